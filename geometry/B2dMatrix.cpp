@@ -1,5 +1,7 @@
 #include "geometry/B2dMatrix.h"
 
+#include "geometry/SquareMatrix.h"
+
 #include <cmath>
 
 B2dMatrix::B2dMatrix() { Init(1); }
@@ -10,23 +12,12 @@ B2dMatrix::B2dMatrix(int kind)
     Init(kind);
 }
 
-int B2dMatrix::Init(int kind)
-{
-    if (kind != 0 && kind != 1)
-        return kind - 1;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            m[r][c] = (kind == 1 && r == c) ? 1.0 : 0.0;
-    return 0;
-}
+int B2dMatrix::Init(int kind) { return square_matrix::Init(m, kind); }
 
 B2dMatrix B2dMatrix::Multiply(const B2dMatrix& other) const
 {
-    B2dMatrix out(0);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            for (int k = 0; k < 3; ++k)
-                out.m[r][c] += m[r][k] * other.m[k][c];
+    B2dMatrix out;
+    square_matrix::Multiply(m, other.m, out.m);
     return out;
 }
 

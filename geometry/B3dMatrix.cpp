@@ -1,5 +1,7 @@
 #include "geometry/B3dMatrix.h"
 
+#include "geometry/SquareMatrix.h"
+
 #include <cmath>
 
 B3dMatrix::B3dMatrix() { Init(1); }
@@ -10,23 +12,12 @@ B3dMatrix::B3dMatrix(int kind)
     Init(kind);
 }
 
-int B3dMatrix::Init(int kind)
-{
-    if (kind != 0 && kind != 1)
-        return kind - 1;
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            m[r][c] = (kind == 1 && r == c) ? 1.0 : 0.0;
-    return 0;
-}
+int B3dMatrix::Init(int kind) { return square_matrix::Init(m, kind); }
 
 B3dMatrix B3dMatrix::Multiply(const B3dMatrix& other) const
 {
-    B3dMatrix out(0);
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c)
-            for (int k = 0; k < 4; ++k)
-                out.m[r][c] += m[r][k] * other.m[k][c];
+    B3dMatrix out;
+    square_matrix::Multiply(m, other.m, out.m);
     return out;
 }
 
