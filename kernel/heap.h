@@ -1,0 +1,86 @@
+// The kernel heap: a boundary-tag allocator with size bins and per-thread
+// arenas. Every object, text and container of the calculation code lives on
+// the single instance `Heap`.
+#pragma once
+
+#include "interface.h"
+#include "kordyn_api.h"
+
+#include <atomic>
+#include <cstddef>
+
+struct HeapArena;
+
+class KORDYN_API StcHeap : public Tinterface {
+public:
+  static constexpr int ID = 0x10600;
+
+  // Statistics counters, by index. Each counts events since start or since
+  // the last Reset; Pool is the byte balance of live chunks.
+  enum Counter : int {
+    Pool = 0,
+    MallocCalls = 1,
+    ArenasCreated = 2,
+    ArenaBusy = 3,
+    SegmentsGrown = 4,
+    SegmentsReleased = 5,
+    SegmentsReserved = 6,
+    SmallOwnBin = 7,
+    SmallNextBin = 8,
+    LargeOwnBin = 9,
+    RemainderSplit = 10,
+    RemainderWhole = 11,
+    ScanSplit = 12,
+    ScanWhole = 13,
+    FromTop = 14,
+    ReallocCalls = 15,
+    ReallocKept = 16,
+    ReallocNewChunk = 17,
+    ReallocIntoTop = 18,
+    ReallocIntoNext = 19,
+    ReallocCopied = 20,
+    FreeCalls = 21,
+    FreeMergedNext = 22,
+    FreeMergedPrev = 23,
+    FreeIntoTop = 24,
+    FreeNotTop = 25,
+    FreeBinned = 26,
+    InternalFrees = 27,
+    DirectAllocated = 28,
+    DirectGrown = 29,
+    ExtraReleases = 30,
+    DirectReleased = 31,
+    CounterCount = 32
+  };
+
+  // Throws SEH_TYPE with code 1 when no thread-local slot or first segment
+  // can be had.
+  StcHeap();
+  ~StcHeap() override;
+  // A heap owns address space that its segments point back to: not copyable.
+  StcHeap(const StcHeap&) = delete;
+  StcHeap& operator=(const StcHeap&) = delete;
+
+  int _guid() const override;
+
+  void* malloc(std::size_t n);
+  void* calloc(std::size_t count, std::size_t size);
+  void* realloc(void* p, std::size_t n);
+  void free(void* p);
+  // Usable bytes of a block of this heap; 0 for null.
+  std::size_t msize(const void* p) const;
+
+  void Reset();
+  long long Count(int index) const;
+
+private:
+  void add(int index, long long delta);
+  void unmap_direct(void* p);
+
+  std::atomic<long long> m_shared[CounterCount];
+  std::atomic<long long> m_base[CounterCount];
+  HeapArena* m_main;
+  unsigned m_slot;
+};
+
+extern KORDYN_API StcHeap Heap;

@@ -1,0 +1,94 @@
+// Address space for the kernel heap: segments are reserved without access
+// and committed page by page; direct blocks are mappings of their own.
+#include "heap_layout.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace heap_layout {
+
+namespace os {
+
+std::size_t page() {
+  static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+HeapSegment* reserve_segment(std::size_t commit_len) {
+  if (commit_len > kSegment) return nullptr;
+  // Reserve twice the size and trim it to one aligned segment.
+  void* raw = mmap(nullptr, 2 * kSegment, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (raw == MAP_FAILED) return nullptr;
+  auto base = reinterpret_cast<std::uintptr_t>(raw);
+  std::uintptr_t aligned = (base + kSegment - 1) & ~(kSegment - 1);
+  if (aligned > base) munmap(raw, aligned - base);
+  std::uintptr_t tail = aligned + kSegment;
+  if (base + 2 * kSegment > tail) munmap(reinterpret_cast<void*>(tail), base + 2 * kSegment - tail);
+  auto* seg = reinterpret_cast<HeapSegment*>(aligned);
+  std::size_t len = round_up(commit_len, page());
+  if (!commit(seg, len)) {
+    munmap(seg, kSegment);
+    return nullptr;
+  }
+  seg->committed = len;
+  return seg;
+}
+
+bool commit(void* at, std::size_t len) { return mprotect(at, len, PROT_READ | PROT_WRITE) == 0; }
+
+void release(void* at, std::size_t len) { munmap(at, len); }
+
+void* map(std::size_t len) {
+  void* p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return p == MAP_FAILED ? nullptr : p;
+}
+
+bool map_at(void* at, std::size_t len) {
+  void* p = mmap(at, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
+  if (p == MAP_FAILED) return false;
+  if (p != at) {  // kernels without MAP_FIXED_NOREPLACE treat it as a hint
+    munmap(p, len);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace os
+
+namespace direct {
+
+namespace {
+char* mapping_of(HeapChunk* c) { return reinterpret_cast<char*>(c) - kDirectPrefix; }
+std::size_t& reservations(HeapChunk* c) { return *reinterpret_cast<std::size_t*>(mapping_of(c)); }
+}  // namespace
+
+HeapChunk* map(StcHeap* owner, std::size_t nb) {
+  std::size_t len = round_up(nb + kDirectPrefix + kHeader, os::page());
+  char* m = static_cast<char*>(os::map(len));
+  if (!m) return nullptr;
+  auto* c = reinterpret_cast<HeapChunk*>(m + kDirectPrefix);
+  reservations(c) = 1;
+  c->prev_size = reinterpret_cast<std::size_t>(owner);
+  c->size = (len - kDirectPrefix) | kIsDirect;
+  return c;
+}
+
+bool grow(HeapChunk* c, std::size_t n) {
+  std::size_t more = round_up(n + kHeader - c->csize(), os::page());
+  if (!os::map_at(mapping_of(c) + kDirectPrefix + c->csize(), more)) return false;
+  ++reservations(c);
+  c->size += more;
+  return true;
+}
+
+std::size_t unmap(HeapChunk* c) {
+  std::size_t extra = reservations(c) - 1;
+  os::release(mapping_of(c), c->csize() + kDirectPrefix);
+  return extra;
+}
+
+}  // namespace direct
+
+}  // namespace heap_layout

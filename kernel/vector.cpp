@@ -1,0 +1,4 @@
+#include "vector.h"
+
+template class Tvector<Thandle*>;
+template class Tvector<unsigned long long>;
