@@ -1,0 +1,335 @@
+// Where a contour meets a segment's carrier or another contour, and how the other
+// boundary passes it there. Meetings that fall on one point (at vertices) or that are
+// joined by a shared stretch (collinear edges) form one event; the event is classified by
+// the side from which the other boundary arrives and the side to which it leaves.
+
+#include "geometry/B2dContour.h"
+#include "geometry/B2dLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double paramTol = 1e-9;
+constexpr double pointTol = 1e-9;
+constexpr double angleTol = 1e-9;
+constexpr double twoPi = 2.0 * std::numbers::pi;
+
+struct Contact
+{
+    B2dPoint p;
+    int i = 0;      // segment of this contour
+    double t = 0.0;
+    int j = 0;      // segment of the other chain
+    double u = 0.0;
+    double s = 0.0; // position along the other chain
+    int pair = -1;  // both ends of one shared stretch carry the same number
+    bool tangent = false;
+};
+
+// A ray leaving the meeting point: unit direction and signed curvature along it.
+struct Ray
+{
+    B2dPoint d;
+    double k = 0.0;
+};
+
+double Curvature(const B2dSegment& s, double t)
+{
+    double k = 0.0;
+    bool vanishes;
+    s.CurvatureTerm(t, 0, k, vanishes);
+    return k;
+}
+
+Ray Forward(const B2dSegment& s, double t) { return {s.TangentAt(t), Curvature(s, t)}; }
+
+Ray Backward(const B2dSegment& s, double t) { return {-s.TangentAt(t), -Curvature(s, t)}; }
+
+// The other side of the meeting: a closed contour, or the carrier of one segment.
+struct OtherChain
+{
+    const B2dContour* contour = nullptr;
+    const B2dSegment* segment = nullptr;
+
+    int Count() const { return contour ? contour->Count() : 1; }
+    const B2dSegment& operator[](int j) const { return contour ? (*contour)[j] : *segment; }
+
+    Ray Arriving(const Contact& c) const
+    {
+        if (contour && c.u < paramTol)
+        {
+            const int n = Count();
+            return Backward((*this)[(c.j + n - 1) % n], 1.0);
+        }
+        return Backward((*this)[c.j], c.u);
+    }
+
+    Ray Leaving(const Contact& c) const
+    {
+        if (contour && c.u > 1.0 - paramTol)
+            return Forward((*this)[(c.j + 1) % Count()], 0.0);
+        return Forward((*this)[c.j], c.u);
+    }
+};
+
+int Wrap(int i, int n) { return (i % n + n) % n; }
+
+// Angle of w counter-clockwise from a, in [0, 2pi).
+double AngleFrom(B2dPoint a, B2dPoint w)
+{
+    double x = std::atan2(B2dCross(a, w), B2dDot(a, w));
+    if (x < 0.0)
+        x += twoPi;
+    return x;
+}
+
+// Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
+int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
+{
+    const int n = c.Count();
+    Ray in, out;
+    if (at.t < paramTol)
+    {
+        in = Backward(c[Wrap(at.i - 1, n)], 1.0);
+        out = Forward(c[at.i], 0.0);
+    }
+    else if (at.t > 1.0 - paramTol)
+    {
+        in = Backward(c[at.i], 1.0);
+        out = Forward(c[Wrap(at.i + 1, n)], 0.0);
+    }
+    else
+    {
+        in = Backward(c[at.i], at.t);
+        out = Forward(c[at.i], at.t);
+    }
+    const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
+    // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
+    if (aw < angleTol || aw > twoPi - angleTol)
+        return std::fabs(w.k - out.k) < 1e-10 ? 0 : (w.k > out.k ? 1 : -1);
+    if (std::fabs(aw - ai) < angleTol)
+        return std::fabs(w.k - in.k) < 1e-10 ? 0 : (w.k < in.k ? 1 : -1);
+    return aw < ai ? 1 : -1;
+}
+
+bool BoxesMeet(const B2dPoint& maxA, const B2dPoint& minA, const B2dPoint& maxB, const B2dPoint& minB)
+{
+    return minA.x <= maxB.x + pointTol && minB.x <= maxA.x + pointTol && minA.y <= maxB.y + pointTol &&
+           minB.y <= maxA.y + pointTol;
+}
+
+bool Near(B2dPoint a, B2dPoint b) { return B2dDistance(a, b) < pointTol; }
+
+// All meetings of the contour's segments with the other chain's segments.
+void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOther, std::vector<Contact>& out)
+{
+    const int n = c.Count(), m = other.Count();
+    std::vector<B2dPoint> boxMax(static_cast<std::size_t>(m)), boxMin(static_cast<std::size_t>(m));
+    if (other.contour)
+        for (int j = 0; j < m; ++j)
+            other[j].BoundingBox(boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)]);
+    B2dIntersectionList raw;
+    int pairs = 0;
+    for (int i = 0; i < n; ++i)
+    {
+        B2dPoint hi, lo;
+        if (other.contour)
+            c[i].BoundingBox(hi, lo);
+        for (int j = 0; j < m; ++j)
+        {
+            if (other.contour && !BoxesMeet(hi, lo, boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)]))
+                continue;
+            raw.clear();
+            c[i].IntersectWith(other[j], raw);
+            for (std::size_t k = 0; k < raw.size(); ++k)
+            {
+                const B2dIntersection& r = raw[k];
+                const bool overlap = (r.flags & B2dIntersection::Overlap) != 0;
+                const bool onThis = r.t >= -paramTol && r.t <= 1.0 + paramTol;
+                const bool onOther = r.u >= -paramTol && r.u <= 1.0 + paramTol;
+                if (!onThis || (needOnOther && !onOther))
+                    continue;
+                Contact ct;
+                ct.p = {r.x, r.y};
+                ct.i = i;
+                ct.t = std::clamp(r.t, 0.0, 1.0);
+                ct.j = j;
+                ct.u = needOnOther ? std::clamp(r.u, 0.0, 1.0) : r.u;
+                ct.s = other.contour ? j + ct.u : ct.u;
+                ct.tangent = (r.flags & B2dIntersection::TangentContact) != 0;
+                if (overlap)
+                    ct.pair = pairs + static_cast<int>(k / 2);
+                out.push_back(ct);
+            }
+            pairs += static_cast<int>(raw.size());
+        }
+    }
+}
+
+// Groups of contacts along the other chain that make one event; on a closed chain the
+// group through its start point is joined across the end.
+std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& contacts, bool closed)
+{
+    std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.s < b.s; });
+    std::vector<std::vector<const Contact*>> groups;
+    std::vector<int> open;
+    for (const Contact& ct : contacts)
+    {
+        if (groups.empty() || (open.empty() && !Near(ct.p, groups.back().back()->p)))
+            groups.emplace_back();
+        groups.back().push_back(&ct);
+        if (ct.pair >= 0)
+        {
+            auto it = std::find(open.begin(), open.end(), ct.pair);
+            if (it == open.end())
+                open.push_back(ct.pair);
+            else
+                open.erase(it);
+        }
+    }
+    if (closed && groups.size() > 1 && Near(groups.front().front()->p, groups.back().back()->p))
+    {
+        auto& last = groups.back();
+        last.insert(last.end(), groups.front().begin(), groups.front().end());
+        groups.erase(groups.begin());
+    }
+    return groups;
+}
+
+B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
+{
+    B2dIntersection r;
+    r.x = ct.p.x;
+    r.y = ct.p.y;
+    r.segment = ct.i;
+    r.t = ct.t;
+    r.otherSegment = ct.j;
+    r.u = ct.u;
+    r.flags = B2dIntersection::OnThis | classFlag | (tangent ? B2dIntersection::TangentContact : 0);
+    return r;
+}
+
+// One classified record per event; positions at a vertex are given as the start of the
+// following segment.
+void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Contact>& contacts,
+                    B2dIntersectionList& list)
+{
+    const bool closed = other.contour != nullptr;
+    const auto groups = GroupEvents(contacts, closed);
+    for (const auto& g : groups)
+    {
+        const Contact& entry = *g.front();
+        const Contact& exit = *g.back();
+        const int from = SideOf(c, entry, other.Arriving(entry));
+        const int to = SideOf(c, exit, other.Leaving(exit));
+        if (from == 0 || to == 0)
+            continue; // the other boundary runs along this one all the way round
+        const bool tangent = std::any_of(g.begin(), g.end(), [](const Contact* x) { return x->tangent; });
+        B2dIntersection r;
+        if (from < 0 && to > 0)
+            r = RecordAt(exit, B2dIntersection::CrossToLeft, tangent);
+        else if (from > 0 && to < 0)
+            r = RecordAt(entry, B2dIntersection::CrossToRight, tangent);
+        else
+            r = RecordAt(entry, from > 0 ? B2dIntersection::TouchLeft : B2dIntersection::TouchRight, tangent);
+        if (r.t > 1.0 - paramTol)
+        {
+            r.segment = (r.segment + 1) % c.Count();
+            r.t = 0.0;
+        }
+        if (closed)
+        {
+            r.flags |= B2dIntersection::OnOther;
+            if (r.u > 1.0 - paramTol)
+            {
+                r.otherSegment = (r.otherSegment + 1) % other.Count();
+                r.u = 0.0;
+            }
+        }
+        list.push_back(r);
+    }
+}
+
+// The carrier of a segment long enough to cross the whole contour: lines are extended
+// beyond the contour's box; u0 and du map the carrier's parameter back to the segment's.
+std::unique_ptr<B2dSegment> Carrier(const B2dContour& c, const B2dSegment& s, double& u0, double& du)
+{
+    u0 = 0.0;
+    du = 1.0;
+    const auto* line = dynamic_cast<const B2dLine*>(&s);
+    if (!line)
+        return s.Clone();
+    const B2dPoint a = line->StartPoint(), d = line->EndPoint() - a;
+    const double l2 = B2dDot(d, d);
+    if (l2 < 1e-20 || c.Count() == 0)
+        return s.Clone();
+    B2dPoint hi, lo;
+    c.BoundingBox(hi, lo);
+    double pmin = 0.0, pmax = 1.0;
+    for (B2dPoint q : {hi, lo, B2dPoint{hi.x, lo.y}, B2dPoint{lo.x, hi.y}})
+    {
+        const double p = B2dDot(q - a, d) / l2;
+        pmin = std::min(pmin, p);
+        pmax = std::max(pmax, p);
+    }
+    u0 = pmin - 1.0;
+    du = (pmax + 1.0) - u0;
+    return line->SubSegment(u0, u0 + du);
+}
+
+void SortBy(B2dIntersectionList& list, bool alongOther)
+{
+    std::sort(list.begin(), list.end(), [alongOther](const B2dIntersection& a, const B2dIntersection& b) {
+        if (alongOther)
+            return a.otherSegment != b.otherSegment ? a.otherSegment < b.otherSegment : a.u < b.u;
+        return a.segment != b.segment ? a.segment < b.segment : a.t < b.t;
+    });
+}
+
+} // namespace
+
+int B2dContour::IntersectSegment(const B2dSegment& other, B2dIntersectionList& list) const
+{
+    list.clear();
+    if (segments.empty())
+        return 0;
+    double u0, du;
+    const auto carrier = Carrier(*this, other, u0, du);
+    OtherChain chain;
+    chain.segment = carrier.get();
+    std::vector<Contact> contacts;
+    CollectContacts(*this, chain, false, contacts);
+    ClassifyEvents(*this, chain, contacts, list);
+    for (auto& r : list)
+    {
+        r.u = u0 + du * r.u;
+        if (r.u >= 0.0 && r.u <= 1.0)
+            r.flags |= B2dIntersection::OnOther;
+    }
+    SortBy(list, false);
+    return static_cast<int>(list.size());
+}
+
+int B2dContour::IntersectContour(const B2dContour& other, B2dIntersectionList& list) const
+{
+    list.clear();
+    if (segments.empty() || other.segments.empty())
+        return 0;
+    OtherChain chain;
+    chain.contour = &other;
+    std::vector<Contact> contacts;
+    CollectContacts(*this, chain, true, contacts);
+    ClassifyEvents(*this, chain, contacts, list);
+    SortBy(list, true);
+    return static_cast<int>(list.size());
+}
+
+int B2dContour::Intersections(const B2dSegment& cut, B2dIntersectionList& list) const
+{
+    IntersectSegment(cut, list);
+    std::sort(list.begin(), list.end(), [](const B2dIntersection& a, const B2dIntersection& b) { return a.u < b.u; });
+    return static_cast<int>(list.size());
+}

@@ -1,0 +1,251 @@
+#include "geometry/B2dLine.h"
+
+#include "geometry/B2dArc.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::pair<double, double> B2dChordTerms::First(B2dPoint p, B2dPoint q)
+{
+    const double a = Area(p, q);
+    return {a * (p.y + q.y) / 3.0, a * (p.x + q.x) / 3.0};
+}
+
+std::pair<double, double> B2dChordTerms::Second(B2dPoint p, B2dPoint q)
+{
+    const double a = Area(p, q);
+    return {a * (p.y * p.y + p.y * q.y + q.y * q.y) / 6.0, a * (p.x * p.x + p.x * q.x + q.x * q.x) / 6.0};
+}
+
+double B2dChordTerms::Product(B2dPoint p, B2dPoint q)
+{
+    return Area(p, q) * (p.x * p.y + q.x * q.y + (p.x * q.y + q.x * p.y) / 2.0) / 6.0;
+}
+
+B2dLine::B2dLine(B2dPoint start, B2dPoint end) : B2dSegment(LineKind), x1(start.x), y1(start.y), x2(end.x), y2(end.y) {}
+
+void B2dLine::SetPoints(B2dPoint p1, B2dPoint p2)
+{
+    kind = LineKind;
+    x1 = p1.x;
+    y1 = p1.y;
+    x2 = p2.x;
+    y2 = p2.y;
+}
+
+void B2dLine::SetDirection(B2dPoint start, B2dPoint direction, double length)
+{
+    SetPoints(start, start + direction * (length / B2dLength(direction)));
+}
+
+void B2dLine::Assign(const B2dLine& other) { *this = other; }
+
+double B2dLine::Direction() const { return B2dVectorAngle(EndPoint() - StartPoint()); }
+
+std::unique_ptr<B2dSegment> B2dLine::Clone() const { return std::make_unique<B2dLine>(*this); }
+
+void B2dLine::Reverse()
+{
+    std::swap(x1, x2);
+    std::swap(y1, y2);
+}
+
+int B2dLine::WindingAngle(B2dPoint p, double& angle) const
+{
+    const B2dPoint a = StartPoint() - p, b = EndPoint() - p;
+    const double la = B2dLength(a), lb = B2dLength(b);
+    if (la < 1e-10 || lb < 1e-10)
+        return -1;
+    const B2dPoint u1 = a / la, u2 = b / lb;
+    angle = std::atan2(B2dCross(u1, u2), B2dDot(u1, u2));
+    return 0;
+}
+
+double B2dLine::AreaTerm(bool) const { return B2dChordTerms::Area(StartPoint(), EndPoint()); }
+
+std::pair<double, double> B2dLine::FirstMoments() const { return B2dChordTerms::First(StartPoint(), EndPoint()); }
+
+std::pair<double, double> B2dLine::SecondMoments() const { return B2dChordTerms::Second(StartPoint(), EndPoint()); }
+
+double B2dLine::ProductMoment() const { return B2dChordTerms::Product(StartPoint(), EndPoint()); }
+
+double B2dLine::Length() const { return B2dDistance(StartPoint(), EndPoint()); }
+
+void B2dLine::BoundingBox(B2dPoint& max, B2dPoint& min) const
+{
+    max = {std::max(x1, x2), std::max(y1, y2)};
+    min = {std::min(x1, x2), std::min(y1, y2)};
+}
+
+bool B2dLine::Derivative(double t, int order, B2dPoint& out, bool& vanishes) const
+{
+    if (order < 0)
+        return false;
+    vanishes = order >= 2;
+    if (order == 0)
+        out = StartPoint() + (EndPoint() - StartPoint()) * t;
+    else if (order == 1)
+        out = EndPoint() - StartPoint();
+    else
+        out = {0.0, 0.0};
+    return true;
+}
+
+B2dPoint B2dLine::TangentAt(double) const
+{
+    const B2dPoint d = EndPoint() - StartPoint();
+    const double len = B2dLength(d);
+    return len < 1e-10 ? d : d / len;
+}
+
+B2dPoint B2dLine::StartTangent() const { return TangentAt(0.0); }
+
+B2dPoint B2dLine::EndTangent() const { return TangentAt(1.0); }
+
+bool B2dLine::PointAt(double t, B2dPoint& out) const
+{
+    if (t < 0.0 || t > 1.0)
+        return false;
+    out = StartPoint() + (EndPoint() - StartPoint()) * t;
+    return true;
+}
+
+bool B2dLine::ParameterOf(B2dPoint p, double& t) const
+{
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (std::fabs(dx) < 1e-10 && std::fabs(dy) < 1e-10)
+        return false;
+    if (!(std::fabs(dy * (p.x - x1) - (p.y - y1) * dx) < 1e-10))
+        return false;
+    const double s = std::fabs(dx) > std::fabs(dy) ? (p.x - x1) / dx : (p.y - y1) / dy;
+    if (s < 0.0 || s > 1.0)
+        return false;
+    t = s;
+    return true;
+}
+
+void B2dLine::Translate(B2dPoint v) { SetPoints(StartPoint() + v, EndPoint() + v); }
+
+void B2dLine::Transform(const B2dMatrix& m) { SetPoints(m.Apply(StartPoint()), m.Apply(EndPoint())); }
+
+std::unique_ptr<B2dSegment> B2dLine::SubSegment(double t1, double t2, double* remap) const
+{
+    const B2dPoint s = StartPoint(), d = EndPoint() - StartPoint();
+    auto piece = std::make_unique<B2dLine>(s + d * t1, s + d * t2);
+    piece->tag = tag;
+    if (remap && t2 != t1)
+        *remap = (*remap - t1) / (t2 - t1);
+    return piece;
+}
+
+bool B2dLine::EqualsArc(const B2dArc&) const { return false; }
+
+bool B2dLine::EqualsLine(const B2dLine& l) const { return x1 == l.x1 && y1 == l.y1 && x2 == l.x2 && y2 == l.y2; }
+
+namespace {
+
+bool InUnit(double t) { return t >= 0.0 && t <= 1.0; }
+
+int OnFlags(double t, double u)
+{
+    return (InUnit(t) ? B2dIntersection::OnThis : 0) | (InUnit(u) ? B2dIntersection::OnOther : 0);
+}
+
+// The ends of the common stretch of two collinear lines a and b, as two records.
+int CollinearOverlap(const B2dLine& a, const B2dLine& b, B2dIntersectionList& list)
+{
+    const B2dPoint pa = a.StartPoint(), da = a.EndPoint() - pa;
+    const B2dPoint db = b.EndPoint() - b.StartPoint();
+    const double la2 = B2dDot(da, da), lb2 = B2dDot(db, db);
+    if (la2 < 1e-20 || lb2 < 1e-20)
+        return 0;
+    const double la = std::sqrt(la2);
+    // Collinear when b's end points lie within 1e-10 of a's carrier.
+    if (std::fabs(B2dCross(da, b.StartPoint() - pa)) / la >= 1e-10 ||
+        std::fabs(B2dCross(da, b.EndPoint() - pa)) / la >= 1e-10)
+        return 0;
+    const double s0 = B2dDot(b.StartPoint() - pa, da) / la2, s1 = B2dDot(b.EndPoint() - pa, da) / la2;
+    const double lo = std::max(0.0, std::min(s0, s1)), hi = std::min(1.0, std::max(s0, s1));
+    if ((hi - lo) * la <= 1e-10)
+        return 0;
+    for (double t : {lo, hi})
+    {
+        B2dIntersection r;
+        const B2dPoint p = pa + da * t;
+        r.x = p.x;
+        r.y = p.y;
+        r.t = t;
+        r.u = std::clamp(B2dDot(p - b.StartPoint(), db) / lb2, 0.0, 1.0);
+        r.flags = B2dIntersection::OnThis | B2dIntersection::OnOther | B2dIntersection::Overlap;
+        list.push_back(r);
+    }
+    return 2;
+}
+
+} // namespace
+
+int B2dLine::IntersectLine(const B2dLine& b, B2dIntersectionList& list) const
+{
+    const B2dPoint dA = EndPoint() - StartPoint(), dB = b.EndPoint() - b.StartPoint();
+    const double h = dA.y * dB.x - dA.x * dB.y;
+    if (std::fabs(h) < 1e-10)
+        return CollinearOverlap(*this, b, list);
+    const double ox = x1 - b.x1, oy = y1 - b.y1;
+    B2dIntersection r;
+    r.t = (ox * dB.y - oy * dB.x) / h;
+    r.u = (ox * dA.y - oy * dA.x) / h;
+    const B2dPoint p = StartPoint() + dA * r.t;
+    r.x = p.x;
+    r.y = p.y;
+    r.flags = OnFlags(r.t, r.u);
+    list.push_back(r);
+    return 1;
+}
+
+int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
+{
+    const B2dPoint dA = EndPoint() - StartPoint();
+    const double g = B2dDot(dA, dA);
+    if (std::fabs(arc.sweep) < 1e-10 || g < 1e-10)
+        return 0;
+    const double ox = x1 - arc.cx, oy = y1 - arc.cy;
+    const double l = 2.0 * (ox * dA.x + oy * dA.y);
+    const double d = l * l - 4.0 * g * (ox * ox + oy * oy - arc.radius * arc.radius);
+    auto add = [&](double t, int extra) {
+        B2dIntersection r;
+        const B2dPoint p = StartPoint() + dA * t;
+        r.x = p.x;
+        r.y = p.y;
+        r.t = t;
+        const bool onArc = arc.ParameterOf(p, r.u);
+        r.flags = (InUnit(t) ? B2dIntersection::OnThis : 0) | (onArc ? B2dIntersection::OnOther : 0) | extra;
+        list.push_back(r);
+    };
+    if (std::fabs(d) < 1e-10)
+    {
+        add(-l / (2.0 * g), B2dIntersection::TangentContact);
+        return 1;
+    }
+    if (d < 0.0)
+        return 0;
+    const double s = std::sqrt(d);
+    add((s - l) / (2.0 * g), 0);
+    add((-l - s) / (2.0 * g), 0);
+    return 2;
+}
+
+int B2dLine::IntersectedBy(const B2dSegment& first, B2dIntersectionList& list) const
+{
+    return first.IntersectLine(*this, list);
+}
+
+int B2dLineIntersect(const B2dLine& a, const B2dLine& b, B2dPoint& out)
+{
+    const double d = (a.y2 - a.y1) * (b.x2 - b.x1) - (a.x2 - a.x1) * (b.y2 - b.y1);
+    if (std::fabs(d) < 1e-10)
+        return -1;
+    const double s = ((a.x1 - b.x1) * (b.y2 - b.y1) - (a.y1 - b.y1) * (b.x2 - b.x1)) / d;
+    const double e = ((a.x1 - b.x1) * (a.y2 - a.y1) - (a.y1 - b.y1) * (a.x2 - a.x1)) / d;
+    out = a.StartPoint() + (a.EndPoint() - a.StartPoint()) * s;
+    return (InUnit(s) ? 1 : 0) + (InUnit(e) ? 2 : 0);
+}

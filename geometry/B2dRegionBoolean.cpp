@@ -1,0 +1,330 @@
+// Intersection, union and difference of regions by tracing the boundaries from crossing
+// to crossing; contours that cross nothing are kept or dropped by their containment.
+
+#include "geometry/B2dRegion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool OnBoundary(const B2dContour& d, B2dPoint p)
+{
+    return std::any_of(d.segments.begin(), d.segments.end(), [&](const auto& s) { return s->Contains(p); });
+}
+
+// A point of c (segment start or middle) that does not lie on d's boundary.
+bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
+{
+    for (const auto& s : c.segments)
+    {
+        B2dPoint mid;
+        s->PointAt(0.5, mid);
+        for (B2dPoint p : {s->StartPoint(), mid})
+            if (!OnBoundary(d, p))
+            {
+                out = p;
+                return true;
+            }
+    }
+    return false;
+}
+
+bool Coincide(const B2dContour& a, const B2dContour& b)
+{
+    B2dPoint p;
+    return !a.segments.empty() && !b.segments.empty() && !PointOff(a, b, p) && !PointOff(b, a, p);
+}
+
+bool HasCrossing(const B2dIntersectionList& list)
+{
+    return std::any_of(list.begin(), list.end(), [](const auto& r) { return (r.flags & B2dIntersection::Crossing) != 0; });
+}
+
+int NextAlong(const B2dIntersectionList& list, int c, int s, double x, int n, bool other)
+{
+    int best = -1, bestF = 32766;
+    double bestT = 2.0;
+    for (int k = 0; k < static_cast<int>(list.size()); ++k)
+    {
+        const B2dIntersection& r = list[static_cast<std::size_t>(k)];
+        if ((other ? r.otherContour : r.contour) != c)
+            continue;
+        int f = other ? r.otherSegment : r.segment;
+        const double t = other ? r.u : r.t;
+        if (f < s || (f == s && x >= t))
+            f += n;
+        if (f < bestF || (f == bestF && t < bestT))
+        {
+            best = k;
+            bestF = f;
+            bestT = t;
+        }
+    }
+    return best;
+}
+
+bool TopIsComplement(const B2dRegion& r)
+{
+    return std::any_of(r.contours.begin(), r.contours.end(),
+                       [](const B2dContour& c) { return c.parent == -1 && c.Orientation() == -1; });
+}
+
+// Copies the contours of `from` that take no part in a crossing (and are not skipped)
+// into `into`, judges them by their containment there, moves the ones inside into r.
+void KeepContained(B2dRegion& into, const B2dRegion& from, const std::vector<bool>& skip, B2dRegion& r)
+{
+    into.Nest();
+    const bool top = TopIsComplement(into);
+    const int own = into.Count();
+    for (int i = 0; i < from.Count(); ++i)
+        if (!skip[static_cast<std::size_t>(i)])
+        {
+            into.AddContour(from.contours[static_cast<std::size_t>(i)]);
+            into.contours.back().mark = B2dContour::ForeignCopy;
+        }
+    into.Nest();
+    into.MarkOutside(-1, top);
+    for (int k = own; k < into.Count(); ++k)
+        if (!(into.contours[static_cast<std::size_t>(k)].mark & B2dContour::Outside))
+            r.AddContour(into.contours[static_cast<std::size_t>(k)]);
+    into.contours.resize(static_cast<std::size_t>(own));
+}
+
+} // namespace
+
+bool B2dContour::IsInside(const B2dContour& d, int mode) const
+{
+    B2dIntersectionList list;
+    IntersectContour(d, list);
+    if (HasCrossing(list))
+        return false;
+    B2dPoint p;
+    if (!PointOff(*this, d, p))
+        return true;
+    return d.Classify(p, mode) != 0;
+}
+
+bool B2dContour::ExtractPart(int i, double t, int j, double u, bool forward, B2dContour& out, int* remapIndex,
+                             double* remapParam) const
+{
+    const int n = Count();
+    if (n == 0 || i < 0 || j < 0 || i >= n || j >= n)
+        return false;
+    int ks = i, ke = j;
+    if (i == j)
+    {
+        if (forward && u <= t)
+            ke = j + n;
+        else if (!forward && u > t)
+            ks = i + n;
+    }
+    else if (forward && i > j)
+        ke = j + n;
+    else if (!forward && i < j)
+        ks = i + n;
+    bool remapped = false;
+    const int step = forward ? 1 : -1;
+    for (int k = ks;; k += step)
+    {
+        const int idx = k % n;
+        double a = forward ? 0.0 : 1.0, b = forward ? 1.0 : 0.0;
+        if (k == ks)
+            a = t;
+        if (k == ke)
+            b = u;
+        const bool remapHere = !remapped && remapIndex && remapParam && *remapIndex == idx &&
+                               *remapParam > std::min(a, b) && *remapParam < std::max(a, b);
+        auto piece = segments[static_cast<std::size_t>(idx)]->SubSegment(a, b, remapHere ? remapParam : nullptr);
+        if (piece->Length() >= 1e-10)
+        {
+            if (remapHere)
+            {
+                *remapIndex = out.Count();
+                remapped = true;
+            }
+            out.Add(std::move(piece));
+        }
+        if (k == ke)
+            break;
+    }
+    return true;
+}
+
+void B2dRegion::Nest()
+{
+    const int n = Count();
+    if (n == 0)
+        return;
+    contours[0].parent = -1;
+    for (int i = 1; i < n; ++i)
+    {
+        B2dContour& ci = contours[static_cast<std::size_t>(i)];
+        int p = -1;
+        for (bool deeper = true; deeper;)
+        {
+            deeper = false;
+            for (int k = 0; k < i; ++k)
+                if (contours[static_cast<std::size_t>(k)].parent == p && k != p &&
+                    ci.IsInside(contours[static_cast<std::size_t>(k)], 1))
+                {
+                    p = k;
+                    deeper = true;
+                    break;
+                }
+        }
+        ci.parent = p;
+        for (int j = 0; j < i; ++j)
+        {
+            B2dContour& cj = contours[static_cast<std::size_t>(j)];
+            if (cj.parent == p && cj.IsInside(ci, 1))
+                cj.parent = i;
+        }
+    }
+}
+
+void B2dRegion::MarkOutside(int key, bool inside)
+{
+    for (int k = 0; k < Count(); ++k)
+    {
+        B2dContour& c = contours[static_cast<std::size_t>(k)];
+        if (c.parent != key || k == key)
+            continue;
+        if (c.mark & B2dContour::ForeignCopy)
+        {
+            if (!inside)
+                c.mark |= B2dContour::Outside;
+            MarkOutside(k, inside);
+        }
+        else if (const int o = c.Orientation(); o != 0)
+            MarkOutside(k, o == 1);
+    }
+}
+
+int B2dRegion::NextCrossing(const B2dIntersectionList& list, int c, int s, double t, int n)
+{
+    return NextAlong(list, c, s, t, n, false);
+}
+
+int B2dRegion::NextOtherCrossing(const B2dIntersectionList& list, int c, int s, double u, int n)
+{
+    return NextAlong(list, c, s, u, n, true);
+}
+
+bool B2dRegion::Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r) const
+{
+    while (!crossings.empty())
+    {
+        B2dContour work;
+        const std::size_t limit = 10 * crossings.size();
+        std::size_t steps = 0;
+        int cur = 0;
+        for (;;)
+        {
+            const B2dIntersection rec = crossings[static_cast<std::size_t>(cur)];
+            int q;
+            if (rec.flags & B2dIntersection::CrossToLeft)
+            {
+                const B2dContour& c = b.contours[static_cast<std::size_t>(rec.otherContour)];
+                q = NextOtherCrossing(crossings, rec.otherContour, rec.otherSegment, rec.u, c.Count());
+                if (q < 0)
+                    return false;
+                const B2dIntersection& to = crossings[static_cast<std::size_t>(q)];
+                c.ExtractPart(rec.otherSegment, rec.u, to.otherSegment, to.u, true, work);
+            }
+            else
+            {
+                const B2dContour& c = contours[static_cast<std::size_t>(rec.contour)];
+                q = NextCrossing(crossings, rec.contour, rec.segment, rec.t, c.Count());
+                if (q < 0)
+                    return false;
+                const B2dIntersection& to = crossings[static_cast<std::size_t>(q)];
+                c.ExtractPart(rec.segment, rec.t, to.segment, to.t, true, work);
+            }
+            ++steps;
+            crossings[static_cast<std::size_t>(q)].flags |= B2dIntersection::Discard;
+            if (q == 0)
+                break;
+            if (steps >= limit)
+                return false;
+            cur = q;
+        }
+        std::erase_if(crossings, [](const auto& x) { return (x.flags & B2dIntersection::Discard) != 0; });
+        r.AddContour(work);
+    }
+    return true;
+}
+
+bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
+{
+    r.Clear();
+    for (auto& c : contours)
+        c.mark = 0;
+    for (auto& c : b.contours)
+        c.mark = 0;
+
+    B2dIntersectionList crossings, part;
+    std::vector<bool> crossedA(static_cast<std::size_t>(Count()), false);
+    std::vector<bool> skipB(static_cast<std::size_t>(b.Count()), false);
+    for (int i = 0; i < Count(); ++i)
+        for (int j = 0; j < b.Count(); ++j)
+        {
+            const B2dContour& ca = contours[static_cast<std::size_t>(i)];
+            const B2dContour& cb = b.contours[static_cast<std::size_t>(j)];
+            ca.IntersectContour(cb, part);
+            bool crossed = false;
+            for (auto& x : part)
+                if (x.flags & B2dIntersection::Crossing)
+                {
+                    x.contour = i;
+                    x.otherContour = j;
+                    crossings.push_back(x);
+                    crossed = true;
+                }
+            if (crossed)
+            {
+                crossedA[static_cast<std::size_t>(i)] = true;
+                skipB[static_cast<std::size_t>(j)] = true;
+            }
+            else if (Coincide(ca, cb))
+                skipB[static_cast<std::size_t>(j)] = true; // A's copy stands for both
+        }
+
+    KeepContained(b, *this, crossedA, r);
+    KeepContained(*this, b, skipB, r);
+
+    if (!Trace(b, crossings, r))
+    {
+        r.Clear();
+        return false;
+    }
+    r.Nest();
+    return true;
+}
+
+bool B2dRegion::Unite(B2dRegion& b, B2dRegion& r)
+{
+    if (contours.empty() || b.contours.empty())
+    {
+        r.Assign(contours.empty() ? b : *this);
+        return true;
+    }
+    Reverse();
+    b.Reverse();
+    const bool ok = Intersect(b, r);
+    Reverse();
+    b.Reverse();
+    if (ok)
+        r.Reverse();
+    return ok;
+}
+
+bool B2dRegion::Subtract(B2dRegion& b, B2dRegion& r)
+{
+    b.Reverse();
+    const bool ok = Intersect(b, r);
+    b.Reverse();
+    if (ok)
+        r.Reverse();
+    return ok;
+}

@@ -1,0 +1,270 @@
+#include "geometry/B2dArc.h"
+#include "geometry/B2dLine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+void ExpectPoint(B2dPoint p, double x, double y, double tol = 1e-12)
+{
+    EXPECT_NEAR(p.x, x, tol);
+    EXPECT_NEAR(p.y, y, tol);
+}
+
+TEST(B2dPoint, VectorAngleAndNormal)
+{
+    EXPECT_NEAR(B2dVectorAngle({0, -1}), 1.5 * pi, 1e-12);
+    EXPECT_EQ(B2dVectorAngle({0, 0}), 0.0);
+    EXPECT_NEAR(B2dVectorAngle({-1, 0}), pi, 1e-12);
+    ExpectPoint(B2dUnitNormal({0, 0}), 1, 0);
+    ExpectPoint(B2dUnitNormal({3, 0}), 0, 1);
+}
+
+TEST(B2dLine, BasicsAndParameters)
+{
+    B2dLine l({0, 0}, {4, 0});
+    EXPECT_EQ(l.kind, 1);
+    EXPECT_EQ(l.tag, -1);
+    EXPECT_DOUBLE_EQ(l.Length(), 4.0);
+    ExpectPoint(l.TangentAt(0.3), 1, 0);
+    B2dPoint p{9, 9};
+    EXPECT_FALSE(l.PointAt(1.5, p));
+    ExpectPoint(p, 9, 9);
+    EXPECT_TRUE(l.PointAt(0.25, p));
+    ExpectPoint(p, 1, 0);
+    double t = -5;
+    EXPECT_TRUE(l.ParameterOf({3, 0}, t));
+    EXPECT_DOUBLE_EQ(t, 0.75);
+    B2dLine unit({0, 0}, {1, 0});
+    t = -5;
+    EXPECT_FALSE(unit.ParameterOf({0.5, 1e-9}, t));
+    EXPECT_EQ(t, -5.0);
+    EXPECT_FALSE(unit.ParameterOf({1.5, 0}, t));
+    l.tag = 7;
+    double remap = 0.5;
+    auto sub = l.SubSegment(0.25, 0.75, &remap);
+    EXPECT_EQ(sub->tag, 7);
+    ExpectPoint(sub->StartPoint(), 1, 0);
+    ExpectPoint(sub->EndPoint(), 3, 0);
+    EXPECT_DOUBLE_EQ(remap, 0.5);
+    B2dLine d;
+    d.SetDirection({1, 1}, {0, 2}, 3);
+    ExpectPoint(d.EndPoint(), 1, 4);
+    EXPECT_NEAR(d.Direction(), pi / 2, 1e-12);
+}
+
+TEST(B2dLine, WindingAngleAndDerivatives)
+{
+    B2dLine l({1, -1}, {1, 1});
+    double a = 0;
+    EXPECT_EQ(l.WindingAngle({0, 0}, a), 0);
+    EXPECT_NEAR(a, pi / 2, 1e-12);
+    EXPECT_EQ(l.WindingAngle({1, 1}, a), -1);
+    B2dPoint v;
+    bool vanishes = true;
+    EXPECT_TRUE(l.Derivative(0.5, 1, v, vanishes));
+    EXPECT_FALSE(vanishes);
+    ExpectPoint(v, 0, 2);
+    EXPECT_TRUE(l.Derivative(0.5, 2, v, vanishes));
+    EXPECT_TRUE(vanishes);
+    EXPECT_FALSE(l.Derivative(0.5, -1, v, vanishes));
+}
+
+TEST(B2dLine, LineIntersections)
+{
+    B2dIntersectionList list;
+    B2dLine a({0, 0}, {2, 0}), b({1, -1}, {1, 1});
+    ASSERT_EQ(a.IntersectWith(b, list), 1);
+    EXPECT_DOUBLE_EQ(list[0].t, 0.5);
+    EXPECT_DOUBLE_EQ(list[0].u, 0.5);
+    EXPECT_EQ(list[0].flags, B2dIntersection::OnThis | B2dIntersection::OnOther);
+
+    list.clear();
+    B2dLine parallel({0, 1}, {2, 1});
+    EXPECT_EQ(a.IntersectWith(parallel, list), 0);
+    B2dLine apart({3, 0}, {5, 0});
+    EXPECT_EQ(a.IntersectWith(apart, list), 0);
+
+    // Collinear lines running on each other give the ends of the shared stretch.
+    B2dLine over({3, 0}, {1, 0});
+    ASSERT_EQ(a.IntersectWith(over, list), 2);
+    EXPECT_DOUBLE_EQ(list[0].t, 0.5);
+    EXPECT_DOUBLE_EQ(list[0].u, 1.0);
+    EXPECT_DOUBLE_EQ(list[1].t, 1.0);
+    EXPECT_DOUBLE_EQ(list[1].u, 0.5);
+    EXPECT_TRUE(list[0].flags & B2dIntersection::Overlap);
+
+    B2dPoint p;
+    EXPECT_EQ(B2dLineIntersect(a, b, p), 3);
+    ExpectPoint(p, 1, 0);
+    B2dLine far({5, -1}, {5, 1});
+    EXPECT_EQ(B2dLineIntersect(a, far, p), 2);
+    EXPECT_EQ(B2dLineIntersect(a, parallel, p), -1);
+}
+
+TEST(B2dArc, LineMeetsCircle)
+{
+    const B2dArc arc({0, 0}, 1, 0, pi);
+    B2dIntersectionList list;
+    B2dLine secant({-2, 0.5}, {2, 0.5});
+    ASSERT_EQ(secant.IntersectWith(arc, list), 2);
+    EXPECT_GT(list[0].t, list[1].t);
+    EXPECT_TRUE(list[0].flags & B2dIntersection::OnOther);
+
+    list.clear();
+    B2dLine tangent({-2, 1}, {2, 1});
+    ASSERT_EQ(tangent.IntersectWith(arc, list), 1);
+    EXPECT_TRUE(list[0].flags & B2dIntersection::TangentContact);
+    EXPECT_NEAR(list[0].u, 0.5, 1e-12);
+
+    list.clear();
+    B2dLine miss({-2, 2}, {2, 2});
+    EXPECT_EQ(miss.IntersectWith(arc, list), 0);
+
+    // The arc side swaps t and u of the line's records.
+    ASSERT_EQ(arc.IntersectWith(secant, list), 2);
+    EXPECT_TRUE(list[0].flags & B2dIntersection::OnThis);
+    double t;
+    ASSERT_TRUE(arc.ParameterOf({list[0].x, list[0].y}, t));
+    EXPECT_NEAR(list[0].t, t, 1e-12);
+}
+
+TEST(B2dArc, ArcMeetsArc)
+{
+    B2dIntersectionList list;
+    const B2dArc a({0, 0}, 1, 0, 2 * pi), b({1, 0}, 1, 0, 2 * pi);
+    ASSERT_EQ(a.IntersectWith(b, list), 2);
+    for (const auto& r : list)
+        EXPECT_NEAR(std::hypot(r.x - 0.5, std::fabs(r.y) - std::sqrt(0.75)), 0.0, 1e-12);
+    list.clear();
+    const B2dArc c({2, 0}, 1, 0, 2 * pi);
+    ASSERT_EQ(a.IntersectWith(c, list), 1);
+    EXPECT_TRUE(list[0].flags & B2dIntersection::TangentContact);
+    list.clear();
+    const B2dArc same({0, 0}, 1, 1, 1);
+    EXPECT_EQ(a.IntersectWith(same, list), 0); // concentric
+}
+
+TEST(B2dArc, AreaTermsAndParameters)
+{
+    const B2dArc q({0, 0}, 1, 0, pi / 2);
+    EXPECT_NEAR(q.AreaTerm(true), pi / 4, 1e-14);
+    EXPECT_LT(q.AreaTerm(false), pi / 4);
+    EXPECT_NEAR(q.AreaTerm(false), pi / 4, 1e-3);
+    double t = 0;
+    EXPECT_FALSE(q.ParameterOf({2, 0}, t));
+    EXPECT_EQ(t, 1e100);
+    EXPECT_TRUE(q.ParameterOf({0, 1}, t));
+    EXPECT_NEAR(t, 1.0, 1e-12);
+    B2dPoint p;
+    EXPECT_FALSE(q.PointAt(1.5, p));
+    ExpectPoint(p, std::cos(0.75 * pi), std::sin(0.75 * pi));
+    ExpectPoint(q.TangentAt(0), 0, 1);
+    B2dArc cw = q;
+    cw.Reverse();
+    ExpectPoint(cw.StartPoint(), 0, 1);
+    ExpectPoint(cw.TangentAt(0), 1, 0);
+    double k;
+    bool vanishes;
+    ASSERT_TRUE(cw.CurvatureTerm(0.3, 0, k, vanishes));
+    EXPECT_NEAR(k, -1.0, 1e-12);
+}
+
+TEST(B2dArc, BoundingBoxThroughZero)
+{
+    const B2dArc a({0, 0}, 2, 1.5 * pi, pi);
+    B2dPoint hi, lo;
+    a.BoundingBox(hi, lo);
+    EXPECT_NEAR(hi.x, 2, 1e-12);
+    EXPECT_NEAR(lo.y, -2, 1e-12);
+    EXPECT_NEAR(hi.y, 2, 1e-12);
+    EXPECT_NEAR(lo.x, 0, 1e-12);
+}
+
+TEST(B2dArc, ThroughPointsAndTransform)
+{
+    B2dArc a;
+    ASSERT_EQ(a.SetThroughPoints({1, 0}, {0, 1}, {-1, 0}), 0);
+    ExpectPoint(a.Centre(), 0, 0);
+    EXPECT_NEAR(a.radius, 1, 1e-12);
+    EXPECT_NEAR(a.sweep, pi, 1e-12);
+    ASSERT_EQ(a.SetThroughPoints({-1, 0}, {0, 1}, {1, 0}), 0);
+    EXPECT_NEAR(a.sweep, -pi, 1e-12);
+    ASSERT_EQ(a.SetThroughPoints({3, 0}, {1, 0}, {3, 0}), 0);
+    EXPECT_EQ(a.startAngle, 0.0);
+    EXPECT_NEAR(a.sweep, 2 * pi, 1e-12);
+    EXPECT_EQ(a.SetThroughPoints({0, 0}, {1, 1}, {2, 2}), -1);
+    EXPECT_EQ(a.SetThroughPoints({0, 0}, {0, 0}, {2, 2}), -1);
+
+    B2dArc circle({0, 0}, 1, 0, -2 * pi);
+    B2dMatrix m;
+    m.SetTranslation(5, 0);
+    circle.Transform(m);
+    ExpectPoint(circle.Centre(), 5, 0);
+    EXPECT_NEAR(circle.sweep, -2 * pi, 1e-12);
+
+    B2dArc quarter({0, 0}, 1, 0, pi / 2);
+    m.SetScale(-1, 1); // a mirror turns the sense
+    quarter.Transform(m);
+    EXPECT_NEAR(quarter.sweep, -pi / 2, 1e-12);
+    ExpectPoint(quarter.StartPoint(), -1, 0);
+}
+
+TEST(B2dArc, SubSegmentRemap)
+{
+    const B2dArc a({0, 0}, 1, 0, pi);
+    double remap = 0.5;
+    auto sub = a.SubSegment(0.25, 0.75, &remap);
+    EXPECT_DOUBLE_EQ(remap, 0.5);
+    const auto& s = dynamic_cast<const B2dArc&>(*sub);
+    EXPECT_NEAR(s.startAngle, pi / 4, 1e-12);
+    EXPECT_NEAR(s.sweep, pi / 2, 1e-12);
+    EXPECT_TRUE(s.EqualsArc(s));
+    EXPECT_FALSE(s.EqualsArc(a));
+}
+
+TEST(B2dArc, WindingAngle)
+{
+    const B2dArc half({0, 0}, 1, 0, pi);
+    double w = 0;
+    EXPECT_EQ(half.WindingAngle({0, 0.5}, w), 0);
+    EXPECT_NEAR(w, pi + 2 * std::atan(0.5), 1e-12); // over the top, seen from below the middle
+    const B2dArc full({0, 0}, 1, 0, 2 * pi);
+    EXPECT_EQ(full.WindingAngle({0.2, 0.1}, w), 0);
+    EXPECT_NEAR(w, 2 * pi, 1e-12);
+    EXPECT_EQ(full.WindingAngle({3, 0}, w), 0);
+    EXPECT_NEAR(w, 0, 1e-12);
+}
+
+// The exact sector terms of an arc against the limit of many chords.
+TEST(B2dArc, MomentsAreExact)
+{
+    const B2dArc a({30, -20}, 7, 0.4, 2.1);
+    const int n = 20000;
+    double sx = 0, sy = 0, qx = 0, qy = 0, pxy = 0;
+    B2dPoint p0 = a.StartPoint();
+    for (int i = 1; i <= n; ++i)
+    {
+        const B2dPoint p1 = a.At(static_cast<double>(i) / n);
+        const B2dLine l(p0, p1);
+        sx += l.FirstMoments().first;
+        sy += l.FirstMoments().second;
+        qx += l.SecondMoments().first;
+        qy += l.SecondMoments().second;
+        pxy += l.ProductMoment();
+        p0 = p1;
+    }
+    const double rel = 1e-7;
+    EXPECT_NEAR(a.FirstMoments().first, sx, std::fabs(sx) * rel);
+    EXPECT_NEAR(a.FirstMoments().second, sy, std::fabs(sy) * rel);
+    EXPECT_NEAR(a.SecondMoments().first, qx, std::fabs(qx) * rel);
+    EXPECT_NEAR(a.SecondMoments().second, qy, std::fabs(qy) * rel);
+    EXPECT_NEAR(a.ProductMoment(), pxy, std::fabs(pxy) * rel);
+}
+
+} // namespace
