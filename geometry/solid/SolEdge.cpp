@@ -1,7 +1,7 @@
 #include <utility>
 
-#include "SolNullEdge.h"
-#include "SolVector.h"
+#include "geometry/solid/SolNullEdge.h"
+#include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
 

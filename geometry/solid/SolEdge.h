@@ -1,8 +1,8 @@
 #pragma once
 // An edge of a solid: two half-edges and a curve from he1's start to he2's start.
-#include "B3dMatrix.h"
-#include "B3dPoint.h"
-#include "SolTopology.h"
+#include "geometry/B3dMatrix.h"
+#include "geometry/B3dPoint.h"
+#include "geometry/solid/SolTopology.h"
 
 class SolEdge {
 public:

@@ -2,11 +2,9 @@
 // A face of a solid: a surface bounded by loops of half-edges.
 #include <vector>
 
-#include "B3dMatrix.h"
-#include "B3dPoint.h"
-#include "SolTopology.h"
-
-class SolSmoothSector;
+#include "geometry/B3dMatrix.h"
+#include "geometry/B3dPoint.h"
+#include "geometry/solid/SolTopology.h"
 
 class SolFace {
 public:
@@ -26,7 +24,6 @@ public:
   virtual double Area() const = 0;
   virtual double VolumeTerm(const B3dPoint& ref) const = 0;
   virtual B3dPoint FirstMomentTerm(const B3dPoint& ref) const = 0;
-  virtual void InertiaTerm(double out[3][3], const B3dPoint& ref) const = 0;
   virtual B3dPoint NormalAt(const B3dPoint& p) const = 0;
   virtual SolFace* Clone() const = 0;
   // 0 different, 1 same surface and orientation, 2 same surface, opposite orientation.
@@ -43,8 +40,6 @@ public:
   virtual int PointInLoop(const B3dPoint& p, const SolLoop* loop) const = 0;
   virtual double SignedDistance(const B3dPoint& p) const = 0;
   virtual B3dPoint Normal() const = 0;
-  // New sector of the surface at p (face sector: every direction inside).
-  virtual SolSmoothSector* MakeSector(const B3dPoint& p) const;
 
   // 0 outside, 1 inside, 2 on an edge, 3 on a vertex, -1 undecidable.
   int ClassifyPoint(const B3dPoint& p) const;
@@ -54,6 +49,7 @@ public:
   SolEdge* AddNullEdgeRing(const B3dPoint& p, const B3dPoint& d1, const B3dPoint& d2, const B3dPoint& k1,
                            const B3dPoint& k2);
   int LoopCount() const;
+  static bool RingSizeAtMost2(const SolLoop* l);
 
 protected:
   SolFace() = default;
@@ -70,7 +66,6 @@ public:
   double Area() const override { return 0.0; }
   double VolumeTerm(const B3dPoint&) const override { return 0.0; }
   B3dPoint FirstMomentTerm(const B3dPoint&) const override { return {}; }
-  void InertiaTerm(double out[3][3], const B3dPoint&) const override;
   B3dPoint NormalAt(const B3dPoint&) const override { return {}; }
   SolFace* Clone() const override;
   int SameSurface(const SolFace&) const override { return -1; }

@@ -1,9 +1,9 @@
-#include "SolLine.h"
+#include "geometry/solid/SolLine.h"
 
 #include <cmath>
 #include <utility>
 
-#include "SolVector.h"
+#include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Straight edge curve P0 + t (P1 - P0).
-#include "SolEdge.h"
+#include "geometry/solid/SolEdge.h"
 
 class SolLine : public SolEdge {
 public:

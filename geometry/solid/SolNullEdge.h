@@ -1,6 +1,6 @@
 #pragma once
 // Zero-length edge the set operations insert along the intersection.
-#include "SolEdge.h"
+#include "geometry/solid/SolEdge.h"
 
 class SolNullEdge : public SolEdge {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Planar face a x + b y + c z + d = 0; the function is positive on the material side.
-#include "SolFace.h"
+#include "geometry/solid/SolFace.h"
 
 class SolPlane : public SolFace {
 public:
@@ -14,7 +14,6 @@ public:
   double Area() const override;
   double VolumeTerm(const B3dPoint& ref) const override;
   B3dPoint FirstMomentTerm(const B3dPoint& ref) const override;
-  void InertiaTerm(double out[3][3], const B3dPoint& ref) const override;
   B3dPoint NormalAt(const B3dPoint&) const override { return {a, b, c}; }
   SolFace* Clone() const override { return new SolPlane(a, b, c, d); }
   int SameSurface(const SolFace& other) const override;

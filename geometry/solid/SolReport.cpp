@@ -1,4 +1,4 @@
-#include "SolReport.h"
+#include "geometry/solid/SolReport.h"
 
 namespace {
 thread_local SolReportStatus lastReport;

@@ -1,6 +1,6 @@
 #pragma once
 // Topological records of the half-edge boundary representation.
-#include "B3dPoint.h"
+#include "geometry/B3dPoint.h"
 
 class SolSolid;
 class SolFace;
@@ -27,6 +27,9 @@ struct SolHalfEdge {
 };
 
 struct SolLoop {
+  // 3 on a vertex of the ring, 2 on an edge of it, 0 otherwise; fills SolHit.
+  int HitTest(const B3dPoint& p) const;
+
   SolHalfEdge* first = nullptr;
   SolFace* face = nullptr;
   SolLoop* next = nullptr;

@@ -2,7 +2,7 @@
 // Small vector arithmetic on B3dPoint for the solid modeller.
 #include <cmath>
 
-#include "B3dPoint.h"
+#include "geometry/B3dPoint.h"
 
 namespace SolVec {
 
@@ -10,11 +10,9 @@ inline B3dPoint Add(const B3dPoint& a, const B3dPoint& b) { return {a.x + b.x, a
 inline B3dPoint Sub(const B3dPoint& a, const B3dPoint& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline B3dPoint Scale(const B3dPoint& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
 inline B3dPoint Neg(const B3dPoint& a) { return {-a.x, -a.y, -a.z}; }
-inline double Dot(const B3dPoint& a, const B3dPoint& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline B3dPoint Cross(const B3dPoint& a, const B3dPoint& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline double Length(const B3dPoint& a) { return std::sqrt(Dot(a, a)); }
+inline double Dot(const B3dPoint& a, const B3dPoint& b) { return B3dDot(a, b); }
+inline B3dPoint Cross(const B3dPoint& a, const B3dPoint& b) { return B3dCross(a, b); }
+inline double Length(const B3dPoint& a) { return B3dLength(a); }
 inline double Distance(const B3dPoint& a, const B3dPoint& b) { return Length(Sub(a, b)); }
 // a + t (b - a)
 inline B3dPoint Lerp(const B3dPoint& a, const B3dPoint& b, double t) { return Add(a, Scale(Sub(b, a), t)); }
