@@ -1,0 +1,35 @@
+#include "xml/ArbeitsXML.h"
+
+ArbeitsXML::ArbeitsXML()
+{
+    IndexSections();
+}
+
+bool ArbeitsXML::Load(const char* fileName)
+{
+    const bool loaded = XMLParser::Load(fileName);
+    if (loaded)
+        IndexSections();
+    return loaded;
+}
+
+bool ArbeitsXML::SetDocument(const char* text)
+{
+    const bool parsed = XMLParser::SetDocument(text);
+    if (parsed)
+        IndexSections();
+    return parsed;
+}
+
+void ArbeitsXML::IndexSections()
+{
+    ResetPosition();
+    FindElement("mavrost");
+    IntoElement();
+    while (FindElement(nullptr)) {
+        const std::string name = GetTagName();
+        IntoElement();
+        SavePosition(name.c_str());
+        OutOfElement();
+    }
+}

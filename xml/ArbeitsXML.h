@@ -1,0 +1,19 @@
+// The working document of a calculation: after every load it holds a saved
+// position for each top-level section, named like the section.
+#pragma once
+
+#include "xml/XMLParser.h"
+
+class ArbeitsXML : public XMLParser {
+public:
+    ArbeitsXML();
+    virtual ~ArbeitsXML() = default;
+    ArbeitsXML(const ArbeitsXML&) = default;
+    ArbeitsXML& operator=(const ArbeitsXML&) = default;
+
+    virtual bool Load(const char* fileName);
+    virtual bool SetDocument(const char* text);
+
+private:
+    void IndexSections();
+};

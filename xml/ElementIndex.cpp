@@ -1,0 +1,72 @@
+#include "xml/ElementIndex.h"
+
+#include <algorithm>
+
+namespace mavrost::xml {
+
+void ElementIndex::Clear(int32_t n)
+{
+    nextNew_ = 1;
+    freeHead_ = 0;
+    Reserve(n);
+    (*this)[0] = ElementRecord{};
+}
+
+void ElementIndex::Reserve(int32_t n)
+{
+    if (n == 0)
+        n = nextNew_ + nextNew_ / 2;
+    if (capacity_ >= n)
+        return;
+    const int32_t last = capacity_ == 0 ? 0 : (capacity_ - 1) >> BlockBits;
+    int32_t target = (n - 1) >> BlockBits;
+    if (target > last + 1) {
+        target = last + 1;
+        n = (last + 2) * BlockSize;
+    }
+    if (static_cast<int32_t>(blocks_.size()) <= target)
+        blocks_.resize(target + 1);
+    if (target > last)
+        blocks_[last].resize(BlockSize);
+    blocks_[target].resize(n - target * BlockSize);
+    capacity_ = n;
+}
+
+int32_t ElementIndex::Allocate()
+{
+    int32_t i;
+    if (freeHead_ != 0) {
+        i = freeHead_;
+        freeHead_ = (*this)[i].next;
+    } else {
+        if (nextNew_ >= capacity_)
+            Reserve(0);
+        i = nextNew_++;
+    }
+    (*this)[i] = ElementRecord{};
+    return i;
+}
+
+void ElementIndex::Release(int32_t i)
+{
+    ElementRecord& r = (*this)[i];
+    r = ElementRecord{};
+    r.flags = ElemReleased;
+    r.next = freeHead_;
+    freeHead_ = i;
+}
+
+void ElementIndex::CopyFrom(const ElementIndex& other)
+{
+    blocks_.clear();
+    capacity_ = 0;
+    nextNew_ = other.nextNew_;
+    freeHead_ = other.freeHead_;
+    const int32_t n = std::max(other.nextNew_, 8);
+    while (capacity_ < n)
+        Reserve(n);
+    for (int32_t i = 0; i < std::min(n, other.capacity_); ++i)
+        (*this)[i] = other[i];
+}
+
+} // namespace mavrost::xml

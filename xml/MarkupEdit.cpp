@@ -1,0 +1,459 @@
+// Editing: every change splices the text and repairs the index in place.
+// Starts are kept relative to the parent's start, so an edit shifts only
+// the following siblings of the edited element and of its ancestors.
+#include "xml/MarkupSTL.h"
+#include "xml/Scanner.h"
+#include "xml/TextCoding.h"
+
+#include <cstring>
+#include <vector>
+
+using mavrost::xml::ElemFirstChild;
+using mavrost::xml::ElemIllFormed;
+using mavrost::xml::ElemUnended;
+using mavrost::xml::IsWhite;
+
+namespace {
+
+constexpr std::string_view LineBreak = "\r\n";
+constexpr std::string_view Declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n";
+
+bool BreaksMarkup(char c)
+{
+    return IsWhite(c) || std::strchr("<>/=?!\\'\"", c) != nullptr;
+}
+
+// A name that the parser reads back as the same element or attribute name.
+bool IsMarkupName(const char* name, bool element)
+{
+    if (name == nullptr || *name == '\0' || (element && !mavrost::xml::IsNameStart(static_cast<unsigned char>(*name))))
+        return false;
+    for (const char* p = name; *p; ++p)
+        if (BreaksMarkup(*p))
+            return false;
+    return true;
+}
+
+} // namespace
+
+struct CMarkupSTL::Insertion {
+    size_t at = 0;        // splice position in the document
+    size_t replaced = 0;  // characters replaced there
+    std::string text;     // what goes in
+    size_t payload = 0;   // where the inserted markup starts inside text
+    int32_t after = 0;    // sibling the new elements follow; 0 = first child
+    bool closedEmpty = false;
+    bool unended = false;
+    size_t nameLength = 0;
+    int32_t Shift() const { return static_cast<int32_t>(text.size()) - static_cast<int32_t>(replaced); }
+};
+
+bool CMarkupSTL::Target(int flags, int32_t& parent, int32_t& reference) const
+{
+    if (flags & InsertAsChild) {
+        if (current_ == 0)
+            return false;
+        parent = current_;
+        reference = child_;
+    } else {
+        parent = parent_;
+        reference = current_;
+    }
+    return true;
+}
+
+CMarkupSTL::Insertion CMarkupSTL::PrepareInsert(int32_t parent, int32_t reference, std::string_view text,
+                                                int flags) const
+{
+    Insertion ins;
+    const bool lineBreak = !(flags & InsertNoLineBreak);
+    const Record& e = Rec(parent);
+    const size_t start = static_cast<size_t>(Start(parent));
+    const size_t contentStart = start + static_cast<size_t>(e.startTagLength);
+    const bool closedEmpty = parent != 0 && e.startTagLength == e.length;
+    const bool noContent = parent != 0 && e.length - e.endTagLength == e.startTagLength;
+    if (closedEmpty) {
+        // "<x/>" or "<x>" without end tag becomes "<x>" text "</x>".
+        const std::string_view name = ElementName(parent);
+        ins.closedEmpty = true;
+        ins.unended = (e.flags & ElemUnended) != 0;
+        ins.nameLength = name.size();
+        ins.at = contentStart - (ins.unended ? 1 : 2);
+        ins.replaced = ins.unended ? 0 : 1;
+        ins.text.assign(1, '>');
+        if (lineBreak)
+            ins.text += LineBreak;
+        ins.payload = ins.text.size();
+        ins.text += text;
+        if (lineBreak)
+            ins.text += LineBreak;
+        ins.text += "</";
+        ins.text += name;
+        return ins;
+    }
+    if (flags & InsertReplaceContent) {
+        ins.at = contentStart;
+        ins.replaced = static_cast<size_t>(e.length - e.startTagLength - e.endTagLength);
+        ins.text = text;
+        return ins;
+    }
+    if (noContent) {
+        ins.at = contentStart;
+        if (lineBreak)
+            ins.text = LineBreak;
+        ins.payload = ins.text.size();
+        ins.text += text;
+        if (lineBreak)
+            ins.text += LineBreak;
+        return ins;
+    }
+    size_t at;
+    if (reference == 0) {
+        if (flags & InsertBefore)
+            at = parent ? contentStart : 0;
+        else
+            at = start + static_cast<size_t>(e.length - e.endTagLength);
+        ins.after = (flags & InsertBefore) ? 0 : LastChild(parent);
+    } else {
+        const Record& r = Rec(reference);
+        const size_t referenceStart = static_cast<size_t>(Start(reference));
+        at = (flags & InsertBefore) ? referenceStart : referenceStart + static_cast<size_t>(r.length);
+        ins.after = !(flags & InsertBefore) ? reference : (r.flags & ElemFirstChild) ? 0 : r.previous;
+    }
+    if (lineBreak) {
+        // A new element goes right before the next tag, after the line break of its predecessor.
+        size_t p = at;
+        while (p < doc_.size() && IsWhite(doc_[p]))
+            ++p;
+        if (p == doc_.size() || doc_[p] == '<')
+            at = p;
+    }
+    ins.at = at;
+    ins.text = text;
+    if (lineBreak)
+        ins.text += LineBreak;
+    return ins;
+}
+
+void CMarkupSTL::ApplyInsert(int32_t parent, const Insertion& insertion)
+{
+    ReplaceDocumentRange(insertion.at, insertion.replaced, insertion.text);
+    if (!insertion.closedEmpty)
+        return;
+    Record& e = Rec(parent);
+    if (!insertion.unended)
+        e.startTagLength -= 1;
+    e.endTagLength = static_cast<int32_t>(insertion.nameLength + 3);
+    e.flags &= ~ElemUnended;
+}
+
+void CMarkupSTL::ReplaceDocumentRange(size_t pos, size_t length, std::string_view text)
+{
+    const size_t size = doc_.size() - length + text.size();
+    if (size > doc_.capacity())
+        doc_.reserve(size + size / 2 + 128);
+    doc_.replace(pos, length, text);
+}
+
+void CMarkupSTL::AdjustOffsets(int32_t element, int32_t shift, bool shiftChildren)
+{
+    if (shift == 0)
+        return;
+    if (shiftChildren)
+        for (int32_t c = Rec(element).firstChild; c != 0; c = Rec(c).next)
+            Rec(c).start += shift;
+    for (int32_t node = element;;) {
+        for (int32_t s = Rec(node).next; s != 0; s = Rec(s).next)
+            Rec(s).start += shift;
+        const int32_t up = Rec(node).parent;
+        Rec(up).length += shift;
+        if (up == 0)
+            break;
+        node = up;
+    }
+}
+
+void CMarkupSTL::LinkElement(int32_t parent, int32_t after, int32_t element)
+{
+    Record& n = Rec(element);
+    n.parent = parent;
+    if (after != 0) {
+        Record& s = Rec(after);
+        n.next = s.next;
+        s.next = element;
+        n.previous = after;
+        n.flags &= ~ElemFirstChild;
+        if (n.next != 0)
+            Rec(n.next).previous = element;
+        else
+            Rec(Rec(parent).firstChild).previous = element;
+        return;
+    }
+    Record& p = Rec(parent);
+    const int32_t former = p.firstChild;
+    n.flags |= ElemFirstChild;
+    p.firstChild = element;
+    if (former != 0) {
+        Record& f = Rec(former);
+        f.flags &= ~ElemFirstChild;
+        n.next = former;
+        n.previous = f.previous;
+        f.previous = element;
+    } else {
+        n.next = 0;
+        n.previous = element;
+    }
+}
+
+int32_t CMarkupSTL::UnlinkElement(int32_t element)
+{
+    const Record& x = Rec(element);
+    Record& p = Rec(x.parent);
+    if (x.flags & ElemFirstChild) {
+        p.firstChild = x.next;
+        if (x.next != 0) {
+            Record& n = Rec(x.next);
+            n.flags |= ElemFirstChild;
+            n.previous = x.previous;
+        }
+        return 0;
+    }
+    Rec(x.previous).next = x.next;
+    if (x.next != 0)
+        Rec(x.next).previous = x.previous;
+    else
+        Rec(p.firstChild).previous = x.previous;
+    return x.previous;
+}
+
+void CMarkupSTL::ReleaseElement(int32_t element)
+{
+    std::vector<int32_t> order{element};
+    for (size_t i = 0; i < order.size(); ++i)
+        for (int32_t c = Rec(order[i]).firstChild; c != 0; c = Rec(c).next)
+            order.push_back(c);
+    for (size_t i = order.size(); i > 0; --i)
+        index_.Release(order[i - 1]);
+}
+
+int32_t CMarkupSTL::RemoveElementAt(int32_t element)
+{
+    const size_t start = static_cast<size_t>(Start(element));
+    const size_t end = EndWithTrailingSpace(element);
+    ReplaceDocumentRange(start, end - start, {});
+    AdjustOffsets(element, -static_cast<int32_t>(end - start), false);
+    const int32_t previous = UnlinkElement(element);
+    ReleaseElement(element);
+    CheckSavedPositions();
+    return previous;
+}
+
+bool CMarkupSTL::AddElement(const char* name, const char* value, int flags)
+{
+    int32_t parent, reference;
+    if (!IsMarkupName(name, true) || !Target(flags, parent, reference))
+        return false;
+    if (!(flags & InsertAsChild) && parent == 0 && doc_.empty()) {
+        doc_ = Declaration;
+        Rec(0).length = static_cast<int32_t>(doc_.size());
+    }
+    std::string markup = "<";
+    markup += name;
+    const size_t nameLength = markup.size() - 1;
+    int32_t endTag = 0;
+    if (value && *value) {
+        markup += '>';
+        markup += mavrost::xml::EncodeEntities(value, flags & EncodeKeepReferences);
+        markup += "</";
+        markup += name;
+        markup += '>';
+        endTag = static_cast<int32_t>(nameLength + 3);
+    } else {
+        markup += "/>";
+    }
+    const Insertion ins = PrepareInsert(parent, reference, markup, flags & InsertBefore);
+    const int32_t element = index_.Allocate();
+    ApplyInsert(parent, ins);
+    Record& r = Rec(element);
+    r.start = static_cast<int32_t>(ins.at + ins.payload) - Start(parent);
+    r.length = static_cast<int32_t>(markup.size());
+    r.startTagLength = static_cast<int32_t>(nameLength + (endTag ? 2 : 3));
+    r.endTagLength = endTag;
+    LinkElement(parent, ins.after, element);
+    AdjustOffsets(element, ins.Shift(), false);
+    if (flags & InsertAsChild)
+        child_ = element;
+    else
+        SetPositions(parent, element, 0);
+    return true;
+}
+
+bool CMarkupSTL::AddElementInt(const char* name, int value, int flags)
+{
+    return AddElement(name, std::to_string(value).c_str(), flags);
+}
+
+bool CMarkupSTL::AddSubDocument(const char* text, int flags)
+{
+    int32_t parent, reference;
+    if (text == nullptr || !Target(flags, parent, reference))
+        return false;
+    const std::string_view fragment(text);
+    const int32_t holder = index_.Allocate();
+    const int32_t first = ParseElement(holder, fragment);
+    if (first == 0 || (Rec(holder).flags & ElemIllFormed)) {
+        ReleaseElement(holder);
+        return false;
+    }
+    std::vector<int32_t> tops;
+    for (int32_t c = first; c != 0; c = Rec(c).next)
+        tops.push_back(c);
+    const int32_t last = tops.back();
+    const size_t cut = static_cast<size_t>(Rec(first).start);
+    const size_t cutEnd = static_cast<size_t>(Rec(last).start + Rec(last).length);
+    const Insertion ins =
+        PrepareInsert(parent, reference, fragment.substr(cut, cutEnd - cut), flags & InsertBefore);
+    ApplyInsert(parent, ins);
+    const int32_t base = static_cast<int32_t>(ins.at + ins.payload - cut) - Start(parent);
+    Rec(holder).firstChild = 0;
+    index_.Release(holder);
+    int32_t after = ins.after;
+    for (const int32_t c : tops) {
+        Rec(c).start += base;
+        LinkElement(parent, after, c);
+        after = c;
+    }
+    AdjustOffsets(last, ins.Shift(), false);
+    if (flags & InsertAsChild)
+        child_ = first;
+    else
+        SetPositions(parent, first, 0);
+    return tops.size() == 1;
+}
+
+bool CMarkupSTL::SetElementContent(const char* text)
+{
+    if (current_ == 0)
+        return false;
+    const int32_t element = current_;
+    const std::string_view fragment(text ? text : "");
+    const int32_t holder = index_.Allocate();
+    const int32_t first = ParseElement(holder, fragment);
+    if (Rec(holder).flags & ElemIllFormed) {
+        ReleaseElement(holder);
+        return false;
+    }
+    for (int32_t c = Rec(element).firstChild; c != 0;) {
+        const int32_t next = Rec(c).next;
+        ReleaseElement(c);
+        c = next;
+    }
+    Rec(element).firstChild = 0;
+    CheckSavedPositions();
+    const Insertion ins = ReplaceContent(element, fragment);
+    const int32_t base = static_cast<int32_t>(ins.at + ins.payload) - Start(element);
+    for (int32_t c = first; c != 0; c = Rec(c).next) {
+        Rec(c).start += base;
+        Rec(c).parent = element;
+    }
+    Rec(element).firstChild = first;
+    Rec(holder).firstChild = 0;
+    index_.Release(holder);
+    child_ = 0;
+    return true;
+}
+
+bool CMarkupSTL::SetAttributeAt(int32_t index, const char* name, const char* value)
+{
+    if (!IsElement(index) || current_ == 0 || !IsMarkupName(name, false))
+        return false;
+    std::string quoted(1, '"');
+    quoted += mavrost::xml::EncodeEntities(value ? value : "", EncodeQuotes);
+    quoted += '"';
+    const AttributeRange range = FindAttribute(index, name);
+    size_t at, replaced = 0;
+    std::string text;
+    if (!range.found) {
+        at = range.stop;
+        text = std::string(" ") + name + "=" + quoted;
+    } else if (range.valueless) {
+        // "<option selected>" gets its value after the name.
+        at = range.valueEnd;
+        text = "=" + quoted;
+    } else {
+        at = range.valueStart - (range.quoted ? 1 : 0);
+        replaced = range.valueEnd + (range.quoted ? 1 : 0) - at;
+        text = quoted;
+    }
+    ReplaceDocumentRange(at, replaced, text);
+    const int32_t shift = static_cast<int32_t>(text.size()) - static_cast<int32_t>(replaced);
+    Rec(index).startTagLength += shift;
+    Rec(index).length += shift;
+    AdjustOffsets(index, shift, true);
+    return true;
+}
+
+bool CMarkupSTL::SetAttributeIntAt(int32_t index, const char* name, int value)
+{
+    return SetAttributeAt(index, name, std::to_string(value).c_str());
+}
+
+bool CMarkupSTL::RemoveAttribute(int32_t index, const char* name)
+{
+    if (!IsElement(index) || current_ == 0 || name == nullptr)
+        return false;
+    const AttributeRange range = FindAttribute(index, name);
+    if (!range.found)
+        return false;
+    const size_t end = range.valueEnd + (range.quoted ? 1 : 0);
+    ReplaceDocumentRange(range.removeStart, end - range.removeStart, {});
+    const int32_t shift = -static_cast<int32_t>(end - range.removeStart);
+    Rec(index).startTagLength += shift;
+    Rec(index).length += shift;
+    AdjustOffsets(index, shift, true);
+    return true;
+}
+
+CMarkupSTL::Insertion CMarkupSTL::ReplaceContent(int32_t element, std::string_view text)
+{
+    Insertion ins = PrepareInsert(element, 0, text, InsertReplaceContent | InsertNoLineBreak);
+    ApplyInsert(element, ins);
+    AdjustOffsets(element, ins.Shift(), false);
+    Rec(element).length += ins.Shift();
+    return ins;
+}
+
+bool CMarkupSTL::SetElementDataAt(int32_t index, const char* value, int flags)
+{
+    if (!IsElement(index) || Rec(index).firstChild != 0)
+        return false;
+    ReplaceContent(index, mavrost::xml::EncodeEntities(value ? value : "", flags & EncodeKeepReferences));
+    return true;
+}
+
+bool CMarkupSTL::SetElementDataIntAt(int32_t index, int value)
+{
+    return SetElementDataAt(index, std::to_string(value).c_str(), 0);
+}
+
+bool CMarkupSTL::FindSetData(const char* path, const char* value, int flags)
+{
+    return FindElement(path) && SetElementDataAt(current_, value, flags);
+}
+
+bool CMarkupSTL::RemoveElement()
+{
+    if (current_ == 0)
+        return false;
+    current_ = RemoveElementAt(current_);
+    child_ = 0;
+    return true;
+}
+
+bool CMarkupSTL::RemoveChildElement()
+{
+    if (child_ == 0)
+        return false;
+    child_ = RemoveElementAt(child_);
+    return true;
+}

@@ -1,0 +1,232 @@
+// Moving the cursor: path search, stepping into and out of elements.
+#include "xml/MarkupSTL.h"
+#include "xml/Scanner.h"
+
+using mavrost::xml::NameMatches;
+
+struct CMarkupSTL::Predicate {
+    bool passed = false;
+    int32_t found = 0;      // the candidate, or the n-th sibling for "[n]"
+    bool abort = false;     // "[n]" ran out of siblings: the whole search fails
+    size_t next = 0;        // path position after the "]"
+};
+
+namespace {
+
+// The position after the "]" that closes a predicate, skipping anything
+// before it (a second condition after a comma counts for nothing); the end
+// of the path when it is missing.
+size_t PredicateClose(std::string_view path, size_t from)
+{
+    const size_t close = mavrost::xml::FindUnquoted(path, from, ']');
+    return close == std::string_view::npos ? path.size() : close + 1;
+}
+
+bool StepMatches(std::string_view name, std::string_view step)
+{
+    if (!step.empty() && step[0] == '*')
+        return true;
+    return !name.empty() && NameMatches(name, step);
+}
+
+} // namespace
+
+bool CMarkupSTL::HasAttributeValue(int32_t element, std::string_view name, std::string_view value,
+                                   bool decodeValue) const
+{
+    const AttributeRange range = FindAttribute(element, name);
+    return range.found && AttributeValue(range) == (decodeValue ? Decode(value) : std::string(value));
+}
+
+CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, std::string_view path, size_t open,
+                                                    size_t stepPos) const
+{
+    Predicate result;
+    result.found = candidate;
+    size_t i = open + 1;
+    if (i < path.size() && path[i] >= '1' && path[i] <= '9') {
+        int64_t n = 0;
+        for (; i < path.size() && path[i] >= '0' && path[i] <= '9'; ++i)
+            n = std::min<int64_t>(n * 10 + (path[i] - '0'), INT32_MAX);
+        result.next = PredicateClose(path, i);
+        const std::string_view step = path.substr(stepPos);
+        for (int64_t count = 1; count < n;) {
+            result.found = Rec(result.found).next;
+            if (result.found == 0) {
+                result.abort = true;
+                return result;
+            }
+            if (StepMatches(ElementName(result.found), step))
+                ++count;
+        }
+        result.passed = true;
+        return result;
+    }
+    if (i < path.size() && path[i] == '@') {
+        const size_t nameStart = i + 1;
+        size_t nameEnd = nameStart;
+        while (nameEnd < path.size() && path[nameEnd] != '=' && path[nameEnd] != ']')
+            ++nameEnd;
+        const std::string_view sought = path.substr(nameStart);
+        if (nameEnd >= path.size() || path[nameEnd] == ']') {
+            result.next = PredicateClose(path, nameEnd);
+            result.passed = FindAttribute(candidate, sought).found;
+            return result;
+        }
+        size_t valueStart = nameEnd + 1;
+        size_t valueEnd;
+        if (valueStart < path.size() && (path[valueStart] == '\'' || path[valueStart] == '"')) {
+            const char quote = path[valueStart++];
+            valueEnd = path.find(quote, valueStart);
+            if (valueEnd == std::string_view::npos)
+                valueEnd = path.size();
+            result.next = PredicateClose(path, std::min(valueEnd + 1, path.size()));
+        } else {
+            valueEnd = path.find(']', valueStart);
+            if (valueEnd == std::string_view::npos)
+                valueEnd = path.size();
+            result.next = std::min(valueEnd + 1, path.size());
+        }
+        result.passed = HasAttributeValue(candidate, path.substr(nameStart, nameEnd - nameStart),
+                                          path.substr(valueStart, valueEnd - valueStart), true);
+        return result;
+    }
+    const std::string_view childName = path.substr(i);
+    result.next = PredicateClose(path, i);
+    for (int32_t c = Rec(candidate).firstChild; c != 0; c = Rec(c).next)
+        if (NameMatches(ElementName(c), childName)) {
+            result.passed = true;
+            break;
+        }
+    return result;
+}
+
+int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pathText,
+                                 const AttributeCondition* extra) const
+{
+    const std::string_view path = pathText ? pathText : "";
+    const int32_t root = Rec(0).firstChild;
+    bool documentOrder = false;
+    size_t pos = 0;
+    int32_t candidate;
+    if (path.substr(0, 2) == "//") {
+        documentOrder = true;
+        pos = 2;
+        candidate = current ? DocumentOrderNext(current, true) : root;
+    } else if (path.substr(0, 1) == "/") {
+        pos = 1;
+        candidate = root;
+    } else {
+        candidate = current ? Rec(current).next : Rec(parent).firstChild;
+    }
+    // Without a step the first candidate is the answer: the same as "*".
+    const std::string_view steps = pos < path.size() ? path : std::string_view("*");
+    if (pos >= path.size())
+        pos = 0;
+    while (candidate != 0) {
+        const std::string_view step = steps.substr(pos);
+        const std::string_view name = step[0] == '*' ? std::string_view("*") : ElementName(candidate);
+        bool passed = StepMatches(name, step);
+        int32_t found = candidate;
+        size_t next = pos + name.size();
+        if (passed && next < steps.size() && steps[next] == '[') {
+            const Predicate predicate = EvaluatePredicate(candidate, steps, next, pos);
+            if (predicate.abort)
+                return 0;
+            passed = predicate.passed;
+            found = predicate.found;
+            next = predicate.next;
+        }
+        const bool last = next >= steps.size() || steps[next] != '/';
+        if (passed && last && extra && !HasAttributeValue(found, extra->name, extra->value, false))
+            passed = false;
+        if (passed) {
+            if (last)
+                return found;
+            if (documentOrder)
+                return 0;
+            pos = next + 1;
+            candidate = Rec(found).firstChild;
+            continue;
+        }
+        candidate = documentOrder ? DocumentOrderNext(candidate, true) : Rec(candidate).next;
+    }
+    return 0;
+}
+
+bool CMarkupSTL::FindAt(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra)
+{
+    const int32_t found = EvaluatePath(parent, current, path, extra);
+    if (found == 0)
+        return false;
+    SetPositions(Rec(found).parent, found, 0);
+    return true;
+}
+
+bool CMarkupSTL::FindChildAt(const char* path, const AttributeCondition* extra)
+{
+    if (current_ == 0)
+        FindElement(nullptr);
+    if (current_ == 0)
+        return false;
+    const int32_t found = EvaluatePath(current_, child_, path, extra);
+    if (found == 0)
+        return false;
+    const int32_t current = Rec(found).parent;
+    if (current == 0)
+        return false;
+    SetPositions(Rec(current).parent, current, found);
+    return true;
+}
+
+bool CMarkupSTL::FindElement(const char* path)
+{
+    return FindAt(parent_, current_, path, nullptr);
+}
+
+bool CMarkupSTL::FindChildElement(const char* path)
+{
+    return FindChildAt(path, nullptr);
+}
+
+bool CMarkupSTL::FindElementWhere(const char* path, const char* attribute, std::string_view value)
+{
+    if (!attribute)
+        return false;
+    const AttributeCondition condition{attribute, value};
+    return FindAt(parent_, current_, path, &condition);
+}
+
+bool CMarkupSTL::FindChildElementWhere(const char* path, const char* attribute, std::string_view value)
+{
+    if (!attribute)
+        return false;
+    const AttributeCondition condition{attribute, value};
+    return FindChildAt(path, &condition);
+}
+
+bool CMarkupSTL::IntoElement()
+{
+    if (current_ == 0)
+        return false;
+    SetPositions(current_, child_, 0);
+    return true;
+}
+
+bool CMarkupSTL::OutOfElement()
+{
+    if (parent_ == 0)
+        return false;
+    SetPositions(Rec(parent_).parent, parent_, current_);
+    return true;
+}
+
+void CMarkupSTL::ResetPosition()
+{
+    SetPositions(0, 0, 0);
+}
+
+void CMarkupSTL::ResetCurrentPosition()
+{
+    SetPositions(parent_, 0, 0);
+}

@@ -1,0 +1,187 @@
+// Reading names, attributes, data and markup out of the document text.
+#include "xml/MarkupSTL.h"
+#include "xml/Scanner.h"
+#include "xml/TextCoding.h"
+
+#include <cstring>
+
+using mavrost::xml::IsWhite;
+using mavrost::xml::NodeKind;
+
+CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::string_view name) const
+{
+    AttributeRange result;
+    if (!IsElement(element))
+        return result;
+    const size_t tagStart = static_cast<size_t>(Start(element));
+    const size_t end = tagStart + static_cast<size_t>(Rec(element).startTagLength);
+    size_t pos = tagStart + 1;
+    size_t tokenEnd = pos; // end of the last token read
+    bool elementName = true;
+    bool afterEquals = false;
+    bool pending = false;
+    AttributeRange candidate;
+    const auto isTagEnd = [](char c) { return c == '/' || c == '>' || c == '?'; };
+    for (;;) {
+        const size_t white = pos;
+        while (pos < end && IsWhite(doc_[pos]))
+            ++pos;
+        if (pos >= end) {
+            if (pending)
+                return candidate;
+            result.stop = tokenEnd;
+            return result;
+        }
+        const char c = doc_[pos];
+        if (c == '"' || c == '\'') {
+            size_t close = pos + 1;
+            while (close < end && doc_[close] != c)
+                ++close;
+            if (pending) {
+                candidate.quoted = close < end;
+                candidate.valueless = false;
+                candidate.valueStart = pos + 1;
+                candidate.valueEnd = close;
+                return candidate;
+            }
+            afterEquals = false;
+            pos = tokenEnd = std::min(close + 1, end);
+            continue;
+        }
+        size_t stop = pos;
+        if (afterEquals) {
+            while (stop < end && !IsWhite(doc_[stop]) && doc_[stop] != '>')
+                ++stop;
+        } else {
+            while (stop < end && !IsWhite(doc_[stop]) && doc_[stop] != '=' && !isTagEnd(doc_[stop]))
+                ++stop;
+        }
+        if (stop == pos)
+            ++stop; // a delimiter is a token of its own
+        const std::string_view token(doc_.data() + pos, stop - pos);
+        if (afterEquals && token != ">") {
+            if (pending) {
+                candidate.valueless = false;
+                candidate.valueStart = pos;
+                candidate.valueEnd = stop;
+                return candidate;
+            }
+            afterEquals = false;
+        } else if (token == "=") {
+            afterEquals = true;
+        } else if (token.size() == 1 && isTagEnd(token[0])) {
+            if (pending)
+                return candidate;
+            result.stop = tokenEnd;
+            return result;
+        } else if (elementName) {
+            elementName = false;
+        } else if (pending) {
+            return candidate;
+        } else if (mavrost::xml::NameMatches(token, name)) {
+            pending = true;
+            candidate.found = true;
+            candidate.valueless = true;
+            candidate.removeStart = white;
+            candidate.valueStart = pos;
+            candidate.valueEnd = stop;
+        }
+        pos = tokenEnd = stop;
+    }
+}
+
+std::string CMarkupSTL::AttributeValue(const AttributeRange& range) const
+{
+    return Decode(std::string_view(doc_).substr(range.valueStart, range.valueEnd - range.valueStart));
+}
+
+std::string CMarkupSTL::Decode(std::string_view text) const
+{
+    return mavrost::xml::DecodeEntities(text, IsUtf8());
+}
+
+std::string CMarkupSTL::GetTagNameAt(int32_t index) const
+{
+    return IsElement(index) ? std::string(ElementName(index)) : std::string();
+}
+
+std::string CMarkupSTL::GetAttributeAt(int32_t index, const char* name) const
+{
+    if (!IsElement(index) || current_ == 0 || name == nullptr)
+        return {};
+    const AttributeRange range = FindAttribute(index, name);
+    return range.found ? AttributeValue(range) : std::string();
+}
+
+std::string CMarkupSTL::GetContentAt(int32_t index) const
+{
+    if (!IsElement(index))
+        return {};
+    const Record& r = Rec(index);
+    const int32_t length = r.length - r.startTagLength - r.endTagLength;
+    if (length <= 0)
+        return {};
+    return doc_.substr(static_cast<size_t>(Start(index) + r.startTagLength), static_cast<size_t>(length));
+}
+
+std::string CMarkupSTL::GetElementDataAt(int32_t index) const
+{
+    if (!IsElement(index))
+        return {};
+    const Record& r = Rec(index);
+    const int32_t length = r.length - r.startTagLength - r.endTagLength;
+    if (r.firstChild != 0 || length <= 0)
+        return {};
+    const std::string_view content =
+        std::string_view(doc_).substr(static_cast<size_t>(Start(index) + r.startTagLength), static_cast<size_t>(length));
+    if (content.find('<') == std::string_view::npos)
+        return Decode(content);
+    // Mixed content: text decoded, CDATA taken as it stands, the rest dropped.
+    std::string data;
+    mavrost::xml::Scanner scanner(content);
+    for (;;) {
+        const mavrost::xml::Node node = scanner.ParseNode(nullptr);
+        if (node.kind == NodeKind::End)
+            break;
+        if (node.kind == NodeKind::Text)
+            data += Decode(content.substr(node.start, node.length));
+        else if (node.kind == NodeKind::CData && node.length >= 12)
+            data.append(content.substr(node.start + 9, node.length - 12));
+    }
+    return data;
+}
+
+std::string CMarkupSTL::GetElemXmlAt(int32_t index) const
+{
+    if (!IsElement(index))
+        return {};
+    const size_t start = static_cast<size_t>(Start(index));
+    return doc_.substr(start, EndWithTrailingSpace(index) - start);
+}
+
+size_t CMarkupSTL::EndWithTrailingSpace(int32_t i) const
+{
+    const size_t end = static_cast<size_t>(Start(i) + Rec(i).length);
+    size_t after = end;
+    while (after < doc_.size() && IsWhite(doc_[after]))
+        ++after;
+    return after == doc_.size() || doc_[after] == '<' ? after : end;
+}
+
+std::string CMarkupSTL::FindElementData(const char* path)
+{
+    return FindElement(path) ? GetElementData() : std::string();
+}
+
+std::string CMarkupSTL::DecodeText(const char* text, int length)
+{
+    if (text == nullptr)
+        return {};
+    const size_t size = length < 0 ? std::strlen(text) : static_cast<size_t>(length);
+    return mavrost::xml::DecodeEntities(std::string_view(text, size), false);
+}
+
+std::string CMarkupSTL::EncodeText(const char* text, int flags)
+{
+    return text ? mavrost::xml::EncodeEntities(text, flags) : std::string();
+}

@@ -1,0 +1,194 @@
+// CMarkupSTL: an XML document held as one byte text with an element index
+// beside it and a cursor (parent, current and child position) inside it.
+// Nothing here throws: operations answer bool or an empty text, and parse
+// and file errors are kept in the error text.
+#pragma once
+
+#include "xml/ElementIndex.h"
+#include "xml/SavedPositions.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CMarkupSTL {
+public:
+    // Document flags: the encoding form of the file the document came from.
+    static constexpr int DocUtf16LE = 1;
+    static constexpr int DocUtf8Bom = 4;
+    // Placement flags of AddElement and AddSubDocument.
+    static constexpr int InsertBefore = 0x2000;
+    static constexpr int InsertAsChild = 0x4000;
+    // EncodeText flags (AddElement and SetElementDataAt pass theirs on).
+    static constexpr int EncodeKeepReferences = 8;
+    static constexpr int EncodeQuotes = 0x100;
+
+    CMarkupSTL();
+    CMarkupSTL(const CMarkupSTL& other);
+    CMarkupSTL& operator=(const CMarkupSTL& other);
+    ~CMarkupSTL();
+
+    // Document
+    bool SetDocument(const char* text);
+    bool SetDocumentString(const std::string& text);
+    const std::string& GetDocument() const { return doc_; }
+    const std::string& GetError() const { return error_; }
+    int GetDocFlags() const { return docFlags_; }
+
+    // Files, written back in the form they were read in.
+    bool Load(const char* fileName);
+    bool Save(const char* fileName);
+
+    // Navigation. Searches look forward from the cursor and leave it
+    // unchanged when they fail.
+    bool FindElement(const char* path = nullptr);
+    bool FindChildElement(const char* path = nullptr);
+    // As FindElement and FindChildElement, where the found element must also
+    // carry the attribute with exactly this value (taken literally, never
+    // read as path text).
+    bool FindElementWhere(const char* path, const char* attribute, std::string_view value);
+    bool FindChildElementWhere(const char* path, const char* attribute, std::string_view value);
+    bool IntoElement();
+    bool OutOfElement();
+    void ResetPosition();
+    void ResetCurrentPosition();
+    void ResetChildPosition() { child_ = 0; }
+    // The names other parts of the program use for the same resets.
+    void RewindToStart() { ResetPosition(); }
+    void ResetPos() { ResetPosition(); }
+    void RestartChildSearch() { ResetCurrentPosition(); }
+    void ResetMainPosition() { ResetCurrentPosition(); }
+    void ResetMainPos() { ResetCurrentPosition(); }
+
+    int32_t GetParentIndex() const { return parent_; }
+    int32_t GetCurrentIndex() const { return current_; }
+    int32_t GetChildIndex() const { return child_; }
+
+    // Reading at an element index
+    std::string GetTagNameAt(int32_t index) const;
+    std::string GetAttributeAt(int32_t index, const char* name) const;
+    std::string GetElementDataAt(int32_t index) const;
+    std::string GetContentAt(int32_t index) const;
+    std::string GetElemXmlAt(int32_t index) const;
+
+    // Reading at the cursor
+    std::string GetTagName() const { return current_ ? GetTagNameAt(current_) : std::string(); }
+    std::string GetAttribute(const char* name) const { return GetAttributeAt(current_, name); }
+    std::string GetChildAttribute(const char* name) const { return GetAttributeAt(child_, name); }
+    std::string GetElementData() const { return GetElementDataAt(current_); }
+    std::string GetChildElementData() const { return GetElementDataAt(child_); }
+    std::string GetContent() const { return GetContentAt(current_); }
+    std::string GetElemXml() const { return GetElemXmlAt(current_); }
+    std::string GetChildElemXml() const { return GetElemXmlAt(child_); }
+    std::string FindElementData(const char* path);
+
+    // Entity decoding into ISO-8859-1 (length -1: up to the NUL) and encoding.
+    static std::string DecodeText(const char* text, int length = -1);
+    static std::string EncodeText(const char* text, int flags = 0);
+
+    // Named saved positions
+    bool SavePosition(const char* name);
+    bool RestorePosition(const char* name);
+
+    // Editing. The index and the saved positions are kept in step with the
+    // text; a fragment that does not parse is never inserted.
+    bool AddElement(const char* name, const char* value = nullptr, int flags = 0);
+    bool AddElementInt(const char* name, int value, int flags = 0);
+    bool AddSubDocument(const char* text, int flags = 0);
+    bool SetElementContent(const char* text);
+    bool SetAttributeAt(int32_t index, const char* name, const char* value);
+    bool SetAttributeIntAt(int32_t index, const char* name, int value);
+    bool RemoveAttribute(int32_t index, const char* name);
+    bool SetElementDataAt(int32_t index, const char* value, int flags = 0);
+    bool SetElementDataIntAt(int32_t index, int value);
+    bool FindSetData(const char* path, const char* value, int flags = 0);
+    bool RemoveElement();
+    bool RemoveChildElement();
+
+private:
+    friend struct MarkupTestAccess;
+
+    static constexpr int InsertNoLineBreak = 2;
+    static constexpr int InsertReplaceContent = 0x1000;
+
+    struct AttributeCondition {
+        std::string_view name;
+        std::string_view value;
+    };
+    // Where an attribute is in a start tag (offsets in the document).
+    struct AttributeRange {
+        bool found = false;
+        bool quoted = false;
+        bool valueless = false;  // "<option selected>": the value is the name itself
+        size_t valueStart = 0;   // first character of the value (after the quote)
+        size_t valueEnd = 0;     // one past the value (before the quote)
+        size_t removeStart = 0;  // the white space before the name
+        size_t stop = 0;         // not found: where a new attribute goes
+    };
+    struct Insertion;
+    struct Predicate;
+
+    using Record = mavrost::xml::ElementRecord;
+    Record& Rec(int32_t i) { return index_[i]; }
+    const Record& Rec(int32_t i) const { return index_[i]; }
+
+    // Parsing
+    bool ParseDocument();
+    int32_t ParseElement(int32_t root, std::string_view text);
+    void CloseUnended(int32_t element);
+    void LinkLastChild(int32_t parent, int32_t element);
+
+    // Offsets and names
+    bool IsElement(int32_t i) const
+    {
+        return i > 0 && i < index_.NextNew() && Rec(i).flags != mavrost::xml::ElemReleased;
+    }
+    int32_t Start(int32_t i) const;
+    std::string_view ElementName(int32_t i) const;
+    int32_t LastChild(int32_t i) const;
+    // The element's end, taking in the white space after it when a tag or
+    // the end of the document follows that white space.
+    size_t EndWithTrailingSpace(int32_t i) const;
+    int32_t DocumentOrderNext(int32_t i, bool descend) const;
+    bool IsUtf8() const { return (docFlags_ & (DocUtf16LE | DocUtf8Bom)) != 0; }
+    std::string Decode(std::string_view text) const;
+
+    // Path search
+    int32_t EvaluatePath(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra) const;
+    Predicate EvaluatePredicate(int32_t candidate, std::string_view path, size_t open, size_t stepPos) const;
+    bool HasAttributeValue(int32_t element, std::string_view name, std::string_view value, bool decodeValue) const;
+    bool FindAt(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra);
+    bool FindChildAt(const char* path, const AttributeCondition* extra);
+
+    // Attributes
+    AttributeRange FindAttribute(int32_t element, std::string_view name) const;
+    std::string AttributeValue(const AttributeRange& range) const;
+
+    // Saved positions
+    void SetPositions(int32_t parent, int32_t current, int32_t child);
+    void CheckSavedPositions();
+
+    // Editing
+    Insertion PrepareInsert(int32_t parent, int32_t reference, std::string_view text, int flags) const;
+    void ApplyInsert(int32_t parent, const Insertion& insertion);
+    void ReplaceDocumentRange(size_t pos, size_t length, std::string_view text);
+    void AdjustOffsets(int32_t element, int32_t shift, bool shiftChildren);
+    void LinkElement(int32_t parent, int32_t after, int32_t element);
+    int32_t UnlinkElement(int32_t element);
+    void ReleaseElement(int32_t element);
+    int32_t RemoveElementAt(int32_t element);
+    bool Target(int flags, int32_t& parent, int32_t& reference) const;
+    bool InsertFragment(const char* text, int flags);
+    // Replaces the whole content of an element by text (no line breaks).
+    Insertion ReplaceContent(int32_t element, std::string_view text);
+
+    std::string doc_;
+    std::string error_;
+    int32_t parent_ = 0;
+    int32_t current_ = 0;
+    int32_t child_ = 0;
+    int docFlags_ = 0;
+    std::unique_ptr<mavrost::xml::SavedPositions> saved_;
+    mavrost::xml::ElementIndex index_;
+};

@@ -1,0 +1,66 @@
+#include "xml/SavedPositions.h"
+
+namespace mavrost::xml {
+
+int SavedPositions::Hash(std::string_view name)
+{
+    int sum = 0;
+    for (char c : name)
+        sum += static_cast<signed char>(c);
+    return ((sum % BucketCount) + BucketCount) % BucketCount;
+}
+
+void SavedPositions::Save(std::string_view name, int32_t element, int32_t mode)
+{
+    std::vector<SavedPosition>& bucket = buckets_[Hash(name)];
+    if (bucket.empty())
+        bucket.resize(2);
+    size_t slot = 0;
+    for (; slot < bucket.size() && bucket[slot].used; ++slot)
+        if (bucket[slot].name == name) {
+            bucket[slot].element = element;
+            bucket[slot].mode = mode;
+            return;
+        }
+    if (slot == bucket.size())
+        bucket.resize(2 * bucket.size() + 10);
+    bucket[slot] = SavedPosition{std::string(name), element, mode, true};
+}
+
+const SavedPosition* SavedPositions::Find(std::string_view name) const
+{
+    for (const SavedPosition& entry : buckets_[Hash(name)]) {
+        if (!entry.used)
+            break;
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void SavedPositions::Keep(const std::function<bool(int32_t)>& alive)
+{
+    for (std::vector<SavedPosition>& bucket : buckets_) {
+        size_t kept = 0;
+        for (size_t i = 0; i < bucket.size() && bucket[i].used; ++i)
+            if (alive(bucket[i].element)) {
+                if (kept != i)
+                    bucket[kept] = std::move(bucket[i]);
+                ++kept;
+            }
+        for (size_t i = kept; i < bucket.size(); ++i)
+            bucket[i] = SavedPosition{};
+    }
+}
+
+SavedPositions SavedPositions::Compact() const
+{
+    SavedPositions copy;
+    for (int b = 0; b < BucketCount; ++b)
+        for (const SavedPosition& entry : buckets_[b])
+            if (entry.used)
+                copy.buckets_[b].push_back(entry);
+    return copy;
+}
+
+} // namespace mavrost::xml

@@ -1,0 +1,71 @@
+// The markup scanner: reads one node of a byte text at a time.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mavrost::xml {
+
+inline bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// What may follow "<" in a start tag: an ASCII letter, "_", ":" or any byte from "a" up.
+inline bool IsNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 'a'; }
+
+// The first `target` outside single or double quotes from `from`, or the
+// first `stop` anywhere (quoted or not) when that comes first; npos when
+// the text ends.
+size_t FindUnquoted(std::string_view text, size_t from, char target, char stop = '\0');
+
+// A name taken from the document matches the text t (a path rest, an
+// attribute name sought) when t begins with it and goes on with nothing
+// or a character that ends a path step.
+inline bool NameMatches(std::string_view name, std::string_view t)
+{
+    if (t.size() < name.size() || t.compare(0, name.size(), name) != 0)
+        return false;
+    if (t.size() == name.size())
+        return true;
+    const char c = t[name.size()];
+    return c == ' ' || c == '=' || c == '/' || c == '[' || c == ']';
+}
+
+// The name token read after an element's "<": up to white space or one of
+// < > = \ / ? !; a leading delimiter is a token of its own.
+std::string_view NameToken(std::string_view text, size_t pos);
+
+enum class NodeKind { End, Error, EndTag, StartTag, Text, WhiteSpace, CData, ProcessingInstruction, Comment, Declaration };
+
+struct Node {
+    NodeKind kind = NodeKind::End;
+    size_t start = 0;
+    size_t length = 0;
+    size_t nameStart = 0; // start and end tags
+    size_t nameLength = 0;
+    bool empty = false;   // start tag "<x/>"
+};
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text, size_t pos = 0) : text_(text), pos_(pos) {}
+
+    // Reads the node at the read position and moves past it. For an error
+    // node, the message is written into *error when error is not null.
+    Node ParseNode(std::string* error);
+    size_t Position() const { return pos_; }
+
+private:
+    Node StartTag(size_t start, std::string* error);
+    Node Terminated(size_t start, NodeKind kind, std::string_view terminator, size_t from, const char* what,
+                    std::string* error);
+    Node Doctype(size_t start, std::string* error);
+    Node Declaration(size_t start, std::string* error);
+    Node Failure(size_t start, size_t from, const char* what, size_t offset, std::string* error);
+    Node Unterminated(size_t start, const char* what, std::string* error);
+    size_t UnquotedClose(size_t from) const { return FindUnquoted(text_, from, '>'); }
+
+    std::string_view text_;
+    size_t pos_;
+};
+
+} // namespace mavrost::xml

@@ -1,0 +1,201 @@
+#include "xml/TextCoding.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace mavrost::xml {
+
+namespace {
+
+constexpr int KeepReferences = 8;
+constexpr int Quotes = 0x100;
+
+struct Named {
+    std::string_view reference;
+    char character;
+};
+constexpr Named NamedReferences[] = {{"&lt;", '<'}, {"&amp;", '&'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&quot;", '"'}};
+
+// A numeric reference "&#65;" or "&#x41;" at text[i]: appends its character
+// and returns its length, or 0 when it is to stay as written.
+size_t NumericReference(std::string_view text, size_t i, bool utf8, std::string& out)
+{
+    size_t p = i + 2;
+    int base = 10;
+    if (p < text.size() && text[p] == 'x') {
+        base = 16;
+        ++p;
+    }
+    const size_t reach = std::min(text.size(), i + 2 + 8);
+    const size_t semicolon = text.substr(0, reach).find(';', i + 2);
+    if (semicolon == std::string_view::npos || semicolon <= p)
+        return 0;
+    uint32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data() + p, text.data() + semicolon, value, base);
+    if (ec != std::errc() || end != text.data() + semicolon || value == 0)
+        return 0;
+    if (utf8) {
+        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return 0;
+        AppendUtf8(out, value);
+    } else {
+        if (value > 0xFF)
+            return 0;
+        out += static_cast<char>(value);
+    }
+    return semicolon + 1 - i;
+}
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of a well-formed reference "&name;" or "&#n;" at text[i], else 0.
+size_t ReferenceLength(std::string_view text, size_t i)
+{
+    size_t p = i + 1;
+    if (p >= text.size() || !(IsLetter(text[p]) || text[p] == '#' || text[p] == ':' || text[p] == '_'))
+        return 0;
+    for (++p; p < text.size(); ++p) {
+        const char c = text[p];
+        if (c == ';')
+            return p + 1 - i;
+        if (!(IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == ':' || c == '_'))
+            return 0;
+    }
+    return 0;
+}
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+} // namespace
+
+void AppendUtf8(std::string& out, uint32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string DecodeEntities(std::string_view text, bool utf8)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t amp = text.find('&', i);
+        if (amp == std::string_view::npos) {
+            out.append(text.substr(i));
+            break;
+        }
+        out.append(text.substr(i, amp - i));
+        i = amp;
+        size_t used = 0;
+        if (i + 1 < text.size() && text[i + 1] == '#') {
+            used = NumericReference(text, i, utf8, out);
+        } else {
+            for (const Named& named : NamedReferences)
+                if (text.substr(i, named.reference.size()) == named.reference) {
+                    out += named.character;
+                    used = named.reference.size();
+                    break;
+                }
+        }
+        if (used == 0) {
+            out += '&';
+            used = 1;
+        }
+        i += used;
+    }
+    return out;
+}
+
+std::string EncodeEntities(std::string_view text, int flags)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 10 + 7);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '&': {
+            const size_t keep = (flags & KeepReferences) ? ReferenceLength(text, i) : 0;
+            if (keep) {
+                out.append(text.substr(i, keep));
+                i += keep - 1;
+            } else {
+                out += "&amp;";
+            }
+            break;
+        }
+        case '\'':
+            if (flags & Quotes)
+                out += "&apos;";
+            else
+                out += c;
+            break;
+        case '"':
+            if (flags & Quotes)
+                out += "&quot;";
+            else
+                out += c;
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace mavrost::xml
+
+double TextToDouble(const std::string& text)
+{
+    std::string number = text;
+    const size_t comma = number.find(',');
+    if (comma != std::string::npos)
+        number[comma] = '.';
+    size_t i = 0;
+    while (i < number.size() && mavrost::xml::IsCSpace(number[i]))
+        ++i;
+    if (i < number.size() && number[i] == '+' && !(i + 1 < number.size() && number[i + 1] == '-'))
+        ++i;
+    double value = 0.0;
+    const char* first = number.data() + i;
+    const char* last = number.data() + number.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large becomes infinite, too small zero, as the C conversion does.
+        const std::string_view matched(first, static_cast<size_t>(end - first));
+        const size_t e = matched.find_first_of("eE");
+        const bool tiny = e != std::string_view::npos && e + 1 < matched.size() && matched[e + 1] == '-';
+        const double magnitude = tiny ? 0.0 : HUGE_VAL;
+        return matched.front() == '-' ? -magnitude : magnitude;
+    }
+    return ec == std::errc() ? value : 0.0;
+}
+
+bool TextToBool(const std::string& text)
+{
+    size_t i = 0;
+    while (i < text.size() && mavrost::xml::IsCSpace(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    for (; i < text.size() && mavrost::xml::IsDigit(text[i]); ++i)
+        if (text[i] != '0')
+            return true;
+    return false;
+}

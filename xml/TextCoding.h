@@ -1,0 +1,24 @@
+// Entity encoding and decoding of element data and attribute values, and
+// the locale-free number readers for them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mavrost::xml {
+
+void AppendUtf8(std::string& out, uint32_t codePoint);
+
+// Numeric references become one ISO-8859-1 byte up to 0xFF (utf8: UTF-8 up
+// to U+10FFFF); a reference beyond that stays as written.
+std::string DecodeEntities(std::string_view text, bool utf8);
+// flags: CMarkupSTL::EncodeKeepReferences, CMarkupSTL::EncodeQuotes.
+std::string EncodeEntities(std::string_view text, int flags);
+
+} // namespace mavrost::xml
+
+// The first "," reads as ".", so "2,5" is 2.5; a text without a number is 0.
+double TextToDouble(const std::string& text);
+// Whether the leading integer of the text is not 0.
+bool TextToBool(const std::string& text);
