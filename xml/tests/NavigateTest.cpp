@@ -1,1 +1,186 @@
+#include "xml/MarkupSTL.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+// "<r><a/><b/><a x='1'/></r>" with the cursor before r's first child.
+class Navigate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.SetDocument("<r><a/><b/><a x='1'/></r>"));
+        ASSERT_TRUE(doc.FindElement("r"));
+        ASSERT_TRUE(doc.IntoElement());
+    }
+    int32_t Index(const char* path)
+    {
+        CMarkupSTL probe(doc);
+        probe.ResetPosition();
+        return probe.FindElement(path) ? probe.GetCurrentIndex() : -1;
+    }
+    CMarkupSTL doc;
+};
+
+TEST_F(Navigate, RepeatedNameSearchContinuesAndStopsOnLastMatch)
+{
+    ASSERT_TRUE(doc.FindElement("a"));
+    EXPECT_EQ(doc.GetAttribute("x"), "");
+    ASSERT_TRUE(doc.FindElement("a"));
+    EXPECT_EQ(doc.GetAttribute("x"), "1");
+    const int32_t third = doc.GetCurrentIndex();
+    EXPECT_FALSE(doc.FindElement("a"));
+    EXPECT_EQ(doc.GetCurrentIndex(), third);
+}
+
+TEST_F(Navigate, PredicatesFromBeforeFirstChild)
+{
+    const int32_t third = Index("/r/a[@x]");
+    const int32_t b = Index("/r/b");
+    struct Case {
+        const char* path;
+        int32_t found; // -1: not found
+    } cases[] = {{"a[2]", third}, {"a[3]", -1},   {"a[@x]", third}, {"a[@x='1']", third}, {"a[@x=\"1\"]", third},
+                 {"a[@x=1]", third}, {"a[@x='2']", -1}, {"*[2]", b},      {"c", -1},            {"A", -1}};
+    for (const Case& c : cases) {
+        CMarkupSTL probe(doc);
+        const bool found = probe.FindElement(c.path);
+        EXPECT_EQ(found ? probe.GetCurrentIndex() : -1, c.found) << c.path;
+        if (!found) {
+            EXPECT_EQ(probe.GetCurrentIndex(), 0) << c.path;
+        }
+    }
+}
+
+TEST_F(Navigate, AbsolutePathFromAnywhere)
+{
+    doc.FindElement("b");
+    ASSERT_TRUE(doc.FindElement("/r/b"));
+    EXPECT_EQ(doc.GetTagName(), "b");
+    EXPECT_EQ(doc.GetParentIndex(), Index("/r"));
+    EXPECT_FALSE(doc.FindElement("/x"));
+    EXPECT_EQ(doc.GetTagName(), "b");
+}
+
+TEST(NavigateDocumentOrder, DescendsIntoCurrentElementFirst)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a n='1'><a n='2'/></a><b><a n='3'/></b></r>");
+    for (const char* n : {"1", "2", "3"}) {
+        ASSERT_TRUE(doc.FindElement("//a")) << n;
+        EXPECT_EQ(doc.GetAttribute("n"), n);
+    }
+    EXPECT_FALSE(doc.FindElement("//a"));
+    EXPECT_EQ(doc.GetAttribute("n"), "3");
+    doc.ResetPosition();
+    EXPECT_FALSE(doc.FindElement("//r/a"));
+    EXPECT_TRUE(doc.FindElement("//*[@n='3']"));
+    EXPECT_EQ(doc.GetTagName(), "a");
+}
+
+TEST(NavigatePaths, NoBacktrackingAndChildPredicate)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a/><a><c/></a><x><q/><a/></x></r>");
+    doc.FindElement("r");
+    doc.IntoElement();
+    EXPECT_FALSE(doc.FindElement("a/c"));
+    doc.ResetPosition();
+    EXPECT_TRUE(doc.FindElement("r[x]"));
+    EXPECT_TRUE(doc.FindElement("/r/x[a]"));
+    EXPECT_TRUE(doc.FindElement("/r/x/a"));
+}
+
+TEST(NavigatePaths, CommaPredicateTestsOnlyTheFirstCondition)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<mavrost><Statik Typ='Fem' Name='Extremwerte'/><Statik Typ='Auswertung' Name='X'/></mavrost>");
+    ASSERT_TRUE(doc.FindElement("/mavrost/Statik[@Typ='Auswertung', @Name='Extremwerte']"));
+    EXPECT_EQ(doc.GetAttribute("Name"), "X");
+    ASSERT_TRUE(doc.IntoElement());
+}
+
+TEST(NavigatePaths, EmptyAttributeValueAndEntities)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a x='1'/><a x=''/><a x='&lt;&amp;'/></r>");
+    EXPECT_TRUE(doc.FindElement("/r/a[@x='']"));
+    EXPECT_EQ(doc.GetAttribute("x"), "");
+    EXPECT_TRUE(doc.FindElement("/r/a[@x='&lt;&amp;']"));
+    EXPECT_EQ(doc.GetAttribute("x"), "<&");
+}
+
+TEST(NavigatePaths, UnclosedPredicateNeverReadsPastThePath)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a x='1'/></r>");
+    for (const char* path : {"/r/a[@x='1", "/r/a[@x", "/r/a[2", "/r/a[", "/r/a[@x=1", "/r/", "//", "/"}) {
+        CMarkupSTL probe(doc);
+        probe.FindElement(path); // must not crash or overread
+    }
+    EXPECT_TRUE(doc.FindElement("//"));
+    EXPECT_EQ(doc.GetTagName(), "r");
+}
+
+TEST(NavigatePaths, UserValuesAreMatchedLiterally)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><Q Name='a'/><Q Name=\"O'Brien &amp; Co\"/><Q Name=\"x']/..\"/></r>");
+    doc.FindElement("r");
+    doc.IntoElement();
+    ASSERT_TRUE(doc.FindElementWhere("Q", "Name", "O'Brien & Co"));
+    EXPECT_EQ(doc.GetAttribute("Name"), "O'Brien & Co");
+    doc.ResetCurrentPosition();
+    ASSERT_TRUE(doc.FindElementWhere("Q", "Name", "x']/.."));
+    doc.ResetCurrentPosition();
+    EXPECT_FALSE(doc.FindElementWhere("Q", "Name", "&lt;"));
+    EXPECT_EQ(doc.GetCurrentIndex(), 0);
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElementWhere("//Q", "Name", "a"));
+    doc.OutOfElement();
+    ASSERT_TRUE(doc.FindChildElementWhere("Q", "Name", "O'Brien & Co"));
+    EXPECT_EQ(doc.GetChildAttribute("Name"), "O'Brien & Co");
+}
+
+TEST(NavigateCursor, IntoOutOfAndResets)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a><b/><c/></a></r>");
+    EXPECT_FALSE(doc.OutOfElement());
+    EXPECT_FALSE(doc.IntoElement());
+    ASSERT_TRUE(doc.FindElement("r"));
+    ASSERT_TRUE(doc.FindChildElement("a"));
+    EXPECT_EQ(doc.GetTagName(), "r");
+    EXPECT_EQ(doc.GetTagNameAt(doc.GetChildIndex()), "a");
+    ASSERT_TRUE(doc.IntoElement());
+    EXPECT_EQ(doc.GetTagName(), "a");
+    ASSERT_TRUE(doc.FindChildElement("c"));
+    EXPECT_FALSE(doc.FindChildElement("b"));
+    doc.RestartChildSearch();
+    EXPECT_EQ(doc.GetCurrentIndex(), 0);
+    EXPECT_TRUE(doc.FindElement(nullptr));
+    EXPECT_EQ(doc.GetTagName(), "a");
+    EXPECT_TRUE(doc.FindChildElement("c"));
+    doc.ResetChildPosition();
+    EXPECT_TRUE(doc.FindChildElement("b"));
+    EXPECT_TRUE(doc.OutOfElement());
+    EXPECT_EQ(doc.GetTagName(), "r");
+    EXPECT_EQ(doc.GetTagNameAt(doc.GetChildIndex()), "a");
+    EXPECT_FALSE(doc.OutOfElement());
+    doc.RewindToStart();
+    EXPECT_EQ(doc.GetParentIndex() + doc.GetCurrentIndex() + doc.GetChildIndex(), 0);
+    EXPECT_TRUE(doc.FindElement(nullptr));
+    EXPECT_EQ(doc.GetTagName(), "r");
+}
+
+TEST(NavigateNames, ByteForByteAndCaseSensitive)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<mavrost><St\xe4""be><Stab/></St\xe4""be><Staebe/></mavrost>");
+    EXPECT_TRUE(doc.FindElement("/mavrost/St\xe4""be/Stab"));
+    EXPECT_FALSE(doc.FindElement("/mavrost/St\xc3\xa4""be"));
+    EXPECT_FALSE(doc.FindElement("/mavrost/stab"));
+    EXPECT_FALSE(doc.FindElement("/mavrost/Sta"));
+}
+
+} // namespace

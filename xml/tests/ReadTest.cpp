@@ -1,1 +1,136 @@
+#include "xml/MarkupSTL.h"
+#include "xml/TextCoding.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
+
+namespace {
+
+std::string Attribute(const char* text, const char* name)
+{
+    CMarkupSTL doc;
+    doc.SetDocument(text);
+    doc.FindElement(nullptr);
+    return doc.GetAttribute(name);
+}
+
+TEST(ReadAttributes, Table)
+{
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {"<a x='1 &amp; 2' y='3'/>", "x", "1 & 2"},
+        {"<a x='1 &amp; 2' y='3'/>", "y", "3"},
+        {"<a x='1 &amp; 2' y='3'/>", "z", ""},
+        {"<a x='1 &amp; 2' y='3'/>", "a", ""},
+        {"<a x='1'/>", "xx", ""},
+        {"<a xx='1'/>", "x", ""},
+        {"<a x = '1'>t</a>", "x", "1"},
+        {"<a x=1 y=2>t</a>", "x", "1"},
+        {"<a x=1 y=2>t</a>", "y", "2"},
+        {"<option selected>t</option>", "selected", "selected"},
+        {"<a y=\"it's\" x='say \"hi\"'/>", "x", "say \"hi\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Attribute(c.text, c.name), c.value) << c.text << " " << c.name;
+}
+
+TEST(ReadAttributes, NothingWithoutCurrentElementOrName)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<a x='1'/>");
+    EXPECT_EQ(doc.GetAttribute("x"), "");
+    doc.FindElement(nullptr);
+    EXPECT_EQ(doc.GetAttribute(nullptr), "");
+    EXPECT_EQ(doc.GetAttributeAt(99, "x"), "");
+    EXPECT_EQ(doc.GetChildAttribute("x"), "");
+}
+
+TEST(ReadData, ElementDataContentAndMarkup)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a><b/>text</a><c>x &lt; y</c><d>x<!-- c --> y<![CDATA[<&>]]></d><e> <!--c--> </e>"
+                    "<f/>\r\n  <g>1</g>\r\ntext</r>");
+    doc.FindElement("r");
+    doc.IntoElement();
+    doc.FindElement("a");
+    EXPECT_EQ(doc.GetElementData(), "");
+    EXPECT_EQ(doc.GetContent(), "<b/>text");
+    EXPECT_EQ(doc.FindElementData("c"), "x < y");
+    EXPECT_EQ(doc.GetContent(), "x &lt; y");
+    EXPECT_EQ(doc.FindElementData("d"), "x y<&>");
+    EXPECT_EQ(doc.FindElementData("e"), "");
+    EXPECT_EQ(doc.FindElementData("f"), "");
+    EXPECT_EQ(doc.GetContent(), "");
+    EXPECT_EQ(doc.GetElemXml(), "<f/>\r\n  ");
+    doc.FindElement("g");
+    EXPECT_EQ(doc.GetElemXml(), "<g>1</g>");
+    EXPECT_EQ(doc.FindElementData("missing"), "");
+    doc.OutOfElement();
+    doc.ResetChildPosition();
+    EXPECT_FALSE(doc.FindChildElement("missing"));
+    EXPECT_EQ(doc.GetChildElementData(), "");
+}
+
+TEST(TextCoding, Decoding)
+{
+    struct Case {
+        const char* text;
+        const char* decoded;
+    } cases[] = {
+        {"&lt;&amp;&gt;&apos;&quot;", "<&>'\""},
+        {"&#65;&#x42;", "AB"},
+        {"&#xE4;", "\xe4"},      // one ISO-8859-1 byte
+        {"&#228;", "\xe4"},
+        {"&#x20AC;", "&#x20AC;"}, // beyond ISO-8859-1: as written
+        {"&#0;", "&#0;"},
+        {"&#;", "&#;"},
+        {"&foo;", "&foo;"},
+        {"&#65", "&#65"},
+        {"&#65 x;", "&#65 x;"},
+        {"a & b", "a & b"},
+        {"&amp", "&amp"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CMarkupSTL::DecodeText(c.text), c.decoded) << c.text;
+    EXPECT_EQ(CMarkupSTL::DecodeText("&lt;&gt;", 3), "&lt");
+    EXPECT_EQ(CMarkupSTL::DecodeText("&lt;&gt;", 4), "<");
+}
+
+TEST(TextCoding, NumericReferencesInUtf8Documents)
+{
+    EXPECT_EQ(mavrost::xml::DecodeEntities("&#xE4;&#x20AC;&#x1F600;", true), "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80");
+    EXPECT_EQ(mavrost::xml::DecodeEntities("&#xD800;&#x110000;", true), "&#xD800;&#x110000;");
+}
+
+TEST(TextCoding, Encoding)
+{
+    EXPECT_EQ(CMarkupSTL::EncodeText("a<b & 'c'"), "a&lt;b &amp; 'c'");
+    EXPECT_EQ(CMarkupSTL::EncodeText("a<b & 'c'", CMarkupSTL::EncodeQuotes), "a&lt;b &amp; &apos;c&apos;");
+    EXPECT_EQ(CMarkupSTL::EncodeText("\"x\">", CMarkupSTL::EncodeQuotes), "&quot;x&quot;&gt;");
+    EXPECT_EQ(CMarkupSTL::EncodeText("&amp; &x; & x &#65; &;", CMarkupSTL::EncodeKeepReferences),
+              "&amp; &x; &amp; x &#65; &amp;;");
+    EXPECT_EQ(CMarkupSTL::EncodeText(nullptr), "");
+}
+
+TEST(TextNumbers, LocaleFreeWithDecimalComma)
+{
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"2,5", 2.5},    {"1,234,5", 1.234}, {"abc", 0.0}, {"", 0.0},       {"  -3.25e2x", -325.0},
+                 {"+4", 4.0},     {"7.", 7.0},        {".5", 0.5},  {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
+                 {"1e-999", 0.0}, {"\t12", 12.0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TextToDouble(c.text), c.value) << c.text;
+    EXPECT_FALSE(TextToBool("0"));
+    EXPECT_TRUE(TextToBool("2"));
+    EXPECT_FALSE(TextToBool("ja"));
+    EXPECT_TRUE(TextToBool(" -1"));
+    EXPECT_FALSE(TextToBool(""));
+    EXPECT_TRUE(TextToBool("99999999999999999999"));
+}
+
+} // namespace
