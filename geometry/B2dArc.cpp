@@ -15,76 +15,51 @@ constexpr int chordCount = 40;
 
 double Positive(double angle) { return angle < 0.0 ? angle + twoPi : angle; }
 
-// A trigonometric polynomial sum of a[i][j] cos^i sin^j with i + j <= 3.
-struct TrigPoly
-{
-    double a[4][4] = {};
-
-    TrigPoly operator*(const TrigPoly& o) const
-    {
-        TrigPoly r;
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; i + j < 4; ++j)
-                if (a[i][j] != 0.0)
-                    for (int k = 0; i + j + k < 4; ++k)
-                        for (int l = 0; i + j + k + l < 4; ++l)
-                            r.a[i + k][j + l] += a[i][j] * o.a[k][l];
-        return r;
-    }
-};
-
-// Integrals of cos^i sin^j over [a0, a1] for i + j <= 3.
+// Integrals of cos^i sin^j over the arc's angle range, i + j <= 3.
 struct TrigIntegrals
 {
-    double v[4][4] = {};
+    double i00, i10, i01, i20, i02, i11, i30, i03, i21, i12;
 
     TrigIntegrals(double a0, double a1)
     {
         const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
         const double d = a1 - a0, sc = (s1 * c1 - s0 * c0) / 2.0;
-        v[0][0] = d;
-        v[1][0] = s1 - s0;
-        v[0][1] = c0 - c1;
-        v[2][0] = d / 2.0 + sc;
-        v[0][2] = d / 2.0 - sc;
-        v[1][1] = (s1 * s1 - s0 * s0) / 2.0;
-        v[3][0] = (s1 - s1 * s1 * s1 / 3.0) - (s0 - s0 * s0 * s0 / 3.0);
-        v[0][3] = (c1 * c1 * c1 / 3.0 - c1) - (c0 * c0 * c0 / 3.0 - c0);
-        v[2][1] = -(c1 * c1 * c1 - c0 * c0 * c0) / 3.0;
-        v[1][2] = (s1 * s1 * s1 - s0 * s0 * s0) / 3.0;
-    }
-
-    double Of(const TrigPoly& p) const
-    {
-        double sum = 0.0;
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; i + j < 4; ++j)
-                sum += p.a[i][j] * v[i][j];
-        return sum;
-    }
-};
-
-// The sector integrals of an arc: with k = P x dP/dtheta, the closed-chain terms are
-// 1/2 int k, 1/3 int (x, y) k and 1/4 int (x^2, y^2, x y) k over the angle range.
-struct SectorTerms
-{
-    TrigPoly x, y, k;
-    TrigIntegrals in;
-
-    explicit SectorTerms(const B2dArc& arc) : in(arc.startAngle, arc.startAngle + arc.sweep)
-    {
-        const double r = arc.radius;
-        x.a[0][0] = arc.cx;
-        x.a[1][0] = r;
-        y.a[0][0] = arc.cy;
-        y.a[0][1] = r;
-        k.a[0][0] = r * r;
-        k.a[1][0] = r * arc.cx;
-        k.a[0][1] = r * arc.cy;
+        const double c03 = c0 * c0 * c0, c13 = c1 * c1 * c1, s03 = s0 * s0 * s0, s13 = s1 * s1 * s1;
+        i00 = d;
+        i10 = s1 - s0;
+        i01 = c0 - c1;
+        i20 = d / 2.0 + sc;
+        i02 = d / 2.0 - sc;
+        i11 = (s1 * s1 - s0 * s0) / 2.0;
+        i30 = i10 - (s13 - s03) / 3.0;
+        i03 = i01 + (c13 - c03) / 3.0;
+        i21 = -(c13 - c03) / 3.0;
+        i12 = (s13 - s03) / 3.0;
     }
 };
 
 } // namespace
+
+// The sector terms from the arc's angle integrals: with x = cx + r cos, y = cy + r sin and
+// k = r (r + cx cos + cy sin) = P x dP/dtheta, the closed-chain terms are 1/2 int k,
+// 1/3 int (y k, x k) and 1/4 int (y^2 k, x^2 k, x y k).
+B2dSegmentTerms B2dArc::Terms() const
+{
+    const TrigIntegrals in(startAngle, startAngle + sweep);
+    const double r = radius, r2 = r * r, r3 = r2 * r;
+    B2dSegmentTerms m;
+    m.area = r / 2.0 * (r * in.i00 + cx * in.i10 + cy * in.i01);
+    m.sx = r / 3.0 * (cy * r * in.i00 + cy * cx * in.i10 + (cy * cy + r2) * in.i01 + r * cx * in.i11 + r * cy * in.i02);
+    m.sy = r / 3.0 * (cx * r * in.i00 + (cx * cx + r2) * in.i10 + cx * cy * in.i01 + r * cx * in.i20 + r * cy * in.i11);
+    m.qx = r / 4.0 * (cy * cy * r * in.i00 + cy * cy * cx * in.i10 + (cy * cy * cy + 2.0 * cy * r2) * in.i01 +
+                      2.0 * cy * r * cx * in.i11 + (2.0 * cy * cy * r + r3) * in.i02 + r2 * cx * in.i12 + r2 * cy * in.i03);
+    m.qy = r / 4.0 * (cx * cx * r * in.i00 + (cx * cx * cx + 2.0 * cx * r2) * in.i10 + cx * cx * cy * in.i01 +
+                      (2.0 * cx * cx * r + r3) * in.i20 + 2.0 * cx * cy * r * in.i11 + r2 * cx * in.i30 + r2 * cy * in.i21);
+    m.pxy = r / 4.0 * (cx * cy * r * (in.i00 + in.i02 + in.i20) + (cx * cx * cy + cy * r2) * in.i10 +
+                       (cx * cy * cy + cx * r2) * in.i01 + (cx * cx * r + cy * cy * r + r3) * in.i11 + r2 * cx * in.i21 +
+                       r2 * cy * in.i12);
+    return m;
+}
 
 B2dArc::B2dArc(B2dPoint centre, double r, double start, double sw) : B2dSegment(ArcKind)
 {
@@ -175,24 +150,6 @@ double B2dArc::AreaTerm(bool exact) const
     }
     const double a0 = startAngle, a1 = startAngle + sweep, r = radius;
     return (r / 2.0) * (cy * (std::cos(a0) - std::cos(a1)) + cx * (std::sin(a1) - std::sin(a0)) + r * sweep);
-}
-
-std::pair<double, double> B2dArc::FirstMoments() const
-{
-    const SectorTerms s(*this);
-    return {s.in.Of(s.y * s.k) / 3.0, s.in.Of(s.x * s.k) / 3.0};
-}
-
-std::pair<double, double> B2dArc::SecondMoments() const
-{
-    const SectorTerms s(*this);
-    return {s.in.Of(s.y * s.y * s.k) / 4.0, s.in.Of(s.x * s.x * s.k) / 4.0};
-}
-
-double B2dArc::ProductMoment() const
-{
-    const SectorTerms s(*this);
-    return s.in.Of(s.x * s.y * s.k) / 4.0;
 }
 
 B2dPoint B2dArc::StartPoint() const { return At(0.0); }

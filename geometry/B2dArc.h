@@ -27,10 +27,6 @@ public:
     int WindingAngle(B2dPoint p, double& angle) const override;
     // exact: the closed circular-segment form; otherwise the sum over 40 chords.
     double AreaTerm(bool exact) const override;
-    // The moments are the closed forms of the circular sector terms.
-    std::pair<double, double> FirstMoments() const override;
-    std::pair<double, double> SecondMoments() const override;
-    double ProductMoment() const override;
     B2dPoint StartPoint() const override;
     B2dPoint EndPoint() const override;
     double Length() const override;
@@ -50,6 +46,8 @@ public:
     bool EqualsLine(const B2dLine& line) const override;
     int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const override;
     int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const override;
+    // The closed forms of the circular sector terms.
+    B2dSegmentTerms Terms() const override;
 
     B2dPoint Centre() const { return {cx, cy}; }
     B2dPoint At(double t) const;

@@ -8,20 +8,6 @@ namespace {
 
 double Zeroed(double v, double tol) { return std::fabs(v) < tol ? 0.0 : v; }
 
-// Sum over the segments of a pair-valued term.
-template <class Term>
-std::pair<double, double> SumPairs(const std::vector<std::unique_ptr<B2dSegment>>& segments, Term term)
-{
-    std::pair<double, double> sum{0.0, 0.0};
-    for (const auto& s : segments)
-    {
-        const auto [a, b] = term(*s);
-        sum.first += a;
-        sum.second += b;
-    }
-    return sum;
-}
-
 } // namespace
 
 B2dContour::B2dContour(const B2dContour& other) { Assign(other); }
@@ -74,7 +60,13 @@ double B2dContour::Length() const
 
 std::pair<double, double> B2dContour::FirstMoments() const
 {
-    const auto [sx, sy] = SumPairs(segments, [](const B2dSegment& s) { return s.FirstMoments(); });
+    double sx = 0.0, sy = 0.0;
+    for (const auto& s : segments)
+    {
+        const auto [mx, my] = s->FirstMoments();
+        sx += mx;
+        sy += my;
+    }
     return {Zeroed(sx, 1e-10), Zeroed(sy, 1e-10)};
 }
 
@@ -87,24 +79,40 @@ B2dPoint B2dContour::Centroid(bool exact) const
     return {sy / a, sx / a};
 }
 
-std::pair<double, double> B2dContour::SecondMoments() const
+B2dContourMoments B2dContour::Moments() const
 {
-    const auto [qx, qy] = SumPairs(segments, [](const B2dSegment& s) { return s.SecondMoments(); });
-    const double a = SignedArea(true);
-    const B2dPoint c = Centroid(true);
-    return {Zeroed(qx - c.y * c.y * a, 1e-10), Zeroed(qy - c.x * c.x * a, 1e-10)};
+    B2dSegmentTerms sum;
+    for (const auto& s : segments)
+    {
+        const B2dSegmentTerms m = s->Terms();
+        sum.area += m.area;
+        sum.sx += m.sx;
+        sum.sy += m.sy;
+        sum.qx += m.qx;
+        sum.qy += m.qy;
+        sum.pxy += m.pxy;
+    }
+    B2dContourMoments r;
+    r.area = Zeroed(sum.area, 1e-10);
+    r.sx = Zeroed(sum.sx, 1e-10);
+    r.sy = Zeroed(sum.sy, 1e-10);
+    if (r.area != 0.0)
+        r.centroid = {r.sy / r.area, r.sx / r.area};
+    const B2dPoint c = r.centroid;
+    r.ix = Zeroed(sum.qx - c.y * c.y * r.area, 1e-10);
+    r.iy = Zeroed(sum.qy - c.x * c.x * r.area, 1e-10);
+    // The moments are exact, so the exact area belongs to them.
+    r.ixy = Zeroed(sum.pxy - c.x * c.y * r.area, 1e-6);
+    return r;
 }
 
-double B2dContour::ProductMoment() const
+std::pair<double, double> B2dContour::SecondMoments() const
 {
-    double p = 0.0;
-    for (const auto& s : segments)
-        p += s->ProductMoment();
-    // The moments are exact, so the exact area belongs to them.
-    const double a = SignedArea(true);
-    const B2dPoint c = Centroid(true);
-    return Zeroed(p - c.x * c.y * a, 1e-6);
+    const B2dContourMoments m = Moments();
+    return {m.ix, m.iy};
 }
+
+double B2dContour::ProductMoment() const { return Moments().ixy; }
 
 void B2dContour::BoundingBox(B2dPoint& max, B2dPoint& min) const
 {

@@ -9,6 +9,18 @@
 #include <utility>
 #include <vector>
 
+// Area, centroid and centroidal moments of one contour (the zero tests applied).
+struct B2dContourMoments
+{
+    double area = 0.0;
+    double sx = 0.0; // integral of y dA
+    double sy = 0.0; // integral of x dA
+    B2dPoint centroid;
+    double ix = 0.0;
+    double iy = 0.0;
+    double ixy = 0.0;
+};
+
 // A chain of owned segments, normally closed; counter-clockwise chains bound material,
 // clockwise chains holes. Copies are deep.
 class B2dContour
@@ -54,6 +66,8 @@ public:
     std::pair<double, double> SecondMoments() const;
     // Ixy about the contour's own centroid.
     double ProductMoment() const;
+    // All of the above from one pass over the segments.
+    B2dContourMoments Moments() const;
     // Leaves max and min untouched when the contour has no segments.
     void BoundingBox(B2dPoint& max, B2dPoint& min) const;
     void Reverse();

@@ -5,21 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
-std::pair<double, double> B2dChordTerms::First(B2dPoint p, B2dPoint q)
+B2dSegmentTerms B2dChordTerms::All(B2dPoint p, B2dPoint q)
 {
-    const double a = Area(p, q);
-    return {a * (p.y + q.y) / 3.0, a * (p.x + q.x) / 3.0};
-}
-
-std::pair<double, double> B2dChordTerms::Second(B2dPoint p, B2dPoint q)
-{
-    const double a = Area(p, q);
-    return {a * (p.y * p.y + p.y * q.y + q.y * q.y) / 6.0, a * (p.x * p.x + p.x * q.x + q.x * q.x) / 6.0};
-}
-
-double B2dChordTerms::Product(B2dPoint p, B2dPoint q)
-{
-    return Area(p, q) * (p.x * p.y + q.x * q.y + (p.x * q.y + q.x * p.y) / 2.0) / 6.0;
+    B2dSegmentTerms m;
+    m.area = Area(p, q);
+    m.sx = m.area * (p.y + q.y) / 3.0;
+    m.sy = m.area * (p.x + q.x) / 3.0;
+    m.qx = m.area * (p.y * p.y + p.y * q.y + q.y * q.y) / 6.0;
+    m.qy = m.area * (p.x * p.x + p.x * q.x + q.x * q.x) / 6.0;
+    m.pxy = m.area * (p.x * p.y + q.x * q.y + (p.x * q.y + q.x * p.y) / 2.0) / 6.0;
+    return m;
 }
 
 B2dLine::B2dLine(B2dPoint start, B2dPoint end) : B2dSegment(LineKind), x1(start.x), y1(start.y), x2(end.x), y2(end.y) {}
@@ -63,11 +58,7 @@ int B2dLine::WindingAngle(B2dPoint p, double& angle) const
 
 double B2dLine::AreaTerm(bool) const { return B2dChordTerms::Area(StartPoint(), EndPoint()); }
 
-std::pair<double, double> B2dLine::FirstMoments() const { return B2dChordTerms::First(StartPoint(), EndPoint()); }
-
-std::pair<double, double> B2dLine::SecondMoments() const { return B2dChordTerms::Second(StartPoint(), EndPoint()); }
-
-double B2dLine::ProductMoment() const { return B2dChordTerms::Product(StartPoint(), EndPoint()); }
+B2dSegmentTerms B2dLine::Terms() const { return B2dChordTerms::All({x1, y1}, {x2, y2}); }
 
 double B2dLine::Length() const { return B2dDistance(StartPoint(), EndPoint()); }
 

@@ -25,9 +25,6 @@ public:
     void Reverse() override;
     int WindingAngle(B2dPoint p, double& angle) const override;
     double AreaTerm(bool exact) const override;
-    std::pair<double, double> FirstMoments() const override;
-    std::pair<double, double> SecondMoments() const override;
-    double ProductMoment() const override;
     B2dPoint StartPoint() const override { return {x1, y1}; }
     B2dPoint EndPoint() const override { return {x2, y2}; }
     double Length() const override;
@@ -47,6 +44,7 @@ public:
     // at the ends of the common stretch in the order of this line.
     int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const override;
     int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const override;
+    B2dSegmentTerms Terms() const override;
 
 protected:
     int IntersectedBy(const B2dSegment& first, B2dIntersectionList& list) const override;
@@ -60,7 +58,5 @@ int B2dLineIntersect(const B2dLine& a, const B2dLine& b, B2dPoint& out);
 struct B2dChordTerms
 {
     static double Area(B2dPoint p, B2dPoint q) { return (p.x * q.y - q.x * p.y) / 2.0; }
-    static std::pair<double, double> First(B2dPoint p, B2dPoint q);
-    static std::pair<double, double> Second(B2dPoint p, B2dPoint q);
-    static double Product(B2dPoint p, B2dPoint q);
+    static B2dSegmentTerms All(B2dPoint p, B2dPoint q);
 };

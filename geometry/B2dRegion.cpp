@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -35,97 +36,122 @@ std::pair<double, double> B2dRegion::FirstMoments() const
     return {Zeroed(sx, 1e-10), Zeroed(sy, 1e-10)};
 }
 
-// (xc, yc); (0, 0) for a region without area.
-std::pair<double, double> B2dRegion::CentroidCoordinates() const
+B2dRegion::Totals B2dRegion::Moments() const
 {
-    const double a = Area();
-    if (a == 0.0)
-        return {0.0, 0.0};
-    const auto [sx, sy] = FirstMoments();
-    return {sy / a, sx / a};
+    // Few contours: their moments are kept on the stack when they fit.
+    constexpr std::size_t local = 8;
+    B2dContourMoments stack[local];
+    std::vector<B2dContourMoments> heap;
+    B2dContourMoments* m = stack;
+    if (contours.size() > local)
+    {
+        heap.resize(contours.size());
+        m = heap.data();
+    }
+    double a = 0.0, sx = 0.0, sy = 0.0;
+    for (std::size_t k = 0; k < contours.size(); ++k)
+    {
+        m[k] = contours[k].Moments();
+        a += m[k].area;
+        sx += m[k].sx;
+        sy += m[k].sy;
+    }
+    Totals t;
+    t.area = Zeroed(a, 1e-10);
+    sx = Zeroed(sx, 1e-10);
+    sy = Zeroed(sy, 1e-10);
+    if (t.area != 0.0)
+    {
+        t.xc = sy / t.area;
+        t.yc = sx / t.area;
+    }
+    // Parallel axes from each contour's own centroid; a hole's negative area subtracts.
+    for (std::size_t k = 0; k < contours.size(); ++k)
+    {
+        const double dx = m[k].centroid.x - t.xc, dy = m[k].centroid.y - t.yc;
+        t.ix += m[k].ix + m[k].area * dy * dy;
+        t.iy += m[k].iy + m[k].area * dx * dx;
+        t.ixy += m[k].ixy + m[k].area * dx * dy;
+    }
+    t.ix = Zeroed(t.ix, 1e-10);
+    t.iy = Zeroed(t.iy, 1e-10);
+    if (std::fabs(t.ix - t.iy) < 1e-6)
+        t.iy = t.ix;
+    t.ixy = Zeroed(t.ixy, 1e-6);
+    return t;
 }
 
 B2dPoint B2dRegion::Centroid() const
 {
-    const auto [x, y] = CentroidCoordinates();
-    return {x, y};
+    const Totals t = Moments();
+    return {t.xc, t.yc};
 }
 
 std::pair<double, double> B2dRegion::SecondMoments() const
 {
-    const auto [xc, yc] = CentroidCoordinates();
-    double ix = 0.0, iy = 0.0;
-    for (const auto& c : contours)
-    {
-        const auto [cx, cy] = c.SecondMoments();
-        const double ak = c.SignedArea(true);
-        const B2dPoint ck = c.Centroid(true);
-        ix += cx + ak * (ck.y - yc) * (ck.y - yc);
-        iy += cy + ak * (ck.x - xc) * (ck.x - xc);
-    }
-    ix = Zeroed(ix, 1e-10);
-    iy = Zeroed(iy, 1e-10);
-    if (std::fabs(ix - iy) < 1e-6)
-        iy = ix;
-    return {ix, iy};
+    const Totals t = Moments();
+    return {t.ix, t.iy};
 }
 
-double B2dRegion::ProductMoment() const
+double B2dRegion::ProductMoment() const { return Moments().ixy; }
+
+std::pair<double, double> B2dRegion::SectionModuli() const { return SectionModuli(Moments()); }
+
+double B2dRegion::PrincipalAngle() const { return PrincipalAngle(Moments()); }
+
+std::pair<double, double> B2dRegion::PrincipalMoments() const { return PrincipalMoments(Moments()); }
+
+B2dSectionValues B2dRegion::SectionValues() const
 {
-    const auto [xc, yc] = CentroidCoordinates();
-    double ixy = 0.0;
-    for (const auto& c : contours)
-    {
-        // The exact area goes with the exact contour moments.
-        const double ak = c.SignedArea(true);
-        const B2dPoint ck = c.Centroid(true);
-        ixy += c.ProductMoment() + ak * (ck.x - xc) * (ck.y - yc);
-    }
-    return Zeroed(ixy, 1e-6);
+    const Totals t = Moments();
+    B2dSectionValues v;
+    v.area = t.area;
+    v.centroid = {t.xc, t.yc};
+    v.ix = t.ix;
+    v.iy = t.iy;
+    v.ixy = t.ixy;
+    std::tie(v.wx, v.wy) = SectionModuli(t);
+    v.principalAngle = PrincipalAngle(t);
+    std::tie(v.i1, v.i2) = PrincipalMoments(t);
+    return v;
 }
 
-std::pair<double, double> B2dRegion::SectionModuli() const
+std::pair<double, double> B2dRegion::SectionModuli(const Totals& t) const
 {
-    const auto [ix, iy] = SecondMoments();
-    const auto [xc, yc] = CentroidCoordinates();
-    B2dPoint max{xc, yc}, min{xc, yc};
+    B2dPoint max{t.xc, t.yc}, min{t.xc, t.yc};
     BoundingBox(max, min);
-    const double ey = std::max(std::fabs(min.y - yc), std::fabs(max.y - yc));
-    const double ex = std::max(std::fabs(min.x - xc), std::fabs(max.x - xc));
-    const double wx = ey != 0.0 ? ix / ey : 0.0;
-    const double wy = ex != 0.0 ? iy / ex : 0.0;
+    const double ey = std::max(std::fabs(min.y - t.yc), std::fabs(max.y - t.yc));
+    const double ex = std::max(std::fabs(min.x - t.xc), std::fabs(max.x - t.xc));
+    const double wx = ey != 0.0 ? t.ix / ey : 0.0;
+    const double wy = ex != 0.0 ? t.iy / ex : 0.0;
     return {Zeroed(wx, 1e-10), Zeroed(wy, 1e-10)};
 }
 
-double B2dRegion::PrincipalAngle() const
+double B2dRegion::PrincipalAngle(const Totals& t)
 {
-    const auto [ix, iy] = SecondMoments();
-    const double ixy = ProductMoment();
-    const double d = ix - iy;
+    const double d = t.ix - t.iy;
     double angle;
     // Relative tests written as products so that a region without moments gives 0.
-    if (d == 0.0 || std::fabs(d) < 1e-6 * std::fabs(ix))
+    if (d == 0.0 || std::fabs(d) < 1e-6 * std::fabs(t.ix))
     {
-        if (ixy == 0.0 || std::fabs(ixy) < 1e-6 * std::fabs(ix))
+        if (t.ixy == 0.0 || std::fabs(t.ixy) < 1e-6 * std::fabs(t.ix))
             angle = 0.0;
         else
-            angle = ixy < 0.0 ? 45.0 : 135.0;
+            angle = t.ixy < 0.0 ? 45.0 : 135.0;
     }
     else
     {
-        angle = std::atan(2.0 * ixy / (iy - ix)) * 28.64788975654116;
-        if (std::fabs(d) >= 0.0001 && iy > ix)
+        angle = std::atan(2.0 * t.ixy / (t.iy - t.ix)) * 28.64788975654116;
+        if (std::fabs(d) >= 0.0001 && t.iy > t.ix)
             angle += 90.0;
     }
     return Zeroed(angle, 1e-6);
 }
 
-std::pair<double, double> B2dRegion::PrincipalMoments() const
+std::pair<double, double> B2dRegion::PrincipalMoments(const Totals& t)
 {
-    const auto [ix, iy] = SecondMoments();
-    const double ixy = ProductMoment();
-    const double m = (ix + iy) / 2.0;
-    const double c = std::sqrt((ix - iy) / 2.0 * (ix - iy) / 2.0 + ixy * ixy);
+    const double m = (t.ix + t.iy) / 2.0, h = (t.ix - t.iy) / 2.0;
+    const double c = std::sqrt(h * h + t.ixy * t.ixy);
     return {m + c, m - c};
 }
 

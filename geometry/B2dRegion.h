@@ -5,6 +5,21 @@
 #include <utility>
 #include <vector>
 
+// Every section value of a region, as the single queries give them.
+struct B2dSectionValues
+{
+    double area = 0.0;
+    B2dPoint centroid;
+    double ix = 0.0;
+    double iy = 0.0;
+    double ixy = 0.0;
+    double wx = 0.0;
+    double wy = 0.0;
+    double principalAngle = 0.0; // degrees
+    double i1 = 0.0;
+    double i2 = 0.0;
+};
+
 // A planar area bounded by contours: counter-clockwise contours add material, clockwise
 // ones take it away; a region whose top-level contour runs clockwise stands for the
 // complement of what that contour encloses. Copies are deep.
@@ -33,6 +48,9 @@ public:
     double PrincipalAngle() const;
     // (I1, I2), the larger first.
     std::pair<double, double> PrincipalMoments() const;
+    // All the values above from one pass over the segments (and one for the box): what a
+    // cross-section computes at once.
+    B2dSectionValues SectionValues() const;
     // Leaves max and min untouched when no contour has segments.
     void BoundingBox(B2dPoint& max, B2dPoint& min) const;
     void Reverse();
@@ -59,6 +77,19 @@ public:
     static int NextOtherCrossing(const B2dIntersectionList& list, int c, int s, double u, int n);
 
 private:
-    std::pair<double, double> CentroidCoordinates() const;
+    struct Totals
+    {
+        double area = 0.0;
+        double xc = 0.0;
+        double yc = 0.0;
+        double ix = 0.0;
+        double iy = 0.0;
+        double ixy = 0.0;
+    };
+    // Area, centroid and centroidal moments from one pass over the segments.
+    Totals Moments() const;
+    std::pair<double, double> SectionModuli(const Totals& t) const;
+    static double PrincipalAngle(const Totals& t);
+    static std::pair<double, double> PrincipalMoments(const Totals& t);
     bool Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r) const;
 };

@@ -264,7 +264,10 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
         c.mark = 0;
 
     B2dIntersectionList crossings, part;
-    std::vector<bool> crossedA(static_cast<std::size_t>(Count()), false);
+    // Contours that take part in a crossing are traced; a pair of contours with the same
+    // boundary is settled at once (the same sense keeps it, opposite senses cancel);
+    // the rest are judged by containment.
+    std::vector<bool> skipA(static_cast<std::size_t>(Count()), false);
     std::vector<bool> skipB(static_cast<std::size_t>(b.Count()), false);
     for (int i = 0; i < Count(); ++i)
         for (int j = 0; j < b.Count(); ++j)
@@ -281,16 +284,16 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
                     crossings.push_back(x);
                     crossed = true;
                 }
-            if (crossed)
+            if (crossed || (!skipA[static_cast<std::size_t>(i)] && !skipB[static_cast<std::size_t>(j)] && Coincide(ca, cb)))
             {
-                crossedA[static_cast<std::size_t>(i)] = true;
+                if (!crossed && ca.Orientation() == cb.Orientation())
+                    r.AddContour(ca);
+                skipA[static_cast<std::size_t>(i)] = true;
                 skipB[static_cast<std::size_t>(j)] = true;
             }
-            else if (Coincide(ca, cb))
-                skipB[static_cast<std::size_t>(j)] = true; // A's copy stands for both
         }
 
-    KeepContained(b, *this, crossedA, r);
+    KeepContained(b, *this, skipA, r);
     KeepContained(*this, b, skipB, r);
 
     if (!Trace(b, crossings, r))

@@ -20,6 +20,20 @@ void SwapIntersectionSides(B2dIntersectionList& list, std::size_t first)
     }
 }
 
+std::pair<double, double> B2dSegment::FirstMoments() const
+{
+    const B2dSegmentTerms m = Terms();
+    return {m.sx, m.sy};
+}
+
+std::pair<double, double> B2dSegment::SecondMoments() const
+{
+    const B2dSegmentTerms m = Terms();
+    return {m.qx, m.qy};
+}
+
+double B2dSegment::ProductMoment() const { return Terms().pxy; }
+
 bool B2dSegment::Contains(B2dPoint p) const
 {
     double t;

@@ -10,6 +10,18 @@
 class B2dLine;
 class B2dArc;
 
+// All closed-chain terms of one segment: area, (integral of y dA, of x dA),
+// (integral of y^2 dA, of x^2 dA) and integral of x y dA.
+struct B2dSegmentTerms
+{
+    double area = 0.0;
+    double sx = 0.0;
+    double sy = 0.0;
+    double qx = 0.0;
+    double qy = 0.0;
+    double pxy = 0.0;
+};
+
 // A boundary piece of the planar geometry, parameterised by t in [0, 1] from its start
 // to its end. Area and moment terms are the segment's share of the contour integrals
 // 1/2 * closed integral of (x dy - y dx) and its moments: summed over a closed chain they
@@ -37,11 +49,11 @@ public:
     virtual int WindingAngle(B2dPoint p, double& angle) const = 0;
     virtual double AreaTerm(bool exact) const = 0;
     // (integral of y dA, integral of x dA)
-    virtual std::pair<double, double> FirstMoments() const = 0;
+    virtual std::pair<double, double> FirstMoments() const;
     // (integral of y^2 dA, integral of x^2 dA)
-    virtual std::pair<double, double> SecondMoments() const = 0;
+    virtual std::pair<double, double> SecondMoments() const;
     // integral of x*y dA
-    virtual double ProductMoment() const = 0;
+    virtual double ProductMoment() const;
     virtual B2dPoint StartPoint() const = 0;
     virtual B2dPoint EndPoint() const = 0;
     virtual double Length() const = 0;
@@ -68,6 +80,9 @@ public:
     // return the number of records appended.
     virtual int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const = 0;
     virtual int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const = 0;
+
+    // The exact area and all moment terms in one evaluation.
+    virtual B2dSegmentTerms Terms() const = 0;
 
     int IntersectWith(const B2dSegment& other, B2dIntersectionList& list) const;
     // Generalised curvature of order k at t (k = 0: the signed curvature).

@@ -109,6 +109,27 @@ TEST(SectionProperties, ModuliAndPrincipalAngles)
     EXPECT_NEAR(i2, 20 * 1000 / 12.0, 1e-8);
 }
 
+TEST(SectionProperties, SectionValuesAgreeWithTheSingleQueries)
+{
+    B2dRegion r = Region({RoundedRect(10, 20, 30, 12, 3), Reversed(Polygon({{15, 24}, {22, 24}, {15, 29}}))});
+    B2dMatrix m;
+    m.SetRotation(0.4);
+    r.Transform(m);
+    const B2dSectionValues v = r.SectionValues();
+    EXPECT_EQ(v.area, r.Area());
+    EXPECT_EQ(v.centroid.x, r.Centroid().x);
+    EXPECT_EQ(v.centroid.y, r.Centroid().y);
+    EXPECT_EQ(v.ix, r.SecondMoments().first);
+    EXPECT_EQ(v.iy, r.SecondMoments().second);
+    EXPECT_EQ(v.ixy, r.ProductMoment());
+    EXPECT_EQ(v.wx, r.SectionModuli().first);
+    EXPECT_EQ(v.wy, r.SectionModuli().second);
+    EXPECT_EQ(v.principalAngle, r.PrincipalAngle());
+    EXPECT_EQ(v.i1, r.PrincipalMoments().first);
+    EXPECT_EQ(v.i2, r.PrincipalMoments().second);
+    EXPECT_NE(v.ixy, 0.0);
+}
+
 TEST(SectionProperties, OrientationCarriesTheSign)
 {
     const B2dRegion cw = Region({Reversed(Rect(0, 0, 10, 20))});
