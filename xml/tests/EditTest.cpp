@@ -1,1 +1,326 @@
+#include "MarkupTestAccess.h"
+#include "xml/MarkupSTL.h"
+
 #include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+const std::string Declaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n";
+
+#define EXPECT_INDEX_IN_STEP(doc) EXPECT_EQ(MarkupTestAccess::CompareWithFreshParse(doc), "")
+
+TEST(EditAdd, BuildsDocumentFromNothing)
+{
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.AddElement("mavrost"));
+    EXPECT_EQ(doc.GetDocument(), Declaration + "<mavrost/>\r\n");
+    EXPECT_EQ(doc.GetTagName(), "mavrost");
+    EXPECT_INDEX_IN_STEP(doc);
+    const int32_t root = doc.GetCurrentIndex();
+
+    ASSERT_TRUE(doc.AddElement("a", "1", CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), Declaration + "<mavrost>\r\n<a>1</a>\r\n</mavrost>\r\n");
+    EXPECT_EQ(doc.GetCurrentIndex(), root);
+    EXPECT_EQ(doc.GetTagNameAt(doc.GetChildIndex()), "a");
+    EXPECT_INDEX_IN_STEP(doc);
+
+    ASSERT_TRUE(doc.AddElement("b", nullptr, CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), Declaration + "<mavrost>\r\n<a>1</a>\r\n<b/>\r\n</mavrost>\r\n");
+    EXPECT_INDEX_IN_STEP(doc);
+
+    ASSERT_TRUE(doc.IntoElement());
+    EXPECT_EQ(doc.GetTagName(), "b");
+    ASSERT_TRUE(doc.AddElement("c", "x", CMarkupSTL::InsertBefore));
+    EXPECT_EQ(doc.GetDocument(), Declaration + "<mavrost>\r\n<a>1</a>\r\n<c>x</c>\r\n<b/>\r\n</mavrost>\r\n");
+    EXPECT_EQ(doc.GetTagName(), "c");
+    EXPECT_INDEX_IN_STEP(doc);
+
+    ASSERT_TRUE(doc.AddElementInt("n", -7, CMarkupSTL::InsertAsChild | CMarkupSTL::InsertBefore));
+    EXPECT_EQ(doc.GetDocument(),
+              Declaration + "<mavrost>\r\n<a>1</a>\r\n<c><n>-7</n>\r\nx</c>\r\n<b/>\r\n</mavrost>\r\n");
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
+TEST(EditAdd, PlacementTable)
+{
+    struct Case {
+        const char* path; // current element before the call ("" = none, inside r)
+        int flags;
+        const char* result;
+    } cases[] = {
+        {"", 0, "<r>\r\n<a/>\r\n<b/>\r\n<n/>\r\n</r>"},
+        {"", CMarkupSTL::InsertBefore, "<r>\r\n<n/>\r\n<a/>\r\n<b/>\r\n</r>"},
+        {"a", 0, "<r>\r\n<a/>\r\n<n/>\r\n<b/>\r\n</r>"},
+        {"b", CMarkupSTL::InsertBefore, "<r>\r\n<a/>\r\n<n/>\r\n<b/>\r\n</r>"},
+        {"a", CMarkupSTL::InsertAsChild, "<r>\r\n<a>\r\n<n/>\r\n</a>\r\n<b/>\r\n</r>"},
+    };
+    for (const Case& c : cases) {
+        CMarkupSTL doc;
+        doc.SetDocument("<r>\r\n<a/>\r\n<b/>\r\n</r>");
+        doc.FindElement("r");
+        doc.IntoElement();
+        if (*c.path)
+            doc.FindElement(c.path);
+        ASSERT_TRUE(doc.AddElement("n", nullptr, c.flags)) << c.path;
+        EXPECT_EQ(doc.GetDocument(), c.result) << c.path << " " << c.flags;
+        EXPECT_INDEX_IN_STEP(doc);
+    }
+}
+
+TEST(EditAdd, EmptyContentUnendedAndRefusals)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<mavrost></mavrost>");
+    doc.FindElement(nullptr);
+    ASSERT_TRUE(doc.AddElement("x", nullptr, CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), "<mavrost>\r\n<x/>\r\n</mavrost>");
+    EXPECT_INDEX_IN_STEP(doc);
+
+    doc.SetDocument("<r><u></r>");
+    doc.FindElement("/r/u");
+    ASSERT_TRUE(doc.AddElement("x", nullptr, CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), "<r><u>\r\n<x/>\r\n</u></r>");
+    EXPECT_TRUE(doc.SetDocumentString(doc.GetDocument()));
+
+    doc.ResetPosition();
+    EXPECT_FALSE(doc.AddElement("x", nullptr, CMarkupSTL::InsertAsChild));
+    doc.FindElement(nullptr);
+    for (const char* bad : {"", "a b", "a>", "a/", "1a", "a\"", "<a"})
+        EXPECT_FALSE(doc.AddElement(bad, "v", CMarkupSTL::InsertAsChild)) << bad;
+    EXPECT_FALSE(doc.AddElement(nullptr));
+}
+
+TEST(EditAdd, ValuesAreEncoded)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r/>");
+    doc.FindElement("r");
+    doc.AddElement("a", "1 < 2 & </r>", CMarkupSTL::InsertAsChild);
+    doc.AddElement("b", "&x; &", CMarkupSTL::InsertAsChild | CMarkupSTL::EncodeKeepReferences);
+    EXPECT_EQ(doc.GetDocument(), "<r>\r\n<a>1 &lt; 2 &amp; &lt;/r&gt;</a>\r\n<b>&x; &amp;</b>\r\n</r>");
+    EXPECT_EQ(doc.GetElementDataAt(doc.GetChildIndex()), "&x; &");
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
+TEST(EditSubDocument, OneSeveralAndIllFormedFragments)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r>\r\n<a/>\r\n</r>");
+    doc.FindElement("r");
+    doc.IntoElement();
+    doc.FindElement("a");
+    ASSERT_TRUE(doc.AddSubDocument("  <Erg Name='T1'><Formel>x</Formel></Erg> "));
+    EXPECT_EQ(doc.GetDocument(), "<r>\r\n<a/>\r\n<Erg Name='T1'><Formel>x</Formel></Erg>\r\n</r>");
+    EXPECT_EQ(doc.GetTagName(), "Erg");
+    EXPECT_INDEX_IN_STEP(doc);
+
+    EXPECT_FALSE(doc.AddSubDocument("<p/><q/>"));
+    EXPECT_EQ(doc.GetTagName(), "p");
+    EXPECT_EQ(doc.GetDocument(), "<r>\r\n<a/>\r\n<Erg Name='T1'><Formel>x</Formel></Erg>\r\n<p/><q/>\r\n</r>");
+    EXPECT_INDEX_IN_STEP(doc);
+
+    const std::string before = doc.GetDocument();
+    const int32_t current = doc.GetCurrentIndex();
+    const char* bads[] = {"<a>", "", "text only", "<a></b>", "</r>", "<a><!-- x", "<a/><", nullptr};
+    for (const char* bad : bads) {
+        EXPECT_FALSE(doc.AddSubDocument(bad)) << (bad ? bad : "null");
+        EXPECT_EQ(doc.GetDocument(), before);
+        EXPECT_EQ(doc.GetCurrentIndex(), current);
+        EXPECT_INDEX_IN_STEP(doc);
+    }
+    EXPECT_FALSE(doc.AddSubDocument("<a>"));
+    EXPECT_EQ(doc.GetError(), "Element 'a' at offset 0 not ended");
+}
+
+TEST(EditSubDocument, ChildModeAndFirstChild)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><Pos><Seite/></Pos></r>");
+    doc.FindElement("/r/Pos");
+    ASSERT_TRUE(doc.AddSubDocument("<Erg/>", CMarkupSTL::InsertAsChild | CMarkupSTL::InsertBefore));
+    EXPECT_EQ(doc.GetDocument(), "<r><Pos><Erg/>\r\n<Seite/></Pos></r>");
+    EXPECT_EQ(doc.GetTagName(), "Pos");
+    EXPECT_EQ(doc.GetTagNameAt(doc.GetChildIndex()), "Erg");
+    EXPECT_INDEX_IN_STEP(doc);
+    ASSERT_TRUE(doc.AddSubDocument("<Ende x='1'/>", CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), "<r><Pos><Erg/>\r\n<Ende x='1'/>\r\n<Seite/></Pos></r>");
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
+TEST(EditContent, ReplacesChildrenAndDropsTheirBookmarks)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><x><a/>t</x><y/></r>");
+    doc.FindElement("/r/x");
+    doc.FindChildElement("a");
+    doc.SavePosition("a");
+    doc.FindElement("/r");
+    doc.SavePosition("r");
+    doc.FindElement("/r/x");
+    ASSERT_TRUE(doc.SetElementContent(""));
+    EXPECT_EQ(doc.GetDocument(), "<r><x></x><y/></r>");
+    EXPECT_FALSE(doc.RestorePosition("a"));
+    EXPECT_TRUE(doc.RestorePosition("r"));
+    EXPECT_INDEX_IN_STEP(doc);
+
+    doc.FindElement("/r/y");
+    ASSERT_TRUE(doc.SetElementContent(""));
+    EXPECT_EQ(doc.GetDocument(), "<r><x></x><y></y></r>");
+    ASSERT_TRUE(doc.SetElementContent("1<b k='v'><c/></b>2<d/>"));
+    EXPECT_EQ(doc.GetDocument(), "<r><x></x><y>1<b k='v'><c/></b>2<d/></y></r>");
+    EXPECT_EQ(doc.GetChildIndex(), 0);
+    EXPECT_TRUE(doc.FindChildElement("d"));
+    EXPECT_INDEX_IN_STEP(doc);
+
+    const std::string before = doc.GetDocument();
+    EXPECT_FALSE(doc.SetElementContent("<b>"));
+    EXPECT_FALSE(doc.SetElementContent("</y><z>"));
+    EXPECT_EQ(doc.GetDocument(), before);
+    EXPECT_INDEX_IN_STEP(doc);
+    doc.ResetPosition();
+    EXPECT_FALSE(doc.SetElementContent("<b/>"));
+}
+
+TEST(EditAttributes, SetAndRemove)
+{
+    struct Case {
+        const char* text;
+        const char* name;
+        const char* value; // null: remove
+        const char* result;
+    } cases[] = {
+        {"<a x='1'/>", "x", "2", "<a x=\"2\"/>"},
+        {"<a x='1'/>", "y", "a<b", "<a x='1' y=\"a&lt;b\"/>"},
+        {"<a x=1 >t</a>", "x", "it's \"q\"", "<a x=\"it&apos;s &quot;q&quot;\" >t</a>"},
+        {"<a/>", "y", "", "<a y=\"\"/>"},
+        {"<a>t</a>", "y", "1", "<a y=\"1\">t</a>"},
+        {"<o selected>t</o>", "selected", "yes", "<o selected=\"yes\">t</o>"},
+        {"<a x='1' y=\"2\"><b/></a>", "x", nullptr, "<a y=\"2\"><b/></a>"},
+        {"<a x='1' y=2><b/></a>", "y", nullptr, "<a x='1'><b/></a>"},
+        {"<o selected k='1'/>", "selected", nullptr, "<o k='1'/>"},
+    };
+    for (const Case& c : cases) {
+        CMarkupSTL doc;
+        doc.SetDocument((std::string("<r>") + c.text + "<z/></r>").c_str());
+        doc.FindElement("/r/*");
+        const int32_t a = doc.GetCurrentIndex();
+        doc.SavePosition("a");
+        ASSERT_TRUE(c.value ? doc.SetAttributeAt(a, c.name, c.value) : doc.RemoveAttribute(a, c.name)) << c.text;
+        EXPECT_EQ(doc.GetDocument(), std::string("<r>") + c.result + "<z/></r>") << c.text;
+        EXPECT_INDEX_IN_STEP(doc);
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.RestorePosition("a"));
+        EXPECT_EQ(doc.GetCurrentIndex(), a);
+        if (c.value) {
+            EXPECT_EQ(doc.GetAttribute(c.name), c.value);
+        }
+    }
+    CMarkupSTL doc;
+    doc.SetDocument("<a x='1'/>");
+    EXPECT_FALSE(doc.SetAttributeAt(1, "x", "2")); // no current element
+    doc.FindElement(nullptr);
+    EXPECT_FALSE(doc.SetAttributeAt(0, "x", "2"));
+    EXPECT_FALSE(doc.SetAttributeAt(1, "x y", "2"));
+    EXPECT_FALSE(doc.SetAttributeAt(1, "x'", "2"));
+    EXPECT_FALSE(doc.RemoveAttribute(1, "y"));
+    EXPECT_TRUE(doc.SetAttributeIntAt(1, "n", 42));
+    EXPECT_EQ(doc.GetDocument(), "<a x='1' n=\"42\"/>");
+}
+
+TEST(EditData, SetElementData)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a/><b>old</b><c><d/></c><u></r>");
+    doc.FindElement("/r/a");
+    ASSERT_TRUE(doc.SetElementDataAt(doc.GetCurrentIndex(), "1 < 2"));
+    ASSERT_TRUE(doc.FindSetData("/r/b", ""));
+    EXPECT_FALSE(doc.FindSetData("/r/c", "x"));
+    EXPECT_FALSE(doc.FindSetData("/r/missing", "x"));
+    doc.FindElement("/r/u");
+    ASSERT_TRUE(doc.SetElementDataIntAt(doc.GetCurrentIndex(), 5));
+    EXPECT_EQ(doc.GetDocument(), "<r><a>1 &lt; 2</a><b></b><c><d/></c><u>5</u></r>");
+    EXPECT_TRUE(doc.SetDocumentString(doc.GetDocument()));
+}
+
+TEST(EditRemove, CursorAndLineBreak)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r>\r\n<a/>\r\n<b><c/>\r\n<d/>\r\n</b>\r\n<e/>\r\n</r>");
+    doc.FindElement("r");
+    doc.IntoElement();
+    doc.FindElement("a");
+    ASSERT_TRUE(doc.RemoveElement());
+    EXPECT_EQ(doc.GetCurrentIndex(), 0);
+    EXPECT_EQ(doc.GetDocument(), "<r>\r\n<b><c/>\r\n<d/>\r\n</b>\r\n<e/>\r\n</r>");
+    EXPECT_INDEX_IN_STEP(doc);
+    ASSERT_TRUE(doc.FindElement(nullptr));
+    EXPECT_EQ(doc.GetTagName(), "b");
+    ASSERT_TRUE(doc.FindChildElement("d"));
+    ASSERT_TRUE(doc.RemoveChildElement());
+    EXPECT_EQ(doc.GetTagNameAt(doc.GetChildIndex()), "c");
+    EXPECT_INDEX_IN_STEP(doc);
+    doc.FindElement("e");
+    ASSERT_TRUE(doc.RemoveElement());
+    EXPECT_EQ(doc.GetTagName(), "b");
+    EXPECT_EQ(doc.GetDocument(), "<r>\r\n<b><c/>\r\n</b>\r\n</r>");
+    EXPECT_INDEX_IN_STEP(doc);
+    doc.ResetPosition();
+    EXPECT_FALSE(doc.RemoveElement());
+}
+
+TEST(EditRemove, RecordsAreReused)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><a><b/></a></r>");
+    doc.FindElement("/r/a");
+    const int32_t a = doc.GetCurrentIndex();
+    doc.RemoveElement();
+    doc.AddElement("x");
+    doc.AddElement("y");
+    EXPECT_TRUE(doc.GetCurrentIndex() == a || doc.GetCurrentIndex() == a + 1);
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
+// Random edits on a small document: after each one the index must equal a
+// fresh parse of the text.
+TEST(EditSequence, IndexStaysEqualToFreshParse)
+{
+    std::mt19937 random(12345);
+    CMarkupSTL doc;
+    doc.SetDocument("<mavrost>\r\n<Statik Typ='Fem'><Erg/></Statik>\r\n<Nachweise/>\r\n<St\xe4""be></St\xe4""be>\r\n"
+                    "</mavrost>\r\n");
+    const char* fragments[] = {"<Erg Name='T'><Wert>1,5</Wert></Erg>", "<p/><q>x</q>", "<Zeile a=\"1\"/>"};
+    for (int step = 0; step < 3000; ++step) {
+        doc.ResetPosition();
+        doc.FindElement("mavrost");
+        int depth = static_cast<int>(random() % 4);
+        while (depth-- > 0 && doc.IntoElement()) {
+            int hops = static_cast<int>(random() % 3);
+            while (hops-- >= 0 && doc.FindElement(nullptr)) {
+            }
+            if (doc.GetCurrentIndex() == 0)
+                break;
+        }
+        if (random() % 2)
+            doc.FindChildElement(nullptr);
+        const int32_t c = doc.GetCurrentIndex();
+        const int flags = static_cast<int>(random() % 4) * CMarkupSTL::InsertBefore;
+        switch (random() % 8) {
+        case 0: doc.AddElement("Zeile", random() % 2 ? "v<&>" : nullptr, flags); break;
+        case 1: doc.AddSubDocument(fragments[random() % 3], flags); break;
+        case 2: doc.SetAttributeAt(c, random() % 2 ? "Name" : "k", "a\"'b"); break;
+        case 3: doc.RemoveAttribute(c, "Name"); break;
+        case 4: doc.SetElementDataAt(c, "d & e"); break;
+        case 5: doc.SetElementContent(random() % 2 ? "" : "t<x/><y a='1'>u</y>"); break;
+        case 6: if (doc.GetParentIndex() != 0) doc.RemoveElement(); break;
+        case 7: doc.RemoveChildElement(); break;
+        }
+        const std::string difference = MarkupTestAccess::CompareWithFreshParse(doc);
+        ASSERT_EQ(difference, "") << "step " << step << "\n" << doc.GetDocument();
+        if (doc.GetDocument().size() > 20000)
+            doc.SetDocument("<mavrost>\r\n<Statik/>\r\n</mavrost>");
+    }
+}
+
+} // namespace
