@@ -3,31 +3,68 @@
 
 #include "geometry/B2dRegion.h"
 
+#include "geometry/B2dArc.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
-bool OnBoundary(const B2dContour& d, B2dPoint p)
+double DistanceTo(const B2dSegment& s, B2dPoint p)
 {
-    return std::any_of(d.segments.begin(), d.segments.end(), [&](const auto& s) { return s->Contains(p); });
+    if (const auto* arc = dynamic_cast<const B2dArc*>(&s))
+    {
+        double t;
+        if (std::fabs(arc->sweep) >= 1e-10 && B2dDistance(p, arc->Centre()) > 1e-10)
+        {
+            // The nearest point of the circle counts when it lies on the arc.
+            const B2dPoint foot = arc->Centre() + (p - arc->Centre()) * (arc->radius / B2dDistance(p, arc->Centre()));
+            if (arc->ParameterOf(foot, t))
+                return B2dDistance(p, foot);
+        }
+        return std::min(B2dDistance(p, s.StartPoint()), B2dDistance(p, s.EndPoint()));
+    }
+    const B2dPoint a = s.StartPoint(), d = s.EndPoint() - a;
+    const double l2 = B2dDot(d, d);
+    const double t = l2 > 0.0 ? std::clamp(B2dDot(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return B2dDistance(p, a + d * t);
 }
 
-// A point of c (segment start or middle) that does not lie on d's boundary.
+double DistanceTo(const B2dContour& d, B2dPoint p)
+{
+    double best = std::numeric_limits<double>::max();
+    for (const auto& s : d.segments)
+        best = std::min(best, DistanceTo(*s, p));
+    return best;
+}
+
+// A point of c (segment start or middle) off d's boundary: the first one clearly away
+// from it (a millionth of c's size), else the farthest one; false when every one lies
+// within 1e-9 of d's boundary.
 bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
 {
+    B2dPoint hi{0, 0}, lo{0, 0};
+    c.BoundingBox(hi, lo);
+    const double clear = 1e-6 * std::max(hi.x - lo.x, hi.y - lo.y);
+    double farthest = 0.0;
     for (const auto& s : c.segments)
     {
         B2dPoint mid;
         s->PointAt(0.5, mid);
-        for (B2dPoint p : {s->StartPoint(), mid})
-            if (!OnBoundary(d, p))
+        for (B2dPoint p : {mid, s->StartPoint()})
+        {
+            const double dist = DistanceTo(d, p);
+            if (dist > farthest)
             {
+                farthest = dist;
                 out = p;
-                return true;
+                if (dist > clear)
+                    return true;
             }
+        }
     }
-    return false;
+    return farthest >= 1e-9;
 }
 
 bool Coincide(const B2dContour& a, const B2dContour& b)

@@ -198,4 +198,79 @@ TEST(GeosComparison, GridPolygonsSharingEdges)
                 totals.failures, totals.worst);
 }
 
+// Compressed zones: an outline cut by a half plane whose edge runs through two of its
+// corners, often along one of its edges.
+TEST(GeosComparison, HalfPlanesThroughCorners)
+{
+    Geos geos;
+    std::mt19937 rng(99);
+    Totals totals;
+    for (int row = 0; row < 300; ++row)
+    {
+        Polygon a = RandomStar(rng);
+        a.holes.clear();
+        const int n = static_cast<int>(a.outer.size());
+        const int i = std::uniform_int_distribution<int>(0, n - 1)(rng);
+        const int j = row % 2 ? (i + 1) % n : (i + std::uniform_int_distribution<int>(1, n - 1)(rng)) % n;
+        const B2dPoint p = a.outer[static_cast<std::size_t>(i)];
+        const B2dPoint d = a.outer[static_cast<std::size_t>(j)] - p;
+        const B2dPoint left{-d.y * 100, d.x * 100};
+        const Polygon half{{p - d * 50, p + d * 50, p + d * 50 + left, p - d * 50 + left}, {}};
+        Compare(geos, a, half, totals, row + 2000);
+    }
+    std::printf("  %d operations with half planes, %d failed, largest relative deviation %.2e\n", totals.cases,
+                totals.failures, totals.worst);
+}
+
+// The points of a contour with its arcs cut into fine chords, for GEOS.
+Ring Sampled(const B2dContour& c)
+{
+    Ring ring;
+    for (const auto& s : c.segments)
+    {
+        const auto* arc = dynamic_cast<const B2dArc*>(s.get());
+        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 2000)) : 1;
+        for (int k = 0; k < pieces; ++k)
+        {
+            B2dPoint p;
+            s->PointAt(static_cast<double>(k) / pieces, p);
+            ring.push_back(p);
+        }
+    }
+    return ring;
+}
+
+// Outlines with arcs (filleted rectangles, circles) against GEOS on their fine polygons:
+// the tracing through arc crossings and tangent points keeps the areas.
+TEST(GeosComparison, OutlinesWithArcs)
+{
+    Geos geos;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<double> pos(0, 10), size(4, 12), unit(0, 1);
+    int failures = 0;
+    double worst = 0;
+    for (int row = 0; row < 100; ++row)
+    {
+        const double w = size(rng), h = size(rng);
+        const B2dContour ca = shapes::RoundedRect(pos(rng), pos(rng), w, h, unit(rng) * std::min(w, h) / 2);
+        const B2dContour cb = row % 2 ? shapes::Circle({pos(rng) + 2, pos(rng) + 2}, size(rng) / 2)
+                                      : shapes::RoundedRect(pos(rng), pos(rng), size(rng), size(rng), 1.5);
+        const Polygon pa{Sampled(ca), {}}, pb{Sampled(cb), {}};
+        for (int op = 0; op < 3; ++op)
+        {
+            B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
+            const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+            const double mine = op == 2 ? -r.Area() : r.Area();
+            const double ref = geos.Area(pa, pb, op);
+            failures += ok ? 0 : 1;
+            const double dev = std::fabs(mine - ref) / std::max(1.0, ref);
+            worst = std::max(worst, dev);
+            EXPECT_TRUE(ok) << "operation " << op << " of case " << row;
+            // The fine chords cut off about 1e-7 of the area.
+            EXPECT_LT(dev, 1e-5) << "operation " << op << " of case " << row << ": " << mine << " against " << ref;
+        }
+    }
+    std::printf("  300 operations with arcs, %d failed, largest relative deviation %.2e\n", failures, worst);
+}
+
 } // namespace

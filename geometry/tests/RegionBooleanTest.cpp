@@ -115,6 +115,24 @@ TEST(RegionBoolean, EmptyOperandsAndComplements)
     EXPECT_EQ(r.Count(), 0);
 }
 
+// A self-crossing outline cannot be traced: the failure reaches the caller with nothing
+// half-built in the result, and the operands are restored.
+TEST(RegionBoolean, TracingFailureIsReported)
+{
+    B2dRegion bowtie = Region({Polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}})});
+    B2dRegion bar = Region({Rect(2, -1, 8, 11)});
+    B2dRegion r = Region({Rect(0, 0, 1, 1)});
+    EXPECT_FALSE(bowtie.Intersect(bar, r));
+    EXPECT_EQ(r.Count(), 0);
+    r = Region({Rect(0, 0, 1, 1)});
+    EXPECT_FALSE(bowtie.Unite(bar, r));
+    EXPECT_EQ(r.Count(), 0);
+    EXPECT_EQ(bowtie.Count(), 1);
+    EXPECT_EQ(bar.Count(), 1);
+    EXPECT_NEAR(bar.Area(), 72, 1e-12);
+    EXPECT_EQ(bowtie.contours[0].segments[0]->StartPoint().x, 0.0);
+}
+
 TEST(RegionBoolean, ExtractPartWrapsAround)
 {
     const B2dContour sq = Rect(0, 0, 10, 10);
