@@ -6,10 +6,6 @@
 #include "geometry/solid/SolSetop.h"
 #include "geometry/solid/SolVector.h"
 
-namespace {
-
-// Glues the two loops of a face that lie on top of each other; false when the
-// second loop holds no start vertex matching the first.
 bool Loopglue(SolFace* face) {
   SolLoop* l1 = face->loops;
   SolLoop* l2 = l1 ? l1->next : nullptr;
@@ -37,6 +33,8 @@ bool Loopglue(SolFace* face) {
   MergeFaces(Mate(s), s);
   return true;
 }
+
+namespace {
 
 // Reverses each edge of the faces once.
 void ReverseCurves(SolSolid& s) {

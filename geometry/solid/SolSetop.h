@@ -32,5 +32,7 @@ void setopclassify(int op, const std::vector<SolContact>& contacts, std::vector<
 int setopconnect(SolSolid& a, SolSolid& b, std::vector<SolNullEdgePair>& nullEdges,
                  std::vector<SolFacePair>& nullFaces);
 bool finish(SolSolid& result, SolSolid& a, SolSolid& b, int op, std::vector<SolFacePair>& nullFaces);
+// Glues the two coincident loops of a face; false when they do not match.
+bool Loopglue(SolFace* face);
 void TreatUntouchedShells(SolSolid& result, SolSolid& a, SolSolid& b, int op, bool aVoid, bool bVoid,
                           const std::vector<SolNullEdgePair>& nullEdges);
