@@ -75,12 +75,16 @@ public:
 
 private:
   void add(int index, long long delta);
+  HeapArena* own_arena() const;
+  HeapArena* adopt_arena(std::size_t nb);
+  void* realloc_direct(void* p, std::size_t n);
   void unmap_direct(void* p);
 
   std::atomic<long long> m_shared[CounterCount];
   std::atomic<long long> m_base[CounterCount];
   HeapArena* m_main;
   unsigned m_slot;
+  unsigned long long m_number;
 };
 
 extern KORDYN_API StcHeap Heap;

@@ -1,8 +1,6 @@
 // Chunk allocation, release and resizing inside one arena of the kernel heap.
 #include "heap_layout.h"
 
-#include <sched.h>
-
 #include <cstring>
 #include <new>
 
@@ -66,13 +64,27 @@ HeapArena* HeapArena::create(StcHeap* owner, std::size_t extra) {
   a->top = reinterpret_cast<HeapChunk*>(reinterpret_cast<char*>(seg) + top_at);
   a->top->size = (seg->committed - top_at) | kPrevInUse;
   a->next.store(a, std::memory_order_relaxed);
+  a->owned.store(1, std::memory_order_relaxed);
   a->count(C::ArenasCreated);
   a->count(C::SegmentsReserved);
   return a;
 }
 
-void HeapArena::lock_wait() {
-  while (!try_lock()) sched_yield();
+void HeapArena::push_remote(HeapChunk* c) {
+  HeapChunk* head = remote.load(std::memory_order_relaxed);
+  do {
+    c->link.fd = head ? &head->link : nullptr;
+  } while (!remote.compare_exchange_weak(head, c, std::memory_order_release, std::memory_order_relaxed));
+}
+
+void HeapArena::drain_remote() {
+  HeapChunk* c = remote.exchange(nullptr, std::memory_order_acquire);
+  while (c) {
+    HeapChunk* after = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
+    count(C::Pool, static_cast<long long>(c->csize()));  // the pool was lowered when it was pushed
+    release(c);
+    c = after;
+  }
 }
 
 HeapChunk* HeapArena::last_remainder() { return empty(&bins[0]) ? nullptr : HeapChunk::of_link(bins[0].fd); }

@@ -19,7 +19,6 @@ constexpr std::size_t kTopReserve = kMinChunk + kFencePair;
 constexpr std::size_t kSmallLimit = 126 * kWord;  // below: one size per bin
 constexpr std::size_t kDirectThreshold = 0x40000;
 constexpr std::size_t kSegment = std::size_t(1) << 20;
-constexpr std::size_t kDirectPrefix = 2 * kWord;  // reservation count + spare
 constexpr std::size_t kMaxRequest = std::size_t(1) << 62;
 constexpr std::size_t kPrevInUse = 1;
 constexpr std::size_t kIsDirect = 2;
@@ -84,41 +83,52 @@ HeapSegment* reserve_segment(std::size_t commit);  // 1 MiB aligned, null on fai
 bool commit(void* at, std::size_t len);
 void release(void* at, std::size_t len);
 void* map(std::size_t len);
-bool map_at(void* at, std::size_t len);  // exactly at `at`, or nothing
 }  // namespace os
 
 }  // namespace heap_layout
 
+// An arena is worked in by one thread at a time, its owner, so that the
+// common paths need no atomic operation. Blocks that other threads free
+// wait in a lock-free list until the owner merges them.
 struct HeapArena {
-  std::atomic<int> lock{0};
+  std::atomic<int> owned{0};
+  std::atomic<heap_layout::HeapChunk*> remote{nullptr};
   unsigned binmap = 0;
   heap_layout::HeapLink bins[heap_layout::kBins];  // bin 0: the last remainder
   heap_layout::HeapChunk* top = nullptr;
   heap_layout::HeapSegment* segment = nullptr;
   std::atomic<HeapArena*> next{nullptr};
   StcHeap* heap = nullptr;
-  // Written only under the lock; read by any thread.
+  // Written only by the owner; read by any thread.
   std::atomic<long long> counts[StcHeap::CounterCount] = {};
 
-  // A new arena in a fresh segment committed for itself plus `extra` bytes.
+  // A new arena, already owned, in a fresh segment committed for itself
+  // plus `extra` bytes.
   static HeapArena* create(StcHeap* owner, std::size_t extra);
 
-  bool try_lock() {
+  bool try_own() {
     int expected = 0;
-    return lock.compare_exchange_strong(expected, 1, std::memory_order_acquire);
+    return owned.compare_exchange_strong(expected, 1, std::memory_order_acquire);
   }
-  void lock_wait();
-  void unlock() { lock.store(0, std::memory_order_release); }
+  void disown() { owned.store(0, std::memory_order_release); }
   void count(int index, long long delta = 1) {
     counts[index].store(counts[index].load(std::memory_order_relaxed) + delta, std::memory_order_relaxed);
   }
 
-  // All three run under the lock.
+  // Any thread: hands a freed block to the owner.
+  void push_remote(heap_layout::HeapChunk* c);
+  // The owner: merges the blocks other threads freed.
+  void drain() {
+    if (remote.load(std::memory_order_relaxed)) drain_remote();
+  }
+
+  // The owner only.
   heap_layout::HeapChunk* allocate(std::size_t nb);
   void release(heap_layout::HeapChunk* c);
   heap_layout::HeapChunk* resize(heap_layout::HeapChunk* c, std::size_t nb);
 
 private:
+  void drain_remote();
   heap_layout::HeapChunk* take(heap_layout::HeapChunk* c, std::size_t nb, int counter);
   heap_layout::HeapChunk* from_top(std::size_t nb);
   heap_layout::HeapChunk* scan_blocks(int idx, std::size_t nb);
@@ -131,11 +141,12 @@ private:
   void set_last_remainder(heap_layout::HeapChunk* c);
 };
 
-// Direct blocks: one mapping each, starting with kDirectPrefix bytes that
-// count its reservations, then the chunk.
+// Direct blocks: one mapping each, the chunk at its start. A mapping grows
+// as a whole (in place when the address space after it is free).
 namespace heap_layout::direct {
 HeapChunk* map(StcHeap* owner, std::size_t nb);
-bool grow(HeapChunk* c, std::size_t n);
-// Returns the count of reservations beyond the first.
-std::size_t unmap(HeapChunk* c);
+// The block with room for n bytes, moved when it cannot grow in place; null
+// when there is no memory (the block is unchanged then).
+HeapChunk* resize(HeapChunk* c, std::size_t n);
+void unmap(HeapChunk* c);
 }  // namespace heap_layout::direct

@@ -45,49 +45,29 @@ void* map(std::size_t len) {
   return p == MAP_FAILED ? nullptr : p;
 }
 
-bool map_at(void* at, std::size_t len) {
-  void* p = mmap(at, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED_NOREPLACE, -1, 0);
-  if (p == MAP_FAILED) return false;
-  if (p != at) {  // kernels without MAP_FIXED_NOREPLACE treat it as a hint
-    munmap(p, len);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace os
 
 namespace direct {
 
-namespace {
-char* mapping_of(HeapChunk* c) { return reinterpret_cast<char*>(c) - kDirectPrefix; }
-std::size_t& reservations(HeapChunk* c) { return *reinterpret_cast<std::size_t*>(mapping_of(c)); }
-}  // namespace
-
 HeapChunk* map(StcHeap* owner, std::size_t nb) {
-  std::size_t len = round_up(nb + kDirectPrefix + kHeader, os::page());
-  char* m = static_cast<char*>(os::map(len));
-  if (!m) return nullptr;
-  auto* c = reinterpret_cast<HeapChunk*>(m + kDirectPrefix);
-  reservations(c) = 1;
+  std::size_t len = round_up(nb + kHeader, os::page());
+  auto* c = static_cast<HeapChunk*>(os::map(len));
+  if (!c) return nullptr;
   c->prev_size = reinterpret_cast<std::size_t>(owner);
-  c->size = (len - kDirectPrefix) | kIsDirect;
+  c->size = len | kIsDirect;
   return c;
 }
 
-bool grow(HeapChunk* c, std::size_t n) {
-  std::size_t more = round_up(n + kHeader - c->csize(), os::page());
-  if (!os::map_at(mapping_of(c) + kDirectPrefix + c->csize(), more)) return false;
-  ++reservations(c);
-  c->size += more;
-  return true;
+HeapChunk* resize(HeapChunk* c, std::size_t n) {
+  std::size_t len = round_up(request_size(n) + kHeader, os::page());
+  void* m = mremap(c, c->csize(), len, MREMAP_MAYMOVE);
+  if (m == MAP_FAILED) return nullptr;
+  auto* moved = static_cast<HeapChunk*>(m);
+  moved->size = len | kIsDirect;
+  return moved;
 }
 
-std::size_t unmap(HeapChunk* c) {
-  std::size_t extra = reservations(c) - 1;
-  os::release(mapping_of(c), c->csize() + kDirectPrefix);
-  return extra;
-}
+void unmap(HeapChunk* c) { os::release(c, c->csize()); }
 
 }  // namespace direct
 

@@ -240,26 +240,52 @@ TEST_F(HeapTest, RandomOperationsKeepDataAndBalance) {
 }
 
 TEST_F(HeapTest, BusyArenaSendsThreadToNewArena) {
-  std::atomic<bool> go{false};
+  std::atomic<int> started{0};
   std::vector<void*> from[2];
   auto work = [&](int t) {
-    while (!go) {
+    from[t].push_back(heap.malloc(48));
+    ++started;
+    while (started < 2) {
     }
-    for (int i = 0; i < 20000 && count(H::ArenasCreated) == 0; ++i) heap.free(heap.malloc(64));
     for (int i = 0; i < 100; ++i) from[t].push_back(heap.malloc(48));
   };
   std::thread a(work, 0), b(work, 1);
-  go = true;
   a.join();
   b.join();
-  EXPECT_GE(count(H::ArenaBusy), 1);
-  EXPECT_GE(count(H::ArenasCreated), 1);
-  EXPECT_LE(count(H::ArenasCreated), count(H::ArenaBusy));
+  EXPECT_EQ(count(H::ArenaBusy), 1);
+  EXPECT_EQ(count(H::ArenasCreated), 1);
   // Each thread frees the other's blocks.
-  std::thread c([&] { for (void* p : from[0]) heap.free(p); });
-  std::thread d([&] { for (void* p : from[1]) heap.free(p); });
+  std::thread c([&] { for (void* p : from[1]) heap.free(p); });
+  std::thread d([&] { for (void* p : from[0]) heap.free(p); });
   c.join();
   d.join();
+  EXPECT_EQ(count(H::Pool), 0);
+  // An ended thread's arena serves the next thread.
+  std::thread e([&] { heap.free(heap.malloc(10)); });
+  std::thread f([&] { heap.free(heap.malloc(10)); });
+  e.join();
+  f.join();
+  EXPECT_EQ(count(H::ArenasCreated), 1);
+}
+
+TEST_F(HeapTest, BlocksFreedByOtherThreadsReturnToTheirArena) {
+  void* a = heap.malloc(100);
+  void* guard = heap.malloc(100);
+  char* moved = static_cast<char*>(heap.malloc(20));
+  std::memcpy(moved, "kept", 5);
+  long long pool = count(H::Pool);
+  std::thread t([&] {
+    heap.free(a);  // this thread's owner is at work elsewhere
+    moved = static_cast<char*>(heap.realloc(moved, 3000));
+  });
+  t.join();
+  EXPECT_EQ(count(H::Pool), pool - 112 - 32 + 3008);
+  EXPECT_EQ(count(H::FreeCalls), 2);
+  EXPECT_STREQ(moved, "kept");
+  EXPECT_EQ(heap.malloc(100), a);  // merged back before the next allocation
+  heap.free(a);
+  heap.free(guard);
+  heap.free(moved);
   EXPECT_EQ(count(H::Pool), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "kernel/heap.h"
 #include "kernel/object.h"
 #include "kernel/seh.h"
+#include "kernel/text.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,17 @@ TEST(Object, ExhaustedHeapThrowsBeforeConstruction) {
     EXPECT_EQ(e.code, 1);
   }
   EXPECT_FALSE(Huge::built);
+}
+
+TEST(Object, LateBindingNeedsARegistry) {
+  Tobject o;
+  EXPECT_EQ(o.Name2Id(Ttext("Handle")), 0);
+  try {
+    o.Invoke(0, *reinterpret_cast<TvarArgs*>(&o), 0);
+    FAIL() << "no exception";
+  } catch (const SEH_TYPE& e) {
+    EXPECT_EQ(e.code, 1);
+  }
 }
 
 TEST(Object, NoLockIsAPlainObject) {
