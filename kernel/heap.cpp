@@ -170,7 +170,7 @@ void StcHeap::free(void* p) {
   }
   a->drain();
   a->count(FreeCalls);
-  a->release(c);
+  a->give_back(c);
   if (borrowed) a->disown();
 }
 

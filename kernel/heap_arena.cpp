@@ -77,12 +77,37 @@ void HeapArena::push_remote(HeapChunk* c) {
   } while (!remote.compare_exchange_weak(head, c, std::memory_order_release, std::memory_order_relaxed));
 }
 
+void HeapArena::give_back(HeapChunk* c) {
+  std::size_t size = c->csize();
+  if (size > kFastLimit) {
+    release(c);
+    return;
+  }
+  count(C::Pool, -static_cast<long long>(size));
+  HeapChunk*& list = fast[size >> 4];
+  c->link.fd = list ? &list->link : nullptr;
+  list = c;
+  any_fast = true;
+}
+
+// Frees the waiting small chunks for real, merging them with their neighbours.
+void HeapArena::consolidate() {
+  any_fast = false;
+  for (HeapChunk*& list : fast) {
+    while (HeapChunk* c = list) {
+      list = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
+      count(C::Pool, static_cast<long long>(c->csize()));
+      release(c);
+    }
+  }
+}
+
 void HeapArena::drain_remote() {
   HeapChunk* c = remote.exchange(nullptr, std::memory_order_acquire);
   while (c) {
     HeapChunk* after = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
     count(C::Pool, static_cast<long long>(c->csize()));  // the pool was lowered when it was pushed
-    release(c);
+    give_back(c);
     c = after;
   }
 }
@@ -112,6 +137,14 @@ void HeapArena::place(HeapChunk* c) {
 }
 
 HeapChunk* HeapArena::allocate(std::size_t nb) {
+  if (nb <= kFastLimit) {
+    if (HeapChunk* c = fast[nb >> 4]) {
+      fast[nb >> 4] = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
+      return take(c, nb, C::SmallOwnBin);
+    }
+  } else if (nb >= kSmallLimit && any_fast) {
+    consolidate();
+  }
   int idx;
   if (nb < kSmallLimit) {
     idx = static_cast<int>(nb >> 4);
@@ -203,6 +236,10 @@ HeapChunk* HeapArena::scan_blocks(int idx, std::size_t nb) {
 }
 
 HeapChunk* HeapArena::from_top(std::size_t nb) {
+  if (top->csize() < nb + kTopReserve && any_fast) {
+    consolidate();  // the waiting chunks may hold the room
+    return allocate(nb);
+  }
   if (top->csize() < nb + kTopReserve) {
     if (nb > kDirectThreshold) {
       if (HeapChunk* d = direct::map(heap, nb)) return take(d, d->csize(), C::DirectAllocated);

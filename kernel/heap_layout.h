@@ -17,6 +17,7 @@ constexpr std::size_t kMinChunk = 4 * kWord;      // header + two links
 constexpr std::size_t kFencePair = 2 * kHeader;   // two header-only chunks
 constexpr std::size_t kTopReserve = kMinChunk + kFencePair;
 constexpr std::size_t kSmallLimit = 126 * kWord;  // below: one size per bin
+constexpr std::size_t kFastLimit = 512;           // freed chunks up to here wait unmerged
 constexpr std::size_t kDirectThreshold = 0x40000;
 constexpr std::size_t kSegment = std::size_t(1) << 20;
 constexpr std::size_t kMaxRequest = std::size_t(1) << 62;
@@ -95,6 +96,9 @@ struct HeapArena {
   std::atomic<heap_layout::HeapChunk*> remote{nullptr};
   unsigned binmap = 0;
   heap_layout::HeapLink bins[heap_layout::kBins];  // bin 0: the last remainder
+  // Freed small chunks by size, still marked in use, merged on demand.
+  heap_layout::HeapChunk* fast[heap_layout::kFastLimit / 16 + 1] = {};
+  bool any_fast = false;
   heap_layout::HeapChunk* top = nullptr;
   heap_layout::HeapSegment* segment = nullptr;
   std::atomic<HeapArena*> next{nullptr};
@@ -124,11 +128,14 @@ struct HeapArena {
 
   // The owner only.
   heap_layout::HeapChunk* allocate(std::size_t nb);
+  // A block given back: small ones wait in their fast list.
+  void give_back(heap_layout::HeapChunk* c);
   void release(heap_layout::HeapChunk* c);
   heap_layout::HeapChunk* resize(heap_layout::HeapChunk* c, std::size_t nb);
 
 private:
   void drain_remote();
+  void consolidate();
   heap_layout::HeapChunk* take(heap_layout::HeapChunk* c, std::size_t nb, int counter);
   heap_layout::HeapChunk* from_top(std::size_t nb);
   heap_layout::HeapChunk* scan_blocks(int idx, std::size_t nb);

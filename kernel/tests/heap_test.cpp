@@ -60,12 +60,26 @@ TEST_F(HeapTest, FreedSmallChunkIsReusedFromItsBin) {
   void* a = heap.malloc(100);
   void* guard = heap.malloc(100);  // keeps a away from the top chunk
   heap.free(a);
-  EXPECT_EQ(count(H::FreeBinned), 1);
+  EXPECT_EQ(count(H::Pool), 112);
   void* b = heap.malloc(100);
   EXPECT_EQ(a, b);
   EXPECT_EQ(count(H::SmallOwnBin), 1);
   heap.free(b);
   heap.free(guard);
+}
+
+TEST_F(HeapTest, WaitingSmallChunksMergeForLargeRequests) {
+  void* p[4];
+  for (void*& b : p) b = heap.malloc(300);  // 320-byte chunks, side by side
+  void* guard = heap.malloc(16);
+  for (void* b : p) heap.free(b);
+  EXPECT_EQ(count(H::Pool), 32);
+  void* big = heap.malloc(1200);  // a large request merges them first
+  EXPECT_EQ(big, p[0]);
+  EXPECT_EQ(count(H::ScanSplit), 1);
+  heap.free(big);
+  heap.free(guard);
+  EXPECT_EQ(count(H::Pool), 0);
 }
 
 TEST_F(HeapTest, NeighboursMergeWhenFreed) {

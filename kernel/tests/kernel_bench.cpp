@@ -42,10 +42,38 @@ void small_blocks(benchmark::State& state, Alloc alloc, Free release) {
   state.SetItemsProcessed(state.iterations() * kBatch);
 }
 
+// A steady population of small blocks: each step gives one back and takes
+// a new one of another size.
+template <class Alloc, class Free>
+void small_churn(benchmark::State& state, Alloc alloc, Free release) {
+  constexpr unsigned kLive = 1024;
+  void* blocks[kLive];
+  for (unsigned i = 0; i < kLive; ++i) blocks[i] = alloc(16 + (i * 37) % 480);
+  unsigned step = 0;
+  for (auto _ : state) {
+    unsigned i = (step * 613) % kLive;
+    release(blocks[i]);
+    blocks[i] = alloc(16 + (step * 53) % 480);
+    ++step;
+  }
+  for (void* p : blocks) release(p);
+  state.SetItemsProcessed(state.iterations());
+}
+
 void KernelHeapSmall(benchmark::State& state) {
   small_blocks(state, [](std::size_t n) { return Heap.malloc(n); }, [](void* p) { Heap.free(p); });
 }
 BENCHMARK(KernelHeapSmall)->Threads(1)->Threads(2)->UseRealTime();
+
+void KernelHeapChurn(benchmark::State& state) {
+  small_churn(state, [](std::size_t n) { return Heap.malloc(n); }, [](void* p) { Heap.free(p); });
+}
+BENCHMARK(KernelHeapChurn)->Threads(1)->Threads(2)->UseRealTime();
+
+void LibcMallocChurn(benchmark::State& state) {
+  small_churn(state, [](std::size_t n) { return std::malloc(n); }, [](void* p) { std::free(p); });
+}
+BENCHMARK(LibcMallocChurn)->Threads(1)->Threads(2)->UseRealTime();
 
 void LibcMallocSmall(benchmark::State& state) {
   small_blocks(state, [](std::size_t n) { return std::malloc(n); }, [](void* p) { std::free(p); });
