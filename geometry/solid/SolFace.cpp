@@ -67,6 +67,11 @@ int SolFace::LoopCount() const {
   return n;
 }
 
+void SolNullFace::InertiaTerm(double out[3][3], const B3dPoint&) const {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) out[i][j] = 0.0;
+}
+
 SolFace* SolNullFace::Clone() const {
   auto* f = new SolNullFace;
   f->surfaceNo = surfaceNo;

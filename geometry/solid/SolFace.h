@@ -24,6 +24,9 @@ public:
   virtual double Area() const = 0;
   virtual double VolumeTerm(const B3dPoint& ref) const = 0;
   virtual B3dPoint FirstMomentTerm(const B3dPoint& ref) const = 0;
+  // Inertia tensor share about ref for unit density: moments on the diagonal,
+  // negated products of inertia off it.
+  virtual void InertiaTerm(double out[3][3], const B3dPoint& ref) const = 0;
   virtual B3dPoint NormalAt(const B3dPoint& p) const = 0;
   virtual SolFace* Clone() const = 0;
   // 0 different, 1 same surface and orientation, 2 same surface, opposite orientation.
@@ -66,6 +69,7 @@ public:
   double Area() const override { return 0.0; }
   double VolumeTerm(const B3dPoint&) const override { return 0.0; }
   B3dPoint FirstMomentTerm(const B3dPoint&) const override { return {}; }
+  void InertiaTerm(double out[3][3], const B3dPoint&) const override;
   B3dPoint NormalAt(const B3dPoint&) const override { return {}; }
   SolFace* Clone() const override;
   int SameSurface(const SolFace&) const override { return -1; }

@@ -28,6 +28,25 @@ double MomentShare(double w0, double aw, double bw) {
   return 6 * w0 * w0 + 4 * w0 * (aw + bw) + aw * aw + aw * bw + bw * bw;
 }
 
+// Share of one coordinate in the integral of its square over the volume.
+double SquareShare(double w0, double aw, double bw) {
+  return 10 * w0 * w0 * w0 + 10 * w0 * w0 * (aw + bw) + 5 * w0 * (aw * aw + aw * bw + bw * bw) + aw * aw * aw +
+         aw * aw * bw + aw * bw * bw + bw * bw * bw;
+}
+
+// Integral of f g h over the parameter triangle s, t >= 0, s + t <= 1 for linear
+// f, g, h given by their values at the corners (0,0), (1,0), (0,1).
+double TriangleIntegral(const double f[3], const double g[3], const double h[3]) {
+  double sum = 0.0;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) {
+        const int distinct = 1 + (j != i) + (k != i && k != j);
+        sum += f[i] * g[j] * h[k] * (distinct == 1 ? 1.0 / 20 : distinct == 2 ? 1.0 / 60 : 1.0 / 120);
+      }
+  return sum;
+}
+
 B3dPoint ReferencePoint(const SolSolid& s) {
   B3dPoint m;
   int k = 0;
@@ -59,6 +78,31 @@ B3dPoint SolPlane::FirstMomentTerm(const B3dPoint& ref) const {
     out.z -= n.z * MomentShare(q.z, a.z, b.z) / 24.0;
   });
   return out;
+}
+
+void SolPlane::InertiaTerm(double out[3][3], const B3dPoint& ref) const {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) out[i][j] = 0.0;
+  ForEachFanTriangle(this, ref, [&](const B3dPoint& q, const B3dPoint& a, const B3dPoint& b) {
+    const B3dPoint n = Cross(a, b);
+    const double sx = -n.x * SquareShare(q.x, a.x, b.x) / 60.0;
+    const double sy = -n.y * SquareShare(q.y, a.y, b.y) / 60.0;
+    const double sz = -n.z * SquareShare(q.z, a.z, b.z) / 60.0;
+    out[0][0] += sy + sz;
+    out[1][1] += sx + sz;
+    out[2][2] += sx + sy;
+    const double x[3] = {q.x, q.x + a.x, q.x + b.x};
+    const double y[3] = {q.y, q.y + a.y, q.y + b.y};
+    const double z[3] = {q.z, q.z + a.z, q.z + b.z};
+    out[0][1] += n.y / 2 * TriangleIntegral(x, y, y);
+    out[0][2] += n.x / 2 * TriangleIntegral(x, x, z);
+    out[1][2] += n.z / 2 * TriangleIntegral(y, z, z);
+  });
+  if (loops) {
+    out[1][0] = out[0][1];
+    out[2][0] = out[0][2];
+    out[2][1] = out[1][2];
+  }
 }
 
 double SolSolid::ShellVolume(int shell) const {

@@ -14,6 +14,7 @@ public:
   double Area() const override;
   double VolumeTerm(const B3dPoint& ref) const override;
   B3dPoint FirstMomentTerm(const B3dPoint& ref) const override;
+  void InertiaTerm(double out[3][3], const B3dPoint& ref) const override;
   B3dPoint NormalAt(const B3dPoint&) const override { return {a, b, c}; }
   SolFace* Clone() const override { return new SolPlane(a, b, c, d); }
   int SameSurface(const SolFace& other) const override;

@@ -194,6 +194,21 @@ TEST(SolMass, BlockVolumeCentroidAndTranslation) {
   ExpectPoint(empty.Centroid(), 0, 0, 0);
 }
 
+TEST(SolMass, InertiaTermsOfABlockAboutTheOrigin) {
+  SolSolid s;
+  s.MakeBlock({2, 3, 4}, -1, -1, -1);
+  double sum[3][3] = {};
+  for (const SolFace* f = s.faces; f; f = f->next) {
+    double t[3][3];
+    f->InertiaTerm(t, {0, 0, 0});
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) sum[i][j] += t[i][j];
+  }
+  const double expected[3][3] = {{200, -36, -48}, {-36, 160, -72}, {-48, -72, 104}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(sum[i][j], expected[i][j], 1e-9) << i << j;
+}
+
 TEST(SolMass, RotatedPrismKeepsItsVolume) {
   // A triangle prism along a skew axis: volume = base area times height along the normal.
   SolSolid s;

@@ -86,6 +86,7 @@ TEST(SolSetopRandom, VolumesAddUpOrTheOperationFails) {
       EXPECT_TRUE(r.CheckStructure()) << iter << " op " << op;
       EXPECT_TRUE(r.CheckGeometry()) << iter << " op " << op;
       EXPECT_TRUE(!x.faces && !y.faces) << iter << " op " << op;
+      ExpectNormalsIntoMaterial(r);
     }
     const double tol = 1e-7 * (1 + va + vb);
     if (ok[SolIntersect]) {

@@ -35,6 +35,7 @@ TEST_P(SolBoxSetop, GivesValidResultsAndEmptiesTheOperands) {
     EXPECT_TRUE(IsEmpty(a));
     EXPECT_TRUE(IsEmpty(b));
     EXPECT_NEAR(r.Volume(), expected[op], 1e-9) << "op " << op;
+    ExpectNormalsIntoMaterial(r);
     if (op == SolUnion) {
       EXPECT_EQ(r.shells.size(), c.unionShells);
     }
@@ -98,6 +99,26 @@ TEST(SolSetop, DifferenceOfPrismsThroughATiltedBar) {
   ASSERT_EQ(r.setop(slab, bar, SolDifference), 0);
   // The bar removes a slanted square hole of cross-section 1 x 1 through a thickness of 1.
   EXPECT_NEAR(r.Volume(), 16 - 1, 1e-9);
+  ExpectNormalsIntoMaterial(r);
+}
+
+TEST(SolSetop, HugeBlockCutsOffOneSideOfABody) {
+  // The foundation's cut: a copy of the body minus a block covering one side.
+  SolSolid body;
+  MakePrism(body, {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}}, {0, 0, 1.5});
+  SolSolid block;
+  block.MakeBlock({10000, 10000, 10000}, -1, -1, -1);
+  block.Transform({1, -5000, -5000});  // everything with x > 1
+  SolSolid copy(body), rest;
+  ASSERT_EQ(rest.setop(copy, block, SolDifference), 0);
+  EXPECT_NEAR(rest.Volume(), 3, 1e-9);
+  ExpectPoint(rest.Centroid(), 0.5, 1, 0.75);
+  // The height above the centroid from a vertical ray.
+  std::vector<double> ts;
+  rest.IntersectLine(rest.Centroid(), {0, 0, 1}, ts);
+  ASSERT_EQ(ts.size(), 2u);
+  EXPECT_NEAR(std::fabs(ts[0] - ts[1]), 1.5, 1e-12);
+  ExpectNormalsIntoMaterial(rest);
 }
 
 TEST(SolSetop, VertexTouchingAFaceIsOneContactWithoutSplits) {
