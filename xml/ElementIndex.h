@@ -13,6 +13,9 @@ constexpr int32_t ElemReleased = 0x20000;
 constexpr int32_t ElemFirstChild = 0x80000;
 constexpr int32_t ElemUnended = 0x100000;
 constexpr int32_t ElemIllFormed = 0x800000;
+// Set with ElemIllFormed when the text ended inside an open comment, tag or
+// declaration: that node swallows whatever would be added after it.
+constexpr int32_t ElemUnterminatedTail = 0x1000000;
 
 struct ElementRecord {
     int32_t start = 0;        // offset of "<" from the parent's "<" (from 0 for top-level elements)

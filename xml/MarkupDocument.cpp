@@ -189,6 +189,8 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
             break;
         }
         case NodeKind::Error:
+            if (node.unterminated)
+                Rec(root).flags |= mavrost::xml::ElemUnterminatedTail;
             fail([&] { return message; });
             break;
         case NodeKind::End:

@@ -50,6 +50,9 @@ struct CMarkupSTL::Insertion {
 
 bool CMarkupSTL::Target(int flags, int32_t& parent, int32_t& reference) const
 {
+    // New elements would vanish into the open node at the end of the text.
+    if (Rec(0).flags & mavrost::xml::ElemUnterminatedTail)
+        return false;
     if (flags & InsertAsChild) {
         if (current_ == 0)
             return false;
@@ -74,7 +77,7 @@ CMarkupSTL::Insertion CMarkupSTL::PrepareInsert(int32_t parent, int32_t referenc
     const bool noContent = parent != 0 && e.length - e.endTagLength == e.startTagLength;
     if (closedEmpty) {
         // "<x/>" or "<x>" without end tag becomes "<x>" text "</x>".
-        const std::string_view name = ElementName(parent);
+        const std::string_view name = mavrost::xml::StartTagName(doc_, start);
         ins.closedEmpty = true;
         ins.unended = (e.flags & ElemUnended) != 0;
         ins.nameLength = name.size();
@@ -333,7 +336,7 @@ bool CMarkupSTL::AddSubDocument(const char* text, int flags)
 
 bool CMarkupSTL::SetElementContent(const char* text)
 {
-    if (current_ == 0)
+    if (current_ == 0 || (Rec(0).flags & mavrost::xml::ElemUnterminatedTail))
         return false;
     const int32_t element = current_;
     const std::string_view fragment(text ? text : "");
@@ -385,12 +388,7 @@ bool CMarkupSTL::SetAttributeAt(int32_t index, const char* name, const char* val
         replaced = range.valueEnd + (range.quoted ? 1 : 0) - at;
         text = quoted;
     }
-    ReplaceDocumentRange(at, replaced, text);
-    const int32_t shift = static_cast<int32_t>(text.size()) - static_cast<int32_t>(replaced);
-    Rec(index).startTagLength += shift;
-    Rec(index).length += shift;
-    AdjustOffsets(index, shift, true);
-    return true;
+    return EditStartTag(index, at, replaced, text);
 }
 
 bool CMarkupSTL::SetAttributeIntAt(int32_t index, const char* name, int value)
@@ -406,11 +404,32 @@ bool CMarkupSTL::RemoveAttribute(int32_t index, const char* name)
     if (!range.found)
         return false;
     const size_t end = range.valueEnd + (range.quoted ? 1 : 0);
-    ReplaceDocumentRange(range.removeStart, end - range.removeStart, {});
-    const int32_t shift = -static_cast<int32_t>(end - range.removeStart);
-    Rec(index).startTagLength += shift;
-    Rec(index).length += shift;
-    AdjustOffsets(index, shift, true);
+    // A token right behind the value keeps a space, or it would join the name before.
+    const char after = end < doc_.size() ? doc_[end] : '>';
+    const std::string_view keep = IsWhite(after) || after == '>' || after == '/' || after == '?' ? "" : " ";
+    return EditStartTag(index, range.removeStart, end - range.removeStart, keep);
+}
+
+bool CMarkupSTL::EditStartTag(int32_t element, size_t at, size_t replaced, std::string_view text)
+{
+    // The changed tag must read back as the same tag: same name, same end,
+    // still empty or still not (odd tags such as "<a x=1/>" could turn).
+    Record& r = Rec(element);
+    const size_t start = static_cast<size_t>(Start(element));
+    const size_t tagEnd = start + static_cast<size_t>(r.startTagLength);
+    std::string tag = doc_.substr(start, at - start);
+    tag += text;
+    tag.append(doc_, at + replaced, tagEnd - (at + replaced));
+    const mavrost::xml::Node node = mavrost::xml::Scanner(tag).ParseNode(nullptr);
+    const bool empty = r.startTagLength == r.length && !(r.flags & ElemUnended);
+    if (node.kind != mavrost::xml::NodeKind::StartTag || node.length != tag.size() || node.empty != empty ||
+        mavrost::xml::StartTagName(tag, 0) != mavrost::xml::StartTagName(doc_, start))
+        return false;
+    ReplaceDocumentRange(at, replaced, text);
+    const int32_t shift = static_cast<int32_t>(text.size()) - static_cast<int32_t>(replaced);
+    r.startTagLength += shift;
+    r.length += shift;
+    AdjustOffsets(element, shift, true);
     return true;
 }
 

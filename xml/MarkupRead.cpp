@@ -14,10 +14,14 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
     if (!IsElement(element))
         return result;
     const size_t tagStart = static_cast<size_t>(Start(element));
-    const size_t end = tagStart + static_cast<size_t>(Rec(element).startTagLength);
-    size_t pos = tagStart + 1;
+    const Record& r = Rec(element);
+    // An empty element's "/>" ends its attributes, whatever comes before it.
+    const bool empty = r.startTagLength == r.length && !(r.flags & mavrost::xml::ElemUnended);
+    const size_t end = tagStart + static_cast<size_t>(r.startTagLength) - (empty ? 2 : 0);
+    // The element's name as the parser read it, quotes and all; from there
+    // on quotes are paired as the parser paired them to find the tag's end.
+    size_t pos = tagStart + 1 + mavrost::xml::StartTagName(doc_, tagStart).size();
     size_t tokenEnd = pos; // end of the last token read
-    bool elementName = true;
     bool afterEquals = false;
     bool pending = false;
     AttributeRange candidate;
@@ -49,13 +53,15 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
             continue;
         }
         size_t stop = pos;
-        if (afterEquals) {
-            while (stop < end && !IsWhite(doc_[stop]) && doc_[stop] != '>')
-                ++stop;
-        } else {
-            while (stop < end && !IsWhite(doc_[stop]) && doc_[stop] != '=' && !isTagEnd(doc_[stop]))
-                ++stop;
+        while (stop < end && !IsWhite(doc_[stop]) && doc_[stop] != '>' &&
+               (afterEquals || (doc_[stop] != '=' && !isTagEnd(doc_[stop])))) {
+            if (doc_[stop] == '"' || doc_[stop] == '\'') {
+                const size_t close = doc_.find(doc_[stop], stop + 1);
+                stop = close == std::string::npos || close >= end ? end : close;
+            }
+            ++stop;
         }
+        stop = std::min(stop, end);
         if (stop == pos)
             ++stop; // a delimiter is a token of its own
         const std::string_view token(doc_.data() + pos, stop - pos);
@@ -74,8 +80,6 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
                 return candidate;
             result.stop = tokenEnd;
             return result;
-        } else if (elementName) {
-            elementName = false;
         } else if (pending) {
             return candidate;
         } else if (mavrost::xml::NameMatches(token, name)) {

@@ -179,7 +179,8 @@ private:
     void ReleaseElement(int32_t element);
     int32_t RemoveElementAt(int32_t element);
     bool Target(int flags, int32_t& parent, int32_t& reference) const;
-    bool InsertFragment(const char* text, int flags);
+    // Replaces a range inside an element's start tag when the tag stays the same tag.
+    bool EditStartTag(int32_t element, size_t at, size_t replaced, std::string_view text);
     // Replaces the whole content of an element by text (no line breaks).
     Insertion ReplaceContent(int32_t element, std::string_view text);
 

@@ -30,6 +30,14 @@ std::string_view NameToken(std::string_view text, size_t pos)
     return text.substr(pos, end - pos);
 }
 
+std::string_view StartTagName(std::string_view text, size_t lt)
+{
+    size_t end = lt + 1;
+    while (end < text.size() && !EndsTagName(text[end]))
+        ++end;
+    return text.substr(lt + 1, end - lt - 1);
+}
+
 size_t FindUnquoted(std::string_view text, size_t from, char target, char stop)
 {
     char quote = 0;
@@ -122,12 +130,9 @@ Node Scanner::StartTag(size_t start, std::string* error)
     Node node;
     node.kind = NodeKind::StartTag;
     node.start = start;
-    size_t i = start + 1;
-    node.nameStart = i;
-    while (i < text_.size() && !EndsTagName(text_[i]))
-        ++i;
-    const size_t nameEnd = i;
-    node.nameLength = nameEnd - node.nameStart;
+    node.nameStart = start + 1;
+    node.nameLength = StartTagName(text_, start).size();
+    const size_t nameEnd = node.nameStart + node.nameLength;
     const size_t close = UnquotedClose(nameEnd);
     if (close == std::string_view::npos)
         return Unterminated(start, "Element tag", error);
@@ -231,6 +236,7 @@ Node Scanner::Unterminated(size_t start, const char* what, std::string* error)
         *error = std::string(what) + " at offset " + std::to_string(start) + " unterminated";
     Node node;
     node.kind = NodeKind::Error;
+    node.unterminated = true;
     node.start = start;
     pos_ = text_.size();
     node.length = pos_ - start;

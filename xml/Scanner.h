@@ -34,6 +34,10 @@ inline bool NameMatches(std::string_view name, std::string_view t)
 // < > = \ / ? !; a leading delimiter is a token of its own.
 std::string_view NameToken(std::string_view text, size_t pos);
 
+// The name of the start tag whose "<" is at lt, as end tags are matched
+// against it: up to white space, "/" or ">".
+std::string_view StartTagName(std::string_view text, size_t lt);
+
 enum class NodeKind { End, Error, EndTag, StartTag, Text, WhiteSpace, CData, ProcessingInstruction, Comment, Declaration };
 
 struct Node {
@@ -43,6 +47,7 @@ struct Node {
     size_t nameStart = 0; // start and end tags
     size_t nameLength = 0;
     bool empty = false;   // start tag "<x/>"
+    bool unterminated = false; // an error node that runs to the end of the text
 };
 
 class Scanner {

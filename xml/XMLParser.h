@@ -9,7 +9,6 @@
 
 class XMLParser : public CMarkupSTL {
 public:
-    using CMarkupSTL::FindElementWhere;
     using CMarkupSTL::GetAttribute;
     using CMarkupSTL::GetChildAttribute;
 
@@ -26,9 +25,5 @@ public:
     // From the parent's first child; "" when absent.
     std::string FindFirstElementData(const char* name);
     std::string FindFirstElementData(const std::string& name) { return FindFirstElementData(name.c_str()); }
-    bool FindElementWhere(const std::string& path, const std::string& attribute, const std::string& value)
-    {
-        return CMarkupSTL::FindElementWhere(path.c_str(), attribute.c_str(), value);
-    }
     void OutOfElements(int count);
 };

@@ -109,7 +109,7 @@ TEST(XMLParserTest, StringOperations)
     doc.OutOfElements(3);
     EXPECT_EQ(doc.GetParentIndex(), 0);
     EXPECT_EQ(doc.GetTagName(), "r");
-    EXPECT_TRUE(doc.FindElementWhere(std::string("//y"), "n", "b&c"));
+    EXPECT_TRUE(doc.FindElementWhere("//y", "n", std::string("b&c")));
     EXPECT_DOUBLE_EQ(TextToDouble(doc.FindFirstElementData("x")), 1.0);
 }
 

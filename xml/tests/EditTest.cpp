@@ -324,3 +324,36 @@ TEST(EditSequence, IndexStaysEqualToFreshParse)
 }
 
 } // namespace
+
+namespace {
+
+// Odd but parseable markup: edits that would read back differently are
+// refused or written so that they read back the same.
+TEST(EditOddMarkup, EditsReadBackAsTheyWereIndexed)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<a/><!-- open");
+    doc.FindElement(nullptr);
+    EXPECT_FALSE(doc.AddElement("b"));
+    EXPECT_FALSE(doc.AddSubDocument("<b/>", CMarkupSTL::InsertAsChild));
+    EXPECT_FALSE(doc.SetElementContent("<b/>"));
+    EXPECT_EQ(doc.GetDocument(), "<a/><!-- open");
+
+    doc.SetDocument("<r><a<b></r>");
+    doc.FindElement("/r/a");
+    ASSERT_TRUE(doc.AddElement("c", nullptr, CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), "<r><a<b>\r\n<c/>\r\n</a<b></r>");
+    EXPECT_TRUE(doc.SetDocumentString(doc.GetDocument()));
+
+    doc.SetDocument("<r><o sel/></o><a x=1/></a><e x=\"1\"y=\"2\"/></r>");
+    doc.FindElement("/r/o");
+    EXPECT_FALSE(doc.SetAttributeAt(doc.GetCurrentIndex(), "sel", "v")); // would make "<o sel=\"v\"/>" empty
+    doc.FindElement("/r/a");
+    ASSERT_TRUE(doc.SetAttributeAt(doc.GetCurrentIndex(), "y", "2"));
+    doc.FindElement("/r/e");
+    ASSERT_TRUE(doc.RemoveAttribute(doc.GetCurrentIndex(), "x"));
+    EXPECT_EQ(doc.GetDocument(), "<r><o sel/></o><a x=1/ y=\"2\"></a><e y=\"2\"/></r>");
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
+} // namespace
