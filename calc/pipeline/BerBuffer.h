@@ -1,0 +1,38 @@
+// A kernel handle whose buffer face collects every byte written through a
+// stream it is attached to. Attaching neither copies nor deletes it: Dup
+// hands out the object itself and Close does nothing.
+#pragma once
+
+#include "kernel/object.h"
+#include "kernel/stream.h"
+#include "kernel/text.h"
+
+class BerBuffer : public Thandle, public Tbuffer {
+public:
+    static constexpr int ID = 0x1000100;
+
+    BerBuffer() = default;
+    BerBuffer(const BerBuffer&) = delete;
+    BerBuffer& operator=(const BerBuffer&) = delete;
+    ~BerBuffer() override;
+
+    int _guid() const override;
+    Tinterface* Query(int id) override;
+    bool Dup(Thandle*& out) const override;
+    void Close() override;
+
+    // Appends count bytes; returns count.
+    unsigned write(const void* data, unsigned count);
+
+    unsigned put(const void* data, unsigned count) override { return write(data, count); }
+    unsigned get(void*, unsigned) override { return 0; }
+    char unget(char) override { return 0; }
+    unsigned tell() override { return 0; }
+    bool seek(unsigned) override { return false; }
+
+    const Ttext& Text() const { return m_text; }
+    operator const char*() const { return m_text; }
+
+private:
+    Ttext m_text;
+};

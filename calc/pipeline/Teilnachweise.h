@@ -1,0 +1,50 @@
+// Partial checks: the switch words of the result tables and the detail
+// levels, groups and partial results of /mavrost/TeilNachweise.
+#pragma once
+
+#include "kernel/text.h"
+
+#include <vector>
+
+class XMLParser;
+class BerNachweis;
+
+// Switch-word bits: >0 writes the table, >1 the formula, >2 the information.
+int TeilnachweisMaskeOder(int wort, int stufe);
+
+struct Teilergebnis {
+    Ttext Name;
+    Ttext Bezeichnung;
+    std::vector<Ttext> Kriterien;
+
+    // The document stands at a Teilergebnis element.
+    void FromXML(XMLParser& doc);
+};
+
+struct TeilnachweisGruppe {
+    Ttext Name;
+    std::vector<Teilergebnis> Teilergebnisse;
+
+    // Collects every definition of that name under /mavrost/TeilNachweise/Gruppen.
+    void FromXML(XMLParser& doc, const char* name);
+};
+
+struct Detailstufe {
+    int Wert = 0;
+    std::vector<TeilnachweisGruppe> Gruppen;
+
+    // The document stands at a Detailstufe element.
+    void FromXML(XMLParser& doc);
+};
+
+// One group key of a result table of a check instance.
+struct TeilnachweisSchluessel {
+    Ttext Schluessel;
+    int Wert = 0;
+    bool MitKombination = false;
+};
+
+std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc);
+
+void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,
+                       const std::vector<Detailstufe>& stufen, const Ttext& ergebnisName);

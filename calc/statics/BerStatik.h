@@ -1,0 +1,30 @@
+// The base of every statics system: reads its input, fills the load-case
+// results and writes the envelopes into the component document.
+#pragma once
+
+#include "calc/statics/LFErgebnisse.h"
+#include "calc/statics/MaxMinModell.h"
+#include "calc/statics/NamensListe.h"
+#include "kernel/object.h"
+#include "kernel/text.h"
+
+class XMLParser;
+
+class BerStatik : public Tobject {
+public:
+    ~BerStatik() override;
+
+    // "Grundbau", "Schnittkraft", "Anschluss", "Durchstanzen", "Fem" or "Rahmen".
+    virtual Ttext TypeName() const = 0;
+    virtual void Berechnung(LFErgebnisse& ergebnisse) = 0;
+    virtual void FromXML(XMLParser& input, XMLParser& dokument) = 0;
+    // The statics results branch under /mavrost/Knoten and /mavrost/Stäbe.
+    virtual bool ToXML(XMLParser& dokument, MaxMinModell& modell, bool mitMax, bool mitMin);
+
+    Ttext Arbeitsordner;
+    NamensListe Namen;
+};
+
+// A statics value as text: "0" below 1e-10, else "%4.2f" for forces ("F"),
+// "%4.0f" for moments ("M") and "%4.5f" for every other quantity.
+Ttext StatikWert(double wert, const char* typ);

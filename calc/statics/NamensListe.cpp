@@ -1,0 +1,26 @@
+#include "calc/statics/NamensListe.h"
+
+#include <cstring>
+#include <string_view>
+
+int NamensListe::Id(const char* name)
+{
+    Ttext eintrag = Ttext(name) + "|";
+    const std::string_view text(m_text, m_text.Length());
+    const std::size_t at = text.find(std::string_view(eintrag, eintrag.Length()));
+    if (at != std::string_view::npos)
+        return static_cast<int>(at);
+    const int id = static_cast<int>(m_text.Length());
+    m_text.strcat(eintrag, eintrag.Length());
+    return id;
+}
+
+Ttext NamensListe::Name(int id) const
+{
+    const unsigned length = m_text.Length();
+    if (id < 0 || static_cast<unsigned>(id) >= length)
+        return Ttext();
+    const char* start = static_cast<const char*>(m_text) + id;
+    const char* bar = static_cast<const char*>(std::memchr(start, '|', length - id));
+    return Ttext(start, bar ? static_cast<unsigned>(bar - start) : length - id);
+}

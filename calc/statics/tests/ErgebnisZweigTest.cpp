@@ -1,0 +1,193 @@
+#include "calc/statics/BerStatik.h"
+#include "calc/statics/ErgebnisText.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TestStatik : public BerStatik {
+public:
+    Ttext TypeName() const override { return "Schnittkraft"; }
+    void Berechnung(LFErgebnisse&) override {}
+    void FromXML(XMLParser&, XMLParser&) override {}
+};
+
+Extremwert Wert(double w, int lf, int maxMin, const char* name = "Gesamt", bool i = false)
+{
+    Extremwert e;
+    e.Wert = w;
+    e.Quellen.push_back({lf, maxMin, i, name});
+    return e;
+}
+
+struct Zweig : ::testing::Test {
+    TestStatik statik;
+    MaxMinModell modell{statik.Namen};
+    XMLParser doc;
+
+    int id(const char* n) { return statik.Namen.Id(n); }
+
+    ZustandMaxMin Zustand(const char* name, ErgMaxMin erg)
+    {
+        ZustandMaxMin z;
+        z.Name = id(name);
+        KombinationMaxMin k;
+        k.Name = id("K1");
+        k.Ergebnisse.push_back(std::move(erg));
+        z.Kombinationen.push_back(std::move(k));
+        return z;
+    }
+
+    std::string run()
+    {
+        statik.ToXML(doc, modell, true, true);
+        // The engine puts line breaks between inserted elements.
+        std::string text = doc.GetDocument();
+        for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+            text.erase(at, 2);
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST(TypText, SourcesAndTheirBrackets)
+{
+    NamensListe namen;
+    Extremwert w = Wert(1, namen.Id("K1"), Quelle::Maximum);
+    EXPECT_EQ(std::string(TypText(w, namen)), "Gesamt");
+    w.Quellen.push_back({namen.Id("K1"), Quelle::Maximum, false, "M2"});
+    EXPECT_EQ(std::string(TypText(w, namen)), "Gesamt,M2(K1Max)");
+    w.Quellen.back().I = true;
+    EXPECT_EQ(std::string(TypText(w, namen)), "Gesamt,M2(K1MaxI)");
+}
+
+TEST_F(Zweig, NodeWritesOnlyNoticeableQuantitiesAtTheStartOfStatik)
+{
+    doc.SetDocument("<mavrost><Knoten><Knoten Name='N1'><Zustand Name='GZT'><Statik><Alt/></Statik></Zustand>"
+                    "</Knoten></Knoten></mavrost>");
+    ErgMaxMin f{"F", "z", {Wert(12.345, id("K1"), Quelle::Maximum), Wert(-3, id("K1"), Quelle::Minimum)}};
+    ErgMaxMin klein{"M", "y", {Wert(0.009, id("K1"), Quelle::Maximum)}};
+    ZustandMaxMin z = Zustand("GZT", f);
+    z.Kombinationen[0].Ergebnisse.push_back(klein);
+    z.Kombinationen[0].Ergebnisse.push_back(ErgMaxMin{"u", "z", {}});
+    modell.Knoten.push_back({"N1", {z}});
+    EXPECT_EQ(run(), "<mavrost><Knoten><Knoten Name='N1'><Zustand Name='GZT'><Statik><Kombination Name='K1'>"
+                     "<Erg Typ='F' Dir='z'><Max Typ='Gesamt' LF='K1' MaxMin='2'>12.35</Max>"
+                     "<Min Typ='Gesamt' LF='K1' MaxMin='1'>-3.00</Min></Erg></Kombination><Alt/></Statik>"
+                     "</Zustand></Knoten></Knoten></mavrost>");
+}
+
+TEST_F(Zweig, MissingNodesAndStatesAreNotCreated)
+{
+    const char* text = "<mavrost><Knoten><Knoten Name='N2'/><Knoten Name='N1'><Zustand Name='X'/></Knoten>"
+                       "</Knoten></mavrost>";
+    doc.SetDocument(text);
+    modell.Knoten.push_back({"N1", {Zustand("GZT", ErgMaxMin{"F", "z", {Wert(5, id("K1"), 2)}})}});
+    modell.Knoten.push_back({"N3", {}});
+    EXPECT_EQ(run(), text);
+}
+
+TEST_F(Zweig, MemberPositionGetsSidesWithSupportMarks)
+{
+    struct Fall {
+        const char* auflagerPos;
+        const char* links;
+        const char* rechts;
+    };
+    const Fall faelle[] = {
+        {"Mitte", "<Seite Name='links' Auflager='Ja'>", "<Seite Name='rechts' Auflager='Ja'>"},
+        {"Anfang", "<Seite Name='links'>", "<Seite Name='rechts' Auflager='Ja'>"},
+        {"Ende", "<Seite Name='links' Auflager='Ja'>", "<Seite Name='rechts'>"},
+        {"", "<Seite Name='links'>", "<Seite Name='rechts'>"},
+    };
+    for (const Fall& f : faelle) {
+        std::string text = std::string("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0.5' AuflagerPos='") +
+                           f.auflagerPos + "'/></Stab></Stäbe></mavrost>";
+        doc.SetDocument(text.c_str());
+        modell.Staebe.clear();
+        PosMaxMin pos;
+        pos.Name = id("0.5");
+        ErgMaxMin m{"M", "y", {Wert(1234.56, id("K1"), 2)}};
+        pos.Seiten.push_back({"links", {Zustand("GZT", m)}});
+        pos.Seiten.push_back({"rechts", {Zustand("GZT", ErgMaxMin{"M", "y", {}})}});
+        modell.Staebe.push_back({"S1", 0, {pos}});
+        const std::string inhalt = "<Zustand Name='GZT'><Statik><Kombination Name='K1'><Erg Typ='M' Dir='y'>"
+                                   "<Max Typ='Gesamt' LF='K1' MaxMin='2'>1235</Max></Erg></Kombination></Statik>"
+                                   "</Zustand>";
+        const std::string leer = "<Zustand Name='GZT'><Statik><Kombination Name='K1'><Erg Typ='M' Dir='y'>"
+                                 "</Erg></Kombination></Statik></Zustand>";
+        const std::string erwartet = std::string("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0.5' AuflagerPos='") +
+                                     f.auflagerPos + "'>" + f.links + inhalt + "</Seite>" + f.rechts + leer +
+                                     "</Seite></Pos></Stab></Stäbe></mavrost>";
+        EXPECT_EQ(run(), erwartet) << f.auflagerPos;
+    }
+}
+
+TEST_F(Zweig, PositionsWithoutResultsAreRemovedOnlyOnMembersWithResults)
+{
+    doc.SetDocument("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'/><Pos Name='1'/><Pos Name='2'/></Stab>"
+                    "<Stab Name='S2'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    PosMaxMin pos;
+    pos.Name = id("1");
+    pos.Seiten.push_back({"", {}});
+    modell.Staebe.push_back({"S1", 0, {pos}});
+    EXPECT_EQ(run(), "<mavrost><Stäbe><Stab Name='S1'><Pos Name='1'><Seite></Seite></Pos></Stab>"
+                     "<Stab Name='S2'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+}
+
+TEST_F(Zweig, ExistingSidesReceiveTheStates)
+{
+    // One result side: every existing side gets it; two result sides and one
+    // existing side: only the first is written.
+    doc.SetDocument("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'><Seite Name='a'/><Seite Name='b'/></Pos>"
+                    "<Pos Name='1'><Seite Name='c'/></Pos></Stab></Stäbe></mavrost>");
+    PosMaxMin p0;
+    p0.Name = id("0");
+    p0.Seiten.push_back({"", {Zustand("Z1", ErgMaxMin{"u", "z", {}})}});
+    PosMaxMin p1;
+    p1.Name = id("1");
+    p1.Seiten.push_back({"links", {Zustand("Z1", ErgMaxMin{"u", "z", {}})}});
+    p1.Seiten.push_back({"rechts", {Zustand("Z2", ErgMaxMin{"u", "z", {}})}});
+    modell.Staebe.push_back({"S1", 0, {p0, p1}});
+    const std::string z1 = "<Zustand Name='Z1'><Statik><Kombination Name='K1'><Erg Typ='u' Dir='z'></Erg>"
+                           "</Kombination></Statik></Zustand>";
+    EXPECT_EQ(run(), "<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'><Seite Name='a'>" + z1 +
+                         "</Seite><Seite Name='b'>" + z1 + "</Seite></Pos><Pos Name='1'><Seite Name='c'>" + z1 +
+                         "</Seite></Pos></Stab></Stäbe></mavrost>");
+}
+
+TEST_F(Zweig, LabelsFollowTheSourcesAndNamesAreEscaped)
+{
+    doc.SetDocument("<mavrost><Stäbe><Stab Name='S&apos;1'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    Extremwert w = Wert(2.5, id("K'1"), Quelle::Maximum);
+    w.Quellen.push_back({id("K2"), Quelle::Minimum, false, "M2"});
+    w.KZ = "Nullpunkt";
+    PosMaxMin pos;
+    pos.Name = id("0");
+    pos.Seiten.push_back({"", {Zustand("Z<1>", ErgMaxMin{"F", "z", {w}})}});
+    modell.Staebe.push_back({"S'1", 0, {pos}});
+    // Outside the plate statics an associated value from a minimum is a Max.
+    const std::string ohne = run();
+    EXPECT_NE(ohne.find("<Zustand Name='Z&lt;1&gt;'>"), std::string::npos) << ohne;
+    EXPECT_NE(ohne.find("<Max Typ='Gesamt,M2(K2Min)' KZ='Nullpunkt' MaxMin='3'>2.50</Max>"), std::string::npos)
+        << ohne;
+
+    doc.SetDocument("<mavrost><Stäbe><Stab Name='S&apos;1'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    modell.MaxMinGetrennt = true;
+    const std::string getrennt = run();
+    EXPECT_NE(getrennt.find("<Min Typ='Gesamt,M2(K2Min)' KZ='Nullpunkt' MaxMin='3'>2.50</Min>"), std::string::npos)
+        << getrennt;
+}
+
+TEST_F(Zweig, WithoutBranchesNothingChangesAndThePositionIsKept)
+{
+    doc.SetDocument("<mavrost><Anders/></mavrost>");
+    doc.FindElement("/mavrost/Anders");
+    modell.Knoten.push_back({"N1", {}});
+    run();
+    EXPECT_EQ(doc.GetTagName(), "Anders");
+}

@@ -1,0 +1,54 @@
+#include "calc/statics/BerStatik.h"
+#include "calc/statics/NamensListe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(NamensListe, IdsArePositionsAndInnerMatchesStayStable)
+{
+    struct Fall {
+        std::vector<const char*> namen;
+        std::vector<int> ids;
+    };
+    const Fall faelle[] = {
+        {{"A", "AB", "B"}, {0, 2, 3}},
+        {{"B", "A", "AB"}, {0, 2, 4}},
+        {{"Z1", "K1", "Z1"}, {0, 3, 0}},
+    };
+    for (const Fall& f : faelle) {
+        NamensListe liste;
+        for (std::size_t i = 0; i < f.namen.size(); ++i) {
+            EXPECT_EQ(liste.Id(f.namen[i]), f.ids[i]) << f.namen[i];
+            EXPECT_EQ(std::string(liste.Name(f.ids[i])), f.namen[i]);
+        }
+    }
+}
+
+TEST(NamensListe, EmptyNameAndUnknownIds)
+{
+    NamensListe liste;
+    EXPECT_EQ(liste.Id(""), 0);
+    EXPECT_EQ(liste.Id("A"), 1);
+    EXPECT_EQ(liste.Id(""), 0);
+    EXPECT_EQ(std::string(liste.Name(0)), "");
+    EXPECT_EQ(std::string(liste.Name(99)), "");
+    EXPECT_EQ(std::string(liste.Name(-1)), "");
+}
+
+TEST(StatikWert, FormatsByQuantity)
+{
+    struct Fall {
+        double wert;
+        const char* typ;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {0.004, "F", "0.00"},   {5e-11, "F", "0"},        {-5e-11, "u", "0"},
+        {1234.56, "M", "1235"}, {0.0123456, "u", "0.01235"}, {-12.345, "F", "-12.35"},
+        {3.0, "F", "3.00"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(std::string(StatikWert(f.wert, f.typ)), f.text) << f.wert << " " << f.typ;
+}

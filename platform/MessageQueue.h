@@ -1,0 +1,45 @@
+// Window and thread messages between the threads of the program: every
+// thread that asks for its queue gets one, reachable by its thread id, with
+// the message numbers, wParam and lParam the program has always used.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+struct Message {
+    unsigned message = 0;
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+};
+
+class MessageQueue {
+public:
+    void Post(const Message& m);
+    // Takes the oldest waiting message; false when none waits.
+    bool Peek(Message& out);
+    // Waits up to the timeout for a message and takes it.
+    bool Wait(Message& out, std::chrono::milliseconds timeout);
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<Message> messages_;
+};
+
+// The calling thread's queue, registered under its id until the thread ends.
+MessageQueue& ThreadQueue();
+
+// Posts to the queue of the thread with this id (the thread that owns a
+// window, or a worker thread); false when that thread has no queue.
+bool PostThreadMessage(std::thread::id thread, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
+
+// Takes the oldest message waiting for the calling thread.
+bool PeekMessage(Message& out);
+
+}  // namespace platform
