@@ -92,7 +92,9 @@ public:
     // leaves the stretch (CrossToLeft) or enters it (CrossToRight), a touch where it enters.
     int IntersectContour(const B2dContour& other, B2dIntersectionList& list) const;
     // The meetings with the carrier of a cut segment, sorted by u; each meeting point once,
-    // classified as by IntersectSegment, so that consecutive crossings bound chords.
+    // classified as by IntersectSegment. Consecutive crossing records bound the chords of
+    // the cut through the open interior; touch records (corners met from one side, edges
+    // the cut runs along) are skipped when pairing.
     int Intersections(const B2dSegment& cut, B2dIntersectionList& list) const;
 
     // True when this contour lies inside d (touching allowed): no crossing with d, and a

@@ -12,6 +12,8 @@
 
 namespace {
 
+// Meetings within 1e-9 of a segment end count as at the vertex; points closer than 1e-9
+// (in the caller's length unit) are one point.
 constexpr double paramTol = 1e-9;
 constexpr double pointTol = 1e-9;
 constexpr double angleTol = 1e-9;
@@ -212,8 +214,19 @@ B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
     return r;
 }
 
-// One classified record per event; positions at a vertex are given as the start of the
-// following segment.
+// A position within paramTol of a vertex becomes the start of the segment after it.
+void AtVertex(int& segment, double& t, int count)
+{
+    if (t > 1.0 - paramTol)
+    {
+        segment = (segment + 1) % count;
+        t = 0.0;
+    }
+    else if (t < paramTol)
+        t = 0.0;
+}
+
+// One classified record per event.
 void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Contact>& contacts,
                     B2dIntersectionList& list)
 {
@@ -235,19 +248,11 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
             r = RecordAt(entry, B2dIntersection::CrossToRight, tangent);
         else
             r = RecordAt(entry, from > 0 ? B2dIntersection::TouchLeft : B2dIntersection::TouchRight, tangent);
-        if (r.t > 1.0 - paramTol)
-        {
-            r.segment = (r.segment + 1) % c.Count();
-            r.t = 0.0;
-        }
+        AtVertex(r.segment, r.t, c.Count());
         if (closed)
         {
             r.flags |= B2dIntersection::OnOther;
-            if (r.u > 1.0 - paramTol)
-            {
-                r.otherSegment = (r.otherSegment + 1) % other.Count();
-                r.u = 0.0;
-            }
+            AtVertex(r.otherSegment, r.u, other.Count());
         }
         list.push_back(r);
     }

@@ -60,7 +60,8 @@ public:
     // contour set, sorted by u.
     int Intersections(const B2dSegment& cut, B2dIntersectionList& list) const;
 
-    // Boolean operations; false when the boundaries cannot be traced (R is then empty).
+    // Boolean operations; false when the boundaries cannot be traced (R is then empty) or
+    // when R is one of the operands.
     bool Intersect(B2dRegion& b, B2dRegion& r);
     bool Unite(B2dRegion& b, B2dRegion& r);
     // R = this minus B with every contour reversed (negative area); callers reverse R.

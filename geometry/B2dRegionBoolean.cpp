@@ -111,6 +111,8 @@ bool TopIsComplement(const B2dRegion& r)
 // into `into`, judges them by their containment there, moves the ones inside into r.
 void KeepContained(B2dRegion& into, const B2dRegion& from, const std::vector<bool>& skip, B2dRegion& r)
 {
+    if (std::find(skip.begin(), skip.end(), false) == skip.end())
+        return;
     into.Nest();
     const bool top = TopIsComplement(into);
     const int own = into.Count();
@@ -294,6 +296,8 @@ bool B2dRegion::Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r
 
 bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
 {
+    if (&r == this || &r == &b)
+        return false; // the result cannot share storage with an operand
     r.Clear();
     for (auto& c : contours)
         c.mark = 0;
@@ -344,6 +348,8 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
 
 bool B2dRegion::Unite(B2dRegion& b, B2dRegion& r)
 {
+    if (&r == this || &r == &b)
+        return false;
     if (contours.empty() || b.contours.empty())
     {
         r.Assign(contours.empty() ? b : *this);

@@ -81,6 +81,39 @@ TEST(ContourIntersections, CutLinesThroughVertices)
     EXPECT_TRUE(list[1].flags & I::Crossing);
 }
 
+// Cuts of a filleted outline where arcs meet their straight neighbours tangentially.
+TEST(ContourIntersections, CutsThroughFilletJunctions)
+{
+    const B2dContour c = RoundedRect(0, 0, 10, 8, 2);
+    struct Case
+    {
+        const char* name;
+        double y;
+        int records, crossings;
+        double width;
+    } const cases[] = {
+        {"at the junctions of the lower fillets", 2, 2, 2, 10},
+        {"through the lower fillets", 1, 2, 2, 10 - 2 * (2 - std::sqrt(3.0))},
+        {"along the bottom edge into the fillets", 0, 1, 0, 0},
+        {"above the outline", 9, 0, 0, 0},
+    };
+    for (const auto& k : cases)
+    {
+        SCOPED_TRACE(k.name);
+        B2dIntersectionList list;
+        EXPECT_EQ(c.Intersections(B2dLine({-5, k.y}, {15, k.y}), list), k.records);
+        std::vector<double> xs;
+        for (const auto& r : list)
+            if (r.flags & I::Crossing)
+                xs.push_back(r.x);
+        ASSERT_EQ(static_cast<int>(xs.size()), k.crossings);
+        if (xs.size() == 2)
+        {
+            EXPECT_NEAR(xs[1] - xs[0], k.width, 1e-9);
+        }
+    }
+}
+
 TEST(ContourIntersections, TangentLineTouchesCircle)
 {
     const B2dContour circle = Circle({0, 0}, 1);

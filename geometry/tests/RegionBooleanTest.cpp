@@ -117,7 +117,7 @@ TEST(RegionBoolean, EmptyOperandsAndComplements)
 
 // A self-crossing outline cannot be traced: the failure reaches the caller with nothing
 // half-built in the result, and the operands are restored.
-TEST(RegionBoolean, TracingFailureIsReported)
+TEST(RegionBoolean, FailuresAreReported)
 {
     B2dRegion bowtie = Region({Polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}})});
     B2dRegion bar = Region({Rect(2, -1, 8, 11)});
@@ -131,6 +131,13 @@ TEST(RegionBoolean, TracingFailureIsReported)
     EXPECT_EQ(bar.Count(), 1);
     EXPECT_NEAR(bar.Area(), 72, 1e-12);
     EXPECT_EQ(bowtie.contours[0].segments[0]->StartPoint().x, 0.0);
+
+    // The result cannot be an operand.
+    EXPECT_FALSE(bar.Intersect(bar, bar));
+    EXPECT_FALSE(bar.Unite(bowtie, bar));
+    EXPECT_FALSE(bar.Subtract(bowtie, bowtie));
+    EXPECT_NEAR(bar.Area(), 72, 1e-12);
+    EXPECT_EQ(bowtie.Count(), 1);
 }
 
 TEST(RegionBoolean, ExtractPartWrapsAround)
