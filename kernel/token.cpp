@@ -4,6 +4,7 @@
 #include "text.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -40,6 +41,16 @@ int Ttoken::_guid() const { return Tstream::ID; }
 
 unsigned Ttoken::put(const void* data, unsigned n) {
   char* b = buffer();
+  auto* bytes = static_cast<const char*>(data);
+  if (b && n && !std::less<const char*>()(bytes, b) && std::less<const char*>()(bytes, b + m_size + 1)) {
+    // Bytes of this very text: the moves below would overwrite them.
+    void* copy = Heap.malloc(n);
+    if (!copy) return 0;
+    std::memcpy(copy, data, n);
+    unsigned written = put(copy, n);
+    Heap.free(copy);
+    return written;
+  }
   long long delta = static_cast<long long>(n) - (m_end - m_pos);
   if (delta > 0 || !b) {
     auto* block = static_cast<char*>(Heap.realloc(b, m_size + delta + 1));

@@ -149,6 +149,15 @@ TEST(Token, AssignmentFromTokenOfSameText) {
   EXPECT_EQ(str(t), "def def");
 }
 
+TEST(Token, WritesBytesOfItsOwnText) {
+  Ttext t("abcdef");
+  {
+    Ttoken k = t(1, 1);
+    k.putf("[%s]", static_cast<const char*>(t) + 3);
+  }
+  EXPECT_EQ(str(t), "a[def]cdef");
+}
+
 TEST(Token, CaseConversionIsAscii) {
   Ttext t("\xC4" "bC dE");
   t(0, 3).toupper();
