@@ -1,1 +1,105 @@
+// Parsing a 5 MB component document with 100 000 elements, against
+// pugixml on the same text, and writing 10 000 result rows into it.
+#include "xml/MarkupSTL.h"
+
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+#include <string>
+
+namespace {
+
+// A component document: members with their sections and loads, and an
+// empty result section in the middle of it (half of the text follows it).
+const std::string& ComponentDocument()
+{
+    static const std::string text = [] {
+        std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<mavrost>\r\n";
+        const auto members = [&doc](int from, int to) {
+            doc += "<St\xe4""be>\r\n";
+            for (int i = from; i < to; ++i) {
+                const std::string n = std::to_string(i);
+                doc += "<Stab Name=\"S" + n + "\" Quer=\"Q" + std::to_string(i % 7) +
+                       "\" Typ=\"Balken\"><L>5,25</L><Knoten A=\"K" + n + "\" E=\"K" + std::to_string(i + 1) +
+                       "\"/><Last Typ=\"Gleich\" Fall=\"G\">12.5 &amp; 3</Last><!-- Feld " + n +
+                       " --><Bemerkung>Stab " + n + " im Geschoss &lt;1&gt;, Achse A bis B</Bemerkung></Stab>\r\n";
+            }
+            doc += "</St\xe4""be>\r\n";
+        };
+        members(0, 12500);
+        doc += "<Nachweise Typ=\"EC2\">\r\n</Nachweise>\r\n";
+        members(12500, 25000);
+        doc += "</mavrost>\r\n";
+        return doc;
+    }();
+    return text;
+}
+
+void ParseMarkup(benchmark::State& state)
+{
+    const std::string& text = ComponentDocument();
+    CMarkupSTL doc;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(doc.SetDocumentString(text));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(ParseMarkup)->Unit(benchmark::kMillisecond);
+
+// pugixml reads the declaration and converts ISO-8859-1 to UTF-8 first;
+// the second form takes the bytes as they are, its fastest path.
+void ParsePugixml(benchmark::State& state, pugi::xml_encoding encoding)
+{
+    const std::string& text = ComponentDocument();
+    pugi::xml_document doc;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size(), pugi::parse_default, encoding));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK_CAPTURE(ParsePugixml, declared, pugi::encoding_auto)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParsePugixml, bytes, pugi::encoding_utf8)->Unit(benchmark::kMillisecond);
+
+// 10 000 result rows, one AddSubDocument each, into the result section in
+// the middle of the document.
+void AddResultRows(benchmark::State& state)
+{
+    const std::string& text = ComponentDocument();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CMarkupSTL doc;
+        doc.SetDocumentString(text);
+        doc.FindElement("/mavrost/Nachweise");
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; ++i) {
+            const std::string row = "<Erg Name=\"T" + std::to_string(i) +
+                                    "\"><Wert>1,5</Wert><Ausn>0,87</Ausn></Erg>";
+            doc.AddSubDocument(row.c_str(), CMarkupSTL::InsertAsChild);
+        }
+        benchmark::DoNotOptimize(doc.GetDocument().size());
+    }
+}
+BENCHMARK(AddResultRows)->Unit(benchmark::kMillisecond);
+
+// The same rows written element by element with attributes and data.
+void AddResultElements(benchmark::State& state)
+{
+    const std::string& text = ComponentDocument();
+    for (auto _ : state) {
+        state.PauseTiming();
+        CMarkupSTL doc;
+        doc.SetDocumentString(text);
+        doc.FindElement("/mavrost/Nachweise");
+        state.ResumeTiming();
+        for (int i = 0; i < 10000; ++i) {
+            doc.AddElement("Erg", nullptr, CMarkupSTL::InsertAsChild);
+            doc.SetAttributeIntAt(doc.GetChildIndex(), "Nr", i);
+        }
+        benchmark::DoNotOptimize(doc.GetDocument().size());
+    }
+}
+BENCHMARK(AddResultElements)->Unit(benchmark::kMillisecond);
+
+} // namespace
