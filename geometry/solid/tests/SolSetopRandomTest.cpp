@@ -23,7 +23,8 @@ public:
 
   // Kind 0: boxes on a half-unit grid (touching, overlapping, nested, sharing faces);
   // 1: a box and a prism turned about z; 2: a box and a prism in general position;
-  // 3: a small turned prism inside or across a face of a box.
+  // 3: a small turned prism inside or across a face of a box; 4: an L-shaped
+  // prism turned about z; 5: a prism over a convex polygon in general position.
   void Make(int kind, SolSolid& a, SolSolid& b, bool& axisAligned, double& overlap) {
     const B3dPoint lo{Grid(), Grid(), Grid()};
     const B3dPoint hi{lo.x + 0.5 + Grid(), lo.y + 0.5 + Grid(), lo.z + 0.5 + Grid()};
@@ -41,6 +42,27 @@ public:
       const double t = Unit() * 6.283185307179586;
       MakeFramedBox(b, {Unit() * 4, Unit() * 4, Grid()}, {std::cos(t), std::sin(t), 0}, {-std::sin(t), std::cos(t), 0},
                     0.5 + Unit() * 3, 0.5 + Unit() * 3, 0.5 + Grid());
+    } else if (kind == 4) {
+      const double t = Unit() * 6.283185307179586;
+      const B3dPoint u{std::cos(t), std::sin(t), 0}, v{-std::sin(t), std::cos(t), 0};
+      const B3dPoint o{Unit() * 4, Unit() * 4, Grid()};
+      const double w = 0.5 + Unit() * 3, h = 0.5 + Unit() * 3, tw = w * (0.2 + 0.6 * Unit()),
+                   th = h * (0.2 + 0.6 * Unit());
+      MakePrism(b, {o, o + u * w, o + u * w + v * th, o + u * tw + v * th, o + u * tw + v * h, o + v * h},
+                {0, 0, 0.5 + Grid()});
+    } else if (kind == 5) {
+      B3dPoint u{Unit() - 0.5, Unit() - 0.5, Unit() - 0.5};
+      u = u * (1 / B3dLength(u));
+      const B3dPoint v = B3dPerpendicular(u);
+      const B3dPoint c{1 + Unit() * 3, 1 + Unit() * 3, 1 + Unit() * 3};
+      const int corners = 3 + int(Unit() * 5);
+      std::vector<B3dPoint> outline;
+      for (int i = 0; i < corners; ++i) {
+        const double angle = 6.283185307179586 * (i + 0.8 * Unit()) / corners;
+        const double radius = 0.5 + Unit() * 2;
+        outline.push_back(c + u * (radius * std::cos(angle)) + v * (radius * std::sin(angle)));
+      }
+      MakePrism(b, outline, B3dCross(u, v) * (0.3 + Unit() * 3));
     } else {
       B3dPoint u{Unit() - 0.5, Unit() - 0.5, Unit() - 0.5};
       u = u * (1 / B3dLength(u));
@@ -66,12 +88,12 @@ private:
 TEST(SolSetopRandom, VolumesAddUpOrTheOperationFails) {
   PairMaker maker(20261215);
   int complete = 0;
-  const int pairs = 1200;
+  const int pairs = 1800;
   for (int iter = 0; iter < pairs; ++iter) {
     SolSolid a, b;
     bool axisAligned = false;
     double overlap = 0;
-    maker.Make(iter % 4, a, b, axisAligned, overlap);
+    maker.Make(iter % 6, a, b, axisAligned, overlap);
     const double va = a.Volume();
     const double vb = b.Volume();
     ASSERT_GT(va, 0);

@@ -174,6 +174,16 @@ TEST(SolUnite, AccumulatesAndEmptiesTheOther) {
   ExpectPoint(total.Centroid(), (12 * 1.5 - 0.5 * 0.75) / 11.5, (12 * 1 - 0.5 * 0.75) / 11.5, 1);
 }
 
+TEST(SolUnite, IntoAnEmptySolidGivesTheOther) {
+  SolSolid total, part;
+  MakeBox(part, {1, 1, 1}, {2, 3, 4});
+  ASSERT_EQ(total.Unite(part), 0);
+  EXPECT_NEAR(total.Volume(), 6, 1e-12);
+  EXPECT_TRUE(total.CheckStructure());
+  EXPECT_EQ(total.shells.size(), 1u);
+  EXPECT_TRUE(IsEmpty(part));
+}
+
 TEST(SolUnite, FailureKeepsTheSolidAndIsReported) {
   // Blocks meeting along one edge only have no valid union.
   SolSolid total, part;
