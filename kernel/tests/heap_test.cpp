@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <thread>
 #include <vector>
@@ -300,6 +301,54 @@ TEST_F(HeapTest, BlocksFreedByOtherThreadsReturnToTheirArena) {
   heap.free(a);
   heap.free(guard);
   heap.free(moved);
+  EXPECT_EQ(count(H::Pool), 0);
+}
+
+// One thread allocates while another frees its blocks: the returns travel
+// through the lock-free list while the owner keeps working.
+TEST_F(HeapTest, FreesFromAnotherThreadWhileOwnerWorks) {
+  std::mutex m;
+  std::vector<unsigned char*> handed;
+  std::atomic<bool> done{false};
+  std::atomic<int> bad{0};
+  std::thread consumer([&] {
+    for (;;) {
+      std::vector<unsigned char*> batch;
+      {
+        std::lock_guard<std::mutex> lock(m);
+        batch.swap(handed);
+      }
+      for (unsigned char* p : batch) {
+        if (p[0] != p[1] || p[1] != p[p[0]]) ++bad;
+        heap.free(p);
+      }
+      if (batch.empty() && done) break;
+    }
+  });
+  std::mt19937 rng(3);
+  std::vector<unsigned char*> mine;
+  for (int i = 0; i < 50000; ++i) {
+    std::size_t n = 2 + rng() % 250;
+    auto* p = static_cast<unsigned char*>(heap.malloc(n));
+    std::memset(p, static_cast<int>(n - 1), n);
+    if (i % 2) {
+      std::lock_guard<std::mutex> lock(m);
+      handed.push_back(p);
+    } else {
+      mine.push_back(p);
+    }
+    if (mine.size() > 100) {
+      for (unsigned char* q : mine) {
+        if (q[0] != q[q[0]]) ++bad;
+        heap.free(q);
+      }
+      mine.clear();
+    }
+  }
+  done = true;
+  consumer.join();
+  for (unsigned char* q : mine) heap.free(q);
+  EXPECT_EQ(bad, 0);
   EXPECT_EQ(count(H::Pool), 0);
 }
 
