@@ -62,9 +62,10 @@ void ParsePugixml(benchmark::State& state, pugi::xml_encoding encoding)
 BENCHMARK_CAPTURE(ParsePugixml, declared, pugi::encoding_auto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParsePugixml, bytes, pugi::encoding_utf8)->Unit(benchmark::kMillisecond);
 
-// 10 000 result rows, one AddSubDocument each, into the result section in
+// Writes 10 000 rows, one call of writeRow each, into the result section in
 // the middle of the document.
-void AddResultRows(benchmark::State& state)
+template <typename WriteRow>
+void WriteResultRows(benchmark::State& state, WriteRow writeRow)
 {
     const std::string& text = ComponentDocument();
     for (auto _ : state) {
@@ -73,32 +74,29 @@ void AddResultRows(benchmark::State& state)
         doc.SetDocumentString(text);
         doc.FindElement("/mavrost/Nachweise");
         state.ResumeTiming();
-        for (int i = 0; i < 10000; ++i) {
-            const std::string row = "<Erg Name=\"T" + std::to_string(i) +
-                                    "\"><Wert>1,5</Wert><Ausn>0,87</Ausn></Erg>";
-            doc.AddSubDocument(row.c_str(), CMarkupSTL::InsertAsChild);
-        }
+        for (int i = 0; i < 10000; ++i)
+            writeRow(doc, i);
         benchmark::DoNotOptimize(doc.GetDocument().size());
     }
 }
+
+// Each row a fragment.
+void AddResultRows(benchmark::State& state)
+{
+    WriteResultRows(state, [](CMarkupSTL& doc, int i) {
+        const std::string row = "<Erg Name=\"T" + std::to_string(i) + "\"><Wert>1,5</Wert><Ausn>0,87</Ausn></Erg>";
+        doc.AddSubDocument(row.c_str(), CMarkupSTL::InsertAsChild);
+    });
+}
 BENCHMARK(AddResultRows)->Unit(benchmark::kMillisecond);
 
-// The same rows written element by element with attributes and data.
+// Each row an element and then an attribute: two edits.
 void AddResultElements(benchmark::State& state)
 {
-    const std::string& text = ComponentDocument();
-    for (auto _ : state) {
-        state.PauseTiming();
-        CMarkupSTL doc;
-        doc.SetDocumentString(text);
-        doc.FindElement("/mavrost/Nachweise");
-        state.ResumeTiming();
-        for (int i = 0; i < 10000; ++i) {
-            doc.AddElement("Erg", nullptr, CMarkupSTL::InsertAsChild);
-            doc.SetAttributeIntAt(doc.GetChildIndex(), "Nr", i);
-        }
-        benchmark::DoNotOptimize(doc.GetDocument().size());
-    }
+    WriteResultRows(state, [](CMarkupSTL& doc, int i) {
+        doc.AddElement("Erg", nullptr, CMarkupSTL::InsertAsChild);
+        doc.SetAttributeIntAt(doc.GetChildIndex(), "Nr", i);
+    });
 }
 BENCHMARK(AddResultElements)->Unit(benchmark::kMillisecond);
 
