@@ -1,0 +1,139 @@
+// Completing the section properties from the outline; stated values win.
+#include "calc/sections/berQuer.h"
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kRadians = std::numbers::pi / 180.0;
+
+bool Missing(double v)
+{
+    return std::fabs(v) < 1e-10;
+}
+
+// The matrix that turns points counter-clockwise by degrees about c.
+B2dMatrix TurnAbout(B2dPoint c, double degrees)
+{
+    B2dMatrix to, rotate, back;
+    to.SetTranslation(-c.x, -c.y);
+    rotate.SetRotation(-degrees * kRadians);
+    back.SetTranslation(c.x, c.y);
+    return back.Multiply(rotate.Multiply(to));
+}
+
+SectionAxis Axis(const char* name, B2dPoint label, B2dPoint start, B2dPoint end)
+{
+    SectionAxis a;
+    a.Name = name;
+    a.PosX = label.x;
+    a.PosY = label.y;
+    a.xa = start.x;
+    a.ya = start.y;
+    a.xe = end.x;
+    a.ye = end.y;
+    return a;
+}
+
+void TurnAxis(SectionAxis& a, const B2dMatrix& m)
+{
+    const B2dPoint label = m.Apply({a.PosX, a.PosY}), start = m.Apply({a.xa, a.ya}), end = m.Apply({a.xe, a.ye});
+    a = Axis(a.Name, label, start, end);
+}
+
+} // namespace
+
+void berQuer::ComputeGeometry()
+{
+    Schwerpunkt = outline.Centroid();
+    outline.BoundingBox(Max, Min);
+    if (Missing(Verdrehung))
+    {
+        MaxVerdreht = Max;
+        MinVerdreht = Min;
+    }
+    else
+    {
+        B2dRegion turned;
+        turned.Assign(outline);
+        turned.Transform(TurnAbout(Schwerpunkt, Verdrehung));
+        turned.BoundingBox(MaxVerdreht, MinVerdreht);
+    }
+}
+
+void berQuer::ComputeRadii()
+{
+    if ((Missing(i2) || Missing(i3)) && !Missing(A))
+    {
+        i2 = std::sqrt(I2 / A);
+        i3 = std::sqrt(I3 / A);
+    }
+}
+
+void berQuer::ComputeAxes()
+{
+    const double d = 0.1 * std::fabs(Max.x - Min.x);
+    const double cx = Schwerpunkt.x, cy = Schwerpunkt.y;
+    const B2dPoint yStart{Min.x - d, cy}, yEnd{Max.x + d, cy};
+    const B2dPoint zStart{cx, Min.y - d}, zEnd{cx, Max.y + d};
+    axes.push_back(Axis("y", {Min.x - 1.5 * d, cy}, yStart, yEnd));
+    axes.push_back(Axis("z", {cx, Min.y - 2.0 * d}, zStart, zEnd));
+    SectionAxis a2 = Axis("2", {Max.x + 1.5 * d, cy}, yStart, yEnd);
+    SectionAxis a3 = Axis("3", {cx, Max.y + 1.5 * d}, zStart, zEnd);
+    if (!Missing(alf))
+    {
+        const B2dMatrix m = TurnAbout(Schwerpunkt, alf);
+        TurnAxis(a2, m);
+        TurnAxis(a3, m);
+    }
+    axes.push_back(a2);
+    axes.push_back(a3);
+}
+
+void berQuer::Compute()
+{
+    if (Missing(A))
+        A = outline.Area();
+    ComputeGeometry();
+    if (Missing(Iy) || Missing(Iz))
+        std::tie(Iy, Iz) = outline.SecondMoments();
+    if (Missing(Wy) || Missing(Wz))
+        std::tie(Wy, Wz) = outline.SectionModuli();
+    if (!alfGiven)
+    {
+        alf = outline.PrincipalAngle();
+        if (std::fabs(alf) < 0.09)
+            alf = 0.0;
+    }
+    if (Missing(I2) || Missing(I3))
+    {
+        if (Missing(alf))
+        {
+            I2 = Iy;
+            I3 = Iz;
+        }
+        else
+        {
+            std::tie(I2, I3) = outline.PrincipalMoments();
+        }
+    }
+    ComputeRadii();
+    if (Missing(W2) || Missing(W3))
+    {
+        if (Missing(alf))
+        {
+            W2 = Wy;
+            W3 = Wz;
+        }
+        else
+        {
+            B2dRegion principal;
+            principal.Assign(outline);
+            B2dMatrix m;
+            m.SetRotation(alf * kRadians);
+            principal.Transform(m);
+            std::tie(W2, W3) = principal.SectionModuli();
+        }
+    }
+    ComputeAxes();
+}
