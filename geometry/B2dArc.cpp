@@ -38,6 +38,46 @@ struct TrigIntegrals
     }
 };
 
+// The counter-clockwise angle range an arc covers: start and length (at most a full turn).
+std::pair<double, double> CoveredRange(const B2dArc& a)
+{
+    return {std::min(a.startAngle, a.startAngle + a.sweep), std::min(std::fabs(a.sweep), twoPi)};
+}
+
+// Arcs on one circle that run on each other: two Overlap records for each common stretch
+// (there may be two when both arcs cover most of the circle).
+int CircularOverlap(const B2dArc& a, const B2dArc& b, B2dIntersectionList& list)
+{
+    const auto [lo, len] = CoveredRange(a);
+    const auto [bStart, bLen] = CoveredRange(b);
+    const double shifted = lo + std::fmod(std::fmod(bStart - lo, twoPi) + twoPi, twoPi);
+    const std::pair<double, double> pieces[] = {
+        {shifted, std::min(shifted + bLen, lo + len)},
+        {lo, std::min(lo + len, shifted + bLen - twoPi)},
+    };
+    int added = 0;
+    for (const auto& [from, to] : pieces)
+    {
+        if ((to - from) * a.radius <= 1e-10)
+            continue;
+        for (double phi : {from, to})
+        {
+            B2dIntersection r;
+            const B2dPoint p = a.Centre() + B2dPoint{std::cos(phi), std::sin(phi)} * a.radius;
+            r.x = p.x;
+            r.y = p.y;
+            a.ParameterOf(p, r.t);
+            b.ParameterOf(p, r.u);
+            r.t = std::clamp(r.t, 0.0, 1.0);
+            r.u = std::clamp(r.u, 0.0, 1.0);
+            r.flags = B2dIntersection::OnThis | B2dIntersection::OnOther | B2dIntersection::Overlap;
+            list.push_back(r);
+            ++added;
+        }
+    }
+    return added;
+}
+
 } // namespace
 
 // The sector terms from the arc's angle integrals: with x = cx + r cos, y = cy + r sin and
@@ -295,7 +335,7 @@ int B2dArc::IntersectArc(const B2dArc& b, B2dIntersectionList& list) const
     const B2dPoint dv = Centre() - b.Centre();
     const double d = B2dLength(dv);
     if (d < 1e-10)
-        return 0;
+        return std::fabs(radius - b.radius) < 1e-10 ? CircularOverlap(*this, b, list) : 0;
     const double a = (d * d - radius * radius + b.radius * b.radius) / (2.0 * d);
     const B2dPoint f = b.Centre() + dv * (a / d);
     const double h2 = b.radius * b.radius - a * a;

@@ -44,6 +44,7 @@ public:
     std::unique_ptr<B2dSegment> SubSegment(double t1, double t2, double* remap = nullptr) const override;
     bool EqualsArc(const B2dArc& arc) const override;
     bool EqualsLine(const B2dLine& line) const override;
+    // Arcs on one circle that run on each other give two Overlap records per common stretch.
     int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const override;
     int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const override;
     // The closed forms of the circular sector terms.

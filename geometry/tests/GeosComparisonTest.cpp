@@ -229,7 +229,7 @@ Ring Sampled(const B2dContour& c)
     for (const auto& s : c.segments)
     {
         const auto* arc = dynamic_cast<const B2dArc*>(s.get());
-        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 2000)) : 1;
+        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 500)) : 1;
         for (int k = 0; k < pieces; ++k)
         {
             B2dPoint p;
@@ -251,10 +251,14 @@ TEST(GeosComparison, OutlinesWithArcs)
     double worst = 0;
     for (int row = 0; row < 100; ++row)
     {
-        const double w = size(rng), h = size(rng);
-        const B2dContour ca = shapes::RoundedRect(pos(rng), pos(rng), w, h, unit(rng) * std::min(w, h) / 2);
-        const B2dContour cb = row % 2 ? shapes::Circle({pos(rng) + 2, pos(rng) + 2}, size(rng) / 2)
-                                      : shapes::RoundedRect(pos(rng), pos(rng), size(rng), size(rng), 1.5);
+        const double w = size(rng), h = size(rng), x = pos(rng), y = pos(rng);
+        const double fillet = unit(rng) * std::min(w, h) / 2;
+        const B2dContour ca = shapes::RoundedRect(x, y, w, h, fillet);
+        // Every third pair shares a corner: a fillet arc and stretches of two edges.
+        const double w2 = std::max(size(rng), 2 * fillet + 1), h2 = std::max(size(rng), 2 * fillet + 1);
+        const B2dContour cb = row % 3 == 0 ? shapes::RoundedRect(x, y, w2, h2, fillet)
+                            : row % 3 == 1 ? shapes::Circle({pos(rng) + 2, pos(rng) + 2}, size(rng) / 2)
+                                           : shapes::RoundedRect(pos(rng), pos(rng), size(rng), size(rng), 1.5);
         const Polygon pa{Sampled(ca), {}}, pb{Sampled(cb), {}};
         for (int op = 0; op < 3; ++op)
         {

@@ -20,7 +20,7 @@ struct BooleanCase
 TEST(RegionBoolean, AreasOfStandardCases)
 {
     const B2dContour sq = Rect(0, 0, 10, 10);
-    const std::vector<BooleanCase> cases = {
+    std::vector<BooleanCase> cases = {
         {"overlapping squares", Region({sq}), Region({Rect(5, 5, 15, 15)}), 25, 175, -75},
         {"B inside A", Region({sq}), Region({Rect(2, 2, 4, 4)}), 4, 100, -96},
         {"A inside B", Region({Rect(2, 2, 4, 4)}), Region({sq}), 4, 100, 0},
@@ -42,6 +42,15 @@ TEST(RegionBoolean, AreasOfStandardCases)
         {"filleted bars crossing", Region({RoundedRect(0, 4, 20, 4, 1)}), Region({RoundedRect(8, 0, 4, 12, 1)}), 16,
          (80 - (4 - pi)) + (48 - (4 - pi)) - 16, -((80 - (4 - pi)) - 16)},
     };
+    // Outlines sharing part of a circle.
+    B2dContour upperHalf;
+    upperHalf.Add(std::make_unique<B2dArc>(B2dPoint{0, 0}, 5, 0, pi));
+    upperHalf.Add(std::make_unique<B2dLine>(B2dPoint{-5, 0}, B2dPoint{5, 0}));
+    B2dContour leftHalf;
+    leftHalf.Add(std::make_unique<B2dLine>(B2dPoint{0, -5}, B2dPoint{0, 5}));
+    leftHalf.Add(std::make_unique<B2dArc>(B2dPoint{0, 0}, 5, pi / 2, pi));
+    cases.push_back({"half discs sharing a quarter arc", Region({upperHalf}), Region({leftHalf}), 25 * pi / 4,
+                     75 * pi / 4, -25 * pi / 4});
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -146,8 +146,23 @@ TEST(B2dArc, ArcMeetsArc)
     ASSERT_EQ(a.IntersectWith(c, list), 1);
     EXPECT_TRUE(list[0].flags & B2dIntersection::TangentContact);
     list.clear();
-    const B2dArc same({0, 0}, 1, 1, 1);
-    EXPECT_EQ(a.IntersectWith(same, list), 0); // concentric
+    const B2dArc inner({0, 0}, 0.5, 1, 1);
+    EXPECT_EQ(a.IntersectWith(inner, list), 0); // concentric
+
+    // On one circle: the ends of the common stretches.
+    const B2dArc upper({0, 0}, 1, 0, pi), left({0, 0}, 1, 1.5 * pi, -pi);
+    ASSERT_EQ(upper.IntersectWith(left, list), 2);
+    EXPECT_NEAR(list[0].t, 0.5, 1e-12);
+    EXPECT_NEAR(list[0].u, 1.0, 1e-12);
+    EXPECT_NEAR(list[1].t, 1.0, 1e-12);
+    EXPECT_NEAR(list[1].u, 0.5, 1e-12);
+    EXPECT_TRUE(list[1].flags & B2dIntersection::Overlap);
+    list.clear();
+    const B2dArc big({0, 0}, 1, 0, 1.5 * pi), other({0, 0}, 1, pi, 1.5 * pi);
+    EXPECT_EQ(big.IntersectWith(other, list), 4); // two stretches
+    list.clear();
+    const B2dArc apart({0, 0}, 1, pi + 0.1, 0.5);
+    EXPECT_EQ(upper.IntersectWith(apart, list), 0);
 }
 
 TEST(B2dArc, AreaTermsAndParameters)
