@@ -19,7 +19,7 @@ const SolVertex* FindVertex(const SolSolid& s, int id) {
 
 TEST(SolBlock, HasTheCountsPlanesAndIdsOfTheBlockConstruction) {
   SolSolid s;
-  SolSolid().SyncIdCounters();  // counters hold no larger ids
+  SolSolid().SyncIdCounters();  // counters back to 0, so that the block's ids are 1..8 and 1..6
   ASSERT_EQ(s.MakeBlock({2, 3, 4}, -1, -1, -1), 0);
   EXPECT_EQ(CountList(s.vertices), 8);
   EXPECT_EQ(CountList(s.edges), 12);

@@ -124,7 +124,8 @@ TEST(SolFaceEquation, NewellPlaneOfARing) {
   s.mvfs(1, 1, {0, 0, 0}, -1);
   s.mev(1, 1, 2, {1, 0, 0});
   s.mev(1, 2, 3, {2, 0, 0});
-  SolPlaneEquation collinear = faceeq(s.faces->loops);
+  s.mef(3, 1, 1, 2, -1);  // a triangle ring of three collinear points
+  const SolPlaneEquation collinear = faceeq(s.FindFace(2)->loops);
   EXPECT_EQ(collinear.a, 0);
   EXPECT_EQ(collinear.c, 0);
   EXPECT_EQ(collinear.d, 0);
@@ -134,8 +135,7 @@ TEST(SolFaceEquation, NewellPlaneOfARing) {
   sq.mev(1, 1, 2, {1, 0, 0});
   sq.mev(1, 2, 3, {1, 1, 0});
   sq.mev(1, 3, 4, {0, 1, 0});
-  // The ring walks 1, 2, 3, 4, 3, 2: build the closed square with mef and take its new face.
-  sq.mef(4, 1, 1, 2, -1);
+  sq.mef(4, 1, 1, 2, -1);  // two faces with the square ring in either sense
   const SolPlaneEquation e1 = faceeq(sq.FindFace(1)->loops);
   const SolPlaneEquation e2 = faceeq(sq.FindFace(2)->loops);
   // One of the two faces runs (0,0,0), (1,0,0), (1,1,0), (0,1,0).

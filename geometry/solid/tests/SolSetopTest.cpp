@@ -7,6 +7,7 @@
 #include "geometry/solid/SolReport.h"
 #include "geometry/solid/SolSetop.h"
 #include "geometry/solid/SolSolid.h"
+#include "geometry/solid/SolVector.h"
 #include "geometry/solid/tests/SolTestShapes.h"
 
 namespace {
@@ -148,6 +149,35 @@ TEST(SolSetop, VertexTouchingAFaceIsOneContactWithoutSplits) {
     ASSERT_EQ(r.setop(x, y, op), 0) << op;
     EXPECT_NEAR(r.Volume(), expected[op], 1e-9) << op;
   }
+}
+
+TEST(SolSetop, EdgeThroughAnEdgeSplitsBothIntoAVertexPair) {
+  SolSolid a, b;
+  MakeBox(a, {0, 0, 0}, {2, 2, 2});
+  // A bar turned 45 degrees about x; its first edge runs from (1,-1,3) to (1,1,1)
+  // through (1,0,2) on the top front edge of a.
+  const double r2 = std::sqrt(2.0);
+  const B3dPoint o{1, -1, 3}, u{0, 1 / r2, -1 / r2}, v{1, 0, 0};
+  MakePrism(b, {o, o + u * (2 * r2), o + u * (2 * r2) + v * 0.5, o + v * 0.5}, B3dCross(u, v) * 0.5);
+  ASSERT_GT(b.Volume(), 0);
+  SolSolid a1(a), b1(b);
+  a1.SyncIdCounters();
+  b1.ShiftIds();
+  std::vector<SolContact> contacts;
+  setopgenerate(a1, b1, contacts);
+  int pairs = 0;
+  for (const SolContact& c : contacts)
+    if (c.va && c.vb && SolVec::Same(c.pos, {1, 0, 2}, 1e-12)) ++pairs;
+  EXPECT_EQ(pairs, 1);
+  double vol[3];
+  for (int op : {SolUnion, SolIntersect, SolDifference}) {
+    SolSolid x(a), y(b), r;
+    ASSERT_EQ(r.setop(x, y, op), 0) << op;
+    vol[op] = r.Volume();
+  }
+  EXPECT_NEAR(vol[SolUnion], a.Volume() + b.Volume() - vol[SolIntersect], 1e-9);
+  EXPECT_NEAR(vol[SolDifference], a.Volume() - vol[SolIntersect], 1e-9);
+  EXPECT_GT(vol[SolIntersect], 0);
 }
 
 TEST(SolSetop, InvalidOperandIsRefused) {
