@@ -1,0 +1,16 @@
+// The reinforced-concrete check. Its partial checks come with the EC2
+// subsystem; here it carries the base part and its copy rules.
+#pragma once
+
+#include "calc/pipeline/BerNachweis.h"
+
+class BerNachEC2 : public BerNachweis {
+public:
+    BerNachEC2() = default;
+    BerNachEC2(const BerNachEC2& other) = default;
+    BerNachEC2& operator=(const BerNachEC2& other) = default;
+    ~BerNachEC2() override;
+
+    BerNachweis* Clone() const override;
+    Ttext Name() const override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "calc/pipeline/BerNachweis.h"
+
+class BerNachEC5 : public BerNachweis {
+public:
+    BerNachweis* Clone() const override;
+    Ttext Name() const override;
+};

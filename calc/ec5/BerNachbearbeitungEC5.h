@@ -1,0 +1,5 @@
+#pragma once
+
+#include "calc/pipeline/BerNachbearbeitung.h"
+
+class BerNachbearbeitungEC5 : public BerNachbearbeitung {};

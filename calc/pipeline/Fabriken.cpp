@@ -1,0 +1,120 @@
+#include "calc/pipeline/Fabriken.h"
+
+#include "calc/ec2/BerNachEC2Koecher.h"
+#include "calc/ec2/BerNachbearbeitungEC2.h"
+#include "calc/ec3/BerNachEC3.h"
+#include "calc/ec3/BerNachbearbeitungEC3.h"
+#include "calc/ec5/BerNachEC5.h"
+#include "calc/ec5/BerNachbearbeitungEC5.h"
+#include "calc/ec7/BerNachEC7.h"
+#include "calc/ec7/BerNachbearbeitungEC7.h"
+#include "calc/ec9/BerNachEC9.h"
+#include "calc/reinforcement/BerAnalyseEC.h"
+#include "calc/reinforcement/BerWahlEC.h"
+#include "calc/statics/BerStaSysteme.h"
+#include "xml/XMLParser.h"
+
+#include <typeinfo>
+
+namespace {
+
+template <class Basis>
+struct Schluessel {
+    const char* wert;
+    Basis* (*erzeuge)();
+};
+
+template <class Basis, class T>
+Basis* Neu()
+{
+    return new T;
+}
+
+// The first key of the table whose element carries the attribute value.
+template <class Basis, std::size_t N>
+Basis* ErsterTreffer(XMLParser& doc, const char* pfad, const char* attribut, const Schluessel<Basis> (&tabelle)[N])
+{
+    for (const auto& s : tabelle)
+        if (doc.FindElementWhere(pfad, attribut, s.wert))
+            return s.erzeuge();
+    return nullptr;
+}
+
+// As ErsterTreffer, leaving the document's position as it was.
+template <class Basis, std::size_t N>
+std::unique_ptr<Basis> Erzeuge(XMLParser& doc, const char* pfad, const char* attribut,
+                               const Schluessel<Basis> (&tabelle)[N])
+{
+    doc.SavePosition("tmpNeu");
+    std::unique_ptr<Basis> objekt(ErsterTreffer(doc, pfad, attribut, tabelle));
+    doc.RestorePosition("tmpNeu");
+    return objekt;
+}
+
+}  // namespace
+
+bool BerStatikCreate(std::unique_ptr<BerStatik>& slot, XMLParser& doc)
+{
+    if (slot)
+        return true;
+    static const Schluessel<BerStatik> tabelle[] = {
+        {"Fem", Neu<BerStatik, BerStaFem>},
+        {"Stab", Neu<BerStatik, BerStaRahmen>},
+        {"Schnittkraft", Neu<BerStatik, BerStaSK>},
+        {"Durchstanznachweis", Neu<BerStatik, BerStaSK>},
+        {"Grundbau", Neu<BerStatik, BerStaGB>},
+    };
+    slot.reset(ErsterTreffer(doc, "/mavrost/Statik", "Typ", tabelle));
+    return slot != nullptr;
+}
+
+std::unique_ptr<BerNachweis> BerNachweisCreate(XMLParser& doc)
+{
+    static const Schluessel<BerNachweis> tabelle[] = {
+        {"EC2", Neu<BerNachweis, BerNachEC2>}, {"EC3", Neu<BerNachweis, BerNachEC3>},
+        {"EC5", Neu<BerNachweis, BerNachEC5>}, {"EC7", Neu<BerNachweis, BerNachEC7>},
+        {"EC9", Neu<BerNachweis, BerNachEC9>},
+    };
+    return Erzeuge(doc, "/mavrost/Nachweise", "Name", tabelle);
+}
+
+std::unique_ptr<BerNachbearbeitung> BerNachbearbeitungCreate(XMLParser& doc)
+{
+    static const Schluessel<BerNachbearbeitung> tabelle[] = {
+        {"EC2", Neu<BerNachbearbeitung, BerNachbearbeitungEC2>},
+        {"EC3", Neu<BerNachbearbeitung, BerNachbearbeitungEC3>},
+        {"EC5", Neu<BerNachbearbeitung, BerNachbearbeitungEC5>},
+        {"EC7", Neu<BerNachbearbeitung, BerNachbearbeitungEC7>},
+    };
+    return Erzeuge(doc, "/mavrost/Nachweise", "Name", tabelle);
+}
+
+std::unique_ptr<BerWahl> BerWahlCreate(XMLParser& doc)
+{
+    // Aluminium selects with the steel classes.
+    static const Schluessel<BerWahl> tabelle[] = {
+        {"EC2", Neu<BerWahl, BerWahlEC2>}, {"EC3", Neu<BerWahl, BerWahlEC3>}, {"EC9", Neu<BerWahl, BerWahlEC3>},
+        {"EC5", Neu<BerWahl, BerWahlEC5>}, {"EC7", Neu<BerWahl, BerWahlEC7>},
+    };
+    return Erzeuge(doc, "/mavrost/Wahldaten", "NachweisNorm", tabelle);
+}
+
+std::unique_ptr<BerAnalyse> BerAnalyseCreate(XMLParser& doc)
+{
+    static const Schluessel<BerAnalyse> tabelle[] = {
+        {"EC2", Neu<BerAnalyse, BerAnalyseEC2>}, {"EC3", Neu<BerAnalyse, BerAnalyseEC3>},
+        {"EC9", Neu<BerAnalyse, BerAnalyseEC3>}, {"EC5", Neu<BerAnalyse, BerAnalyseEC5>},
+        {"EC7", Neu<BerAnalyse, BerAnalyseEC7>},
+    };
+    std::unique_ptr<BerAnalyse> analyse = Erzeuge(doc, "/mavrost/Nachweise", "Name", tabelle);
+    if (!analyse)
+        analyse = std::make_unique<BerAnalyse>();
+    return analyse;
+}
+
+std::unique_ptr<BerNachweis> CloneFuerPosition(XMLParser& doc, const BerNachweis& nachweis)
+{
+    if (doc.GetAttribute("Nachweise") == "Köcher" && typeid(nachweis) == typeid(BerNachEC2))
+        return std::make_unique<BerNachEC2Koecher>(static_cast<const BerNachEC2&>(nachweis));
+    return std::unique_ptr<BerNachweis>(nachweis.Clone());
+}

@@ -1,0 +1,24 @@
+// The factories of the calculation objects: each tests its keys of the
+// run-control document in a fixed order, and the first key found wins.
+#pragma once
+
+#include "calc/pipeline/BerAnalyse.h"
+#include "calc/pipeline/BerNachbearbeitung.h"
+#include "calc/pipeline/BerNachweis.h"
+#include "calc/pipeline/BerWahl.h"
+#include "calc/statics/BerStatik.h"
+
+#include <memory>
+
+class XMLParser;
+
+// Keeps a statics system already in the slot; false when no key names one.
+bool BerStatikCreate(std::unique_ptr<BerStatik>& slot, XMLParser& doc);
+std::unique_ptr<BerNachweis> BerNachweisCreate(XMLParser& doc);
+std::unique_ptr<BerNachbearbeitung> BerNachbearbeitungCreate(XMLParser& doc);
+std::unique_ptr<BerWahl> BerWahlCreate(XMLParser& doc);
+// Never null: without a known standard the plain analysis.
+std::unique_ptr<BerAnalyse> BerAnalyseCreate(XMLParser& doc);
+// The check for the position the document stands at: a socket check for
+// "Köcher" positions of a plain EC2 check, else the check's own Clone.
+std::unique_ptr<BerNachweis> CloneFuerPosition(XMLParser& doc, const BerNachweis& nachweis);

@@ -1,0 +1,19 @@
+#include "calc/statics/BerStaSysteme.h"
+
+#include "calc/statics/NichtVerfuegbar.h"
+
+namespace {
+[[noreturn]] void Fehlt(const BerStatik& s)
+{
+    throw NichtVerfuegbar("Das Statiksystem " + std::string(s.TypeName()));
+}
+}  // namespace
+
+void BerStaFem::Berechnung(LFErgebnisse&) { Fehlt(*this); }
+void BerStaFem::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
+void BerStaRahmen::Berechnung(LFErgebnisse&) { Fehlt(*this); }
+void BerStaRahmen::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
+void BerStaSK::Berechnung(LFErgebnisse&) { Fehlt(*this); }
+void BerStaSK::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
+void BerStaGB::Berechnung(LFErgebnisse&) { Fehlt(*this); }
+void BerStaGB::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }

@@ -1,0 +1,38 @@
+// The statics systems the factory creates from the statics type. Their
+// input and solution come with their own parts of the statics; until then
+// reading their input reports that they are missing.
+#pragma once
+
+#include "calc/statics/BerStatik.h"
+
+// Plate finite elements.
+class BerStaFem : public BerStatik {
+public:
+    Ttext TypeName() const override { return "Fem"; }
+    void Berechnung(LFErgebnisse& ergebnisse) override;
+    void FromXML(XMLParser& input, XMLParser& dokument) override;
+};
+
+// Frames through the frame-analysis library.
+class BerStaRahmen : public BerStatik {
+public:
+    Ttext TypeName() const override { return "Rahmen"; }
+    void Berechnung(LFErgebnisse& ergebnisse) override;
+    void FromXML(XMLParser& input, XMLParser& dokument) override;
+};
+
+// Given internal forces.
+class BerStaSK : public BerStatik {
+public:
+    Ttext TypeName() const override { return "Schnittkraft"; }
+    void Berechnung(LFErgebnisse& ergebnisse) override;
+    void FromXML(XMLParser& input, XMLParser& dokument) override;
+};
+
+// Foundations.
+class BerStaGB : public BerStatik {
+public:
+    Ttext TypeName() const override { return "Grundbau"; }
+    void Berechnung(LFErgebnisse& ergebnisse) override;
+    void FromXML(XMLParser& input, XMLParser& dokument) override;
+};
