@@ -125,7 +125,7 @@ TEST(Compute, GivenAngleIsKeptAndTurnsOnlyThePrincipalAxes)
     EXPECT_DOUBLE_EQ(q.I3, p2);
     EXPECT_EQ(q.axes[0].ya, q.axes[0].ye); // "y" stays horizontal
     const SectionAxis& a2 = q.axes[2];
-    EXPECT_NEAR(std::atan2(a2.ye - a2.ya, a2.xe - a2.xa) * 180 / M_PI, 10, 1e-9);
+    EXPECT_NEAR(AxisAngle(a2), 10, 1e-9);
 }
 
 TEST(Compute, TurnedBoxAndEmptyOutline)

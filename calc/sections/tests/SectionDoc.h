@@ -4,7 +4,9 @@
 #include "calc/sections/berQuer.h"
 #include "xml/XMLParser.h"
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace sections_test {
@@ -51,6 +53,12 @@ std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren
 inline std::string Element(const std::string& name, double value)
 {
     return "<" + name + ">" + sections::Fixed(value, 6) + "</" + name + ">";
+}
+
+// Direction of an axis line in degrees.
+inline double AxisAngle(const SectionAxis& a)
+{
+    return std::atan2(a.ye - a.ya, a.xe - a.xa) * 180 / std::numbers::pi;
 }
 
 } // namespace sections_test
