@@ -1,6 +1,5 @@
 #include "message_hook.h"
 
-#include "seh.h"
+#include "messages.h"
 
-// No message source is reachable until the message table is attached.
-bool message_text(int, Ttext&) { throw SEH_TYPE{SEH_MISSING}; }
+bool message_text(int code, Ttext& text) { return message_table_text(code, text); }

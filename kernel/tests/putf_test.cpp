@@ -161,16 +161,6 @@ TEST(Putf, ShortWritesAreNotRetried) {
   EXPECT_EQ(pieces.m_puts, 1 + 3 + 1 + 1 + 1);  // literal, padding, sign, digits, literal
 }
 
-TEST(Putf, MessageCodesNeedAMessageSource) {
-  Ttext t;
-  try {
-    t.fmtcpy("%m", 0xE0010001, "a.xml");
-    FAIL() << "no exception";
-  } catch (const SEH_TYPE& e) {
-    EXPECT_EQ(e.code, 1);
-  }
-}
-
 TEST(Putf, IgnoresTheProcessLocale) {
   std::string saved = std::setlocale(LC_ALL, nullptr);
   std::setlocale(LC_ALL, "");  // the environment's, de_AT in the test runs
