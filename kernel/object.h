@@ -56,5 +56,11 @@ public:
   virtual void Close();
 };
 
+// The interface `id` of `o` as an I, or null when `o` answers none of that type.
+template <class I>
+I* query_interface(Tobject& o, int id) {
+  return dynamic_cast<I*>(o.Query(id));
+}
+
 // The plain object that locks nothing when passed to a lock scope.
 extern KORDYN_API Tobject noLock;

@@ -1,4 +1,5 @@
 // Message texts in both languages, through the output engine's %m.
+#include "formatted.h"
 #include "kernel/text.h"
 #include "language.h"
 
@@ -7,13 +8,6 @@
 #include <string>
 
 namespace {
-
-template <class... A>
-std::string out(const char* format, A... args) {
-  Ttext t;
-  t.fmtcpy(format, args...);
-  return static_cast<const char*>(t);
-}
 
 TEST(Messages, EnglishTextsTakeTheFollowingArguments) {
   Language en("en_US.UTF-8");

@@ -1,5 +1,6 @@
 // The kernel's output formats, compared byte for byte.
 #include "kernel/seh.h"
+#include "formatted.h"
 #include "kernel/text.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,6 @@
 #include <string>
 
 namespace {
-
-template <class... A>
-std::string out(const char* format, A... args) {
-  Ttext t;
-  t.fmtcpy(format, args...);
-  return static_cast<const char*>(t);
-}
 
 struct Case {
   std::string got, want;
