@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+class Tregex;
+
 class KORDYN_API Ttext {
 public:
   Ttext();
@@ -35,6 +37,8 @@ public:
   Ttoken operator()();
   Ttoken operator()(unsigned from);
   Ttoken operator()(unsigned from, unsigned n);
+  // Every match of an extended regular expression (include "kernel/regex.h").
+  Tregex operator()(const char* pattern);
 
   unsigned strcpy(const char* s, unsigned n);
   unsigned strcat(const char* s, unsigned n);
@@ -51,6 +55,7 @@ public:
 
 private:
   friend class Ttoken;
+  friend class Tregex;
   static constexpr unsigned kUnknown = 0xFFFFFFFFu;
 
   int compare(const char* s) const;
