@@ -24,13 +24,27 @@ public:
   // Kind 0: boxes on a half-unit grid (touching, overlapping, nested, sharing faces);
   // 1: a box and a prism turned about z; 2: a box and a prism in general position;
   // 3: a small turned prism inside or across a face of a box; 4: an L-shaped
-  // prism turned about z; 5: a prism over a convex polygon in general position.
+  // prism turned about z; 5: a prism over a convex polygon in general position;
+  // 6: two turned boxes of one frame, shifted by whole or half edges so that
+  // they share faces or parts of faces.
   void Make(int kind, SolSolid& a, SolSolid& b, bool& axisAligned, double& overlap) {
     const B3dPoint lo{Grid(), Grid(), Grid()};
     const B3dPoint hi{lo.x + 0.5 + Grid(), lo.y + 0.5 + Grid(), lo.z + 0.5 + Grid()};
     MakeBox(a, lo, hi);
     axisAligned = kind == 0;
-    if (kind == 0) {
+    if (kind == 6) {
+      B3dPoint u{Unit() - 0.5, Unit() - 0.5, Unit() - 0.5};
+      u = u * (1 / B3dLength(u));
+      const B3dPoint v = B3dPerpendicular(u);
+      const B3dPoint w = B3dCross(u, v);
+      const B3dPoint o{Unit() * 4, Unit() * 4, Unit() * 4};
+      const double ea = 0.5 + Grid(), eb = 0.5 + Grid(), eh = 0.5 + Grid();
+      MakeFramedBox(a, o, u, v, ea, eb, eh);
+      const double steps[] = {0, 0.5, 1};
+      const B3dPoint shift = u * (ea * steps[grid(rng) % 3]) + v * (eb * steps[grid(rng) % 3]) +
+                             w * (eh * steps[grid(rng) % 3]);
+      MakeFramedBox(b, o + shift, u, v, ea, eb, eh);
+    } else if (kind == 0) {
       const B3dPoint lo2{Grid(), Grid(), Grid()};
       const B3dPoint hi2{lo2.x + 0.5 + Grid(), lo2.y + 0.5 + Grid(), lo2.z + 0.5 + Grid()};
       MakeBox(b, lo2, hi2);
@@ -88,12 +102,12 @@ private:
 TEST(SolSetopRandom, VolumesAddUpOrTheOperationFails) {
   PairMaker maker(20261215);
   int complete = 0;
-  const int pairs = 1800;
+  const int pairs = 2100;
   for (int iter = 0; iter < pairs; ++iter) {
     SolSolid a, b;
     bool axisAligned = false;
     double overlap = 0;
-    maker.Make(iter % 6, a, b, axisAligned, overlap);
+    maker.Make(iter % 7, a, b, axisAligned, overlap);
     const double va = a.Volume();
     const double vb = b.Volume();
     ASSERT_GT(va, 0);
@@ -136,7 +150,8 @@ TEST(SolSetopRandom, VolumesAddUpOrTheOperationFails) {
       EXPECT_NEAR(total.Volume(), va, tol) << iter;
     }
   }
-  // Failures are the non-manifold touching cases and slivers: rare.
+  // Failures are the unions of solids touching along an edge or in a point, which
+  // have no manifold result, and slivers below the area tolerance: rare.
   EXPECT_GT(complete, pairs * 9 / 10);
 }
 
