@@ -1,6 +1,8 @@
 #pragma once
 // A solid bounded by planar faces in half-edge boundary representation.
-// Loop and plane normals point into the material.
+// Loop and plane normals point into the material, so volumes of valid solids
+// are positive; points, planes and curve parameters coincide within 1e-8.
+// Set operations empty their operands on success: pass copies.
 #include <vector>
 
 #include "geometry/B3dPoint.h"
@@ -92,8 +94,13 @@ public:
 
   // Set operations: this := A op B; 0 on success, -1 on failure.
   int setop(SolSolid& a, SolSolid& b, int op);
+  // this := this op other; on failure both solids keep their content and the
+  // failure is reported.
   int Unite(SolSolid& other);
   int Subtract(SolSolid& other);
+  // The parts where a x + b y + c z + d > 0 and < 0; this solid ends empty. A plane
+  // beside the solid puts it whole into the part on its side; on failure this
+  // solid is kept, both parts are empty and the failure is reported.
   int SplitByPlane(double a, double b, double c, double d, SolSolid& positivePart, SolSolid& negativePart,
                    int surfaceNo);
 
