@@ -132,8 +132,10 @@ void write_string(Writer& w, const Spec& s, const char* str) {
 unsigned write_message(Tbuffer& out, va_list& args) {
   int code = va_arg(args, int);
   Ttext text;
-  if (!message_text(code, text)) text.fmtcpy("Unknown message code(%08X)", code);
-  return format_output(out, text, args);
+  bool format = false;
+  if (!message_text(code, text, format)) text.fmtcpy("Unknown message code(%08X)", code);
+  if (format) return format_output(out, text, args);
+  return out.put(static_cast<const char*>(text), text.Length());
 }
 
 // Reads a decimal number, or '*' taking the next int argument.

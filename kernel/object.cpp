@@ -10,10 +10,6 @@ Tobject::~Tobject() = default;
 int Tobject::_guid() const { return ID; }
 int Tobject::Type() const { return _guid(); }
 
-// Late binding needs the class registry; without one a call cannot be made.
-int Tobject::Invoke(int, TvarArgs&, unsigned) { throw SEH_TYPE{SEH_MISSING}; }
-int Tobject::Name2Id(const Ttext&) { return 0; }
-
 Tinterface* Tobject::Query(int id) {
   if (id == _guid() || id == Tobject::ID || id == Tinterface::ID) return this;
   return nullptr;
@@ -36,6 +32,7 @@ void Tobject::operator delete(void* p) { Heap.free(p); }
 void Tobject::operator delete[](void* p) { Heap.free(p); }
 
 Thandle::~Thandle() = default;
+int Thandle::_guid() const { return ID; }
 
 Tinterface* Thandle::Query(int id) {
   if (id == Thandle::ID) return this;

@@ -49,6 +49,7 @@ public:
   Thandle& operator=(const Thandle&) = default;
   ~Thandle() override;
 
+  int _guid() const override;
   Tinterface* Query(int id) override;
   // The system handle (a descriptor or thread id); 0 in the base.
   virtual std::uintptr_t Handle() const;

@@ -22,7 +22,7 @@ Ttoken::Ttoken(Ttext& text, unsigned from, unsigned n) : m_text(text) {
 }
 
 Ttoken::Ttoken(const Ttoken& t)
-    : Tstream(t), m_pos(t.m_pos), m_end(t.m_end), m_size(t.m_size), m_saved(0), m_text(t.m_text) {
+    : TformattedStream<Tstream>(t), m_pos(t.m_pos), m_end(t.m_end), m_size(t.m_size), m_saved(0), m_text(t.m_text) {
   if (char* b = buffer()) m_saved = b[m_end];
 }
 
@@ -90,37 +90,10 @@ unsigned Ttoken::tell() { return 0; }
 bool Ttoken::seek(unsigned) { return false; }
 
 unsigned Ttoken::operator<<(const char* s) { return s ? put(s, static_cast<unsigned>(std::strlen(s))) : 0; }
-bool Ttoken::operator<<(unsigned long v) { return putf("%lu", v) != 0; }
-bool Ttoken::operator<<(unsigned long long v) { return putf("%I64u", v) != 0; }
-bool Ttoken::operator<<(unsigned int v) { return putf("%u", v) != 0; }
-bool Ttoken::operator<<(unsigned short v) { return putf("%hu", v) != 0; }
-bool Ttoken::operator<<(double v) { return putf("%lg", v) != 0; }
-bool Ttoken::operator<<(long v) { return putf("%ld", v) != 0; }
-bool Ttoken::operator<<(long long v) { return putf("%I64d", v) != 0; }
-bool Ttoken::operator<<(int v) { return putf("%d", v) != 0; }
-bool Ttoken::operator<<(short v) { return putf("%hd", v) != 0; }
-bool Ttoken::operator<<(char v) { return putf("%c", v) != 0; }
-bool Ttoken::operator<<(unsigned char v) { return putf("%u", static_cast<unsigned>(v)) != 0; }
 
 unsigned Ttoken::operator>>(Ttext& t) {
   unsigned n = m_end - m_pos;
   return n ? t.strcpy(buffer() + m_pos, n) : 0;
-}
-bool Ttoken::operator>>(unsigned long& v) { return getf("%lu", &v) != 0; }
-bool Ttoken::operator>>(unsigned long long& v) { return getf("%I64u", &v) != 0; }
-bool Ttoken::operator>>(unsigned int& v) { return getf("%u", &v) != 0; }
-bool Ttoken::operator>>(unsigned short& v) { return getf("%hu", &v) != 0; }
-bool Ttoken::operator>>(double& v) { return getf("%lf", &v) != 0; }
-bool Ttoken::operator>>(long& v) { return getf("%ld", &v) != 0; }
-bool Ttoken::operator>>(long long& v) { return getf("%I64d", &v) != 0; }
-bool Ttoken::operator>>(int& v) { return getf("%d", &v) != 0; }
-bool Ttoken::operator>>(short& v) { return getf("%hd", &v) != 0; }
-bool Ttoken::operator>>(char& v) { return getf("%c", &v) != 0; }
-bool Ttoken::operator>>(unsigned char& v) {
-  unsigned wide = 0;
-  bool read = getf("%u", &wide) != 0;
-  v = static_cast<unsigned char>(wide);
-  return read;
 }
 
 Ttoken& Ttoken::operator=(const char* s) {

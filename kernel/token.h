@@ -3,11 +3,12 @@
 #pragma once
 
 #include "kordyn_api.h"
+#include "formatted_stream.h"
 #include "stream.h"
 
 class Ttext;
 
-class KORDYN_API Ttoken : public Tstream {
+class KORDYN_API Ttoken : public TformattedStream<Tstream> {
 public:
   static constexpr unsigned kToEnd = 0xFFFFFFFFu;
 
@@ -26,30 +27,10 @@ public:
   bool seek(unsigned pos) override;
 
   unsigned operator<<(const char* s) override;
-  bool operator<<(unsigned long v) override;
-  bool operator<<(unsigned long long v) override;
-  bool operator<<(unsigned int v) override;
-  bool operator<<(unsigned short v) override;
-  bool operator<<(double v) override;
-  bool operator<<(long v) override;
-  bool operator<<(long long v) override;
-  bool operator<<(int v) override;
-  bool operator<<(short v) override;
-  bool operator<<(char v) override;
-  bool operator<<(unsigned char v) override;
 
   unsigned operator>>(Ttext& t) override;
-  bool operator>>(unsigned long& v) override;
-  bool operator>>(unsigned long long& v) override;
-  bool operator>>(unsigned int& v) override;
-  bool operator>>(unsigned short& v) override;
-  bool operator>>(double& v) override;
-  bool operator>>(long& v) override;
-  bool operator>>(long long& v) override;
-  bool operator>>(int& v) override;
-  bool operator>>(short& v) override;
-  bool operator>>(char& v) override;
-  bool operator>>(unsigned char& v) override;
+  using TformattedStream<Tstream>::operator<<;
+  using TformattedStream<Tstream>::operator>>;
 
   Ttoken& operator=(const char* s);
   Ttoken& operator=(const Ttoken& t);
