@@ -114,7 +114,7 @@ void thread_detach(void* thread) { kernel.detach(static_cast<PsxThread*>(thread)
 
 // Ends the pushed runnable's time on the stack however the body is left.
 struct Pushed {
-  Pushed(PsxThread* t, Tobject* o) : thread(t) {
+  Pushed(PsxThread* t, Tobject* o) : thread(o ? t : nullptr) {
     if (thread) thread->push(o);
   }
   ~Pushed() {
