@@ -1,0 +1,20 @@
+// The browser client of the command line: progress messages go to the
+// terminal's error stream.
+#pragma once
+
+#include "app/html/c_cefBrowser.h"
+
+#include <cstdio>
+#include <string>
+
+class KonsolenBrowser : public c_cefBrowser {
+public:
+    explicit KonsolenBrowser(std::FILE* ziel) : m_ziel(ziel) {}
+    bool ExecuteJSArg(const char* funktion, const char* text) override;
+
+private:
+    std::FILE* m_ziel;
+};
+
+// Latin-1 bytes as UTF-8, for the terminal.
+std::string Latin1NachUtf8(const std::string& text);

@@ -1,0 +1,20 @@
+// What a calculation run needs of the job that carries it: the page
+// request's data text, its answer, the page's progress function and the
+// thread that owns the component window.
+#pragma once
+
+#include <string>
+#include <thread>
+
+class BerJob {
+public:
+    virtual ~BerJob() = default;
+    // On entry the job text, on exit the answer.
+    virtual std::string& Daten() = 0;
+    virtual void SendAnswer() = 0;
+    // Calls a script function of the page with one text argument; false
+    // when the page is gone.
+    virtual bool ExecuteJSArg(const char* funktion, const char* text) = 0;
+    // The thread whose queue receives the window message 1064.
+    virtual std::thread::id Fenster() const = 0;
+};

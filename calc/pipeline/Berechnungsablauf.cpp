@@ -1,0 +1,237 @@
+#include "calc/pipeline/Berechnungsablauf.h"
+
+#include "calc/completion/Ergaenzungen.h"
+#include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/Ausnutzung.h"
+#include "calc/pipeline/BerBuffer.h"
+#include "calc/pipeline/BerJob.h"
+#include "calc/pipeline/Fortschritt.h"
+#include "calc/pipeline/Stufen.h"
+#include "calc/pipeline/StufenRahmen.h"
+#include "calc/punching/DstDaten.h"
+#include "kernel/console.h"
+#include "kernel/heap.h"
+#include "kernel/iobuf.h"
+#include "platform/MessageQueue.h"
+#include "platform/Ordner.h"
+#include "xml/ArbeitsXML.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kLeeresBauteil = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost></mavrost>";
+
+struct ClogLoesen {
+    ~ClogLoesen() { clog.Close(); }
+};
+
+class Durchgang {
+public:
+    Durchgang(XMLParser& ablauf, ArbeitsXML& basis, BerJob* job, std::vector<double>& verlauf)
+        : ablauf_(ablauf), basis_(basis), job_(job), verlauf_(verlauf)
+    {
+    }
+
+    void Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt);
+
+private:
+    bool Hat(const char* pfad) { return ablauf_.FindElement(pfad); }
+    bool Frei() const { return !EnthaeltFehler(text_); }
+    void Dazu(const Ttext& t) { text_.append(static_cast<const char*>(t), t.Length()); }
+    void Dazu(const std::string& t) { text_ += t; }
+    void AnalyseEntfernen()
+    {
+        if (ablauf_.FindElement("/mavrost/Analyse"))
+            ablauf_.RemoveElement();
+    }
+    void NamedFunction(ArbeitsXML& pass);
+    double Mass(ArbeitsXML& pass);
+    bool Stillstand() const;
+    void FehlerSammeln(ArbeitsXML& pass);
+
+    XMLParser& ablauf_;
+    ArbeitsXML& basis_;
+    BerJob* job_;
+    std::vector<double>& verlauf_;
+    std::string text_;
+};
+
+void Durchgang::NamedFunction(ArbeitsXML& pass)
+{
+    const std::string name = ablauf_.GetAttribute("Name");
+    Dazu(StufeAusfuehren(StufenFehler, [&] {
+        if (name == "ListeBewMoeglichkeiten")
+            ListeBewMoeglichkeiten(pass, ablauf_);
+        else if (name == "ErzeugeGrafikPlattendurchbruch")
+            ErzeugeGrafikPlattendurchbruch(pass, ablauf_);
+        else if (name == "Dst_BewVerlegung")
+            DstDaten().BewVerlegung(pass, ablauf_);
+    }));
+}
+
+double Durchgang::Mass(ArbeitsXML& pass)
+{
+    if (!Hat("/mavrost/Analyse/Bewehrungen/Teilnachweise"))
+        return AusnutzungsSumme(pass, "alle");
+    double m = 0;
+    ablauf_.IntoElement();
+    while (ablauf_.FindElement("Teilnachweis")) {
+        const double summe = AusnutzungsSumme(pass, ablauf_.GetElementData().c_str());
+        if (summe > m)
+            m = summe;
+    }
+    return m;
+}
+
+bool Durchgang::Stillstand() const
+{
+    const std::size_t n = verlauf_.size();
+    if (n < 7)
+        return false;
+    for (std::size_t i = n - 5; i < n - 1; ++i)
+        if (std::fabs(verlauf_[n - 1] - verlauf_[i]) > 1e-4)
+            return false;
+    return true;
+}
+
+void Durchgang::FehlerSammeln(ArbeitsXML& pass)
+{
+    pass.RewindToStart();
+    std::string gefunden;
+    while (pass.FindElement("//Fehler"))
+        gefunden += pass.GetElemXml();
+    text_ += gefunden;
+    if (text_.empty() || !pass.FindElement("/mavrost"))
+        return;
+    pass.IntoElement();
+    pass.AddElement("Status");
+    pass.IntoElement();
+    pass.AddElement("Fehler");
+    pass.IntoElement();
+    pass.AddSubDocument(text_.c_str());
+    text_.clear();
+}
+
+void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
+{
+    pass.SetDocument(basis_.GetDocument().c_str());
+    text_.clear();
+    if (eingabeFehlt)
+        Dazu(FehlerElement("Der Berechnungsauftrag enthält keine gültige Eingabe."));
+    const bool mitJob = job_ != nullptr;
+
+    if (Hat("/mavrost/Wahldaten")) {
+        Ttext info;
+        Dazu(RunWahl(ablauf_, pass, basis_, info));
+        FortschrittInfo(info, job_);
+    }
+    if (Frei() && Hat("/mavrost/Ergänzung"))
+        Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(RunErgaenzungen(ablauf_, pass, job_, mitJob)); }));
+    if (Frei() && Hat("/mavrost/Ergänzung/Volumen"))
+        Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(ErgaenzungVolumen(ablauf_, pass)); }));
+    if (Frei() && Hat("/mavrost/Funktion"))
+        NamedFunction(pass);
+    if (Frei() && Hat("/mavrost/Statik")) {
+        Fortschritt f("Statik", job_, mitJob);
+        Dazu(RunStatik(ablauf_, pass, platform::ProzessTempOrdner().string().append("/").c_str()));
+    }
+    if (Frei() && Hat("/mavrost/Nachweise")) {
+        Fortschritt f("Nachweis", job_, mitJob);
+        Dazu(RunNachweise(ablauf_, pass));
+    }
+    if (Frei() && Hat("/mavrost/Nachweise/Nachbearbeitung")) {
+        Fortschritt f("Nachbearbeitung", job_, mitJob);
+        Dazu(RunNachbearbeitung(ablauf_, pass));
+    }
+    if (Hat("/mavrost/Analyse")) {
+        Fortschritt f("Analyse", job_, mitJob);
+        Dazu(RunAnalyse(ablauf_, pass));
+        const double m = Mass(pass);
+        if (m != 1000)
+            verlauf_.push_back(m);
+        Ttext wert;
+        wert.fmtcpy("%.2f", m);
+        f.Melde("Ausnutzung", wert);
+    }
+    if (Hat("/mavrost/Analyse")) {
+        const std::string pruefe = ablauf_.GetAttribute("PrüfeAbbruch");
+        if ((pruefe.empty() || pruefe == "Ja") && Stillstand()) {
+            AnalyseEntfernen();
+            Dazu(std::string("<Fehler Text='Ausnutzung wird nicht mehr geringer! Suche abgebrochen.'/>"));
+        } else if (nummer >= kMaxDurchgaenge) {
+            AnalyseEntfernen();
+            Dazu(FehlerElement("Die Suche wurde nach " + std::to_string(kMaxDurchgaenge) +
+                               " Durchgängen abgebrochen."));
+        }
+    }
+    pass.RewindToStart();
+    if (FehlerBeendenSuche(text_.c_str()))
+        AnalyseEntfernen();
+    FehlerSammeln(pass);
+
+    platform::Message m;
+    while (platform::PeekMessage(m))
+        if (m.message == kStopAnfrage)
+            AnalyseEntfernen();
+}
+
+}  // namespace
+
+void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job)
+{
+    BerBuffer log;
+    {
+        ClogLoesen loesen;
+        clog.Close();
+        clog.Attach(log);
+        clog.putf("<Ablauf Satus=\"Start\"><Memory Typ=\"Start\" Pool=\"%lld\"/>", Heap.Count(StcHeap::Pool));
+
+        const bool eingabeFehlt = !eingabe.FindElement("/mavrost");
+        ArbeitsXML basis;
+        ArbeitsXML pass;
+        basis.SetDocument(eingabeFehlt ? kLeeresBauteil : eingabe.GetDocument().c_str());
+        std::vector<double> verlauf;
+        Durchgang durchgang(ablauf, basis, job, verlauf);
+        int nummer = 0;
+        do
+            durchgang.Ausfuehren(pass, ++nummer, eingabeFehlt);
+        while (ablauf.FindElement("/mavrost/Analyse"));
+
+        eingabe.SetDocument(pass.GetDocument().c_str());
+        clog.putf("<Memory Typ=\"Ende\" Pool=\"%lld\"/></Ablauf>", Heap.Count(StcHeap::Pool));
+    }
+    const std::filesystem::path ordner = platform::ZustandsOrdner();
+    if (!ordner.empty() && clog.Open(Ttext((ordner / "Logfile.xml").c_str()), StcFile::Write | StcFile::Append))
+        clog << static_cast<const char*>(log);
+    if (eingabe.FindElement("/mavrost")) {
+        eingabe.IntoElement();
+        eingabe.AddElement("Log");
+        eingabe.IntoElement();
+        eingabe.AddSubDocument(log);
+    }
+}
+
+int BerechnungsThread(BerJob* job)
+{
+    XMLParser eingabe;
+    XMLParser ablauf;
+    std::string antwort;
+    try {
+        SplitJobXml(job->Daten().c_str(), eingabe, ablauf);
+        Berechnungsablauf(ablauf, eingabe, job);
+        antwort = eingabe.GetDocument();
+    } catch (...) {
+        // The stages catch their own failures; this is the last line so a
+        // failed run never blocks the next one.
+        antwort = std::string(kLeeresBauteil);
+        antwort.insert(antwort.size() - 10,
+                       "<Status><Fehler>" + FehlerElement("Die Berechnung wurde abgebrochen.") + "</Fehler></Status>");
+    }
+    job->Daten() = antwort;
+    job->SendAnswer();
+    platform::PostThreadMessage(job->Fenster(), kBerechnungFertig, reinterpret_cast<std::uintptr_t>(job), 0);
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The run of one calculation job: pass by pass over the stages, with the
+// error gate, the stop rule, the stop request and the run log.
+#pragma once
+
+class XMLParser;
+class BerJob;
+
+// Thread message: stop after the current pass.
+inline constexpr unsigned kStopAnfrage = 1059;
+// Window message: the job (wParam) is finished.
+inline constexpr unsigned kBerechnungFertig = 1064;
+// A search ends with a Fehler after this many passes.
+inline constexpr int kMaxDurchgaenge = 100;
+
+// On return eingabe holds the result document with the run log under
+// /mavrost/Log. Without a job no progress messages are sent.
+void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job);
+
+// The worker thread's procedure: runs the job, answers it and posts 1064
+// to the job's window; never lets a failure out.
+int BerechnungsThread(BerJob* job);

@@ -1,0 +1,95 @@
+#include "calc/pipeline/Stufen.h"
+
+#include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/Fabriken.h"
+#include "calc/pipeline/StufenRahmen.h"
+#include "calc/statics/NichtVerfuegbar.h"
+#include "kernel/console.h"
+#include "xml/ArbeitsXML.h"
+
+std::string StatikFehler(int code)
+{
+    // Code 3: a member station names a material or section that is missing.
+    if (code == 3)
+        return FehlerElement("Schnittstellenfehler!");
+    return FehlerElement("Abbruch in der Statik (Code " + std::to_string(code) + ").");
+}
+
+std::string NachweisFehler(int code)
+{
+    return FehlerElement(code == 1 ? "Abbruch im Nachweis!" : "Syntax Error!");
+}
+
+std::string StufenFehler(int code)
+{
+    return FehlerElement("Abbruch der Berechnung (Code " + std::to_string(code) + ").");
+}
+
+Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& info)
+{
+    Ttext text;
+    Ttext fehler = StufeAusfuehren(StufenFehler, [&] {
+        ablauf.IntoElement();
+        struct Hinaus {
+            XMLParser& doc;
+            ~Hinaus() { doc.OutOfElement(); }
+        } hinaus{ablauf};
+        if (std::unique_ptr<BerWahl> wahl = BerWahlCreate(ablauf))
+            text = wahl->Wahl(ablauf, pass, basis, info);
+    });
+    text.strcat(fehler, fehler.Length());
+    return text;
+}
+
+Ttext RunAnalyse(XMLParser& ablauf, XMLParser& pass)
+{
+    return StufeAusfuehren(StufenFehler, [&] {
+        Stoppuhr uhr;
+        BerAnalyseCreate(ablauf)->AnalyseAusfuehren(ablauf, pass);
+        uhr.Zeile("Analyse");
+    });
+}
+
+Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner, std::unique_ptr<BerStatik> statik)
+{
+    return StufeAusfuehren(StatikFehler, [&] {
+        if (!BerStatikCreate(statik, ablauf))
+            return;
+        statik->Arbeitsordner = arbeitsordner;
+        clog << "<Statik>";
+        struct Ende {
+            ~Ende() { clog << "</Statik>"; }
+        } ende;
+        Stoppuhr uhr;
+        statik->FromXML(ablauf, pass);
+        uhr.Zeile("FromXML");
+        LFErgebnisse ergebnisse;
+        statik->Berechnung(ergebnisse);
+        uhr.Zeile("Berechnung");
+        throw NichtVerfuegbar("Die Überlagerung der Lastfälle");
+    });
+}
+
+Ttext RunNachweise(XMLParser& ablauf, XMLParser&)
+{
+    return StufeAusfuehren(NachweisFehler, [&] {
+        std::unique_ptr<BerNachweis> nachweis = BerNachweisCreate(ablauf);
+        if (!nachweis) {
+            ablauf.SavePosition("tmpNorm");
+            ablauf.FindElement("/mavrost/Nachweise");
+            const std::string norm = ablauf.GetAttribute("Name");
+            ablauf.RestorePosition("tmpNorm");
+            cout << FehlerElement("Unbekannte Nachweisnorm '" + norm + "'.").c_str();
+            return;
+        }
+        throw NichtVerfuegbar("Die Nachweisführung nach " + std::string(nachweis->Name()));
+    });
+}
+
+Ttext RunNachbearbeitung(XMLParser& ablauf, XMLParser& pass)
+{
+    return StufeAusfuehren(StufenFehler, [&] {
+        if (std::unique_ptr<BerNachbearbeitung> nach = BerNachbearbeitungCreate(ablauf))
+            nach->Calc(ablauf, pass);
+    });
+}

@@ -1,0 +1,25 @@
+// The stage drivers of a pass. Each returns its text: what the stage wrote
+// to cout, with its Fehler elements; none lets an exception out.
+#pragma once
+
+#include "calc/statics/BerStatik.h"
+#include "kernel/text.h"
+
+#include <memory>
+
+class XMLParser;
+class ArbeitsXML;
+
+// ablauf stands at /mavrost/Wahldaten.
+Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& info);
+Ttext RunAnalyse(XMLParser& ablauf, XMLParser& pass);
+// A statics system handed in is used instead of one from the factory.
+Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner,
+                std::unique_ptr<BerStatik> statik = nullptr);
+Ttext RunNachweise(XMLParser& ablauf, XMLParser& pass);
+Ttext RunNachbearbeitung(XMLParser& ablauf, XMLParser& pass);
+
+// The texts of a stage's kernel exceptions.
+std::string StatikFehler(int code);
+std::string NachweisFehler(int code);
+std::string StufenFehler(int code);

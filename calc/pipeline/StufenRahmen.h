@@ -1,0 +1,23 @@
+// The boundary of a stage: its own buffer on cout while it runs, detached
+// whatever happens, and every failure turned into a Fehler of its text.
+#pragma once
+
+#include "kernel/text.h"
+
+#include <functional>
+#include <string>
+
+// The Fehler text for a kernel exception code of the stage.
+using SehText = std::string (*)(int code);
+
+Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit);
+
+// Writes "<name Dauer="…"/>" to clog with the seconds since the last line.
+class Stoppuhr {
+public:
+    Stoppuhr();
+    void Zeile(const char* name);
+
+private:
+    long long m_start;
+};

@@ -1,0 +1,164 @@
+#include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/BerJob.h"
+#include "calc/pipeline/Berechnungsablauf.h"
+#include "platform/MessageQueue.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Job : BerJob {
+    std::string daten;
+    std::vector<std::string> nachrichten;
+    bool beantwortet = false;
+    std::string& Daten() override { return daten; }
+    void SendAnswer() override { beantwortet = true; }
+    bool ExecuteJSArg(const char*, const char* text) override
+    {
+        nachrichten.push_back(text);
+        return true;
+    }
+    std::thread::id Fenster() const override { return std::this_thread::get_id(); }
+    int Anzahl(const std::string& n) const
+    {
+        int k = 0;
+        for (const auto& m : nachrichten)
+            k += m == n;
+        return k;
+    }
+};
+
+std::string Auftrag(const std::string& ablauf, const std::string& bauteil)
+{
+    return "<mavrost><Ablauf><mavrost>" + ablauf + "</mavrost></Ablauf><Eingabe><mavrost>" + bauteil +
+           "</mavrost></Eingabe></mavrost>";
+}
+
+const std::string kStart = "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }";
+
+struct Ablauf : ::testing::Test {
+    std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-ablauf-test";
+    void SetUp() override { setenv("XDG_STATE_HOME", state.c_str(), 1); }
+    void TearDown() override { std::filesystem::remove_all(state); }
+
+    XMLParser Rechne(Job& job, const std::string& text)
+    {
+        XMLParser eingabe;
+        XMLParser ablauf;
+        SplitJobXml(text.c_str(), eingabe, ablauf);
+        Berechnungsablauf(ablauf, eingabe, &job);
+        return eingabe;
+    }
+    static std::vector<std::string> Status(XMLParser& doc)
+    {
+        std::vector<std::string> texte;
+        doc.RewindToStart();
+        if (doc.FindElement("/mavrost/Status/Fehler") && doc.IntoElement())
+            while (doc.FindElement("Fehler"))
+                texte.push_back(doc.GetAttribute("Text"));
+        return texte;
+    }
+};
+
+}  // namespace
+
+TEST_F(Ablauf, AFailingStageSkipsTheGatedStagesButNotTheAnalysis)
+{
+    Job job;
+    XMLParser ergebnis = Rechne(job, Auftrag("<Statik Typ='Schnittkraft'/><Nachweise Name='EC2'><Nachbearbeitung/>"
+                                             "</Nachweise><Analyse/>",
+                                             "<Stäbe/>"));
+    EXPECT_EQ(Status(ergebnis), (std::vector<std::string>{"Das Statiksystem Schnittkraft ist nicht verfügbar."}));
+    EXPECT_EQ(job.Anzahl("{ \"Art\":\"Statik\", \"Text\":\"Stop\" }"), 1);
+    EXPECT_EQ(job.Anzahl("{ \"Art\":\"Nachweis\", \"Text\":\"Start\" }"), 0);
+    EXPECT_EQ(job.Anzahl(kStart), 1);
+    // The statics marker went into the run log, closed.
+    ergebnis.RewindToStart();
+    ASSERT_TRUE(ergebnis.FindElement("/mavrost/Log/Ablauf/Statik"));
+}
+
+TEST_F(Ablauf, StopRequestEndsTheSearchAfterThePass)
+{
+    platform::ThreadQueue();
+    platform::PostThreadMessage(std::this_thread::get_id(), kStopAnfrage, 0, 0);
+    Job job;
+    XMLParser ergebnis =
+        Rechne(job, Auftrag("<Analyse PrüfeAbbruch='Nein'/>", "<Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg>"));
+    EXPECT_EQ(job.Anzahl(kStart), 1);
+    EXPECT_TRUE(Status(ergebnis).empty());
+}
+
+TEST_F(Ablauf, TheMeasureIsTheLargestSumOfTheListedPartialChecks)
+{
+    struct Fall {
+        const char* werte;
+        const char* gemeldet;
+    };
+    const Fall faelle[] = {
+        {"<Erg Name='T1'><Ausnutzung>2.5</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>4.0</Ausnutzung></Erg>",
+         "4.00"},
+        {"<Erg Name='T1'><Ausnutzung>0.5</Ausnutzung></Erg><Erg Name='T3'><Ausnutzung>9</Ausnutzung></Erg>", "0.00"},
+    };
+    for (const Fall& f : faelle) {
+        Job job;
+        // Without a fall the search goes on until the stop rule: seven passes.
+        Rechne(job, Auftrag("<Analyse><Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis>"
+                            "<Teilnachweis>T2</Teilnachweis></Teilnachweise></Bewehrungen></Analyse>",
+                            f.werte));
+        EXPECT_EQ(job.Anzahl(std::string("{ \"Art\":\"Ausnutzung\", \"Text\":\"") + f.gemeldet + "\" }"), 7)
+            << f.werte;
+    }
+}
+
+TEST_F(Ablauf, ErrorsOfThePassDocumentAreGatheredWithTheirMarkup)
+{
+    Job job;
+    XMLParser ergebnis = Rechne(job, Auftrag("", "<Stäbe><Stab Name='S1'><Fehler Text='Stab &quot;S1&quot; zu kurz' "
+                                                 "Analyse='Ja'/></Stab></Stäbe>"));
+    EXPECT_EQ(Status(ergebnis), (std::vector<std::string>{"Stab \"S1\" zu kurz"}));
+    EXPECT_TRUE(job.nachrichten.empty());
+}
+
+TEST_F(Ablauf, NamedFunctionsAndUnknownNames)
+{
+    Job job;
+    XMLParser andere = Rechne(job, Auftrag("<Funktion Name='Unbekannt'/><Funktion Name='Dst_BewVerlegung'/>", ""));
+    EXPECT_TRUE(Status(andere).empty());
+    XMLParser dst = Rechne(job, Auftrag("<Funktion Name='Dst_BewVerlegung'/>", ""));
+    EXPECT_EQ(Status(dst).size(), 1u);
+}
+
+TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)
+{
+    platform::ThreadQueue();
+    platform::Message m;
+    while (platform::PeekMessage(m)) {
+    }
+    const char* jobs[] = {"kein XML", "<mavrost><Ablauf><mavrost/></Ablauf></mavrost>",
+                          "<mavrost><Ablauf><mavrost><Nachweise Name='X&apos;Y'/></mavrost></Ablauf>"
+                          "<Eingabe><mavrost/></Eingabe></mavrost>"};
+    for (const char* text : jobs) {
+        Job job;
+        job.daten = text;
+        EXPECT_EQ(BerechnungsThread(&job), 0);
+        EXPECT_TRUE(job.beantwortet);
+        XMLParser antwort;
+        ASSERT_TRUE(antwort.SetDocument(job.daten.c_str())) << text;
+        EXPECT_TRUE(antwort.FindElement("/mavrost/Status/Fehler/Fehler")) << text;
+        ASSERT_TRUE(platform::PeekMessage(m));
+        EXPECT_EQ(m.message, kBerechnungFertig);
+        EXPECT_EQ(m.wParam, reinterpret_cast<std::uintptr_t>(&job));
+    }
+    Job norm;
+    norm.daten = jobs[2];
+    BerechnungsThread(&norm);
+    XMLParser antwort;
+    antwort.SetDocument(norm.daten.c_str());
+    EXPECT_EQ(Status(antwort), (std::vector<std::string>{"Unbekannte Nachweisnorm 'X'Y'."}));
+}

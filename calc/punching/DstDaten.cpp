@@ -1,0 +1,5 @@
+#include "calc/punching/DstDaten.h"
+
+#include "calc/statics/NichtVerfuegbar.h"
+
+void DstDaten::BewVerlegung(XMLParser&, XMLParser&) { throw NichtVerfuegbar("Die Verlegung der Durchstanzbewehrung"); }
