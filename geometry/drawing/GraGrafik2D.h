@@ -1,0 +1,41 @@
+// A plane view of the component: plan, elevations and their mirror images,
+// optionally a section through a cut band, with dimension chains.
+#pragma once
+
+#include "geometry/drawing/GraGrafik.h"
+
+#include <utility>
+#include <vector>
+
+class GraGrafik2D : public GraGrafik {
+public:
+    void SetCutPosition(double position);
+    void SetVolumeFilter(const char* name) { volumeFilter = name; }
+    // (x, y, z) replaced by its place in the view; codes outside 0..5 leave it.
+    void ProjectPoint(B3dPoint& p) const;
+
+    int viewCode = 2;
+    int cutMode = 0;
+    Ttext volumeFilter = "alle";
+    Ttext cutPositionText = "Mitte";
+    double cutPosition = 0;
+    double cutHalfWidth = 25;
+    double cutLowerOffset = 0;
+    double cutUpperOffset = 0;
+    double MaxX = 0, MaxY = 0, MinX = 0, MinY = 0;
+    int dimensionMode = 0;
+    std::vector<std::pair<double, double>> horizontalDimensionPoints;
+    std::vector<std::pair<double, double>> verticalDimensionPoints;
+
+protected:
+    void Project() override;
+    Ttext GeometrieXML() override;
+
+private:
+    bool Drawn(const KoerperVolumen& v) const { return cutMode != 1 || v.Sichtbar; }
+    void ProjectOutlines(KoerperVolumen& v) const;
+    void ComputeExtents();
+    void CollectDimensionPoints();
+    void AddDimensionPoint(double x, double y);
+    Ttext MasslinienXML() const;
+};
