@@ -14,6 +14,7 @@ struct FireRow
     const char* exposures;
     double perimeter;
     double divisor;
+    bool usesArea = true; // the divisor is built from the section's area
 };
 
 // The four exposure texts of the state as letters; empty when one is neither "Ein" nor "Aus".

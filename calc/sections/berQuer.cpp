@@ -91,6 +91,33 @@ void berQuer::SetFireFactor(double perimeter, double divisor)
     }
 }
 
+void berQuer::ApplyFireTable(const std::string& exposure, std::span<const sections::FireRow> rows)
+{
+    const sections::FireRow* row = sections::FindFireRow(exposure, rows);
+    if (!row)
+        return;
+    if (row->usesArea && !(A > 1e-10))
+        AmVAreaMissing = true;
+    else
+        SetFireFactor(row->perimeter, row->divisor);
+}
+
+void berQuer::AddRoundParts(double c, double t, sections::Support support)
+{
+    if (outline.Count() == 0)
+        return;
+    for (auto* parts : {&partsOuter, &partsInner, &partsCentre})
+    {
+        PlatePart part;
+        if (!sections::MakePart({0, 0}, {0, 0}, sections::Direction::Horizontal, t, support, false, part))
+            continue;
+        part.c = c;
+        part.ct = c / t;
+        parts->push_back(part);
+    }
+    SetPartAngles(0.001, 0.001);
+}
+
 void berQuer::PlaceOutline(bool stored, B2dCornerPolygonList& list, bool useReferencePoint)
 {
     if (!stored)
@@ -118,8 +145,10 @@ void berQuer::AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<E
         B2dPoint from, to;
         if (!sections::EdgeEnds(outline.contours[static_cast<std::size_t>(spec.contour)], spec.corner, from, to))
             continue;
-        const B2dPoint end1 = (spec.end1AtCorner ? from : to) + spec.shift;
-        const B2dPoint end2 = (spec.end1AtCorner ? to : from) + spec.shift;
+        B2dPoint end1 = (spec.end1AtCorner ? from : to) + spec.shift + spec.end1Offset;
+        B2dPoint end2 = (spec.end1AtCorner ? to : from) + spec.shift;
+        if (spec.onAxis)
+            end1.x = end2.x = VerschiebungY + spec.shift.x;
         PlatePart part;
         if (sections::MakePart(end1, end2, spec.direction, spec.t, spec.support, spec.unsymmetric, part))
             parts.push_back(part);

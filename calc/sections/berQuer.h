@@ -3,6 +3,7 @@
 #pragma once
 #include "calc/sections/B2dCornerPolygon.h"
 #include "calc/sections/B2dPolygonList.h"
+#include "calc/sections/FireTable.h"
 #include "calc/sections/HeapAllocator.h"
 #include "calc/sections/PlatePart.h"
 #include "calc/sections/PlateParts.h"
@@ -12,6 +13,7 @@
 #include "kernel/text.h"
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 class XMLParser;
@@ -123,6 +125,11 @@ protected:
     void ComputeAxes();
     // Section factor: 100 * perimeter / divisor, only for a positive divisor.
     void SetFireFactor(double perimeter, double divisor);
+    // The row of the table that covers the exposure; without a positive area, a row
+    // built on the area reports the missing area instead.
+    void ApplyFireTable(const std::string& exposure, std::span<const sections::FireRow> rows);
+    // One part at the origin in each array, for round sections: c and t as given.
+    void AddRoundParts(double c, double t, sections::Support support);
     // Without a stored outline, builds it from the corner list; with one, gives the stored
     // segments the roles of the outline the list would build, so that the plate parts
     // find their faces in either.
@@ -139,7 +146,9 @@ protected:
         double t;
         sections::Support support;
         bool unsymmetric;
-        B2dPoint shift; // centre-line parts: both ends moved by this
+        B2dPoint shift{};      // centre-line parts: both ends moved by this
+        B2dPoint end1Offset{}; // end 1 moved further by this
+        bool onAxis = false;   // both ends on the vertical axis of the section (x = VerschiebungY)
     };
     // Appends the parts whose edges the outline has.
     void AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> specs) const;

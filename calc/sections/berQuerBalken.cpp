@@ -38,8 +38,7 @@ void berQuerBalken::FromXML(XMLParser& doc)
         {"EAAA AEAA", b, A},
         {"AAEA AAAE", h, A},
     };
-    if (const auto* row = sections::FindFireRow(exposure, fire))
-        SetFireFactor(row->perimeter, row->divisor);
+    ApplyFireTable(exposure, fire);
 
     using sections::Direction;
     using sections::Support;

@@ -24,20 +24,6 @@ void berQuerKreis::FromXML(XMLParser& doc)
     FixAngle();
     if (heatedAround)
         SetFireFactor(std::numbers::pi * d, A);
-    if (outline.Count() > 0)
-    {
-        for (auto* parts : {&partsOuter, &partsInner, &partsCentre})
-        {
-            PlatePart part;
-            if (sections::MakePart({0, 0}, {0, 0}, sections::Direction::Horizontal, d, sections::Support::Outstand,
-                                   false, part))
-            {
-                part.c = d;
-                part.ct = 1.0;
-                parts->push_back(part);
-            }
-        }
-        SetPartAngles(0.001, 0.001);
-    }
+    AddRoundParts(d, d, sections::Support::Outstand);
     doc.RestorePosition("Pos");
 }

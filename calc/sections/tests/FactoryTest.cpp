@@ -34,6 +34,21 @@ const Kind kKinds[] = {
     {"Rundstahl", "Kreis", "<d>2</d>"},
     {"Konsole", "Konsole", "<Konsole><bw>30</bw><hc>50</hc></Konsole>"},
     {"Durchstanzen", "Durchstanzen", "<Durchstanzen><h>25</h></Durchstanzen>"},
+    {"I-Form", "", "<h>30</h><b>15</b><tw>0,71</tw><tf>1,07</tf><r>1,5</r>"},
+    {"Schmale I-Form", "", "<h>30</h><b>12,5</b><tw>1,08</tw><tf>1,62</tf><r1>0,65</r1>"},
+    {"1/2-I-Form", "I_2", "<h>15</h><b>15</b><tw>0,71</tw><tf>1,07</tf><r>1,5</r>"},
+    {"Schmale 1/2-I-Form", "alteI_2", "<h>15</h><b>12,5</b><tw>1,08</tw><tf>1,62</tf><r1>0,65</r1>"},
+    {"T-Form", "T", "<h>10</h><b>10</b><tw>1,1</tw><tf>1,1</tf><r2>0,55</r2><r3>0,3</r3>"},
+    {"Rechteck hohl", "", "<h>20</h><b>10</b><s>0,8</s><r>1,2</r>"},
+    {"Quadrat hohl", "", "<b>10</b><s>0,8</s><r>1,2</r>"},
+    {"Rund hohl", "", "<d>16,83</d><s>0,8</s>"},
+    {"U-Form", "", "<h>20</h><b>7,5</b><tw>0,85</tw><tf>1,15</tf><r1>0,6</r1>"},
+    {"U-Form kaltv.", "", "<h>12</h><b>6</b><s>0,3</s><r>0,45</r>"},
+    {"C-Form kaltv.", "", "<h>12</h><h1>2</h1><b>6</b><s>0,2</s>"},
+    {"L-Form gleich.", "", "<b>10</b><s>1</s><r1>1,2</r1><r2>0,6</r2>"},
+    {"L-Form ungleich.", "", "<h>15</h><b>10</b><s>1</s><r1>1,2</r1><r2>0,6</r2>"},
+    {"L-Form gleich. kaltv.", "", "<b>5</b><s>0,3</s><r>0,3</r>"},
+    {"L-Form ungleich. kaltv.", "", "<h>8</h><b>5</b><s>0,3</s><r>0,3</r>"},
 };
 
 } // namespace
@@ -52,7 +67,8 @@ TEST(Factory, EveryTypeTextCreatesItsClass)
 
 TEST(Factory, OtherTextsGiveNothing)
 {
-    for (const char* typ : {"", "rechteck", "Rechteck ", " Rund", "Uberzug", "\xc3\x9c" "berzug", "BSP"})
+    for (const char* typ : {"", "rechteck", "Rechteck ", " Rund", "Uberzug", "\xc3\x9c" "berzug", "BSP", "i-form", "L-Form",
+                            "Rund hohl "})
         EXPECT_EQ(berQuerCreate(typ), nullptr) << typ;
 }
 
@@ -62,9 +78,8 @@ TEST(Clone, CopiesEveryClassWithIndependentArrays)
     {
         SCOPED_TRACE(kind.typ);
         XMLParser doc;
-        OpenState(doc, kind.typ, kind.state);
-        std::unique_ptr<berQuer> q(berQuerCreate(kind.typ));
-        q->FromXML(doc);
+        auto q = CreateAndRead(kind.typ, kind.state, doc);
+        ASSERT_NE(q, nullptr);
         q->Compute();
         B2dPolygonList::FromRegion(q->polygons, q->outline);
         std::unique_ptr<berQuer> copy(q->Clone());

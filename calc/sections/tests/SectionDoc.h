@@ -2,6 +2,7 @@
 #pragma once
 #include "calc/sections/SectionXml.h"
 #include "calc/sections/berQuer.h"
+#include "calc/sections/berQuerCreate.h"
 #include "xml/XMLParser.h"
 #include <gtest/gtest.h>
 #include <cmath>
@@ -48,6 +49,17 @@ std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren
 {
     XMLParser doc;
     return Read<T>(typ, stateChildren, doc);
+}
+
+// The section the factory makes for the type text, read from a state with these children.
+inline std::unique_ptr<berQuer> CreateAndRead(const char* typ, const std::string& stateChildren, XMLParser& doc)
+{
+    OpenState(doc, typ, stateChildren);
+    std::unique_ptr<berQuer> q(berQuerCreate(typ));
+    EXPECT_NE(q, nullptr) << typ;
+    if (q)
+        q->FromXML(doc);
+    return q;
 }
 
 inline std::string Element(const std::string& name, double value)

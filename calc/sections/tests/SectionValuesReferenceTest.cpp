@@ -62,10 +62,8 @@ TEST(SectionValues, ConcreteAndTimberShapesMatchTheirClosedForms)
     {
         SCOPED_TRACE(ref.name);
         XMLParser doc;
-        OpenState(doc, ref.typ, ref.state);
-        std::unique_ptr<berQuer> q(berQuerCreate(ref.typ.c_str()));
+        auto q = CreateAndRead(ref.typ.c_str(), ref.state, doc);
         ASSERT_NE(q, nullptr);
-        q->FromXML(doc);
         q->Compute();
         const double tolerance = 1e-9;
         EXPECT_NEAR(q->A, ref.A, tolerance * ref.A);
