@@ -117,7 +117,10 @@ void Durchgang::FehlerSammeln(ArbeitsXML& pass)
 
 void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
 {
-    pass.SetDocument(basis_.GetDocument().c_str());
+    // A copy of the base document, index and all: the same as parsing its
+    // text again, without the parse.
+    pass = basis_;
+    pass.RewindToStart();
     text_.clear();
     if (eingabeFehlt)
         Dazu(FehlerElement("Der Berechnungsauftrag enthält keine gültige Eingabe."));
@@ -200,7 +203,8 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job)
             durchgang.Ausfuehren(pass, ++nummer, eingabeFehlt);
         while (ablauf.FindElement("/mavrost/Analyse"));
 
-        eingabe.SetDocument(pass.GetDocument().c_str());
+        static_cast<CMarkupSTL&>(eingabe) = pass;
+        eingabe.RewindToStart();
         clog.putf("<Memory Typ=\"Ende\" Pool=\"%lld\"/></Ablauf>", Heap.Count(StcHeap::Pool));
     }
     const std::filesystem::path ordner = platform::ZustandsOrdner();
