@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <future>
 #include <string>
 #include <thread>
@@ -273,6 +274,43 @@ TEST(Module, LoadsOnlyLibrariesOfTheProgramFolder) {
   Tobject* made = nullptr;
   EXPECT_TRUE(Frame.Create(made, Ttext("TestThing")));  // its class table is registered
   delete made;
+}
+
+}  // namespace
+
+namespace {
+
+// A module object that counts the thread objects announced to it.
+struct Watcher : Tmodule {
+  void OnAttach(Tobject& context) override {
+    if (context.Type() == Tthread::ID) ++attached;
+  }
+  void OnDetach(Tobject& context) override {
+    if (context.Type() == Tthread::ID) ++detached;
+  }
+  std::atomic<int> attached{0}, detached{0};
+};
+
+TEST(Frame, ThreadObjectsAreMadeOnFirstUseAndReleasedAtThreadEnd) {
+  auto* process = dynamic_cast<Tcontext*>(Frame.Query(Tcontext::ID));
+  ASSERT_NE(process, nullptr);
+  Watcher w;
+  process->Attach(&w);
+  std::thread quiet([] {});  // never calls into the kernel
+  quiet.join();
+  EXPECT_EQ(w.attached, 0);
+  std::thread user([] { Frame.Query(Tthread::ID); });
+  user.join();
+  EXPECT_EQ(w.attached, 1);
+  EXPECT_EQ(w.detached, 1);
+  process->Detach(&w);
+  std::thread after([] { Frame.Query(Tthread::ID); });
+  after.join();
+  EXPECT_EQ(w.attached, 1);
+}
+
+TEST(Frame, InterruptEndsTheProcessWithItsReport) {
+  EXPECT_EXIT(raise(SIGINT), testing::ExitedWithCode(130), "Stc\\(E#006\\): .*#2");
 }
 
 }  // namespace

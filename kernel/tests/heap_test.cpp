@@ -313,6 +313,7 @@ TEST_F(HeapTest, FreesFromAnotherThreadWhileOwnerWorks) {
   std::atomic<int> bad{0};
   std::thread consumer([&] {
     for (;;) {
+      bool last = done;  // read before taking the batch, so no block handed after it is left behind
       std::vector<unsigned char*> batch;
       {
         std::lock_guard<std::mutex> lock(m);
@@ -322,7 +323,7 @@ TEST_F(HeapTest, FreesFromAnotherThreadWhileOwnerWorks) {
         if (p[0] != p[1] || p[1] != p[p[0]]) ++bad;
         heap.free(p);
       }
-      if (batch.empty() && done) break;
+      if (batch.empty() && last) break;
     }
   });
   std::mt19937 rng(3);
