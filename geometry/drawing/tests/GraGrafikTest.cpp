@@ -1,5 +1,6 @@
 #include "geometry/drawing/GraGrafik2D.h"
 #include "geometry/drawing/GraGrafik3D.h"
+#include "geometry/drawing/tests/TextCount.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +43,6 @@ std::string Geometrie(const std::string& drawing)
 {
     const size_t a = drawing.find("<Geometrie>") + 11;
     return drawing.substr(a, drawing.find("</Geometrie>") - a);
-}
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "geometry/drawing/KoerperListe.h"
+#include "geometry/drawing/tests/TextCount.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -41,14 +42,6 @@ struct Modell {
     }
     std::string VolumeXML(bool quarterTurn = false) { return std::string(volumes.ToXML(quarterTurn)); }
 };
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
 
 } // namespace
 
