@@ -44,6 +44,8 @@ bool Tiobuf::Dup(Thandle*& out) const {
     const char* mode = mode_of(fd);
     int copy = mode ? dup(fd) : -1;
     if (copy >= 0 && !(file = fdopen(copy, mode))) close(copy);
+    // An object without a file would take every write and keep none.
+    if (!file) return false;
   }
   out = new Tiobuf(file);
   return out != nullptr;

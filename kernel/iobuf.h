@@ -29,7 +29,8 @@ public:
   // The descriptor number; all ones without a file.
   std::uintptr_t Handle() const override;
   // A new object on a duplicate of the descriptor, opened in the mode the
-  // descriptor has; a standard stream is shared as it is.
+  // descriptor has; a standard stream is shared as it is. False when the
+  // descriptor cannot be duplicated.
   bool Dup(Thandle*& out) const override;
 
   unsigned put(const void* data, unsigned n) override;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <string>
@@ -170,6 +171,27 @@ TEST(File, RelativeNamesOpenAgainstTheCurrentDirectory) {
   f.Open(Ttext("y.txt"), 8);
   EXPECT_EQ(str(f.Path()), s.dir() + "/run/" + deep.substr(0, 200) + "/");
   std::filesystem::current_path(saved);
+}
+
+}  // namespace
+
+namespace {
+
+// In a child process: opens a file, uses up every descriptor, duplicates.
+[[noreturn]] void duplicate_without_descriptors() {
+  Scratch s;
+  StcFile f;
+  if (!f.Open(Ttext(s.path("d.txt").c_str()), StcFile::Write)) std::_Exit(2);
+  rlimit limit{64, 64};
+  setrlimit(RLIMIT_NOFILE, &limit);
+  while (open("/dev/null", O_RDONLY) >= 0) {
+  }
+  Thandle* dup = nullptr;
+  std::_Exit(f.Dup(dup) || dup ? 1 : 0);
+}
+
+TEST(File, DuplicateFailsWhenNoDescriptorIsLeft) {
+  EXPECT_EXIT(duplicate_without_descriptors(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
