@@ -159,7 +159,7 @@ TEST(File, RelativeNamesOpenAgainstTheCurrentDirectory) {
   std::filesystem::create_directory(s.path("run"));
   s.write("run/x.dat", "x");
   std::string deep(300, 'd');  // no fixed limit on a path part
-  std::filesystem::create_directory(s.path("run/" + deep.substr(0, 200)));
+  std::filesystem::create_directory(s.path("run/" + deep.substr(0, 250)));
   auto saved = std::filesystem::current_path();
   std::filesystem::current_path(s.dir());
   StcFile f;
@@ -167,9 +167,9 @@ TEST(File, RelativeNamesOpenAgainstTheCurrentDirectory) {
   EXPECT_EQ(str(f.Source()), s.dir() + "/run/x.dat");
   EXPECT_FALSE(f.Open(Ttext("run\\x.dat"), StcFile::Read));  // opened as given
   EXPECT_EQ(str(f.Source()), s.dir() + "/run/x.dat");
-  std::filesystem::current_path(s.path("run/" + deep.substr(0, 200)));
+  std::filesystem::current_path(s.path("run/" + deep.substr(0, 250)));
   f.Open(Ttext("y.txt"), 8);
-  EXPECT_EQ(str(f.Path()), s.dir() + "/run/" + deep.substr(0, 200) + "/");
+  EXPECT_EQ(str(f.Path()), s.dir() + "/run/" + deep.substr(0, 250) + "/");
   std::filesystem::current_path(saved);
 }
 

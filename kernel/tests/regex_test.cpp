@@ -90,3 +90,17 @@ TEST(Regex, TextWithoutBufferMatchesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Regex, AtMost64RangesPerMatch) {
+  std::string pattern, text(70, 'a');
+  for (int i = 0; i < 70; ++i) pattern += "(a)";
+  Ttext t(text.c_str());
+  Tregex r = t(pattern.c_str());
+  EXPECT_EQ(r.Items(), Tregex::kMostRanges);
+  EXPECT_EQ(std::string(static_cast<const char*>(r[0])), text);
+  EXPECT_TRUE(r[63] == "a");
+}
+
+}  // namespace
