@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -159,6 +160,23 @@ TEST(Report, RaiseThrowsTheCode) {
   } catch (const SEH_TYPE& e) {
     EXPECT_EQ(static_cast<unsigned>(e.code), 0xE0010005u);
   }
+}
+
+TEST(Report, LastErrorIsTheSystemsErrorNumber) {
+  Language en("en_US.UTF-8");
+  errno = ENOENT;
+  EXPECT_EQ(Frame.LastError(), ENOENT);
+  try {
+    Frame.RaiseLastError();
+    FAIL() << "no exception";
+  } catch (const SEH_TYPE& e) {
+    EXPECT_EQ(e.code, ENOENT);
+  }
+  CapturedErr err;
+  errno = EACCES;
+  EXPECT_TRUE(Frame.ReportLastError());
+  EXPECT_EQ(Frame.LastError(), 0);  // a print clears it
+  EXPECT_EQ(err.text(), "Wnt(M#00D): Permission denied\n");
 }
 
 TEST(Process, EnvironmentAndDirectory) {
