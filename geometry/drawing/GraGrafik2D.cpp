@@ -83,10 +83,47 @@ void GraGrafik2D::ProjectOutlines(KoerperVolumen& v) const
     }
 }
 
+std::pair<double, double> GraGrafik2D::CutBand() const
+{
+    if (cutHalfWidth > 1000)
+        return {cutPosition - cutHalfWidth, cutPosition + cutHalfWidth};
+    return {cutPosition + cutLowerOffset, cutPosition + cutUpperOffset};
+}
+
+std::pair<double, double> GraGrafik2D::LageCutBand()
+{
+    std::pair<double, double> band{0, 0};
+    const bool alle = volumeFilter == "alle";
+    for (const KoerperVolumen& v : Volumen) {
+        if ((!alle && v.Name != volumeFilter) || v.Pfad.size() < 2)
+            continue;
+        B3dPoint p0 = v.Pfad[0], p1 = v.Pfad[1];
+        if (quarterTurn) {
+            p0 = QuarterTurn().Apply(p0);
+            p1 = QuarterTurn().Apply(p1);
+        }
+        const int axis = viewCode % 3;
+        const double a0 = axis == 0 ? p0.x : axis == 1 ? p0.y : p0.z;
+        const double a1 = axis == 0 ? p1.x : axis == 1 ? p1.y : p1.z;
+        if (cutPositionText == "Mitte") {
+            const double c = (a0 + a1) / 2;
+            band = {c + cutLowerOffset, c + cutUpperOffset};
+        } else if (alle)
+            band = CutBand();
+        else {
+            if (cutHalfWidth > cutPosition)
+                cutPosition = cutHalfWidth;
+            if (cutPosition > a1 - a0 - cutHalfWidth)
+                cutPosition = a1 - a0 - cutHalfWidth;
+            band = {a0 + cutPosition - cutHalfWidth, a0 + cutPosition + cutHalfWidth};
+        }
+    }
+    return band;
+}
+
 void GraGrafik2D::Project()
 {
-    const double low = cutHalfWidth > 1000 ? cutPosition - cutHalfWidth : cutPosition + cutLowerOffset;
-    const double high = cutHalfWidth > 1000 ? cutPosition + cutHalfWidth : cutPosition + cutUpperOffset;
+    const auto [low, high] = CutBand();
     for (KoerperVolumen& v : Volumen) {
         v.PlaceSections(quarterTurn);
         if (cutMode == 1) {

@@ -13,6 +13,9 @@ public:
     void SetVolumeFilter(const char* name) { volumeFilter = name; }
     // (x, y, z) replaced by its place in the view; codes outside 0..5 leave it.
     void ProjectPoint(B3dPoint& p) const;
+    // The band a reinforcement layer is cut with, from the volumes the filter
+    // selects; a filtered volume limits cutPosition to its axis.
+    std::pair<double, double> LageCutBand();
 
     int viewCode = 2;
     int cutMode = 0;
@@ -32,6 +35,7 @@ protected:
     Ttext GeometrieXML() override;
 
 private:
+    std::pair<double, double> CutBand() const;
     bool Drawn(const KoerperVolumen& v) const { return cutMode != 1 || v.Sichtbar; }
     void ProjectOutlines(KoerperVolumen& v) const;
     void ComputeExtents();

@@ -148,3 +148,33 @@ TEST(GraGrafik3D, WritesTheBodyModelAsReadAndItsVolumes)
     v.FromXML(doc);
     EXPECT_NE(std::string(v.VolumeXML()).find("<Volumen Name=\"V1\" Größe=\"450000.00\">"), std::string::npos);
 }
+
+TEST(GraGrafik2D, LayerCutBandFollowsTheFilteredVolume)
+{
+    struct Case {
+        const char* filter;
+        const char* text;
+        double position, lower, upper;
+        double low, high, limited;
+    };
+    const Case cases[] = {
+        {"V1", "", 0, 0, 0, 0, 50, 25},
+        {"V1", "", 400, 0, 0, 250, 300, 275},
+        {"V1", "Mitte", 0, -10, 5, 140, 155, 0},
+        {"alle", "", 100, -25, 0, 75, 100, 100},
+        {"V9", "", 100, 0, 0, 0, 0, 100},
+    };
+    for (const Case& c : cases) {
+        GraGrafik2D g;
+        Zeichnung(g, Stuetze("V1", 0, 0, 300));
+        g.SetVolumeFilter(c.filter);
+        g.cutPosition = c.position;
+        g.cutPositionText = c.text;
+        g.cutLowerOffset = c.lower;
+        g.cutUpperOffset = c.upper;
+        const auto [low, high] = g.LageCutBand();
+        EXPECT_EQ(low, c.low) << c.filter << " " << c.position;
+        EXPECT_EQ(high, c.high) << c.filter << " " << c.position;
+        EXPECT_EQ(g.cutPosition, c.limited) << c.filter << " " << c.position;
+    }
+}
