@@ -2,6 +2,7 @@
 // subsystem; here it carries the base part and its copy rules.
 #pragma once
 
+#include "calc/ec2/Ec2Datensaetze.h"
 #include "calc/pipeline/BerNachweis.h"
 
 class BerNachEC2 : public BerNachweis {
@@ -13,4 +14,8 @@ public:
 
     BerNachweis* Clone() const override;
     Ttext Name() const override;
+
+    B1992::Adapter Stab;
+    DstEC2 Durchstanzen;
+    RissBewListe Risse;
 };

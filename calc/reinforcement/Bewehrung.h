@@ -2,10 +2,10 @@
 // Copies never share: owned objects are duplicated through Clone.
 #pragma once
 
+#include "calc/pipeline/Besitz.h"
 #include "kernel/text.h"
 
 #include <map>
-#include <memory>
 #include <vector>
 
 class BewDefinition {
@@ -25,28 +25,6 @@ public:
 
     int Schnitte = 0;
     std::vector<double> Laengen;
-};
-
-// Owns a copy of what it is given; null stays null.
-template <class T>
-class Besitz {
-public:
-    Besitz() = default;
-    explicit Besitz(T* p) : p_(p) {}
-    Besitz(const Besitz& other) : p_(other.p_ ? other.p_->Clone() : nullptr) {}
-    Besitz& operator=(const Besitz& other)
-    {
-        if (this != &other)
-            p_.reset(other.p_ ? other.p_->Clone() : nullptr);
-        return *this;
-    }
-    T* get() const { return p_.get(); }
-    T* operator->() const { return p_.get(); }
-    explicit operator bool() const { return p_ != nullptr; }
-    void reset(T* p = nullptr) { p_.reset(p); }
-
-private:
-    std::unique_ptr<T> p_;
 };
 
 struct BewStab {
