@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "geometry/solid/SolEuler.h"
@@ -8,6 +14,9 @@
 #include "geometry/solid/SolReport.h"
 #include "geometry/solid/SolSolid.h"
 #include "geometry/solid/tests/SolTestShapes.h"
+#include "kernel/console.h"
+#include "kernel/iobuf.h"
+#include "kernel/text.h"
 
 namespace {
 
@@ -72,6 +81,19 @@ TEST(SolEulerIds, FailuresAreLoggedAndChangeNothing) {
   EXPECT_EQ(CountList(s.vertices), 2);
   EXPECT_EQ(CountList(s.edges), 1);
   EXPECT_EQ(CountList(s.faces), 1);
+}
+
+TEST(SolEulerIds, FailedOperatorLinesReachTheRunLog) {
+  const auto path = std::filesystem::temp_directory_path() / ("sol-runlog-" + std::to_string(::getpid()) + ".xml");
+  ASSERT_TRUE(clog.Open(Ttext(path.c_str()), StcFile::Write));
+  SolSolid s;
+  s.mvfs(1, 1, {0, 0, 0}, -1);
+  EXPECT_EQ(s.mev(7, 1, 2, {1, 0, 0}), -1);
+  clog.Close();
+  std::ifstream in(path);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(path);
+  EXPECT_EQ(log, "mev: face 7 not found\n");
 }
 
 TEST(SolEulerIds, MefNeedsTheSecondVertexInTheRingOfTheFirst) {
