@@ -121,6 +121,7 @@ protected:
     // The steps of Compute that every section takes: centroid and boxes, radii of gyration,
     // axis lines.
     void ComputeGeometry();
+    void ComputeGeometry(const B2dPoint& centroid);
     void ComputeRadii();
     void ComputeAxes();
     // Section factor: 100 * perimeter / divisor, only for a positive divisor.

@@ -43,9 +43,11 @@ void TurnAxis(SectionAxis& a, const B2dMatrix& m)
 
 } // namespace
 
-void berQuer::ComputeGeometry()
+void berQuer::ComputeGeometry() { ComputeGeometry(outline.Centroid()); }
+
+void berQuer::ComputeGeometry(const B2dPoint& centroid)
 {
-    Schwerpunkt = outline.Centroid();
+    Schwerpunkt = centroid;
     outline.BoundingBox(Max, Min);
     if (Missing(Verdrehung))
     {
@@ -92,16 +94,18 @@ void berQuer::ComputeAxes()
 
 void berQuer::Compute()
 {
+    // One pass over the outline gives every value; this runs inside the strain iterations.
+    const B2dSectionValues v = outline.SectionValues();
     if (Missing(A))
-        A = outline.Area();
-    ComputeGeometry();
+        A = v.area;
+    ComputeGeometry(v.centroid);
     if (Missing(Iy) || Missing(Iz))
-        std::tie(Iy, Iz) = outline.SecondMoments();
+        std::tie(Iy, Iz) = std::pair(v.ix, v.iy);
     if (Missing(Wy) || Missing(Wz))
-        std::tie(Wy, Wz) = outline.SectionModuli();
+        std::tie(Wy, Wz) = std::pair(v.wx, v.wy);
     if (!alfGiven)
     {
-        alf = outline.PrincipalAngle();
+        alf = v.principalAngle;
         if (std::fabs(alf) < 0.09)
             alf = 0.0;
     }
@@ -114,7 +118,7 @@ void berQuer::Compute()
         }
         else
         {
-            std::tie(I2, I3) = outline.PrincipalMoments();
+            std::tie(I2, I3) = std::pair(v.i1, v.i2);
         }
     }
     ComputeRadii();
