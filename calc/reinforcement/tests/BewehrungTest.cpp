@@ -14,9 +14,10 @@ Bewehrung MitMatte()
     auto* matte = new BewMatte;
     matte->Name = "Q257A";
     matte->Laengs.Definition.reset(new BewDefinition);
-    matte->Laengs.Definition->Durchmesser = 7;
+    matte->Laengs.Definition->ds = 7;
     matte->Quer.Biegeform.reset(new BewBiegeform);
-    matte->Quer.Biegeform->Laengen = {1.5, 2.5};
+    matte->Quer.Biegeform->Laengen.emplace_back(new BewGerade);
+    matte->Quer.Biegeform->Laengen.emplace_back(new BewBogen);
     matte->Quer.lbdEnde = 0.3;
     b.Eisen.reset(matte);
     b.Verlegungen.emplace_back(new BewVerlegungReihe);
@@ -45,7 +46,7 @@ TEST(Bewehrung, CopyClonesMeshBarRecordsAndLayouts)
     EXPECT_NE(matte, quelle.Eisen.get());
     ASSERT_TRUE(matte->Laengs.Definition);
     EXPECT_NE(matte->Laengs.Definition.get(), static_cast<BewMatte*>(quelle.Eisen.get())->Laengs.Definition.get());
-    EXPECT_EQ(matte->Laengs.Definition->Durchmesser, 7);
+    EXPECT_EQ(matte->Laengs.Definition->ds, 7);
     ASSERT_TRUE(matte->Quer.Biegeform);
     EXPECT_EQ(matte->Quer.Biegeform->Laengen.size(), 2u);
     EXPECT_EQ(matte->Quer.lbdEnde, 0.3);
