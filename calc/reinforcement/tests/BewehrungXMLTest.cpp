@@ -1,0 +1,108 @@
+#include "calc/reinforcement/BewehrungXML.h"
+
+#include "xml/MarkupSTL.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+Bewehrungsanordnung Lies(const std::string& bewehrungen)
+{
+    CMarkupSTL doc;
+    EXPECT_TRUE(doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
+    Bewehrungsanordnung a;
+    BewehrungsanordnungFromXML(doc, a);
+    return a;
+}
+
+const char* kStab =
+    "<Bewehrung Name='As1' Funktion='2' PosNr='7' Darstellung='oben' Konstruktiv='ja'>"
+    "<Eisen Typ='' Liste='Bewehrungsstäbe' Material='MB1' Name='12'>"
+    "<Stab Typ='Längs'><lbdBeginn>10,5</lbdBeginn>"
+    "<Definition Name='12'><ds>1.2</ds><As>1.131</As><Gewicht>0.888</Gewicht></Definition>"
+    "<Biegeform Typ='Gerade'><Einfügepunkt>1</Einfügepunkt>"
+    "<Länge Typ='Gerade' Tragend='Nein' Winkel='12,5'>12,5</Länge><Länge Typ='Bogen' Tragend='nein' DeltaWinkel='90'>r</Länge>"
+    "</Biegeform></Stab></Eisen>"
+    "<Verlegung Name='V1' Typ='Reihe' Ausrichtung='links' Aserf='3,5'><Stab>S1</Stab><Abstand>25</Abstand>"
+    "<ErstesEisenSichtbar>nein</ErstesEisenSichtbar><Richtung>90</Richtung>"
+    "<Strecke><Variable Name='a' von='1' bis='2'/><Variable Name='a' von='100' bis='200'/>"
+    "<von><x>0</x><y>0</y><z>0</z></von><bis><x>100,5</x><y>0</y><z>0</z></bis></Strecke></Verlegung>"
+    "<Verlegung Typ='Unbekannt'/>"
+    "<Verlegung Typ='Fläche'><Überdeckung>30</Überdeckung><Stab>S2</Stab></Verlegung>"
+    "</Bewehrung>";
+
+}  // namespace
+
+TEST(BewehrungXML, ReadsItemBarAndLayouts)
+{
+    const Bewehrungsanordnung a = Lies(kStab);
+    ASSERT_EQ(a.Bewehrungen.size(), 1u);
+    const Bewehrung& b = a.Bewehrungen[0];
+    EXPECT_STREQ(b.GetName(), "As1");
+    EXPECT_EQ(b.Funktion, 2);
+    EXPECT_EQ(b.PosNr, 7);
+    EXPECT_TRUE(b.Konstruktiv);
+    ASSERT_TRUE(b.Eisen);
+    EXPECT_STREQ(b.Eisen->TypeName(), "Stab");
+    EXPECT_STREQ(b.Eisen->GetMaterial(), "MB1");
+    const BewStab& stab = b.Eisen->Laengs;
+    EXPECT_EQ(stab.lbdBeginn, 10.5);
+    ASSERT_TRUE(stab.Definition);
+    // The children of a definition are found in any order.
+    EXPECT_EQ(stab.Definition->ds, 1.2);
+    EXPECT_EQ(stab.Definition->As, 1.131);
+    ASSERT_TRUE(stab.Biegeform);
+    EXPECT_EQ(stab.Biegeform->Einfuegepunkt, 1);
+    ASSERT_EQ(stab.Biegeform->Laengen.size(), 2u);
+    const auto* gerade = dynamic_cast<const BewGerade*>(stab.Biegeform->Laengen[0].get());
+    ASSERT_NE(gerade, nullptr);
+    EXPECT_EQ(gerade->Laenge, 12);
+    EXPECT_EQ(gerade->Winkel, 12.5);
+    EXPECT_TRUE(gerade->Tragend);
+    EXPECT_FALSE(stab.Biegeform->Laengen[1]->Tragend);
+    EXPECT_STREQ(stab.Biegeform->Laengen[1]->Variable, "r");
+
+    ASSERT_EQ(b.Verlegungen.size(), 2u);
+    const auto* reihe = dynamic_cast<const BewVerlegungReihe*>(b.Verlegungen[0].get());
+    ASSERT_NE(reihe, nullptr);
+    EXPECT_EQ(reihe->Ausrichtung, BewVerlegungReihe::links);
+    EXPECT_FALSE(reihe->ErstesEisenSichtbar);
+    EXPECT_TRUE(reihe->LetztesEisenSichtbar);
+    EXPECT_EQ(reihe->Aserf, 3.5);
+    EXPECT_EQ(reihe->Richtung, 90);
+    EXPECT_STREQ(reihe->Achse.Stab, "S1");
+    EXPECT_EQ(reihe->Strecke.bis.x, 100.5);
+    ASSERT_EQ(reihe->Strecke.Variablen.size(), 1u);
+    EXPECT_EQ(reihe->Strecke.Variablen.begin()->second.first, 100);
+    // Without shift factors the line moves in y and z.
+    EXPECT_EQ(reihe->Strecke.VerschiebungsFaktorY + reihe->Strecke.VerschiebungsFaktorZ, 2);
+    const auto* flaeche = dynamic_cast<const BewVerlegungFlaeche*>(b.Verlegungen[1].get());
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_EQ(flaeche->Ueberdeckung, 30);
+    EXPECT_STREQ(flaeche->Achse.Stab, "S2");
+}
+
+TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
+{
+    const Bewehrungsanordnung a = Lies(
+        "<Bewehrung Name='M'><Eisen Typ='Matte' Name='Q257A'><Stab Typ='Quer'><Definition><Lagerlänge>230</Lagerlänge></Definition></Stab>"
+        "<Stab Typ='Längs'/></Eisen></Bewehrung><Bewehrung Name='leer'/>");
+    ASSERT_EQ(a.Bewehrungen.size(), 2u);
+    ASSERT_TRUE(a.Bewehrungen[0].Eisen);
+    EXPECT_STREQ(a.Bewehrungen[0].Eisen->TypeName(), "Matte");
+    EXPECT_EQ(a.Bewehrungen[0].Eisen->GetQuerLagerlaenge(), 230);
+    EXPECT_FALSE(a.Bewehrungen[1].Eisen);
+    EXPECT_TRUE(a.Bewehrungen[1].Verlegungen.empty());
+
+    CMarkupSTL ohne;
+    ASSERT_TRUE(ohne.SetDocumentString("<mavrost/>"));
+    Bewehrungsanordnung leer;
+    BewehrungsanordnungFromXML(ohne, leer);
+    EXPECT_TRUE(leer.Bewehrungen.empty());
+
+    EXPECT_THROW(Lies("<Bewehrung><Eisen><Stab Typ='Längs'><Biegeform Typ='Gerade'><Länge/></Biegeform></Stab></Eisen></Bewehrung>"),
+                 std::runtime_error);
+}
