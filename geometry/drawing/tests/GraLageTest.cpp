@@ -124,3 +124,23 @@ TEST(GraLage3D, DefinitionAndPlacementAxes)
     EXPECT_EQ(Count(z, "Verlegeform=\"EinzelBogen\""), 3);
     EXPECT_EQ(Count(z, "<Lage "), 5);
 }
+
+TEST(GraLage2D, MeshesAreDrawnAsPanelsOrNotAtAll)
+{
+    const std::string leg = "<Länge Typ='Gerade'>250</Länge>";
+    auto matte = [](const std::string& laengs, const std::string& quer) {
+        return "<Bewehrung Name='M'><Eisen Typ='Matte' Liste='Matten' Name='Q257A'><Stab Typ='Längs'><Biegeform Typ='Gerade'>" +
+               laengs + "</Biegeform></Stab><Stab Typ='Quer'><Biegeform Typ='Gerade'>" + quer + "</Biegeform></Stab></Eisen><Verlegung Typ='Fläche'><Stab>S1</Stab></Verlegung></Bewehrung>";
+    };
+    GraGrafik2D plan;
+    const std::string zwei = Zeichne(plan, matte("<Länge Typ='Gerade'>500</Länge>", "<Länge Typ='Gerade'>200</Länge>"));
+    // One closed panel between the outer bars and its diagonal.
+    EXPECT_EQ(Count(zwei, "<Linienzug>"), 2);
+    EXPECT_EQ(Count(zwei, "<Punkt "), 7);
+    EXPECT_NE(zwei.find("<Punkt x=\"500.00\" y=\"200.00\"/></Linienzug><EinfügePunkt"), std::string::npos) << zwei;
+
+    GraGrafik2D plan3;
+    // Three bars: no panels, only the insertion point.
+    const std::string drei = Zeichne(plan3, matte(leg + leg, leg + leg));
+    EXPECT_NE(drei.find("<Geometrie><EinfügePunkt x=\"0.00\" y=\"0.00\"/></Geometrie>"), std::string::npos) << drei;
+}
