@@ -6,6 +6,7 @@
 namespace {
 constexpr double kGrad = std::numbers::pi / 180;
 constexpr double kEps = 1e-10;
+constexpr int kMaxPositionen = 1000000;
 }
 
 std::vector<B3dPoint> BewVerlegung::GetEisenPositionen(int i) const
@@ -37,7 +38,9 @@ B3dMatrix BewVerlegung::GetTransformation(int i) const
 
 int BewVerlegungReihe::Positionen() const
 {
-    const int n = static_cast<int>(std::floor(GetLaenge() / Abstand));
+    // A spacing far too small for the line must not overflow the count.
+    const double teile = std::floor(GetLaenge() / Abstand);
+    const int n = teile < kMaxPositionen ? static_cast<int>(teile) : kMaxPositionen;
     return Ausrichtung == mitteVar1 ? n : n + 1;
 }
 

@@ -31,8 +31,11 @@ double Punktzahl(const std::string& text)
 {
     double value = 0;
     std::size_t i = text.find_first_not_of(" \t");
-    if (i != std::string::npos)
-        std::from_chars(text.data() + i, text.data() + text.size(), value);
+    if (i == std::string::npos)
+        return 0;
+    if (text[i] == '+')
+        ++i;
+    std::from_chars(text.data() + i, text.data() + text.size(), value);
     return value;
 }
 

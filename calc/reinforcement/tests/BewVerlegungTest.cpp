@@ -252,3 +252,9 @@ TEST(Bewehrung, DrawingLabelOfALayout)
     matte.Eisen->Name = "Q257A";
     EXPECT_STREQ(matte.GetAsBeschriftung(0), "<Text>1 Q257A - ü= 30.0 cm</Text>");
 }
+
+TEST(BewVerlegung, TinySpacingDoesNotOverflowTheCount)
+{
+    const BewVerlegungReihe r = Reihe(1e9, 1e-300, BewVerlegungReihe::links);
+    EXPECT_GT(r.GetAnzahl(), 0);
+}
