@@ -3,7 +3,7 @@
 // perimeters and the crack-control objects.
 #pragma once
 
-#include "calc/pipeline/Besitz.h"
+#include "calc/reinforcement/Besitz.h"
 #include "calc/punching/Rundschnitt.h"
 #include "calc/sections/berQuer.h"
 #include "kernel/text.h"
