@@ -32,22 +32,38 @@ std::filesystem::path ZustandsOrdner()
     return Angelegt(std::filesystem::path(home) / ".local" / "state" / "mavrost");
 }
 
-std::filesystem::path ProzessTempOrdner()
+namespace {
+
+std::mutex tempSperre;
+std::filesystem::path tempOrdner;
+
+}  // namespace
+
+std::string ProzessTempOrdner()
 {
-    static std::once_flag once;
-    static std::filesystem::path ordner;
-    std::call_once(once, [] {
+    std::lock_guard<std::mutex> sperre(tempSperre);
+    if (tempOrdner.empty()) {
         std::error_code ec;
         const std::filesystem::path basis = std::filesystem::temp_directory_path(ec);
         std::random_device zufall;
-        for (int versuch = 0; versuch < 16 && ordner.empty(); ++versuch) {
+        for (int versuch = 0; versuch < 16 && tempOrdner.empty() && !basis.empty(); ++versuch) {
             const std::filesystem::path p =
                 basis / ("mavrost-" + std::to_string(::getpid()) + "-" + std::to_string(zufall()));
             if (std::filesystem::create_directory(p, ec))
-                ordner = p;
+                tempOrdner = p;
         }
-    });
-    return ordner;
+    }
+    return tempOrdner.empty() ? std::string() : tempOrdner.string() + "/";
+}
+
+void ProzessTempOrdnerEntfernen()
+{
+    std::lock_guard<std::mutex> sperre(tempSperre);
+    if (tempOrdner.empty())
+        return;
+    std::error_code ec;
+    std::filesystem::remove_all(tempOrdner, ec);
+    tempOrdner.clear();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -10,8 +11,13 @@ namespace platform {
 // Empty when no such folder can be made.
 std::filesystem::path ZustandsOrdner();
 
-// A folder below the system's temporary folder, unique to this process,
-// created on the first call and kept for the life of the process.
-std::filesystem::path ProzessTempOrdner();
+// A folder below the system's temporary folder, unique to this process and
+// start, with a trailing "/"; created on the first call and kept until
+// ProzessTempOrdnerEntfernen. Empty when none can be made.
+std::string ProzessTempOrdner();
+
+// Removes the folder with everything in it; the next ProzessTempOrdner
+// makes a new one.
+void ProzessTempOrdnerEntfernen();
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 #include "kernel/console.h"
 #include "kernel/heap.h"
 #include "kernel/iobuf.h"
-#include "kernel/text.h"
 #include "platform/Ordner.h"
+
+#include <cstdlib>
+#include <mutex>
 
 void ProgrammStart()
 {
@@ -13,4 +15,9 @@ void ProgrammStart()
         clog.Open(Ttext((ordner / "Logfile.xml").c_str()), StcFile::Write);
     Heap.Reset();
     clog.putf("<mavrost><Memory Typ=\"Start\" Pool=\"%lld\"/>", Heap.Count(StcHeap::Pool));
+    GetTempDir();
+    static std::once_flag einmal;
+    std::call_once(einmal, [] { std::atexit(platform::ProzessTempOrdnerEntfernen); });
 }
+
+Ttext GetTempDir() { return Ttext(platform::ProzessTempOrdner().c_str()); }

@@ -1,6 +1,12 @@
 // What the program's start-up prepares before the first calculation run.
 #pragma once
 
+#include "kernel/text.h"
+
 // Opens clog on the run log in the user's state folder (from the start),
-// resets the heap statistics and writes the log's opening line.
+// resets the heap statistics, writes the log's opening line and makes the
+// per-process temporary folder, which a normal exit removes.
 void ProgrammStart();
+
+// The per-process temporary folder with a trailing "/": the statics' work folder.
+Ttext GetTempDir();

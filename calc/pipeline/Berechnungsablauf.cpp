@@ -139,7 +139,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
         NamedFunction(pass);
     if (Frei() && Hat("/mavrost/Statik")) {
         Fortschritt f("Statik", job_, mitJob);
-        Dazu(RunStatik(ablauf_, pass, platform::ProzessTempOrdner().string().append("/").c_str()));
+        Dazu(RunStatik(ablauf_, pass, platform::ProzessTempOrdner().c_str()));
     }
     if (Frei() && Hat("/mavrost/Nachweise")) {
         Fortschritt f("Nachweis", job_, mitJob);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -57,9 +58,29 @@ TEST(Ordner, StateFolderFollowsXdg)
 
 TEST(Ordner, ProcessTempFolderIsMadeOnceAndKept)
 {
-    const auto a = platform::ProzessTempOrdner();
+    const std::string a = platform::ProzessTempOrdner();
     ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a.back(), '/');
     EXPECT_TRUE(std::filesystem::is_directory(a));
     EXPECT_EQ(platform::ProzessTempOrdner(), a);
-    EXPECT_EQ(a.parent_path(), std::filesystem::temp_directory_path());
+    EXPECT_EQ(std::filesystem::path(a).parent_path().parent_path(), std::filesystem::temp_directory_path());
+}
+
+TEST(Ordner, RemovedProcessTempFolderTakesItsFilesAndIsMadeAnew)
+{
+    const std::string a = platform::ProzessTempOrdner();
+    std::filesystem::create_directory(a + "statik");
+    std::FILE* f = std::fopen((a + "statik/input.dat").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+
+    platform::ProzessTempOrdnerEntfernen();
+    EXPECT_FALSE(std::filesystem::exists(a));
+    platform::ProzessTempOrdnerEntfernen();  // nothing left to remove
+
+    const std::string b = platform::ProzessTempOrdner();
+    ASSERT_FALSE(b.empty());
+    EXPECT_NE(b, a);
+    EXPECT_TRUE(std::filesystem::is_directory(b));
+    platform::ProzessTempOrdnerEntfernen();
 }
