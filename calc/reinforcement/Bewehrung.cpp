@@ -41,12 +41,71 @@ Bewehrung::~Bewehrung()
     Eisen.reset();
 }
 
-double Bewehrung::GetAsStab() const
+double Bewehrung::GetAsStab(int schenkel) const
 {
     if (!Eisen)
         return 0;
     const BewBiegeform* form = Eisen->Laengs.Biegeform.get();
-    return Eisen->GetAs(0) * (form ? form->Schnittigkeit() : 1);
+    if (schenkel == 0)
+        schenkel = form ? form->Schnittigkeit() : 1;
+    return Eisen->GetAs(0) * schenkel;
+}
+
+double Bewehrung::GetAsvorh(int schenkel) const
+{
+    const double asStab = GetAsStab(schenkel);
+    double summe = 0;
+    for (const Besitz<BewVerlegung>& v : Verlegungen)
+        summe += v->GetAsFaktor() * asStab;
+    return summe;
+}
+
+double Bewehrung::GetAserfSumme() const
+{
+    double summe = 0;
+    for (const Besitz<BewVerlegung>& v : Verlegungen)
+        summe += v->Aserf;
+    return summe;
+}
+
+double Bewehrung::RestAserf(const Bewehrungsanordnung& anordnung) const
+{
+    if (Verlegungen.empty())
+        return GetAsvorh();
+    const char* stab = Verlegungen.front()->Achse.Stab;
+    return anordnung.SummeAserf(stab, Funktion, ZugDruck) -
+           (anordnung.SummeAsvorh(stab, Funktion, ZugDruck) - GetAsvorh());
+}
+
+namespace {
+
+bool InGruppe(const Bewehrung& b, const char* stab, int funktion, int zugDruck)
+{
+    return !b.Verlegungen.empty() && b.Verlegungen.front()->Achse.Stab == stab && b.Funktion == funktion &&
+           b.ZugDruck == zugDruck;
+}
+
+}  // namespace
+
+double Bewehrungsanordnung::SummeAserf(const char* stab, int funktion, int zugDruck) const
+{
+    double summe = 0;
+    for (const Bewehrung& b : Bewehrungen)
+        if (InGruppe(b, stab, funktion, zugDruck))
+            summe += b.GetAserfSumme();
+    return summe;
+}
+
+double Bewehrungsanordnung::SummeAsvorh(const char* stab, int funktion, int zugDruck) const
+{
+    double summe = 0;
+    int lage = 0;
+    for (const Bewehrung& b : Bewehrungen)
+        if (InGruppe(b, stab, funktion, zugDruck) && b.Lage != lage) {
+            summe += b.GetAsvorh();
+            lage = b.Lage;
+        }
+    return summe;
 }
 
 double Bewehrung::GetAsvorhAnzeige(int i) const

@@ -94,11 +94,21 @@ public:
     BewStab Quer;
 };
 
+struct Bewehrungsanordnung;
+
 class Bewehrung {
 public:
     Ttext GetName() const { return Name; }
-    // Area of one bar times its legs; 0 without a bar definition.
-    double GetAsStab() const;
+    // Area of one bar times its legs (0: the bending shape's section count);
+    // 0 without a bar definition.
+    double GetAsStab(int schenkel = 0) const;
+    // The provided area: every layout's area factor times GetAsStab(schenkel).
+    double GetAsvorh(int schenkel = 0) const;
+    // The required areas of the layouts added up.
+    double GetAserfSumme() const;
+    // What this item still has to provide: the required area of its group in
+    // the arrangement less what the group's other items provide.
+    double RestAserf(const Bewehrungsanordnung& anordnung) const;
     // The area shown for layout i: per piece for required-area arcs.
     double GetAsvorhAnzeige(int i) const;
     // The label of layout i for drawings, as one Text element.
@@ -136,5 +146,11 @@ public:
 
 // The reinforcement of a component, in document order.
 struct Bewehrungsanordnung {
+    // Sums over the items of one group: the member bar of the first layout,
+    // Funktion and ZugDruck all equal; items without layouts belong to none.
+    double SummeAserf(const char* stab, int funktion, int zugDruck) const;
+    // Consecutive items of the group in the same Lage count once.
+    double SummeAsvorh(const char* stab, int funktion, int zugDruck) const;
+
     std::vector<Bewehrung> Bewehrungen;
 };

@@ -75,3 +75,83 @@ TEST(Bewehrung, AssigningAnItemWithoutBarsDropsTheOldOnes)
     EXPECT_EQ(selbst.Eisen.get(), vorher);
     EXPECT_EQ(selbst.Verlegungen.size(), 1u);
 }
+
+namespace {
+
+// An item of one Reihe layout on member bar `stab`: As 1.131 at spacing 15.
+Bewehrung Reihe(const char* stab, int funktion, int zugDruck, int lage, double aserf, const char* form = "")
+{
+    Bewehrung b;
+    b.Funktion = funktion;
+    b.ZugDruck = zugDruck;
+    b.Lage = lage;
+    b.Eisen.reset(new BewEisen);
+    b.Eisen->Laengs.Definition.reset(new BewDefinition);
+    b.Eisen->Laengs.Definition->As = 1.131;
+    b.Eisen->Laengs.Biegeform.reset(new BewBiegeform);
+    b.Eisen->Laengs.Biegeform->Typ = form;
+    auto* reihe = new BewVerlegungReihe;
+    reihe->Abstand = 15;
+    reihe->Aserf = aserf;
+    reihe->Achse.Stab = stab;
+    b.Verlegungen.emplace_back(reihe);
+    return b;
+}
+
+constexpr double kAsvorh = 100.0 / 15 * 1.131;
+
+}  // namespace
+
+TEST(Bewehrung, ProvidedAreaTakesTheShapesSectionsUnlessLegsAreGiven)
+{
+    const struct {
+        const char* form;
+        int schenkel;
+        double erwartet;
+    } faelle[] = {
+        {"Gerade", 0, kAsvorh},
+        {"Bügel", 0, 2 * kAsvorh},
+        {"Bügel", 1, kAsvorh},
+        {"Gerade", 3, 3 * kAsvorh},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(Reihe("S1", 0, 0, 1, 0, f.form).GetAsvorh(f.schenkel), f.erwartet, 1e-12) << f.form;
+
+    Bewehrung zwei = Reihe("S1", 0, 0, 1, 2.0);
+    zwei.Verlegungen.emplace_back(zwei.Verlegungen[0]->Clone());
+    zwei.Verlegungen[1]->Aserf = 0.5;
+    EXPECT_NEAR(zwei.GetAsvorh(), 2 * kAsvorh, 1e-12);
+    EXPECT_DOUBLE_EQ(zwei.GetAserfSumme(), 2.5);
+    EXPECT_EQ(Bewehrung().GetAsvorh(), 0);
+}
+
+TEST(Bewehrungsanordnung, GroupSumsMatchBarFunctionAndTensionAndCountALayerOnce)
+{
+    Bewehrungsanordnung a;
+    a.Bewehrungen.push_back(Reihe("S1", 5, 1, 1, 4.0));
+    a.Bewehrungen.push_back(Reihe("S1", 5, 1, 1, 3.0));  // same layer as the one before
+    a.Bewehrungen.push_back(Reihe("S2", 5, 1, 2, 100));  // other member bar
+    a.Bewehrungen.push_back(Reihe("S1", 6, 1, 2, 100));  // other function
+    a.Bewehrungen.push_back(Reihe("S1", 5, 0, 2, 100));  // compression
+    a.Bewehrungen.push_back(Reihe("S1", 5, 1, 2, 2.0));
+    a.Bewehrungen.push_back(Reihe("S1", 5, 1, 1, 1.0));  // layer 1 again, after layer 2
+    a.Bewehrungen.emplace_back();                        // no layouts: in no group
+    a.Bewehrungen.back().Funktion = 5;
+    a.Bewehrungen.back().ZugDruck = 1;
+
+    EXPECT_DOUBLE_EQ(a.SummeAserf("S1", 5, 1), 10.0);
+    EXPECT_NEAR(a.SummeAsvorh("S1", 5, 1), 3 * kAsvorh, 1e-12);
+    EXPECT_EQ(a.SummeAserf("S9", 5, 1), 0);
+    EXPECT_EQ(a.SummeAsvorh("", 5, 1), 0);
+}
+
+TEST(Bewehrung, RestOfTheRequiredAreaIsWhatTheGroupsOtherItemsLeave)
+{
+    Bewehrungsanordnung a;
+    a.Bewehrungen.push_back(Reihe("S1", 5, 1, 1, 20.0));
+    a.Bewehrungen.push_back(Reihe("S1", 5, 1, 2, 0.0));
+    a.Bewehrungen.push_back(Reihe("S2", 5, 1, 3, 50.0));
+    EXPECT_NEAR(a.Bewehrungen[0].RestAserf(a), 20.0 - kAsvorh, 1e-12);
+    EXPECT_NEAR(a.Bewehrungen[1].RestAserf(a), 20.0 - kAsvorh, 1e-12);
+    EXPECT_NEAR(a.Bewehrungen[2].RestAserf(a), 50.0, 1e-12);
+}
