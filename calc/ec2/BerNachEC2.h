@@ -2,6 +2,7 @@
 // subsystem; here it carries the base part and its copy rules.
 #pragma once
 
+#include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/Ec2Datensaetze.h"
 #include "calc/pipeline/BerNachweis.h"
 
@@ -16,6 +17,8 @@ public:
     Ttext Name() const override;
 
     B1992::Adapter Stab;
+    EC2Bemessung Bemessung;
+    // The second direction of the older punching method.
+    EC2Bemessung Bemessung2;
     DstEC2 Durchstanzen;
-    RissBewListe Risse;
 };
