@@ -161,21 +161,27 @@ std::string EncodeEntities(std::string_view text, int flags)
 
 } // namespace mavrost::xml
 
-double TextToDouble(const std::string& text)
+namespace {
+
+// Start of the number: past leading white space and a '+' that a digit
+// or point follows (C reads "+-5" as no number).
+const char* NumberStart(std::string_view text)
 {
-    std::string number = text;
-    const size_t comma = number.find(',');
-    if (comma != std::string::npos)
-        number[comma] = '.';
     size_t i = 0;
-    while (i < number.size() && mavrost::xml::IsCSpace(number[i]))
+    while (i < text.size() && mavrost::xml::IsCSpace(text[i]))
         ++i;
-    if (i < number.size() && number[i] == '+' && !(i + 1 < number.size() && number[i + 1] == '-'))
+    if (i < text.size() && text[i] == '+' && !(i + 1 < text.size() && text[i + 1] == '-'))
         ++i;
+    return text.data() + i;
+}
+
+} // namespace
+
+double TextToNumber(std::string_view text)
+{
     double value = 0.0;
-    const char* first = number.data() + i;
-    const char* last = number.data() + number.size();
-    const auto [end, ec] = std::from_chars(first, last, value);
+    const char* first = NumberStart(text);
+    const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large becomes infinite, too small zero, as the C conversion does.
         const std::string_view matched(first, static_cast<size_t>(end - first));
@@ -185,6 +191,22 @@ double TextToDouble(const std::string& text)
         return matched.front() == '-' ? -magnitude : magnitude;
     }
     return ec == std::errc() ? value : 0.0;
+}
+
+int TextToInt(std::string_view text)
+{
+    int value = 0;
+    const auto [end, ec] = std::from_chars(NumberStart(text), text.data() + text.size(), value);
+    return ec == std::errc() ? value : 0;
+}
+
+double TextToDouble(const std::string& text)
+{
+    std::string number = text;
+    const size_t comma = number.find(',');
+    if (comma != std::string::npos)
+        number[comma] = '.';
+    return TextToNumber(number);
 }
 
 bool TextToBool(const std::string& text)

@@ -18,6 +18,11 @@ std::string EncodeEntities(std::string_view text, int flags);
 
 } // namespace mavrost::xml
 
+// The plain number conversion: leading white space skipped, the longest valid
+// prefix taken, 0 without one; a decimal comma ends the number ("2,5" is 2).
+double TextToNumber(std::string_view text);
+// The leading integer of the text the same way; 0 without one or out of range.
+int TextToInt(std::string_view text);
 // The first "," reads as ".", so "2,5" is 2.5; a text without a number is 0.
 double TextToDouble(const std::string& text);
 // Whether the leading integer of the text is not 0.

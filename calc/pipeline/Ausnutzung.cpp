@@ -1,6 +1,6 @@
 #include "calc/pipeline/Ausnutzung.h"
 
-#include "calc/pipeline/Zahlen.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <cstring>
@@ -15,7 +15,7 @@ void AusnutzungenBesuchen(XMLParser& doc, const char* teilnachweis, Visit visit)
     doc.RewindToStart();
     const bool alle = std::strcmp(teilnachweis, "alle") == 0;
     while (doc.FindElement("//Ausnutzung")) {
-        if (GanzeZahl(doc.GetAttribute("Virtuell").c_str()) == 1)
+        if (TextToInt(doc.GetAttribute("Virtuell")) == 1)
             continue;
         doc.SavePosition("tmp");
         bool zaehlt = true;
@@ -31,7 +31,7 @@ void AusnutzungenBesuchen(XMLParser& doc, const char* teilnachweis, Visit visit)
         }
         doc.RestorePosition("tmp");
         if (zaehlt)
-            visit(doc, Zahl(doc.GetElementData().c_str()));
+            visit(doc, TextToNumber(doc.GetElementData()));
     }
     doc.RestorePosition("tmpMaxAusnutzung");
 }

@@ -1,7 +1,7 @@
 #include "calc/pipeline/Teilnachweise.h"
 
 #include "calc/pipeline/BerNachweis.h"
-#include "calc/pipeline/Zahlen.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <cstring>
@@ -44,7 +44,7 @@ void TeilnachweisGruppe::FromXML(XMLParser& doc, const char* name)
 void Detailstufe::FromXML(XMLParser& doc)
 {
     doc.SavePosition("Detailstufe");
-    Wert = GanzeZahl(doc.GetAttribute("Wert").c_str());
+    Wert = TextToInt(doc.GetAttribute("Wert"));
     if (doc.IntoElement()) {
         while (doc.FindElement("Gruppe")) {
             std::string name = doc.GetAttribute("Name");

@@ -4,7 +4,6 @@
 #include "xml/MarkupSTL.h"
 #include "xml/TextCoding.h"
 
-#include <charconv>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,32 +11,6 @@
 
 
 namespace {
-
-// The leading integer of a text, 0 when there is none.
-int Ganzzahl(const std::string& text)
-{
-    int value = 0;
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return 0;
-    if (text[i] == '+')
-        ++i;
-    std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return value;
-}
-
-// A number with a decimal point only: "12,5" is 12.
-double Punktzahl(const std::string& text)
-{
-    double value = 0;
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return 0;
-    if (text[i] == '+')
-        ++i;
-    std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return value;
-}
 
 // Inside an element: finds a child, searching from the first one.
 bool Kind(CMarkupSTL& doc, const char* name)
@@ -78,10 +51,10 @@ void DefinitionFromXML(CMarkupSTL& doc, BewDefinition& d)
     d.Name = doc.GetAttribute("Name").c_str();
     doc.IntoElement();
     // Each value is looked up on its own, so the order of the children does not matter.
-    d.As = Kind(doc, "As") ? Punktzahl(doc.GetElementData()) : 0;
-    d.ds = Kind(doc, "ds") ? Punktzahl(doc.GetElementData()) : 0;
-    d.Gewicht = Kind(doc, "Gewicht") ? Punktzahl(doc.GetElementData()) : 0;
-    d.Lagerlaenge = Kind(doc, "Lagerlänge") ? Punktzahl(doc.GetElementData()) : 0;
+    d.As = Kind(doc, "As") ? TextToNumber(doc.GetElementData()) : 0;
+    d.ds = Kind(doc, "ds") ? TextToNumber(doc.GetElementData()) : 0;
+    d.Gewicht = Kind(doc, "Gewicht") ? TextToNumber(doc.GetElementData()) : 0;
+    d.Lagerlaenge = Kind(doc, "Lagerlänge") ? TextToNumber(doc.GetElementData()) : 0;
     doc.OutOfElement();
 }
 
@@ -108,11 +81,11 @@ BewLaenge* LaengeFromXML(CMarkupSTL& doc)
     const bool zahl = (daten[0] >= '0' && daten[0] <= '9') || daten[0] == '-';
     if (auto* b = dynamic_cast<BewBogen*>(l)) {
         if (zahl)
-            b->Radius = Punktzahl(daten);
+            b->Radius = TextToNumber(daten);
         else
             b->Variable = daten.c_str();
     } else {
-        static_cast<BewGerade*>(l)->Laenge = zahl ? Punktzahl(daten) : 0;
+        static_cast<BewGerade*>(l)->Laenge = zahl ? TextToNumber(daten) : 0;
         l->Variable = zahl ? "" : daten.c_str();
     }
     return l;
@@ -121,7 +94,7 @@ BewLaenge* LaengeFromXML(CMarkupSTL& doc)
 void BiegeformFromXML(CMarkupSTL& doc, BewBiegeform& form)
 {
     doc.IntoElement();
-    form.Einfuegepunkt = Kind(doc, "Einfügepunkt") ? Ganzzahl(doc.GetElementData()) : 0;
+    form.Einfuegepunkt = Kind(doc, "Einfügepunkt") ? TextToInt(doc.GetElementData()) : 0;
     doc.ResetCurrentPosition();
     while (doc.FindElement("Länge"))
         form.Laengen.emplace_back(LaengeFromXML(doc));
@@ -192,7 +165,7 @@ void ArtFromXML(CMarkupSTL& doc, BewVerlegung& v)
         r->Abstand = KindZahl(doc, "Abstand");
         SichtbarkeitFromXML(doc, *r);
     } else if (auto* e = dynamic_cast<BewVerlegungEinzel*>(&v)) {
-        e->Anzahl = Kind(doc, "Anzahl") ? Ganzzahl(doc.GetElementData()) : 0;
+        e->Anzahl = Kind(doc, "Anzahl") ? TextToInt(doc.GetElementData()) : 0;
         SichtbarkeitFromXML(doc, *e);
         if (auto* b = dynamic_cast<BewVerlegungEinzelBogen*>(e)) {
             b->WinkelStart = KindZahl(doc, "WinkelStart");
@@ -236,7 +209,7 @@ BewVerlegung* VerlegungFromXML(CMarkupSTL& doc)
     if (!v)
         return nullptr;
     v->Name = doc.GetAttribute("Name").c_str();
-    v->WahlStrecke = Ganzzahl(doc.GetAttribute("WahlStrecke")) != 0;
+    v->WahlStrecke = TextToInt(doc.GetAttribute("WahlStrecke")) != 0;
     v->Aserf = Attribut(doc, "Aserf");
     v->AserfQ = Attribut(doc, "AserfQ");
     if (auto* r = dynamic_cast<BewVerlegungReihe*>(v)) {
@@ -256,9 +229,9 @@ void BewehrungFromXML(CMarkupSTL& doc, Bewehrung& b)
 {
     b.Name = doc.GetAttribute("Name").c_str();
     b.Bezeichnung = doc.GetAttribute("Bezeichnung").c_str();
-    b.Funktion = Ganzzahl(doc.GetAttribute("Funktion"));
-    b.ZugDruck = Ganzzahl(doc.GetAttribute("ZugDruck"));
-    b.Lage = Ganzzahl(doc.GetAttribute("Lage"));
+    b.Funktion = TextToInt(doc.GetAttribute("Funktion"));
+    b.ZugDruck = TextToInt(doc.GetAttribute("ZugDruck"));
+    b.Lage = TextToInt(doc.GetAttribute("Lage"));
     b.Bezug = doc.GetAttribute("Bezug").c_str();
     b.Konstruktiv = doc.GetAttribute("Konstruktiv") == "ja";
     b.Rand = doc.GetAttribute("Rand") == "ja";
@@ -266,12 +239,12 @@ void BewehrungFromXML(CMarkupSTL& doc, Bewehrung& b)
     b.InfoForm = doc.GetAttribute("InfoForm").c_str();
     b.Typ = doc.GetAttribute("Typ").c_str();
     b.Darstellung = doc.GetAttribute("Darstellung").c_str();
-    b.AsMin = Ganzzahl(doc.GetAttribute("AsMin"));
-    b.LaengeVorn = Punktzahl(doc.GetAttribute("LängeVorn"));
-    b.LaengeNach = Punktzahl(doc.GetAttribute("LängeNach"));
+    b.AsMin = TextToInt(doc.GetAttribute("AsMin"));
+    b.LaengeVorn = TextToNumber(doc.GetAttribute("LängeVorn"));
+    b.LaengeNach = TextToNumber(doc.GetAttribute("LängeNach"));
     b.Vorn = doc.GetAttribute("Vorn").c_str();
     b.Nach = doc.GetAttribute("Nach").c_str();
-    b.PosNr = Ganzzahl(doc.GetAttribute("PosNr"));
+    b.PosNr = TextToInt(doc.GetAttribute("PosNr"));
     doc.IntoElement();
     if (doc.FindElement("WahlParam"))
         b.WahlParam = doc.GetElemXml().c_str();

@@ -31,18 +31,6 @@ bool HasChild(XMLParser& doc, const char* name)
     return doc.FindChildElement(name);
 }
 
-int32_t LeadingInteger(const std::string& text)
-{
-    std::size_t i = text.find_first_not_of(" \t\r\n");
-    if (i == std::string::npos)
-        return 0;
-    if (text[i] == '+')
-        ++i;
-    int32_t value = 0;
-    std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return value;
-}
-
 std::string Fixed(double value, int decimals)
 {
     char buffer[400];

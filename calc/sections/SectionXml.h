@@ -14,8 +14,6 @@ double ChildNumberOr0(XMLParser& doc, const char* name);
 // The child's data; empty when it is missing.
 std::string ChildText(XMLParser& doc, const char* name);
 bool HasChild(XMLParser& doc, const char* name);
-// The leading decimal integer with an optional sign; 0 without digits.
-int32_t LeadingInteger(const std::string& text);
 // The number with a fixed count of decimals, independent of the locale ("%f" is 6).
 std::string Fixed(double value, int decimals = 6);
 // Adds an element with the attributes Name (when given), x and y after the current position.

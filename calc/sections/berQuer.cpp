@@ -1,6 +1,7 @@
 #include "calc/sections/berQuer.h"
 #include "calc/sections/SegmentRole.h"
 #include "calc/sections/SectionXml.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 berQuer* berQuer::Clone() const
@@ -44,7 +45,7 @@ void berQuer::FromXML(XMLParser& doc)
     ChildNumber(doc, "I3", I3);
     It = ChildNumberOr0(doc, "It");
     if (sections::HasChild(doc, "Brandschutz"))
-        Brandschutz = sections::LeadingInteger(doc.GetChildElementData());
+        Brandschutz = TextToInt(doc.GetChildElementData());
     const std::pair<const char*, bool*> faces[] = {{"Oben", &Oben}, {"Unten", &Unten}, {"Links", &Links},
                                                    {"Rechts", &Rechts}};
     for (const auto& [name, flag] : faces)

@@ -1,5 +1,6 @@
 #include "calc/sections/berQuerBSP.h"
 #include "calc/sections/SectionXml.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 #include <algorithm>
 
@@ -14,7 +15,7 @@ void berQuerBSP::LayersFromXML(XMLParser& doc)
         BSPLayer layer;
         // Millimetres to centimetres, kept to six decimals as the document writes them.
         layer.Hoehe = TextToDouble(sections::Fixed(TextToDouble(sections::ChildText(doc, "H\xf6he")) / 10.0));
-        layer.Orientierung = sections::LeadingInteger(sections::ChildText(doc, "Orientierung"));
+        layer.Orientierung = TextToInt(sections::ChildText(doc, "Orientierung"));
         layers.push_back(layer);
         total += layer.Hoehe;
     }

@@ -6,31 +6,14 @@
 #include "xml/MarkupSTL.h"
 #include "xml/TextCoding.h"
 
-#include <charconv>
 #include <string_view>
-
-namespace {
-
-int LeadingInt(const std::string& text)
-{
-    int value = 0;
-    const char* begin = text.data();
-    while (begin < text.data() + text.size() && (*begin == ' ' || *begin == '\t'))
-        ++begin;
-    if (begin < text.data() + text.size() && *begin == '+')
-        ++begin;
-    std::from_chars(begin, text.data() + text.size(), value);
-    return value;
-}
-
-} // namespace
 
 bool GraGrafik::FromXML(CMarkupSTL& doc)
 {
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Bauteil")) {
         Bezeichnung = doc.GetAttribute("Bezeichnung").c_str();
-        Anzahl = LeadingInt(doc.GetAttribute("Anzahl"));
+        Anzahl = TextToInt(doc.GetAttribute("Anzahl"));
     }
     const bool rund = Querschnitte.FromXML(doc);
     Volumen.FromXML(doc, Querschnitte);

@@ -133,4 +133,19 @@ TEST(TextNumbers, LocaleFreeWithDecimalComma)
     EXPECT_TRUE(TextToBool("99999999999999999999"));
 }
 
+TEST(TextNumbers, PlainConversionEndsAtTheComma)
+{
+    struct Case {
+        const char* text;
+        double number;
+        int integer;
+    } cases[] = {{"2,5", 2.0, 2},      {" \n\t-12.75x", -12.75, -12}, {"+7", 7.0, 7},  {"+-5", 0.0, 0},
+                 {"abc", 0.0, 0},      {"", 0.0, 0},                 {".5", 0.5, 0},  {"3e2", 300.0, 3},
+                 {"1e999", HUGE_VAL, 1}, {"99999999999", 99999999999.0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextToNumber(c.text), c.number) << c.text;
+        EXPECT_EQ(TextToInt(c.text), c.integer) << c.text;
+    }
+}
+
 } // namespace
