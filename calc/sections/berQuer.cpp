@@ -137,21 +137,21 @@ void berQuer::FixAngle()
     alf = 0.0;
 }
 
-void berQuer::AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> specs) const
+void berQuer::AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> edges) const
 {
-    for (const auto& spec : specs)
+    for (const auto& edge : edges)
     {
-        if (spec.contour >= outline.Count())
+        if (edge.contour >= outline.Count())
             continue;
         B2dPoint from, to;
-        if (!sections::EdgeEnds(outline.contours[static_cast<std::size_t>(spec.contour)], spec.corner, from, to))
+        if (!sections::EdgeEnds(outline.contours[static_cast<std::size_t>(edge.contour)], edge.corner, from, to))
             continue;
-        B2dPoint end1 = (spec.end1AtCorner ? from : to) + spec.shift + spec.end1Offset;
-        B2dPoint end2 = (spec.end1AtCorner ? to : from) + spec.shift;
-        if (spec.onAxis)
-            end1.x = end2.x = VerschiebungY + spec.shift.x;
+        B2dPoint end1 = (edge.end1AtCorner ? from : to) + edge.shift + edge.end1Offset;
+        B2dPoint end2 = (edge.end1AtCorner ? to : from) + edge.shift;
+        if (edge.onAxis)
+            end1.x = end2.x = VerschiebungY + edge.shift.x;
         PlatePart part;
-        if (sections::MakePart(end1, end2, spec.direction, spec.t, spec.support, spec.unsymmetric, part))
+        if (sections::MakePart(end1, end2, edge.direction, edge.t, edge.support, edge.unsymmetric, part))
             parts.push_back(part);
     }
 }

@@ -152,7 +152,7 @@ protected:
         bool onAxis = false;   // both ends on the vertical axis of the section (x = VerschiebungY)
     };
     // Appends the parts whose edges the outline has.
-    void AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> specs) const;
+    void AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> edges) const;
     // The angle rule over partsOuter, partsInner and partsCentre.
     void SetPartAngles(double horizontal, double vertical);
     // The sharp rectangle b x h with a corner at the origin, and that rectangle built
