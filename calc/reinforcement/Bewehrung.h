@@ -114,10 +114,11 @@ public:
     // The label of layout i for drawings, as one Text element.
     Ttext GetAsBeschriftung(int i) const;
 
+    // Copies are deep: the bar and the layouts are cloned by their holders.
+    // Destruction releases the layouts, then the bar.
     Bewehrung() = default;
-    Bewehrung(const Bewehrung& other) { *this = other; }
-    Bewehrung& operator=(const Bewehrung& other);
-    ~Bewehrung();
+    Bewehrung(const Bewehrung&) = default;
+    Bewehrung& operator=(const Bewehrung&) = default;
 
     bool Konstruktiv = false;
     bool Rand = false;
