@@ -5,6 +5,7 @@
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/Ec2Datensaetze.h"
 #include "calc/pipeline/BerNachweis.h"
+#include "calc/punching/DstEC2.h"
 
 class BerNachEC2 : public BerNachweis {
 public:

@@ -1,10 +1,8 @@
 // The records an EC2 check owns and copies with every clone: the member
-// adapter with its cross-section, the punching record with its control
-// perimeters and the crack-control objects.
+// adapter with its cross-section and the crack-control objects.
 #pragma once
 
 #include "calc/reinforcement/Besitz.h"
-#include "calc/punching/Rundschnitt.h"
 #include "calc/sections/berQuer.h"
 #include "kernel/text.h"
 
@@ -66,8 +64,3 @@ public:
 }  // namespace B1992
 
 using RissBewListe = std::map<Ttext, Besitz<B1992::RissBew>>;
-
-struct DstEC2 {
-    std::map<Ttext, Besitz<B1992::Rundschnitt>> Rundschnitte;
-    std::map<Ttext, double> Werte;
-};
