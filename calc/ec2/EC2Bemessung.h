@@ -2,7 +2,7 @@
 // place of a member. Copies are deep: the crack-control objects are cloned.
 #pragma once
 
-#include "calc/ec2/Ec2Datensaetze.h"
+#include "calc/ec2/RissBew.h"
 #include "kernel/text.h"
 
 #include <array>

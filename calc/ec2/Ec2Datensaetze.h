@@ -1,5 +1,5 @@
 // The records an EC2 check owns and copies with every clone: the member
-// adapter with its cross-section and the crack-control objects.
+// adapter with its cross-section and its material.
 #pragma once
 
 #include "calc/reinforcement/Besitz.h"
@@ -35,22 +35,6 @@ struct EC2Material {
 
 namespace B1992 {
 
-// Crack control of a flange or a web: fourteen values.
-class RissBew {
-public:
-    virtual ~RissBew() = default;
-    virtual RissBew* Clone() const = 0;
-    double Werte[14] = {};
-};
-class RissBewGurt : public RissBew {
-public:
-    RissBew* Clone() const override { return new RissBewGurt(*this); }
-};
-class RissBewSteg : public RissBew {
-public:
-    RissBew* Clone() const override { return new RissBewSteg(*this); }
-};
-
 // The member as the EC2 formulas see it.
 class Adapter {
 public:
@@ -62,5 +46,3 @@ public:
 };
 
 }  // namespace B1992
-
-using RissBewListe = std::map<Ttext, Besitz<B1992::RissBew>>;
