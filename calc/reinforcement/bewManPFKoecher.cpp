@@ -1,0 +1,17 @@
+#include "calc/reinforcement/bewManPFKoecher.h"
+
+#include "calc/statics/NichtVerfuegbar.h"
+
+namespace {
+const char* const kFormular = "Das Bewehrungsformular der Köcherfundamente";
+}
+
+Ttext bewManPFKoecher::FormAusDokument(XMLParser&, const Ttext&)
+{
+    throw NichtVerfuegbar(kFormular);
+}
+
+void bewManPFKoecher::DokumentAusForm(XMLParser&, const Ttext&, const Ttext&)
+{
+    throw NichtVerfuegbar(kFormular);
+}
