@@ -1,5 +1,14 @@
-// The punching data of a column or load area.
+// The punching data of a column or load area for the national method: its
+// input, every intermediate and final result, the reinforcement rows and the
+// layout. Lengths cm, forces kN, moments kNm, material strengths N/mm².
+// Copies are member-wise: the rows and bars are copied element by element.
 #pragma once
+
+#include "calc/punching/BewReihe.h"
+#include "calc/punching/DstStab.h"
+#include "kernel/text.h"
+
+#include <vector>
 
 class XMLParser;
 
@@ -7,4 +16,205 @@ class DstDaten {
 public:
     // Selects and lays out the punching reinforcement.
     void BewVerlegung(XMLParser& pass, XMLParser& ablauf);
+
+    // "Standard Rundstahl" = links of plain bar lists, anything else a product.
+    Ttext BewehrungsTyp = "Standard Rundstahl";
+    std::vector<BewReihe> Reihen;  // innermost first
+    std::vector<BewReihe> Buegelreihen;
+    std::vector<DstStab> Staebe;
+
+    // Utilisations and their reciprocals.
+    double aus_vRdc = 0;
+    double aus_vRdcs = 0;
+    double aus_vRdcs2 = 0;
+    double aus_Asw = 0;
+    double aus_vRdmax = 0;
+    double aus_asxu = 0;
+    double aus_asxo = 0;
+    double aus_asyu = 0;
+    double aus_asyo = 0;
+    double rez_vRdc = 0;
+    double rez_vRdcs = 0;
+    double rez_vRdcs2 = 0;
+    double rez_Asw = 0;
+    double rez_vRdmax = 0;
+    double aus_vRdmax0 = 0;
+    double aus_vRdmax1 = 0;
+
+    Ttext Art;  // "Platte", "Fundamentplatte", "Punktfundament", "Streifenfundament"
+    Ttext Stuetzentyp;
+    Ttext Stuetzenform;
+    Ttext Stuetzenkopfform;
+    Ttext Stuetzenkopftyp;
+    Ttext Stuetzenkopfverstaerkung = "Nein";
+    Ttext Saeulenkopf = "Nein";
+    Ttext SetSaeulenkopf = "Nein";
+    Ttext BerSaeulenkopf = "Nein";
+    Ttext Lastart;  // "konzLast" or "keinekonzLast"
+    Ttext RundschnittTypU1 = "Voll";
+    Ttext RundschnittTypUout = "Voll";
+    Ttext nur1Reihe = "Nein";
+
+    double a1 = 0;
+    double b1 = 0;
+    double c1 = 0;
+    double c2 = 0;
+    // Column face to the edge: left, below, right, above.
+    double c3 = 0;
+    double c4 = 0;
+    double c5 = 0;
+    double c6 = 0;
+    double h = 0;
+    double c1_0 = 0;
+    double c2_0 = 0;
+    double lH = 0;
+    double hH = 0;
+    double dx = 0;
+    double dy = 0;
+    double dHx = 0;
+    double dHy = 0;
+    double d1 = 0;
+    double def = 0;
+    double dRes = 0;
+    double a = 0;
+    double uRed = 0;
+    double aFaktor = 0;
+    double aFaktorMax = 0;
+    double aFaktorEin = 0;
+    double Winkel = 0;
+    double LaengeX = 0;
+    double LaengeY = 0;
+    double ex = 0;
+    double ey = 0;
+    int AnzahlSeiten = 0;
+    double u0 = 0;
+    double u1 = 0;
+    double uout = 0;
+    double uout0 = 0;
+    double uoutBew = 0;
+    double r_out = 0;
+    double beta = 0;
+    double sigma_cx = 0;
+    double sigma_cy = 0;
+    double sigma_cp = 0;
+    double k = 0;
+    double k1 = 0;
+    double rho_x = 0;
+    double rho_y = 0;
+    double rho_l = 0;
+    double rho_lmax = 0;
+    double AswMinFaktor = 0;
+    double kmax = 0;
+    Ttext Lage = "inneren";  // or "äußeren"
+    Ttext Betonklasse;
+    double fck = 0;
+    double fcd = 0;
+    double fyk = 0;
+    double fyd = 0;
+    double fywd = 0;
+    double fywdef = 0;
+    double gamma_c = 0;
+    double gamma_s = 0;
+    double FaktorC = 1.0;
+
+    double VEd = 0;
+    double MEdx = 0;
+    double MEdy = 0;
+    double VEd0 = 0;
+    double betaVEd = 0;
+    double DeltaVEd = 0;
+    double VEdred = 0;
+    double NEdx = 0;
+    double NEdy = 0;
+    double vEd0 = 0;
+    double vEd = 0;
+    double vEdmax = 0;
+    double vRdc = 0;
+    double vmin_a = 0;
+    double VRdmax = 0;
+    double vRdmax = 0;
+    double vRdmax0 = 0;
+    double vRdmax1 = 0;
+    double vRdcs = 0;
+    double VRdcs = 0;
+    double vRdcs2 = 0;
+    double VRdcs2 = 0;
+    double VRdc = 0;
+    double VRdmax0 = 0;
+    double VRdmax1 = 0;
+    double vQuer = 0;
+    double VQuer = 0;
+    double VSd = 0;
+    double VSds = 0;
+    double CRdc = 0;
+    double vmin = 0;
+    double nu = 0;
+    double uNicht = 0;
+    double uNichtX = 0;
+    double uNichtY = 0;
+    double r_outQuer = 0;
+    double LX = 0;
+    double LY = 0;
+
+    // Provided flexural reinforcement (cm²/m) and the minimum-moment coefficients.
+    double asxo = 0;
+    double asyo = 0;
+    double asxu = 0;
+    double asyu = 0;
+    double eta_xo = 0;
+    double eta_xu = 0;
+    double eta_yo = 0;
+    double eta_yu = 0;
+
+    // Punching reinforcement item of layer 1.
+    double Asw = 0;
+    double alpha = 0;  // to the slab plane, 90 = vertical
+    Ttext BewName;
+    double AswQuer = 0;
+    double Neigung = 0;
+    double Verlegewinkel = 0;
+    double Betondeckung = 3.0;
+    bool Querkraftnachweis = false;
+    double sigma = 0;  // soil pressure kN/m²
+    // Punching reinforcement item of layer 2 (the slab outside a column head).
+    double Asw2 = 0;
+    double alpha2 = 0;
+    Ttext BewName2;
+    double Neigung2 = 0;
+
+    double AswErfGes = 0;
+    double Aswerf_Reihe = 0;
+    double AswMin = 0;
+    double Abstand_sr = 0;
+    double Abstand_sr0 = 0;
+    double Abstand_t = 0;
+    double AswErfReihe1 = 0;
+    double AswVorhReihe1 = 0;
+    double aus_Reihe1 = 0;
+    double AswErfReiheHaupt = 0;
+    Ttext Innerhalb15d;
+    // Spacings inside a column head.
+    double Abstand_sr_sk = 0;
+    double Abstand_sr0_sk = 0;
+    double Abstand_t_sk = 0;
+    double asxo_min = 0;
+    double asxu_min = 0;
+    double asyo_min = 0;
+    double asyu_min = 0;
+    double AswMinBuegel = 0;
+    double dsmin = 0;
+    Ttext Mindestmomente = "Aus";
+    double ds = 0;
+    double dsmin0 = 1.4;
+    double maxDurchmesserSchub = 0;
+    double ds2 = 0;
+    int AnzahlBuegel = 0;
+    int AnzahlStaebe = 0;
+    int AnzahlGewaehlt = 0;
+    Ttext Endnachweis = "Nein";
+    Ttext SchreibeDstDaten = "Nein";
+    int Detailstufen[12] = {};  // T30 ... T41
 };
+
+// One default record, as a new EC2 check and its member adapter hold it.
+void InitDstDatenVector(std::vector<DstDaten>& records);

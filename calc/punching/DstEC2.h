@@ -1,6 +1,8 @@
-// The punching check after EN 1992 with its control perimeters.
+// The punching check after EN 1992 of one column with its control
+// perimeters. Copies are deep: every perimeter is cloned with its class.
 #pragma once
 
+#include "calc/punching/DstEC2Datensaetze.h"
 #include "calc/punching/Rundschnitt.h"
 #include "calc/reinforcement/Besitz.h"
 #include "kernel/text.h"
@@ -8,6 +10,30 @@
 #include <map>
 
 struct DstEC2 {
+    bool Aktiv = false;  // the punching part of the load is verified
+    int Detailstufen[4] = {};  // T57_1 to T57_4
+    SlabReinforcementRecord ObenX{false, true};
+    SlabReinforcementRecord UntenX{false, false};
+    SlabReinforcementRecord ObenY{true, true};
+    SlabReinforcementRecord UntenY{true, false};
+    PunchingResistanceRecord Widerstand;
+    MaxResistanceRecord MaxWiderstand;
+    // "0" column outline, "1" basic control perimeter, "out", "out_kd" and
+    // one entry per link row under its distance.
     std::map<Ttext, Besitz<B1992::Rundschnitt>> Rundschnitte;
-    std::map<Ttext, double> Werte;
+    EdgeBarRecord Randbuegel;
+    LinkDetailingRecord Buegelausbildung;
+    // Area sums (cm²/m) by function code: 24 upper x, 25 upper y, 26 lower x, 27 lower y.
+    std::map<int, double> Bewehrungssummen;
+    int Randfall = 0;  // 0 interior, 1 edge in y, 2 edge in x, 3 corner
+    double lx = 0;
+    double ly = 0;
+    double VEd = 0;
+    double beta = 0;
+    double bx = 0;  // the diameter of a round column
+    double by = 0;
+    double fyd = 0;
+    double fyk = 0;
+    double fck = 0;
+    double gamma_c = 0;
 };
