@@ -1,0 +1,291 @@
+// The section-design state: a section of concrete parts and reinforcement
+// groups with its forces, its design inputs and what the bending, shear,
+// serviceability and detailing design leave in it. Moments inside are in
+// kNcm, the applied and resulting moments callers see in kNm.
+#pragma once
+
+#include "calc/ec2/Querschnittsteile.h"
+#include "geometry/B2dLine.h"
+#include "geometry/B2dMatrix.h"
+#include "geometry/B2dPoint.h"
+#include "kernel/text.h"
+
+#include <array>
+#include <vector>
+
+// One line of the result summary: the bars of one name and category.
+struct Stabgruppe {
+    Ttext Name;
+    Ttext VerlName;
+    int Anzahl = 0;
+    double As = 0;
+    double Asv = 0;
+    // 0 unstressed, 1 tension bar near the neutral axis left out, 2 tension,
+    // 3 compression, 4 fixed bar.
+    int Kategorie = 0;
+    double LaengeVorn = 0;
+    double LaengeNach = 0;
+};
+
+// The totals of the result summary by bar category.
+struct Kategoriesummen {
+    double As0 = 0;
+    double Asv0 = 0;
+    double As1 = 0;
+    double Asv1 = 0;
+    double As2 = 0;
+    double Asv2 = 0;
+    // Sum of sigma / f_yd times As over the tension bars.
+    double AsAusgenutzt = 0;
+    double As3 = 0;
+    double Asv3 = 0;
+    double AsFestZug = 0;
+    double AsvFestZug = 0;
+    double AsFestSonst = 0;
+    double AsvFestSonst = 0;
+};
+
+// The horizontal reinforcement of one wall face: its item and summed area.
+struct Wandseite {
+    Ttext Name;
+    double Asv = 0;
+};
+
+// A moment pair of the integration: sum of F times y, minus sum of F times x.
+struct Momentenpaar {
+    double Fy = 0;
+    double Fx = 0;
+};
+
+struct BemQuerschnitt {
+    // What the design does: 0 bending, 4 serviceability, 5 edge distances.
+    explicit BemQuerschnitt(int aufgabe = 0) : Aufgabe(aufgabe) {}
+
+    int Aufgabe;
+
+    // Applied forces: moments in kNm, N in kN with tension positive.
+    double TEd = 0;
+    double Mx = 0;
+    double My = 0;
+    double N = 0;
+    // Ground pressures at the two edges of a plain foundation, kN/cm².
+    double Bodenpressung1 = 0;
+    double Bodenpressung2 = 0;
+    // Projection of a plain foundation.
+    double Ueberstand = 0;
+    double rm1 = 1.0;
+    double rm2 = 1.0;
+
+    // Prescribed strains at the lowest and the highest fibre.
+    double EpsUnten = 0;
+    double EpsOben = 0;
+
+    // Effective lengths of the two directions, cm.
+    double l01 = 300.0;
+    double l02 = 300.0;
+
+    BetonTeile Beton;
+    // The part whose centroid, outline and law the design uses.
+    int Hauptteil = 0;
+    // The most compressed fibre over all parts.
+    B2dPoint Druckfaser;
+
+    BewGruppen Bewehrung;
+
+    bool LoecherAbziehen = false;
+    // No search of the neutral-axis angle.
+    bool Einachsig = false;
+    bool Kreis = false;
+    // 1 or 2 marks an unreinforced member.
+    int Unbewehrt = 0;
+    bool FliessenPruefen = false;
+    // Load factors recorded by the serviceability strain search.
+    std::vector<double> Lastfaktoren;
+
+    // Shear inputs: forces in kN, link areas in cm² per m, spacing in cm.
+    double V1 = 0;
+    double V2 = 0;
+    double V1Strich = 0;
+    double V2Strich = 0;
+    double asw1 = 0;
+    double asw2 = 0;
+    double aswErf = 0;
+    double sBuegel = 0;
+
+    // The link item of the shear inputs.
+    Ttext Buegelname;
+    // Link and strut angle, degrees.
+    double alpha = 90.0;
+    double theta = 45.0;
+    bool Schubschalter = false;
+    // Foundation depth.
+    double hF = 0;
+    // Cover for torsion.
+    double ct = 0;
+
+    std::array<Ttext, 4> Vorgaben;
+    // Horizontal wall reinforcement of the faces z >= 0 and z < 0.
+    Wandseite WandseitePositiv;
+    Wandseite WandseiteNegativ;
+
+    B2dLine Nulllinie;
+    // The design moment about the first axis.
+    double MEd = 0;
+
+    // Results.
+    double MEd2 = 0;
+    double NEd = 0;
+    double MInnen1 = 0;
+    double MInnen2 = 0;
+    double NInnen = 0;
+    double LastfaktorWiderstand = 0;
+    double Bemessungsfaktor = 0;
+    double LambdaE = 1.0;
+    // Degrees in (-180, 180].
+    double NulllinieWinkel = 0;
+    // Strains in per mille.
+    double EpsBetonOben = 0;
+    double EpsBetonUnten = 0;
+    double EpsStahlOben = 0;
+    double EpsStahlUnten = 0;
+    double EpsZugresultierende = 0;
+    B2dPoint Schwerpunkt;
+    B2dPoint DruckBeton;
+    B2dPoint Druck;
+    B2dPoint ZugStahl;
+    B2dPoint Zug;
+    B2dPoint Rissmoment;
+    double Rissbreite = 0;
+    double Verformungsverhaeltnis = 1.0;
+    double Verformungsverhaeltnis2 = 1.0;
+    double Kriechzahl = 0;
+    double AcEff = 0;
+    double Ac = 0;
+    double FlaecheProHoehe = 0;
+    double d = 0;
+    double z = 0;
+    double x = 0;
+    double bw1 = 0;
+    double bw2 = 0;
+    double Breite1 = 0;
+    double Breite2 = 0;
+    // Eccentricities, slendernesses and limit slendernesses per direction.
+    std::array<double, 2> eGesamt{};
+    std::array<double, 2> e2{};
+    std::array<double, 2> e1{};
+    std::array<double, 2> ei{};
+    std::array<double, 2> Schlankheit{};
+    std::array<double, 2> Grenzschlankheit{};
+    std::array<double, 2> dKomponenten{};
+    B2dPoint zKomponenten;
+    bool Ergebnisschalter = true;
+    int AnzahlSchubbewehrung = 1;
+
+    // Shear and torsion results: factors resistance over action, forces in
+    // kN, moments in kNm.
+    bool KeineSchubbemessung = true;
+    double FaktorBuegel = 0;
+    // 0 direction 1, 1 direction 2.
+    int BuegelRichtung = 0;
+    double FaktorDruckstrebe = 0;
+    double FaktorBuegelKopie = 0;
+    double FaktorVRdc = 0;
+    double VRdc = 0;
+    double VRdmax = 0;
+    double VRds1 = 0;
+    double VRds2 = 0;
+    double aswVorh1 = 0;
+    double aswVorh2 = 0;
+    double FaktorTorsionRiss = 0;
+    double FaktorTorsionStrebe = 0;
+    double FaktorTorsionBuegel = 0;
+    double FaktorTorsionLaengs = 0;
+    double FaktorTRdmax = 0;
+    double FaktorTRds = 0;
+    double FaktorTRdc = 0;
+    double FaktorTRdl = 0;
+    bool KeineTorsionsbewehrung = false;
+    double FaktorLaengs = 0;
+    double TRdmax = 0;
+    double TRds = 0;
+    double TRdl = 0;
+    double TRdc = 0;
+    double Ak = 0;
+    double uk = 0;
+    double tef = 0;
+    double Schubfluss = 0;
+    double AslErfTorsion = 0;
+    double AswErfTorsion = 0;
+
+    Ttext Bezeichnung;
+    // "Aus" switches the serviceability analysis off.
+    Ttext EinAus = "Ein";
+    // Member length for the imperfection, cm.
+    double lImperfektion = 0;
+    std::vector<Stabgruppe> Stabgruppen;
+    Kategoriesummen Summen;
+    // Mean and smallest axis distance from the top, bottom, left and right edge.
+    std::array<double, 4> aMittel{};
+    std::array<double, 4> aRand{};
+    int Stabanzahl = 0;
+    bool KeineZugbewehrung = false;
+    // Failure-kind factors: with yielding tension steel, without, torsion.
+    double FaktorFliessen = 1.0;
+    double FaktorOhneFliessen = 1.0;
+    double FaktorTorsion = 1.0;
+
+    // Serviceability inputs.
+    bool RissbreiteBerechnen = false;
+    bool DurchbiegungBerechnen = false;
+    bool Arbeitsfuge = false;
+    int Langzeit = 1;
+    // Relative humidity in per cent, ages in days.
+    double Luftfeuchte = 64.5;
+    double t0 = 21.0;
+    double t = 25000.0;
+    double Kennwert = 4.0;
+    Ttext GebrauchText1;
+    Ttext GebrauchText2;
+
+    // Internal and applied moment vectors in the working frame, kNcm.
+    B2dPoint MInnenVektor;
+    B2dPoint MVektor;
+
+    // Integration totals.
+    double AcDruck = 0;
+    double FcDruck = 0;
+    double AcZug = 0;
+    double FcZug = 0;
+    double FsDruck = 0;
+    double FsZug = 0;
+    double NIntegral = 0;
+    std::array<double, 4> Gespeichert{};
+    Momentenpaar MomentBetonDruck;
+    Momentenpaar MomentBetonZug;
+    Momentenpaar MomentStahlDruck;
+    Momentenpaar MomentStahlZug;
+
+    // Working frame to section and back, the turn to the moment direction
+    // and back, and the copies the serviceability analysis keeps.
+    B2dMatrix Transformation;
+    B2dMatrix TransformationInvers;
+    B2dMatrix Vordrehung;
+    B2dMatrix VordrehungInvers;
+    std::array<B2dMatrix, 4> Transformationen;
+
+    // The parts turned to the moment direction, the working copies in the
+    // current strain-plane frame and a scaled copy of the working concrete.
+    BewGruppen BewehrungVorgedreht;
+    BetonTeile BetonVorgedreht;
+    BewGruppen BewehrungArbeit;
+    BetonTeile BetonArbeit;
+    BetonTeile BetonSkaliert;
+
+    // 0 general strain plane, 2 uniform compression, 4 uniform tension; the
+    // bending design also stores 1 fully compressed and 3 fully in tension.
+    int Modus = 0;
+
+    double NulllinieStart = 0;
+    double NormalkraftRest = 0;
+    bool Schrittgrenze = false;
+};

@@ -1,0 +1,114 @@
+// The parts of a section under design: bars and their groups, concrete parts
+// with their outlines, each with its own material. Copies are deep.
+#pragma once
+
+#include "calc/ec2/EC2Material.h"
+#include "geometry/B2dPoint.h"
+#include "geometry/B2dRegion.h"
+#include "geometry/B3dPoint.h"
+#include "kernel/text.h"
+
+#include <limits>
+#include <vector>
+
+// The material of a concrete part or a bar group. A copied part or group
+// carries the name with the rest; taken over from a material block read from
+// the input, the material keeps its own name.
+struct Teilmaterial : EC2Material {
+    Teilmaterial() = default;
+    Teilmaterial(const Teilmaterial& other) = default;
+    Teilmaterial& operator=(const Teilmaterial& other)
+    {
+        EC2Material::operator=(other);
+        Name = other.Name;
+        return *this;
+    }
+    using EC2Material::operator=;
+};
+
+// Bounding box in the coordinates the parts are currently in.
+struct Umrissgrenzen {
+    double xMax = 0;
+    double yMax = 0;
+    double xMin = 0;
+    double yMin = 0;
+};
+
+// One reinforcing bar of a group, lengths in cm, areas in cm².
+struct Einzelstab {
+    // Name groups bars in the result summary, VerlName goes with it.
+    Ttext Name;
+    Ttext VerlName;
+    Ttext Darstellung;
+    // Counted in the fixed categories of the result summary.
+    bool Fest = false;
+    double x = 0;
+    double y = 0;
+    // The area that carries stress in the integration.
+    double As = 0;
+    // The provided area.
+    double Asv = 0;
+    double ds = 0;
+    double Spannung = 0;
+    double Dehnung = 0;
+    // Non-zero: the bar takes part in the force integration.
+    int Aktiv = 1;
+    double LaengeVor = 0;
+    double LaengeNach = 0;
+    double WinkelVor = 0;
+    double WinkelNach = 0;
+    double WinkelVorL = 0;
+    double WinkelNachL = 0;
+    double Zusatz1 = 0;
+    double Zusatz2 = 0;
+    double Betondeckung = 0;
+    double Abstand = 0;
+    double AsMinBeginnProzent = 0;
+    double AsMinEndeProzent = 0;
+    int CodeFunktion = 0;
+    B3dPoint Von;
+    B3dPoint Bis;
+};
+
+// Bars of one steel.
+struct BewGruppe {
+    std::vector<Einzelstab> Staebe;
+    Teilmaterial Material;
+    Umrissgrenzen Grenzen;
+    // Compression limit (negative), tension limit (positive); 0 no limit.
+    double EpsDruckGrenze = 0;
+    double EpsZugGrenze = 0;
+    // Prescribed strains at the lowest and the highest fibre.
+    double EpsUnten = 0;
+    double EpsOben = 0;
+    double MassgebendeStahldehnung = 0;
+};
+
+// The reinforcement of a section and the bounding box of all its groups.
+struct BewGruppen {
+    std::vector<BewGruppe> Gruppen;
+    Umrissgrenzen Grenzen;
+};
+
+// One concrete part: solid contours counter-clockwise, holes clockwise.
+struct BetonTeil {
+    B2dRegion Umriss;
+    Teilmaterial Material;
+    Umrissgrenzen Grenzen;
+    // The most compressed point of the last compression integration; far
+    // away until one has run.
+    B2dPoint Extrempunkt{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    double EpsDruckGrenze = 0;
+    double EpsZugGrenze = 0;
+    double EpsUnten = 0;
+    double EpsOben = 0;
+    // Signed peak stresses of the last integration.
+    double SigmaDruck = 0;
+    double SigmaZug = 0;
+};
+
+// The concrete of a section and the bounding box of all its parts.
+struct BetonTeile {
+    std::vector<BetonTeil> Teile;
+    Umrissgrenzen Grenzen;
+};
