@@ -1,5 +1,6 @@
 #include "platform/MessageQueue.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -14,24 +15,64 @@ void MessageQueue::Post(const Message& m)
     arrived_.notify_one();
 }
 
+bool MessageQueue::TakeLocked(Message& out, Clock::time_point now)
+{
+    if (!messages_.empty()) {
+        out = messages_.front();
+        messages_.pop_front();
+        return true;
+    }
+    for (auto& [id, timer] : timers_)
+        if (timer.due <= now) {
+            timer.due = now + timer.interval;
+            out = {WM_TIMER, id, 0};
+            return true;
+        }
+    return false;
+}
+
 bool MessageQueue::Peek(Message& out)
 {
     std::lock_guard lock(mutex_);
-    if (messages_.empty())
-        return false;
-    out = messages_.front();
-    messages_.pop_front();
-    return true;
+    return TakeLocked(out, Clock::now());
 }
 
 bool MessageQueue::Wait(Message& out, std::chrono::milliseconds timeout)
 {
+    const auto end = Clock::now() + timeout;
     std::unique_lock lock(mutex_);
-    if (!arrived_.wait_for(lock, timeout, [this] { return !messages_.empty(); }))
-        return false;
-    out = messages_.front();
-    messages_.pop_front();
-    return true;
+    for (;;) {
+        const auto now = Clock::now();
+        if (TakeLocked(out, now))
+            return true;
+        if (now >= end)
+            return false;
+        auto until = end;
+        for (const auto& entry : timers_)
+            until = std::min(until, entry.second.due);
+        arrived_.wait_until(lock, until);
+    }
+}
+
+void MessageQueue::Discard(unsigned message, std::uintptr_t wParam)
+{
+    std::lock_guard lock(mutex_);
+    std::erase_if(messages_, [&](const Message& m) { return m.message == message && m.wParam == wParam; });
+}
+
+void MessageQueue::SetTimer(unsigned id, std::chrono::milliseconds interval)
+{
+    {
+        std::lock_guard lock(mutex_);
+        timers_[id] = {interval, Clock::now() + interval};
+    }
+    arrived_.notify_one();
+}
+
+void MessageQueue::KillTimer(unsigned id)
+{
+    std::lock_guard lock(mutex_);
+    timers_.erase(id);
 }
 
 namespace {

@@ -7,10 +7,14 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
 namespace platform {
+
+// The timer message: wParam carries the timer's id.
+inline constexpr unsigned WM_TIMER = 0x0113;
 
 struct Message {
     unsigned message = 0;
@@ -26,10 +30,28 @@ public:
     // Waits up to the timeout for a message and takes it.
     bool Wait(Message& out, std::chrono::milliseconds timeout);
 
+    // Drops the waiting messages with this number and wParam.
+    void Discard(unsigned message, std::uintptr_t wParam);
+
+    // A timer of this queue: WM_TIMER with the id arrives every interval,
+    // but only when no posted message waits, until it is killed. Setting
+    // a running timer again restarts it.
+    void SetTimer(unsigned id, std::chrono::milliseconds interval);
+    void KillTimer(unsigned id);
+
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Timer {
+        std::chrono::milliseconds interval;
+        Clock::time_point due;
+    };
+    // Under the lock: the oldest message, or else a timer that is due.
+    bool TakeLocked(Message& out, Clock::time_point now);
+
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<Message> messages_;
+    std::map<unsigned, Timer> timers_;
 };
 
 // The calling thread's queue, registered under its id until the thread ends.

@@ -1,9 +1,11 @@
 #include "app/html/CSyncObj.h"
 
+#include "platform/Kennung.h"
+
 #include <utility>
 
 CSyncObj::CSyncObj(c_cefBrowser* browser, std::string daten, std::function<void(const std::string&)> antwort)
-    : m_browser(browser), m_daten(std::move(daten)), m_antwort(std::move(antwort))
+    : m_browser(browser), m_daten(std::move(daten)), m_id(platform::NewGuidString()), m_antwort(std::move(antwort))
 {
 }
 

@@ -17,10 +17,12 @@ public:
     void SendAnswer() override;
     bool ExecuteJSArg(const char* funktion, const char* text) override;
     std::thread::id Fenster() const override;
-
+    // A new GUID text for every request.
+    const std::string& Id() const { return m_id; }
 
 private:
     c_cefBrowser* m_browser;
     std::string m_daten;
+    std::string m_id;
     std::function<void(const std::string&)> m_antwort;
 };

@@ -1,25 +1,23 @@
 #include "app/shell/Einzelrechnung.h"
 
-#include "app/html/CSyncObj.h"
-#include "calc/pipeline/Berechnungsablauf.h"
-#include "platform/MessageQueue.h"
+#include "app/html/C_HtmlWnd.h"
 #include "xml/XMLParser.h"
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 std::string Einzelrechnung(const std::string& jobText, c_cefBrowser& browser)
 {
-    platform::ThreadQueue();
     browser.Fenster = std::this_thread::get_id();
+    Berechnungsauftraege auftraege;
+    C_HtmlWnd fenster(auftraege);
     std::string antwort;
-    CSyncObj job(&browser, jobText, [&](const std::string& a) { antwort = a; });
-    std::thread worker(BerechnungsThread, &job);
+    fenster.Berechnung(std::make_unique<CSyncObj>(&browser, jobText, [&](const std::string& a) { antwort = a; }));
     platform::Message m;
-    while (!(platform::ThreadQueue().Wait(m, std::chrono::seconds(1)) && m.message == kBerechnungFertig &&
-             m.wParam == reinterpret_cast<std::uintptr_t>(&job))) {
-    }
-    worker.join();
+    while (!auftraege.Auftraege.empty())
+        if (platform::ThreadQueue().Wait(m, std::chrono::seconds(1)))
+            fenster.Nachricht(m);
     return antwort;
 }
 

@@ -1,5 +1,5 @@
-// One calculation job run as the component window runs it: on a worker
-// thread with BerechnungsThread, waiting for its message 1064.
+// One calculation job run through a component window's calculation queue,
+// with the window's message loop until the job is done.
 #pragma once
 
 #include <string>

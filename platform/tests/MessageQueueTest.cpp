@@ -50,3 +50,28 @@ TEST(MessageQueue, WaitTimesOutWhenNothingArrives)
     platform::Message m;
     EXPECT_FALSE(platform::ThreadQueue().Wait(m, 1ms));
 }
+
+TEST(MessageQueue, TimersRepeatYieldToPostedMessagesAndStopWhenKilled)
+{
+    platform::MessageQueue queue;
+    platform::Message m;
+    queue.SetTimer(0, 20ms);
+    EXPECT_FALSE(queue.Peek(m));  // not due yet
+
+    std::this_thread::sleep_for(30ms);
+    queue.Post({1064, 5, 0});
+    ASSERT_TRUE(queue.Peek(m));
+    EXPECT_EQ(m.message, 1064u);  // a posted message comes before a due timer
+    ASSERT_TRUE(queue.Peek(m));
+    EXPECT_EQ(m.message, platform::WM_TIMER);
+    EXPECT_EQ(m.wParam, 0u);
+    EXPECT_FALSE(queue.Peek(m));  // rescheduled, not due twice
+
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(queue.Wait(m, 5s));  // the wait wakes for the timer itself
+    EXPECT_EQ(m.message, platform::WM_TIMER);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+
+    queue.KillTimer(0);
+    EXPECT_FALSE(queue.Wait(m, 50ms));
+}

@@ -1,0 +1,110 @@
+#include "app/html/C_HtmlWnd.h"
+
+#include "calc/pipeline/Berechnungsablauf.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class StillerBrowser : public c_cefBrowser {
+public:
+    bool ExecuteJSArg(const char*, const char*) override { return true; }
+};
+
+// A job without input: the run answers it at once with a Fehler.
+constexpr const char* kAuftrag = "<mavrost/>";
+
+struct Warteschlange : ::testing::Test {
+    StillerBrowser browser;
+    Berechnungsauftraege auftraege;
+    std::mutex mutex;
+    std::vector<std::string> beantwortet;
+
+    std::unique_ptr<CSyncObj> Auftrag()
+    {
+        auto id = std::make_shared<std::string>();
+        auto job = std::make_unique<CSyncObj>(&browser, kAuftrag, [this, id](const std::string&) {
+            std::lock_guard lock(mutex);
+            beantwortet.push_back(*id);
+        });
+        *id = job->Id();
+        return job;
+    }
+
+    // The window's message loop until every job is done.
+    void Abarbeiten(C_HtmlWnd& fenster)
+    {
+        platform::Message m;
+        const auto ende = std::chrono::steady_clock::now() + 20s;
+        while (!auftraege.Auftraege.empty() && std::chrono::steady_clock::now() < ende)
+            if (platform::ThreadQueue().Wait(m, 100ms))
+                fenster.Nachricht(m);
+    }
+};
+
+}  // namespace
+
+TEST_F(Warteschlange, JobsRunOneAtATimeLowestIdFirstAndAreRemovedWhenDone)
+{
+    C_HtmlWnd fenster(auftraege);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 3; ++i) {
+        auto job = Auftrag();
+        ids.push_back(job->Id());
+        fenster.Berechnung(std::move(job));
+    }
+    EXPECT_EQ(auftraege.Auftraege.size(), 3u);
+    EXPECT_EQ(auftraege.LaufenderAuftrag, nullptr);  // the timer starts the first
+
+    Abarbeiten(fenster);
+    EXPECT_TRUE(auftraege.Auftraege.empty());
+    EXPECT_EQ(auftraege.LaufenderAuftrag, nullptr);
+    EXPECT_FALSE(auftraege.Laufend.joinable());
+    std::sort(ids.begin(), ids.end());
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(beantwortet, ids);
+}
+
+TEST_F(Warteschlange, StopWithoutARunAndLateEndMessagesChangeNothing)
+{
+    C_HtmlWnd fenster(auftraege);
+    fenster.BerechnungAbbrechen();
+    fenster.Berechnung(Auftrag());
+    const CSyncObj* wartend = auftraege.Auftraege.begin()->second.get();
+    fenster.OnJobDone(wartend);  // not running: it stays
+    EXPECT_EQ(auftraege.Auftraege.size(), 1u);
+    fenster.OnTimer(7);  // not the start timer
+    EXPECT_EQ(auftraege.LaufenderAuftrag, nullptr);
+    Abarbeiten(fenster);
+    EXPECT_TRUE(auftraege.Auftraege.empty());
+}
+
+TEST_F(Warteschlange, ClosingWindowDropsItsJobsAndItsRunsEndNeverReachesAnother)
+{
+    {
+        C_HtmlWnd fenster(auftraege);
+        fenster.Berechnung(Auftrag());
+        fenster.Berechnung(Auftrag());
+        fenster.OnTimer(C_HtmlWnd::kStartTimer);
+        ASSERT_NE(auftraege.LaufenderAuftrag, nullptr);
+    }
+    EXPECT_TRUE(auftraege.Auftraege.empty());
+    EXPECT_EQ(auftraege.LaufenderAuftrag, nullptr);
+    EXPECT_FALSE(auftraege.Laufend.joinable());
+
+    platform::Message m;
+    while (platform::ThreadQueue().Peek(m))
+        EXPECT_NE(m.message, kBerechnungFertig);
+
+    // The queue goes on for the next window.
+    C_HtmlWnd naechstes(auftraege);
+    naechstes.Berechnung(Auftrag());
+    Abarbeiten(naechstes);
+    EXPECT_TRUE(auftraege.Auftraege.empty());
+}
