@@ -1,11 +1,16 @@
-// The reinforced-concrete check. Its partial checks come with the EC2
-// subsystem; here it carries the base part and its copy rules.
+// The reinforced-concrete check. Every copy holds the complete input of one
+// check at one place of a component and, after its calculation, the results
+// of that place; a copy shares nothing with its source.
 #pragma once
 
+#include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/Ec2Datensaetze.h"
+#include "calc/ec2/Schwergewichtsmauerdaten.h"
 #include "calc/pipeline/BerNachweis.h"
+#include "calc/punching/DstDaten.h"
 #include "calc/punching/DstEC2.h"
+
+#include <vector>
 
 class BerNachEC2 : public BerNachweis {
 public:
@@ -17,9 +22,16 @@ public:
     BerNachweis* Clone() const override;
     Ttext Name() const override;
 
+    // The run is a selection pass.
+    bool Wahlmodus = false;
     B1992::Adapter Stab;
+    // The section at this place, with the tables T1 to T4_01.
     EC2Bemessung Bemessung;
-    // The second direction of the older punching method.
+    // The check's own punching rows, with the tables T30 to T41.
+    std::vector<DstDaten> DstZeilen;
+    // The second direction of the older punching method: T42 to T44.
     EC2Bemessung Bemessung2;
-    DstEC2 Durchstanzen;
+    Schwergewichtsmauerdaten Mauer;
+    // Punching after EN 1992: T57_1 to T57_9.
+    DstEC2 DurchstanzEN;
 };

@@ -1,4 +1,4 @@
-#include "calc/ec2/Ec2Datensaetze.h"
+#include "calc/ec2/EC2Material.h"
 
 EC2Material& EC2Material::operator=(const EC2Material& other)
 {

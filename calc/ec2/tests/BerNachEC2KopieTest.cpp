@@ -6,39 +6,56 @@
 #include <memory>
 #include <typeinfo>
 
-TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsAndSection)
+namespace {
+
+berQuerBalken* Balken(double b, double h)
+{
+    auto* balken = new berQuerBalken;
+    balken->b = b;
+    balken->h = h;
+    return balken;
+}
+
+}  // namespace
+
+TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsSectionAndPunchingRows)
 {
     auto quelle = std::make_unique<BerNachEC2>();
     quelle->StabName = "S1";
     auto* rund = new B1992::Rundschnitt;
-    rund->Umfang = 2.51;
-    quelle->Durchstanzen.Rundschnitte[Ttext("out_kd")].reset(rund);
-    quelle->Durchstanzen.Werte[Ttext("vEd")] = 0.42;
+    rund->Abstand = 2.51;
+    quelle->DurchstanzEN.Rundschnitte[Ttext("out_kd")].reset(rund);
     auto* gurt = new B1992::RissBewGurt;
     gurt->Werte[13] = 0.3;
     quelle->Bemessung.RissBew[Ttext("Gurt")].reset(gurt);
     quelle->Bemessung.RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
-    auto* balken = new berQuerBalken;  // 30/60 cm
-    balken->b = 30;
-    balken->h = 60;
-    quelle->Stab.Querschnitt.reset(balken);
+    quelle->Stab.Querschnitt.reset(Balken(30, 60));
+    quelle->Stab.Durchstanzdaten.resize(2);
+    quelle->DstZeilen.resize(3);
 
     std::unique_ptr<BerNachweis> klon(quelle->Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
     EXPECT_EQ(std::string(k.StabName), "S1");
-    EXPECT_EQ(std::string(k.Stab.Schalter), "Ein");
     ASSERT_TRUE(k.Stab.Querschnitt);
     EXPECT_NE(k.Stab.Querschnitt.get(), quelle->Stab.Querschnitt.get());
+    EXPECT_EQ(typeid(*k.Stab.Querschnitt.get()), typeid(berQuerBalken));
     EXPECT_EQ(k.Stab.Querschnitt->GrossArea(), 1800);
     EXPECT_NE(k.Bemessung.RissBew.at(Ttext("Gurt")).get(), gurt);
     EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Gurt")).get()), typeid(B1992::RissBewGurt));
     EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Steg")).get()), typeid(B1992::RissBewSteg));
     EXPECT_EQ(k.Bemessung.RissBew.at(Ttext("Gurt"))->Werte[13], 0.3);
-    EXPECT_EQ(k.Durchstanzen.Werte.at(Ttext("vEd")), 0.42);
+    EXPECT_EQ(k.Stab.Durchstanzdaten.size(), 2u);
+    EXPECT_EQ(k.DstZeilen.size(), 3u);
 
-    klon.reset();  // deleting the clone leaves the source's perimeter intact
-    EXPECT_EQ(quelle->Durchstanzen.Rundschnitte.at(Ttext("out_kd"))->Umfang, 2.51);
-    EXPECT_EQ(quelle->Durchstanzen.Rundschnitte.at(Ttext("out_kd")).get(), rund);
+    auto& kRund = k.DurchstanzEN.Rundschnitte.at(Ttext("out_kd"));
+    EXPECT_NE(kRund.get(), rund);
+    EXPECT_EQ(kRund->Abstand, 2.51);
+    kRund->Abstand = 9;
+    k.Stab.Querschnitt.reset(Balken(20, 20));
+    klon.reset();  // deleting the clone leaves the source's perimeter and section intact
+    EXPECT_EQ(quelle->DurchstanzEN.Rundschnitte.at(Ttext("out_kd")).get(), rund);
+    EXPECT_EQ(rund->Abstand, 2.51);
+    EXPECT_EQ(quelle->Stab.Querschnitt->GrossArea(), 1800);
 }
 
 TEST(BerNachEC2Koecher, SocketRecordStartsEmptyWithItsTableNames)
@@ -52,14 +69,42 @@ TEST(BerNachEC2Koecher, SocketRecordStartsEmptyWithItsTableNames)
     EXPECT_EQ(k.Koecher.Letzter, 0);
 }
 
-TEST(BerNachEC2, NewCheckHasNeutralMaterialFactorsAndNoTablesSwitchedOn)
+TEST(BerNachEC2Koecher, CloneKeepsItsSocketRecordAndOwnsItsSection)
+{
+    BerNachEC2Koecher quelle;
+    quelle.PosName = "vorne";
+    quelle.Stab.Querschnitt.reset(Balken(120, 80));
+    quelle.Koecher.Gruppen[1].Werte[3] = 6.2;
+    quelle.Koecher.Gruppen[1].Texte[0] = "B1.1";
+    quelle.Koecher.Texte5[1] = "vorne";
+    quelle.Koecher.Ganzzahlen[0] = 1;
+    quelle.Koecher.Letzter = 85.5;
+
+    std::unique_ptr<BerNachweis> klon(quelle.Clone());
+    ASSERT_EQ(typeid(*klon), typeid(BerNachEC2Koecher));
+    EXPECT_EQ(std::string(klon->Name()), "EC2_Köcher");
+    auto& k = static_cast<BerNachEC2Koecher&>(*klon);
+    EXPECT_EQ(std::string(k.PosName), "vorne");
+    EXPECT_EQ(k.Koecher.Gruppen[1].Werte[3], 6.2);
+    EXPECT_EQ(std::string(k.Koecher.Gruppen[1].Texte[0]), "B1.1");
+    EXPECT_EQ(std::string(k.Koecher.Gruppen[1].Texte[2]), "T51_1");
+    EXPECT_EQ(std::string(k.Koecher.Texte5[1]), "vorne");
+    EXPECT_EQ(k.Koecher.Ganzzahlen[0], 1);
+    EXPECT_EQ(k.Koecher.Letzter, 85.5);
+    ASSERT_TRUE(k.Stab.Querschnitt);
+    EXPECT_NE(k.Stab.Querschnitt.get(), quelle.Stab.Querschnitt.get());
+
+    k.Koecher.Gruppen[1].Texte[0] = "B9";
+    EXPECT_EQ(std::string(quelle.Koecher.Gruppen[1].Texte[0]), "B1.1");
+}
+
+TEST(BerNachEC2, NewCheckHasNoTablesSwitchedOnAndNoPunchingRows)
 {
     BerNachEC2 nw;
-    const EC2Material& m = nw.Stab.Material;
-    EXPECT_EQ(m.Gamma, 1.0);
-    EXPECT_EQ(m.eta_1 * m.eta_2 * m.eta_E, 1.0);
-    EXPECT_EQ(m.Alpha + m.fk + m.Em + m.fctm + m.fcm + m.fctk005, 0);
-    EXPECT_TRUE(m.Arbeitslinien.empty());
+    EXPECT_FALSE(nw.Wahlmodus);
+    EXPECT_TRUE(nw.DstZeilen.empty());
+    EXPECT_TRUE(nw.DurchstanzEN.Rundschnitte.empty());
+    EXPECT_EQ(nw.Mauer.T60 + nw.Mauer.T61 + nw.Mauer.T62 + nw.Mauer.T63, 0);
     for (const EC2Bemessung* b : {&nw.Bemessung, &nw.Bemessung2}) {
         for (int s : b->Schalter)
             EXPECT_EQ(s, 0);
@@ -68,38 +113,57 @@ TEST(BerNachEC2, NewCheckHasNeutralMaterialFactorsAndNoTablesSwitchedOn)
     }
 }
 
-TEST(BerNachEC2, CloneCarriesBothDesignRecordsAndTheMaterialBlock)
+TEST(BerNachEC2, CloneCarriesBothDesignRecordsTheWallRecordAndTheMaterialBlock)
 {
     BerNachEC2 quelle;
+    quelle.Wahlmodus = true;
     quelle.Bemessung.Schalter[EC2Bemessung::T1] = 3;
     quelle.Bemessung.QuerschnittTyp = "Plattenbalken";
     quelle.Bemessung.rEnde = 0.7;
     quelle.Bemessung2.Schalter[EC2Bemessung::T44] = 1;
     quelle.Bemessung2.RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
-    quelle.Stab.Material.Name = "C25/30Grundkombination";
-    quelle.Stab.Material.Bezeichnung = "C25/30";
-    quelle.Stab.Material.Gamma = 1.5;
-    quelle.Stab.Material.Arbeitslinien = {0.002, 0.0035};
+    quelle.Mauer.u63 = 0.8;
+    quelle.Mauer.T63 = 2;
+    quelle.Stab.Beton.Bezeichnung = "C25/30";
+    quelle.Stab.Beton.Gamma = 1.5;
+    Arbeitslinie parabel;
+    parabel.Potenz = 2;
+    parabel.EpsGrenz = -0.0035;
+    Arbeitslinie gerade;
+    gerade.Art = 2;
+    gerade.Potenz = 1;
+    quelle.Stab.Beton.Arbeitslinien = {parabel, gerade};
+    quelle.Stab.Gesamt.Theta = 40;
+    quelle.Stab.GurtRechts.Name = "B2";
 
     std::unique_ptr<BerNachweis> klon(quelle.Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
+    EXPECT_TRUE(k.Wahlmodus);
     EXPECT_EQ(k.Bemessung.Schalter[EC2Bemessung::T1], 3);
     EXPECT_EQ(std::string(k.Bemessung.QuerschnittTyp), "Plattenbalken");
     EXPECT_EQ(k.Bemessung.rEnde, 0.7);
     EXPECT_EQ(k.Bemessung2.Schalter[EC2Bemessung::T44], 1);
     EXPECT_NE(k.Bemessung2.RissBew.at(Ttext("Steg")).get(), quelle.Bemessung2.RissBew.at(Ttext("Steg")).get());
-    EXPECT_EQ(std::string(k.Stab.Material.Bezeichnung), "C25/30");
-    EXPECT_EQ(k.Stab.Material.Gamma, 1.5);
-    EXPECT_EQ(k.Stab.Material.Arbeitslinien, quelle.Stab.Material.Arbeitslinien);
+    EXPECT_EQ(k.Mauer.u63, 0.8);
+    EXPECT_EQ(k.Mauer.T63, 2);
+    EXPECT_EQ(std::string(k.Stab.Beton.Bezeichnung), "C25/30");
+    EXPECT_EQ(k.Stab.Beton.Gamma, 1.5);
+    ASSERT_EQ(k.Stab.Beton.Arbeitslinien.size(), 2u);
+    EXPECT_EQ(k.Stab.Beton.Arbeitslinien[0].EpsGrenz, -0.0035);
+    EXPECT_EQ(k.Stab.Beton.Arbeitslinien[1].Art, 2);
+    EXPECT_EQ(k.Stab.Gesamt.Theta, 40);
+    EXPECT_EQ(std::string(k.Stab.GurtRechts.Name), "B2");
 }
 
-TEST(EC2Material, AssignmentKeepsTheTargetsOwnName)
+TEST(EC2Material, AssignmentKeepsTheTargetsOwnNameACopyTakesIt)
 {
     EC2Material quelle;
     quelle.Name = "B550Gruppe B";
     quelle.Bezeichnung = "B550";
     quelle.fctk005 = 1.8;
     quelle.eta_E = 0.8;
+    quelle.Arbeitslinien.resize(3);
+    quelle.ArbeitslinieIndex = 2;
     EC2Material ziel;
     ziel.Name = "M1Grundkombination";
     ziel = quelle;
@@ -107,5 +171,7 @@ TEST(EC2Material, AssignmentKeepsTheTargetsOwnName)
     EXPECT_EQ(std::string(ziel.Bezeichnung), "B550");
     EXPECT_EQ(ziel.fctk005, 1.8);
     EXPECT_EQ(ziel.eta_E, 0.8);
-    EXPECT_EQ(std::string(EC2Material(quelle).Name), "");
+    EXPECT_EQ(ziel.Arbeitslinien.size(), 3u);
+    EXPECT_EQ(ziel.ArbeitslinieIndex, 2);
+    EXPECT_EQ(std::string(EC2Material(quelle).Name), "B550Gruppe B");
 }

@@ -1,0 +1,175 @@
+// The member as the EC2 formulas see it: the whole input of one check at one
+// place of a component. The walk reads level after level into the same
+// record, so a value read at an outer level holds until an inner one gives
+// a new one. Lengths in cm, areas in cm², strengths in kN/cm², angles in
+// degrees, forces and moments as the statics give them (kN, kNm).
+#pragma once
+
+#include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/EC2Material.h"
+#include "calc/ec2/NeigungDaten.h"
+#include "calc/ec2/Querschnittsteile.h"
+#include "calc/punching/DstDaten.h"
+#include "calc/reinforcement/Besitz.h"
+#include "calc/sections/berQuer.h"
+#include "kernel/text.h"
+
+#include <vector>
+
+namespace B1992 {
+
+class Adapter {
+public:
+    Adapter() = default;
+    Adapter(const Adapter& other) = default;
+    Adapter& operator=(const Adapter& other) = default;
+    virtual ~Adapter() = default;
+
+    Ttext Zustand;
+    // Carried with every copy; no reader fills it.
+    Ttext FreierText;
+    // The member's `Nachweise` attribute, such as "Köcher".
+    Ttext Nachweise;
+    Ttext Nachweis;
+    Ttext MinMax;
+    Ttext Parameter;
+    // "Torvaxe", "Konsole", "Durchstanzen", "Stütze", "Wand" ...
+    Ttext KonstruktionsregelTyp;
+    Ttext MaterialName;
+    Ttext QuerschnittName;
+    Ttext KombinationsTyp;
+    // "1", "2" or "alle".
+    Ttext Dir;
+    Ttext Kombination;
+    Ttext BewArt;
+    // Read once per record; later levels do not replace it.
+    Besitz<berQuer> Querschnitt;
+    std::vector<DstDaten> Durchstanzdaten = std::vector<DstDaten>(1);
+    // The concrete; its name is never written.
+    EC2Material Beton;
+    // The reinforcement at this place.
+    BewGruppen Bewehrung;
+
+    double MEd = 0;
+    double M2Ed = 0;
+    double TEd = 0;
+    double NEd = 0;
+    double maxPressung = 0;
+    double mittlerePressung = 0;
+    double Ueberstand = 0;
+    // "BiegeSchub", "GebtaugKurzzeit", "Durchstanzen" ...
+    Ttext NachweisArt;
+    double VEd = 0;
+    double V2Ed = 0;
+    double VEdRed = 0;
+    double V2EdRed = 0;
+    // Carried with every copy; no reader fills them.
+    double Zusatzwerte[2] = {};
+    Ttext Zusatztext;
+
+    NeigungDaten Gesamt;
+    NeigungDaten GurtLinks;
+    NeigungDaten GurtRechts;
+    // Goes with the link data to the section design; a parameter set's
+    // general block and the punching entry clear it.
+    bool Schubschalter = false;
+    double zulRissbreite = 1.0;
+    bool AuflagerSeite = false;
+    double Knicklaenge2 = 0;
+    double Knicklaenge3 = 0;
+    double rmx = 0;
+    double rmy = 0;
+    double LangzeitigeEinwirkung = 0;
+    double KurzzeitigeEinwirkung = 0;
+    double RelativeLuftfeuchtigkeit = 0;
+    // In per cent.
+    double MaxLaengsbewehrung = 4.0;
+    double MinBetondeckung = 0;
+    // "Ein": the design uses magnitudes.
+    Ttext uneg = "Ein";
+
+    // Member length; for plates the x span.
+    double L = 0;
+    double Ly = 0;
+    double xLokal = 0;
+    double yLokal = 0;
+    // xLokal plus the x of the first node.
+    double xGlobal = 0;
+    double Winkel = 0;
+    double zulDurchbiegung = 0;
+    double Ueberhoehung = 0;
+    double zulDurchbiegungZuwachs = 0;
+    bool UeberhoehungEin = false;
+    bool uxGefunden = false;
+    bool uyGefunden = false;
+    bool uzGefunden = false;
+    double ux = 0;
+    double uy = 0;
+    double uz = 0;
+    double dxz = 0;
+    double dy = 0;
+    bool BiegungAktiv = true;
+    bool RissbreiteRechnen = false;
+    bool DurchbiegungRechnen = false;
+    bool Arbeitsfuge = false;
+    bool Nettoflaeche = false;
+    bool KragarmX = true;
+    bool KragarmY = true;
+    bool RandX = true;
+    bool RandY = true;
+    bool GestuetztAnfang = true;
+    bool GestuetztEnde = true;
+    bool GestuetztFuss = true;
+    bool GestuetztKopf = true;
+
+    // The gravity-wall model: permanent moment and forces, the joint's
+    // friction resistance, five resultants (delta_s, R, R_z,d, R_x,d and one
+    // more), the vertical force of the passive earth pressure, the joint's
+    // friction value, soil factors and inclination.
+    double MG = 0;
+    double HG = 0;
+    double VG = 0;
+    double Reibungswiderstand = 0;
+    double Resultierende[5] = {};
+    double VPassiv = 0;
+    double Reibungswinkel = 0;
+    double Rh = 0;
+    double Re = 0;
+    double FugenWinkel = 0;
+
+    Ttext StabName;
+    // The member's end nodes; for "Torvaxe" the edge nodes in x and y.
+    Ttext ErsterKnoten;
+    Ttext ZweiterKnoten;
+    // "Anfang", "Ende" or "Mitte".
+    Ttext AuflagerPos;
+    Ttext AuflagerArt;
+    double AuflagerBreite = 0;
+    bool UseWinkelhaken = true;
+    BewGruppen AuflagerBewehrung;
+
+    // The flange: given moment change and length, the flange check switch.
+    double DM = 0;
+    double Dx = 0;
+    bool GurtNW = true;
+    // The horizontal wall reinforcement of the faces z >= 0 and z < 0.
+    Wandseite WandPositiv;
+    Wandseite WandNegativ;
+    // 2 x min(AsDoben, AsDunten).
+    double AsD = 0;
+    // Punching and corbel load, corbel horizontal force.
+    double Vertikalkraft = 0;
+    double Horizontalkraft = 0;
+    // Corbel loop lengths.
+    double lb1 = 0;
+    double lb2 = 0;
+    double BetondeckungSeitlich = 0;
+    // The control perimeter of punching and its lateral cover.
+    double RundschnittErster = 0;
+    double RundschnittAbstand = 0;
+    double RundschnittBreite = 0;
+    double RundschnittWinkel = 0;
+    double DstBetondeckungSeitlich = 0;
+};
+
+}  // namespace B1992

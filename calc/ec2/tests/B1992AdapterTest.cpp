@@ -1,0 +1,93 @@
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/sections/berQuerBalken.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+TEST(B1992Adapter, NewRecordHoldsItsDefaults)
+{
+    const B1992::Adapter a;
+    struct Zahl {
+        const char* feld;
+        double ist;
+        double soll;
+    };
+    const Zahl zahlen[] = {
+        {"Beton.Gamma", a.Beton.Gamma, 1.0},
+        {"Beton.eta_1", a.Beton.eta_1, 1.0},
+        {"Beton.eta_2", a.Beton.eta_2, 1.0},
+        {"Beton.eta_E", a.Beton.eta_E, 1.0},
+        {"Beton.fk", a.Beton.fk, 0},
+        {"zulRissbreite", a.zulRissbreite, 1.0},
+        {"MaxLaengsbewehrung", a.MaxLaengsbewehrung, 4.0},
+        {"AuflagerBreite", a.AuflagerBreite, 0},
+        {"Gesamt.Theta", a.Gesamt.Theta, 0},
+    };
+    for (const Zahl& z : zahlen)
+        EXPECT_EQ(z.ist, z.soll) << z.feld;
+
+    struct Schalter {
+        const char* feld;
+        bool ist;
+        bool soll;
+    };
+    const Schalter schalter[] = {
+        {"BiegungAktiv", a.BiegungAktiv, true},
+        {"KragarmX", a.KragarmX, true},
+        {"KragarmY", a.KragarmY, true},
+        {"RandX", a.RandX, true},
+        {"RandY", a.RandY, true},
+        {"GestuetztAnfang", a.GestuetztAnfang, true},
+        {"GestuetztEnde", a.GestuetztEnde, true},
+        {"GestuetztFuss", a.GestuetztFuss, true},
+        {"GestuetztKopf", a.GestuetztKopf, true},
+        {"UseWinkelhaken", a.UseWinkelhaken, true},
+        {"GurtNW", a.GurtNW, true},
+        {"Schubschalter", a.Schubschalter, false},
+        {"AuflagerSeite", a.AuflagerSeite, false},
+        {"UeberhoehungEin", a.UeberhoehungEin, false},
+        {"RissbreiteRechnen", a.RissbreiteRechnen, false},
+        {"DurchbiegungRechnen", a.DurchbiegungRechnen, false},
+        {"Arbeitsfuge", a.Arbeitsfuge, false},
+        {"Nettoflaeche", a.Nettoflaeche, false},
+        {"uzGefunden", a.uzGefunden, false},
+    };
+    for (const Schalter& f : schalter)
+        EXPECT_EQ(f.ist, f.soll) << f.feld;
+
+    EXPECT_EQ(std::string(a.uneg), "Ein");
+    EXPECT_EQ(std::string(a.NachweisArt), "");
+    EXPECT_EQ(std::string(a.Beton.Name), "");
+    EXPECT_TRUE(a.Beton.Arbeitslinien.empty());
+    EXPECT_FALSE(a.Querschnitt);
+    EXPECT_EQ(a.Durchstanzdaten.size(), 1u);
+}
+
+TEST(B1992Adapter, AssignmentReplacesTheSectionByACloneOrNone)
+{
+    B1992::Adapter quelle;
+    auto* balken = new berQuerBalken;
+    balken->b = 25;
+    balken->h = 50;
+    quelle.Querschnitt.reset(balken);
+    quelle.Dir = "2";
+    quelle.Resultierende[4] = 3.5;
+
+    B1992::Adapter ziel;
+    ziel.Querschnitt.reset(new berQuerBalken);
+    ziel.Durchstanzdaten.resize(4);
+    ziel = quelle;
+    ASSERT_TRUE(ziel.Querschnitt);
+    EXPECT_NE(ziel.Querschnitt.get(), balken);
+    EXPECT_EQ(typeid(*ziel.Querschnitt.get()), typeid(berQuerBalken));
+    EXPECT_EQ(ziel.Querschnitt->GrossArea(), 1250);
+    EXPECT_EQ(ziel.Durchstanzdaten.size(), 1u);
+    EXPECT_EQ(std::string(ziel.Dir), "2");
+    EXPECT_EQ(ziel.Resultierende[4], 3.5);
+
+    ziel = B1992::Adapter();
+    EXPECT_FALSE(ziel.Querschnitt);
+    EXPECT_EQ(quelle.Querschnitt.get(), balken);
+}
