@@ -59,9 +59,10 @@ struct Momentenpaar {
 
 struct BemQuerschnitt {
     // What the design does: 0 bending, 4 serviceability, 5 edge distances.
-    explicit BemQuerschnitt(int aufgabe = 0) : Aufgabe(aufgabe) {}
+    BemQuerschnitt() = default;
+    explicit BemQuerschnitt(int aufgabe) : Aufgabe(aufgabe) {}
 
-    int Aufgabe;
+    int Aufgabe = 0;
 
     // Applied forces: moments in kNm, N in kN with tension positive.
     double TEd = 0;

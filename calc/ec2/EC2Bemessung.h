@@ -1,7 +1,11 @@
 // The design and result record of one reinforced-concrete section at one
-// place of a member. Copies are deep: the crack-control objects are cloned.
+// place of a member. Copies are deep: the section design, the concrete part
+// and the fire selections are copied, the crack-control objects cloned.
 #pragma once
 
+#include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/Brandtabelle.h"
+#include "calc/ec2/Querschnittsteile.h"
 #include "calc/ec2/RissBew.h"
 #include "kernel/text.h"
 
@@ -20,14 +24,22 @@ struct EC2Bemessung {
 
     std::array<int, AnzahlTabellen> Schalter{};
     Ttext QuerschnittName;
+    // Such as "Platte", "Plattenbalken" or "Kreis".
     Ttext QuerschnittTyp;
     // The member's internal forces are given, not computed.
     bool Schnittkraefte = false;
+    // The component type of the member, such as "Träger" or "Stütze".
     Ttext Bauteil;
     // Anchorage ratios at the start and the end of the member.
     double rAnfang = 0;
     double rEnde = 0;
+    // The fire-table rows chosen for the member and, for beams, the flange.
+    BrandDauer Brand;
+    BrandDauer BrandGurt;
     double Zusatzwert = 0;
+    BemQuerschnitt Querschnitt;
+    // The gross section with the concrete.
+    BetonTeil Beton;
     RissBewListe RissBew;
 };
 

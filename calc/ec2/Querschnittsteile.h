@@ -59,8 +59,9 @@ struct Einzelstab {
     double WinkelNach = 0;
     double WinkelVorL = 0;
     double WinkelNachL = 0;
-    double Zusatz1 = 0;
-    double Zusatz2 = 0;
+    // Basic and design anchorage length, set by the end anchorage.
+    double lbrqd = 0;
+    double lbd = 0;
     double Betondeckung = 0;
     double Abstand = 0;
     double AsMinBeginnProzent = 0;
