@@ -20,7 +20,7 @@ namespace B1992 {
 
 class Adapter {
 public:
-    Adapter() = default;
+    Adapter() { InitDstDatenVector(Durchstanzdaten); }
     Adapter(const Adapter& other) = default;
     Adapter& operator=(const Adapter& other) = default;
     virtual ~Adapter() = default;
@@ -44,7 +44,7 @@ public:
     Ttext BewArt;
     // Read once per record; later levels do not replace it.
     Besitz<berQuer> Querschnitt;
-    std::vector<DstDaten> Durchstanzdaten = std::vector<DstDaten>(1);
+    std::vector<DstDaten> Durchstanzdaten;
     // The concrete; its name is never written.
     EC2Material Beton;
     // The reinforcement at this place.

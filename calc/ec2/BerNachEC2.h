@@ -14,7 +14,7 @@
 
 class BerNachEC2 : public BerNachweis {
 public:
-    BerNachEC2() = default;
+    BerNachEC2() { InitDstDatenVector(DstZeilen); }
     BerNachEC2(const BerNachEC2& other) = default;
     BerNachEC2& operator=(const BerNachEC2& other) = default;
     ~BerNachEC2() override;

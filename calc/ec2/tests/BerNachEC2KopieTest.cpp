@@ -32,6 +32,8 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsSectionAndPunchingRows)
     quelle->Stab.Querschnitt.reset(Balken(30, 60));
     quelle->Stab.Durchstanzdaten.resize(2);
     quelle->DstZeilen.resize(3);
+    quelle->DstZeilen[2].Art = "Punktfundament";
+    quelle->DstZeilen[2].Detailstufen[11] = 2;  // T41
 
     std::unique_ptr<BerNachweis> klon(quelle->Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
@@ -45,7 +47,9 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsSectionAndPunchingRows)
     EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Steg")).get()), typeid(B1992::RissBewSteg));
     EXPECT_EQ(k.Bemessung.RissBew.at(Ttext("Gurt"))->Werte[13], 0.3);
     EXPECT_EQ(k.Stab.Durchstanzdaten.size(), 2u);
-    EXPECT_EQ(k.DstZeilen.size(), 3u);
+    ASSERT_EQ(k.DstZeilen.size(), 3u);
+    EXPECT_EQ(std::string(k.DstZeilen[2].Art), "Punktfundament");
+    EXPECT_EQ(k.DstZeilen[2].Detailstufen[11], 2);
 
     auto& kRund = k.DurchstanzEN.Rundschnitte.at(Ttext("out_kd"));
     EXPECT_NE(kRund.get(), rund);
@@ -98,11 +102,11 @@ TEST(BerNachEC2Koecher, CloneKeepsItsSocketRecordAndOwnsItsSection)
     EXPECT_EQ(std::string(quelle.Koecher.Gruppen[1].Texte[0]), "B1.1");
 }
 
-TEST(BerNachEC2, NewCheckHasNoTablesSwitchedOnAndNoPunchingRows)
+TEST(BerNachEC2, NewCheckHasNoTablesSwitchedOnAndOneDefaultPunchingRow)
 {
     BerNachEC2 nw;
     EXPECT_FALSE(nw.Wahlmodus);
-    EXPECT_TRUE(nw.DstZeilen.empty());
+    EXPECT_EQ(nw.DstZeilen.size(), 1u);
     EXPECT_TRUE(nw.DurchstanzEN.Rundschnitte.empty());
     EXPECT_EQ(nw.Mauer.T60 + nw.Mauer.T61 + nw.Mauer.T62 + nw.Mauer.T63, 0);
     for (const EC2Bemessung* b : {&nw.Bemessung, &nw.Bemessung2}) {
