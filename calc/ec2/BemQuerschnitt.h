@@ -74,8 +74,8 @@ struct BemQuerschnitt {
     double Bodenpressung2 = 0;
     // Projection of a plain foundation.
     double Ueberstand = 0;
-    double rm1 = 1.0;
-    double rm2 = 1.0;
+    double rmx = 1.0;
+    double rmy = 1.0;
 
     // Prescribed strains at the lowest and the highest fibre.
     double EpsUnten = 0;

@@ -58,8 +58,8 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
     } werte[] = {
         {"gamma_c", b.Beton.Material.Gamma, 1.0},   {"eta_1", b.Beton.Material.eta_1, 1.0},
         {"eta_2", b.Beton.Material.eta_2, 1.0},     {"eta_E", b.Beton.Material.eta_E, 1.0},
-        {"alpha", b.Beton.Material.Alpha, 0},       {"rm1", q.rm1, 1.0},
-        {"rm2", q.rm2, 1.0},                        {"l01", q.l01, 300.0},
+        {"alpha", b.Beton.Material.Alpha, 0},       {"rmx", q.rmx, 1.0},
+        {"rmy", q.rmy, 1.0},                        {"l01", q.l01, 300.0},
         {"l02", q.l02, 300.0},                      {"Buegelwinkel", q.alpha, 90.0},
         {"Druckstrebenwinkel", q.theta, 45.0},      {"LambdaE", q.LambdaE, 1.0},
         {"Verformung", q.Verformungsverhaeltnis, 1.0}, {"Verformung2", q.Verformungsverhaeltnis2, 1.0},
