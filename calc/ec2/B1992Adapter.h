@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/Brandtabelle.h"
 #include "calc/ec2/EC2Material.h"
 #include "calc/ec2/NeigungDaten.h"
 #include "calc/ec2/Querschnittsteile.h"
@@ -147,6 +148,8 @@ public:
     double AuflagerBreite = 0;
     bool UseWinkelhaken = true;
     BewGruppen AuflagerBewehrung;
+    // The fire table of the component type, loaded once.
+    BrandTabelle Brandtabelle;
 
     // The flange: given moment change and length, the flange check switch.
     double DM = 0;

@@ -5,6 +5,7 @@
 
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/Schwergewichtsmauerdaten.h"
 #include "calc/pipeline/BerNachweis.h"
 #include "calc/punching/DstDaten.h"
@@ -32,6 +33,9 @@ public:
     // The second direction of the older punching method: T42 to T44.
     EC2Bemessung Bemessung2;
     Schwergewichtsmauerdaten Mauer;
+    Endverankerungsdaten Verankerung;
+    Gurtdaten Gurt;
+    Konsolenbemessung Konsolendaten;
     // Punching after EN 1992: T57_1 to T57_9.
     DstEC2 DurchstanzEN;
 };

@@ -1,4 +1,5 @@
 #include "calc/ec2/BerNachEC2Koecher.h"
+#include "calc/ec2/tests/Bewehrungsbeispiel.h"
 #include "calc/sections/berQuerBalken.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST(BerNachEC2, NewCheckHasNoTablesSwitchedOnAndOneDefaultPunchingRow)
     }
 }
 
-TEST(BerNachEC2, CloneCarriesBothDesignRecordsTheWallRecordAndTheMaterialBlock)
+TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
 {
     BerNachEC2 quelle;
     quelle.Wahlmodus = true;
@@ -139,6 +140,11 @@ TEST(BerNachEC2, CloneCarriesBothDesignRecordsTheWallRecordAndTheMaterialBlock)
     quelle.Stab.Beton.Arbeitslinien = {parabel, gerade};
     quelle.Stab.Gesamt.Theta = 40;
     quelle.Stab.GurtRechts.Name = "B2";
+    quelle.Stab.Bewehrung.Gruppen.push_back(beispiel::Gruppe("B550Grundkombination"));
+    quelle.Stab.Brandtabelle.Beanspruchungen.resize(2);
+    quelle.Verankerung.AsFeld = 4.5;
+    quelle.Gurt.Links.Bewehrung = "Q1";
+    quelle.Konsolendaten.Zugbandlagen[Ttext("K1")] = 6.28;
 
     std::unique_ptr<BerNachweis> klon(quelle.Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
@@ -157,6 +163,18 @@ TEST(BerNachEC2, CloneCarriesBothDesignRecordsTheWallRecordAndTheMaterialBlock)
     EXPECT_EQ(k.Stab.Beton.Arbeitslinien[1].Art, 2);
     EXPECT_EQ(k.Stab.Gesamt.Theta, 40);
     EXPECT_EQ(std::string(k.Stab.GurtRechts.Name), "B2");
+    EXPECT_EQ(k.Stab.Brandtabelle.Beanspruchungen.size(), 2u);
+    EXPECT_EQ(k.Verankerung.AsFeld, 4.5);
+    EXPECT_EQ(std::string(k.Gurt.Links.Bewehrung), "Q1");
+    EXPECT_EQ(k.Konsolendaten.Zugbandlagen.at(Ttext("K1")), 6.28);
+
+    ASSERT_EQ(k.Stab.Bewehrung.Gruppen.size(), 1u);
+    BewGruppe& gruppe = k.Stab.Bewehrung.Gruppen[0];
+    EXPECT_EQ(std::string(gruppe.Material.Name), "B550Grundkombination");
+    gruppe.Staebe[0].Asv = 9;
+    gruppe.Staebe.pop_back();
+    EXPECT_EQ(quelle.Stab.Bewehrung.Gruppen[0].Staebe.size(), 2u);
+    EXPECT_EQ(quelle.Stab.Bewehrung.Gruppen[0].Staebe[0].Asv, 3.14);
 }
 
 TEST(EC2Material, AssignmentKeepsTheTargetsOwnNameACopyTakesIt)
