@@ -2,11 +2,11 @@
 
 KoecherErgebnis::KoecherErgebnis()
 {
-    Gruppen[0].Texte[2] = "T51_0";
-    Gruppen[1].Texte[2] = "T51_1";
-    Gruppen[2].Texte[2] = "T51_2";
-    Text12 = "T50_0";
-    Texte5[0] = "T50_1";
+    Zug[0].Tabelle = "T51_0";
+    Zug[1].Tabelle = "T51_1";
+    Zug[2].Tabelle = "T51_2";
+    Druck[0].Tabelle = "T50_0";
+    Druck[1].Tabelle = "T50_1";
 }
 
 BerNachEC2Koecher::~BerNachEC2Koecher() = default;

@@ -3,31 +3,60 @@
 
 #include "calc/ec2/BerNachEC2.h"
 
+// The ring reinforcement "oben", "unten" or the remaining bars in tension.
+struct KoecherZug {
+    double F_vorh = 0;
+    double F_Bew = 0;
+    double As_vorh = 0;
+    double As_erf = 0;
+    double Ausnutzung = 0;
+    Ttext BewName;
+    Ttext VerlName;
+    Ttext Tabelle;
+};
+
+// Shear of the side's wall.
+struct KoecherSchub {
+    double z = 0;
+    double bw = 0;
+    double t = 0;
+    double theta = 0;
+    double VEd = 0;
+    double VRdmax = 0;
+    double Ausnutzung = 0;
+};
+
+// The compressed concrete area of the wall.
+struct KoecherDruck {
+    double F = 0;
+    double b = 0;
+    double h = 0;
+    double Ausnutzung = 0;
+    double fcd_vorh = 0;
+    Ttext Tabelle;
+};
+
 // The socket record of one side of the socket (kN, cm, kN/cm²).
 struct KoecherErgebnis {
-    // A tension record of the ring bars "oben", "unten" and of the rest:
-    // F_vorh, F_Bew, A_s,vorh, A_s,erf, utilisation; item name, layout name,
-    // result table.
-    struct Gruppe {
-        double Werte[5] = {};
-        Ttext Texte[3];
-    };
-    Gruppe Gruppen[3];
-    // The shear record (z, b_w, t, theta, V_Ed, V_Rd,max, utilisation), then
-    // the first compression record (F, b', h', utilisation, f_cd,vorh) and
-    // its result table.
-    double Werte12[12] = {};
-    Ttext Text12;
-    // The second compression record and its result table, the side name.
-    double Werte5[5] = {};
-    Ttext Texte5[2];
-    // f_yd, f_ck, f_cd, gamma_c, gamma_s and one more.
-    double Werte6[6] = {};
-    // The rough-socket flag and the switch words of T50_0, T50_1, T51_0,
-    // T51_1, T51_2 and T52.
-    int Ganzzahlen[7] = {};
-    // Lever arm z_r of the ring reinforcement.
-    double Letzter = 0;
+    KoecherZug Zug[3];
+    KoecherSchub Schub;
+    KoecherDruck Druck[2];
+    Ttext Seite;
+    double fyd = 0;
+    double fck = 0;
+    double fcd = 0;
+    double gamma_c = 0;
+    double gamma_s = 0;
+    // 0 for a smooth socket ("glatt").
+    int Rau = 0;
+    int T50_0 = 0;
+    int T50_1 = 0;
+    int T51_0 = 0;
+    int T51_1 = 0;
+    int T51_2 = 0;
+    int T52 = 0;
+    // Lever arm of the ring reinforcement.
+    double zr = 0;
 
     KoecherErgebnis();
 };

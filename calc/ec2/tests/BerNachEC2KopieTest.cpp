@@ -66,12 +66,12 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsSectionAndPunchingRows)
 TEST(BerNachEC2Koecher, SocketRecordStartsEmptyWithItsTableNames)
 {
     BerNachEC2Koecher k;
-    EXPECT_EQ(std::string(k.Koecher.Gruppen[0].Texte[2]), "T51_0");
-    EXPECT_EQ(std::string(k.Koecher.Gruppen[0].Texte[0]), "");
-    EXPECT_EQ(std::string(k.Koecher.Texte5[0]), "T50_1");
-    EXPECT_EQ(std::string(k.Koecher.Texte5[1]), "");
-    EXPECT_EQ(k.Koecher.Ganzzahlen[6], 0);
-    EXPECT_EQ(k.Koecher.Letzter, 0);
+    EXPECT_EQ(std::string(k.Koecher.Zug[0].Tabelle), "T51_0");
+    EXPECT_EQ(std::string(k.Koecher.Zug[0].BewName), "");
+    EXPECT_EQ(std::string(k.Koecher.Druck[1].Tabelle), "T50_1");
+    EXPECT_EQ(std::string(k.Koecher.Seite), "");
+    EXPECT_EQ(k.Koecher.T52, 0);
+    EXPECT_EQ(k.Koecher.zr, 0);
 }
 
 TEST(BerNachEC2Koecher, CloneKeepsItsSocketRecordAndOwnsItsSection)
@@ -79,28 +79,28 @@ TEST(BerNachEC2Koecher, CloneKeepsItsSocketRecordAndOwnsItsSection)
     BerNachEC2Koecher quelle;
     quelle.PosName = "vorne";
     quelle.Stab.Querschnitt.reset(Balken(120, 80));
-    quelle.Koecher.Gruppen[1].Werte[3] = 6.2;
-    quelle.Koecher.Gruppen[1].Texte[0] = "B1.1";
-    quelle.Koecher.Texte5[1] = "vorne";
-    quelle.Koecher.Ganzzahlen[0] = 1;
-    quelle.Koecher.Letzter = 85.5;
+    quelle.Koecher.Zug[1].As_erf = 6.2;
+    quelle.Koecher.Zug[1].BewName = "B1.1";
+    quelle.Koecher.Seite = "vorne";
+    quelle.Koecher.Rau = 1;
+    quelle.Koecher.zr = 85.5;
 
     std::unique_ptr<BerNachweis> klon(quelle.Clone());
     ASSERT_EQ(typeid(*klon), typeid(BerNachEC2Koecher));
     EXPECT_EQ(std::string(klon->Name()), "EC2_Köcher");
     auto& k = static_cast<BerNachEC2Koecher&>(*klon);
     EXPECT_EQ(std::string(k.PosName), "vorne");
-    EXPECT_EQ(k.Koecher.Gruppen[1].Werte[3], 6.2);
-    EXPECT_EQ(std::string(k.Koecher.Gruppen[1].Texte[0]), "B1.1");
-    EXPECT_EQ(std::string(k.Koecher.Gruppen[1].Texte[2]), "T51_1");
-    EXPECT_EQ(std::string(k.Koecher.Texte5[1]), "vorne");
-    EXPECT_EQ(k.Koecher.Ganzzahlen[0], 1);
-    EXPECT_EQ(k.Koecher.Letzter, 85.5);
+    EXPECT_EQ(k.Koecher.Zug[1].As_erf, 6.2);
+    EXPECT_EQ(std::string(k.Koecher.Zug[1].BewName), "B1.1");
+    EXPECT_EQ(std::string(k.Koecher.Zug[1].Tabelle), "T51_1");
+    EXPECT_EQ(std::string(k.Koecher.Seite), "vorne");
+    EXPECT_EQ(k.Koecher.Rau, 1);
+    EXPECT_EQ(k.Koecher.zr, 85.5);
     ASSERT_TRUE(k.Stab.Querschnitt);
     EXPECT_NE(k.Stab.Querschnitt.get(), quelle.Stab.Querschnitt.get());
 
-    k.Koecher.Gruppen[1].Texte[0] = "B9";
-    EXPECT_EQ(std::string(quelle.Koecher.Gruppen[1].Texte[0]), "B1.1");
+    k.Koecher.Zug[1].BewName = "B9";
+    EXPECT_EQ(std::string(quelle.Koecher.Zug[1].BewName), "B1.1");
 }
 
 TEST(BerNachEC2, NewCheckHasNoTablesSwitchedOnAndOneDefaultPunchingRow)

@@ -131,19 +131,19 @@ TEST(Fabriken, SocketCheckOnlyForPlainEc2AtKoecherPositions)
     ASSERT_EQ(typeid(*socket), typeid(BerNachEC2Koecher));
     EXPECT_EQ(std::string(socket->StabName), "S1");
     EXPECT_EQ(std::string(socket->Name()), "EC2_Köcher");
-    EXPECT_EQ(std::string(static_cast<BerNachEC2Koecher&>(*socket).Koecher.Text12), "T50_0");
+    EXPECT_EQ(std::string(static_cast<BerNachEC2Koecher&>(*socket).Koecher.Druck[0].Tabelle), "T50_0");
 
     EXPECT_EQ(typeid(*CloneFuerPosition(andere, ec2)), typeid(BerNachEC2));
 
     // An existing socket check keeps its own socket record.
     BerNachEC2Koecher vorhanden;
-    vorhanden.Koecher.Werte6[2] = 4.5;
-    vorhanden.Koecher.Gruppen[1].Texte[0] = "x";
+    vorhanden.Koecher.fcd = 4.5;
+    vorhanden.Koecher.Zug[1].BewName = "x";
     auto klon = CloneFuerPosition(koecher, vorhanden);
     auto& k = static_cast<BerNachEC2Koecher&>(*klon);
-    EXPECT_EQ(k.Koecher.Werte6[2], 4.5);
-    EXPECT_EQ(std::string(k.Koecher.Gruppen[1].Texte[0]), "x");
-    EXPECT_EQ(std::string(k.Koecher.Gruppen[2].Texte[2]), "T51_2");
+    EXPECT_EQ(k.Koecher.fcd, 4.5);
+    EXPECT_EQ(std::string(k.Koecher.Zug[1].BewName), "x");
+    EXPECT_EQ(std::string(k.Koecher.Zug[2].Tabelle), "T51_2");
 
     BerNachEC3 ec3;
     EXPECT_EQ(typeid(*CloneFuerPosition(koecher, ec3)), typeid(BerNachEC3));
