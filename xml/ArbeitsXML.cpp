@@ -21,6 +21,12 @@ bool ArbeitsXML::SetDocument(const char* text)
     return parsed;
 }
 
+void ArbeitsXML::SetDocument(const CMarkupSTL& parsed)
+{
+    CMarkupSTL::operator=(parsed);
+    IndexSections();
+}
+
 void ArbeitsXML::IndexSections()
 {
     ResetPosition();

@@ -13,6 +13,9 @@ public:
 
     virtual bool Load(const char* fileName);
     virtual bool SetDocument(const char* text);
+    // Takes a parsed document over, index and bookmarks, without parsing
+    // its text again.
+    void SetDocument(const CMarkupSTL& parsed);
 
 private:
     void IndexSections();

@@ -195,7 +195,10 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job)
         const bool eingabeFehlt = !eingabe.FindElement("/mavrost");
         ArbeitsXML basis;
         ArbeitsXML pass;
-        basis.SetDocument(eingabeFehlt ? kLeeresBauteil : eingabe.GetDocument().c_str());
+        if (eingabeFehlt)
+            basis.SetDocument(kLeeresBauteil);
+        else
+            basis.SetDocument(static_cast<const CMarkupSTL&>(eingabe));
         std::vector<double> verlauf;
         Durchgang durchgang(ablauf, basis, job, verlauf);
         int nummer = 0;

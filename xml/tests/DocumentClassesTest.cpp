@@ -71,6 +71,21 @@ TEST(ArbeitsXMLTest, SectionBookmarks)
     EXPECT_FALSE(doc.RestorePosition("Statik"));
 }
 
+TEST(ArbeitsXMLTest, TakesAParsedDocumentOverWithItsSections)
+{
+    XMLParser parsed;
+    ASSERT_TRUE(parsed.SetDocument("<mavrost><Statik><Stab/></Statik><Nachweise/></mavrost>"));
+    ArbeitsXML doc;
+    doc.SetDocument(static_cast<const CMarkupSTL&>(parsed));
+    EXPECT_EQ(doc.GetDocument(), parsed.GetDocument());
+    ASSERT_TRUE(doc.RestorePosition("Statik"));
+    EXPECT_TRUE(doc.FindElement("Stab"));
+    EXPECT_TRUE(doc.RestorePosition("Nachweise"));
+    // The copy is its own: editing it leaves the source as it was.
+    doc.AddElement("Neu");
+    EXPECT_EQ(parsed.GetDocument(), "<mavrost><Statik><Stab/></Statik><Nachweise/></mavrost>");
+}
+
 TEST(ArbeitsXMLTest, LoadIndexesSections)
 {
     std::string name = "arbeits_";
