@@ -58,7 +58,7 @@ void C_HtmlWnd::OnTimer(unsigned id)
     Starten(*m_auftraege.Auftraege.begin()->second);
 }
 
-bool C_HtmlWnd::Starten(CSyncObj& auftrag)
+void C_HtmlWnd::Starten(CSyncObj& auftrag)
 {
     std::promise<void> bereit;
     std::future<void> gestartet = bereit.get_future();
@@ -70,11 +70,10 @@ bool C_HtmlWnd::Starten(CSyncObj& auftrag)
             BerechnungsThread(job);
         });
     } catch (const std::system_error&) {
-        return false;  // the job waits; the next Berechnung or 1064 tries again
+        return;  // the job waits; the next Berechnung or 1064 tries again
     }
     gestartet.wait();
     m_auftraege.LaufenderAuftrag = &auftrag;
-    return true;
 }
 
 void C_HtmlWnd::OnJobDone(const CSyncObj* auftrag)

@@ -50,7 +50,7 @@ public:
     static constexpr std::chrono::milliseconds kStartVerzug{50};
 
 private:
-    bool Starten(CSyncObj& auftrag);
+    void Starten(CSyncObj& auftrag);
     void LaufBeenden();
 
     Berechnungsauftraege& m_auftraege;

@@ -198,7 +198,7 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job)
         if (eingabeFehlt)
             basis.SetDocument(kLeeresBauteil);
         else
-            basis.SetDocument(static_cast<const CMarkupSTL&>(eingabe));
+            basis.SetDocument(eingabe);
         std::vector<double> verlauf;
         Durchgang durchgang(ablauf, basis, job, verlauf);
         int nummer = 0;
