@@ -13,11 +13,13 @@ constexpr double pi = std::numbers::pi;
 constexpr double twoPi = 2.0 * std::numbers::pi;
 constexpr int chordCount = 40;
 
-double Positive(double angle) { return angle < 0.0 ? angle + twoPi : angle; }
+double Positive(double angle)
+{
+    return angle < 0.0 ? angle + twoPi : angle;
+}
 
 // Integrals of cos^i sin^j over the arc's angle range, i + j <= 3.
-struct TrigIntegrals
-{
+struct TrigIntegrals {
     double i00, i10, i01, i20, i02, i11, i30, i03, i21, i12;
 
     TrigIntegrals(double a0, double a1)
@@ -56,14 +58,12 @@ int CircularOverlap(const B2dArc& a, const B2dArc& b, B2dIntersectionList& list)
         {lo, std::min(lo + len, shifted + bLen - twoPi)},
     };
     int added = 0;
-    for (const auto& [from, to] : pieces)
-    {
+    for (const auto& [from, to] : pieces) {
         if ((to - from) * a.radius <= 1e-10)
             continue;
-        for (double phi : {from, to})
-        {
+        for (double phi : {from, to}) {
             B2dIntersection r;
-            const B2dPoint p = a.Centre() + B2dPoint{std::cos(phi), std::sin(phi)} * a.radius;
+            const B2dPoint p = a.Centre() + B2dPoint {std::cos(phi), std::sin(phi)} * a.radius;
             r.x = p.x;
             r.y = p.y;
             a.ParameterOf(p, r.t);
@@ -78,7 +78,7 @@ int CircularOverlap(const B2dArc& a, const B2dArc& b, B2dIntersectionList& list)
     return added;
 }
 
-} // namespace
+}  // namespace
 
 // The sector terms from the arc's angle integrals: with x = cx + r cos, y = cy + r sin and
 // k = r (r + cx cos + cy sin) = P x dP/dtheta, the closed-chain terms are 1/2 int k,
@@ -91,13 +91,16 @@ B2dSegmentTerms B2dArc::Terms() const
     m.area = r / 2.0 * (r * in.i00 + cx * in.i10 + cy * in.i01);
     m.sx = r / 3.0 * (cy * r * in.i00 + cy * cx * in.i10 + (cy * cy + r2) * in.i01 + r * cx * in.i11 + r * cy * in.i02);
     m.sy = r / 3.0 * (cx * r * in.i00 + (cx * cx + r2) * in.i10 + cx * cy * in.i01 + r * cx * in.i20 + r * cy * in.i11);
-    m.qx = r / 4.0 * (cy * cy * r * in.i00 + cy * cy * cx * in.i10 + (cy * cy * cy + 2.0 * cy * r2) * in.i01 +
-                      2.0 * cy * r * cx * in.i11 + (2.0 * cy * cy * r + r3) * in.i02 + r2 * cx * in.i12 + r2 * cy * in.i03);
-    m.qy = r / 4.0 * (cx * cx * r * in.i00 + (cx * cx * cx + 2.0 * cx * r2) * in.i10 + cx * cx * cy * in.i01 +
-                      (2.0 * cx * cx * r + r3) * in.i20 + 2.0 * cx * cy * r * in.i11 + r2 * cx * in.i30 + r2 * cy * in.i21);
-    m.pxy = r / 4.0 * (cx * cy * r * (in.i00 + in.i02 + in.i20) + (cx * cx * cy + cy * r2) * in.i10 +
-                       (cx * cy * cy + cx * r2) * in.i01 + (cx * cx * r + cy * cy * r + r3) * in.i11 + r2 * cx * in.i21 +
-                       r2 * cy * in.i12);
+    m.qx = r / 4.0 *
+        (cy * cy * r * in.i00 + cy * cy * cx * in.i10 + (cy * cy * cy + 2.0 * cy * r2) * in.i01 +
+         2.0 * cy * r * cx * in.i11 + (2.0 * cy * cy * r + r3) * in.i02 + r2 * cx * in.i12 + r2 * cy * in.i03);
+    m.qy = r / 4.0 *
+        (cx * cx * r * in.i00 + (cx * cx * cx + 2.0 * cx * r2) * in.i10 + cx * cx * cy * in.i01 +
+         (2.0 * cx * cx * r + r3) * in.i20 + 2.0 * cx * cy * r * in.i11 + r2 * cx * in.i30 + r2 * cy * in.i21);
+    m.pxy = r / 4.0 *
+        (cx * cy * r * (in.i00 + in.i02 + in.i20) + (cx * cx * cy + cy * r2) * in.i10 +
+         (cx * cy * cy + cx * r2) * in.i01 + (cx * cx * r + cy * cy * r + r3) * in.i11 + r2 * cx * in.i21 +
+         r2 * cy * in.i12);
     return m;
 }
 
@@ -130,7 +133,7 @@ int B2dArc::SetThroughPoints(B2dPoint p0, B2dPoint p1, B2dPoint p2)
     B2dIntersectionList hit;
     if (b1.IntersectLine(b2, hit) != 1 || (hit[0].flags & B2dIntersection::Overlap))
         return -1;
-    const B2dPoint c{hit[0].x, hit[0].y};
+    const B2dPoint c {hit[0].x, hit[0].y};
     const double a0 = B2dVectorAngle(p0 - c), aE = B2dVectorAngle(p2 - c);
     double sw;
     if (clockwise)
@@ -146,7 +149,10 @@ B2dPoint B2dArc::At(double t) const
     return {cx + radius * std::cos(th), cy + radius * std::sin(th)};
 }
 
-std::unique_ptr<B2dSegment> B2dArc::Clone() const { return std::make_unique<B2dArc>(*this); }
+std::unique_ptr<B2dSegment> B2dArc::Clone() const
+{
+    return std::make_unique<B2dArc>(*this);
+}
 
 void B2dArc::Reverse()
 {
@@ -160,12 +166,10 @@ int B2dArc::WindingAngle(B2dPoint p, double& angle) const
     const double aS = Positive(std::atan2(s.y, s.x)), aE = Positive(std::atan2(e.y, e.x));
     B2dPoint v;
     double k = 0.0;
-    if (radius > B2dDistance(p, Centre()))
-    {
+    if (radius > B2dDistance(p, Centre())) {
         v = (Centre() * 2.0 - At(0.5)) - p;
         k = std::trunc(std::fabs(sweep) / twoPi) * twoPi * (sweep <= 0.0 ? -1.0 : 1.0);
-    }
-    else
+    } else
         v = p - Centre();
     const double beta = Positive(std::atan2(v.y, v.x));
     auto reduce = [](double a) { return a > twoPi ? a - twoPi : (a < 0.0 ? a + twoPi : a); };
@@ -175,14 +179,12 @@ int B2dArc::WindingAngle(B2dPoint p, double& angle) const
 
 double B2dArc::AreaTerm(bool exact) const
 {
-    if (!exact)
-    {
+    if (!exact) {
         double sum = 0.0;
         B2dPoint q0 = StartPoint();
-        for (int i = 1; i <= chordCount; ++i)
-        {
+        for (int i = 1; i <= chordCount; ++i) {
             const double th = startAngle + (sweep / chordCount) * i;
-            const B2dPoint q1{cx + radius * std::cos(th), cy + radius * std::sin(th)};
+            const B2dPoint q1 {cx + radius * std::cos(th), cy + radius * std::sin(th)};
             sum += B2dChordTerms::Area(q0, q1);
             q0 = q1;
         }
@@ -192,19 +194,27 @@ double B2dArc::AreaTerm(bool exact) const
     return (r / 2.0) * (cy * (std::cos(a0) - std::cos(a1)) + cx * (std::sin(a1) - std::sin(a0)) + r * sweep);
 }
 
-B2dPoint B2dArc::StartPoint() const { return At(0.0); }
+B2dPoint B2dArc::StartPoint() const
+{
+    return At(0.0);
+}
 
-B2dPoint B2dArc::EndPoint() const { return At(1.0); }
+B2dPoint B2dArc::EndPoint() const
+{
+    return At(1.0);
+}
 
-double B2dArc::Length() const { return std::fabs(sweep * radius); }
+double B2dArc::Length() const
+{
+    return std::fabs(sweep * radius);
+}
 
 void B2dArc::BoundingBox(B2dPoint& max, B2dPoint& min) const
 {
     constexpr double big = std::numeric_limits<double>::max();
     max = {-big, -big};
     min = {big, big};
-    for (B2dPoint p : {StartPoint(), EndPoint()})
-    {
+    for (B2dPoint p : {StartPoint(), EndPoint()}) {
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
     }
@@ -238,13 +248,19 @@ bool B2dArc::Derivative(double t, int order, B2dPoint& out, bool& vanishes) cons
 B2dPoint B2dArc::TangentAt(double t) const
 {
     const double th = startAngle + t * sweep;
-    const B2dPoint radial{std::cos(th), std::sin(th)};
+    const B2dPoint radial {std::cos(th), std::sin(th)};
     return B2dUnitNormal(sweep > 0.0 ? radial : -radial);
 }
 
-B2dPoint B2dArc::StartTangent() const { return TangentAt(0.0); }
+B2dPoint B2dArc::StartTangent() const
+{
+    return TangentAt(0.0);
+}
 
-B2dPoint B2dArc::EndTangent() const { return TangentAt(1.0); }
+B2dPoint B2dArc::EndTangent() const
+{
+    return TangentAt(1.0);
+}
 
 bool B2dArc::PointAt(double t, B2dPoint& out) const
 {
@@ -267,13 +283,11 @@ bool B2dArc::ParameterOf(B2dPoint p, double& t) const
         f += twoPi;
     const double g = f / sweep;
     const double e = (f > sweep ? f - twoPi : f + twoPi) / sweep;
-    if (g >= 0.0 && g <= 1.0)
-    {
+    if (g >= 0.0 && g <= 1.0) {
         t = g;
         return true;
     }
-    if (e >= 0.0 && e <= 1.0)
-    {
+    if (e >= 0.0 && e <= 1.0) {
         t = e;
         return true;
     }
@@ -318,7 +332,10 @@ bool B2dArc::EqualsArc(const B2dArc& a) const
     return cx == a.cx && cy == a.cy && radius == a.radius && startAngle == a.startAngle && sweep == a.sweep;
 }
 
-bool B2dArc::EqualsLine(const B2dLine&) const { return false; }
+bool B2dArc::EqualsLine(const B2dLine&) const
+{
+    return false;
+}
 
 int B2dArc::IntersectLine(const B2dLine& line, B2dIntersectionList& list) const
 {
@@ -347,8 +364,7 @@ int B2dArc::IntersectArc(const B2dArc& b, B2dIntersectionList& list) const
         r.flags = (onThis ? B2dIntersection::OnThis : 0) | (onOther ? B2dIntersection::OnOther : 0) | extra;
         list.push_back(r);
     };
-    if (std::fabs(h2) < 1e-10)
-    {
+    if (std::fabs(h2) < 1e-10) {
         add(f, B2dIntersection::TangentContact);
         return 1;
     }

@@ -5,8 +5,7 @@
 // A circular segment: P(t) at the angle startAngle + t * sweep (radians) on the circle of
 // the given centre and radius. A positive sweep runs counter-clockwise; its magnitude may
 // reach a full turn and more.
-class B2dArc : public B2dSegment
-{
+class B2dArc : public B2dSegment {
 public:
     double radius = 0.0;
     double cx = 0.0;
@@ -14,7 +13,7 @@ public:
     double startAngle = 0.0;
     double sweep = 0.0;
 
-    B2dArc() : B2dSegment(ArcKind) {}
+    B2dArc() : B2dSegment(ArcKind) { }
     B2dArc(B2dPoint centre, double r, double start, double sw);
 
     int Set(B2dPoint centre, double r, double start, double sw);

@@ -6,11 +6,17 @@
 
 namespace {
 
-double Zeroed(double v, double tol) { return std::fabs(v) < tol ? 0.0 : v; }
+double Zeroed(double v, double tol)
+{
+    return std::fabs(v) < tol ? 0.0 : v;
+}
 
-} // namespace
+}  // namespace
 
-B2dContour::B2dContour(const B2dContour& other) { Assign(other); }
+B2dContour::B2dContour(const B2dContour& other)
+{
+    Assign(other);
+}
 
 B2dContour& B2dContour::operator=(const B2dContour& other)
 {
@@ -32,9 +38,15 @@ void B2dContour::Assign(const B2dContour& other)
     mark = other.mark;
 }
 
-void B2dContour::Clear() { segments.clear(); }
+void B2dContour::Clear()
+{
+    segments.clear();
+}
 
-void B2dContour::Add(std::unique_ptr<B2dSegment> segment) { segments.push_back(std::move(segment)); }
+void B2dContour::Add(std::unique_ptr<B2dSegment> segment)
+{
+    segments.push_back(std::move(segment));
+}
 
 double B2dContour::SignedArea(bool exact) const
 {
@@ -61,8 +73,7 @@ double B2dContour::Length() const
 std::pair<double, double> B2dContour::FirstMoments() const
 {
     double sx = 0.0, sy = 0.0;
-    for (const auto& s : segments)
-    {
+    for (const auto& s : segments) {
         const auto [mx, my] = s->FirstMoments();
         sx += mx;
         sy += my;
@@ -82,8 +93,7 @@ B2dPoint B2dContour::Centroid(bool exact) const
 B2dContourMoments B2dContour::Moments() const
 {
     B2dSegmentTerms sum;
-    for (const auto& s : segments)
-    {
+    for (const auto& s : segments) {
         const B2dSegmentTerms m = s->Terms();
         sum.area += m.area;
         sum.sx += m.sx;
@@ -112,15 +122,17 @@ std::pair<double, double> B2dContour::SecondMoments() const
     return {m.ix, m.iy};
 }
 
-double B2dContour::ProductMoment() const { return Moments().ixy; }
+double B2dContour::ProductMoment() const
+{
+    return Moments().ixy;
+}
 
 void B2dContour::BoundingBox(B2dPoint& max, B2dPoint& min) const
 {
     if (segments.empty())
         return;
     segments.front()->BoundingBox(max, min);
-    for (std::size_t i = 1; i < segments.size(); ++i)
-    {
+    for (std::size_t i = 1; i < segments.size(); ++i) {
         B2dPoint hi, lo;
         segments[i]->BoundingBox(hi, lo);
         max = {std::max(max.x, hi.x), std::max(max.y, hi.y)};
@@ -157,8 +169,7 @@ bool B2dContour::CheckClosed(double tolerance)
 bool B2dContour::WindingNumber(B2dPoint p, double& w) const
 {
     w = 0.0;
-    for (const auto& s : segments)
-    {
+    for (const auto& s : segments) {
         double a = 0.0;
         if (s->WindingAngle(p, a) == -1)
             return true;

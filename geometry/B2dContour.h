@@ -10,11 +10,10 @@
 #include <vector>
 
 // Area, centroid and centroidal moments of one contour (the zero tests applied).
-struct B2dContourMoments
-{
+struct B2dContourMoments {
     double area = 0.0;
-    double sx = 0.0; // integral of y dA
-    double sy = 0.0; // integral of x dA
+    double sx = 0.0;  // integral of y dA
+    double sy = 0.0;  // integral of x dA
     B2dPoint centroid;
     double ix = 0.0;
     double iy = 0.0;
@@ -23,22 +22,19 @@ struct B2dContourMoments
 
 // A chain of owned segments, normally closed; counter-clockwise chains bound material,
 // clockwise chains holes. Copies are deep.
-class B2dContour
-{
+class B2dContour {
 public:
-    enum Flag : int
-    {
+    enum Flag : int {
         Closed = 1,
     };
-    enum Mark : int
-    {
-        ForeignCopy = 1, // copied from the other operand of a boolean operation
-        Outside = 2,     // such a copy found outside the region it was copied into
+    enum Mark : int {
+        ForeignCopy = 1,  // copied from the other operand of a boolean operation
+        Outside = 2,  // such a copy found outside the region it was copied into
     };
 
     std::vector<std::unique_ptr<B2dSegment>> segments;
     int flags = 0;
-    int parent = 0; // innermost containing contour of the region, -1 at the top level
+    int parent = 0;  // innermost containing contour of the region, -1 at the top level
     int mark = 0;
 
     B2dContour() = default;

@@ -19,21 +19,19 @@ constexpr double pointTol = 1e-9;
 constexpr double angleTol = 1e-9;
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
-struct Contact
-{
+struct Contact {
     B2dPoint p;
-    int i = 0;      // segment of this contour
+    int i = 0;  // segment of this contour
     double t = 0.0;
-    int j = 0;      // segment of the other chain
+    int j = 0;  // segment of the other chain
     double u = 0.0;
-    double s = 0.0; // position along the other chain
+    double s = 0.0;  // position along the other chain
     int pair = -1;  // both ends of one shared stretch carry the same number
     bool tangent = false;
 };
 
 // A ray leaving the meeting point: unit direction and signed curvature along it.
-struct Ray
-{
+struct Ray {
     B2dPoint d;
     double k = 0.0;
 };
@@ -46,13 +44,18 @@ double Curvature(const B2dSegment& s, double t)
     return k;
 }
 
-Ray Forward(const B2dSegment& s, double t) { return {s.TangentAt(t), Curvature(s, t)}; }
+Ray Forward(const B2dSegment& s, double t)
+{
+    return {s.TangentAt(t), Curvature(s, t)};
+}
 
-Ray Backward(const B2dSegment& s, double t) { return {-s.TangentAt(t), -Curvature(s, t)}; }
+Ray Backward(const B2dSegment& s, double t)
+{
+    return {-s.TangentAt(t), -Curvature(s, t)};
+}
 
 // The other side of the meeting: a closed contour, or the carrier of one segment.
-struct OtherChain
-{
+struct OtherChain {
     const B2dContour* contour = nullptr;
     const B2dSegment* segment = nullptr;
 
@@ -61,8 +64,7 @@ struct OtherChain
 
     Ray Arriving(const Contact& c) const
     {
-        if (contour && c.u < paramTol)
-        {
+        if (contour && c.u < paramTol) {
             const int n = Count();
             return Backward((*this)[(c.j + n - 1) % n], 1.0);
         }
@@ -77,7 +79,10 @@ struct OtherChain
     }
 };
 
-int Wrap(int i, int n) { return (i % n + n) % n; }
+int Wrap(int i, int n)
+{
+    return (i % n + n) % n;
+}
 
 // Angle of w counter-clockwise from a, in [0, 2pi).
 double AngleFrom(B2dPoint a, B2dPoint w)
@@ -93,18 +98,13 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
 {
     const int n = c.Count();
     Ray in, out;
-    if (at.t < paramTol)
-    {
+    if (at.t < paramTol) {
         in = Backward(c[Wrap(at.i - 1, n)], 1.0);
         out = Forward(c[at.i], 0.0);
-    }
-    else if (at.t > 1.0 - paramTol)
-    {
+    } else if (at.t > 1.0 - paramTol) {
         in = Backward(c[at.i], 1.0);
         out = Forward(c[Wrap(at.i + 1, n)], 0.0);
-    }
-    else
-    {
+    } else {
         in = Backward(c[at.i], at.t);
         out = Forward(c[at.i], at.t);
     }
@@ -120,10 +120,13 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
 bool BoxesMeet(const B2dPoint& maxA, const B2dPoint& minA, const B2dPoint& maxB, const B2dPoint& minB)
 {
     return minA.x <= maxB.x + pointTol && minB.x <= maxA.x + pointTol && minA.y <= maxB.y + pointTol &&
-           minB.y <= maxA.y + pointTol;
+        minB.y <= maxA.y + pointTol;
 }
 
-bool Near(B2dPoint a, B2dPoint b) { return B2dDistance(a, b) < pointTol; }
+bool Near(B2dPoint a, B2dPoint b)
+{
+    return B2dDistance(a, b) < pointTol;
+}
 
 // All meetings of the contour's segments with the other chain's segments.
 void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOther, std::vector<Contact>& out)
@@ -135,19 +138,17 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
             other[j].BoundingBox(boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)]);
     B2dIntersectionList raw;
     int pairs = 0;
-    for (int i = 0; i < n; ++i)
-    {
+    for (int i = 0; i < n; ++i) {
         B2dPoint hi, lo;
         if (other.contour)
             c[i].BoundingBox(hi, lo);
-        for (int j = 0; j < m; ++j)
-        {
-            if (other.contour && !BoxesMeet(hi, lo, boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)]))
+        for (int j = 0; j < m; ++j) {
+            if (other.contour &&
+                !BoxesMeet(hi, lo, boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)]))
                 continue;
             raw.clear();
             c[i].IntersectWith(other[j], raw);
-            for (std::size_t k = 0; k < raw.size(); ++k)
-            {
+            for (std::size_t k = 0; k < raw.size(); ++k) {
                 const B2dIntersection& r = raw[k];
                 const bool overlap = (r.flags & B2dIntersection::Overlap) != 0;
                 const bool onThis = r.t >= -paramTol && r.t <= 1.0 + paramTol;
@@ -178,13 +179,11 @@ std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& conta
     std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.s < b.s; });
     std::vector<std::vector<const Contact*>> groups;
     std::vector<int> open;
-    for (const Contact& ct : contacts)
-    {
+    for (const Contact& ct : contacts) {
         if (groups.empty() || (open.empty() && !Near(ct.p, groups.back().back()->p)))
             groups.emplace_back();
         groups.back().push_back(&ct);
-        if (ct.pair >= 0)
-        {
+        if (ct.pair >= 0) {
             auto it = std::find(open.begin(), open.end(), ct.pair);
             if (it == open.end())
                 open.push_back(ct.pair);
@@ -192,8 +191,7 @@ std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& conta
                 open.erase(it);
         }
     }
-    if (closed && groups.size() > 1 && Near(groups.front().front()->p, groups.back().back()->p))
-    {
+    if (closed && groups.size() > 1 && Near(groups.front().front()->p, groups.back().back()->p)) {
         auto& last = groups.back();
         last.insert(last.end(), groups.front().begin(), groups.front().end());
         groups.erase(groups.begin());
@@ -217,12 +215,10 @@ B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
 // A position within paramTol of a vertex becomes the start of the segment after it.
 void AtVertex(int& segment, double& t, int count)
 {
-    if (t > 1.0 - paramTol)
-    {
+    if (t > 1.0 - paramTol) {
         segment = (segment + 1) % count;
         t = 0.0;
-    }
-    else if (t < paramTol)
+    } else if (t < paramTol)
         t = 0.0;
 }
 
@@ -232,14 +228,13 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
 {
     const bool closed = other.contour != nullptr;
     const auto groups = GroupEvents(contacts, closed);
-    for (const auto& g : groups)
-    {
+    for (const auto& g : groups) {
         const Contact& entry = *g.front();
         const Contact& exit = *g.back();
         const int from = SideOf(c, entry, other.Arriving(entry));
         const int to = SideOf(c, exit, other.Leaving(exit));
         if (from == 0 || to == 0)
-            continue; // the other boundary runs along this one all the way round
+            continue;  // the other boundary runs along this one all the way round
         const bool tangent = std::any_of(g.begin(), g.end(), [](const Contact* x) { return x->tangent; });
         B2dIntersection r;
         if (from < 0 && to > 0)
@@ -249,8 +244,7 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
         else
             r = RecordAt(entry, from > 0 ? B2dIntersection::TouchLeft : B2dIntersection::TouchRight, tangent);
         AtVertex(r.segment, r.t, c.Count());
-        if (closed)
-        {
+        if (closed) {
             r.flags |= B2dIntersection::OnOther;
             AtVertex(r.otherSegment, r.u, other.Count());
         }
@@ -274,8 +268,7 @@ std::unique_ptr<B2dSegment> Carrier(const B2dContour& c, const B2dSegment& s, do
     B2dPoint hi, lo;
     c.BoundingBox(hi, lo);
     double pmin = 0.0, pmax = 1.0;
-    for (B2dPoint q : {hi, lo, B2dPoint{hi.x, lo.y}, B2dPoint{lo.x, hi.y}})
-    {
+    for (B2dPoint q : {hi, lo, B2dPoint {hi.x, lo.y}, B2dPoint {lo.x, hi.y}}) {
         const double p = B2dDot(q - a, d) / l2;
         pmin = std::min(pmin, p);
         pmax = std::max(pmax, p);
@@ -294,7 +287,7 @@ void SortBy(B2dIntersectionList& list, bool alongOther)
     });
 }
 
-} // namespace
+}  // namespace
 
 int B2dContour::IntersectSegment(const B2dSegment& other, B2dIntersectionList& list) const
 {
@@ -308,8 +301,7 @@ int B2dContour::IntersectSegment(const B2dSegment& other, B2dIntersectionList& l
     std::vector<Contact> contacts;
     CollectContacts(*this, chain, false, contacts);
     ClassifyEvents(*this, chain, contacts, list);
-    for (auto& r : list)
-    {
+    for (auto& r : list) {
         r.u = u0 + du * r.u;
         if (r.u >= 0.0 && r.u <= 1.0)
             r.flags |= B2dIntersection::OnOther;

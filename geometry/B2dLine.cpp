@@ -17,7 +17,8 @@ B2dSegmentTerms B2dChordTerms::All(B2dPoint p, B2dPoint q)
     return m;
 }
 
-B2dLine::B2dLine(B2dPoint start, B2dPoint end) : B2dSegment(LineKind), x1(start.x), y1(start.y), x2(end.x), y2(end.y) {}
+B2dLine::B2dLine(B2dPoint start, B2dPoint end)
+    : B2dSegment(LineKind), x1(start.x), y1(start.y), x2(end.x), y2(end.y) { }
 
 void B2dLine::SetPoints(B2dPoint p1, B2dPoint p2)
 {
@@ -33,11 +34,20 @@ void B2dLine::SetDirection(B2dPoint start, B2dPoint direction, double length)
     SetPoints(start, start + direction * (length / B2dLength(direction)));
 }
 
-void B2dLine::Assign(const B2dLine& other) { *this = other; }
+void B2dLine::Assign(const B2dLine& other)
+{
+    *this = other;
+}
 
-double B2dLine::Direction() const { return B2dVectorAngle(EndPoint() - StartPoint()); }
+double B2dLine::Direction() const
+{
+    return B2dVectorAngle(EndPoint() - StartPoint());
+}
 
-std::unique_ptr<B2dSegment> B2dLine::Clone() const { return std::make_unique<B2dLine>(*this); }
+std::unique_ptr<B2dSegment> B2dLine::Clone() const
+{
+    return std::make_unique<B2dLine>(*this);
+}
 
 void B2dLine::Reverse()
 {
@@ -56,11 +66,20 @@ int B2dLine::WindingAngle(B2dPoint p, double& angle) const
     return 0;
 }
 
-double B2dLine::AreaTerm(bool) const { return B2dChordTerms::Area(StartPoint(), EndPoint()); }
+double B2dLine::AreaTerm(bool) const
+{
+    return B2dChordTerms::Area(StartPoint(), EndPoint());
+}
 
-B2dSegmentTerms B2dLine::Terms() const { return B2dChordTerms::All({x1, y1}, {x2, y2}); }
+B2dSegmentTerms B2dLine::Terms() const
+{
+    return B2dChordTerms::All({x1, y1}, {x2, y2});
+}
 
-double B2dLine::Length() const { return B2dDistance(StartPoint(), EndPoint()); }
+double B2dLine::Length() const
+{
+    return B2dDistance(StartPoint(), EndPoint());
+}
 
 void B2dLine::BoundingBox(B2dPoint& max, B2dPoint& min) const
 {
@@ -89,9 +108,15 @@ B2dPoint B2dLine::TangentAt(double) const
     return len < 1e-10 ? d : d / len;
 }
 
-B2dPoint B2dLine::StartTangent() const { return TangentAt(0.0); }
+B2dPoint B2dLine::StartTangent() const
+{
+    return TangentAt(0.0);
+}
 
-B2dPoint B2dLine::EndTangent() const { return TangentAt(1.0); }
+B2dPoint B2dLine::EndTangent() const
+{
+    return TangentAt(1.0);
+}
 
 bool B2dLine::PointAt(double t, B2dPoint& out) const
 {
@@ -115,9 +140,15 @@ bool B2dLine::ParameterOf(B2dPoint p, double& t) const
     return true;
 }
 
-void B2dLine::Translate(B2dPoint v) { SetPoints(StartPoint() + v, EndPoint() + v); }
+void B2dLine::Translate(B2dPoint v)
+{
+    SetPoints(StartPoint() + v, EndPoint() + v);
+}
 
-void B2dLine::Transform(const B2dMatrix& m) { SetPoints(m.Apply(StartPoint()), m.Apply(EndPoint())); }
+void B2dLine::Transform(const B2dMatrix& m)
+{
+    SetPoints(m.Apply(StartPoint()), m.Apply(EndPoint()));
+}
 
 std::unique_ptr<B2dSegment> B2dLine::SubSegment(double t1, double t2, double* remap) const
 {
@@ -129,13 +160,22 @@ std::unique_ptr<B2dSegment> B2dLine::SubSegment(double t1, double t2, double* re
     return piece;
 }
 
-bool B2dLine::EqualsArc(const B2dArc&) const { return false; }
+bool B2dLine::EqualsArc(const B2dArc&) const
+{
+    return false;
+}
 
-bool B2dLine::EqualsLine(const B2dLine& l) const { return x1 == l.x1 && y1 == l.y1 && x2 == l.x2 && y2 == l.y2; }
+bool B2dLine::EqualsLine(const B2dLine& l) const
+{
+    return x1 == l.x1 && y1 == l.y1 && x2 == l.x2 && y2 == l.y2;
+}
 
 namespace {
 
-bool InUnit(double t) { return t >= 0.0 && t <= 1.0; }
+bool InUnit(double t)
+{
+    return t >= 0.0 && t <= 1.0;
+}
 
 int OnFlags(double t, double u)
 {
@@ -159,8 +199,7 @@ int CollinearOverlap(const B2dLine& a, const B2dLine& b, B2dIntersectionList& li
     const double lo = std::max(0.0, std::min(s0, s1)), hi = std::min(1.0, std::max(s0, s1));
     if ((hi - lo) * la <= 1e-10)
         return 0;
-    for (double t : {lo, hi})
-    {
+    for (double t : {lo, hi}) {
         B2dIntersection r;
         const B2dPoint p = pa + da * t;
         r.x = p.x;
@@ -173,7 +212,7 @@ int CollinearOverlap(const B2dLine& a, const B2dLine& b, B2dIntersectionList& li
     return 2;
 }
 
-} // namespace
+}  // namespace
 
 int B2dLine::IntersectLine(const B2dLine& b, B2dIntersectionList& list) const
 {
@@ -212,8 +251,7 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
         r.flags = (InUnit(t) ? B2dIntersection::OnThis : 0) | (onArc ? B2dIntersection::OnOther : 0) | extra;
         list.push_back(r);
     };
-    if (std::fabs(d) < 1e-10)
-    {
+    if (std::fabs(d) < 1e-10) {
         add(-l / (2.0 * g), B2dIntersection::TangentContact);
         return 1;
     }

@@ -3,15 +3,14 @@
 #include "geometry/B2dSegment.h"
 
 // A straight segment from (x1, y1) to (x2, y2): P(t) = start + t * (end - start).
-class B2dLine : public B2dSegment
-{
+class B2dLine : public B2dSegment {
 public:
     double x1 = 0.0;
     double y1 = 0.0;
     double x2 = 0.0;
     double y2 = 0.0;
 
-    B2dLine() : B2dSegment(LineKind) {}
+    B2dLine() : B2dSegment(LineKind) { }
     B2dLine(B2dPoint start, B2dPoint end);
 
     void SetPoints(B2dPoint p1, B2dPoint p2);
@@ -55,8 +54,7 @@ protected:
 int B2dLineIntersect(const B2dLine& a, const B2dLine& b, B2dPoint& out);
 
 // The closed-chain terms of a straight piece from p to q (area, moments).
-struct B2dChordTerms
-{
+struct B2dChordTerms {
     static double Area(B2dPoint p, B2dPoint q) { return (p.x * q.y - q.x * p.y) / 2.0; }
     static B2dSegmentTerms All(B2dPoint p, B2dPoint q);
 };

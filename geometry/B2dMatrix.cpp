@@ -4,7 +4,10 @@
 
 #include <cmath>
 
-B2dMatrix::B2dMatrix() { Init(1); }
+B2dMatrix::B2dMatrix()
+{
+    Init(1);
+}
 
 B2dMatrix::B2dMatrix(int kind)
 {
@@ -12,7 +15,10 @@ B2dMatrix::B2dMatrix(int kind)
     Init(kind);
 }
 
-int B2dMatrix::Init(int kind) { return square_matrix::Init(m, kind); }
+int B2dMatrix::Init(int kind)
+{
+    return square_matrix::Init(m, kind);
+}
 
 B2dMatrix B2dMatrix::Multiply(const B2dMatrix& other) const
 {
@@ -68,15 +74,13 @@ void B2dMatrix::SetAxes(B2dPoint origin, B2dPoint axis1, B2dPoint axis2)
 
 int B2dMatrix::Invert(B2dMatrix& out) const
 {
-    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-                     - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
-                     + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+        m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     if (std::fabs(det) < 1e-10)
         return -1;
     // Transposed cofactors: inv[c][r] = cofactor(r, c) / det.
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-        {
+        for (int c = 0; c < 3; ++c) {
             const int r1 = (r + 1) % 3, r2 = (r + 2) % 3, c1 = (c + 1) % 3, c2 = (c + 2) % 3;
             out.m[c][r] = (m[r1][c1] * m[r2][c2] - m[r1][c2] * m[r2][c1]) / det;
         }

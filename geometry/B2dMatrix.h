@@ -4,12 +4,11 @@
 
 // Homogeneous 3x3 transformation of the plane, row-major m[row][column].
 // A point (x, y) is the column (x, y, 1): the translation is the third column.
-class B2dMatrix
-{
+class B2dMatrix {
 public:
     double m[3][3];
 
-    B2dMatrix(); // identity
+    B2dMatrix();  // identity
     explicit B2dMatrix(int kind);
 
     // kind 0: all zero, kind 1: identity; both return 0. Any other kind returns kind - 1
@@ -33,8 +32,7 @@ public:
 };
 
 // The 2x2 matrix of the solid modeller's surface curvature, row-major.
-class B2dMatrix2x2
-{
+class B2dMatrix2x2 {
 public:
     double m[2][2];
 

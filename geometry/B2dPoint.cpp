@@ -4,13 +4,25 @@
 #include <cmath>
 #include <numbers>
 
-double B2dDot(B2dPoint a, B2dPoint b) { return a.x * b.x + a.y * b.y; }
+double B2dDot(B2dPoint a, B2dPoint b)
+{
+    return a.x * b.x + a.y * b.y;
+}
 
-double B2dCross(B2dPoint a, B2dPoint b) { return a.x * b.y - a.y * b.x; }
+double B2dCross(B2dPoint a, B2dPoint b)
+{
+    return a.x * b.y - a.y * b.x;
+}
 
-double B2dLength(B2dPoint v) { return std::hypot(v.x, v.y); }
+double B2dLength(B2dPoint v)
+{
+    return std::hypot(v.x, v.y);
+}
 
-double B2dDistance(B2dPoint a, B2dPoint b) { return B2dLength(b - a); }
+double B2dDistance(B2dPoint a, B2dPoint b)
+{
+    return B2dLength(b - a);
+}
 
 double B2dVectorAngle(B2dPoint v)
 {

@@ -1,18 +1,35 @@
 #pragma once
 
 // A point or vector of the planar geometry.
-struct B2dPoint
-{
+struct B2dPoint {
     double x = 0.0;
     double y = 0.0;
 };
 
-inline B2dPoint operator+(B2dPoint a, B2dPoint b) { return {a.x + b.x, a.y + b.y}; }
-inline B2dPoint operator-(B2dPoint a, B2dPoint b) { return {a.x - b.x, a.y - b.y}; }
-inline B2dPoint operator-(B2dPoint a) { return {-a.x, -a.y}; }
-inline B2dPoint operator*(B2dPoint a, double s) { return {a.x * s, a.y * s}; }
-inline B2dPoint operator*(double s, B2dPoint a) { return {a.x * s, a.y * s}; }
-inline B2dPoint operator/(B2dPoint a, double s) { return {a.x / s, a.y / s}; }
+inline B2dPoint operator+(B2dPoint a, B2dPoint b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+inline B2dPoint operator-(B2dPoint a, B2dPoint b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+inline B2dPoint operator-(B2dPoint a)
+{
+    return {-a.x, -a.y};
+}
+inline B2dPoint operator*(B2dPoint a, double s)
+{
+    return {a.x * s, a.y * s};
+}
+inline B2dPoint operator*(double s, B2dPoint a)
+{
+    return {a.x * s, a.y * s};
+}
+inline B2dPoint operator/(B2dPoint a, double s)
+{
+    return {a.x / s, a.y / s};
+}
 
 double B2dDot(B2dPoint a, B2dPoint b);
 // z component of a x b: positive when b lies counter-clockwise of a.

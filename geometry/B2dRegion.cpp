@@ -6,9 +6,12 @@
 
 namespace {
 
-double Zeroed(double v, double tol) { return std::fabs(v) < tol ? 0.0 : v; }
+double Zeroed(double v, double tol)
+{
+    return std::fabs(v) < tol ? 0.0 : v;
+}
 
-} // namespace
+}  // namespace
 
 void B2dRegion::RemoveContour(int i)
 {
@@ -27,8 +30,7 @@ double B2dRegion::Area() const
 std::pair<double, double> B2dRegion::FirstMoments() const
 {
     double sx = 0.0, sy = 0.0;
-    for (const auto& c : contours)
-    {
+    for (const auto& c : contours) {
         const auto [mx, my] = c.FirstMoments();
         sx += mx;
         sy += my;
@@ -43,14 +45,12 @@ B2dRegion::Totals B2dRegion::Moments() const
     B2dContourMoments stack[local];
     std::vector<B2dContourMoments> heap;
     B2dContourMoments* m = stack;
-    if (contours.size() > local)
-    {
+    if (contours.size() > local) {
         heap.resize(contours.size());
         m = heap.data();
     }
     double a = 0.0, sx = 0.0, sy = 0.0;
-    for (std::size_t k = 0; k < contours.size(); ++k)
-    {
+    for (std::size_t k = 0; k < contours.size(); ++k) {
         m[k] = contours[k].Moments();
         a += m[k].area;
         sx += m[k].sx;
@@ -60,14 +60,12 @@ B2dRegion::Totals B2dRegion::Moments() const
     t.area = Zeroed(a, 1e-10);
     sx = Zeroed(sx, 1e-10);
     sy = Zeroed(sy, 1e-10);
-    if (t.area != 0.0)
-    {
+    if (t.area != 0.0) {
         t.xc = sy / t.area;
         t.yc = sx / t.area;
     }
     // Parallel axes from each contour's own centroid; a hole's negative area subtracts.
-    for (std::size_t k = 0; k < contours.size(); ++k)
-    {
+    for (std::size_t k = 0; k < contours.size(); ++k) {
         const double dx = m[k].centroid.x - t.xc, dy = m[k].centroid.y - t.yc;
         t.ix += m[k].ix + m[k].area * dy * dy;
         t.iy += m[k].iy + m[k].area * dx * dx;
@@ -93,13 +91,25 @@ std::pair<double, double> B2dRegion::SecondMoments() const
     return {t.ix, t.iy};
 }
 
-double B2dRegion::ProductMoment() const { return Moments().ixy; }
+double B2dRegion::ProductMoment() const
+{
+    return Moments().ixy;
+}
 
-std::pair<double, double> B2dRegion::SectionModuli() const { return SectionModuli(Moments()); }
+std::pair<double, double> B2dRegion::SectionModuli() const
+{
+    return SectionModuli(Moments());
+}
 
-double B2dRegion::PrincipalAngle() const { return PrincipalAngle(Moments()); }
+double B2dRegion::PrincipalAngle() const
+{
+    return PrincipalAngle(Moments());
+}
 
-std::pair<double, double> B2dRegion::PrincipalMoments() const { return PrincipalMoments(Moments()); }
+std::pair<double, double> B2dRegion::PrincipalMoments() const
+{
+    return PrincipalMoments(Moments());
+}
 
 B2dSectionValues B2dRegion::SectionValues() const
 {
@@ -118,7 +128,7 @@ B2dSectionValues B2dRegion::SectionValues() const
 
 std::pair<double, double> B2dRegion::SectionModuli(const Totals& t) const
 {
-    B2dPoint max{t.xc, t.yc}, min{t.xc, t.yc};
+    B2dPoint max {t.xc, t.yc}, min {t.xc, t.yc};
     BoundingBox(max, min);
     const double ey = std::max(std::fabs(min.y - t.yc), std::fabs(max.y - t.yc));
     const double ex = std::max(std::fabs(min.x - t.xc), std::fabs(max.x - t.xc));
@@ -132,15 +142,12 @@ double B2dRegion::PrincipalAngle(const Totals& t)
     const double d = t.ix - t.iy;
     double angle;
     // Relative tests written as products so that a region without moments gives 0.
-    if (d == 0.0 || std::fabs(d) < 1e-6 * std::fabs(t.ix))
-    {
+    if (d == 0.0 || std::fabs(d) < 1e-6 * std::fabs(t.ix)) {
         if (t.ixy == 0.0 || std::fabs(t.ixy) < 1e-6 * std::fabs(t.ix))
             angle = 0.0;
         else
             angle = t.ixy < 0.0 ? 45.0 : 135.0;
-    }
-    else
-    {
+    } else {
         angle = std::atan(2.0 * t.ixy / (t.iy - t.ix)) * 28.64788975654116;
         if (std::fabs(d) >= 0.0001 && t.iy > t.ix)
             angle += 90.0;
@@ -158,19 +165,15 @@ std::pair<double, double> B2dRegion::PrincipalMoments(const Totals& t)
 void B2dRegion::BoundingBox(B2dPoint& max, B2dPoint& min) const
 {
     bool any = false;
-    for (const auto& c : contours)
-    {
+    for (const auto& c : contours) {
         if (c.segments.empty())
             continue;
         B2dPoint hi, lo;
         c.BoundingBox(hi, lo);
-        if (any)
-        {
+        if (any) {
             max = {std::max(max.x, hi.x), std::max(max.y, hi.y)};
             min = {std::min(min.x, lo.x), std::min(min.y, lo.y)};
-        }
-        else
-        {
+        } else {
             max = hi;
             min = lo;
         }
@@ -194,11 +197,9 @@ int B2dRegion::Intersections(const B2dSegment& cut, B2dIntersectionList& list) c
 {
     list.clear();
     B2dIntersectionList part;
-    for (int k = 0; k < Count(); ++k)
-    {
+    for (int k = 0; k < Count(); ++k) {
         contours[static_cast<std::size_t>(k)].Intersections(cut, part);
-        for (auto& r : part)
-        {
+        for (auto& r : part) {
             r.contour = k;
             list.push_back(r);
         }

@@ -6,8 +6,7 @@
 #include <vector>
 
 // Every section value of a region, as the single queries give them.
-struct B2dSectionValues
-{
+struct B2dSectionValues {
     double area = 0.0;
     B2dPoint centroid;
     double ix = 0.0;
@@ -15,7 +14,7 @@ struct B2dSectionValues
     double ixy = 0.0;
     double wx = 0.0;
     double wy = 0.0;
-    double principalAngle = 0.0; // degrees
+    double principalAngle = 0.0;  // degrees
     double i1 = 0.0;
     double i2 = 0.0;
 };
@@ -23,8 +22,7 @@ struct B2dSectionValues
 // A planar area bounded by contours: counter-clockwise contours add material, clockwise
 // ones take it away; a region whose top-level contour runs clockwise stands for the
 // complement of what that contour encloses. Copies are deep.
-class B2dRegion
-{
+class B2dRegion {
 public:
     std::vector<B2dContour> contours;
 
@@ -78,8 +76,7 @@ public:
     static int NextOtherCrossing(const B2dIntersectionList& list, int c, int s, double u, int n);
 
 private:
-    struct Totals
-    {
+    struct Totals {
         double area = 0.0;
         double xc = 0.0;
         double yc = 0.0;

@@ -13,11 +13,9 @@ namespace {
 
 double DistanceTo(const B2dSegment& s, B2dPoint p)
 {
-    if (const auto* arc = dynamic_cast<const B2dArc*>(&s))
-    {
+    if (const auto* arc = dynamic_cast<const B2dArc*>(&s)) {
         double t;
-        if (std::fabs(arc->sweep) >= 1e-10 && B2dDistance(p, arc->Centre()) > 1e-10)
-        {
+        if (std::fabs(arc->sweep) >= 1e-10 && B2dDistance(p, arc->Centre()) > 1e-10) {
             // The nearest point of the circle counts when it lies on the arc.
             const B2dPoint foot = arc->Centre() + (p - arc->Centre()) * (arc->radius / B2dDistance(p, arc->Centre()));
             if (arc->ParameterOf(foot, t))
@@ -44,19 +42,16 @@ double DistanceTo(const B2dContour& d, B2dPoint p)
 // within 1e-9 of d's boundary.
 bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
 {
-    B2dPoint hi{0, 0}, lo{0, 0};
+    B2dPoint hi {0, 0}, lo {0, 0};
     c.BoundingBox(hi, lo);
     const double clear = 1e-6 * std::max(hi.x - lo.x, hi.y - lo.y);
     double farthest = 0.0;
-    for (const auto& s : c.segments)
-    {
+    for (const auto& s : c.segments) {
         B2dPoint mid;
         s->PointAt(0.5, mid);
-        for (B2dPoint p : {mid, s->StartPoint()})
-        {
+        for (B2dPoint p : {mid, s->StartPoint()}) {
             const double dist = DistanceTo(d, p);
-            if (dist > farthest)
-            {
+            if (dist > farthest) {
                 farthest = dist;
                 out = p;
                 if (dist > clear)
@@ -75,15 +70,15 @@ bool Coincide(const B2dContour& a, const B2dContour& b)
 
 bool HasCrossing(const B2dIntersectionList& list)
 {
-    return std::any_of(list.begin(), list.end(), [](const auto& r) { return (r.flags & B2dIntersection::Crossing) != 0; });
+    return std::any_of(list.begin(), list.end(),
+                       [](const auto& r) { return (r.flags & B2dIntersection::Crossing) != 0; });
 }
 
 int NextAlong(const B2dIntersectionList& list, int c, int s, double x, int n, bool other)
 {
     int best = -1, bestF = 32766;
     double bestT = 2.0;
-    for (int k = 0; k < static_cast<int>(list.size()); ++k)
-    {
+    for (int k = 0; k < static_cast<int>(list.size()); ++k) {
         const B2dIntersection& r = list[static_cast<std::size_t>(k)];
         if ((other ? r.otherContour : r.contour) != c)
             continue;
@@ -91,8 +86,7 @@ int NextAlong(const B2dIntersectionList& list, int c, int s, double x, int n, bo
         const double t = other ? r.u : r.t;
         if (f < s || (f == s && x >= t))
             f += n;
-        if (f < bestF || (f == bestF && t < bestT))
-        {
+        if (f < bestF || (f == bestF && t < bestT)) {
             best = k;
             bestF = f;
             bestT = t;
@@ -117,8 +111,7 @@ void KeepContained(B2dRegion& into, const B2dRegion& from, const std::vector<boo
     const bool top = TopIsComplement(into);
     const int own = into.Count();
     for (int i = 0; i < from.Count(); ++i)
-        if (!skip[static_cast<std::size_t>(i)])
-        {
+        if (!skip[static_cast<std::size_t>(i)]) {
             into.AddContour(from.contours[static_cast<std::size_t>(i)]);
             into.contours.back().mark = B2dContour::ForeignCopy;
         }
@@ -130,7 +123,7 @@ void KeepContained(B2dRegion& into, const B2dRegion& from, const std::vector<boo
     into.contours.resize(static_cast<std::size_t>(own));
 }
 
-} // namespace
+}  // namespace
 
 bool B2dContour::IsInside(const B2dContour& d, int mode) const
 {
@@ -151,21 +144,18 @@ bool B2dContour::ExtractPart(int i, double t, int j, double u, bool forward, B2d
     if (n == 0 || i < 0 || j < 0 || i >= n || j >= n)
         return false;
     int ks = i, ke = j;
-    if (i == j)
-    {
+    if (i == j) {
         if (forward && u <= t)
             ke = j + n;
         else if (!forward && u > t)
             ks = i + n;
-    }
-    else if (forward && i > j)
+    } else if (forward && i > j)
         ke = j + n;
     else if (!forward && i < j)
         ks = i + n;
     bool remapped = false;
     const int step = forward ? 1 : -1;
-    for (int k = ks;; k += step)
-    {
+    for (int k = ks;; k += step) {
         const int idx = k % n;
         double a = forward ? 0.0 : 1.0, b = forward ? 1.0 : 0.0;
         if (k == ks)
@@ -173,12 +163,10 @@ bool B2dContour::ExtractPart(int i, double t, int j, double u, bool forward, B2d
         if (k == ke)
             b = u;
         const bool remapHere = !remapped && remapIndex && remapParam && *remapIndex == idx &&
-                               *remapParam > std::min(a, b) && *remapParam < std::max(a, b);
+            *remapParam > std::min(a, b) && *remapParam < std::max(a, b);
         auto piece = segments[static_cast<std::size_t>(idx)]->SubSegment(a, b, remapHere ? remapParam : nullptr);
-        if (piece->Length() >= 1e-10)
-        {
-            if (remapHere)
-            {
+        if (piece->Length() >= 1e-10) {
+            if (remapHere) {
                 *remapIndex = out.Count();
                 remapped = true;
             }
@@ -196,25 +184,21 @@ void B2dRegion::Nest()
     if (n == 0)
         return;
     contours[0].parent = -1;
-    for (int i = 1; i < n; ++i)
-    {
+    for (int i = 1; i < n; ++i) {
         B2dContour& ci = contours[static_cast<std::size_t>(i)];
         int p = -1;
-        for (bool deeper = true; deeper;)
-        {
+        for (bool deeper = true; deeper;) {
             deeper = false;
             for (int k = 0; k < i; ++k)
                 if (contours[static_cast<std::size_t>(k)].parent == p && k != p &&
-                    ci.IsInside(contours[static_cast<std::size_t>(k)], 1))
-                {
+                    ci.IsInside(contours[static_cast<std::size_t>(k)], 1)) {
                     p = k;
                     deeper = true;
                     break;
                 }
         }
         ci.parent = p;
-        for (int j = 0; j < i; ++j)
-        {
+        for (int j = 0; j < i; ++j) {
             B2dContour& cj = contours[static_cast<std::size_t>(j)];
             if (cj.parent == p && cj.IsInside(ci, 1))
                 cj.parent = i;
@@ -224,18 +208,15 @@ void B2dRegion::Nest()
 
 void B2dRegion::MarkOutside(int key, bool inside)
 {
-    for (int k = 0; k < Count(); ++k)
-    {
+    for (int k = 0; k < Count(); ++k) {
         B2dContour& c = contours[static_cast<std::size_t>(k)];
         if (c.parent != key || k == key)
             continue;
-        if (c.mark & B2dContour::ForeignCopy)
-        {
+        if (c.mark & B2dContour::ForeignCopy) {
             if (!inside)
                 c.mark |= B2dContour::Outside;
             MarkOutside(k, inside);
-        }
-        else if (const int o = c.Orientation(); o != 0)
+        } else if (const int o = c.Orientation(); o != 0)
             MarkOutside(k, o == 1);
     }
 }
@@ -252,27 +233,22 @@ int B2dRegion::NextOtherCrossing(const B2dIntersectionList& list, int c, int s, 
 
 bool B2dRegion::Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r) const
 {
-    while (!crossings.empty())
-    {
+    while (!crossings.empty()) {
         B2dContour work;
         const std::size_t limit = 10 * crossings.size();
         std::size_t steps = 0;
         int cur = 0;
-        for (;;)
-        {
+        for (;;) {
             const B2dIntersection rec = crossings[static_cast<std::size_t>(cur)];
             int q;
-            if (rec.flags & B2dIntersection::CrossToLeft)
-            {
+            if (rec.flags & B2dIntersection::CrossToLeft) {
                 const B2dContour& c = b.contours[static_cast<std::size_t>(rec.otherContour)];
                 q = NextOtherCrossing(crossings, rec.otherContour, rec.otherSegment, rec.u, c.Count());
                 if (q < 0)
                     return false;
                 const B2dIntersection& to = crossings[static_cast<std::size_t>(q)];
                 c.ExtractPart(rec.otherSegment, rec.u, to.otherSegment, to.u, true, work);
-            }
-            else
-            {
+            } else {
                 const B2dContour& c = contours[static_cast<std::size_t>(rec.contour)];
                 q = NextCrossing(crossings, rec.contour, rec.segment, rec.t, c.Count());
                 if (q < 0)
@@ -297,7 +273,7 @@ bool B2dRegion::Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r
 bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
 {
     if (&r == this || &r == &b)
-        return false; // the result cannot share storage with an operand
+        return false;  // the result cannot share storage with an operand
     r.Clear();
     for (auto& c : contours)
         c.mark = 0;
@@ -311,22 +287,20 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
     std::vector<bool> skipA(static_cast<std::size_t>(Count()), false);
     std::vector<bool> skipB(static_cast<std::size_t>(b.Count()), false);
     for (int i = 0; i < Count(); ++i)
-        for (int j = 0; j < b.Count(); ++j)
-        {
+        for (int j = 0; j < b.Count(); ++j) {
             const B2dContour& ca = contours[static_cast<std::size_t>(i)];
             const B2dContour& cb = b.contours[static_cast<std::size_t>(j)];
             ca.IntersectContour(cb, part);
             bool crossed = false;
             for (auto& x : part)
-                if (x.flags & B2dIntersection::Crossing)
-                {
+                if (x.flags & B2dIntersection::Crossing) {
                     x.contour = i;
                     x.otherContour = j;
                     crossings.push_back(x);
                     crossed = true;
                 }
-            if (crossed || (!skipA[static_cast<std::size_t>(i)] && !skipB[static_cast<std::size_t>(j)] && Coincide(ca, cb)))
-            {
+            if (crossed ||
+                (!skipA[static_cast<std::size_t>(i)] && !skipB[static_cast<std::size_t>(j)] && Coincide(ca, cb))) {
                 if (!crossed && ca.Orientation() == cb.Orientation())
                     r.AddContour(ca);
                 skipA[static_cast<std::size_t>(i)] = true;
@@ -337,8 +311,7 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
     KeepContained(b, *this, skipA, r);
     KeepContained(*this, b, skipB, r);
 
-    if (!Trace(b, crossings, r))
-    {
+    if (!Trace(b, crossings, r)) {
         r.Clear();
         return false;
     }
@@ -350,8 +323,7 @@ bool B2dRegion::Unite(B2dRegion& b, B2dRegion& r)
 {
     if (&r == this || &r == &b)
         return false;
-    if (contours.empty() || b.contours.empty())
-    {
+    if (contours.empty() || b.contours.empty()) {
         r.Assign(contours.empty() ? b : *this);
         return true;
     }

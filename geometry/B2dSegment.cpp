@@ -5,8 +5,7 @@
 
 void SwapIntersectionSides(B2dIntersectionList& list, std::size_t first)
 {
-    for (std::size_t i = first; i < list.size(); ++i)
-    {
+    for (std::size_t i = first; i < list.size(); ++i) {
         B2dIntersection& r = list[i];
         std::swap(r.t, r.u);
         std::swap(r.segment, r.otherSegment);
@@ -32,7 +31,10 @@ std::pair<double, double> B2dSegment::SecondMoments() const
     return {m.qx, m.qy};
 }
 
-double B2dSegment::ProductMoment() const { return Terms().pxy; }
+double B2dSegment::ProductMoment() const
+{
+    return Terms().pxy;
+}
 
 bool B2dSegment::Contains(B2dPoint p) const
 {

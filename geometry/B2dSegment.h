@@ -12,8 +12,7 @@ class B2dArc;
 
 // All closed-chain terms of one segment: area, (integral of y dA, of x dA),
 // (integral of y^2 dA, of x^2 dA) and integral of x y dA.
-struct B2dSegmentTerms
-{
+struct B2dSegmentTerms {
     double area = 0.0;
     double sx = 0.0;
     double sy = 0.0;
@@ -26,19 +25,17 @@ struct B2dSegmentTerms
 // to its end. Area and moment terms are the segment's share of the contour integrals
 // 1/2 * closed integral of (x dy - y dx) and its moments: summed over a closed chain they
 // give the enclosed signed area and moments (positive for counter-clockwise chains).
-class B2dSegment
-{
+class B2dSegment {
 public:
-    enum Kind : int
-    {
+    enum Kind : int {
         LineKind = 1,
         ArcKind = 2,
     };
 
     int kind;
-    int tag = -1; // the caller's label; copied by Clone and SubSegment
+    int tag = -1;  // the caller's label; copied by Clone and SubSegment
 
-    explicit B2dSegment(int k) : kind(k) {}
+    explicit B2dSegment(int k) : kind(k) { }
     B2dSegment(const B2dSegment&) = default;
     B2dSegment& operator=(const B2dSegment&) = default;
     virtual ~B2dSegment() = default;

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
-B3dMatrix::B3dMatrix() { Init(1); }
+B3dMatrix::B3dMatrix()
+{
+    Init(1);
+}
 
 B3dMatrix::B3dMatrix(int kind)
 {
@@ -12,7 +15,10 @@ B3dMatrix::B3dMatrix(int kind)
     Init(kind);
 }
 
-int B3dMatrix::Init(int kind) { return square_matrix::Init(m, kind); }
+int B3dMatrix::Init(int kind)
+{
+    return square_matrix::Init(m, kind);
+}
 
 B3dMatrix B3dMatrix::Multiply(const B3dMatrix& other) const
 {
@@ -29,8 +35,7 @@ B3dPoint B3dMatrix::Apply(B3dPoint p) const
 
 B3dPoint B3dMatrix::ApplyVector(B3dPoint v) const
 {
-    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
@@ -55,14 +60,23 @@ void SetPlaneRotation(B3dMatrix& r, int i, int j, double a)
     r.m[j][j] = c;
 }
 
-} // namespace
+}  // namespace
 
-void B3dMatrix::SetRotationX(double a) { SetPlaneRotation(*this, 1, 2, a); }
+void B3dMatrix::SetRotationX(double a)
+{
+    SetPlaneRotation(*this, 1, 2, a);
+}
 
 // Rows (cos, 0, -sin) and (sin, 0, cos): the pair (z, x) in the order of the other two.
-void B3dMatrix::SetRotationY(double a) { SetPlaneRotation(*this, 2, 0, a); }
+void B3dMatrix::SetRotationY(double a)
+{
+    SetPlaneRotation(*this, 2, 0, a);
+}
 
-void B3dMatrix::SetRotationZ(double a) { SetPlaneRotation(*this, 0, 1, a); }
+void B3dMatrix::SetRotationZ(double a)
+{
+    SetPlaneRotation(*this, 0, 1, a);
+}
 
 void B3dMatrix::SetRotationXYZ(double a, double b, double c)
 {
@@ -77,8 +91,7 @@ void B3dMatrix::SetFrame(B3dPoint origin, B3dPoint e1, B3dPoint e2, B3dPoint e3)
 {
     Init(1);
     const B3dPoint cols[4] = {e1, e2, e3, origin};
-    for (int c = 0; c < 4; ++c)
-    {
+    for (int c = 0; c < 4; ++c) {
         m[0][c] = cols[c].x;
         m[1][c] = cols[c].y;
         m[2][c] = cols[c].z;
@@ -87,7 +100,7 @@ void B3dMatrix::SetFrame(B3dPoint origin, B3dPoint e1, B3dPoint e2, B3dPoint e3)
 
 B3dPlane B3dMatrix::TransformPlane(const B3dPlane& plane) const
 {
-    const B3dPoint n{plane[0], plane[1], plane[2]};
+    const B3dPoint n {plane[0], plane[1], plane[2]};
     const B3dPoint n2 = ApplyVector(n);
     const B3dPoint p0 = Apply(n * -plane[3]);
     return {n2.x, n2.y, n2.z, -B3dDot(p0, n2)};

@@ -9,12 +9,11 @@ using B3dPlane = std::array<double, 4>;
 
 // Homogeneous 4x4 transformation, row-major m[row][column]; points are columns
 // (x, y, z, 1), the translation is the fourth column.
-class B3dMatrix
-{
+class B3dMatrix {
 public:
     double m[4][4];
 
-    B3dMatrix(); // identity
+    B3dMatrix();  // identity
     explicit B3dMatrix(int kind);
 
     // As B2dMatrix::Init: 0 all zero, 1 identity, otherwise kind - 1 and unchanged.

@@ -7,12 +7,10 @@ std::optional<std::vector<double>> GaussSolve(std::vector<std::vector<double>> a
 {
     const std::size_t n = a.size();
     double scale = 0.0;
-    for (const auto& row : a)
-    {
+    for (const auto& row : a) {
         if (row.size() != n + 1)
             return std::nullopt;
-        for (std::size_t j = 0; j <= n; ++j)
-        {
+        for (std::size_t j = 0; j <= n; ++j) {
             if (!std::isfinite(row[j]))
                 return std::nullopt;
             if (j < n)
@@ -21,8 +19,7 @@ std::optional<std::vector<double>> GaussSolve(std::vector<std::vector<double>> a
     }
     const double tiny = 1e-10 * scale;
 
-    for (std::size_t k = 0; k < n; ++k)
-    {
+    for (std::size_t k = 0; k < n; ++k) {
         std::size_t pivot = k;
         for (std::size_t i = k + 1; i < n; ++i)
             if (std::fabs(a[i][k]) > std::fabs(a[pivot][k]))
@@ -32,8 +29,7 @@ std::optional<std::vector<double>> GaussSolve(std::vector<std::vector<double>> a
         if (pivot != k)
             for (std::size_t j = k; j <= n; ++j)
                 std::swap(a[k][j], a[pivot][j]);
-        for (std::size_t i = k + 1; i < n; ++i)
-        {
+        for (std::size_t i = k + 1; i < n; ++i) {
             const double f = a[i][k] / a[k][k];
             a[i][k] = 0.0;
             for (std::size_t j = k + 1; j <= n; ++j)
@@ -42,8 +38,7 @@ std::optional<std::vector<double>> GaussSolve(std::vector<std::vector<double>> a
     }
 
     std::vector<double> x(n);
-    for (std::size_t i = n; i-- > 0;)
-    {
+    for (std::size_t i = n; i-- > 0;) {
         x[i] = a[i][n] / a[i][i];
         for (std::size_t j = 0; j < i; ++j)
             a[j][n] -= a[j][i] * x[i];
@@ -57,13 +52,11 @@ int SolveQuadratic(const std::array<double, 3>& c, std::array<double, 2>& roots)
         return -1;
     const double p = c[1] / (2.0 * c[2]);
     const double d = p * p - c[0] / c[2];
-    if (d > -1e-9 && d < 1e-9)
-    {
+    if (d > -1e-9 && d < 1e-9) {
         roots[0] = -p;
         return 1;
     }
-    if (d > 0.0)
-    {
+    if (d > 0.0) {
         const double s = std::sqrt(d);
         roots[0] = s - p;
         roots[1] = -s - p;

@@ -7,49 +7,67 @@
 #include <strings.h>
 
 namespace {
-int facility_of(int id) { return (id >> 16) & 0xFFF; }
-int number_of(int id) { return (id >> 8) & 0xFF; }
+int facility_of(int id)
+{
+    return (id >> 16) & 0xFFF;
+}
+int number_of(int id)
+{
+    return (id >> 8) & 0xFF;
+}
 constexpr int kPageSize = 256;
 }  // namespace
 
-ClassRegistry::~ClassRegistry() {
-  for (Tclass** p : m_pages) Heap.free(p);
+ClassRegistry::~ClassRegistry()
+{
+    for (Tclass** p : m_pages)
+        Heap.free(p);
 }
 
-Tclass** ClassRegistry::page(int id) const {
-  int f = facility_of(id);
-  return f < m_pages.Items() ? m_pages[f] : nullptr;
+Tclass** ClassRegistry::page(int id) const
+{
+    int f = facility_of(id);
+    return f < m_pages.Items() ? m_pages[f] : nullptr;
 }
 
-void ClassRegistry::Register(Tclass* cls) {
-  int f = facility_of(cls->id);
-  while (m_pages.Items() <= f) m_pages.Add(nullptr);
-  if (!m_pages[f]) {
-    m_pages[f] = static_cast<Tclass**>(Heap.calloc(kPageSize, sizeof(Tclass*)));
-    if (!m_pages[f]) throw SEH_TYPE{SEH_MISSING};
-  }
-  m_pages[f][number_of(cls->id)] = cls;
+void ClassRegistry::Register(Tclass* cls)
+{
+    int f = facility_of(cls->id);
+    while (m_pages.Items() <= f)
+        m_pages.Add(nullptr);
+    if (!m_pages[f]) {
+        m_pages[f] = static_cast<Tclass**>(Heap.calloc(kPageSize, sizeof(Tclass*)));
+        if (!m_pages[f])
+            throw SEH_TYPE {SEH_MISSING};
+    }
+    m_pages[f][number_of(cls->id)] = cls;
 }
 
-void ClassRegistry::Unregister(int id) {
-  if (Tclass** p = page(id)) p[number_of(id)] = nullptr;
+void ClassRegistry::Unregister(int id)
+{
+    if (Tclass** p = page(id))
+        p[number_of(id)] = nullptr;
 }
 
-bool ClassRegistry::Load(Tclass*& out, int id) const {
-  Tclass** p = page(id);
-  if (!p) return false;
-  out = p[number_of(id)];
-  return out != nullptr;
+bool ClassRegistry::Load(Tclass*& out, int id) const
+{
+    Tclass** p = page(id);
+    if (!p)
+        return false;
+    out = p[number_of(id)];
+    return out != nullptr;
 }
 
-bool ClassRegistry::Load(Tclass*& out, const Ttext& name) const {
-  for (Tclass** p : m_pages) {
-    if (!p) continue;
-    for (int n = 1; n < kPageSize - 1; ++n)
-      if (p[n] && strcasecmp(p[n]->name, name) == 0) {
-        out = p[n];
-        return true;
-      }
-  }
-  return false;
+bool ClassRegistry::Load(Tclass*& out, const Ttext& name) const
+{
+    for (Tclass** p : m_pages) {
+        if (!p)
+            continue;
+        for (int n = 1; n < kPageSize - 1; ++n)
+            if (p[n] && strcasecmp(p[n]->name, name) == 0) {
+                out = p[n];
+                return true;
+            }
+    }
+    return false;
 }

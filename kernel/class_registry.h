@@ -9,20 +9,20 @@ class Ttext;
 
 class ClassRegistry {
 public:
-  ClassRegistry() = default;
-  ClassRegistry(const ClassRegistry&) = delete;
-  ClassRegistry& operator=(const ClassRegistry&) = delete;
-  ~ClassRegistry();
+    ClassRegistry() = default;
+    ClassRegistry(const ClassRegistry&) = delete;
+    ClassRegistry& operator=(const ClassRegistry&) = delete;
+    ~ClassRegistry();
 
-  // A later description under the same id replaces the earlier one.
-  void Register(Tclass* cls);
-  void Unregister(int id);
-  bool Load(Tclass*& out, int id) const;
-  // Searches class numbers 1 to 254 of each facility in order.
-  bool Load(Tclass*& out, const Ttext& name) const;
+    // A later description under the same id replaces the earlier one.
+    void Register(Tclass* cls);
+    void Unregister(int id);
+    bool Load(Tclass*& out, int id) const;
+    // Searches class numbers 1 to 254 of each facility in order.
+    bool Load(Tclass*& out, const Ttext& name) const;
 
 private:
-  Tclass** page(int id) const;
+    Tclass** page(int id) const;
 
-  Tvector<Tclass**> m_pages;
+    Tvector<Tclass**> m_pages;
 };

@@ -5,90 +5,122 @@
 #include "psx_stdio.h"
 #include "text.h"
 
-int Tstdio::_guid() const { return ID; }
-
-Tinterface* PsxStdio::Query(int id) {
-  if (id == Tbuffer::ID || id == Tstream::ID) return static_cast<Tstream*>(this);
-  if (id == Tstdio::ID) return static_cast<Thandle*>(this);
-  return Thandle::Query(id);
+int Tstdio::_guid() const
+{
+    return ID;
 }
 
-std::uintptr_t PsxStdio::Handle() const { return m_target ? m_target->Handle() : 0; }
-
-bool PsxStdio::Dup(Thandle*& out) const { return m_target && m_target->Dup(out); }
-
-void PsxStdio::Close() {
-  if (m_target) m_target->Close();
-  m_target = nullptr;
+Tinterface* PsxStdio::Query(int id)
+{
+    if (id == Tbuffer::ID || id == Tstream::ID)
+        return static_cast<Tstream*>(this);
+    if (id == Tstdio::ID)
+        return static_cast<Thandle*>(this);
+    return Thandle::Query(id);
 }
 
-bool PsxStdio::Attach(Thandle& h) {
-  Close();
-  Thandle* target = nullptr;
-  if (h.Dup(target)) m_target = target;
-  return m_target != nullptr;
+std::uintptr_t PsxStdio::Handle() const
+{
+    return m_target ? m_target->Handle() : 0;
 }
 
-bool PsxStdio::Open(const Ttext& name, unsigned flags) {
-  Close();
-  auto* file = new StcFile;
-  if (file->Open(name, flags)) Attach(*file);
-  file->Close();
-  delete file;
-  return m_target != nullptr;
+bool PsxStdio::Dup(Thandle*& out) const
+{
+    return m_target && m_target->Dup(out);
 }
 
-Tbuffer* PsxStdio::buffer() const { return m_target ? dynamic_cast<Tbuffer*>(m_target->Query(Tbuffer::ID)) : nullptr; }
-
-unsigned PsxStdio::put(const void* data, unsigned n) {
-  Tbuffer* b = buffer();
-  return b ? b->put(data, n) : 0;
+void PsxStdio::Close()
+{
+    if (m_target)
+        m_target->Close();
+    m_target = nullptr;
 }
 
-unsigned PsxStdio::get(void* data, unsigned n) {
-  Tbuffer* b = buffer();
-  return b ? b->get(data, n) : 0;
+bool PsxStdio::Attach(Thandle& h)
+{
+    Close();
+    Thandle* target = nullptr;
+    if (h.Dup(target))
+        m_target = target;
+    return m_target != nullptr;
 }
 
-char PsxStdio::unget(char c) {
-  Tbuffer* b = buffer();
-  return b ? b->unget(c) : 0;
+bool PsxStdio::Open(const Ttext& name, unsigned flags)
+{
+    Close();
+    auto* file = new StcFile;
+    if (file->Open(name, flags))
+        Attach(*file);
+    file->Close();
+    delete file;
+    return m_target != nullptr;
 }
 
-unsigned PsxStdio::tell() {
-  Tbuffer* b = buffer();
-  return b ? b->tell() : 0;
+Tbuffer* PsxStdio::buffer() const
+{
+    return m_target ? dynamic_cast<Tbuffer*>(m_target->Query(Tbuffer::ID)) : nullptr;
 }
 
-bool PsxStdio::seek(unsigned position) {
-  Tbuffer* b = buffer();
-  return b && b->seek(position);
+unsigned PsxStdio::put(const void* data, unsigned n)
+{
+    Tbuffer* b = buffer();
+    return b ? b->put(data, n) : 0;
 }
 
-unsigned PsxStdio::operator>>(Ttext& t) {
-  Ttext line("");
-  char c;
-  unsigned n = 0;
-  while (get(&c, 1) == 1) {
-    ++n;
-    if (c == '\n') break;
-    line.strcat(&c, 1);
-  }
-  if (line.Length() && line[static_cast<int>(line.Length()) - 1] == '\r') line.Resize(line.Length());
-  if (n) t = line;
-  return n;
+unsigned PsxStdio::get(void* data, unsigned n)
+{
+    Tbuffer* b = buffer();
+    return b ? b->get(data, n) : 0;
+}
+
+char PsxStdio::unget(char c)
+{
+    Tbuffer* b = buffer();
+    return b ? b->unget(c) : 0;
+}
+
+unsigned PsxStdio::tell()
+{
+    Tbuffer* b = buffer();
+    return b ? b->tell() : 0;
+}
+
+bool PsxStdio::seek(unsigned position)
+{
+    Tbuffer* b = buffer();
+    return b && b->seek(position);
+}
+
+unsigned PsxStdio::operator>>(Ttext& t)
+{
+    Ttext line("");
+    char c;
+    unsigned n = 0;
+    while (get(&c, 1) == 1) {
+        ++n;
+        if (c == '\n')
+            break;
+        line.strcat(&c, 1);
+    }
+    if (line.Length() && line[static_cast<int>(line.Length()) - 1] == '\r')
+        line.Resize(line.Length());
+    if (n)
+        t = line;
+    return n;
 }
 
 namespace {
 // Built after the kernel; cin, cout and cerr go to the process's standard
 // streams, clog waits for the run log.
 struct ConsoleStreams {
-  PsxStdio streams[4];
-  ConsoleStreams() {
-    const int standard[] = {Tiobuf::CIN, Tiobuf::COUT, Tiobuf::CERR};
-    for (int i = 0; i < 3; ++i)
-      if (auto* h = query_interface<Thandle>(Frame, standard[i])) streams[i].Attach(*h);
-  }
+    PsxStdio streams[4];
+    ConsoleStreams()
+    {
+        const int standard[] = {Tiobuf::CIN, Tiobuf::COUT, Tiobuf::CERR};
+        for (int i = 0; i < 3; ++i)
+            if (auto* h = query_interface<Thandle>(Frame, standard[i]))
+                streams[i].Attach(*h);
+    }
 };
 [[gnu::init_priority(103)]] ConsoleStreams console;
 }  // namespace

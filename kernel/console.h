@@ -11,14 +11,14 @@ class Ttext;
 
 class KORDYN_API Tstdio : public Thandle, public Tstream {
 public:
-  static constexpr int ID = 0x10F00;
+    static constexpr int ID = 0x10F00;
 
-  int _guid() const override;
-  void Close() override = 0;
-  // Opens a file (StcFile flags) and attaches to it.
-  virtual bool Open(const Ttext& name, unsigned flags) = 0;
-  // Attaches to a duplicate of h, which stays with its owner.
-  virtual bool Attach(Thandle& h) = 0;
+    int _guid() const override;
+    void Close() override = 0;
+    // Opens a file (StcFile flags) and attaches to it.
+    virtual bool Open(const Ttext& name, unsigned flags) = 0;
+    // Attaches to a duplicate of h, which stays with its owner.
+    virtual bool Attach(Thandle& h) = 0;
 };
 
 // In a namespace of their own, so that their symbols do not meet the C

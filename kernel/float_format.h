@@ -5,10 +5,10 @@
 #include <cstddef>
 
 struct FloatBody {
-  static constexpr int kMaxPrecision = 1100;
-  char text[kMaxPrecision + 400];
-  std::size_t length = 0;
-  bool fixed = false;  // the padding rule of fixed notation applies
+    static constexpr int kMaxPrecision = 1100;
+    char text[kMaxPrecision + 400];
+    std::size_t length = 0;
+    bool fixed = false;  // the padding rule of fixed notation applies
 };
 
 // `magnitude` is not negative; precisions above kMaxPrecision are cut.

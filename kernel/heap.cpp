@@ -15,195 +15,241 @@ using namespace heap_layout;
 namespace {
 
 struct HeapStart {
-  HeapStart() { Heap.Reset(); }
+    HeapStart() { Heap.Reset(); }
 };
 [[gnu::init_priority(101)]] HeapStart heap_start;
 
-HeapArena* arena_of(HeapChunk* c) { return HeapSegment::of(c)->arena; }
+HeapArena* arena_of(HeapChunk* c)
+{
+    return HeapSegment::of(c)->arena;
+}
 
 // Each heap gets its own number, so that a heap made where an older one
 // stood never meets that one's cached arena.
-std::atomic<unsigned long long> heap_numbers{0};
+std::atomic<unsigned long long> heap_numbers {0};
 
 // The arena of the heap this thread used last, saving the slot look-up.
 struct ArenaCache {
-  unsigned long long heap = 0;
-  HeapArena* arena = nullptr;
+    unsigned long long heap = 0;
+    HeapArena* arena = nullptr;
 };
 [[gnu::tls_model("initial-exec")]] thread_local ArenaCache arena_cache;
 
 // A thread that ends gives its arena back for others to adopt.
-void leave_arena(void* arena) {
-  if (arena_cache.arena == arena) arena_cache = {};
-  static_cast<HeapArena*>(arena)->disown();
+void leave_arena(void* arena)
+{
+    if (arena_cache.arena == arena)
+        arena_cache = {};
+    static_cast<HeapArena*>(arena)->disown();
 }
 }  // namespace
 
-StcHeap::StcHeap() {
-  for (int i = 0; i < CounterCount; ++i) {
-    m_shared[i].store(0, std::memory_order_relaxed);
-    m_base[i].store(0, std::memory_order_relaxed);
-  }
-  pthread_key_t key;
-  if (pthread_key_create(&key, leave_arena) != 0) throw SEH_TYPE{SEH_MISSING};
-  m_slot = key;
-  m_number = ++heap_numbers;
-  m_main = HeapArena::create(this, os::page());
-  if (!m_main) throw SEH_TYPE{SEH_MISSING};
-  m_main->disown();
+StcHeap::StcHeap()
+{
+    for (int i = 0; i < CounterCount; ++i) {
+        m_shared[i].store(0, std::memory_order_relaxed);
+        m_base[i].store(0, std::memory_order_relaxed);
+    }
+    pthread_key_t key;
+    if (pthread_key_create(&key, leave_arena) != 0)
+        throw SEH_TYPE {SEH_MISSING};
+    m_slot = key;
+    m_number = ++heap_numbers;
+    m_main = HeapArena::create(this, os::page());
+    if (!m_main)
+        throw SEH_TYPE {SEH_MISSING};
+    m_main->disown();
 }
 
 StcHeap::~StcHeap() = default;
 
-int StcHeap::_guid() const { return ID; }
+int StcHeap::_guid() const
+{
+    return ID;
+}
 
-void StcHeap::add(int index, long long delta) { m_shared[index].fetch_add(delta, std::memory_order_relaxed); }
+void StcHeap::add(int index, long long delta)
+{
+    m_shared[index].fetch_add(delta, std::memory_order_relaxed);
+}
 
-HeapArena* StcHeap::own_arena() const {
-  if (arena_cache.heap == m_number) return arena_cache.arena;
-  auto* a = static_cast<HeapArena*>(pthread_getspecific(m_slot));
-  if (a) arena_cache = {m_number, a};
-  return a;
+HeapArena* StcHeap::own_arena() const
+{
+    if (arena_cache.heap == m_number)
+        return arena_cache.arena;
+    auto* a = static_cast<HeapArena*>(pthread_getspecific(m_slot));
+    if (a)
+        arena_cache = {m_number, a};
+    return a;
 }
 
 // The calling thread's arena: the main arena when it is free, else the first
 // free one after it, else a new one; kept until the thread ends.
-HeapArena* StcHeap::adopt_arena(std::size_t nb) {
-  HeapArena* a = m_main;
-  if (!a->try_own()) {
-    add(ArenaBusy, 1);
-    HeapArena* found = nullptr;
-    for (HeapArena* b = a->next.load(std::memory_order_acquire); b != a && !found;
-         b = b->next.load(std::memory_order_acquire))
-      if (b->try_own()) found = b;
-    if (!found) {
-      found = HeapArena::create(this, nb);
-      if (!found) return nullptr;
-      HeapArena* after = a->next.load(std::memory_order_acquire);
-      do {
-        found->next.store(after, std::memory_order_relaxed);
-      } while (!a->next.compare_exchange_weak(after, found, std::memory_order_release, std::memory_order_acquire));
+HeapArena* StcHeap::adopt_arena(std::size_t nb)
+{
+    HeapArena* a = m_main;
+    if (!a->try_own()) {
+        add(ArenaBusy, 1);
+        HeapArena* found = nullptr;
+        for (HeapArena* b = a->next.load(std::memory_order_acquire); b != a && !found;
+             b = b->next.load(std::memory_order_acquire))
+            if (b->try_own())
+                found = b;
+        if (!found) {
+            found = HeapArena::create(this, nb);
+            if (!found)
+                return nullptr;
+            HeapArena* after = a->next.load(std::memory_order_acquire);
+            do {
+                found->next.store(after, std::memory_order_relaxed);
+            } while (
+                !a->next.compare_exchange_weak(after, found, std::memory_order_release, std::memory_order_acquire));
+        }
+        a = found;
     }
-    a = found;
-  }
-  pthread_setspecific(m_slot, a);
-  arena_cache = {m_number, a};
-  return a;
+    pthread_setspecific(m_slot, a);
+    arena_cache = {m_number, a};
+    return a;
 }
 
-void* StcHeap::malloc(std::size_t n) {
-  HeapArena* a = own_arena();
-  if (n >= kMaxRequest || (!a && !(a = adopt_arena(request_size(n))))) {
-    add(MallocCalls, 1);
-    return nullptr;
-  }
-  a->drain();
-  a->count(MallocCalls);
-  HeapChunk* c = a->allocate(request_size(n));
-  return c ? c->mem() : nullptr;
+void* StcHeap::malloc(std::size_t n)
+{
+    HeapArena* a = own_arena();
+    if (n >= kMaxRequest || (!a && !(a = adopt_arena(request_size(n))))) {
+        add(MallocCalls, 1);
+        return nullptr;
+    }
+    a->drain();
+    a->count(MallocCalls);
+    HeapChunk* c = a->allocate(request_size(n));
+    return c ? c->mem() : nullptr;
 }
 
-void* StcHeap::calloc(std::size_t count, std::size_t size) {
-  std::size_t n;
-  if (__builtin_mul_overflow(count, size, &n)) return nullptr;
-  void* p = malloc(n);
-  if (p) std::memset(p, 0, n);
-  return p;
+void* StcHeap::calloc(std::size_t count, std::size_t size)
+{
+    std::size_t n;
+    if (__builtin_mul_overflow(count, size, &n))
+        return nullptr;
+    void* p = malloc(n);
+    if (p)
+        std::memset(p, 0, n);
+    return p;
 }
 
-void* StcHeap::realloc(void* p, std::size_t n) {
-  if (!p) return malloc(n);
-  HeapChunk* c = HeapChunk::of_mem(p);
-  if (c->size & kIsDirect) return realloc_direct(p, n);
-  HeapArena* a = arena_of(c);
-  bool borrowed = a != own_arena();
-  if (borrowed && !a->try_own()) {
-    // Its owner is at work: move the data into this thread's arena.
+void* StcHeap::realloc(void* p, std::size_t n)
+{
+    if (!p)
+        return malloc(n);
+    HeapChunk* c = HeapChunk::of_mem(p);
+    if (c->size & kIsDirect)
+        return realloc_direct(p, n);
+    HeapArena* a = arena_of(c);
+    bool borrowed = a != own_arena();
+    if (borrowed && !a->try_own()) {
+        // Its owner is at work: move the data into this thread's arena.
+        add(ReallocCalls, 1);
+        if (msize(p) >= n)
+            return p;
+        void* q = malloc(n);
+        if (!q)
+            return nullptr;
+        std::memcpy(q, p, msize(p));
+        free(p);
+        return q;
+    }
+    a->drain();
+    a->count(ReallocCalls);
+    HeapChunk* r = n < kMaxRequest ? a->resize(c, request_size(n)) : nullptr;
+    if (borrowed)
+        a->disown();
+    return r ? r->mem() : nullptr;
+}
+
+void* StcHeap::realloc_direct(void* p, std::size_t n)
+{
+    HeapChunk* c = HeapChunk::of_mem(p);
     add(ReallocCalls, 1);
-    if (msize(p) >= n) return p;
-    void* q = malloc(n);
-    if (!q) return nullptr;
-    std::memcpy(q, p, msize(p));
-    free(p);
-    return q;
-  }
-  a->drain();
-  a->count(ReallocCalls);
-  HeapChunk* r = n < kMaxRequest ? a->resize(c, request_size(n)) : nullptr;
-  if (borrowed) a->disown();
-  return r ? r->mem() : nullptr;
+    if (n >= kMaxRequest)
+        return nullptr;
+    if (c->csize() >= n + kHeader)
+        return p;
+    std::size_t before = c->csize();
+    HeapChunk* grown = direct::resize(c, n);
+    if (!grown)
+        return nullptr;
+    if (grown == c) {
+        add(DirectGrown, 1);
+    } else {  // a new mapping took the data over
+        add(DirectAllocated, 1);
+        add(DirectReleased, 1);
+    }
+    add(Pool, static_cast<long long>(grown->csize() - before));
+    return grown->mem();
 }
 
-void* StcHeap::realloc_direct(void* p, std::size_t n) {
-  HeapChunk* c = HeapChunk::of_mem(p);
-  add(ReallocCalls, 1);
-  if (n >= kMaxRequest) return nullptr;
-  if (c->csize() >= n + kHeader) return p;
-  std::size_t before = c->csize();
-  HeapChunk* grown = direct::resize(c, n);
-  if (!grown) return nullptr;
-  if (grown == c) {
-    add(DirectGrown, 1);
-  } else {  // a new mapping took the data over
-    add(DirectAllocated, 1);
-    add(DirectReleased, 1);
-  }
-  add(Pool, static_cast<long long>(grown->csize() - before));
-  return grown->mem();
+void StcHeap::free(void* p)
+{
+    if (!p)
+        return;
+    HeapChunk* c = HeapChunk::of_mem(p);
+    if (c->size & kIsDirect) {
+        add(FreeCalls, 1);
+        unmap_direct(p);
+        return;
+    }
+    HeapArena* a = arena_of(c);
+    bool borrowed = a != own_arena();
+    if (borrowed && !a->try_own()) {
+        add(FreeCalls, 1);
+        add(Pool, -static_cast<long long>(c->csize()));
+        a->push_remote(c);
+        return;
+    }
+    a->drain();
+    a->count(FreeCalls);
+    a->give_back(c);
+    if (borrowed)
+        a->disown();
 }
 
-void StcHeap::free(void* p) {
-  if (!p) return;
-  HeapChunk* c = HeapChunk::of_mem(p);
-  if (c->size & kIsDirect) {
-    add(FreeCalls, 1);
-    unmap_direct(p);
-    return;
-  }
-  HeapArena* a = arena_of(c);
-  bool borrowed = a != own_arena();
-  if (borrowed && !a->try_own()) {
-    add(FreeCalls, 1);
+void StcHeap::unmap_direct(void* p)
+{
+    HeapChunk* c = HeapChunk::of_mem(p);
     add(Pool, -static_cast<long long>(c->csize()));
-    a->push_remote(c);
-    return;
-  }
-  a->drain();
-  a->count(FreeCalls);
-  a->give_back(c);
-  if (borrowed) a->disown();
+    add(DirectReleased, 1);
+    direct::unmap(c);
 }
 
-void StcHeap::unmap_direct(void* p) {
-  HeapChunk* c = HeapChunk::of_mem(p);
-  add(Pool, -static_cast<long long>(c->csize()));
-  add(DirectReleased, 1);
-  direct::unmap(c);
-}
-
-std::size_t StcHeap::msize(const void* p) const {
-  if (!p) return 0;
-  HeapChunk* c = HeapChunk::of_mem(p);
-  return c->csize() - ((c->size & kIsDirect) ? kHeader : kWord);
+std::size_t StcHeap::msize(const void* p) const
+{
+    if (!p)
+        return 0;
+    HeapChunk* c = HeapChunk::of_mem(p);
+    return c->csize() - ((c->size & kIsDirect) ? kHeader : kWord);
 }
 
 namespace {
-long long raw_count(const std::atomic<long long>& shared, HeapArena* main, int index) {
-  long long sum = shared.load(std::memory_order_relaxed);
-  HeapArena* a = main;
-  do {
-    sum += a->counts[index].load(std::memory_order_relaxed);
-    a = a->next.load(std::memory_order_acquire);
-  } while (a != main);
-  return sum;
+long long raw_count(const std::atomic<long long>& shared, HeapArena* main, int index)
+{
+    long long sum = shared.load(std::memory_order_relaxed);
+    HeapArena* a = main;
+    do {
+        sum += a->counts[index].load(std::memory_order_relaxed);
+        a = a->next.load(std::memory_order_acquire);
+    } while (a != main);
+    return sum;
 }
 }  // namespace
 
-long long StcHeap::Count(int index) const {
-  if (index < 0 || index >= CounterCount) return 0;
-  return raw_count(m_shared[index], m_main, index) - m_base[index].load(std::memory_order_relaxed);
+long long StcHeap::Count(int index) const
+{
+    if (index < 0 || index >= CounterCount)
+        return 0;
+    return raw_count(m_shared[index], m_main, index) - m_base[index].load(std::memory_order_relaxed);
 }
 
-void StcHeap::Reset() {
-  for (int i = 0; i < CounterCount; ++i) m_base[i].exchange(raw_count(m_shared[i], m_main, i));
+void StcHeap::Reset()
+{
+    for (int i = 0; i < CounterCount; ++i)
+        m_base[i].exchange(raw_count(m_shared[i], m_main, i));
 }

@@ -13,78 +13,78 @@ struct HeapArena;
 
 class KORDYN_API StcHeap : public Tinterface {
 public:
-  static constexpr int ID = 0x10600;
+    static constexpr int ID = 0x10600;
 
-  // Statistics counters, by index. Each counts events since start or since
-  // the last Reset; Pool is the byte balance of live chunks.
-  enum Counter : int {
-    Pool = 0,
-    MallocCalls = 1,
-    ArenasCreated = 2,
-    ArenaBusy = 3,
-    SegmentsGrown = 4,
-    SegmentsReleased = 5,
-    SegmentsReserved = 6,
-    SmallOwnBin = 7,
-    SmallNextBin = 8,
-    LargeOwnBin = 9,
-    RemainderSplit = 10,
-    RemainderWhole = 11,
-    ScanSplit = 12,
-    ScanWhole = 13,
-    FromTop = 14,
-    ReallocCalls = 15,
-    ReallocKept = 16,
-    ReallocNewChunk = 17,
-    ReallocIntoTop = 18,
-    ReallocIntoNext = 19,
-    ReallocCopied = 20,
-    FreeCalls = 21,
-    FreeMergedNext = 22,
-    FreeMergedPrev = 23,
-    FreeIntoTop = 24,
-    FreeNotTop = 25,
-    FreeBinned = 26,
-    InternalFrees = 27,
-    DirectAllocated = 28,
-    DirectGrown = 29,
-    ExtraReleases = 30,
-    DirectReleased = 31,
-    CounterCount = 32
-  };
+    // Statistics counters, by index. Each counts events since start or since
+    // the last Reset; Pool is the byte balance of live chunks.
+    enum Counter : int {
+        Pool = 0,
+        MallocCalls = 1,
+        ArenasCreated = 2,
+        ArenaBusy = 3,
+        SegmentsGrown = 4,
+        SegmentsReleased = 5,
+        SegmentsReserved = 6,
+        SmallOwnBin = 7,
+        SmallNextBin = 8,
+        LargeOwnBin = 9,
+        RemainderSplit = 10,
+        RemainderWhole = 11,
+        ScanSplit = 12,
+        ScanWhole = 13,
+        FromTop = 14,
+        ReallocCalls = 15,
+        ReallocKept = 16,
+        ReallocNewChunk = 17,
+        ReallocIntoTop = 18,
+        ReallocIntoNext = 19,
+        ReallocCopied = 20,
+        FreeCalls = 21,
+        FreeMergedNext = 22,
+        FreeMergedPrev = 23,
+        FreeIntoTop = 24,
+        FreeNotTop = 25,
+        FreeBinned = 26,
+        InternalFrees = 27,
+        DirectAllocated = 28,
+        DirectGrown = 29,
+        ExtraReleases = 30,
+        DirectReleased = 31,
+        CounterCount = 32
+    };
 
-  // Throws SEH_TYPE with code 1 when no thread-local slot or first segment
-  // can be had.
-  StcHeap();
-  ~StcHeap() override;
-  // A heap owns address space that its segments point back to: not copyable.
-  StcHeap(const StcHeap&) = delete;
-  StcHeap& operator=(const StcHeap&) = delete;
+    // Throws SEH_TYPE with code 1 when no thread-local slot or first segment
+    // can be had.
+    StcHeap();
+    ~StcHeap() override;
+    // A heap owns address space that its segments point back to: not copyable.
+    StcHeap(const StcHeap&) = delete;
+    StcHeap& operator=(const StcHeap&) = delete;
 
-  int _guid() const override;
+    int _guid() const override;
 
-  void* malloc(std::size_t n);
-  void* calloc(std::size_t count, std::size_t size);
-  void* realloc(void* p, std::size_t n);
-  void free(void* p);
-  // Usable bytes of a block of this heap; 0 for null.
-  std::size_t msize(const void* p) const;
+    void* malloc(std::size_t n);
+    void* calloc(std::size_t count, std::size_t size);
+    void* realloc(void* p, std::size_t n);
+    void free(void* p);
+    // Usable bytes of a block of this heap; 0 for null.
+    std::size_t msize(const void* p) const;
 
-  void Reset();
-  long long Count(int index) const;
+    void Reset();
+    long long Count(int index) const;
 
 private:
-  void add(int index, long long delta);
-  HeapArena* own_arena() const;
-  HeapArena* adopt_arena(std::size_t nb);
-  void* realloc_direct(void* p, std::size_t n);
-  void unmap_direct(void* p);
+    void add(int index, long long delta);
+    HeapArena* own_arena() const;
+    HeapArena* adopt_arena(std::size_t nb);
+    void* realloc_direct(void* p, std::size_t n);
+    void unmap_direct(void* p);
 
-  std::atomic<long long> m_shared[CounterCount];
-  std::atomic<long long> m_base[CounterCount];
-  HeapArena* m_main;
-  unsigned m_slot;
-  unsigned long long m_number;
+    std::atomic<long long> m_shared[CounterCount];
+    std::atomic<long long> m_base[CounterCount];
+    HeapArena* m_main;
+    unsigned m_slot;
+    unsigned long long m_number;
 };
 
 extern KORDYN_API StcHeap Heap;

@@ -6,404 +6,460 @@
 
 using namespace heap_layout;
 
-int heap_layout::bin_index(std::size_t size) {
-  if (size < kSmallLimit) return static_cast<int>(size >> 4);
-  std::size_t k = size >> 10;
-  if (k <= 4) return 56 + static_cast<int>(size >> 7);
-  if (k <= 20) return 91 + static_cast<int>(k);
-  if (k <= 84) return 110 + static_cast<int>(size >> 13);
-  if (k <= 340) return 119 + static_cast<int>(size >> 16);
-  if (k <= 1364) return 124 + static_cast<int>(size >> 19);
-  return 126;
+int heap_layout::bin_index(std::size_t size)
+{
+    if (size < kSmallLimit)
+        return static_cast<int>(size >> 4);
+    std::size_t k = size >> 10;
+    if (k <= 4)
+        return 56 + static_cast<int>(size >> 7);
+    if (k <= 20)
+        return 91 + static_cast<int>(k);
+    if (k <= 84)
+        return 110 + static_cast<int>(size >> 13);
+    if (k <= 340)
+        return 119 + static_cast<int>(size >> 16);
+    if (k <= 1364)
+        return 124 + static_cast<int>(size >> 19);
+    return 126;
 }
 
 namespace {
 
 using C = StcHeap;
 
-bool empty(const HeapLink* bin) { return bin->fd == bin; }
-
-void unlink(HeapChunk* c) {
-  c->link.bk->fd = c->link.fd;
-  c->link.fd->bk = c->link.bk;
+bool empty(const HeapLink* bin)
+{
+    return bin->fd == bin;
 }
 
-void link_before(HeapLink* pos, HeapChunk* c) {
-  c->link.fd = pos;
-  c->link.bk = pos->bk;
-  pos->bk->fd = &c->link;
-  pos->bk = &c->link;
+void unlink(HeapChunk* c)
+{
+    c->link.bk->fd = c->link.fd;
+    c->link.fd->bk = c->link.bk;
 }
 
-void mark_in_use(HeapChunk* c) { c->next()->size |= kPrevInUse; }
+void link_before(HeapLink* pos, HeapChunk* c)
+{
+    c->link.fd = pos;
+    c->link.bk = pos->bk;
+    pos->bk->fd = &c->link;
+    pos->bk = &c->link;
+}
+
+void mark_in_use(HeapChunk* c)
+{
+    c->next()->size |= kPrevInUse;
+}
 
 // Gives c the size nb and returns the rest as a free chunk.
-HeapChunk* split(HeapChunk* c, std::size_t nb) {
-  std::size_t rest = c->csize() - nb;
-  HeapChunk* r = c->at(nb);
-  r->size = rest | kPrevInUse;
-  r->next()->prev_size = rest;
-  c->size = nb | (c->size & kPrevInUse);
-  return r;
+HeapChunk* split(HeapChunk* c, std::size_t nb)
+{
+    std::size_t rest = c->csize() - nb;
+    HeapChunk* r = c->at(nb);
+    r->size = rest | kPrevInUse;
+    r->next()->prev_size = rest;
+    c->size = nb | (c->size & kPrevInUse);
+    return r;
 }
 
 }  // namespace
 
-HeapArena* HeapArena::create(StcHeap* owner, std::size_t extra) {
-  constexpr std::size_t arena_at = round_up(sizeof(HeapSegment), 64);
-  constexpr std::size_t top_at = round_up(arena_at + sizeof(HeapArena), kAlign);
-  HeapSegment* seg = os::reserve_segment(top_at + extra);
-  if (!seg) return nullptr;
-  seg->heap = owner;
-  seg->prev = nullptr;
-  auto* a = new (reinterpret_cast<char*>(seg) + arena_at) HeapArena;
-  seg->arena = a;
-  a->heap = owner;
-  a->segment = seg;
-  for (HeapLink& bin : a->bins) bin.fd = bin.bk = &bin;
-  a->top = reinterpret_cast<HeapChunk*>(reinterpret_cast<char*>(seg) + top_at);
-  a->top->size = (seg->committed - top_at) | kPrevInUse;
-  a->next.store(a, std::memory_order_relaxed);
-  a->owned.store(1, std::memory_order_relaxed);
-  a->count(C::ArenasCreated);
-  a->count(C::SegmentsReserved);
-  return a;
+HeapArena* HeapArena::create(StcHeap* owner, std::size_t extra)
+{
+    constexpr std::size_t arena_at = round_up(sizeof(HeapSegment), 64);
+    constexpr std::size_t top_at = round_up(arena_at + sizeof(HeapArena), kAlign);
+    HeapSegment* seg = os::reserve_segment(top_at + extra);
+    if (!seg)
+        return nullptr;
+    seg->heap = owner;
+    seg->prev = nullptr;
+    auto* a = new (reinterpret_cast<char*>(seg) + arena_at) HeapArena;
+    seg->arena = a;
+    a->heap = owner;
+    a->segment = seg;
+    for (HeapLink& bin : a->bins)
+        bin.fd = bin.bk = &bin;
+    a->top = reinterpret_cast<HeapChunk*>(reinterpret_cast<char*>(seg) + top_at);
+    a->top->size = (seg->committed - top_at) | kPrevInUse;
+    a->next.store(a, std::memory_order_relaxed);
+    a->owned.store(1, std::memory_order_relaxed);
+    a->count(C::ArenasCreated);
+    a->count(C::SegmentsReserved);
+    return a;
 }
 
-void HeapArena::push_remote(HeapChunk* c) {
-  HeapChunk* head = remote.load(std::memory_order_relaxed);
-  do {
-    c->link.fd = head ? &head->link : nullptr;
-  } while (!remote.compare_exchange_weak(head, c, std::memory_order_release, std::memory_order_relaxed));
+void HeapArena::push_remote(HeapChunk* c)
+{
+    HeapChunk* head = remote.load(std::memory_order_relaxed);
+    do {
+        c->link.fd = head ? &head->link : nullptr;
+    } while (!remote.compare_exchange_weak(head, c, std::memory_order_release, std::memory_order_relaxed));
 }
 
-void HeapArena::give_back(HeapChunk* c) {
-  std::size_t size = c->csize();
-  if (size > kFastLimit) {
-    release(c);
-    return;
-  }
-  count(C::Pool, -static_cast<long long>(size));
-  HeapChunk*& list = fast[size >> 4];
-  c->link.fd = list ? &list->link : nullptr;
-  list = c;
-  any_fast = true;
+void HeapArena::give_back(HeapChunk* c)
+{
+    std::size_t size = c->csize();
+    if (size > kFastLimit) {
+        release(c);
+        return;
+    }
+    count(C::Pool, -static_cast<long long>(size));
+    HeapChunk*& list = fast[size >> 4];
+    c->link.fd = list ? &list->link : nullptr;
+    list = c;
+    any_fast = true;
 }
 
 // Frees the waiting small chunks for real, merging them with their neighbours.
-void HeapArena::consolidate() {
-  any_fast = false;
-  for (HeapChunk*& list : fast) {
-    while (HeapChunk* c = list) {
-      list = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
-      count(C::Pool, static_cast<long long>(c->csize()));
-      release(c);
-    }
-  }
-}
-
-void HeapArena::drain_remote() {
-  HeapChunk* c = remote.exchange(nullptr, std::memory_order_acquire);
-  while (c) {
-    HeapChunk* after = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
-    count(C::Pool, static_cast<long long>(c->csize()));  // the pool was lowered when it was pushed
-    give_back(c);
-    c = after;
-  }
-}
-
-HeapChunk* HeapArena::last_remainder() { return empty(&bins[0]) ? nullptr : HeapChunk::of_link(bins[0].fd); }
-
-void HeapArena::set_last_remainder(HeapChunk* c) {
-  bins[0].fd = bins[0].bk = &c->link;
-  c->link.fd = c->link.bk = &bins[0];
-}
-
-HeapChunk* HeapArena::take(HeapChunk* c, std::size_t nb, int counter) {
-  count(counter);
-  count(C::Pool, static_cast<long long>(nb));
-  return c;
-}
-
-void HeapArena::place(HeapChunk* c) {
-  std::size_t size = c->csize();
-  int idx = bin_index(size);
-  HeapLink* bin = &bins[idx];
-  HeapLink* pos = bin->fd;
-  if (size >= kSmallLimit)
-    while (pos != bin && HeapChunk::of_link(pos)->csize() > size) pos = pos->fd;
-  link_before(pos, c);
-  binmap |= 1u << (idx / kBlockWidth);
-}
-
-HeapChunk* HeapArena::allocate(std::size_t nb) {
-  if (nb <= kFastLimit) {
-    if (HeapChunk* c = fast[nb >> 4]) {
-      fast[nb >> 4] = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
-      return take(c, nb, C::SmallOwnBin);
-    }
-  } else if (nb >= kSmallLimit && any_fast) {
-    consolidate();
-  }
-  int idx;
-  if (nb < kSmallLimit) {
-    idx = static_cast<int>(nb >> 4);
-    int counter = C::SmallOwnBin;
-    HeapLink* bin = &bins[idx];
-    if (empty(bin)) {
-      bin = &bins[idx + 1];  // its remainder would be below the smallest chunk
-      counter = C::SmallNextBin;
-    }
-    if (!empty(bin)) {
-      HeapChunk* c = HeapChunk::of_link(bin->bk);
-      unlink(c);
-      mark_in_use(c);
-      return take(c, c->csize(), counter);
-    }
-    idx += 2;
-  } else {
-    idx = bin_index(nb);
-    HeapLink* bin = &bins[idx];
-    bool too_big = false;
-    for (HeapLink* l = bin->bk; l != bin; l = l->bk) {
-      HeapChunk* c = HeapChunk::of_link(l);
-      if (c->csize() < nb) continue;
-      if (c->csize() - nb >= kMinChunk) {
-        too_big = true;  // split it in the block scan
-        break;
-      }
-      unlink(c);
-      mark_in_use(c);
-      return take(c, c->csize(), C::LargeOwnBin);
-    }
-    if (!too_big) ++idx;
-  }
-
-  if (HeapChunk* v = last_remainder()) {
-    std::size_t size = v->csize();
-    if (size >= nb + kMinChunk) {
-      set_last_remainder(split(v, nb));
-      return take(v, nb, C::RemainderSplit);
-    }
-    unlink(v);
-    if (size >= nb) {
-      mark_in_use(v);
-      return take(v, size, C::RemainderWhole);
-    }
-    place(v);
-  }
-
-  if (HeapChunk* c = scan_blocks(idx, nb)) return c;
-  return from_top(nb);
-}
-
-HeapChunk* HeapArena::scan_blocks(int idx, std::size_t nb) {
-  unsigned block = static_cast<unsigned>(idx) / kBlockWidth;
-  if (block >= 32 || (binmap >> block) == 0) return nullptr;
-  if (!(binmap & (1u << block))) {
-    block += static_cast<unsigned>(__builtin_ctz(binmap >> block));
-    idx = static_cast<int>(block) * kBlockWidth;
-  }
-  for (;;) {
-    int start = idx;
-    for (; idx < static_cast<int>(block + 1) * kBlockWidth; ++idx) {
-      HeapLink* bin = &bins[idx];
-      for (HeapLink* l = bin->bk; l != bin; l = l->bk) {
-        HeapChunk* c = HeapChunk::of_link(l);
-        if (c->csize() < nb) continue;
-        unlink(c);
-        if (c->csize() - nb >= kMinChunk) {
-          set_last_remainder(split(c, nb));
-          return take(c, nb, C::ScanSplit);
+void HeapArena::consolidate()
+{
+    any_fast = false;
+    for (HeapChunk*& list : fast) {
+        while (HeapChunk* c = list) {
+            list = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
+            count(C::Pool, static_cast<long long>(c->csize()));
+            release(c);
         }
-        mark_in_use(c);
-        return take(c, c->csize(), C::ScanWhole);
-      }
     }
-    // Clear the block's bit when its bins below the scan start are empty too.
-    for (int s = start;;) {
-      if (s % kBlockWidth == 0) {
-        binmap &= ~(1u << block);
-        break;
-      }
-      if (!empty(&bins[--s])) break;
+}
+
+void HeapArena::drain_remote()
+{
+    HeapChunk* c = remote.exchange(nullptr, std::memory_order_acquire);
+    while (c) {
+        HeapChunk* after = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
+        count(C::Pool, static_cast<long long>(c->csize()));  // the pool was lowered when it was pushed
+        give_back(c);
+        c = after;
     }
-    unsigned higher = block + 1 < 32 ? binmap >> (block + 1) : 0;
-    if (!higher) return nullptr;
-    block += 1 + static_cast<unsigned>(__builtin_ctz(higher));
-    idx = static_cast<int>(block) * kBlockWidth;
-  }
 }
 
-HeapChunk* HeapArena::from_top(std::size_t nb) {
-  if (top->csize() < nb + kTopReserve && any_fast) {
-    consolidate();  // the waiting chunks may hold the room
-    return allocate(nb);
-  }
-  if (top->csize() < nb + kTopReserve) {
-    if (nb > kDirectThreshold) {
-      if (HeapChunk* d = direct::map(heap, nb)) return take(d, d->csize(), C::DirectAllocated);
+HeapChunk* HeapArena::last_remainder()
+{
+    return empty(&bins[0]) ? nullptr : HeapChunk::of_link(bins[0].fd);
+}
+
+void HeapArena::set_last_remainder(HeapChunk* c)
+{
+    bins[0].fd = bins[0].bk = &c->link;
+    c->link.fd = c->link.bk = &bins[0];
+}
+
+HeapChunk* HeapArena::take(HeapChunk* c, std::size_t nb, int counter)
+{
+    count(counter);
+    count(C::Pool, static_cast<long long>(nb));
+    return c;
+}
+
+void HeapArena::place(HeapChunk* c)
+{
+    std::size_t size = c->csize();
+    int idx = bin_index(size);
+    HeapLink* bin = &bins[idx];
+    HeapLink* pos = bin->fd;
+    if (size >= kSmallLimit)
+        while (pos != bin && HeapChunk::of_link(pos)->csize() > size)
+            pos = pos->fd;
+    link_before(pos, c);
+    binmap |= 1u << (idx / kBlockWidth);
+}
+
+HeapChunk* HeapArena::allocate(std::size_t nb)
+{
+    if (nb <= kFastLimit) {
+        if (HeapChunk* c = fast[nb >> 4]) {
+            fast[nb >> 4] = c->link.fd ? HeapChunk::of_link(c->link.fd) : nullptr;
+            return take(c, nb, C::SmallOwnBin);
+        }
+    } else if (nb >= kSmallLimit && any_fast) {
+        consolidate();
     }
-    grow_segment(nb + kTopReserve - top->csize());
-    if (top->csize() < nb + kTopReserve && !add_segment(nb)) return nullptr;
-  }
-  HeapChunk* c = top;
-  top = c->at(nb);  // the top chunk has no boundary tag to write
-  top->size = (c->csize() - nb) | kPrevInUse;
-  c->size = nb | (c->size & kPrevInUse);
-  return take(c, nb, C::FromTop);
+    int idx;
+    if (nb < kSmallLimit) {
+        idx = static_cast<int>(nb >> 4);
+        int counter = C::SmallOwnBin;
+        HeapLink* bin = &bins[idx];
+        if (empty(bin)) {
+            bin = &bins[idx + 1];  // its remainder would be below the smallest chunk
+            counter = C::SmallNextBin;
+        }
+        if (!empty(bin)) {
+            HeapChunk* c = HeapChunk::of_link(bin->bk);
+            unlink(c);
+            mark_in_use(c);
+            return take(c, c->csize(), counter);
+        }
+        idx += 2;
+    } else {
+        idx = bin_index(nb);
+        HeapLink* bin = &bins[idx];
+        bool too_big = false;
+        for (HeapLink* l = bin->bk; l != bin; l = l->bk) {
+            HeapChunk* c = HeapChunk::of_link(l);
+            if (c->csize() < nb)
+                continue;
+            if (c->csize() - nb >= kMinChunk) {
+                too_big = true;  // split it in the block scan
+                break;
+            }
+            unlink(c);
+            mark_in_use(c);
+            return take(c, c->csize(), C::LargeOwnBin);
+        }
+        if (!too_big)
+            ++idx;
+    }
+
+    if (HeapChunk* v = last_remainder()) {
+        std::size_t size = v->csize();
+        if (size >= nb + kMinChunk) {
+            set_last_remainder(split(v, nb));
+            return take(v, nb, C::RemainderSplit);
+        }
+        unlink(v);
+        if (size >= nb) {
+            mark_in_use(v);
+            return take(v, size, C::RemainderWhole);
+        }
+        place(v);
+    }
+
+    if (HeapChunk* c = scan_blocks(idx, nb))
+        return c;
+    return from_top(nb);
 }
 
-bool HeapArena::grow_segment(std::size_t missing) {
-  std::size_t want = round_up(missing, os::page());
-  std::size_t room = kSegment - segment->committed;
-  if (want > room) want = room;
-  if (want == 0 || !os::commit(reinterpret_cast<char*>(segment) + segment->committed, want)) return false;
-  segment->committed += want;
-  top->size += want;
-  count(C::SegmentsGrown);
-  return true;
+HeapChunk* HeapArena::scan_blocks(int idx, std::size_t nb)
+{
+    unsigned block = static_cast<unsigned>(idx) / kBlockWidth;
+    if (block >= 32 || (binmap >> block) == 0)
+        return nullptr;
+    if (!(binmap & (1u << block))) {
+        block += static_cast<unsigned>(__builtin_ctz(binmap >> block));
+        idx = static_cast<int>(block) * kBlockWidth;
+    }
+    for (;;) {
+        int start = idx;
+        for (; idx < static_cast<int>(block + 1) * kBlockWidth; ++idx) {
+            HeapLink* bin = &bins[idx];
+            for (HeapLink* l = bin->bk; l != bin; l = l->bk) {
+                HeapChunk* c = HeapChunk::of_link(l);
+                if (c->csize() < nb)
+                    continue;
+                unlink(c);
+                if (c->csize() - nb >= kMinChunk) {
+                    set_last_remainder(split(c, nb));
+                    return take(c, nb, C::ScanSplit);
+                }
+                mark_in_use(c);
+                return take(c, c->csize(), C::ScanWhole);
+            }
+        }
+        // Clear the block's bit when its bins below the scan start are empty too.
+        for (int s = start;;) {
+            if (s % kBlockWidth == 0) {
+                binmap &= ~(1u << block);
+                break;
+            }
+            if (!empty(&bins[--s]))
+                break;
+        }
+        unsigned higher = block + 1 < 32 ? binmap >> (block + 1) : 0;
+        if (!higher)
+            return nullptr;
+        block += 1 + static_cast<unsigned>(__builtin_ctz(higher));
+        idx = static_cast<int>(block) * kBlockWidth;
+    }
 }
 
-bool HeapArena::add_segment(std::size_t nb) {
-  HeapSegment* seg = os::reserve_segment(offsetof(HeapSegment, committed) + nb + kTopReserve);
-  if (!seg) return false;
-  count(C::SegmentsReserved);
-  seg->heap = heap;
-  seg->prev = segment;
-  seg->arena = this;
-
-  // Retire the old top behind a pair of in-use fence chunks.
-  HeapChunk* old = top;
-  std::size_t keep = old->csize() - kFencePair;
-  old->size = keep | (old->size & kPrevInUse);
-  HeapChunk* fence = old->at(keep);
-  fence->size = kHeader | kPrevInUse;
-  fence->at(kHeader)->size = kHeader | kPrevInUse;
-
-  segment = seg;
-  top = seg->first_chunk();
-  top->size = (seg->committed - offsetof(HeapSegment, committed)) | kPrevInUse;
-
-  count(C::Pool, static_cast<long long>(keep));
-  count(C::InternalFrees);
-  release(old);
-  return true;
+HeapChunk* HeapArena::from_top(std::size_t nb)
+{
+    if (top->csize() < nb + kTopReserve && any_fast) {
+        consolidate();  // the waiting chunks may hold the room
+        return allocate(nb);
+    }
+    if (top->csize() < nb + kTopReserve) {
+        if (nb > kDirectThreshold) {
+            if (HeapChunk* d = direct::map(heap, nb))
+                return take(d, d->csize(), C::DirectAllocated);
+        }
+        grow_segment(nb + kTopReserve - top->csize());
+        if (top->csize() < nb + kTopReserve && !add_segment(nb))
+            return nullptr;
+    }
+    HeapChunk* c = top;
+    top = c->at(nb);  // the top chunk has no boundary tag to write
+    top->size = (c->csize() - nb) | kPrevInUse;
+    c->size = nb | (c->size & kPrevInUse);
+    return take(c, nb, C::FromTop);
 }
 
-void HeapArena::release_segment() {
-  HeapSegment* seg = segment;
-  HeapSegment* prev = seg->prev;
-  auto* fence = reinterpret_cast<HeapChunk*>(reinterpret_cast<char*>(prev) + prev->committed - kFencePair);
-  if (fence->size & kPrevInUse) return;
-  HeapChunk* front = fence->prev();
-  unlink(front);
-  front->size += kFencePair;
-  top = front;
-  segment = prev;
-  os::release(seg, kSegment);
-  count(C::SegmentsReleased);
+bool HeapArena::grow_segment(std::size_t missing)
+{
+    std::size_t want = round_up(missing, os::page());
+    std::size_t room = kSegment - segment->committed;
+    if (want > room)
+        want = room;
+    if (want == 0 || !os::commit(reinterpret_cast<char*>(segment) + segment->committed, want))
+        return false;
+    segment->committed += want;
+    top->size += want;
+    count(C::SegmentsGrown);
+    return true;
 }
 
-void HeapArena::release(HeapChunk* c) {
-  std::size_t size = c->csize();
-  count(C::Pool, -static_cast<long long>(size));
-  HeapChunk* next = c->at(size);
+bool HeapArena::add_segment(std::size_t nb)
+{
+    HeapSegment* seg = os::reserve_segment(offsetof(HeapSegment, committed) + nb + kTopReserve);
+    if (!seg)
+        return false;
+    count(C::SegmentsReserved);
+    seg->heap = heap;
+    seg->prev = segment;
+    seg->arena = this;
 
-  if (next == top) {
-    size += top->csize();
+    // Retire the old top behind a pair of in-use fence chunks.
+    HeapChunk* old = top;
+    std::size_t keep = old->csize() - kFencePair;
+    old->size = keep | (old->size & kPrevInUse);
+    HeapChunk* fence = old->at(keep);
+    fence->size = kHeader | kPrevInUse;
+    fence->at(kHeader)->size = kHeader | kPrevInUse;
+
+    segment = seg;
+    top = seg->first_chunk();
+    top->size = (seg->committed - offsetof(HeapSegment, committed)) | kPrevInUse;
+
+    count(C::Pool, static_cast<long long>(keep));
+    count(C::InternalFrees);
+    release(old);
+    return true;
+}
+
+void HeapArena::release_segment()
+{
+    HeapSegment* seg = segment;
+    HeapSegment* prev = seg->prev;
+    auto* fence = reinterpret_cast<HeapChunk*>(reinterpret_cast<char*>(prev) + prev->committed - kFencePair);
+    if (fence->size & kPrevInUse)
+        return;
+    HeapChunk* front = fence->prev();
+    unlink(front);
+    front->size += kFencePair;
+    top = front;
+    segment = prev;
+    os::release(seg, kSegment);
+    count(C::SegmentsReleased);
+}
+
+void HeapArena::release(HeapChunk* c)
+{
+    std::size_t size = c->csize();
+    count(C::Pool, -static_cast<long long>(size));
+    HeapChunk* next = c->at(size);
+
+    if (next == top) {
+        size += top->csize();
+        if (!(c->size & kPrevInUse)) {
+            c = c->prev();
+            size += c->csize();
+            unlink(c);
+            count(C::FreeMergedPrev);
+        }
+        c->size = size | kPrevInUse;
+        top = c;
+        count(C::FreeIntoTop);
+        if (segment->prev && c == segment->first_chunk())
+            release_segment();
+        return;
+    }
+
+    bool remainder = false;
     if (!(c->size & kPrevInUse)) {
-      c = c->prev();
-      size += c->csize();
-      unlink(c);
-      count(C::FreeMergedPrev);
+        c = c->prev();
+        size += c->csize();
+        if (c == last_remainder())
+            remainder = true;
+        else
+            unlink(c);
+        count(C::FreeMergedPrev);
     }
+    if (!next->in_use()) {
+        size += next->csize();
+        bool next_remainder = next == last_remainder();
+        unlink(next);
+        if (next_remainder && !remainder) {
+            set_last_remainder(c);  // the merged chunk takes its place
+            remainder = true;
+        }
+        count(C::FreeMergedNext);
+    }
+    count(C::FreeNotTop);
     c->size = size | kPrevInUse;
-    top = c;
-    count(C::FreeIntoTop);
-    if (segment->prev && c == segment->first_chunk()) release_segment();
-    return;
-  }
-
-  bool remainder = false;
-  if (!(c->size & kPrevInUse)) {
-    c = c->prev();
-    size += c->csize();
-    if (c == last_remainder())
-      remainder = true;
-    else
-      unlink(c);
-    count(C::FreeMergedPrev);
-  }
-  if (!next->in_use()) {
-    size += next->csize();
-    bool next_remainder = next == last_remainder();
-    unlink(next);
-    if (next_remainder && !remainder) {
-      set_last_remainder(c);  // the merged chunk takes its place
-      remainder = true;
+    HeapChunk* after = c->at(size);
+    after->prev_size = size;
+    after->size &= ~kPrevInUse;
+    if (!remainder) {
+        place(c);
+        count(C::FreeBinned);
     }
-    count(C::FreeMergedNext);
-  }
-  count(C::FreeNotTop);
-  c->size = size | kPrevInUse;
-  HeapChunk* after = c->at(size);
-  after->prev_size = size;
-  after->size &= ~kPrevInUse;
-  if (!remainder) {
-    place(c);
-    count(C::FreeBinned);
-  }
 }
 
-void HeapArena::trim(HeapChunk* c, std::size_t nb) {
-  if (c->csize() - nb < kMinChunk) return;
-  HeapChunk* r = c->at(nb);
-  r->size = (c->csize() - nb) | kPrevInUse;
-  c->size = nb | (c->size & kPrevInUse);
-  count(C::InternalFrees);
-  release(r);
+void HeapArena::trim(HeapChunk* c, std::size_t nb)
+{
+    if (c->csize() - nb < kMinChunk)
+        return;
+    HeapChunk* r = c->at(nb);
+    r->size = (c->csize() - nb) | kPrevInUse;
+    c->size = nb | (c->size & kPrevInUse);
+    count(C::InternalFrees);
+    release(r);
 }
 
-HeapChunk* HeapArena::resize(HeapChunk* c, std::size_t nb) {
-  std::size_t size = c->csize();
-  if (size >= nb) {
-    count(C::ReallocKept);
-    trim(c, nb);
-    return c;
-  }
-  HeapChunk* next = c->at(size);
-  if (next == top) {
-    if (size + top->csize() < nb + kTopReserve) grow_segment(nb + kTopReserve - size - top->csize());
-    if (size + top->csize() >= nb + kTopReserve) {
-      std::size_t rest = size + top->csize() - nb;
-      c->size = nb | (c->size & kPrevInUse);
-      top = c->at(nb);
-      top->size = rest | kPrevInUse;
-      count(C::Pool, static_cast<long long>(nb - size));
-      count(C::ReallocIntoTop);
-      return c;
+HeapChunk* HeapArena::resize(HeapChunk* c, std::size_t nb)
+{
+    std::size_t size = c->csize();
+    if (size >= nb) {
+        count(C::ReallocKept);
+        trim(c, nb);
+        return c;
     }
-  } else if (!next->in_use() && size + next->csize() >= nb) {
-    unlink(next);
-    count(C::Pool, static_cast<long long>(next->csize()));
-    c->size += next->csize();
-    mark_in_use(c);
-    count(C::ReallocIntoNext);
-    trim(c, nb);
-    return c;
-  }
+    HeapChunk* next = c->at(size);
+    if (next == top) {
+        if (size + top->csize() < nb + kTopReserve)
+            grow_segment(nb + kTopReserve - size - top->csize());
+        if (size + top->csize() >= nb + kTopReserve) {
+            std::size_t rest = size + top->csize() - nb;
+            c->size = nb | (c->size & kPrevInUse);
+            top = c->at(nb);
+            top->size = rest | kPrevInUse;
+            count(C::Pool, static_cast<long long>(nb - size));
+            count(C::ReallocIntoTop);
+            return c;
+        }
+    } else if (!next->in_use() && size + next->csize() >= nb) {
+        unlink(next);
+        count(C::Pool, static_cast<long long>(next->csize()));
+        c->size += next->csize();
+        mark_in_use(c);
+        count(C::ReallocIntoNext);
+        trim(c, nb);
+        return c;
+    }
 
-  count(C::ReallocNewChunk);
-  HeapChunk* n = allocate(nb);
-  if (!n) return nullptr;
-  if (n == c->at(size)) {
-    c->size += n->csize();
-    trim(c, nb);
-    return c;
-  }
-  std::memcpy(n->mem(), c->mem(), size - kWord);
-  count(C::ReallocCopied);
-  release(c);
-  return n;
+    count(C::ReallocNewChunk);
+    HeapChunk* n = allocate(nb);
+    if (!n)
+        return nullptr;
+    if (n == c->at(size)) {
+        c->size += n->csize();
+        trim(c, nb);
+        return c;
+    }
+    std::memcpy(n->mem(), c->mem(), size - kWord);
+    count(C::ReallocCopied);
+    release(c);
+    return n;
 }

@@ -6,11 +6,11 @@
 
 class KORDYN_API Tinterface {
 public:
-  static constexpr int ID = 0x10100;
+    static constexpr int ID = 0x10100;
 
-  Tinterface() = default;
-  Tinterface(const Tinterface&) = default;
-  Tinterface& operator=(const Tinterface&) = default;
-  virtual ~Tinterface();
-  virtual int _guid() const;
+    Tinterface() = default;
+    Tinterface(const Tinterface&) = default;
+    Tinterface& operator=(const Tinterface&) = default;
+    virtual ~Tinterface();
+    virtual int _guid() const;
 };

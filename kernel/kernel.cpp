@@ -10,15 +10,18 @@
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <link.h>
-#include <signal.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
-int Tkernel::_guid() const { return ID; }
+int Tkernel::_guid() const
+{
+    return ID;
+}
 
 namespace {
 
@@ -29,193 +32,233 @@ void thread_detach(void* thread);
 
 class PsxKernel : public Tkernel {
 public:
-  PsxKernel() {
-    if (pthread_key_create(&m_key, &thread_detach) != 0) throw SEH_TYPE{SEH_MISSING};
-    thread();
-  }
-  // The thread-local key and the loading thread's object are left alone:
-  // threads may still be ending.
-  ~PsxKernel() override = default;
+    PsxKernel()
+    {
+        if (pthread_key_create(&m_key, &thread_detach) != 0)
+            throw SEH_TYPE {SEH_MISSING};
+        thread();
+    }
+    // The thread-local key and the loading thread's object are left alone:
+    // threads may still be ending.
+    ~PsxKernel() override = default;
 
-  Tinterface* Query(int id) override {
-    if (id == ID) return static_cast<Tobject*>(this);
-    if (id == Tprocess::ID || id == PsxProcess::CLASS) return m_process.Query(id);
-    PsxThread* t = thread();
-    return t ? t->Query(id) : nullptr;
-  }
+    Tinterface* Query(int id) override
+    {
+        if (id == ID)
+            return static_cast<Tobject*>(this);
+        if (id == Tprocess::ID || id == PsxProcess::CLASS)
+            return m_process.Query(id);
+        PsxThread* t = thread();
+        return t ? t->Query(id) : nullptr;
+    }
 
-  void Raise(int code) override {
-    if (auto* c = query_interface<Tcontext>(*this, Tcontext::ID)) c->Raise(code);
-    throw SEH_TYPE{SEH_MISSING};
-  }
-  void RaiseLastError() override { Raise(errno); }
+    void Raise(int code) override
+    {
+        if (auto* c = query_interface<Tcontext>(*this, Tcontext::ID))
+            c->Raise(code);
+        throw SEH_TYPE {SEH_MISSING};
+    }
+    void RaiseLastError() override { Raise(errno); }
 
-  bool Report(int code, ...) override {
-    if (code == 0) return true;
-    auto* c = query_interface<Tcontext>(*this, Tcontext::ID);
-    if (!c) throw SEH_TYPE{SEH_MISSING};
-    va_list args;
-    va_start(args, code);
-    bool done = c->PrintMessage(code, args);
-    va_end(args);
-    return done;
-  }
-  bool ReportLastError() override { return Report(errno); }
-  int LastError() override { return errno; }
+    bool Report(int code, ...) override
+    {
+        if (code == 0)
+            return true;
+        auto* c = query_interface<Tcontext>(*this, Tcontext::ID);
+        if (!c)
+            throw SEH_TYPE {SEH_MISSING};
+        va_list args;
+        va_start(args, code);
+        bool done = c->PrintMessage(code, args);
+        va_end(args);
+        return done;
+    }
+    bool ReportLastError() override { return Report(errno); }
+    int LastError() override { return errno; }
 
-  Ttext CurrentDirectory() override { return m_process.CurrentDirectory(); }
-  bool ChangeDirectory(const Ttext& dir) override { return m_process.ChangeDirectory(dir); }
-  Ttext GetEnv(const Ttext& name) override { return m_process.GetEnv(name); }
-  bool SetEnv(const Ttext& name, const Ttext& value) override { return m_process.SetEnv(name, value); }
-  Ttext Argument(int n) override { return m_process.Argument(n); }
+    Ttext CurrentDirectory() override { return m_process.CurrentDirectory(); }
+    bool ChangeDirectory(const Ttext& dir) override { return m_process.ChangeDirectory(dir); }
+    Ttext GetEnv(const Ttext& name) override { return m_process.GetEnv(name); }
+    bool SetEnv(const Ttext& name, const Ttext& value) override { return m_process.SetEnv(name, value); }
+    Ttext Argument(int n) override { return m_process.Argument(n); }
 
-  int ThreadBody(Thandle* runnable) override;
-  bool StartThread(Thandle* runnable, TwntThread*& thread) override;
-  bool LoadModule(const Ttext& file, Tinterface*& module) override;
-  bool CanLoad(const Ttext& file) override;
-  void Exit(int code) override { throw SEH_EXIT{code}; }
+    int ThreadBody(Thandle* runnable) override;
+    bool StartThread(Thandle* runnable, TwntThread*& thread) override;
+    bool LoadModule(const Ttext& file, Tinterface*& module) override;
+    bool CanLoad(const Ttext& file) override;
+    void Exit(int code) override { throw SEH_EXIT {code}; }
 
-  bool Create(Tobject*& out, const Ttext& className) override {
-    auto* f = query_interface<Tfactory>(*this, Tfactory::ID);
-    return f && f->Create(out, className);
-  }
-  bool Create(Tobject*& out, int id) override {
-    auto* f = query_interface<Tfactory>(*this, Tfactory::ID);
-    return f && f->Create(out, id);
-  }
+    bool Create(Tobject*& out, const Ttext& className) override
+    {
+        auto* f = query_interface<Tfactory>(*this, Tfactory::ID);
+        return f && f->Create(out, className);
+    }
+    bool Create(Tobject*& out, int id) override
+    {
+        auto* f = query_interface<Tfactory>(*this, Tfactory::ID);
+        return f && f->Create(out, id);
+    }
 
-  // The calling thread's object, made on its first call into the kernel.
-  PsxThread* thread() {
-    auto* t = static_cast<PsxThread*>(pthread_getspecific(m_key));
-    if (t) return t;
-    t = new PsxThread;
-    if (!t) return nullptr;
-    pthread_setspecific(m_key, t);
-    m_process.Attach(t);
-    t->push(static_cast<Thandle*>(&m_process));
-    return t;
-  }
+    // The calling thread's object, made on its first call into the kernel.
+    PsxThread* thread()
+    {
+        auto* t = static_cast<PsxThread*>(pthread_getspecific(m_key));
+        if (t)
+            return t;
+        t = new PsxThread;
+        if (!t)
+            return nullptr;
+        pthread_setspecific(m_key, t);
+        m_process.Attach(t);
+        t->push(static_cast<Thandle*>(&m_process));
+        return t;
+    }
 
-  void detach(PsxThread* t) {
-    m_process.Detach(t);
-    delete t;
-  }
+    void detach(PsxThread* t)
+    {
+        m_process.Detach(t);
+        delete t;
+    }
 
 private:
-  static void* thread_start(void* start);
+    static void* thread_start(void* start);
 
-  pthread_key_t m_key;
-  PsxProcess m_process;
+    pthread_key_t m_key;
+    PsxProcess m_process;
 };
 
 [[gnu::init_priority(102)]] PsxKernel kernel;
 
-void thread_detach(void* thread) { kernel.detach(static_cast<PsxThread*>(thread)); }
+void thread_detach(void* thread)
+{
+    kernel.detach(static_cast<PsxThread*>(thread));
+}
 
 // Ends the pushed runnable's time on the stack however the body is left.
 struct Pushed {
-  Pushed(PsxThread* t, Tobject* o) : thread(o ? t : nullptr) {
-    if (thread) thread->push(o);
-  }
-  ~Pushed() {
-    if (thread) thread->pop();
-  }
-  Pushed(const Pushed&) = delete;
-  Pushed& operator=(const Pushed&) = delete;
-  PsxThread* thread;
+    Pushed(PsxThread* t, Tobject* o) : thread(o ? t : nullptr)
+    {
+        if (thread)
+            thread->push(o);
+    }
+    ~Pushed()
+    {
+        if (thread)
+            thread->pop();
+    }
+    Pushed(const Pushed&) = delete;
+    Pushed& operator=(const Pushed&) = delete;
+    PsxThread* thread;
 };
 
 struct ThreadStart {
-  Thandle* runnable;
-  ThreadRecord* record;
+    Thandle* runnable;
+    ThreadRecord* record;
 };
 
 }  // namespace
 
 Tkernel& Frame = kernel;
 
-int PsxKernel::ThreadBody(Thandle* runnable) {
-  Pushed pushed(thread(), runnable);
-  TerrBlock block(noLock);
-  try {
-    auto* r = runnable ? query_interface<Trunable>(*runnable, Trunable::ID) : nullptr;
-    if (!r) throw SEH_TYPE{SEH_MISSING};
-    return r->Run();
-  } catch (const SEH_EXIT& e) {
-    Report(kExited, e.code);
-    return e.code;
-  } catch (abi::__forced_unwind&) {
-    throw;  // a cancelled thread must go on unwinding
-  } catch (...) {
-    Report(kAbnormalEnd);
-    return -1;
-  }
+int PsxKernel::ThreadBody(Thandle* runnable)
+{
+    Pushed pushed(thread(), runnable);
+    TerrBlock block(noLock);
+    try {
+        auto* r = runnable ? query_interface<Trunable>(*runnable, Trunable::ID) : nullptr;
+        if (!r)
+            throw SEH_TYPE {SEH_MISSING};
+        return r->Run();
+    } catch (const SEH_EXIT& e) {
+        Report(kExited, e.code);
+        return e.code;
+    } catch (abi::__forced_unwind&) {
+        throw;  // a cancelled thread must go on unwinding
+    } catch (...) {
+        Report(kAbnormalEnd);
+        return -1;
+    }
 }
 
-void* PsxKernel::thread_start(void* start) {
-  ThreadStart s = *static_cast<ThreadStart*>(start);
-  delete static_cast<ThreadStart*>(start);
-  int code = kernel.ThreadBody(s.runnable);
-  s.record->finish(code);
-  s.record->release();
-  return nullptr;
+void* PsxKernel::thread_start(void* start)
+{
+    ThreadStart s = *static_cast<ThreadStart*>(start);
+    delete static_cast<ThreadStart*>(start);
+    int code = kernel.ThreadBody(s.runnable);
+    s.record->finish(code);
+    s.record->release();
+    return nullptr;
 }
 
-bool PsxKernel::StartThread(Thandle* runnable, TwntThread*& thread) {
-  auto* record = new ThreadRecord;
-  auto* start = new ThreadStart{runnable, record->share()};
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
-  pthread_t id;
-  bool started = pthread_create(&id, &attr, &thread_start, start) == 0;
-  pthread_attr_destroy(&attr);
-  if (!started) {
-    delete start;
+bool PsxKernel::StartThread(Thandle* runnable, TwntThread*& thread)
+{
+    auto* record = new ThreadRecord;
+    auto* start = new ThreadStart {runnable, record->share()};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    pthread_t id;
+    bool started = pthread_create(&id, &attr, &thread_start, start) == 0;
+    pthread_attr_destroy(&attr);
+    if (!started) {
+        delete start;
+        record->release();
+    } else {
+        thread = new TwntThread(record);
+    }
     record->release();
-  } else {
-    thread = new TwntThread(record);
-  }
-  record->release();
-  return started && thread;
+    return started && thread;
 }
 
 namespace {
 // Only libraries inside the program's own folder are loaded: a bare name
 // would be looked for on the library search path.
-bool inside_program_folder(const Ttext& file) {
-  std::error_code failed;
-  std::filesystem::path path(static_cast<const char*>(file));
-  if (!path.is_absolute()) return false;
-  auto folder = std::filesystem::canonical("/proc/self/exe", failed).parent_path();
-  auto target = std::filesystem::weakly_canonical(path, failed);
-  if (failed) return false;
-  auto rel = target.lexically_relative(folder);
-  return !rel.empty() && *rel.begin() != "..";
+bool inside_program_folder(const Ttext& file)
+{
+    std::error_code failed;
+    std::filesystem::path path(static_cast<const char*>(file));
+    if (!path.is_absolute())
+        return false;
+    auto folder = std::filesystem::canonical("/proc/self/exe", failed).parent_path();
+    auto target = std::filesystem::weakly_canonical(path, failed);
+    if (failed)
+        return false;
+    auto rel = target.lexically_relative(folder);
+    return !rel.empty() && *rel.begin() != "..";
 }
 
 // A look-up by handle also finds the exports of the libraries it uses.
-bool own_symbol(void* library, const void* symbol) {
-  link_map* map = nullptr;
-  Dl_info info;
-  return dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map && dladdr(symbol, &info) && info.dli_fname &&
-         std::strcmp(info.dli_fname, map->l_name) == 0;
+bool own_symbol(void* library, const void* symbol)
+{
+    link_map* map = nullptr;
+    Dl_info info;
+    return dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map && dladdr(symbol, &info) && info.dli_fname &&
+        std::strcmp(info.dli_fname, map->l_name) == 0;
 }
 
-void* open_library(const Ttext& file) { return inside_program_folder(file) ? dlopen(file, RTLD_NOW) : nullptr; }
+void* open_library(const Ttext& file)
+{
+    return inside_program_folder(file) ? dlopen(file, RTLD_NOW) : nullptr;
+}
 }  // namespace
 
-bool PsxKernel::LoadModule(const Ttext& file, Tinterface*& module) {
-  module = nullptr;
-  void* library = open_library(file);
-  if (!library) return false;
-  auto* guid = static_cast<const std::int32_t*>(dlsym(library, "kor_module_guid"));
-  if (!guid || !own_symbol(library, guid)) return false;
-  module = Query(*guid);
-  return module != nullptr;
+bool PsxKernel::LoadModule(const Ttext& file, Tinterface*& module)
+{
+    module = nullptr;
+    void* library = open_library(file);
+    if (!library)
+        return false;
+    auto* guid = static_cast<const std::int32_t*>(dlsym(library, "kor_module_guid"));
+    if (!guid || !own_symbol(library, guid))
+        return false;
+    module = Query(*guid);
+    return module != nullptr;
 }
 
-bool PsxKernel::CanLoad(const Ttext& file) { return open_library(file) != nullptr; }
+bool PsxKernel::CanLoad(const Ttext& file)
+{
+    return open_library(file) != nullptr;
+}
 
 namespace {
 constexpr int kCaughtSignal = static_cast<int>(0xE0010006);
@@ -226,34 +269,37 @@ constexpr int kInterruptExit = 130;
 char interrupt_report[512];
 std::size_t interrupt_length = 0;
 
-void on_interrupt(int) {
-  ssize_t written = write(STDERR_FILENO, interrupt_report, interrupt_length);
-  (void)written;
-  _exit(kInterruptExit);
+void on_interrupt(int)
+{
+    ssize_t written = write(STDERR_FILENO, interrupt_report, interrupt_length);
+    (void)written;
+    _exit(kInterruptExit);
 }
 
-unsigned report_into(Tstream& out, int code, ...) {
-  va_list args;
-  va_start(args, code);
-  unsigned n = print_message(out, code, args);
-  va_end(args);
-  return n;
+unsigned report_into(Tstream& out, int code, ...)
+{
+    va_list args;
+    va_start(args, code);
+    unsigned n = print_message(out, code, args);
+    va_end(args);
+    return n;
 }
 
 struct InterruptHandler {
-  InterruptHandler() {
-    Ttext line("");
+    InterruptHandler()
     {
-      Ttoken writer(line);
-      report_into(writer, kCaughtSignal, SIGINT);
+        Ttext line("");
+        {
+            Ttoken writer(line);
+            report_into(writer, kCaughtSignal, SIGINT);
+        }
+        interrupt_length = line.Length() < sizeof interrupt_report ? line.Length() : sizeof interrupt_report;
+        std::memcpy(interrupt_report, static_cast<const char*>(line), interrupt_length);
+        struct sigaction action { };
+        action.sa_handler = &on_interrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, nullptr);
     }
-    interrupt_length = line.Length() < sizeof interrupt_report ? line.Length() : sizeof interrupt_report;
-    std::memcpy(interrupt_report, static_cast<const char*>(line), interrupt_length);
-    struct sigaction action {};
-    action.sa_handler = &on_interrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-  }
 };
 
 // After the module that carries the message texts.

@@ -9,34 +9,34 @@ class Tobject;
 // The argument list of a late-bound call; the kernel only stores results.
 class KORDYN_API TvarArgs {
 public:
-  virtual ~TvarArgs();
-  virtual void Result(unsigned value) = 0;
+    virtual ~TvarArgs();
+    virtual void Result(unsigned value) = 0;
 };
 
 // A member answers a message code: 0x60020000 on success.
 using Tmethod = int (*)(Tobject* self, TvarArgs& args, unsigned flags);
 
 struct Tmember {
-  const char* name;
-  unsigned reserved;
-  Tmethod function;
+    const char* name;
+    unsigned reserved;
+    Tmethod function;
 };
 
 // One interface whose members a class answers to; members is null until a
 // look-up resolves it from the description registered under id.
 struct Tlevel {
-  int id;
-  Tmember* members;
-  int count;
+    int id;
+    Tmember* members;
+    int count;
 };
 
 struct Tclass {
-  const char* name;  // compared case-insensitively
-  int id;
-  Tobject* (*create)(Tclass* cls);  // null when the factory cannot make one
-  int levels;
-  Tlevel* level;
-  Tmember* members;  // the class's own member table
+    const char* name;  // compared case-insensitively
+    int id;
+    Tobject* (*create)(Tclass* cls);  // null when the factory cannot make one
+    int levels;
+    Tlevel* level;
+    Tmember* members;  // the class's own member table
 };
 
 inline constexpr int kMdlSuccess = 0x60020000;

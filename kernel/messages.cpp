@@ -9,9 +9,9 @@
 namespace {
 
 struct MessageText {
-  unsigned code;
-  const char* english;
-  const char* german;
+    unsigned code;
+    const char* english;
+    const char* german;
 };
 
 // Codes of facility Mdl from 0xE0020008 on are the texts of the class
@@ -73,19 +73,22 @@ constexpr MessageText kMessages[] = {
 
 }  // namespace
 
-bool user_speaks_german() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return std::strncmp(value, "de", 2) == 0;
-  }
-  return false;
+bool user_speaks_german()
+{
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return std::strncmp(value, "de", 2) == 0;
+    }
+    return false;
 }
 
-bool message_table_text(int code, Ttext& text) {
-  for (const MessageText& m : kMessages)
-    if (m.code == static_cast<unsigned>(code)) {
-      text = user_speaks_german() ? m.german : m.english;
-      return true;
-    }
-  return false;
+bool message_table_text(int code, Ttext& text)
+{
+    for (const MessageText& m : kMessages)
+        if (m.code == static_cast<unsigned>(code)) {
+            text = user_speaks_german() ? m.german : m.english;
+            return true;
+        }
+    return false;
 }

@@ -11,100 +11,147 @@
 
 namespace {
 // The base address of the library that holds `address`; null when none does.
-void* library_base(const void* address) {
-  Dl_info info;
-  return dladdr(address, &info) ? info.dli_fbase : nullptr;
+void* library_base(const void* address)
+{
+    Dl_info info;
+    return dladdr(address, &info) ? info.dli_fbase : nullptr;
 }
 
-void* library_of(const void* address) {
-  Dl_info info;
-  if (!dladdr(address, &info) || !info.dli_fname) return nullptr;
-  return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+void* library_of(const void* address)
+{
+    Dl_info info;
+    if (!dladdr(address, &info) || !info.dli_fname)
+        return nullptr;
+    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
 }
 
 // Texts of the operating system for its own error numbers.
-bool system_text(int code, Ttext& text) {
-  if (code <= 0 || code >= 4096) return false;
-  const char* s = strerrordesc_np(code);
-  if (!s) return false;
-  text = s;
-  return true;
+bool system_text(int code, Ttext& text)
+{
+    if (code <= 0 || code >= 4096)
+        return false;
+    const char* s = strerrordesc_np(code);
+    if (!s)
+        return false;
+    text = s;
+    return true;
 }
 
-Tobject* process_or_throw() {
-  auto* process = query_interface<Tobject>(Frame, 0x10A00);
-  if (!process) throw SEH_TYPE{SEH_MISSING};
-  return process;
+Tobject* process_or_throw()
+{
+    auto* process = query_interface<Tobject>(Frame, 0x10A00);
+    if (!process)
+        throw SEH_TYPE {SEH_MISSING};
+    return process;
 }
 }  // namespace
 
-Tmodule::Tmodule() : m_library(library_of(this)) {}
+Tmodule::Tmodule() : m_library(library_of(this)) { }
 
-int Tmodule::_guid() const { return ID; }
-
-Tinterface* Tmodule::Query(int id) {
-  if (id == ID) return static_cast<Thandle*>(this);
-  if (id == Tresource::ID) return static_cast<Tresource*>(this);
-  return Tobject::Query(id);
+int Tmodule::_guid() const
+{
+    return ID;
 }
 
-void Tmodule::Close() {
-  if (m_library) dlclose(m_library);
-  m_library = nullptr;
+Tinterface* Tmodule::Query(int id)
+{
+    if (id == ID)
+        return static_cast<Thandle*>(this);
+    if (id == Tresource::ID)
+        return static_cast<Tresource*>(this);
+    return Tobject::Query(id);
+}
+
+void Tmodule::Close()
+{
+    if (m_library)
+        dlclose(m_library);
+    m_library = nullptr;
 }
 
 // An entry of this very library: a look-up by handle also finds the exports
 // of the libraries it depends on, the kernel's own among them.
-Tmodule::Entry Tmodule::entry(const char* name) const {
-  if (!m_library) return nullptr;
-  void* found = dlsym(m_library, name);
-  if (!found || library_base(found) != library_base(this)) return nullptr;
-  return reinterpret_cast<Entry>(found);
+Tmodule::Entry Tmodule::entry(const char* name) const
+{
+    if (!m_library)
+        return nullptr;
+    void* found = dlsym(m_library, name);
+    if (!found || library_base(found) != library_base(this))
+        return nullptr;
+    return reinterpret_cast<Entry>(found);
 }
 
-void Tmodule::ctor(unsigned) {
-  Tobject* process = process_or_throw();
-  m_tlb_ctor = entry("tlb_ctor");
-  m_tlb_dtor = entry("tlb_dtor");
-  if (m_tlb_ctor) m_tlb_ctor(process);
-  OnAttach(*process);
+void Tmodule::ctor(unsigned)
+{
+    Tobject* process = process_or_throw();
+    m_tlb_ctor = entry("tlb_ctor");
+    m_tlb_dtor = entry("tlb_dtor");
+    if (m_tlb_ctor)
+        m_tlb_ctor(process);
+    OnAttach(*process);
 }
 
-void Tmodule::dtor() {
-  Tobject* process = process_or_throw();
-  if (m_tlb_dtor) m_tlb_dtor(process);
-  OnDetach(*process);
+void Tmodule::dtor()
+{
+    Tobject* process = process_or_throw();
+    if (m_tlb_dtor)
+        m_tlb_dtor(process);
+    OnDetach(*process);
 }
 
-void Tmodule::OnAttach(Tobject& context) {
-  if (context.Type() != 0x10A00) return;
-  if (auto* c = query_interface<Tcontext>(context, Tcontext::ID)) c->Attach(this);
+void Tmodule::OnAttach(Tobject& context)
+{
+    if (context.Type() != 0x10A00)
+        return;
+    if (auto* c = query_interface<Tcontext>(context, Tcontext::ID))
+        c->Attach(this);
 }
 
-void Tmodule::OnDetach(Tobject& context) {
-  if (context.Type() != 0x10A00) return;
-  if (auto* c = query_interface<Tcontext>(context, Tcontext::ID)) c->Detach(this);
+void Tmodule::OnDetach(Tobject& context)
+{
+    if (context.Type() != 0x10A00)
+        return;
+    if (auto* c = query_interface<Tcontext>(context, Tcontext::ID))
+        c->Detach(this);
 }
 
 // The kernel library carries the message table; every module falls back to
 // the operating system's texts.
-bool Tmodule::Load(int code, Ttext& text) {
-  Ttext found;
-  bool own = library_base(this) == library_base(reinterpret_cast<const void*>(&message_table_text)) &&
-             message_table_text(code, found);
-  if (!own && !system_text(code, found)) return false;
-  unsigned n = found.Length();
-  while (n && std::strchr(" \t\r\n\v\f", found[static_cast<int>(n) - 1])) --n;
-  text = Ttext(found, n);
-  return true;
+bool Tmodule::Load(int code, Ttext& text)
+{
+    Ttext found;
+    bool own = library_base(this) == library_base(reinterpret_cast<const void*>(&message_table_text)) &&
+        message_table_text(code, found);
+    if (!own && !system_text(code, found))
+        return false;
+    unsigned n = found.Length();
+    while (n && std::strchr(" \t\r\n\v\f", found[static_cast<int>(n) - 1]))
+        --n;
+    text = Ttext(found, n);
+    return true;
 }
 
-bool Tmodule::Load(Tclass*&, const Ttext&) { return false; }
-bool Tmodule::Load(Tclass*&, int) { return false; }
-bool Tmodule::Load(int) { return false; }
+bool Tmodule::Load(Tclass*&, const Ttext&)
+{
+    return false;
+}
+bool Tmodule::Load(Tclass*&, int)
+{
+    return false;
+}
+bool Tmodule::Load(int)
+{
+    return false;
+}
 
-Register_Tmodule::Register_Tmodule() { ctor(0); }
-Register_Tmodule::~Register_Tmodule() { dtor(); }
+Register_Tmodule::Register_Tmodule()
+{
+    ctor(0);
+}
+Register_Tmodule::~Register_Tmodule()
+{
+    dtor();
+}
 
 namespace {
 // After the kernel and the console streams: the kernel's own classes and

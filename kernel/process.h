@@ -9,20 +9,20 @@
 
 class KORDYN_API Tprocess : public Thandle, public Tcontext, public Tfactory, public Tresource {
 public:
-  static constexpr int ID = 0x10A00;
+    static constexpr int ID = 0x10A00;
 
-  int _guid() const override;
-  // "" when it cannot be read.
-  virtual Ttext CurrentDirectory() = 0;
-  // "" and "." succeed without a change.
-  virtual bool ChangeDirectory(const Ttext& dir) = 0;
-  // "" when the variable is not set.
-  virtual Ttext GetEnv(const Ttext& name) = 0;
-  virtual bool SetEnv(const Ttext& name, const Ttext& value) = 0;
-  virtual Ttext CommandLine() = 0;
-  // Word n of the command line (0 is the program); "" when there is none.
-  virtual Ttext Argument(int n) = 0;
-  [[noreturn]] virtual void Exit(int code) = 0;
+    int _guid() const override;
+    // "" when it cannot be read.
+    virtual Ttext CurrentDirectory() = 0;
+    // "" and "." succeed without a change.
+    virtual bool ChangeDirectory(const Ttext& dir) = 0;
+    // "" when the variable is not set.
+    virtual Ttext GetEnv(const Ttext& name) = 0;
+    virtual bool SetEnv(const Ttext& name, const Ttext& value) = 0;
+    virtual Ttext CommandLine() = 0;
+    // Word n of the command line (0 is the program); "" when there is none.
+    virtual Ttext Argument(int n) = 0;
+    [[noreturn]] virtual void Exit(int code) = 0;
 };
 
 // Word n of a command line, read as the console's shell reads it: quoted

@@ -6,31 +6,31 @@
 
 class PsxStdio : public TformattedStream<Tstdio> {
 public:
-  PsxStdio() = default;
-  PsxStdio(const PsxStdio&) = delete;
-  PsxStdio& operator=(const PsxStdio&) = delete;
-  // The target is not closed: other static objects may still write.
-  ~PsxStdio() override = default;
+    PsxStdio() = default;
+    PsxStdio(const PsxStdio&) = delete;
+    PsxStdio& operator=(const PsxStdio&) = delete;
+    // The target is not closed: other static objects may still write.
+    ~PsxStdio() override = default;
 
-  Tinterface* Query(int id) override;
-  std::uintptr_t Handle() const override;
-  bool Dup(Thandle*& out) const override;
-  void Close() override;
-  bool Open(const Ttext& name, unsigned flags) override;
-  bool Attach(Thandle& h) override;
+    Tinterface* Query(int id) override;
+    std::uintptr_t Handle() const override;
+    bool Dup(Thandle*& out) const override;
+    void Close() override;
+    bool Open(const Ttext& name, unsigned flags) override;
+    bool Attach(Thandle& h) override;
 
-  unsigned put(const void* data, unsigned n) override;
-  unsigned get(void* data, unsigned n) override;
-  char unget(char c) override;
-  unsigned tell() override;
-  bool seek(unsigned position) override;
+    unsigned put(const void* data, unsigned n) override;
+    unsigned get(void* data, unsigned n) override;
+    char unget(char c) override;
+    unsigned tell() override;
+    bool seek(unsigned position) override;
 
-  using TformattedStream<Tstdio>::operator>>;
-  // Reads one line, without its line end.
-  unsigned operator>>(Ttext& t) override;
+    using TformattedStream<Tstdio>::operator>>;
+    // Reads one line, without its line end.
+    unsigned operator>>(Ttext& t) override;
 
 private:
-  Tbuffer* buffer() const;
+    Tbuffer* buffer() const;
 
-  Thandle* m_target = nullptr;
+    Thandle* m_target = nullptr;
 };

@@ -11,23 +11,23 @@
 // up to the first one that took no part.
 class KORDYN_API Tregex : public Ttoken, public Tvector<unsigned long long> {
 public:
-  static constexpr int kMostRanges = 64;
+    static constexpr int kMostRanges = 64;
 
-  // Empty, at the end of the text, without ranges.
-  explicit Tregex(Ttext& text);
-  Tregex(const Tregex& r);
-  Tregex& operator=(const Tregex& r);
-  ~Tregex() override;
+    // Empty, at the end of the text, without ranges.
+    explicit Tregex(Ttext& text);
+    Tregex(const Tregex& r);
+    Tregex& operator=(const Tregex& r);
+    ~Tregex() override;
 
-  // Matches are read, not written.
-  unsigned put(const void* data, unsigned n) override;
+    // Matches are read, not written.
+    unsigned put(const void* data, unsigned n) override;
 
-  // Views range n; an index out of range gives an empty token.
-  Ttoken& operator[](int n);
+    // Views range n; an index out of range gives an empty token.
+    Ttoken& operator[](int n);
 
 private:
-  friend class Ttext;
-  void search(const char* pattern);
-  void restore_end();
-  void view(unsigned from, unsigned to);
+    friend class Ttext;
+    void search(const char* pattern);
+    void restore_end();
+    void view(unsigned from, unsigned to);
 };

@@ -9,12 +9,12 @@
 // A failure with a message code, or 1 for a required interface or resource
 // that is missing.
 struct KORDYN_API SEH_TYPE {
-  std::int32_t code;
+    std::int32_t code;
 };
 
 // Ends the current thread's body with an exit code.
 struct KORDYN_API SEH_EXIT {
-  std::int32_t code;
+    std::int32_t code;
 };
 
 // The code thrown when a required interface or resource is missing.

@@ -12,250 +12,336 @@ namespace {
 // Where out-of-range element access lands.
 thread_local char scratch;
 
-unsigned bounded_length(const char* s, unsigned n) { return static_cast<unsigned>(strnlen(s, n)); }
+unsigned bounded_length(const char* s, unsigned n)
+{
+    return static_cast<unsigned>(strnlen(s, n));
+}
 
-bool inside(const char* p, const char* block, unsigned length) {
-  return block && !std::less<const char*>()(p, block) && !std::less<const char*>()(block + length, p);
+bool inside(const char* p, const char* block, unsigned length)
+{
+    return block && !std::less<const char*>()(p, block) && !std::less<const char*>()(block + length, p);
 }
 
 // Collects formatted output on the stack, spilling into a text, so that
 // arguments pointing into the target text stay valid while formatting.
 class Collector : public Tstream {
 public:
-  unsigned put(const void* data, unsigned n) override {
-    if (m_used + n > sizeof m_buf) flush();
-    if (n > sizeof m_buf) {
-      m_spill.strcat(static_cast<const char*>(data), n);
-      return n;
+    unsigned put(const void* data, unsigned n) override
+    {
+        if (m_used + n > sizeof m_buf)
+            flush();
+        if (n > sizeof m_buf) {
+            m_spill.strcat(static_cast<const char*>(data), n);
+            return n;
+        }
+        std::memcpy(m_buf + m_used, data, n);
+        m_used += n;
+        return n;
     }
-    std::memcpy(m_buf + m_used, data, n);
-    m_used += n;
-    return n;
-  }
-  unsigned get(void*, unsigned) override { return 0; }
-  char unget(char) override { return 0; }
-  unsigned tell() override { return 0; }
-  bool seek(unsigned) override { return false; }
+    unsigned get(void*, unsigned) override { return 0; }
+    char unget(char) override { return 0; }
+    unsigned tell() override { return 0; }
+    bool seek(unsigned) override { return false; }
 
-  // Hands the collected text to `emit` in at most two pieces.
-  template <class Emit>
-  void deliver(Emit emit) {
-    if (m_spill.Length()) emit(static_cast<const char*>(m_spill), m_spill.Length());
-    emit(m_buf, m_used);
-  }
+    // Hands the collected text to `emit` in at most two pieces.
+    template <class Emit> void deliver(Emit emit)
+    {
+        if (m_spill.Length())
+            emit(static_cast<const char*>(m_spill), m_spill.Length());
+        emit(m_buf, m_used);
+    }
 
 private:
-  void flush() {
-    m_spill.strcat(m_buf, m_used);
-    m_used = 0;
-  }
+    void flush()
+    {
+        m_spill.strcat(m_buf, m_used);
+        m_used = 0;
+    }
 
-  char m_buf[480];
-  unsigned m_used = 0;
-  Ttext m_spill;
+    char m_buf[480];
+    unsigned m_used = 0;
+    Ttext m_spill;
 };
 
 }  // namespace
 
-Ttext::Ttext() : m_text(nullptr), m_length(0) { replace("", 0); }
-
-Ttext::Ttext(const char* s) : m_text(nullptr), m_length(0) {
-  if (!s) s = "";
-  replace(s, static_cast<unsigned>(std::strlen(s)));
+Ttext::Ttext() : m_text(nullptr), m_length(0)
+{
+    replace("", 0);
 }
 
-Ttext::Ttext(const char* s, unsigned n) : m_text(nullptr), m_length(0) {
-  if (!s) s = "";
-  replace(s, bounded_length(s, n));
+Ttext::Ttext(const char* s) : m_text(nullptr), m_length(0)
+{
+    if (!s)
+        s = "";
+    replace(s, static_cast<unsigned>(std::strlen(s)));
 }
 
-Ttext::Ttext(const Ttext& t) : m_text(nullptr), m_length(0) { replace(t.m_text ? t.m_text : "", t.Length()); }
-
-Ttext::Ttext(const Ttoken& t) : m_text(nullptr), m_length(0) {
-  const char* s = t;
-  replace(s, static_cast<unsigned>(std::strlen(s)));
+Ttext::Ttext(const char* s, unsigned n) : m_text(nullptr), m_length(0)
+{
+    if (!s)
+        s = "";
+    replace(s, bounded_length(s, n));
 }
 
-Ttext::~Ttext() { Heap.free(m_text); }
-
-Ttext& Ttext::operator=(const Ttext& t) {
-  if (this != &t) replace(t.m_text ? t.m_text : "", t.Length());
-  return *this;
+Ttext::Ttext(const Ttext& t) : m_text(nullptr), m_length(0)
+{
+    replace(t.m_text ? t.m_text : "", t.Length());
 }
 
-Ttext& Ttext::operator=(const char* s) {
-  if (s) replace(s, static_cast<unsigned>(std::strlen(s)));
-  return *this;
+Ttext::Ttext(const Ttoken& t) : m_text(nullptr), m_length(0)
+{
+    const char* s = t;
+    replace(s, static_cast<unsigned>(std::strlen(s)));
 }
 
-int Ttext::compare(const char* s) const { return std::strcmp(m_text ? m_text : "", s ? s : ""); }
-
-int Ttext::strcmp(const char* s, unsigned n) const { return std::strncmp(m_text ? m_text : "", s ? s : "", n); }
-
-unsigned Ttext::Length() const {
-  if (!m_text) return 0;
-  if (m_length == kUnknown) m_length = static_cast<unsigned>(std::strlen(m_text));
-  return m_length;
-}
-
-char& Ttext::operator[](int i) {
-  if (i < 0) return scratch;
-  if (static_cast<std::size_t>(i) >= Heap.msize(m_text)) {
-    auto* block = static_cast<char*>(Heap.realloc(m_text, static_cast<std::size_t>(i) + 1));
-    if (!block) return scratch;
-    if (!m_text) block[0] = 0;
-    m_text = block;
-  }
-  forget_length();
-  return m_text[i];
-}
-
-char& Ttext::operator[](int i) const {
-  if (i >= 0 && static_cast<unsigned>(i) < Length()) return m_text[i];
-  return scratch;
-}
-
-Ttoken Ttext::operator()() { return Ttoken(*this); }
-
-Ttoken Ttext::operator()(unsigned from) {
-  unsigned length = Length();
-  return Ttoken(*this, from < length ? from : length, Ttoken::kToEnd);
-}
-
-Ttoken Ttext::operator()(unsigned from, unsigned n) {
-  unsigned length = Length();
-  unsigned start = from < length ? from : length;
-  return Ttoken(*this, start, n < length - start ? n : length - start);
-}
-
-unsigned Ttext::replace(const char* s, unsigned count) {
-  if (inside(s, m_text, Length())) {  // a piece of this text: move it first
-    std::memmove(m_text, s, count);
-    m_text[count] = 0;
-    if (auto* block = static_cast<char*>(Heap.realloc(m_text, count + 1))) m_text = block;
-  } else {
-    char* block = grow(static_cast<std::size_t>(count) + 1);
-    if (!block) return 0;
-    std::memcpy(block, s, count);
-    block[count] = 0;
-  }
-  m_length = count;
-  return count;
-}
-
-char* Ttext::grow(std::size_t bytes) {
-  auto* block = static_cast<char*>(Heap.realloc(m_text, bytes));
-  if (!block) {  // the failure state: no buffer, read as ""
+Ttext::~Ttext()
+{
     Heap.free(m_text);
-    m_text = nullptr;
-    m_length = 0;
-    return nullptr;
-  }
-  m_text = block;
-  return block;
 }
 
-unsigned Ttext::append(const char* s, unsigned count) {
-  unsigned length = Length();
-  std::ptrdiff_t offset = inside(s, m_text, length) ? s - m_text : -1;
-  char* block = grow(static_cast<std::size_t>(length) + count + 1);
-  if (!block) return 0;
-  if (offset >= 0) s = block + offset;
-  std::memmove(block + length, s, count);
-  block[length + count] = 0;
-  m_length = length + count;
-  return count;
+Ttext& Ttext::operator=(const Ttext& t)
+{
+    if (this != &t)
+        replace(t.m_text ? t.m_text : "", t.Length());
+    return *this;
 }
 
-unsigned Ttext::strcpy(const char* s, unsigned n) { return s ? replace(s, bounded_length(s, n)) : 0; }
-
-unsigned Ttext::strcat(const char* s, unsigned n) { return s ? append(s, bounded_length(s, n)) : 0; }
-
-Ttext Ttext::operator+(const char* s) const {
-  Ttext sum(*this);
-  sum.strcat(s, kUnknown);
-  return sum;
+Ttext& Ttext::operator=(const char* s)
+{
+    if (s)
+        replace(s, static_cast<unsigned>(std::strlen(s)));
+    return *this;
 }
 
-unsigned Ttext::format_into(bool append_to, const char* format, va_list& args) {
-  Collector out;
-  unsigned n = out.putf(format, args);
-  if (!append_to) replace("", 0);
-  out.deliver([this](const char* s, unsigned count) {
-    append(s, count);
-    if (std::memchr(s, 0, count)) forget_length();  // a "%c" of 0 ends the text there
-  });
-  return n;
+int Ttext::compare(const char* s) const
+{
+    return std::strcmp(m_text ? m_text : "", s ? s : "");
 }
 
-unsigned Ttext::fmtcpy(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  unsigned n = format_into(false, format, args);
-  va_end(args);
-  return n;
+int Ttext::strcmp(const char* s, unsigned n) const
+{
+    return std::strncmp(m_text ? m_text : "", s ? s : "", n);
 }
 
-unsigned Ttext::fmtcat(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  unsigned n = format_into(true, format, args);
-  va_end(args);
-  return n;
+unsigned Ttext::Length() const
+{
+    if (!m_text)
+        return 0;
+    if (m_length == kUnknown)
+        m_length = static_cast<unsigned>(std::strlen(m_text));
+    return m_length;
+}
+
+char& Ttext::operator[](int i)
+{
+    if (i < 0)
+        return scratch;
+    if (static_cast<std::size_t>(i) >= Heap.msize(m_text)) {
+        auto* block = static_cast<char*>(Heap.realloc(m_text, static_cast<std::size_t>(i) + 1));
+        if (!block)
+            return scratch;
+        if (!m_text)
+            block[0] = 0;
+        m_text = block;
+    }
+    forget_length();
+    return m_text[i];
+}
+
+char& Ttext::operator[](int i) const
+{
+    if (i >= 0 && static_cast<unsigned>(i) < Length())
+        return m_text[i];
+    return scratch;
+}
+
+Ttoken Ttext::operator()()
+{
+    return Ttoken(*this);
+}
+
+Ttoken Ttext::operator()(unsigned from)
+{
+    unsigned length = Length();
+    return Ttoken(*this, from < length ? from : length, Ttoken::kToEnd);
+}
+
+Ttoken Ttext::operator()(unsigned from, unsigned n)
+{
+    unsigned length = Length();
+    unsigned start = from < length ? from : length;
+    return Ttoken(*this, start, n < length - start ? n : length - start);
+}
+
+unsigned Ttext::replace(const char* s, unsigned count)
+{
+    if (inside(s, m_text, Length())) {  // a piece of this text: move it first
+        std::memmove(m_text, s, count);
+        m_text[count] = 0;
+        if (auto* block = static_cast<char*>(Heap.realloc(m_text, count + 1)))
+            m_text = block;
+    } else {
+        char* block = grow(static_cast<std::size_t>(count) + 1);
+        if (!block)
+            return 0;
+        std::memcpy(block, s, count);
+        block[count] = 0;
+    }
+    m_length = count;
+    return count;
+}
+
+char* Ttext::grow(std::size_t bytes)
+{
+    auto* block = static_cast<char*>(Heap.realloc(m_text, bytes));
+    if (!block) {  // the failure state: no buffer, read as ""
+        Heap.free(m_text);
+        m_text = nullptr;
+        m_length = 0;
+        return nullptr;
+    }
+    m_text = block;
+    return block;
+}
+
+unsigned Ttext::append(const char* s, unsigned count)
+{
+    unsigned length = Length();
+    std::ptrdiff_t offset = inside(s, m_text, length) ? s - m_text : -1;
+    char* block = grow(static_cast<std::size_t>(length) + count + 1);
+    if (!block)
+        return 0;
+    if (offset >= 0)
+        s = block + offset;
+    std::memmove(block + length, s, count);
+    block[length + count] = 0;
+    m_length = length + count;
+    return count;
+}
+
+unsigned Ttext::strcpy(const char* s, unsigned n)
+{
+    return s ? replace(s, bounded_length(s, n)) : 0;
+}
+
+unsigned Ttext::strcat(const char* s, unsigned n)
+{
+    return s ? append(s, bounded_length(s, n)) : 0;
+}
+
+Ttext Ttext::operator+(const char* s) const
+{
+    Ttext sum(*this);
+    sum.strcat(s, kUnknown);
+    return sum;
+}
+
+unsigned Ttext::format_into(bool append_to, const char* format, va_list& args)
+{
+    Collector out;
+    unsigned n = out.putf(format, args);
+    if (!append_to)
+        replace("", 0);
+    out.deliver([this](const char* s, unsigned count) {
+        append(s, count);
+        if (std::memchr(s, 0, count))
+            forget_length();  // a "%c" of 0 ends the text there
+    });
+    return n;
+}
+
+unsigned Ttext::fmtcpy(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    unsigned n = format_into(false, format, args);
+    va_end(args);
+    return n;
+}
+
+unsigned Ttext::fmtcat(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    unsigned n = format_into(true, format, args);
+    va_end(args);
+    return n;
 }
 
 // Resumes after each inserted text, so that the scan always ends.
-void Ttext::strrep(const char* from, const char* to) {
-  if (!from || !*from || !m_text) return;
-  if (!to) to = "";
-  std::size_t len = std::strlen(from);
-  unsigned tolen = static_cast<unsigned>(std::strlen(to));
-  const char* text = m_text;
-  const char* end = text + Length();
-  const char* hit = static_cast<const char*>(memmem(text, end - text, from, len));
-  if (!hit) return;
-  Ttext result("");
-  while (hit) {
-    result.append(text, static_cast<unsigned>(hit - text));
-    result.append(to, tolen);
-    text = hit + len;
-    hit = static_cast<const char*>(memmem(text, end - text, from, len));
-  }
-  result.append(text, static_cast<unsigned>(end - text));
-  std::swap(m_text, result.m_text);
-  std::swap(m_length, result.m_length);
-}
-
-bool Ttext::Resize(unsigned n) {
-  if (n == 0) n = 1;
-  unsigned length = Length();
-  bool fresh = !m_text;
-  char* block = grow(n);
-  if (!block) return false;
-  if (fresh) block[0] = 0;
-  if (length >= n) {  // too small for the text: cut it to fit its terminator
-    block[n - 1] = 0;
-    m_length = n - 1;
-  }
-  return true;
-}
-
-unsigned Ttext::wcs2str(const wchar_t* ws, unsigned n) {
-  if (!ws) return 0;
-  unsigned count = static_cast<unsigned>(wcsnlen(ws, n));
-  for (unsigned i = 0; i < count; ++i)
-    if (ws[i] < 0 || ws[i] > 0xFF) {
-      replace("", 0);
-      return count;
+void Ttext::strrep(const char* from, const char* to)
+{
+    if (!from || !*from || !m_text)
+        return;
+    if (!to)
+        to = "";
+    std::size_t len = std::strlen(from);
+    unsigned tolen = static_cast<unsigned>(std::strlen(to));
+    const char* text = m_text;
+    const char* end = text + Length();
+    const char* hit = static_cast<const char*>(memmem(text, end - text, from, len));
+    if (!hit)
+        return;
+    Ttext result("");
+    while (hit) {
+        result.append(text, static_cast<unsigned>(hit - text));
+        result.append(to, tolen);
+        text = hit + len;
+        hit = static_cast<const char*>(memmem(text, end - text, from, len));
     }
-  char* block = grow(static_cast<std::size_t>(count) + 1);
-  if (!block) return 0;
-  for (unsigned i = 0; i < count; ++i) block[i] = static_cast<char>(ws[i]);
-  block[count] = 0;
-  m_length = count;
-  return count;
+    result.append(text, static_cast<unsigned>(end - text));
+    std::swap(m_text, result.m_text);
+    std::swap(m_length, result.m_length);
 }
 
-unsigned Ttext::mbs2str(const char*, unsigned) { return 0; }
-unsigned Ttext::str2mbs(char*, unsigned) { return 0; }
-unsigned Ttext::str2wcs(wchar_t*, unsigned) { return 0; }
+bool Ttext::Resize(unsigned n)
+{
+    if (n == 0)
+        n = 1;
+    unsigned length = Length();
+    bool fresh = !m_text;
+    char* block = grow(n);
+    if (!block)
+        return false;
+    if (fresh)
+        block[0] = 0;
+    if (length >= n) {  // too small for the text: cut it to fit its terminator
+        block[n - 1] = 0;
+        m_length = n - 1;
+    }
+    return true;
+}
+
+unsigned Ttext::wcs2str(const wchar_t* ws, unsigned n)
+{
+    if (!ws)
+        return 0;
+    unsigned count = static_cast<unsigned>(wcsnlen(ws, n));
+    for (unsigned i = 0; i < count; ++i)
+        if (ws[i] < 0 || ws[i] > 0xFF) {
+            replace("", 0);
+            return count;
+        }
+    char* block = grow(static_cast<std::size_t>(count) + 1);
+    if (!block)
+        return 0;
+    for (unsigned i = 0; i < count; ++i)
+        block[i] = static_cast<char>(ws[i]);
+    block[count] = 0;
+    m_length = count;
+    return count;
+}
+
+unsigned Ttext::mbs2str(const char*, unsigned)
+{
+    return 0;
+}
+unsigned Ttext::str2mbs(char*, unsigned)
+{
+    return 0;
+}
+unsigned Ttext::str2wcs(wchar_t*, unsigned)
+{
+    return 0;
+}

@@ -3,70 +3,114 @@
 #include "seh.h"
 #include "thread_record.h"
 
-int PsxThread::_guid() const { return CLASS; }
-int PsxThread::Type() const { return Tthread::ID; }
-
-Tinterface* PsxThread::Query(int id) {
-  if (id == Tthread::ID) return static_cast<Tthread*>(this);
-  if (Tinterface* own = Thandle::Query(id)) return own;
-  for (int i = Items() - 1; i >= 0; --i)
-    if (Tinterface* found = (*this)[i]->Query(id)) return found;
-  return nullptr;
+int PsxThread::_guid() const
+{
+    return CLASS;
+}
+int PsxThread::Type() const
+{
+    return Tthread::ID;
 }
 
-std::uintptr_t PsxThread::Handle() const { return 0; }
-bool PsxThread::Dup(Thandle*&) const { return false; }
-void PsxThread::Close() {}
-int PsxThread::Suspend() { return -1; }
-int PsxThread::Resume() { return -1; }
-bool PsxThread::Exit(int code) { throw SEH_EXIT{code}; }
-
-TwntThread::TwntThread(ThreadRecord* record) : m_record(record ? record->share() : nullptr) {}
-
-TwntThread::~TwntThread() {
-  if (m_record) m_record->release();
+Tinterface* PsxThread::Query(int id)
+{
+    if (id == Tthread::ID)
+        return static_cast<Tthread*>(this);
+    if (Tinterface* own = Thandle::Query(id))
+        return own;
+    for (int i = Items() - 1; i >= 0; --i)
+        if (Tinterface* found = (*this)[i]->Query(id))
+            return found;
+    return nullptr;
 }
 
-int TwntThread::_guid() const { return CLASS; }
-
-Tinterface* TwntThread::Query(int id) {
-  if (id == Tthread::ID) return static_cast<Tthread*>(this);
-  return Thandle::Query(id);
+std::uintptr_t PsxThread::Handle() const
+{
+    return 0;
+}
+bool PsxThread::Dup(Thandle*&) const
+{
+    return false;
+}
+void PsxThread::Close() { }
+int PsxThread::Suspend()
+{
+    return -1;
+}
+int PsxThread::Resume()
+{
+    return -1;
+}
+bool PsxThread::Exit(int code)
+{
+    throw SEH_EXIT {code};
 }
 
-std::uintptr_t TwntThread::Handle() const { return reinterpret_cast<std::uintptr_t>(m_record); }
+TwntThread::TwntThread(ThreadRecord* record) : m_record(record ? record->share() : nullptr) { }
 
-bool TwntThread::Dup(Thandle*& out) const {
-  if (!m_record) return false;
-  out = new TwntThread(m_record);
-  return true;
+TwntThread::~TwntThread()
+{
+    if (m_record)
+        m_record->release();
 }
 
-void TwntThread::Close() {
-  if (!m_record) return;
-  if (m_record->ended()) {
-    delete this;
-    return;
-  }
-  m_record->release();
-  m_record = nullptr;
+int TwntThread::_guid() const
+{
+    return CLASS;
 }
 
-void TwntThread::need_handle() const {
-  if (!m_record) throw SEH_TYPE{SEH_MISSING};
+Tinterface* TwntThread::Query(int id)
+{
+    if (id == Tthread::ID)
+        return static_cast<Tthread*>(this);
+    return Thandle::Query(id);
 }
 
-int TwntThread::Suspend() {
-  need_handle();
-  return -1;
+std::uintptr_t TwntThread::Handle() const
+{
+    return reinterpret_cast<std::uintptr_t>(m_record);
 }
 
-int TwntThread::Resume() {
-  need_handle();
-  return -1;
+bool TwntThread::Dup(Thandle*& out) const
+{
+    if (!m_record)
+        return false;
+    out = new TwntThread(m_record);
+    return true;
 }
 
-bool TwntThread::Exit(int) {
-  need_handle();
-  return false;
+void TwntThread::Close()
+{
+    if (!m_record)
+        return;
+    if (m_record->ended()) {
+        delete this;
+        return;
+    }
+    m_record->release();
+    m_record = nullptr;
+}
+
+void TwntThread::need_handle() const
+{
+    if (!m_record)
+        throw SEH_TYPE {SEH_MISSING};
+}
+
+int TwntThread::Suspend()
+{
+    need_handle();
+    return -1;
+}
+
+int TwntThread::Resume()
+{
+    need_handle();
+    return -1;
+}
+
+bool TwntThread::Exit(int)
+{
+    need_handle();
+    return false;
 }

@@ -77,34 +77,34 @@ void MessageQueue::KillTimer(unsigned id)
 
 namespace {
 
-// Queues are shared so that a post racing the end of its thread still
-// finds a live object.
-struct Registry {
-    std::mutex mutex;
-    std::map<std::thread::id, std::shared_ptr<MessageQueue>> queues;
-};
+    // Queues are shared so that a post racing the end of its thread still
+    // finds a live object.
+    struct Registry {
+        std::mutex mutex;
+        std::map<std::thread::id, std::shared_ptr<MessageQueue>> queues;
+    };
 
-Registry& registry()
-{
-    static Registry* r = new Registry;  // outlives every thread's exit
-    return *r;
-}
-
-struct Registration {
-    std::shared_ptr<MessageQueue> queue = std::make_shared<MessageQueue>();
-    std::thread::id id = std::this_thread::get_id();
-
-    Registration()
+    Registry& registry()
     {
-        std::lock_guard lock(registry().mutex);
-        registry().queues[id] = queue;
+        static Registry* r = new Registry;  // outlives every thread's exit
+        return *r;
     }
-    ~Registration()
-    {
-        std::lock_guard lock(registry().mutex);
-        registry().queues.erase(id);
-    }
-};
+
+    struct Registration {
+        std::shared_ptr<MessageQueue> queue = std::make_shared<MessageQueue>();
+        std::thread::id id = std::this_thread::get_id();
+
+        Registration()
+        {
+            std::lock_guard lock(registry().mutex);
+            registry().queues[id] = queue;
+        }
+        ~Registration()
+        {
+            std::lock_guard lock(registry().mutex);
+            registry().queues.erase(id);
+        }
+    };
 
 }  // namespace
 

@@ -11,12 +11,12 @@ namespace platform {
 
 namespace {
 
-std::filesystem::path Angelegt(const std::filesystem::path& p)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(p, ec);
-    return std::filesystem::is_directory(p, ec) ? p : std::filesystem::path();
-}
+    std::filesystem::path Angelegt(const std::filesystem::path& p)
+    {
+        std::error_code ec;
+        std::filesystem::create_directories(p, ec);
+        return std::filesystem::is_directory(p, ec) ? p : std::filesystem::path();
+    }
 
 }  // namespace
 
@@ -34,8 +34,8 @@ std::filesystem::path ZustandsOrdner()
 
 namespace {
 
-std::mutex tempSperre;
-std::filesystem::path tempOrdner;
+    std::mutex tempSperre;
+    std::filesystem::path tempOrdner;
 
 }  // namespace
 

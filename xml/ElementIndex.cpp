@@ -9,7 +9,7 @@ void ElementIndex::Clear(int32_t n)
     nextNew_ = 1;
     freeHead_ = 0;
     Reserve(n);
-    (*this)[0] = ElementRecord{};
+    (*this)[0] = ElementRecord {};
 }
 
 void ElementIndex::Reserve(int32_t n)
@@ -43,14 +43,14 @@ int32_t ElementIndex::Allocate()
             Reserve(0);
         i = nextNew_++;
     }
-    (*this)[i] = ElementRecord{};
+    (*this)[i] = ElementRecord {};
     return i;
 }
 
 void ElementIndex::Release(int32_t i)
 {
     ElementRecord& r = (*this)[i];
-    r = ElementRecord{};
+    r = ElementRecord {};
     r.flags = ElemReleased;
     r.next = freeHead_;
     freeHead_ = i;
@@ -69,4 +69,4 @@ void ElementIndex::CopyFrom(const ElementIndex& other)
         (*this)[i] = other[i];
 }
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

@@ -18,15 +18,15 @@ constexpr int32_t ElemIllFormed = 0x800000;
 constexpr int32_t ElemUnterminatedTail = 0x1000000;
 
 struct ElementRecord {
-    int32_t start = 0;        // offset of "<" from the parent's "<" (from 0 for top-level elements)
-    int32_t length = 0;       // "<" up to the last ">" of the end tag
+    int32_t start = 0;  // offset of "<" from the parent's "<" (from 0 for top-level elements)
+    int32_t length = 0;  // "<" up to the last ">" of the end tag
     int32_t startTagLength = 0;
-    int32_t endTagLength = 0; // 0 for "<x/>" and for an element without end tag
+    int32_t endTagLength = 0;  // 0 for "<x/>" and for an element without end tag
     int32_t flags = 0;
     int32_t parent = 0;
     int32_t firstChild = 0;
-    int32_t next = 0;         // next sibling; next released record on the free list
-    int32_t previous = 0;     // previous sibling; the first child's is the last child
+    int32_t next = 0;  // next sibling; next released record on the free list
+    int32_t previous = 0;  // previous sibling; the first child's is the last child
 };
 
 class ElementIndex {
@@ -59,4 +59,4 @@ private:
     int32_t freeHead_ = 0;
 };
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

@@ -166,7 +166,7 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
             if (k == 0) {
                 fail([&] {
                     return "No start tag for end tag '" + std::string(endName) + "' at offset " +
-                           std::to_string(node.start);
+                        std::to_string(node.start);
                 });
                 break;
             }
@@ -180,8 +180,8 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
                     CloseUnended(stack[j - 1].element);
                 fail([&] {
                     return "End tag '" + std::string(endName) + "' at offset " + std::to_string(node.nameStart - 1) +
-                           " does not match start tag '" + std::string(name(innermost)) + "' at offset " +
-                           std::to_string(innermost.start);
+                        " does not match start tag '" + std::string(name(innermost)) + "' at offset " +
+                        std::to_string(innermost.start);
                 });
             }
             stack.resize(k - 1);
@@ -200,7 +200,7 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
                     CloseUnended(stack[j - 1].element);
                 fail([&] {
                     return "Element '" + std::string(name(innermost)) + "' at offset " +
-                           std::to_string(innermost.start) + " not ended";
+                        std::to_string(innermost.start) + " not ended";
                 });
             }
             return first;

@@ -34,14 +34,14 @@ bool IsMarkupName(const char* name, bool element)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 struct CMarkupSTL::Insertion {
-    size_t at = 0;        // splice position in the document
+    size_t at = 0;  // splice position in the document
     size_t replaced = 0;  // characters replaced there
-    std::string text;     // what goes in
-    size_t payload = 0;   // where the inserted markup starts inside text
-    int32_t after = 0;    // sibling the new elements follow; 0 = first child
+    std::string text;  // what goes in
+    size_t payload = 0;  // where the inserted markup starts inside text
+    int32_t after = 0;  // sibling the new elements follow; 0 = first child
     bool closedEmpty = false;
     bool unended = false;
     size_t nameLength = 0;
@@ -231,7 +231,7 @@ int32_t CMarkupSTL::UnlinkElement(int32_t element)
 
 void CMarkupSTL::ReleaseElement(int32_t element)
 {
-    std::vector<int32_t> order{element};
+    std::vector<int32_t> order {element};
     for (size_t i = 0; i < order.size(); ++i)
         for (int32_t c = Rec(order[i]).firstChild; c != 0; c = Rec(c).next)
             order.push_back(c);
@@ -314,8 +314,7 @@ bool CMarkupSTL::AddSubDocument(const char* text, int flags)
     const int32_t last = tops.back();
     const size_t cut = static_cast<size_t>(Rec(first).start);
     const size_t cutEnd = static_cast<size_t>(Rec(last).start + Rec(last).length);
-    const Insertion ins =
-        PrepareInsert(parent, reference, fragment.substr(cut, cutEnd - cut), flags & InsertBefore);
+    const Insertion ins = PrepareInsert(parent, reference, fragment.substr(cut, cutEnd - cut), flags & InsertBefore);
     ApplyInsert(parent, ins);
     const int32_t base = static_cast<int32_t>(ins.at + ins.payload - cut) - Start(parent);
     Rec(holder).firstChild = 0;

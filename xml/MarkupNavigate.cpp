@@ -6,9 +6,9 @@ using mavrost::xml::NameMatches;
 
 struct CMarkupSTL::Predicate {
     bool passed = false;
-    int32_t found = 0;      // the candidate, or the n-th sibling for "[n]"
-    bool abort = false;     // "[n]" ran out of siblings: the whole search fails
-    size_t next = 0;        // path position after the "]"
+    int32_t found = 0;  // the candidate, or the n-th sibling for "[n]"
+    bool abort = false;  // "[n]" ran out of siblings: the whole search fails
+    size_t next = 0;  // path position after the "]"
 };
 
 namespace {
@@ -29,7 +29,7 @@ bool StepMatches(std::string_view name, std::string_view step)
     return !name.empty() && NameMatches(name, step);
 }
 
-} // namespace
+}  // namespace
 
 bool CMarkupSTL::HasAttributeValue(int32_t element, std::string_view name, std::string_view value,
                                    bool decodeValue) const
@@ -193,7 +193,7 @@ bool CMarkupSTL::FindElementWhere(const char* path, const char* attribute, std::
 {
     if (!attribute)
         return false;
-    const AttributeCondition condition{attribute, value};
+    const AttributeCondition condition {attribute, value};
     return FindAt(parent_, current_, path, &condition);
 }
 
@@ -201,7 +201,7 @@ bool CMarkupSTL::FindChildElementWhere(const char* path, const char* attribute, 
 {
     if (!attribute)
         return false;
-    const AttributeCondition condition{attribute, value};
+    const AttributeCondition condition {attribute, value};
     return FindChildAt(path, &condition);
 }
 

@@ -21,7 +21,7 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
     // The element's name as the parser read it, quotes and all; from there
     // on quotes are paired as the parser paired them to find the tag's end.
     size_t pos = tagStart + 1 + mavrost::xml::StartTagName(doc_, tagStart).size();
-    size_t tokenEnd = pos; // end of the last token read
+    size_t tokenEnd = pos;  // end of the last token read
     bool afterEquals = false;
     bool pending = false;
     AttributeRange candidate;
@@ -63,7 +63,7 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
         }
         stop = std::min(stop, end);
         if (stop == pos)
-            ++stop; // a delimiter is a token of its own
+            ++stop;  // a delimiter is a token of its own
         const std::string_view token(doc_.data() + pos, stop - pos);
         if (afterEquals && token != ">") {
             if (pending) {
@@ -136,8 +136,8 @@ std::string CMarkupSTL::GetElementDataAt(int32_t index) const
     const int32_t length = r.length - r.startTagLength - r.endTagLength;
     if (r.firstChild != 0 || length <= 0)
         return {};
-    const std::string_view content =
-        std::string_view(doc_).substr(static_cast<size_t>(Start(index) + r.startTagLength), static_cast<size_t>(length));
+    const std::string_view content = std::string_view(doc_).substr(static_cast<size_t>(Start(index) + r.startTagLength),
+                                                                   static_cast<size_t>(length));
     if (content.find('<') == std::string_view::npos)
         return Decode(content);
     // Mixed content: text decoded, CDATA taken as it stands, the rest dropped.

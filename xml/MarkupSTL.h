@@ -121,10 +121,10 @@ private:
         bool found = false;
         bool quoted = false;
         bool valueless = false;  // "<option selected>": the value is the name itself
-        size_t valueStart = 0;   // first character of the value (after the quote)
-        size_t valueEnd = 0;     // one past the value (before the quote)
+        size_t valueStart = 0;  // first character of the value (after the quote)
+        size_t valueEnd = 0;  // one past the value (before the quote)
         size_t removeStart = 0;  // the white space before the name
-        size_t stop = 0;         // not found: where a new attribute goes
+        size_t stop = 0;  // not found: where a new attribute goes
     };
     struct Insertion;
     struct Predicate;

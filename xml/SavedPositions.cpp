@@ -24,7 +24,7 @@ void SavedPositions::Save(std::string_view name, int32_t element, int32_t mode)
         }
     if (slot == bucket.size())
         bucket.resize(2 * bucket.size() + 10);
-    bucket[slot] = SavedPosition{std::string(name), element, mode, true};
+    bucket[slot] = SavedPosition {std::string(name), element, mode, true};
 }
 
 const SavedPosition* SavedPositions::Find(std::string_view name) const
@@ -49,7 +49,7 @@ void SavedPositions::Keep(const std::function<bool(int32_t)>& alive)
                 ++kept;
             }
         for (size_t i = kept; i < bucket.size(); ++i)
-            bucket[i] = SavedPosition{};
+            bucket[i] = SavedPosition {};
     }
 }
 
@@ -63,4 +63,4 @@ SavedPositions SavedPositions::Compact() const
     return copy;
 }
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

@@ -13,7 +13,7 @@ namespace mavrost::xml {
 struct SavedPosition {
     std::string name;
     int32_t element = 0;
-    int32_t mode = 0; // 0 = parent, 1 = current, 2 = child position
+    int32_t mode = 0;  // 0 = parent, 1 = current, 2 = child position
     bool used = false;
 };
 
@@ -36,4 +36,4 @@ private:
     std::array<std::vector<SavedPosition>, BucketCount> buckets_;
 };
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

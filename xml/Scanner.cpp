@@ -6,14 +6,17 @@ namespace mavrost::xml {
 
 namespace {
 
-bool EndsTagName(char c) { return IsWhite(c) || c == '/' || c == '>'; }
+    bool EndsTagName(char c)
+    {
+        return IsWhite(c) || c == '/' || c == '>';
+    }
 
-bool IsNameDelimiter(char c)
-{
-    return IsWhite(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!';
-}
+    bool IsNameDelimiter(char c)
+    {
+        return IsWhite(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!';
+    }
 
-} // namespace
+}  // namespace
 
 std::string_view NameToken(std::string_view text, size_t pos)
 {
@@ -243,4 +246,4 @@ Node Scanner::Unterminated(size_t start, const char* what, std::string* error)
     return node;
 }
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

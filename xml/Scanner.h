@@ -7,10 +7,16 @@
 
 namespace mavrost::xml {
 
-inline bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+inline bool IsWhite(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 // What may follow "<" in a start tag: an ASCII letter, "_", ":" or any byte from "a" up.
-inline bool IsNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 'a'; }
+inline bool IsNameStart(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 'a';
+}
 
 // The first `target` outside single or double quotes from `from`, or the
 // first `stop` anywhere (quoted or not) when that comes first; npos when
@@ -38,21 +44,32 @@ std::string_view NameToken(std::string_view text, size_t pos);
 // against it: up to white space, "/" or ">".
 std::string_view StartTagName(std::string_view text, size_t lt);
 
-enum class NodeKind { End, Error, EndTag, StartTag, Text, WhiteSpace, CData, ProcessingInstruction, Comment, Declaration };
+enum class NodeKind {
+    End,
+    Error,
+    EndTag,
+    StartTag,
+    Text,
+    WhiteSpace,
+    CData,
+    ProcessingInstruction,
+    Comment,
+    Declaration
+};
 
 struct Node {
     NodeKind kind = NodeKind::End;
     size_t start = 0;
     size_t length = 0;
-    size_t nameStart = 0; // start and end tags
+    size_t nameStart = 0;  // start and end tags
     size_t nameLength = 0;
-    bool empty = false;   // start tag "<x/>"
-    bool unterminated = false; // an error node that runs to the end of the text
+    bool empty = false;  // start tag "<x/>"
+    bool unterminated = false;  // an error node that runs to the end of the text
 };
 
 class Scanner {
 public:
-    explicit Scanner(std::string_view text, size_t pos = 0) : text_(text), pos_(pos) {}
+    explicit Scanner(std::string_view text, size_t pos = 0) : text_(text), pos_(pos) { }
 
     // Reads the node at the read position and moves past it. For an error
     // node, the message is written into *error when error is not null.
@@ -73,4 +90,4 @@ private:
     size_t pos_;
 };
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

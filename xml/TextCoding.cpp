@@ -8,67 +8,80 @@ namespace mavrost::xml {
 
 namespace {
 
-constexpr int KeepReferences = 8;
-constexpr int Quotes = 0x100;
+    constexpr int KeepReferences = 8;
+    constexpr int Quotes = 0x100;
 
-struct Named {
-    std::string_view reference;
-    char character;
-};
-constexpr Named NamedReferences[] = {{"&lt;", '<'}, {"&amp;", '&'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&quot;", '"'}};
+    struct Named {
+        std::string_view reference;
+        char character;
+    };
+    constexpr Named NamedReferences[] = {{"&lt;", '<'},
+                                         {"&amp;", '&'},
+                                         {"&gt;", '>'},
+                                         {"&apos;", '\''},
+                                         {"&quot;", '"'}};
 
-// A numeric reference "&#65;" or "&#x41;" at text[i]: appends its character
-// and returns its length, or 0 when it is to stay as written.
-size_t NumericReference(std::string_view text, size_t i, bool utf8, std::string& out)
-{
-    size_t p = i + 2;
-    int base = 10;
-    if (p < text.size() && text[p] == 'x') {
-        base = 16;
-        ++p;
-    }
-    const size_t reach = std::min(text.size(), i + 2 + 8);
-    const size_t semicolon = text.substr(0, reach).find(';', i + 2);
-    if (semicolon == std::string_view::npos || semicolon <= p)
-        return 0;
-    uint32_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data() + p, text.data() + semicolon, value, base);
-    if (ec != std::errc() || end != text.data() + semicolon || value == 0)
-        return 0;
-    if (utf8) {
-        if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    // A numeric reference "&#65;" or "&#x41;" at text[i]: appends its character
+    // and returns its length, or 0 when it is to stay as written.
+    size_t NumericReference(std::string_view text, size_t i, bool utf8, std::string& out)
+    {
+        size_t p = i + 2;
+        int base = 10;
+        if (p < text.size() && text[p] == 'x') {
+            base = 16;
+            ++p;
+        }
+        const size_t reach = std::min(text.size(), i + 2 + 8);
+        const size_t semicolon = text.substr(0, reach).find(';', i + 2);
+        if (semicolon == std::string_view::npos || semicolon <= p)
             return 0;
-        AppendUtf8(out, value);
-    } else {
-        if (value > 0xFF)
+        uint32_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data() + p, text.data() + semicolon, value, base);
+        if (ec != std::errc() || end != text.data() + semicolon || value == 0)
             return 0;
-        out += static_cast<char>(value);
+        if (utf8) {
+            if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+                return 0;
+            AppendUtf8(out, value);
+        } else {
+            if (value > 0xFF)
+                return 0;
+            out += static_cast<char>(value);
+        }
+        return semicolon + 1 - i;
     }
-    return semicolon + 1 - i;
-}
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+    bool IsLetter(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    }
+    bool IsDigit(char c)
+    {
+        return c >= '0' && c <= '9';
+    }
 
-// Length of a well-formed reference "&name;" or "&#n;" at text[i], else 0.
-size_t ReferenceLength(std::string_view text, size_t i)
-{
-    size_t p = i + 1;
-    if (p >= text.size() || !(IsLetter(text[p]) || text[p] == '#' || text[p] == ':' || text[p] == '_'))
+    // Length of a well-formed reference "&name;" or "&#n;" at text[i], else 0.
+    size_t ReferenceLength(std::string_view text, size_t i)
+    {
+        size_t p = i + 1;
+        if (p >= text.size() || !(IsLetter(text[p]) || text[p] == '#' || text[p] == ':' || text[p] == '_'))
+            return 0;
+        for (++p; p < text.size(); ++p) {
+            const char c = text[p];
+            if (c == ';')
+                return p + 1 - i;
+            if (!(IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == ':' || c == '_'))
+                return 0;
+        }
         return 0;
-    for (++p; p < text.size(); ++p) {
-        const char c = text[p];
-        if (c == ';')
-            return p + 1 - i;
-        if (!(IsLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == ':' || c == '_'))
-            return 0;
     }
-    return 0;
-}
 
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+    bool IsCSpace(char c)
+    {
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    }
 
-} // namespace
+}  // namespace
 
 void AppendUtf8(std::string& out, uint32_t cp)
 {
@@ -129,8 +142,12 @@ std::string EncodeEntities(std::string_view text, int flags)
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         switch (c) {
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
         case '&': {
             const size_t keep = (flags & KeepReferences) ? ReferenceLength(text, i) : 0;
             if (keep) {
@@ -153,13 +170,14 @@ std::string EncodeEntities(std::string_view text, int flags)
             else
                 out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;
 }
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml
 
 namespace {
 
@@ -175,7 +193,7 @@ const char* NumberStart(std::string_view text)
     return text.data() + i;
 }
 
-} // namespace
+}  // namespace
 
 double TextToNumber(std::string_view text)
 {

@@ -16,7 +16,7 @@ std::string DecodeEntities(std::string_view text, bool utf8);
 // flags: CMarkupSTL::EncodeKeepReferences, CMarkupSTL::EncodeQuotes.
 std::string EncodeEntities(std::string_view text, int flags);
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml
 
 // The plain number conversion: leading white space skipped, the longest valid
 // prefix taken, 0 without one; a decimal comma ends the number ("2,5" is 2).

@@ -14,37 +14,40 @@ namespace mavrost::xml {
 
 namespace {
 
-std::string SystemMessage(int error) { return std::strerror(error); }
+    std::string SystemMessage(int error)
+    {
+        return std::strerror(error);
+    }
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    bool WriteAll(int fd, const char* data, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(fd, data, size);
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            data += written;
+            size -= static_cast<size_t>(written);
         }
-        data += written;
-        size -= static_cast<size_t>(written);
+        return true;
     }
-    return true;
-}
 
-// Opens a new file next to fileName with the permissions a new file gets.
-int OpenTemporary(const std::string& fileName, std::string& tempName)
-{
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = fileName + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
-        const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    // Opens a new file next to fileName with the permissions a new file gets.
+    int OpenTemporary(const std::string& fileName, std::string& tempName)
+    {
+        static std::atomic<unsigned> counter {0};
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            tempName = fileName + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+            const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0 || errno != EEXIST)
+                return fd;
+        }
+        return -1;
     }
-    return -1;
-}
 
-} // namespace
+}  // namespace
 
 std::string Utf16ToUtf8(const std::vector<uint16_t>& units)
 {
@@ -133,7 +136,7 @@ bool ReadTextFile(const char* fileName, std::string& text, std::string& report, 
                                              static_cast<unsigned char>(bytes[3 + 2 * k]) << 8);
         text = Utf16ToUtf8(units);
         report = "UTF-16LE BOM + " + std::to_string(units.size()) + " wide chars to " + std::to_string(text.size()) +
-                 " bytes";
+            " bytes";
     } else if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
         flags |= CMarkupSTL::DocUtf8Bom;
         text = bytes.substr(3);
@@ -159,8 +162,8 @@ bool WriteTextFile(const char* fileName, std::string_view text, std::string& rep
             bytes += static_cast<char>(unit & 0xFF);
             bytes += static_cast<char>(unit >> 8);
         }
-        report = std::to_string(text.size()) + " bytes to UTF-16LE BOM + " + std::to_string(units.size()) +
-                 " wide chars";
+        report =
+            std::to_string(text.size()) + " bytes to UTF-16LE BOM + " + std::to_string(units.size()) + " wide chars";
     } else {
         const bool bom = (flags & CMarkupSTL::DocUtf8Bom) != 0;
         if (bom)
@@ -195,4 +198,4 @@ bool WriteTextFile(const char* fileName, std::string_view text, std::string& rep
     return ok;
 }
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

@@ -20,4 +20,4 @@ bool ReadTextFile(const char* fileName, std::string& text, std::string& report, 
 // one, so a failed write never destroys the file that was there.
 bool WriteTextFile(const char* fileName, std::string_view text, std::string& report, int flags);
 
-} // namespace mavrost::xml
+}  // namespace mavrost::xml

@@ -13,10 +13,7 @@ public:
     using CMarkupSTL::GetChildAttribute;
 
     std::string GetAttribute(const std::string& name) const { return CMarkupSTL::GetAttribute(name.c_str()); }
-    std::string GetChildAttribute(const std::string& name) const
-    {
-        return CMarkupSTL::GetChildAttribute(name.c_str());
-    }
+    std::string GetChildAttribute(const std::string& name) const { return CMarkupSTL::GetChildAttribute(name.c_str()); }
     bool SetAttribute(const std::string& name, const std::string& value);
     bool SetChildAttribute(const std::string& name, const std::string& value);
     bool AddChildElement(const std::string& name, const std::string& value, int flags = 0);

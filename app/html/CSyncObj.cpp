@@ -20,4 +20,7 @@ bool CSyncObj::ExecuteJSArg(const char* funktion, const char* text)
     return m_browser && m_browser->ExecuteJSArg(funktion, text);
 }
 
-std::thread::id CSyncObj::Fenster() const { return m_browser ? m_browser->Fenster : std::thread::id(); }
+std::thread::id CSyncObj::Fenster() const
+{
+    return m_browser ? m_browser->Fenster : std::thread::id();
+}

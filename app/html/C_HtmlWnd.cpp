@@ -5,7 +5,7 @@
 #include <future>
 #include <system_error>
 
-C_HtmlWnd::C_HtmlWnd(Berechnungsauftraege& auftraege) : m_auftraege(auftraege), m_queue(platform::ThreadQueue()) {}
+C_HtmlWnd::C_HtmlWnd(Berechnungsauftraege& auftraege) : m_auftraege(auftraege), m_queue(platform::ThreadQueue()) { }
 
 C_HtmlWnd::~C_HtmlWnd()
 {

@@ -47,7 +47,7 @@ public:
     void OnJobDone(const CSyncObj* auftrag);
 
     static constexpr unsigned kStartTimer = 0;
-    static constexpr std::chrono::milliseconds kStartVerzug{50};
+    static constexpr std::chrono::milliseconds kStartVerzug {50};
 
 private:
     void Starten(CSyncObj& auftrag);

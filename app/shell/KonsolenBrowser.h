@@ -9,7 +9,7 @@
 
 class KonsolenBrowser : public c_cefBrowser {
 public:
-    explicit KonsolenBrowser(std::FILE* ziel) : m_ziel(ziel) {}
+    explicit KonsolenBrowser(std::FILE* ziel) : m_ziel(ziel) { }
     bool ExecuteJSArg(const char* funktion, const char* text) override;
 
 private:

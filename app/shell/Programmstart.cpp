@@ -36,4 +36,7 @@ void ProgrammStart()
     std::call_once(einmal, [] { std::atexit(platform::ProzessTempOrdnerEntfernen); });
 }
 
-Ttext GetTempDir() { return Ttext(platform::ProzessTempOrdner().c_str()); }
+Ttext GetTempDir()
+{
+    return Ttext(platform::ProzessTempOrdner().c_str());
+}

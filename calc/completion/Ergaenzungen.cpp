@@ -18,7 +18,10 @@ Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML&)
     return Ttext();
 }
 
-void ListeBewMoeglichkeiten(ArbeitsXML&, XMLParser&) { throw NichtVerfuegbar("ListeBewMoeglichkeiten"); }
+void ListeBewMoeglichkeiten(ArbeitsXML&, XMLParser&)
+{
+    throw NichtVerfuegbar("ListeBewMoeglichkeiten");
+}
 
 void ErzeugeGrafikPlattendurchbruch(ArbeitsXML&, XMLParser&)
 {

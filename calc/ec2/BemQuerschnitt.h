@@ -60,7 +60,7 @@ struct Momentenpaar {
 struct BemQuerschnitt {
     // What the design does: 0 bending, 4 serviceability, 5 edge distances.
     BemQuerschnitt() = default;
-    explicit BemQuerschnitt(int aufgabe) : Aufgabe(aufgabe) {}
+    explicit BemQuerschnitt(int aufgabe) : Aufgabe(aufgabe) { }
 
     int Aufgabe = 0;
 
@@ -171,13 +171,13 @@ struct BemQuerschnitt {
     double Breite1 = 0;
     double Breite2 = 0;
     // Eccentricities, slendernesses and limit slendernesses per direction.
-    std::array<double, 2> eGesamt{};
-    std::array<double, 2> e2{};
-    std::array<double, 2> e1{};
-    std::array<double, 2> ei{};
-    std::array<double, 2> Schlankheit{};
-    std::array<double, 2> Grenzschlankheit{};
-    std::array<double, 2> dKomponenten{};
+    std::array<double, 2> eGesamt {};
+    std::array<double, 2> e2 {};
+    std::array<double, 2> e1 {};
+    std::array<double, 2> ei {};
+    std::array<double, 2> Schlankheit {};
+    std::array<double, 2> Grenzschlankheit {};
+    std::array<double, 2> dKomponenten {};
     B2dPoint zKomponenten;
     bool Ergebnisschalter = true;
     int AnzahlSchubbewehrung = 1;
@@ -226,8 +226,8 @@ struct BemQuerschnitt {
     std::vector<Stabgruppe> Stabgruppen;
     Kategoriesummen Summen;
     // Mean and smallest axis distance from the top, bottom, left and right edge.
-    std::array<double, 4> aMittel{};
-    std::array<double, 4> aRand{};
+    std::array<double, 4> aMittel {};
+    std::array<double, 4> aRand {};
     int Stabanzahl = 0;
     bool KeineZugbewehrung = false;
     // Failure-kind factors: with yielding tension steel, without, torsion.
@@ -260,7 +260,7 @@ struct BemQuerschnitt {
     double FsDruck = 0;
     double FsZug = 0;
     double NIntegral = 0;
-    std::array<double, 4> Gespeichert{};
+    std::array<double, 4> Gespeichert {};
     Momentenpaar MomentBetonDruck;
     Momentenpaar MomentBetonZug;
     Momentenpaar MomentStahlDruck;

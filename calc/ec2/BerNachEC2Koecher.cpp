@@ -10,5 +10,11 @@ KoecherErgebnis::KoecherErgebnis()
 }
 
 BerNachEC2Koecher::~BerNachEC2Koecher() = default;
-BerNachweis* BerNachEC2Koecher::Clone() const { return new BerNachEC2Koecher(*this); }
-Ttext BerNachEC2Koecher::Name() const { return "EC2_Köcher"; }
+BerNachweis* BerNachEC2Koecher::Clone() const
+{
+    return new BerNachEC2Koecher(*this);
+}
+Ttext BerNachEC2Koecher::Name() const
+{
+    return "EC2_Köcher";
+}

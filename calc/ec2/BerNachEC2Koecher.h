@@ -65,7 +65,7 @@ class BerNachEC2Koecher : public BerNachEC2 {
 public:
     BerNachEC2Koecher() = default;
     // The EC2 part copied from a plain EC2 check, a fresh socket record.
-    explicit BerNachEC2Koecher(const BerNachEC2& ec2) : BerNachEC2(ec2) {}
+    explicit BerNachEC2Koecher(const BerNachEC2& ec2) : BerNachEC2(ec2) { }
     BerNachEC2Koecher(const BerNachEC2Koecher& other) = default;
     ~BerNachEC2Koecher() override;
 

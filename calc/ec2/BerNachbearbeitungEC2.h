@@ -2,4 +2,4 @@
 
 #include "calc/pipeline/BerNachbearbeitung.h"
 
-class BerNachbearbeitungEC2 : public BerNachbearbeitung {};
+class BerNachbearbeitungEC2 : public BerNachbearbeitung { };

@@ -31,7 +31,7 @@ struct BrandDauer {
     // cm, cm².
     double b = 0;
     double Ac = 0;
-    std::array<bool, 4> Beflammt{};
+    std::array<bool, 4> Beflammt {};
 };
 
 // The durations for one exposure, such as "Einachsig".

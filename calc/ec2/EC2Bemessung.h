@@ -14,15 +14,53 @@
 struct EC2Bemessung {
     // The result tables, in the order of their switch words.
     enum Tabelle {
-        T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12, T13, T14, T15, T16,
-        T17_1, T17_2, T17_3, T17_4, T17_5, T17_6,
-        T18_0, T18_1, T18_2, T18_3, T18_4, T18_5, T18_6, T18_7,
-        T1_01, T1_02, T1_03, T1_04, T1_05, T1_06, T1_07, T1_08, T1_09, T4_01,
-        T42, T43, T44,
+        T1,
+        T2,
+        T3,
+        T4,
+        T5,
+        T6,
+        T7,
+        T8,
+        T9,
+        T10,
+        T11,
+        T12,
+        T13,
+        T14,
+        T15,
+        T16,
+        T17_1,
+        T17_2,
+        T17_3,
+        T17_4,
+        T17_5,
+        T17_6,
+        T18_0,
+        T18_1,
+        T18_2,
+        T18_3,
+        T18_4,
+        T18_5,
+        T18_6,
+        T18_7,
+        T1_01,
+        T1_02,
+        T1_03,
+        T1_04,
+        T1_05,
+        T1_06,
+        T1_07,
+        T1_08,
+        T1_09,
+        T4_01,
+        T42,
+        T43,
+        T44,
         AnzahlTabellen
     };
 
-    std::array<int, AnzahlTabellen> Schalter{};
+    std::array<int, AnzahlTabellen> Schalter {};
     Ttext QuerschnittName;
     // Such as "Platte", "Plattenbalken" or "Kreis".
     Ttext QuerschnittTyp;

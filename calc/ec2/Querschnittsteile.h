@@ -98,7 +98,7 @@ struct BetonTeil {
     Umrissgrenzen Grenzen;
     // The most compressed point of the last compression integration; far
     // away until one has run.
-    B2dPoint Extrempunkt{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    B2dPoint Extrempunkt {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
     double EpsDruckGrenze = 0;
     double EpsZugGrenze = 0;
     double EpsUnten = 0;

@@ -15,18 +15,18 @@ class RissBew {
 public:
     // The fourteen values, in this order.
     enum Wert {
-        wk,      // permitted crack width
+        wk,  // permitted crack width
         fck,
-        Es,      // of the first reinforcement group
-        h,       // depth of the zone
-        b,       // width of the zone
-        Act,     // concrete area of the tension strip at cracking
-        Fcr,     // tensile force of the strip just before cracking
+        Es,  // of the first reinforcement group
+        h,  // depth of the zone
+        b,  // width of the zone
+        Act,  // concrete area of the tension strip at cracking
+        Fcr,  // tensile force of the strip just before cracking
         sigmar,  // stress gradient of the strip
-        ds,      // largest bar diameter in the zone
+        ds,  // largest bar diameter in the zone
         AsVorh,
-        AsErf,   // the result
-        xRef,    // reference point of the zone
+        AsErf,  // the result
+        xRef,  // reference point of the zone
         yRef,
         sigmac,  // mean concrete stress of the zone, compression positive
         AnzahlWerte

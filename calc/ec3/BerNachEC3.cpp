@@ -1,4 +1,10 @@
 #include "calc/ec3/BerNachEC3.h"
 
-BerNachweis* BerNachEC3::Clone() const { return new BerNachEC3(*this); }
-Ttext BerNachEC3::Name() const { return "EC3"; }
+BerNachweis* BerNachEC3::Clone() const
+{
+    return new BerNachEC3(*this);
+}
+Ttext BerNachEC3::Name() const
+{
+    return "EC3";
+}

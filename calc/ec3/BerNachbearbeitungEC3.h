@@ -2,4 +2,4 @@
 
 #include "calc/pipeline/BerNachbearbeitung.h"
 
-class BerNachbearbeitungEC3 : public BerNachbearbeitung {};
+class BerNachbearbeitungEC3 : public BerNachbearbeitung { };

@@ -2,4 +2,4 @@
 
 #include "calc/pipeline/BerNachbearbeitung.h"
 
-class BerNachbearbeitungEC5 : public BerNachbearbeitung {};
+class BerNachbearbeitungEC5 : public BerNachbearbeitung { };

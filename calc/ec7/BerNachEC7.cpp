@@ -4,5 +4,11 @@ BerNachEC7::BerNachEC7() = default;
 BerNachEC7::BerNachEC7(const BerNachEC7& other) = default;
 BerNachEC7::~BerNachEC7() = default;
 
-BerNachweis* BerNachEC7::Clone() const { return new BerNachEC7(*this); }
-Ttext BerNachEC7::Name() const { return "EC7"; }
+BerNachweis* BerNachEC7::Clone() const
+{
+    return new BerNachEC7(*this);
+}
+Ttext BerNachEC7::Name() const
+{
+    return "EC7";
+}

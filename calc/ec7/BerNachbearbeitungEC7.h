@@ -2,4 +2,4 @@
 
 #include "calc/pipeline/BerNachbearbeitung.h"
 
-class BerNachbearbeitungEC7 : public BerNachbearbeitung {};
+class BerNachbearbeitungEC7 : public BerNachbearbeitung { };

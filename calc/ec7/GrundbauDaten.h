@@ -17,8 +17,8 @@ struct FundamentDaten {
     Ttext Anschlusstyp;
     double LaengeX = 0;
     double LaengeY = 0;
-    double h = 0;            // height at the air side
-    double hErd = 0;         // height at the earth side
+    double h = 0;  // height at the air side
+    double hErd = 0;  // height at the earth side
     double c1 = 0;
     double c2 = 0;
     double c3 = 0;
@@ -43,9 +43,9 @@ struct FundamentDaten {
     double KoecherHoehe = 0;
     Ttext Schalung;
     // Derived by the socket routine from the values above.
-    std::array<double, 10> Koecher{};
+    std::array<double, 10> Koecher {};
     double SockelHoehe = 0;
-    double Es = 0;           // times 1000 [kN/m²]
+    double Es = 0;  // times 1000 [kN/m²]
     double Es2 = 0;
 };
 
@@ -112,7 +112,7 @@ struct GrundbauDaten {
     Ttext Material;
     Ttext Zustand;
     Ttext ParameterName;
-    Ttext Typ;               // check type of the state's check entry
+    Ttext Typ;  // check type of the state's check entry
     Ttext Dir;
     Ttext MinMax;
     Ttext Kombination;

@@ -25,7 +25,7 @@
 // A point of the log spiral of the bearing-capacity failure body.
 struct Bruchpunkt {
     double theta = 0;
-    double Schritt = 0;      // angle step
+    double Schritt = 0;  // angle step
     double r = 0;
     int32_t Anzahl = 0;
     double x = 0;
@@ -46,7 +46,7 @@ struct Nulllinienwerte {
 // A corner of the compressed zone under the total loads.
 struct Eckwert {
     double Pressung = 0;
-    int32_t Art = 0;         // corner kind 0 to 4
+    int32_t Art = 0;  // corner kind 0 to 4
 };
 
 // The result tables "T101" to "T114", in the order of their switch words.
@@ -69,13 +69,13 @@ public:
     std::vector<GrundbauLast> LastenGesamt;
     double gamma_H = 0;
     double gamma_V = 0;
-    int32_t Fundamentform = 0;   // kind as read: 0 to 7
-    int32_t Fundamentart = 0;    // the same, set for every kind by the preparation
+    int32_t Fundamentform = 0;  // kind as read: 0 to 7
+    int32_t Fundamentart = 0;  // the same, set for every kind by the preparation
     Ttext Anschlusstyp;
     double A_eff = 0;
     double LaengeX = 0;
     double b_eff = 0;
-    Ttext RichtungB = "X";       // the axis along which b' lies
+    Ttext RichtungB = "X";  // the axis along which b' lies
     double LaengeY = 0;
     double l_eff = 0;
     double h = 0;
@@ -84,10 +84,10 @@ public:
     double c3 = 0;
     double c4 = 0;
     Lastgruppenwerte Lastgruppen;
-    std::array<double, 4> Gleitwerte1{};
+    std::array<double, 4> Gleitwerte1 {};
     double Ep_Reibung = 0;
     double Rp_t = 0;
-    std::array<double, 5> Gleitwerte2{};
+    std::array<double, 5> Gleitwerte2 {};
     double t = 0;
     double alpha = 0;
     double Gelaendewinkel = 0;
@@ -103,23 +103,23 @@ public:
     double gamma_cu = 0;
     double gamma_qu = 0;
     double gamma_g = 0;
-    std::array<double, 13> Grundbruchwerte1{};
+    std::array<double, 13> Grundbruchwerte1 {};
     double gamma_d_ueber = 0;
     double gamma_d_unter = 0;
-    std::array<double, 19> Grundbruchwerte2{};
-    std::array<double, 11> Tragfaehigkeitsbeiwerte{};
+    std::array<double, 19> Grundbruchwerte2 {};
+    std::array<double, 11> Tragfaehigkeitsbeiwerte {};
     double q_Sohl = 0;
     double zul_mit_Pressung = 0;
-    double FaktorSohldruck1 = 1.0;   // increase factor of the allowed pressure
-    double FaktorSohldruck2 = 1.0;   // reduction factor
+    double FaktorSohldruck1 = 1.0;  // increase factor of the allowed pressure
+    double FaktorSohldruck2 = 1.0;  // reduction factor
     double Ausnutzung_Sohldruck = 0;
     double Ausnutzung_Gleiten = 0;
     double Ausnutzung_GleitenAn = 0;
     double Ausnutzung_Grundbruch = 0;
     double Ausnutzung_GrundbruchAn = 0;
-    std::array<double, 2> Ausnutzung_Ausmitte{};   // T106, T107
+    std::array<double, 2> Ausnutzung_Ausmitte {};  // T106, T107
     // |e_l|/(l/2), |e_b|/(b/2) and the larger of the two.
-    std::array<double, 3> Lagesicherheitswerte{};
+    std::array<double, 3> Lagesicherheitswerte {};
     Ttext SchalterGrundbruchAn = "Aus";
     Ttext SchalterGleitenAn = "Aus";
     Ttext SchalterGrundbruch = "Aus";
@@ -129,34 +129,34 @@ public:
     double k_G = 0;
     double k_Q = 0;
     // Linear ratio of the permanent, quadratic ratio of the total resultant.
-    std::array<double, 2> Ausmittewerte{};
+    std::array<double, 2> Ausmittewerte {};
     Nulllinienwerte Nulllinie;
     B2dCornerPolygon DruckzoneGesamt;
     B2dCornerPolygon DruckzoneStaendig;
     berQuer QuerGesamt;
     berQuer QuerStaendig;
-    std::array<double, 2> NulllinieGesamt{};   // x0, y0
+    std::array<double, 2> NulllinieGesamt {};  // x0, y0
     B2dCornerPolygon Sohldruckflaeche;
     double sigma_max = 0;
     double sigma_min = 0;
     double sigma_min0 = 0;
-    std::array<Eckwert, 10> Eckwerte{};
+    std::array<Eckwert, 10> Eckwerte {};
     double A_z = 0;
     double gamma_Rv = 1.0;
     double gamma_Rvcu = 1.0;
     double gamma_Rh = 1.0;
     double gamma_Re = 1.0;
-    std::array<double, 10> Koecher{};
+    std::array<double, 10> Koecher {};
     // Settlement and tilt.
     double Setzungswert = 0;
     double Es = 0;
     double Es2 = 0;
-    std::array<double, 6> Setzungswerte1{};
-    double Tiefe_z = 0;      // 0: twice the smaller side
-    std::array<double, 12> Setzungswerte2{};
+    std::array<double, 6> Setzungswerte1 {};
+    double Tiefe_z = 0;  // 0: twice the smaller side
+    std::array<double, 12> Setzungswerte2 {};
     double sigma_V = 0;
-    std::array<double, 16> Setzungswerte3{};
+    std::array<double, 16> Setzungswerte3 {};
     std::vector<GleitkreisErgebnis> Gleitkreise;
     Gelbruchparameter Gelbruch;
-    std::array<int32_t, AnzahlErgebnistabellen> Teilnachweis{};
+    std::array<int32_t, AnzahlErgebnistabellen> Teilnachweis {};
 };

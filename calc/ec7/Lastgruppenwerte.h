@@ -17,7 +17,7 @@ struct Lastgruppenwerte {
     double OF_A_eff = 0;
     Ttext OF_RichtungB = "X";
     double OF_R = 0;
-    std::array<double, 2> OF_Werte{};
+    std::array<double, 2> OF_Werte {};
     double OF_RichtungH = 0;
     double OF_ex = 0;
     double OF_ey = 0;

@@ -9,7 +9,7 @@
 
 struct RandfundamentDaten {
     double b = 0;
-    double a1 = 0;           // overhangs beside the column or wall
+    double a1 = 0;  // overhangs beside the column or wall
     double a2 = 0;
     double c1 = 0;
     double l = 0;
@@ -18,17 +18,17 @@ struct RandfundamentDaten {
     double hDecke = 0;
     double Ec_Wand = 0;
     double k_s = 0;
-    double t = 0;            // embedment
+    double t = 0;  // embedment
     double c3 = 0;
     double delta = 0;
     // Load-dependent values; the reader leaves them 0.
-    std::array<double, 4> Lastwerte{};
+    std::array<double, 4> Lastwerte {};
 };
 
 struct RandfundamentModell {
     RandfundamentDaten Daten;
     // Further geometry, the edge pressures and the pressure figure.
-    std::array<double, 38> Werte{};
+    std::array<double, 38> Werte {};
     Lastresultierende ResStaendig;
     Lastresultierende ResGesamt;
 };

@@ -27,7 +27,7 @@ struct StuetzmauerDaten {
     Ttext Text2;
     double Vorsprung = 0;
     double Ruecksprung = 0;
-    double c1 = 0;           // stem width at the base
+    double c1 = 0;  // stem width at the base
     double LaengeX = 0;
     double LaengeY = 0;
     double h = 0;
@@ -66,7 +66,7 @@ struct StuetzmauerDaten {
     // construction derives from the dimensions.
     double AnstiegVorsprung = 0;
     double AnstiegRuecksprung = 0;
-    double HoehenunterschiedSohle = 0;   // hErd - h
+    double HoehenunterschiedSohle = 0;  // hErd - h
     double WinkelRuecksprung = 0;
     double WinkelVorsprung = 0;
     double Sohlwinkel = 0;

@@ -18,8 +18,8 @@ struct Gelaendekante {
     double y0 = 0;
     double x1 = 0;
     double y1 = 0;
-    double a = 0;            // distance from the wall
-    double Anstieg = 0;      // a·tan β, air side only
+    double a = 0;  // distance from the wall
+    double Anstieg = 0;  // a·tan β, air side only
     double beta = 0;
 };
 
@@ -53,8 +53,8 @@ struct StuetzmauerModell {
     bool Staendig = true;
     Ttext Text1;
     Ttext Text2;
-    std::vector<GrundbauLast> LastenInnere;     // internal stability
-    std::vector<GrundbauLast> LastenAeussere;   // external stability
+    std::vector<GrundbauLast> LastenInnere;  // internal stability
+    std::vector<GrundbauLast> LastenAeussere;  // external stability
     std::array<Lastresultierende, 4> Teilresultierende;
     std::array<std::vector<ErddruckLastbild>, 8> Lastbilder;
     std::vector<GrundbauLast> LastenErddruck;

@@ -1,4 +1,10 @@
 #include "calc/ec9/BerNachEC9.h"
 
-BerNachweis* BerNachEC9::Clone() const { return new BerNachEC9(*this); }
-Ttext BerNachEC9::Name() const { return "EC9"; }
+BerNachweis* BerNachEC9::Clone() const
+{
+    return new BerNachEC9(*this);
+}
+Ttext BerNachEC9::Name() const
+{
+    return "EC9";
+}

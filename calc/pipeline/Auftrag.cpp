@@ -39,7 +39,10 @@ bool FehlerBeendenSuche(const char* text)
     return false;
 }
 
-bool EnthaeltFehler(const std::string& text) { return text.find("<Fehler") != std::string::npos; }
+bool EnthaeltFehler(const std::string& text)
+{
+    return text.find("<Fehler") != std::string::npos;
+}
 
 std::string FehlerElement(const std::string& text)
 {

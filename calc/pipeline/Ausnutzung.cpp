@@ -8,8 +8,7 @@
 namespace {
 
 // Visits every counted utilisation value in document order.
-template <class Visit>
-void AusnutzungenBesuchen(XMLParser& doc, const char* teilnachweis, Visit visit)
+template <class Visit> void AusnutzungenBesuchen(XMLParser& doc, const char* teilnachweis, Visit visit)
 {
     doc.SavePosition("tmpMaxAusnutzung");
     doc.RewindToStart();

@@ -3,9 +3,12 @@
 #include "calc/pipeline/Ausnutzung.h"
 #include "xml/XMLParser.h"
 
-void BerAnalyse::Analyse(XMLParser&, XMLParser&) {}
+void BerAnalyse::Analyse(XMLParser&, XMLParser&) { }
 
-bool BerAnalyse::SetWahlkriterien(XMLParser&, XMLParser&) { return true; }
+bool BerAnalyse::SetWahlkriterien(XMLParser&, XMLParser&)
+{
+    return true;
+}
 
 void BerAnalyse::AnalyseAusfuehren(XMLParser& input, XMLParser& pass)
 {

@@ -4,7 +4,10 @@
 
 BerBuffer::~BerBuffer() = default;
 
-int BerBuffer::_guid() const { return ID; }
+int BerBuffer::_guid() const
+{
+    return ID;
+}
 
 Tinterface* BerBuffer::Query(int id)
 {
@@ -19,7 +22,7 @@ bool BerBuffer::Dup(Thandle*& out) const
     return true;
 }
 
-void BerBuffer::Close() {}
+void BerBuffer::Close() { }
 
 unsigned BerBuffer::write(const void* data, unsigned count)
 {

@@ -1,4 +1,4 @@
 #include "calc/pipeline/BerNachbearbeitung.h"
 
 BerNachbearbeitung::~BerNachbearbeitung() = default;
-void BerNachbearbeitung::Calc(XMLParser&, XMLParser&) {}
+void BerNachbearbeitung::Calc(XMLParser&, XMLParser&) { }

@@ -1,6 +1,9 @@
 #include "calc/pipeline/BerNachweis.h"
 
-BerNachweis::BerNachweis(const BerNachweis& other) : Tobject(other) { *this = other; }
+BerNachweis::BerNachweis(const BerNachweis& other) : Tobject(other)
+{
+    *this = other;
+}
 
 BerNachweis& BerNachweis::operator=(const BerNachweis& other)
 {
@@ -32,24 +35,45 @@ BerNachweis& BerNachweis::operator=(const BerNachweis& other)
 
 BerNachweis::~BerNachweis() = default;
 
-BerNachweis* BerNachweis::Clone() const { return new BerNachweis(*this); }
-Ttext BerNachweis::Name() const { return Ttext(); }
-void BerNachweis::FromXMLMaterial(XMLParser&) {}
-void BerNachweis::Calc() {}
-void BerNachweis::Pressung() {}
-void BerNachweis::FromXML(XMLParser&, XMLParser&) {}
-void BerNachweis::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache&, Ttext) {}
-void BerNachweis::FromXMLGelbr(XMLParser&, XMLParser&, Ttext) {}
-void BerNachweis::PosAusgabe(XMLParser&) {}
-Ttext BerNachweis::ToXML() { return Ttext(); }
-void BerNachweis::PressungToXML(XMLParser&) {}
-void BerNachweis::SetAlleTeilnachweise(int) {}
-void BerNachweis::SetTeilnachweis(int, Ttext&) {}
-void BerNachweis::ClearTeilnachweise() {}
-void BerNachweis::Auswertung(XMLParser&, XMLParser&) {}
-void BerNachweis::Regeln(XMLParser&) {}
-std::vector<Ttext> BerNachweis::Gruppennamen(Ttext&) { return {}; }
-ErgebnisMap BerNachweis::Ergebnisnamen() { return {}; }
-ErgebnisMap BerNachweis::GueltigeErgebnisnamen() { return {}; }
-Ttext BerNachweis::NamensZusatz(Ttext name) { return StabName + name; }
-void BerNachweis::Vorbereitung() {}
+BerNachweis* BerNachweis::Clone() const
+{
+    return new BerNachweis(*this);
+}
+Ttext BerNachweis::Name() const
+{
+    return Ttext();
+}
+void BerNachweis::FromXMLMaterial(XMLParser&) { }
+void BerNachweis::Calc() { }
+void BerNachweis::Pressung() { }
+void BerNachweis::FromXML(XMLParser&, XMLParser&) { }
+void BerNachweis::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache&, Ttext) { }
+void BerNachweis::FromXMLGelbr(XMLParser&, XMLParser&, Ttext) { }
+void BerNachweis::PosAusgabe(XMLParser&) { }
+Ttext BerNachweis::ToXML()
+{
+    return Ttext();
+}
+void BerNachweis::PressungToXML(XMLParser&) { }
+void BerNachweis::SetAlleTeilnachweise(int) { }
+void BerNachweis::SetTeilnachweis(int, Ttext&) { }
+void BerNachweis::ClearTeilnachweise() { }
+void BerNachweis::Auswertung(XMLParser&, XMLParser&) { }
+void BerNachweis::Regeln(XMLParser&) { }
+std::vector<Ttext> BerNachweis::Gruppennamen(Ttext&)
+{
+    return {};
+}
+ErgebnisMap BerNachweis::Ergebnisnamen()
+{
+    return {};
+}
+ErgebnisMap BerNachweis::GueltigeErgebnisnamen()
+{
+    return {};
+}
+Ttext BerNachweis::NamensZusatz(Ttext name)
+{
+    return StabName + name;
+}
+void BerNachweis::Vorbereitung() { }

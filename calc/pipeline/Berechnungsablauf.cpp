@@ -166,8 +166,8 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
             Dazu(std::string("<Fehler Text='Ausnutzung wird nicht mehr geringer! Suche abgebrochen.'/>"));
         } else if (nummer >= kMaxDurchgaenge) {
             AnalyseEntfernen();
-            Dazu(FehlerElement("Die Suche wurde nach " + std::to_string(kMaxDurchgaenge) +
-                               " Durchgängen abgebrochen."));
+            Dazu(
+                FehlerElement("Die Suche wurde nach " + std::to_string(kMaxDurchgaenge) + " Durchgängen abgebrochen."));
         }
     }
     pass.RewindToStart();

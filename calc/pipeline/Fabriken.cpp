@@ -18,14 +18,12 @@
 
 namespace {
 
-template <class Basis>
-struct Schluessel {
+template <class Basis> struct Schluessel {
     const char* wert;
     Basis* (*erzeuge)();
 };
 
-template <class Basis, class T>
-Basis* Neu()
+template <class Basis, class T> Basis* Neu()
 {
     return new T;
 }
@@ -58,10 +56,8 @@ bool BerStatikCreate(std::unique_ptr<BerStatik>& slot, XMLParser& doc)
     if (slot)
         return true;
     static const Schluessel<BerStatik> tabelle[] = {
-        {"Fem", Neu<BerStatik, BerStaFem>},
-        {"Stab", Neu<BerStatik, BerStaRahmen>},
-        {"Schnittkraft", Neu<BerStatik, BerStaSK>},
-        {"Durchstanznachweis", Neu<BerStatik, BerStaSK>},
+        {"Fem", Neu<BerStatik, BerStaFem>},         {"Stab", Neu<BerStatik, BerStaRahmen>},
+        {"Schnittkraft", Neu<BerStatik, BerStaSK>}, {"Durchstanznachweis", Neu<BerStatik, BerStaSK>},
         {"Grundbau", Neu<BerStatik, BerStaGB>},
     };
     slot.reset(ErsterTreffer(doc, "/mavrost/Statik", "Typ", tabelle));

@@ -37,8 +37,7 @@ std::string JsonText(const char* text)
     return out;
 }
 
-Fortschritt::Fortschritt(const char* stufe, BerJob* job, bool aktiv)
-    : m_stufe(stufe), m_job(job), m_aktiv(aktiv && job)
+Fortschritt::Fortschritt(const char* stufe, BerJob* job, bool aktiv) : m_stufe(stufe), m_job(job), m_aktiv(aktiv && job)
 {
     if (m_aktiv)
         Senden(m_job, Nachricht(m_stufe.c_str(), "Start"));

@@ -33,7 +33,7 @@ Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& inf
         struct Hinaus {
             XMLParser& doc;
             ~Hinaus() { doc.OutOfElement(); }
-        } hinaus{ablauf};
+        } hinaus {ablauf};
         if (std::unique_ptr<BerWahl> wahl = BerWahlCreate(ablauf))
             text = wahl->Wahl(ablauf, pass, basis, info);
     });

@@ -17,8 +17,7 @@ struct CoutLoesen {
 
 long long Jetzt()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -50,7 +49,7 @@ Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit)
     return text;
 }
 
-Stoppuhr::Stoppuhr() : m_start(Jetzt()) {}
+Stoppuhr::Stoppuhr() : m_start(Jetzt()) { }
 
 void Stoppuhr::Zeile(const char* name)
 {

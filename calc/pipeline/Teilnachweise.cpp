@@ -6,7 +6,10 @@
 
 #include <cstring>
 
-int TeilnachweisMaskeOder(int wort, int stufe) { return wort | stufe; }
+int TeilnachweisMaskeOder(int wort, int stufe)
+{
+    return wort | stufe;
+}
 
 void Teilergebnis::FromXML(XMLParser& doc)
 {
@@ -79,11 +82,16 @@ const Ttext* Koordinate(const BerNachweis& n, const Ttext& wort)
         const Ttext BerNachweis::*feld;
     };
     static const Wort woerter[] = {
-        {"Stab", &BerNachweis::StabName},       {"Knoten", &BerNachweis::KnotenName},
-        {"Pos", &BerNachweis::PosName},         {"Seite", &BerNachweis::SeiteName},
-        {"Zustand", &BerNachweis::ZustandName}, {"Nachweis", &BerNachweis::NachweisName},
-        {"Dir", &BerNachweis::Dir},             {"MinMax", &BerNachweis::MinMax},
-        {"Kombination", &BerNachweis::Kombination}, {"ErgName", &BerNachweis::ErgName},
+        {"Stab", &BerNachweis::StabName},
+        {"Knoten", &BerNachweis::KnotenName},
+        {"Pos", &BerNachweis::PosName},
+        {"Seite", &BerNachweis::SeiteName},
+        {"Zustand", &BerNachweis::ZustandName},
+        {"Nachweis", &BerNachweis::NachweisName},
+        {"Dir", &BerNachweis::Dir},
+        {"MinMax", &BerNachweis::MinMax},
+        {"Kombination", &BerNachweis::Kombination},
+        {"ErgName", &BerNachweis::ErgName},
     };
     for (const Wort& w : woerter)
         if (wort == w.name)

@@ -2,6 +2,12 @@
 
 #include "calc/statics/NichtVerfuegbar.h"
 
-void DstDaten::BewVerlegung(XMLParser&, XMLParser&) { throw NichtVerfuegbar("Die Verlegung der Durchstanzbewehrung"); }
+void DstDaten::BewVerlegung(XMLParser&, XMLParser&)
+{
+    throw NichtVerfuegbar("Die Verlegung der Durchstanzbewehrung");
+}
 
-void InitDstDatenVector(std::vector<DstDaten>& records) { records.assign(1, DstDaten()); }
+void InitDstDatenVector(std::vector<DstDaten>& records)
+{
+    records.assign(1, DstDaten());
+}

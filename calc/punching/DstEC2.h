@@ -12,10 +12,10 @@
 struct DstEC2 {
     bool Aktiv = false;  // the punching part of the load is verified
     int Detailstufen[4] = {};  // T57_1 to T57_4
-    SlabReinforcementRecord ObenX{false, true};
-    SlabReinforcementRecord UntenX{false, false};
-    SlabReinforcementRecord ObenY{true, true};
-    SlabReinforcementRecord UntenY{true, false};
+    SlabReinforcementRecord ObenX {false, true};
+    SlabReinforcementRecord UntenX {false, false};
+    SlabReinforcementRecord ObenY {true, true};
+    SlabReinforcementRecord UntenY {true, false};
     PunchingResistanceRecord Widerstand;
     MaxResistanceRecord MaxWiderstand;
     // "0" column outline, "1" basic control perimeter, "out", "out_kd" and

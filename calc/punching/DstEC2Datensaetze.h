@@ -6,7 +6,7 @@
 
 // One layer and direction of slab bars over the column ("T57_1" to "T57_4").
 struct SlabReinforcementRecord {
-    SlabReinforcementRecord(bool richtungY, bool oben) : RichtungY(richtungY), Oben(oben) {}
+    SlabReinforcementRecord(bool richtungY, bool oben) : RichtungY(richtungY), Oben(oben) { }
 
     double fctk005 = 0;  // for the anchorage length
     Ttext Name;  // of the last bar record taken

@@ -3,9 +3,9 @@
 namespace B1992 {
 
 namespace {
-// The flags of an empty perimeter contour: those the contour operations give
-// an extracted part.
-constexpr int KonturFlags = 2;
+    // The flags of an empty perimeter contour: those the contour operations give
+    // an extracted part.
+    constexpr int KonturFlags = 2;
 }  // namespace
 
 Rundschnitt::Rundschnitt()

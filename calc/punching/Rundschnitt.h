@@ -39,7 +39,7 @@ protected:
 
 class RundschnittRund : public Rundschnitt {
 public:
-    explicit RundschnittRund(double d = 0) : D(d) {}
+    explicit RundschnittRund(double d = 0) : D(d) { }
     RundschnittRund* Clone() const override { return new RundschnittRund(*this); }
 
     double D;  // column diameter
@@ -47,7 +47,7 @@ public:
 
 class RundschnittRechteck : public Rundschnitt {
 public:
-    explicit RundschnittRechteck(double x = 0, double y = 0) : bx(x), by(y) {}
+    explicit RundschnittRechteck(double x = 0, double y = 0) : bx(x), by(y) { }
     RundschnittRechteck* Clone() const override { return new RundschnittRechteck(*this); }
 
     double bx;  // column side along x

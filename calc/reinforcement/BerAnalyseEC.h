@@ -4,7 +4,7 @@
 
 #include "calc/pipeline/BerAnalyse.h"
 
-class BerAnalyseEC2 : public BerAnalyse {};
-class BerAnalyseEC3 : public BerAnalyse {};
-class BerAnalyseEC5 : public BerAnalyse {};
-class BerAnalyseEC7 : public BerAnalyse {};
+class BerAnalyseEC2 : public BerAnalyse { };
+class BerAnalyseEC3 : public BerAnalyse { };
+class BerAnalyseEC5 : public BerAnalyse { };
+class BerAnalyseEC7 : public BerAnalyse { };

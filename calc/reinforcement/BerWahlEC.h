@@ -4,9 +4,9 @@
 
 #include "calc/pipeline/BerWahl.h"
 
-class BerWahlStb : public BerWahl {};
-class BerWahlStahl : public BerWahl {};
-class BerWahlHolz : public BerWahl {};
+class BerWahlStb : public BerWahl { };
+class BerWahlStahl : public BerWahl { };
+class BerWahlHolz : public BerWahl { };
 
 class BerWahlEC2 : public BerWahlStb {
 public:

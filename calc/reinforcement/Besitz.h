@@ -5,12 +5,11 @@
 #include <memory>
 
 // Owns a copy of what it is given; null stays null.
-template <class T>
-class Besitz {
+template <class T> class Besitz {
 public:
     Besitz() = default;
-    explicit Besitz(T* p) : p_(p) {}
-    Besitz(const Besitz& other) : p_(other.p_ ? other.p_->Clone() : nullptr) {}
+    explicit Besitz(T* p) : p_(p) { }
+    Besitz(const Besitz& other) : p_(other.p_ ? other.p_->Clone() : nullptr) { }
     Besitz& operator=(const Besitz& other)
     {
         if (this != &other)

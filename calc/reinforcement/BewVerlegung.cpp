@@ -7,7 +7,7 @@ namespace {
 constexpr double kGrad = std::numbers::pi / 180;
 constexpr double kEps = 1e-10;
 constexpr int kMaxPositionen = 1000000;
-}
+}  // namespace
 
 std::vector<B3dPoint> BewVerlegung::GetEisenPositionen(int i) const
 {
@@ -92,7 +92,7 @@ B3dPoint BewVerlegungEinzelBogen::GetEisenPosition(int i) const
     if (l >= kEps)
         d = d * (1 / l);
     // A unit vector across the line: vertical unless the line is.
-    B3dPoint w{0, 0, 1};
+    B3dPoint w {0, 0, 1};
     if (std::abs(d.z - 1) < kEps)
         w = {0, 1, 0};
     else if (std::abs(d.z + 1) < kEps)

@@ -38,7 +38,7 @@ double Bewehrung::RestAserf(const Bewehrungsanordnung& anordnung) const
         return GetAsvorh();
     const char* stab = Verlegungen.front()->Achse.Stab;
     return anordnung.SummeAserf(stab, Funktion, ZugDruck) -
-           (anordnung.SummeAsvorh(stab, Funktion, ZugDruck) - GetAsvorh());
+        (anordnung.SummeAsvorh(stab, Funktion, ZugDruck) - GetAsvorh());
 }
 
 namespace {
@@ -46,7 +46,7 @@ namespace {
 bool InGruppe(const Bewehrung& b, const char* stab, int funktion, int zugDruck)
 {
     return !b.Verlegungen.empty() && b.Verlegungen.front()->Achse.Stab == stab && b.Funktion == funktion &&
-           b.ZugDruck == zugDruck;
+        b.ZugDruck == zugDruck;
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ double Bewehrungsanordnung::SummeAsvorh(const char* stab, int funktion, int zugD
 double Bewehrung::GetAsvorhAnzeige(int i) const
 {
     const BewVerlegung& v = *Verlegungen.at(i).get();
-    if (Eisen && Eisen->Liste == "As erforderlich" && Verlegungen.front()->TypeName() == std::string_view("EinzelBogen"))
+    if (Eisen && Eisen->Liste == "As erforderlich" &&
+        Verlegungen.front()->TypeName() == std::string_view("EinzelBogen"))
         return v.GetAnzahl() * Eisen->GetAs(0);
     return v.GetAsFaktor() * GetAsStab();
 }

@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-
-
 namespace {
 
 // Inside an element: finds a child, searching from the first one.
@@ -24,7 +22,10 @@ double KindZahl(CMarkupSTL& doc, const char* name)
     return Kind(doc, name) ? TextToDouble(doc.GetElementData()) : 0;
 }
 
-double Attribut(CMarkupSTL& doc, const char* name) { return TextToDouble(doc.GetAttribute(name)); }
+double Attribut(CMarkupSTL& doc, const char* name)
+{
+    return TextToDouble(doc.GetAttribute(name));
+}
 
 B3dPoint Punkt(CMarkupSTL& doc, const char* name)
 {
@@ -152,8 +153,7 @@ BewVerlegung* VerlegungCreate(const std::string& typ)
     return nullptr;
 }
 
-template <class V>
-void SichtbarkeitFromXML(CMarkupSTL& doc, V& v)
+template <class V> void SichtbarkeitFromXML(CMarkupSTL& doc, V& v)
 {
     v.ErstesEisenSichtbar = !(Kind(doc, "ErstesEisenSichtbar") && doc.GetElementData() == "nein");
     v.LetztesEisenSichtbar = !(Kind(doc, "LetztesEisenSichtbar") && doc.GetElementData() == "nein");
@@ -214,7 +214,10 @@ BewVerlegung* VerlegungFromXML(CMarkupSTL& doc)
     v->AserfQ = Attribut(doc, "AserfQ");
     if (auto* r = dynamic_cast<BewVerlegungReihe*>(v)) {
         const std::string a = doc.GetAttribute("Ausrichtung");
-        r->Ausrichtung = a == "rechts" ? r->rechts : a == "links" ? r->links : a == "mitteVar1" ? r->mitteVar1 : r->mittig;
+        r->Ausrichtung = a == "rechts" ? r->rechts
+            : a == "links"             ? r->links
+            : a == "mitteVar1"         ? r->mitteVar1
+                                       : r->mittig;
     }
     doc.IntoElement();
     if (Kind(doc, "ErfStrecke"))

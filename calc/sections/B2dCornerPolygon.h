@@ -2,28 +2,25 @@
 #pragma once
 #include "calc/sections/HeapAllocator.h"
 
-struct B2dCorner
-{
+struct B2dCorner {
     double x = 0.0;
     double y = 0.0;
-    double r = 0.0; // fillet radius; below 1e-10 a sharp corner
-    double xs = 0.0, ys = 0.0; // where the fillet leaves the incoming edge (builder)
-    double xe = 0.0, ye = 0.0; // where it meets the outgoing edge (builder)
-    double xm = 0.0, ym = 0.0; // fillet centre (builder)
+    double r = 0.0;  // fillet radius; below 1e-10 a sharp corner
+    double xs = 0.0, ys = 0.0;  // where the fillet leaves the incoming edge (builder)
+    double xe = 0.0, ye = 0.0;  // where it meets the outgoing edge (builder)
+    double xm = 0.0, ym = 0.0;  // fillet centre (builder)
     double reserved1 = 0.0;
     double reserved2 = 0.0;
 };
 
-struct B2dCornerPolygon
-{
+struct B2dCornerPolygon {
     bool isVoid = false;
     HeapVector<B2dCorner> corners;
 
-    void Add(double x, double y, double r = 0.0) { corners.push_back(B2dCorner{x, y, r}); }
+    void Add(double x, double y, double r = 0.0) { corners.push_back(B2dCorner {x, y, r}); }
 };
 
-struct B2dCornerPolygonList
-{
+struct B2dCornerPolygonList {
     HeapVector<B2dCornerPolygon> polygons;
 
     B2dCornerPolygon& Add(bool isVoid)

@@ -13,7 +13,7 @@ int ChordCount(const B2dArc& arc)
     return static_cast<int>(std::ceil(std::fabs(arc.sweep) * 180.0 / std::numbers::pi / 15.0 - 1e-9));
 }
 
-} // namespace
+}  // namespace
 
 void B2dPolygonPoint::ToXML(XMLParser& doc) const
 {
@@ -22,8 +22,7 @@ void B2dPolygonPoint::ToXML(XMLParser& doc) const
 
 void B2dPolygon::TransformPoints(const B2dMatrix& m)
 {
-    for (auto& p : points)
-    {
+    for (auto& p : points) {
         const B2dPoint q = m.Apply({p.x, p.y});
         p.x = q.x;
         p.y = q.y;
@@ -42,24 +41,18 @@ void B2dPolygon::ToXML(XMLParser& doc) const
 
 void B2dPolygonList::FromRegion(B2dPolygonList& list, const B2dRegion& region)
 {
-    for (const auto& contour : region.contours)
-    {
+    for (const auto& contour : region.contours) {
         B2dPolygon polygon;
         polygon.aggregat = contour.Orientation() == 1 ? 1 : -1;
-        for (const auto& segment : contour.segments)
-        {
-            if (segment->kind == B2dSegment::ArcKind)
-            {
+        for (const auto& segment : contour.segments) {
+            if (segment->kind == B2dSegment::ArcKind) {
                 const auto& arc = static_cast<const B2dArc&>(*segment);
                 const int n = ChordCount(arc);
-                for (int i = 1; i <= n; ++i)
-                {
+                for (int i = 1; i <= n; ++i) {
                     const B2dPoint p = arc.At(static_cast<double>(i) / n);
                     polygon.points.push_back({p.x, p.y});
                 }
-            }
-            else
-            {
+            } else {
                 const B2dPoint p = segment->EndPoint();
                 polygon.points.push_back({p.x, p.y});
             }

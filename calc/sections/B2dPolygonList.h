@@ -8,8 +8,7 @@
 
 class XMLParser;
 
-struct B2dPolygonPoint
-{
+struct B2dPolygonPoint {
     double x = 0.0;
     double y = 0.0;
     double sigma = 0.0;
@@ -19,17 +18,15 @@ struct B2dPolygonPoint
     void ToXML(XMLParser& doc) const;
 };
 
-struct B2dPolygon
-{
+struct B2dPolygon {
     HeapVector<B2dPolygonPoint> points;
-    int16_t aggregat = 1; // 1 solid ("Fest"), -1 void ("Luft")
+    int16_t aggregat = 1;  // 1 solid ("Fest"), -1 void ("Luft")
 
     void TransformPoints(const B2dMatrix& m);
     void ToXML(XMLParser& doc) const;
 };
 
-struct B2dPolygonList
-{
+struct B2dPolygonList {
     HeapVector<B2dPolygon> polygons;
 
     // One polygon per contour; a line gives its end point, an arc one point per started 15 degrees.

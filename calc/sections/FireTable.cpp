@@ -7,8 +7,7 @@ namespace sections {
 std::string ExposureCode(XMLParser& doc)
 {
     std::string code;
-    for (const char* face : {"Oben", "Unten", "Links", "Rechts"})
-    {
+    for (const char* face : {"Oben", "Unten", "Links", "Rechts"}) {
         const std::string text = ChildText(doc, face);
         if (text == "Ein")
             code += 'E';
@@ -24,8 +23,7 @@ const FireRow* FindFireRow(const std::string& code, std::span<const FireRow> row
 {
     if (code.size() != 4)
         return nullptr;
-    for (const auto& row : rows)
-    {
+    for (const auto& row : rows) {
         const std::string_view list(row.exposures);
         for (std::size_t i = 0; i + 4 <= list.size(); i += 5)
             if (list.substr(i, 4) == code)
@@ -34,4 +32,4 @@ const FireRow* FindFireRow(const std::string& code, std::span<const FireRow> row
     return nullptr;
 }
 
-} // namespace sections
+}  // namespace sections

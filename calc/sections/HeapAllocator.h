@@ -5,29 +5,19 @@
 #include <cstddef>
 #include <vector>
 
-template <class T>
-struct HeapAllocator
-{
+template <class T> struct HeapAllocator {
     using value_type = T;
     HeapAllocator() = default;
-    template <class U>
-    HeapAllocator(const HeapAllocator<U>&) noexcept
-    {
-    }
+    template <class U> HeapAllocator(const HeapAllocator<U>&) noexcept { }
     T* allocate(std::size_t n)
     {
         void* p = Heap.malloc(n * sizeof(T));
         if (!p)
-            throw SEH_TYPE{SEH_MISSING};
+            throw SEH_TYPE {SEH_MISSING};
         return static_cast<T*>(p);
     }
     void deallocate(T* p, std::size_t) noexcept { Heap.free(p); }
-    template <class U>
-    bool operator==(const HeapAllocator<U>&) const noexcept
-    {
-        return true;
-    }
+    template <class U> bool operator==(const HeapAllocator<U>&) const noexcept { return true; }
 };
 
-template <class T>
-using HeapVector = std::vector<T, HeapAllocator<T>>;
+template <class T> using HeapVector = std::vector<T, HeapAllocator<T>>;

@@ -4,8 +4,7 @@
 #include "kernel/text.h"
 #include <cstdint>
 
-struct PlatePart
-{
+struct PlatePart {
     double x1 = 0.0;
     double y1 = 0.0;
     Ttext Lagerung1;
@@ -22,10 +21,11 @@ struct PlatePart
     double work2[5] = {};
     int32_t partClass = 0;
     Ttext Art;
-    Ttext Symmetrie{"S"};
+    Ttext Symmetrie {"S"};
     double Winkel = 0.0;
     Ttext work3;
     double work4[11] = {};
-    Ttext Seite{"au\xdf" "en"};
-    Ttext Status{"Ein"};
+    Ttext Seite {"au\xdf"
+                 "en"};
+    Ttext Status {"Ein"};
 };

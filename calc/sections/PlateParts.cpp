@@ -31,4 +31,4 @@ void SetPartAngle(PlatePart& part, double horizontal, double vertical)
         part.Winkel = 90.0;
 }
 
-} // namespace sections
+}  // namespace sections

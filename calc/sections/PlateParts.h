@@ -5,16 +5,14 @@
 
 namespace sections {
 
-enum class Direction
-{
-    Horizontal, // c = |x1 - x2|
-    Vertical,   // c = |y1 - y2|
+enum class Direction {
+    Horizontal,  // c = |x1 - x2|
+    Vertical,  // c = |y1 - y2|
 };
 
-enum class Support
-{
-    Outstand, // "einseitig": end 2 free
-    Internal, // "beidseitig": both ends supported
+enum class Support {
+    Outstand,  // "einseitig": end 2 free
+    Internal,  // "beidseitig": both ends supported
 };
 
 // End 1 is the supported end. A part without a positive thickness is no plate: false.
@@ -24,4 +22,4 @@ bool MakePart(B2dPoint end1, B2dPoint end2, Direction direction, double t, Suppo
 // Winkel 0 when |y1 - y2| < horizontal, then 90 when |x1 - x2| < vertical.
 void SetPartAngle(PlatePart& part, double horizontal, double vertical);
 
-} // namespace sections
+}  // namespace sections

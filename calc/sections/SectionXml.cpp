@@ -49,4 +49,4 @@ void AddPointElement(XMLParser& doc, const char* element, double x, double y, in
     doc.SetAttribute("y", Fixed(y, decimals));
 }
 
-} // namespace sections
+}  // namespace sections

@@ -17,7 +17,6 @@ bool HasChild(XMLParser& doc, const char* name);
 // The number with a fixed count of decimals, independent of the locale ("%f" is 6).
 std::string Fixed(double value, int decimals = 6);
 // Adds an element with the attributes Name (when given), x and y after the current position.
-void AddPointElement(XMLParser& doc, const char* element, double x, double y, int decimals,
-                     const char* name = nullptr);
+void AddPointElement(XMLParser& doc, const char* element, double x, double y, int decimals, const char* name = nullptr);
 
-} // namespace sections
+}  // namespace sections

@@ -5,8 +5,7 @@ namespace sections {
 
 bool EdgeEnds(const B2dContour& contour, int corner, B2dPoint& from, B2dPoint& to)
 {
-    for (const auto& s : contour.segments)
-    {
+    for (const auto& s : contour.segments) {
         if (s->tag < 0 || (s->tag & ~RoleReversed) != EdgeRole(corner))
             continue;
         const bool reversed = (s->tag & RoleReversed) != 0;
@@ -20,8 +19,7 @@ bool EdgeEnds(const B2dContour& contour, int corner, B2dPoint& from, B2dPoint& t
 void AdoptRoles(const B2dRegion& built, B2dRegion& stored)
 {
     const int n = std::min(built.Count(), stored.Count());
-    for (int c = 0; c < n; ++c)
-    {
+    for (int c = 0; c < n; ++c) {
         const B2dContour& a = built.contours[static_cast<std::size_t>(c)];
         B2dContour& b = stored.contours[static_cast<std::size_t>(c)];
         if (a.Count() != b.Count())
@@ -36,4 +34,4 @@ void AdoptRoles(const B2dRegion& built, B2dRegion& stored)
     }
 }
 
-} // namespace sections
+}  // namespace sections

@@ -7,12 +7,18 @@
 
 namespace sections {
 
-constexpr int RoleReversed = 1 << 20; // the contour was reversed after building
+constexpr int RoleReversed = 1 << 20;  // the contour was reversed after building
 
 // The straight edge from corner i to corner i + 1.
-constexpr int EdgeRole(int corner) { return 2 * corner; }
+constexpr int EdgeRole(int corner)
+{
+    return 2 * corner;
+}
 // The fillet arc at corner i.
-constexpr int FilletRole(int corner) { return 2 * corner + 1; }
+constexpr int FilletRole(int corner)
+{
+    return 2 * corner + 1;
+}
 
 // The ends of the edge from corner i to the next one, in corner order (from lies at
 // corner i); false when the outline has no such edge.
@@ -22,4 +28,4 @@ bool EdgeEnds(const B2dContour& contour, int corner, B2dPoint& from, B2dPoint& t
 // parameters, contour by contour, where both have the same segments.
 void AdoptRoles(const B2dRegion& built, B2dRegion& stored);
 
-} // namespace sections
+}  // namespace sections

@@ -1,6 +1,6 @@
 #include "calc/sections/berQuer.h"
-#include "calc/sections/SegmentRole.h"
 #include "calc/sections/SectionXml.h"
+#include "calc/sections/SegmentRole.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -46,7 +46,9 @@ void berQuer::FromXML(XMLParser& doc)
     It = ChildNumberOr0(doc, "It");
     if (sections::HasChild(doc, "Brandschutz"))
         Brandschutz = TextToInt(doc.GetChildElementData());
-    const std::pair<const char*, bool*> faces[] = {{"Oben", &Oben}, {"Unten", &Unten}, {"Links", &Links},
+    const std::pair<const char*, bool*> faces[] = {{"Oben", &Oben},
+                                                   {"Unten", &Unten},
+                                                   {"Links", &Links},
                                                    {"Rechts", &Rechts}};
     for (const auto& [name, flag] : faces)
         if (sections::HasChild(doc, name))
@@ -63,7 +65,7 @@ void berQuer::Reset()
     infoText = "";
     A = Iy = Iz = Wy = Wz = alf = I2 = I3 = i2 = i3 = W2 = W3 = It = AmV = AmVFactor = 0.0;
     sectionClass = 0;
-    Schwerpunkt = Max = Min = MaxVerdreht = MinVerdreht = B2dPoint{};
+    Schwerpunkt = Max = Min = MaxVerdreht = MinVerdreht = B2dPoint {};
     Verdrehung = 0.0;
     polygons.Clear();
     outline.Clear();
@@ -80,14 +82,11 @@ void berQuer::Reset()
 
 void berQuer::SetFireFactor(double perimeter, double divisor)
 {
-    if (divisor > 1e-10)
-    {
+    if (divisor > 1e-10) {
         AmV = 100.0 * perimeter / divisor;
         AmVFactor = 1.0;
         AmVAreaMissing = false;
-    }
-    else
-    {
+    } else {
         AmVAreaMissing = true;
     }
 }
@@ -107,8 +106,7 @@ void berQuer::AddRoundParts(double c, double t, sections::Support support)
 {
     if (outline.Count() == 0)
         return;
-    for (auto* parts : {&partsOuter, &partsInner, &partsCentre})
-    {
+    for (auto* parts : {&partsOuter, &partsInner, &partsCentre}) {
         PlatePart part;
         if (!sections::MakePart({0, 0}, {0, 0}, sections::Direction::Horizontal, t, support, false, part))
             continue;
@@ -121,8 +119,7 @@ void berQuer::AddRoundParts(double c, double t, sections::Support support)
 
 void berQuer::PlaceOutline(bool stored, B2dCornerPolygonList& list, bool useReferencePoint)
 {
-    if (!stored)
-    {
+    if (!stored) {
         BuildRegion(list, useReferencePoint);
         return;
     }
@@ -139,8 +136,7 @@ void berQuer::FixAngle()
 
 void berQuer::AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> edges) const
 {
-    for (const auto& edge : edges)
-    {
+    for (const auto& edge : edges) {
         if (edge.contour >= outline.Count())
             continue;
         B2dPoint from, to;

@@ -19,28 +19,25 @@
 class XMLParser;
 
 // One axis line of the drawings ("y", "z", "2", "3").
-struct SectionAxis
-{
+struct SectionAxis {
     Ttext Name;
-    double PosX = 0.0, PosY = 0.0; // label point
-    double xa = 0.0, ya = 0.0;     // start
-    double xe = 0.0, ye = 0.0;     // end
+    double PosX = 0.0, PosY = 0.0;  // label point
+    double xa = 0.0, ya = 0.0;  // start
+    double xe = 0.0, ye = 0.0;  // end
 
     void ToXML(XMLParser& doc) const;
 };
 
 // A point where the point stresses change sign.
-struct ZeroLinePoint
-{
+struct ZeroLinePoint {
     double x = 0.0;
     double y = 0.0;
     int32_t polygon = 0;
-    int32_t negative = 0; // point index on the negative side
-    int32_t positive = 0; // point index on the positive side
+    int32_t negative = 0;  // point index on the negative side
+    int32_t positive = 0;  // point index on the positive side
 };
 
-class berQuer : public Tobject
-{
+class berQuer : public Tobject {
 public:
     Ttext Name;
     Ttext Typ;
@@ -138,18 +135,17 @@ protected:
     // The shape readers fix the principal angle at 0.
     void FixAngle();
     // A plate part on the edge from one corner of a contour's corner polygon to the next.
-    struct EdgePart
-    {
+    struct EdgePart {
         int contour;
         int corner;
-        bool end1AtCorner; // end 1 at that corner, else at the next one
+        bool end1AtCorner;  // end 1 at that corner, else at the next one
         sections::Direction direction;
         double t;
         sections::Support support;
         bool unsymmetric;
-        B2dPoint shift{};      // centre-line parts: both ends moved by this
-        B2dPoint end1Offset{}; // end 1 moved further by this
-        bool onAxis = false;   // both ends on the vertical axis of the section (x = VerschiebungY)
+        B2dPoint shift {};  // centre-line parts: both ends moved by this
+        B2dPoint end1Offset {};  // end 1 moved further by this
+        bool onAxis = false;  // both ends on the vertical axis of the section (x = VerschiebungY)
     };
     // Appends the parts whose edges the outline has.
     void AddEdgeParts(HeapVector<PlatePart>& parts, std::initializer_list<EdgePart> edges) const;

@@ -10,8 +10,7 @@ void berQuerBSP::LayersFromXML(XMLParser& doc)
     double total = 0.0;
     doc.IntoElement();
     doc.ResetCurrentPosition();
-    while (doc.FindElement("Schicht"))
-    {
+    while (doc.FindElement("Schicht")) {
         BSPLayer layer;
         // Millimetres to centimetres, kept to six decimals as the document writes them.
         layer.Hoehe = TextToDouble(sections::Fixed(TextToDouble(sections::ChildText(doc, "H\xf6he")) / 10.0));

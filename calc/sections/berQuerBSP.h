@@ -2,14 +2,12 @@
 #pragma once
 #include "calc/sections/berQuer.h"
 
-struct BSPLayer
-{
-    int32_t Orientierung = 0; // grain orientation
-    double Hoehe = 0.0;       // thickness, cm
+struct BSPLayer {
+    int32_t Orientierung = 0;  // grain orientation
+    double Hoehe = 0.0;  // thickness, cm
 };
 
-class berQuerBSP : public berQuer
-{
+class berQuerBSP : public berQuer {
 public:
     HeapVector<BSPLayer> layers;
 
@@ -23,8 +21,7 @@ protected:
     void ReadPanel(XMLParser& doc, double* width, double& h);
 };
 
-class berQuerBSPPlatte : public berQuerBSP
-{
+class berQuerBSPPlatte : public berQuerBSP {
 public:
     double h = 0.0;
 
@@ -35,8 +32,7 @@ public:
     double GrossArea() const override { return h * 100.0; }
 };
 
-class berQuerBSPBalken : public berQuerBSP
-{
+class berQuerBSPBalken : public berQuerBSP {
 public:
     double b = 0.0;
     double h = 0.0;

@@ -29,14 +29,8 @@ void berQuerBalken::FromXML(XMLParser& doc)
 
     const double all = 2 * (b + h);
     const sections::FireRow fire[] = {
-        {"EEEE", all, A},
-        {"AEEE EAEE", all - b, A},
-        {"EEEA EEAE", all - h, A},
-        {"EEAA", 2 * b, A},
-        {"AAEE", 2 * h, A},
-        {"EAEA EAAE AEEA AEAE", b + h, A},
-        {"EAAA AEAA", b, A},
-        {"AAEA AAAE", h, A},
+        {"EEEE", all, A},   {"AEEE EAEE", all - b, A},         {"EEEA EEAE", all - h, A}, {"EEAA", 2 * b, A},
+        {"AAEE", 2 * h, A}, {"EAEA EAAE AEEA AEAE", b + h, A}, {"EAAA AEAA", b, A},       {"AAEA AAAE", h, A},
     };
     ApplyFireTable(exposure, fire);
 
@@ -54,16 +48,14 @@ void berQuerKonsole::FromXML(XMLParser& doc)
     doc.SavePosition("Pos");
     doc.IntoElement();
     doc.ResetCurrentPosition();
-    if (doc.FindElement("St\xfctze"))
-    {
+    if (doc.FindElement("St\xfctze")) {
         doc.IntoElement();
         if (doc.FindElement("Breite"))
             Breite = TextToDouble(doc.GetElementData());
         doc.OutOfElement();
     }
     doc.ResetCurrentPosition();
-    if (doc.FindElement("Konsole"))
-    {
+    if (doc.FindElement("Konsole")) {
         const std::pair<const char*, double*> values[] = {{"aw", &aw}, {"bw", &b}, {"hc", &h},
                                                           {"ac", &ac}, {"a", &a},  {"b", &bKonsole}};
         for (const auto& [name, field] : values)

@@ -2,8 +2,7 @@
 #pragma once
 #include "calc/sections/berQuer.h"
 
-class berQuerBalken : public berQuer
-{
+class berQuerBalken : public berQuer {
 public:
     double b = 0.0;
     double h = 0.0;
@@ -15,15 +14,14 @@ public:
     double GrossArea() const override { return b * h; }
 };
 
-class berQuerKonsole : public berQuerBalken
-{
+class berQuerKonsole : public berQuerBalken {
 public:
     // b is the corbel width bw, h its height hc.
     double ac = 0.0;
     double a = 0.0;
     double bKonsole = 0.0;
     double aw = 0.0;
-    double Breite = 0.0; // column width
+    double Breite = 0.0;  // column width
 
     berQuer* Clone() const override { return new berQuerKonsole(*this); }
     Ttext TypeName() const override { return "Konsole"; }

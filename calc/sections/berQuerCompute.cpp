@@ -41,21 +41,21 @@ void TurnAxis(SectionAxis& a, const B2dMatrix& m)
     a = Axis(a.Name, label, start, end);
 }
 
-} // namespace
+}  // namespace
 
-void berQuer::ComputeGeometry() { ComputeGeometry(outline.Centroid()); }
+void berQuer::ComputeGeometry()
+{
+    ComputeGeometry(outline.Centroid());
+}
 
 void berQuer::ComputeGeometry(const B2dPoint& centroid)
 {
     Schwerpunkt = centroid;
     outline.BoundingBox(Max, Min);
-    if (Missing(Verdrehung))
-    {
+    if (Missing(Verdrehung)) {
         MaxVerdreht = Max;
         MinVerdreht = Min;
-    }
-    else
-    {
+    } else {
         B2dRegion turned;
         turned.Assign(outline);
         turned.Transform(TurnAbout(Schwerpunkt, Verdrehung));
@@ -65,8 +65,7 @@ void berQuer::ComputeGeometry(const B2dPoint& centroid)
 
 void berQuer::ComputeRadii()
 {
-    if ((Missing(i2) || Missing(i3)) && !Missing(A))
-    {
+    if ((Missing(i2) || Missing(i3)) && !Missing(A)) {
         i2 = std::sqrt(I2 / A);
         i3 = std::sqrt(I3 / A);
     }
@@ -76,14 +75,13 @@ void berQuer::ComputeAxes()
 {
     const double d = 0.1 * std::fabs(Max.x - Min.x);
     const double cx = Schwerpunkt.x, cy = Schwerpunkt.y;
-    const B2dPoint yStart{Min.x - d, cy}, yEnd{Max.x + d, cy};
-    const B2dPoint zStart{cx, Min.y - d}, zEnd{cx, Max.y + d};
+    const B2dPoint yStart {Min.x - d, cy}, yEnd {Max.x + d, cy};
+    const B2dPoint zStart {cx, Min.y - d}, zEnd {cx, Max.y + d};
     axes.push_back(Axis("y", {Min.x - 1.5 * d, cy}, yStart, yEnd));
     axes.push_back(Axis("z", {cx, Min.y - 2.0 * d}, zStart, zEnd));
     SectionAxis a2 = Axis("2", {Max.x + 1.5 * d, cy}, yStart, yEnd);
     SectionAxis a3 = Axis("3", {cx, Max.y + 1.5 * d}, zStart, zEnd);
-    if (!Missing(alf))
-    {
+    if (!Missing(alf)) {
         const B2dMatrix m = TurnAbout(Schwerpunkt, alf);
         TurnAxis(a2, m);
         TurnAxis(a3, m);
@@ -103,34 +101,25 @@ void berQuer::Compute()
         std::tie(Iy, Iz) = std::pair(v.ix, v.iy);
     if (Missing(Wy) || Missing(Wz))
         std::tie(Wy, Wz) = std::pair(v.wx, v.wy);
-    if (!alfGiven)
-    {
+    if (!alfGiven) {
         alf = v.principalAngle;
         if (std::fabs(alf) < 0.09)
             alf = 0.0;
     }
-    if (Missing(I2) || Missing(I3))
-    {
-        if (Missing(alf))
-        {
+    if (Missing(I2) || Missing(I3)) {
+        if (Missing(alf)) {
             I2 = Iy;
             I3 = Iz;
-        }
-        else
-        {
+        } else {
             std::tie(I2, I3) = std::pair(v.i1, v.i2);
         }
     }
     ComputeRadii();
-    if (Missing(W2) || Missing(W3))
-    {
-        if (Missing(alf))
-        {
+    if (Missing(W2) || Missing(W3)) {
+        if (Missing(alf)) {
             W2 = Wy;
             W3 = Wz;
-        }
-        else
-        {
+        } else {
             B2dRegion principal;
             principal.Assign(outline);
             B2dMatrix m;

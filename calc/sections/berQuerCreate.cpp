@@ -16,14 +16,12 @@
 
 namespace {
 
-template <class T>
-berQuer* Make()
+template <class T> berQuer* Make()
 {
     return new T;
 }
 
-struct Entry
-{
+struct Entry {
     const char* typ;
     berQuer* (*make)();
 };
@@ -40,9 +38,13 @@ const Entry kTypes[] = {
     {"Balken", Make<berQuerBalken>},
     {"BSP_Rechteck", Make<berQuerBSPBalken>},
     {"Plattenbalken", Make<berQuerPlattenbalken>},
-    {"\xdc" "berzug", Make<berQuerUeberzug>},
+    {"\xdc"
+     "berzug",
+     Make<berQuerUeberzug>},
     {"Deckensprung", Make<berQuerDeckensprung>},
-    {"K\xf6" "cher", Make<berQuerKoecher>},
+    {"K\xf6"
+     "cher",
+     Make<berQuerKoecher>},
     {"Rund", Make<berQuerKreis>},
     {"Rundstahl", Make<berQuerKreis>},
     {"I-Form", Make<berQuerI>},
@@ -64,23 +66,19 @@ const Entry kTypes[] = {
     {"Durchstanzen", Make<berQuerDurchstanzen>},
 };
 
-} // namespace
+}  // namespace
 
 berQuer* berQuerCreate(Ttext typ)
 {
     const char* text = typ;
     if (!text)
         return nullptr;
-    for (const auto& entry : kTypes)
-    {
+    for (const auto& entry : kTypes) {
         if (std::strcmp(text, entry.typ) != 0)
             continue;
-        try
-        {
+        try {
             return entry.make();
-        }
-        catch (const SEH_TYPE&)
-        {
+        } catch (const SEH_TYPE&) {
             return nullptr;
         }
     }

@@ -4,8 +4,7 @@
 #include "calc/sections/berQuer.h"
 
 // What the three share: web b x h, flanges hf1, hf2 (left, right) reaching b1, b2 beyond it.
-class berQuerFlanged : public berQuer
-{
+class berQuerFlanged : public berQuer {
 public:
     double b = 0.0;
     double h = 0.0;
@@ -22,8 +21,7 @@ protected:
     virtual void Corners(B2dCornerPolygon& p) const = 0;
 };
 
-class berQuerPlattenbalken : public berQuerFlanged
-{
+class berQuerPlattenbalken : public berQuerFlanged {
 public:
     double hEl = 0.0;
     double b1 = 0.0, b2 = 0.0;
@@ -36,24 +34,26 @@ protected:
     void Corners(B2dCornerPolygon& p) const override;
 };
 
-class berQuerUeberzug : public berQuerFlanged
-{
+class berQuerUeberzug : public berQuerFlanged {
 public:
     double b1 = 0.0, b2 = 0.0;
 
     berQuer* Clone() const override { return new berQuerUeberzug(*this); }
-    Ttext TypeName() const override { return "\xdc" "berzug"; }
+    Ttext TypeName() const override
+    {
+        return "\xdc"
+               "berzug";
+    }
     void FromXML(XMLParser& doc) override;
 
 protected:
     void Corners(B2dCornerPolygon& p) const override;
 };
 
-class berQuerDeckensprung : public berQuerFlanged
-{
+class berQuerDeckensprung : public berQuerFlanged {
 public:
     double b1 = 0.0, b2 = 0.0;
-    double h1 = 0.0, h2 = 0.0; // web top down to the top of the left and the right slab
+    double h1 = 0.0, h2 = 0.0;  // web top down to the top of the left and the right slab
 
     berQuer* Clone() const override { return new berQuerDeckensprung(*this); }
     Ttext TypeName() const override { return "Deckensprung"; }

@@ -22,7 +22,7 @@ int32_t BucklingCurve(const std::string& text)
     return 4;
 }
 
-} // namespace
+}  // namespace
 
 void berQuerFrei::FromXML(XMLParser& doc)
 {
@@ -33,16 +33,14 @@ void berQuerFrei::FromXML(XMLParser& doc)
     doc.ResetCurrentPosition();
     if (doc.FindElementWhere("Punkte", "Aggregat", "Fest"))
         ReadCorners(doc, solid);
-    while (doc.FindElementWhere("Punkte", "Aggregat", "Luft"))
-    {
+    while (doc.FindElementWhere("Punkte", "Aggregat", "Luft")) {
         voids.emplace_back();
         voids.back().isVoid = true;
         ReadCorners(doc, voids.back());
     }
     doc.RestorePosition("Pos");
     berQuer::FromXML(doc);
-    if (!sections::HasChild(doc, "Geometrie"))
-    {
+    if (!sections::HasChild(doc, "Geometrie")) {
         B2dCornerPolygonList list;
         if (solid.corners.size() >= 3)
             list.polygons.push_back(solid);

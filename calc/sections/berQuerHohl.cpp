@@ -42,18 +42,21 @@ void berQuerREH::Parts()
 {
     const auto H = Direction::Horizontal, V = Direction::Vertical;
     const auto in = Support::Internal;
-    AddEdgeParts(partsOuter, {{0, 0, true, H, s, in, false},
-                              {0, 2, true, H, s, in, false},
-                              {0, 1, true, V, s, in, false},
-                              {0, 3, true, V, s, in, false}});
-    AddEdgeParts(partsInner, {{1, 0, true, H, s, in, false},
-                              {1, 2, true, H, s, in, false},
-                              {1, 1, true, V, s, in, false},
-                              {1, 3, true, V, s, in, false}});
-    AddEdgeParts(partsCentre, {{1, 0, true, H, s, in, false, {0, -s / 2}},
-                               {1, 2, true, H, s, in, false, {0, s / 2}},
-                               {1, 1, true, V, s, in, false, {s / 2, 0}},
-                               {1, 3, true, V, s, in, false, {-s / 2, 0}}});
+    AddEdgeParts(partsOuter,
+                 {{0, 0, true, H, s, in, false},
+                  {0, 2, true, H, s, in, false},
+                  {0, 1, true, V, s, in, false},
+                  {0, 3, true, V, s, in, false}});
+    AddEdgeParts(partsInner,
+                 {{1, 0, true, H, s, in, false},
+                  {1, 2, true, H, s, in, false},
+                  {1, 1, true, V, s, in, false},
+                  {1, 3, true, V, s, in, false}});
+    AddEdgeParts(partsCentre,
+                 {{1, 0, true, H, s, in, false, {0, -s / 2}},
+                  {1, 2, true, H, s, in, false, {0, s / 2}},
+                  {1, 1, true, V, s, in, false, {s / 2, 0}},
+                  {1, 3, true, V, s, in, false, {-s / 2, 0}}});
     SetPartAngles(0.001, 0.001);
 }
 

@@ -3,14 +3,13 @@
 #pragma once
 #include "calc/sections/berQuerProfil.h"
 
-class berQuerREH : public berQuerProfil
-{
+class berQuerREH : public berQuerProfil {
 public:
     berQuer* Clone() const override { return new berQuerREH(*this); }
 
 protected:
     double h = 0.0, b = 0.0;
-    double r = 0.0; // outer corner radius; the inner one is r / 1.5
+    double r = 0.0;  // outer corner radius; the inner one is r / 1.5
     double s = 0.0;
 
     void ReadParameters(XMLParser& doc) override;
@@ -19,8 +18,7 @@ protected:
     void Parts() override;
 };
 
-class berQuerRUH : public berQuerProfil
-{
+class berQuerRUH : public berQuerProfil {
 public:
     berQuer* Clone() const override { return new berQuerRUH(*this); }
 

@@ -17,7 +17,7 @@ std::vector<FireRow> HalfIFireRows(double b, double h, double tw, double tf, dou
     };
 }
 
-} // namespace sections
+}  // namespace sections
 
 void berQuerIForm::ReadParameters(XMLParser& doc)
 {
@@ -82,22 +82,25 @@ void berQuerI::Parts()
 {
     const auto H = Direction::Horizontal, V = Direction::Vertical;
     const auto out = Support::Outstand, in = Support::Internal;
-    AddEdgeParts(partsOuter, {{0, 0, false, H, tf, out, false},
-                              {0, 2, true, H, tf, out, false},
-                              {0, 8, false, H, tf, out, false},
-                              {0, 10, true, H, tf, out, false},
-                              {0, 13, true, V, tw, in, false}});
-    AddEdgeParts(partsInner, {{0, 14, true, H, tf, out, false},
-                              {0, 4, false, H, tf, out, false},
-                              {0, 6, true, H, tf, out, false},
-                              {0, 12, false, H, tf, out, false},
-                              {0, 5, false, V, tw, in, false}});
-    const B2dPoint down{0, -tf / 2}, up{0, tf / 2};
-    AddEdgeParts(partsCentre, {{0, 14, true, H, tf, out, false, down},
-                               {0, 4, false, H, tf, out, false, down},
-                               {0, 6, true, H, tf, out, false, up},
-                               {0, 12, false, H, tf, out, false, up},
-                               {0, 5, false, V, tw, in, false, {}, {}, true}});
+    AddEdgeParts(partsOuter,
+                 {{0, 0, false, H, tf, out, false},
+                  {0, 2, true, H, tf, out, false},
+                  {0, 8, false, H, tf, out, false},
+                  {0, 10, true, H, tf, out, false},
+                  {0, 13, true, V, tw, in, false}});
+    AddEdgeParts(partsInner,
+                 {{0, 14, true, H, tf, out, false},
+                  {0, 4, false, H, tf, out, false},
+                  {0, 6, true, H, tf, out, false},
+                  {0, 12, false, H, tf, out, false},
+                  {0, 5, false, V, tw, in, false}});
+    const B2dPoint down {0, -tf / 2}, up {0, tf / 2};
+    AddEdgeParts(partsCentre,
+                 {{0, 14, true, H, tf, out, false, down},
+                  {0, 4, false, H, tf, out, false, down},
+                  {0, 6, true, H, tf, out, false, up},
+                  {0, 12, false, H, tf, out, false, up},
+                  {0, 5, false, V, tw, in, false, {}, {}, true}});
     SetPartAngles(SlopeTolerance(), SlopeTolerance());
 }
 

@@ -4,20 +4,18 @@
 #pragma once
 #include "calc/sections/berQuerProfil.h"
 
-class berQuerIForm : public berQuerProfil
-{
+class berQuerIForm : public berQuerProfil {
 protected:
     double h = 0.0, b = 0.0, tw = 0.0, tf = 0.0;
     double r = 0.0;  // root radius (the sloped profiles: the value of "tw")
-    double r1 = 0.0; // toe radius of sloped flanges
+    double r1 = 0.0;  // toe radius of sloped flanges
     bool sloped = false;
 
-    explicit berQuerIForm(bool isSloped) : sloped(isSloped) {}
+    explicit berQuerIForm(bool isSloped) : sloped(isSloped) { }
     void ReadParameters(XMLParser& doc) override;
     // Where the corners of the flanges lie: the web faces, the inner flange faces at the
     // toe and at the web, and the toe radius.
-    struct Faces
-    {
+    struct Faces {
         double left, right, yT, yR, rt;
     };
     Faces FlangeFaces() const;
@@ -28,44 +26,40 @@ protected:
     double SlopeTolerance() const { return sloped ? tf : 0.001; }
 };
 
-class berQuerI : public berQuerIForm
-{
+class berQuerI : public berQuerIForm {
 public:
-    berQuerI() : berQuerIForm(false) {}
+    berQuerI() : berQuerIForm(false) { }
     berQuer* Clone() const override { return new berQuerI(*this); }
 
 protected:
-    explicit berQuerI(bool isSloped) : berQuerIForm(isSloped) {}
+    explicit berQuerI(bool isSloped) : berQuerIForm(isSloped) { }
     void Corners(B2dCornerPolygonList& list, bool built) override;
     std::vector<Row> FireRows() const override;
     void Parts() override;
 };
 
-class berQueralteI : public berQuerI
-{
+class berQueralteI : public berQuerI {
 public:
-    berQueralteI() : berQuerI(true) {}
+    berQueralteI() : berQuerI(true) { }
     berQuer* Clone() const override { return new berQueralteI(*this); }
 };
 
-class berQuerI_2 : public berQuerIForm
-{
+class berQuerI_2 : public berQuerIForm {
 public:
-    berQuerI_2() : berQuerIForm(false) {}
+    berQuerI_2() : berQuerIForm(false) { }
     berQuer* Clone() const override { return new berQuerI_2(*this); }
     Ttext TypeName() const override { return "I_2"; }
 
 protected:
-    explicit berQuerI_2(bool isSloped) : berQuerIForm(isSloped) {}
+    explicit berQuerI_2(bool isSloped) : berQuerIForm(isSloped) { }
     void Corners(B2dCornerPolygonList& list, bool built) override;
     std::vector<Row> FireRows() const override;
     void Parts() override;
 };
 
-class berQueralteI_2 : public berQuerI_2
-{
+class berQueralteI_2 : public berQuerI_2 {
 public:
-    berQueralteI_2() : berQuerI_2(true) {}
+    berQueralteI_2() : berQuerI_2(true) { }
     berQuer* Clone() const override { return new berQueralteI_2(*this); }
     Ttext TypeName() const override { return "alteI_2"; }
 };
@@ -75,4 +69,4 @@ namespace sections {
 // Section factor rows of the half I and the T: flange b x tf on top, stem tw, root radius r.
 std::vector<FireRow> HalfIFireRows(double b, double h, double tw, double tf, double r, double A);
 
-} // namespace sections
+}  // namespace sections

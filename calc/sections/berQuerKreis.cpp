@@ -15,8 +15,7 @@ void berQuerKreis::FromXML(XMLParser& doc)
     d = std::max(sections::ChildNumberOr0(doc, "d"), 0.0);
     const bool heatedAround = sections::ChildText(doc, "Oben") == "Ein";
     berQuer::FromXML(doc);
-    if (!sections::HasChild(doc, "Geometrie"))
-    {
+    if (!sections::HasChild(doc, "Geometrie")) {
         B2dCornerPolygonList list;
         list.Add(false).Add(d / 2, d / 2, d / 2);
         BuildRegion(list, false);

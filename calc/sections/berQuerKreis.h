@@ -2,8 +2,7 @@
 #pragma once
 #include "calc/sections/berQuer.h"
 
-class berQuerKreis : public berQuer
-{
+class berQuerKreis : public berQuer {
 public:
     double d = 0.0;
 

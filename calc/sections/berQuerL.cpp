@@ -28,8 +28,9 @@ void berQuerAngle::LegParts(int outerHorizontal, int outerVertical, double outer
 {
     const auto H = Direction::Horizontal, V = Direction::Vertical;
     const auto out = Support::Outstand;
-    AddEdgeParts(partsOuter, {{0, outerHorizontal, true, H, s, out, true, {}, {outerStart, 0}},
-                              {0, outerVertical, false, V, s, out, true, {}, {0, outerStart}}});
+    AddEdgeParts(partsOuter,
+                 {{0, outerHorizontal, true, H, s, out, true, {}, {outerStart, 0}},
+                  {0, outerVertical, false, V, s, out, true, {}, {0, outerStart}}});
     AddEdgeParts(partsInner, {{0, 2, false, H, s, out, true}, {0, 3, true, V, s, out, true}});
     AddEdgeParts(partsCentre,
                  {{0, 2, false, H, s, out, true, {0, -s / 2}}, {0, 3, true, V, s, out, true, {-s / 2, 0}}});

@@ -3,8 +3,7 @@
 #pragma once
 #include "calc/sections/berQuerProfil.h"
 
-class berQuerAngle : public berQuerProfil
-{
+class berQuerAngle : public berQuerProfil {
 protected:
     double h = 0.0, b = 0.0, s = 0.0;
 
@@ -16,14 +15,13 @@ protected:
     bool FixesAngle() const override { return false; }
 };
 
-class berQuerL : public berQuerAngle
-{
+class berQuerL : public berQuerAngle {
 public:
     berQuer* Clone() const override { return new berQuerL(*this); }
 
 protected:
-    double r1 = 0.0; // root radius
-    double r2 = 0.0; // toe radius
+    double r1 = 0.0;  // root radius
+    double r2 = 0.0;  // toe radius
 
     void ReadParameters(XMLParser& doc) override { ReadLegs(doc, {{"r1", &r1}, {"r2", &r2}}); }
     void Corners(B2dCornerPolygonList& list, bool built) override;
@@ -31,13 +29,12 @@ protected:
     void Parts() override { LegParts(0, 5, s + r1); }
 };
 
-class berQuerL_K : public berQuerAngle
-{
+class berQuerL_K : public berQuerAngle {
 public:
     berQuer* Clone() const override { return new berQuerL_K(*this); }
 
 protected:
-    double r = 0.0; // inner bend radius
+    double r = 0.0;  // inner bend radius
 
     void ReadParameters(XMLParser& doc) override { ReadLegs(doc, {{"r", &r}}); }
     void Corners(B2dCornerPolygonList& list, bool built) override;

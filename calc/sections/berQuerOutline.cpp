@@ -23,10 +23,9 @@ B2dPoint UnitOrRaw(B2dPoint v)
 // Tangent points and centre of one corner from its neighbours.
 void FilletCorner(B2dPoint P, B2dCorner& corner, B2dPoint N)
 {
-    const B2dPoint C{corner.x, corner.y};
+    const B2dPoint C {corner.x, corner.y};
     const double r = corner.r;
-    if (std::fabs(r) < kZero)
-    {
+    if (std::fabs(r) < kZero) {
         corner.xs = corner.xe = C.x;
         corner.ys = corner.ye = C.y;
         return;
@@ -39,10 +38,10 @@ void FilletCorner(B2dPoint P, B2dCorner& corner, B2dPoint N)
     if (beta < 0.0)
         beta += 360.0;
     const bool convex = beta <= 180.0;
-    const double side = convex ? -1.0 : 1.0; // offset of the incoming edge along e1
+    const double side = convex ? -1.0 : 1.0;  // offset of the incoming edge along e1
     const B2dLine line1(P + side * r * e1, C + side * r * e1);
     const B2dLine line2(C - side * r * e2, N - side * r * e2);
-    B2dPoint M{corner.xm, corner.ym};
+    B2dPoint M {corner.xm, corner.ym};
     B2dLineIntersect(line1, line2, M);
     corner.xm = M.x;
     corner.ym = M.y;
@@ -56,8 +55,7 @@ void FilletCorner(B2dPoint P, B2dCorner& corner, B2dPoint N)
 void Orient(B2dContour& contour, bool isVoid)
 {
     const double area = contour.SignedArea(true);
-    if ((isVoid && area > 0.0) || (!isVoid && area < 0.0))
-    {
+    if ((isVoid && area > 0.0) || (!isVoid && area < 0.0)) {
         contour.Reverse();
         for (auto& s : contour.segments)
             if (s->tag >= 0)
@@ -75,57 +73,48 @@ void ChainContour(B2dCornerPolygon& polygon, B2dContour& contour)
 {
     auto& corners = polygon.corners;
     const int n = static_cast<int>(corners.size());
-    for (int i = 0; i < n; ++i)
-    {
+    for (int i = 0; i < n; ++i) {
         B2dCorner& c = corners[static_cast<std::size_t>(i)];
         const B2dCorner& next = corners[static_cast<std::size_t>((i + 1) % n)];
-        if (std::fabs(c.r) >= kZero)
-        {
-            const B2dPoint M{c.xm, c.ym};
-            const double a0 = B2dVectorAngle(B2dPoint{c.xs, c.ys} - M);
-            double sweep = B2dVectorAngle(B2dPoint{c.xe, c.ye} - M) - a0;
+        if (std::fabs(c.r) >= kZero) {
+            const B2dPoint M {c.xm, c.ym};
+            const double a0 = B2dVectorAngle(B2dPoint {c.xs, c.ys} - M);
+            double sweep = B2dVectorAngle(B2dPoint {c.xe, c.ye} - M) - a0;
             if (sweep > std::numbers::pi)
                 sweep -= 2.0 * std::numbers::pi;
             else if (sweep < -std::numbers::pi)
                 sweep += 2.0 * std::numbers::pi;
-            if (std::fabs(sweep) >= kZero)
-            {
+            if (std::fabs(sweep) >= kZero) {
                 auto arc = std::make_unique<B2dArc>(M, c.r, a0, sweep);
                 arc->tag = sections::FilletRole(i);
                 contour.Add(std::move(arc));
             }
         }
-        if (std::fabs(c.xe - next.xs) >= kZero || std::fabs(c.ye - next.ys) >= kZero)
-        {
-            auto line = std::make_unique<B2dLine>(B2dPoint{c.xe, c.ye}, B2dPoint{next.xs, next.ys});
+        if (std::fabs(c.xe - next.xs) >= kZero || std::fabs(c.ye - next.ys) >= kZero) {
+            auto line = std::make_unique<B2dLine>(B2dPoint {c.xe, c.ye}, B2dPoint {next.xs, next.ys});
             line->tag = sections::EdgeRole(i);
             contour.Add(std::move(line));
         }
     }
 }
 
-} // namespace
+}  // namespace
 
 void berQuer::BuildContours(B2dCornerPolygonList& list, B2dRegion& region)
 {
-    for (auto& polygon : list.polygons)
-    {
+    for (auto& polygon : list.polygons) {
         auto& corners = polygon.corners;
         const int n = static_cast<int>(corners.size());
         if (n == 2 || n == 0)
             continue;
         B2dContour contour;
-        if (n == 1)
-        {
+        if (n == 1) {
             const B2dCorner& c = corners[0];
-            auto circle = std::make_unique<B2dArc>(B2dPoint{c.x, c.y}, c.r, 0.0, 2.0 * std::numbers::pi);
+            auto circle = std::make_unique<B2dArc>(B2dPoint {c.x, c.y}, c.r, 0.0, 2.0 * std::numbers::pi);
             circle->tag = sections::FilletRole(0);
             contour.Add(std::move(circle));
-        }
-        else
-        {
-            for (int i = 0; i < n; ++i)
-            {
+        } else {
+            for (int i = 0; i < n; ++i) {
                 const B2dCorner& p = corners[static_cast<std::size_t>((i + n - 1) % n)];
                 const B2dCorner& q = corners[static_cast<std::size_t>((i + 1) % n)];
                 FilletCorner({p.x, p.y}, corners[static_cast<std::size_t>(i)], {q.x, q.y});
@@ -142,13 +131,12 @@ void berQuer::BuildContours(B2dCornerPolygonList& list, B2dRegion& region)
 void berQuer::BuildRegion(B2dCornerPolygonList& list, bool useReferencePoint)
 {
     BuildContours(list, outline);
-    if (!useReferencePoint)
-    {
+    if (!useReferencePoint) {
         B2dPoint max, min;
         outline.BoundingBox(max, min);
         referencePoint = (max + min) * 0.5;
     }
-    const B2dPoint d = referencePoint - B2dPoint{VerschiebungY, VerschiebungZ};
+    const B2dPoint d = referencePoint - B2dPoint {VerschiebungY, VerschiebungZ};
     B2dMatrix move;
     move.SetTranslation(-d.x, -d.y);
     outline.Transform(move);
@@ -175,19 +163,16 @@ void berQuer::GeometryFromXML(XMLParser& doc)
 {
     doc.SavePosition("PosGeo");
     doc.ResetCurrentPosition();
-    if (!doc.FindElement("Geometrie"))
-    {
+    if (!doc.FindElement("Geometrie")) {
         doc.RestorePosition("PosGeo");
         return;
     }
     doc.IntoElement();
-    if (doc.FindElement("Punkte"))
-    {
+    if (doc.FindElement("Punkte")) {
         doc.IntoElement();
-        while (doc.FindElement("Punkt"))
-        {
+        while (doc.FindElement("Punkt")) {
             const std::string name = doc.GetAttribute("Name");
-            const B2dPoint p{TextToDouble(doc.GetAttribute("x")), TextToDouble(doc.GetAttribute("y"))};
+            const B2dPoint p {TextToDouble(doc.GetAttribute("x")), TextToDouble(doc.GetAttribute("y"))};
             if (name == "Schwerpunkt")
                 Schwerpunkt = p;
             else if (name == "Min")
@@ -203,8 +188,7 @@ void berQuer::GeometryFromXML(XMLParser& doc)
     }
     doc.ResetCurrentPosition();
     outline.Clear();
-    while (doc.FindElement("Rand"))
-    {
+    while (doc.FindElement("Rand")) {
         B2dContour contour;
         RandFromXML(doc, contour);
         if (Usable(contour))
@@ -240,14 +224,11 @@ std::unique_ptr<B2dSegment> berQuer::SegmentFromXML(XMLParser& doc)
     const double start = TextToDouble(doc.GetAttribute("Startwinkel")) / kDegrees;
     const double sweep = TextToDouble(doc.GetAttribute("Deltawinkel")) / kDegrees;
     doc.IntoElement();
-    if (line)
-    {
+    if (line) {
         const B2dPoint a = pointOf("Start");
         const B2dPoint b = pointOf("End");
         segment = std::make_unique<B2dLine>(a, b);
-    }
-    else
-    {
+    } else {
         segment = std::make_unique<B2dArc>(pointOf("Center"), r, start, sweep);
     }
     doc.OutOfElement();
@@ -257,16 +238,13 @@ std::unique_ptr<B2dSegment> berQuer::SegmentFromXML(XMLParser& doc)
 void berQuer::SegmentToXML(XMLParser& doc, const B2dSegment& segment) const
 {
     doc.AddElement("Segment");
-    if (segment.kind == B2dSegment::LineKind)
-    {
+    if (segment.kind == B2dSegment::LineKind) {
         doc.SetAttribute("Typ", "Linie");
         doc.IntoElement();
         const B2dPoint a = segment.StartPoint(), b = segment.EndPoint();
         sections::AddPointElement(doc, "Start", a.x, a.y, 8);
         sections::AddPointElement(doc, "End", b.x, b.y, 8);
-    }
-    else
-    {
+    } else {
         const auto& arc = static_cast<const B2dArc&>(segment);
         doc.SetAttribute("Typ", "Bogen");
         doc.SetAttribute("r", sections::Fixed(arc.radius, 8));
@@ -304,9 +282,11 @@ void berQuer::GeometryToXML(XMLParser& doc) const
     doc.IntoElement();
     doc.AddElement("Punkte");
     doc.IntoElement();
-    const std::pair<const char*, B2dPoint> points[] = {
-        {"Schwerpunkt", Schwerpunkt}, {"Min", Min}, {"Max", Max}, {"MinVerdreht", MinVerdreht},
-        {"MaxVerdreht", MaxVerdreht}};
+    const std::pair<const char*, B2dPoint> points[] = {{"Schwerpunkt", Schwerpunkt},
+                                                       {"Min", Min},
+                                                       {"Max", Max},
+                                                       {"MinVerdreht", MinVerdreht},
+                                                       {"MaxVerdreht", MaxVerdreht}};
     for (const auto& [name, p] : points)
         sections::AddPointElement(doc, "Punkt", p.x, p.y, name == points[0].first ? 8 : 6, name);
     doc.OutOfElement();
@@ -325,16 +305,13 @@ void berQuer::OutlineToXML(XMLParser& doc) const
     doc.SavePosition("PosOutline");
     doc.IntoElement();
     // A second write replaces the first.
-    for (const char* name : {"Geometrie", "Punktliste"})
-    {
+    for (const char* name : {"Geometrie", "Punktliste"}) {
         doc.ResetCurrentPosition();
         while (doc.FindElement(name))
             doc.RemoveElement();
     }
     doc.ResetCurrentPosition();
-    while (doc.FindElement(nullptr))
-    {
-    }
+    while (doc.FindElement(nullptr)) { }
     GeometryToXML(doc);
     polygons.ToXML(doc);
     doc.RestorePosition("PosOutline");

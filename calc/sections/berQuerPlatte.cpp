@@ -31,23 +31,23 @@ void berQuerDurchstanzen::ReadPunching(XMLParser& doc)
         ChildNumber(doc, name, *field);
     const std::pair<const char*, std::pair<bool*, double*>> edges[] = {{"rx", {&rxRand, &rx}}, {"ry", {&ryRand, &ry}}};
     for (const auto& [name, field] : edges)
-        if (sections::HasChild(doc, name))
-        {
+        if (sections::HasChild(doc, name)) {
             *field.first = doc.GetChildAttribute("Rand") == "Ein";
             *field.second = TextToDouble(doc.GetChildElementData());
         }
-    for (const auto& [name, field] : {std::pair{"lx", &lx}, {"ly", &ly}, {"beta", &beta}})
+    for (const auto& [name, field] : {std::pair {"lx", &lx}, {"ly", &ly}, {"beta", &beta}})
         ChildNumber(doc, name, *field);
-    if (!sections::HasChild(doc, "Durchbr\xfc" "che"))
+    if (!sections::HasChild(doc,
+                            "Durchbr\xfc"
+                            "che"))
         return;
     doc.IntoElement();
     doc.IntoElement();
-    while (doc.FindElement("Durchbruch"))
-    {
+    while (doc.FindElement("Durchbruch")) {
         Durchbruch opening;
         opening.DBRund = doc.GetAttribute("DBRund") == "Ein";
         for (const auto& [name, field] :
-             {std::pair{"bx", &opening.bx}, {"by", &opening.by}, {"ax", &opening.ax}, {"ay", &opening.ay}})
+             {std::pair {"bx", &opening.bx}, {"by", &opening.by}, {"ax", &opening.ax}, {"ay", &opening.ay}})
             *field = sections::ChildNumberOr0(doc, name);
         Durchbrueche.push_back(opening);
     }

@@ -2,8 +2,7 @@
 #pragma once
 #include "calc/sections/berQuer.h"
 
-class berQuerPlatte : public berQuer
-{
+class berQuerPlatte : public berQuer {
 public:
     double h = 0.0;
 
@@ -19,23 +18,21 @@ protected:
 };
 
 // One opening near the column.
-struct Durchbruch
-{
-    bool DBRund = false; // circular
+struct Durchbruch {
+    bool DBRund = false;  // circular
     double bx = 0.0, by = 0.0;
     double ax = 0.0, ay = 0.0;
 };
 
-class berQuerDurchstanzen : public berQuerPlatte
-{
+class berQuerDurchstanzen : public berQuerPlatte {
 public:
     Ttext Stuetzenform;
     bool rxRand = false;
     bool ryRand = false;
     double lx = 0.0, ly = 0.0;
     double rx = 0.0, ry = 0.0;
-    double hH = 0.0, lH = 0.0; // column head height and length
-    double bx = 0.0, by = 0.0; // column dimensions
+    double hH = 0.0, lH = 0.0;  // column head height and length
+    double bx = 0.0, by = 0.0;  // column dimensions
     double beta = 0.0;
     HeapVector<Durchbruch> Durchbrueche;
 

@@ -38,8 +38,9 @@ void berQuerProfil::StemAndFlangeParts(double tw, double tf)
                  {{0, 9, true, V, tw, out, true}, {0, 4, false, H, tf, out, false}, {0, 6, true, H, tf, out, false}});
     AddEdgeParts(partsInner,
                  {{0, 1, false, V, tw, out, true}, {0, 2, true, H, tf, out, false}, {0, 8, false, H, tf, out, false}});
-    const B2dPoint up{0, tf / 2};
-    AddEdgeParts(partsCentre, {{0, 1, false, V, tw, out, true, {}, {}, true},
-                               {0, 2, true, H, tf, out, false, up},
-                               {0, 8, false, H, tf, out, false, up}});
+    const B2dPoint up {0, tf / 2};
+    AddEdgeParts(partsCentre,
+                 {{0, 1, false, V, tw, out, true, {}, {}, true},
+                  {0, 2, true, H, tf, out, false, up},
+                  {0, 8, false, H, tf, out, false, up}});
 }

@@ -4,8 +4,7 @@
 #include "calc/sections/berQuer.h"
 #include <vector>
 
-class berQuerProfil : public berQuer
-{
+class berQuerProfil : public berQuer {
 public:
     void FromXML(XMLParser& doc) override;
 

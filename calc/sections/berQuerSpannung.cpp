@@ -39,8 +39,7 @@ void berQuerSpannung::Load(XMLParser& doc, const char* sectionName, const char* 
     doc.SavePosition("PosSpannung");
     doc.ResetPosition();
     if (!(doc.FindElement("mavrost") && doc.IntoElement() && doc.FindElement("Querschnitte") && doc.IntoElement() &&
-          doc.FindElementWhere("Querschnitt", "Name", sectionName ? sectionName : "")))
-    {
+          doc.FindElementWhere("Querschnitt", "Name", sectionName ? sectionName : ""))) {
         doc.RestorePosition("PosSpannung");
         return;
     }
@@ -48,11 +47,9 @@ void berQuerSpannung::Load(XMLParser& doc, const char* sectionName, const char* 
     section = nullptr;
     const std::string typ = doc.GetAttribute("Typ"), name = doc.GetAttribute("Name");
     doc.IntoElement();
-    if (doc.FindElementWhere("Zustand", "Name", stateName ? stateName : ""))
-    {
+    if (doc.FindElementWhere("Zustand", "Name", stateName ? stateName : "")) {
         section = berQuerCreate(typ.c_str());
-        if (section)
-        {
+        if (section) {
             section->Name = name.c_str();
             section->Typ = typ.c_str();
             section->FromXML(doc);

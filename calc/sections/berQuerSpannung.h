@@ -5,10 +5,9 @@
 
 class XMLParser;
 
-class berQuerSpannung
-{
+class berQuerSpannung {
 public:
-    berQuer* section = nullptr; // owned
+    berQuer* section = nullptr;  // owned
     double sigmaMax = 0.0, sigmaMin = 0.0;
     double W2Max = 0.0, W2Min = 0.0;
     double W3Max = 0.0, W3Min = 0.0;

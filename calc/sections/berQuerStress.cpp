@@ -24,7 +24,7 @@ bool ExtremePoint(const B2dPolygonList& list, double sign, B2dPolygonPoint& poin
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool berQuer::HasPoints() const
 {
@@ -41,12 +41,10 @@ void berQuer::Stresses(double M2, double M3, double N)
     turn.SetRotation(alf * std::numbers::pi / 180.0);
     move.SetTranslation(-Schwerpunkt.x, -Schwerpunkt.y);
     principal.TransformPoints(turn.Multiply(move));
-    for (std::size_t k = 0; k < polygons.polygons.size(); ++k)
-    {
+    for (std::size_t k = 0; k < polygons.polygons.size(); ++k) {
         auto& points = polygons.polygons[k].points;
         const auto& local = principal.polygons[k].points;
-        for (std::size_t i = 0; i < points.size(); ++i)
-        {
+        for (std::size_t i = 0; i < points.size(); ++i) {
             B2dPolygonPoint& p = points[i];
             const double y = local[i].x, z = local[i].y;
             p.W2 = Zero(z) ? 0.0 : I2 / z;
@@ -78,12 +76,10 @@ bool berQuer::MinStressPoint(B2dPolygonPoint& point) const
 
 void berQuer::ZeroLine()
 {
-    for (std::size_t k = 0; k < polygons.polygons.size(); ++k)
-    {
+    for (std::size_t k = 0; k < polygons.polygons.size(); ++k) {
         const auto& points = polygons.polygons[k].points;
         const int n = static_cast<int>(points.size());
-        for (int c = 0; c < n; ++c)
-        {
+        for (int c = 0; c < n; ++c) {
             const int d = (c + 1) % n;
             const B2dPolygonPoint& pc = points[static_cast<std::size_t>(c)];
             const B2dPolygonPoint& pd = points[static_cast<std::size_t>(d)];
@@ -92,8 +88,7 @@ void berQuer::ZeroLine()
             z.polygon = static_cast<int32_t>(k);
             if (Zero(sc) && Zero(sd))
                 continue;
-            if (Zero(sc) || Zero(sd))
-            {
+            if (Zero(sc) || Zero(sd)) {
                 const B2dPolygonPoint& at = Zero(sc) ? pc : pd;
                 const double other = Zero(sc) ? sd : sc;
                 const int zeroIndex = Zero(sc) ? c : d, otherIndex = Zero(sc) ? d : c;
@@ -101,17 +96,13 @@ void berQuer::ZeroLine()
                 z.y = at.y;
                 z.negative = other < 0.0 ? otherIndex : zeroIndex;
                 z.positive = other < 0.0 ? zeroIndex : otherIndex;
-            }
-            else if (sc * sd < 0.0)
-            {
+            } else if (sc * sd < 0.0) {
                 const double f = sc / (sc - sd);
                 z.x = pc.x + f * (pd.x - pc.x);
                 z.y = pc.y + f * (pd.y - pc.y);
                 z.negative = sc < 0.0 ? c : d;
                 z.positive = sc < 0.0 ? d : c;
-            }
-            else
-            {
+            } else {
                 continue;
             }
             zeroLine.push_back(z);

@@ -9,7 +9,7 @@ bool NoRadius(double r)
     return r == 0.0 || r == 1e-5;
 }
 
-} // namespace
+}  // namespace
 
 void berQuerT::ReadParameters(XMLParser& doc)
 {
@@ -19,8 +19,7 @@ void berQuerT::ReadParameters(XMLParser& doc)
 void berQuerT::Corners(B2dCornerPolygonList& list, bool built)
 {
     double m = 0.02, root = rt;
-    if (NoRadius(r2) && NoRadius(r3))
-    {
+    if (NoRadius(r2) && NoRadius(r3)) {
         // Parallel faces; the root fillets stay as tiny arcs.
         m = 0.0;
         root = 1e-5;

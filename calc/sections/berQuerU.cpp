@@ -28,8 +28,7 @@ void berQuerU::Corners(B2dCornerPolygonList& list, bool built)
     double m = h <= 30 ? 0.08 : 0.05;
     const double d = h <= 30 ? b / 2 : (b - tw) / 2;
     double root = rr;
-    if (r1 == 0.0 || r1 == 1e-5)
-    {
+    if (r1 == 0.0 || r1 == 1e-5) {
         m = 0.0;
         root = 1e-5;
     }
@@ -64,9 +63,10 @@ void berQuerU::Parts()
                  {{0, 1, true, H, tf, out, true}, {0, 7, false, H, tf, out, true}, {0, 10, true, V, tw, in, true}});
     AddEdgeParts(partsInner,
                  {{0, 3, false, H, tf, out, true}, {0, 5, true, H, tf, out, true}, {0, 4, false, V, tw, in, true}});
-    AddEdgeParts(partsCentre, {{0, 3, false, H, tf, out, true, {0, -tf / 2}},
-                               {0, 5, true, H, tf, out, true, {0, tf / 2}},
-                               {0, 4, false, V, tw, in, true, {-tw / 2, 0}}});
+    AddEdgeParts(partsCentre,
+                 {{0, 3, false, H, tf, out, true, {0, -tf / 2}},
+                  {0, 5, true, H, tf, out, true, {0, tf / 2}},
+                  {0, 4, false, V, tw, in, true, {-tw / 2, 0}}});
     SetPartAngles(tf, 0.001);
 }
 
@@ -105,9 +105,10 @@ void berQuerU_K::Parts()
                  {{0, 0, true, H, s, out, true}, {0, 6, false, H, s, out, true}, {0, 7, true, V, s, in, true}});
     AddEdgeParts(partsInner,
                  {{0, 2, false, H, s, out, true}, {0, 4, true, H, s, out, true}, {0, 3, false, V, s, in, true}});
-    AddEdgeParts(partsCentre, {{0, 2, false, H, s, out, true, {0, -s / 2}},
-                               {0, 4, true, H, s, out, true, {0, s / 2}},
-                               {0, 3, false, V, s, in, true, {-s / 2, 0}}});
+    AddEdgeParts(partsCentre,
+                 {{0, 2, false, H, s, out, true, {0, -s / 2}},
+                  {0, 4, true, H, s, out, true, {0, s / 2}},
+                  {0, 3, false, V, s, in, true, {-s / 2, 0}}});
     SetPartAngles(0.001, 0.001);
 }
 
@@ -146,20 +147,23 @@ void berQuerC_K::Parts()
     const auto H = Direction::Horizontal, V = Direction::Vertical;
     const auto out = Support::Outstand, in = Support::Internal;
     const double s = tw;
-    AddEdgeParts(partsOuter, {{0, 0, true, H, s, in, true},
-                              {0, 10, false, H, s, in, true},
-                              {0, 11, true, V, s, in, true},
-                              {0, 1, true, V, s, out, true},
-                              {0, 9, false, V, s, out, true}});
-    AddEdgeParts(partsInner, {{0, 4, false, H, s, in, true},
-                              {0, 6, true, H, s, in, true},
-                              {0, 5, false, V, s, in, true},
-                              {0, 3, false, V, s, out, true},
-                              {0, 7, true, V, s, out, true}});
-    AddEdgeParts(partsCentre, {{0, 4, false, H, s, in, true, {0, -s / 2}},
-                               {0, 6, true, H, s, in, true, {0, s / 2}},
-                               {0, 5, false, V, s, in, true, {-s / 2, 0}},
-                               {0, 3, false, V, s, out, true, {s / 2, 0}},
-                               {0, 7, true, V, s, out, true, {s / 2, 0}}});
+    AddEdgeParts(partsOuter,
+                 {{0, 0, true, H, s, in, true},
+                  {0, 10, false, H, s, in, true},
+                  {0, 11, true, V, s, in, true},
+                  {0, 1, true, V, s, out, true},
+                  {0, 9, false, V, s, out, true}});
+    AddEdgeParts(partsInner,
+                 {{0, 4, false, H, s, in, true},
+                  {0, 6, true, H, s, in, true},
+                  {0, 5, false, V, s, in, true},
+                  {0, 3, false, V, s, out, true},
+                  {0, 7, true, V, s, out, true}});
+    AddEdgeParts(partsCentre,
+                 {{0, 4, false, H, s, in, true, {0, -s / 2}},
+                  {0, 6, true, H, s, in, true, {0, s / 2}},
+                  {0, 5, false, V, s, in, true, {-s / 2, 0}},
+                  {0, 3, false, V, s, out, true, {s / 2, 0}},
+                  {0, 7, true, V, s, out, true, {s / 2, 0}}});
     SetPartAngles(0.001, 0.001);
 }

@@ -3,24 +3,22 @@
 #pragma once
 #include "calc/sections/berQuerProfil.h"
 
-class berQuerChannel : public berQuerProfil
-{
+class berQuerChannel : public berQuerProfil {
 protected:
     double h = 0.0, b = 0.0;
-    double tw = 0.0, tf = 0.0; // the cold-formed shapes: both the wall thickness s
+    double tw = 0.0, tf = 0.0;  // the cold-formed shapes: both the wall thickness s
 
     // The rows all channels share, with U the shape's heated perimeter.
     std::vector<Row> ChannelRows(double U) const;
 };
 
-class berQuerU : public berQuerChannel
-{
+class berQuerU : public berQuerChannel {
 public:
     berQuer* Clone() const override { return new berQuerU(*this); }
 
 protected:
-    double rr = 0.0; // root radius: the value of "tw"
-    double r1 = 0.0; // toe radius
+    double rr = 0.0;  // root radius: the value of "tw"
+    double r1 = 0.0;  // toe radius
 
     void ReadParameters(XMLParser& doc) override;
     void Corners(B2dCornerPolygonList& list, bool built) override;
@@ -28,13 +26,12 @@ protected:
     void Parts() override;
 };
 
-class berQuerU_K : public berQuerChannel
-{
+class berQuerU_K : public berQuerChannel {
 public:
     berQuer* Clone() const override { return new berQuerU_K(*this); }
 
 protected:
-    double r = 0.0; // inner bend radius
+    double r = 0.0;  // inner bend radius
 
     void ReadParameters(XMLParser& doc) override;
     void Corners(B2dCornerPolygonList& list, bool built) override;
@@ -42,13 +39,12 @@ protected:
     void Parts() override;
 };
 
-class berQuerC_K : public berQuerChannel
-{
+class berQuerC_K : public berQuerChannel {
 public:
     berQuer* Clone() const override { return new berQuerC_K(*this); }
 
 protected:
-    double h1 = 0.0; // lip height
+    double h1 = 0.0;  // lip height
     double r = 0.0;  // inner bend radius: the value of "s"
 
     void ReadParameters(XMLParser& doc) override;

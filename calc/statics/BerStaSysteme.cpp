@@ -9,11 +9,35 @@ namespace {
 }
 }  // namespace
 
-void BerStaFem::Berechnung(LFErgebnisse&) { Fehlt(*this); }
-void BerStaFem::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
-void BerStaRahmen::Berechnung(LFErgebnisse&) { Fehlt(*this); }
-void BerStaRahmen::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
-void BerStaSK::Berechnung(LFErgebnisse&) { Fehlt(*this); }
-void BerStaSK::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
-void BerStaGB::Berechnung(LFErgebnisse&) { Fehlt(*this); }
-void BerStaGB::FromXML(XMLParser&, XMLParser&) { Fehlt(*this); }
+void BerStaFem::Berechnung(LFErgebnisse&)
+{
+    Fehlt(*this);
+}
+void BerStaFem::FromXML(XMLParser&, XMLParser&)
+{
+    Fehlt(*this);
+}
+void BerStaRahmen::Berechnung(LFErgebnisse&)
+{
+    Fehlt(*this);
+}
+void BerStaRahmen::FromXML(XMLParser&, XMLParser&)
+{
+    Fehlt(*this);
+}
+void BerStaSK::Berechnung(LFErgebnisse&)
+{
+    Fehlt(*this);
+}
+void BerStaSK::FromXML(XMLParser&, XMLParser&)
+{
+    Fehlt(*this);
+}
+void BerStaGB::Berechnung(LFErgebnisse&)
+{
+    Fehlt(*this);
+}
+void BerStaGB::FromXML(XMLParser&, XMLParser&)
+{
+    Fehlt(*this);
+}

@@ -133,7 +133,7 @@ void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber)
 
 bool BerStatik::ToXML(XMLParser& dokument, MaxMinModell& modell, bool mitMax, bool mitMin)
 {
-    const ErgebnisSchreiber schreiber{modell, mitMax, mitMin};
+    const ErgebnisSchreiber schreiber {modell, mitMax, mitMin};
     dokument.SavePosition("tmpToXML");
     KnotenZweig(dokument, schreiber);
     dokument.RestorePosition("tmpToXML");

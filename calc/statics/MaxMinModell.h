@@ -18,10 +18,10 @@ struct Quelle {
     static constexpr int Maximum = 2;
     static constexpr int Minimum = 1;
 
-    int LF = 0;          // the governing combination line
+    int LF = 0;  // the governing combination line
     int MaxMin = Maximum;
-    bool I = false;      // from the second variant of the line
-    Ttext Name;          // "Gesamt", or the governing quantity of an associated value
+    bool I = false;  // from the second variant of the line
+    Ttext Name;  // "Gesamt", or the governing quantity of an associated value
 };
 
 struct Extremwert {
@@ -71,7 +71,7 @@ struct KnotenMaxMin {
 };
 
 struct MaxMinModell {
-    explicit MaxMinModell(NamensListe& namen) : Namen(namen) {}
+    explicit MaxMinModell(NamensListe& namen) : Namen(namen) { }
 
     std::vector<KnotenMaxMin> Knoten;
     std::vector<StabMaxMin> Staebe;

@@ -7,5 +7,5 @@
 
 class NichtVerfuegbar : public std::runtime_error {
 public:
-    explicit NichtVerfuegbar(const std::string& was) : std::runtime_error(was + " ist nicht verfügbar.") {}
+    explicit NichtVerfuegbar(const std::string& was) : std::runtime_error(was + " ist nicht verfügbar.") { }
 };

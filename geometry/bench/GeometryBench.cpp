@@ -18,11 +18,10 @@ B2dContour Star(B2dPoint c, double r, double phase)
 {
     const int n = 50;
     std::vector<B2dPoint> pts;
-    for (int i = 0; i < n; ++i)
-    {
+    for (int i = 0; i < n; ++i) {
         const double a = 2 * pi * i / n + phase;
         const double rr = r * (1.0 + 0.25 * std::sin(5 * a + phase));
-        pts.push_back(c + B2dPoint{std::cos(a), std::sin(a)} * rr);
+        pts.push_back(c + B2dPoint {std::cos(a), std::sin(a)} * rr);
     }
     B2dContour k;
     for (int i = 0; i < n; ++i)
@@ -36,13 +35,12 @@ B2dContour FilletedPolygon(B2dPoint c, double r, double fillet)
     const int n = 25;
     B2dContour k;
     const double step = 2 * pi / n, inner = r - fillet / std::cos(step / 2);
-    for (int i = 0; i < n; ++i)
-    {
+    for (int i = 0; i < n; ++i) {
         const double a = step * i, b = step * (i + 1);
-        const B2dPoint ca = c + B2dPoint{std::cos(a), std::sin(a)} * inner;
-        const B2dPoint cb = c + B2dPoint{std::cos(b), std::sin(b)} * inner;
-        const double na = a + step / 2; // normal of the straight piece between the corners
-        const B2dPoint off = B2dPoint{std::cos(na), std::sin(na)} * fillet;
+        const B2dPoint ca = c + B2dPoint {std::cos(a), std::sin(a)} * inner;
+        const B2dPoint cb = c + B2dPoint {std::cos(b), std::sin(b)} * inner;
+        const double na = a + step / 2;  // normal of the straight piece between the corners
+        const B2dPoint off = B2dPoint {std::cos(na), std::sin(na)} * fillet;
         k.Add(std::make_unique<B2dLine>(ca + off, cb + off));
         k.Add(std::make_unique<B2dArc>(cb, fillet, na, step));
     }
@@ -51,8 +49,7 @@ B2dContour FilletedPolygon(B2dPoint c, double r, double fillet)
 
 void SectionProperties(benchmark::State& state, const B2dRegion& region)
 {
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(region.Area());
         benchmark::DoNotOptimize(region.Centroid());
         benchmark::DoNotOptimize(region.SecondMoments());
@@ -84,17 +81,29 @@ B2dRegion FilletedOutline()
 }
 
 // Each of the seven queries on its own.
-void BM_SevenQueries50Lines(benchmark::State& state) { SectionProperties(state, LinesOutline()); }
+void BM_SevenQueries50Lines(benchmark::State& state)
+{
+    SectionProperties(state, LinesOutline());
+}
 BENCHMARK(BM_SevenQueries50Lines);
 
-void BM_SevenQueries25Lines25Arcs(benchmark::State& state) { SectionProperties(state, FilletedOutline()); }
+void BM_SevenQueries25Lines25Arcs(benchmark::State& state)
+{
+    SectionProperties(state, FilletedOutline());
+}
 BENCHMARK(BM_SevenQueries25Lines25Arcs);
 
 // All section values at once.
-void BM_SectionValues50Lines(benchmark::State& state) { SectionValues(state, LinesOutline()); }
+void BM_SectionValues50Lines(benchmark::State& state)
+{
+    SectionValues(state, LinesOutline());
+}
 BENCHMARK(BM_SectionValues50Lines);
 
-void BM_SectionValues25Lines25Arcs(benchmark::State& state) { SectionValues(state, FilletedOutline()); }
+void BM_SectionValues25Lines25Arcs(benchmark::State& state)
+{
+    SectionValues(state, FilletedOutline());
+}
 BENCHMARK(BM_SectionValues25Lines25Arcs);
 
 void Intersecting(benchmark::State& state, const B2dContour& ca, const B2dContour& cb)
@@ -102,8 +111,7 @@ void Intersecting(benchmark::State& state, const B2dContour& ca, const B2dContou
     B2dRegion a, b, r;
     a.AddContour(ca);
     b.AddContour(cb);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         benchmark::DoNotOptimize(a.Intersect(b, r));
         benchmark::DoNotOptimize(r.Area());
     }
@@ -121,4 +129,4 @@ void BM_IntersectFilletedOutlineWithStar(benchmark::State& state)
 }
 BENCHMARK(BM_IntersectFilletedOutlineWithStar);
 
-} // namespace
+}  // namespace

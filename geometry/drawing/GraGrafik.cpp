@@ -81,7 +81,10 @@ Ttext GraGrafik::ToXML()
     return t;
 }
 
-Ttext GraGrafik::VolumeXML() { return Volumen.ToXML(quarterTurn); }
+Ttext GraGrafik::VolumeXML()
+{
+    return Volumen.ToXML(quarterTurn);
+}
 
 // Items without a bar cannot be drawn and write nothing.
 Ttext GraGrafik::BewehrungXML()

@@ -5,9 +5,9 @@
 #include "calc/reinforcement/Bewehrung.h"
 #include "geometry/B3dMatrix.h"
 #include "geometry/B3dPoint.h"
+#include "geometry/drawing/GraLageGeometrie.h"
 #include "geometry/drawing/KoerperListe.h"
 #include "geometry/drawing/KoerperQuerschnitt.h"
-#include "geometry/drawing/GraLageGeometrie.h"
 #include "kernel/text.h"
 
 #include <vector>
@@ -65,12 +65,14 @@ protected:
     virtual void Project() = 0;
     virtual Ttext GeometrieXML() = 0;
     virtual Ttext LageElement(const Bewehrung& item, const BewEisen& eisen, const BewVerlegung& v, int k) = 0;
-    virtual std::vector<GraPolylinie> BuildShapes(const BewEisen& eisen, const BewVerlegung& v, int n, const B3dMatrix& frame) = 0;
-    virtual std::vector<B3dPoint> BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame, B3dPoint origin) = 0;
+    virtual std::vector<GraPolylinie> BuildShapes(const BewEisen& eisen, const BewVerlegung& v, int n,
+                                                  const B3dMatrix& frame) = 0;
+    virtual std::vector<B3dPoint> BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame,
+                                                       B3dPoint origin) = 0;
     // Called for every layer geometry before it is kept.
-    virtual void ApplyCut(const BewEisen&, GraLageGeometrie&) {}
+    virtual void ApplyCut(const BewEisen&, GraLageGeometrie&) { }
     // Called once the layout is placed; frame turns the bars into the member.
-    virtual void Placed(const BewVerlegung&, int, const B3dMatrix&) {}
+    virtual void Placed(const BewVerlegung&, int, const B3dMatrix&) { }
     // The bar or mesh shape in its own coordinates: a mesh as panels and diagonal.
     static std::vector<GraPolylinie> Shapes(const BewEisen& eisen);
     const Bewehrung& Item(int b) const { return Anordnung.Bewehrungen.at(b); }

@@ -40,7 +40,7 @@ void ChainXML(Ttext& t, const Chain& chain, const char* max, const char* typ, bo
     }
 }
 
-} // namespace
+}  // namespace
 
 void GraGrafik2D::SetCutPosition(double position)
 {
@@ -52,13 +52,26 @@ void GraGrafik2D::ProjectPoint(B3dPoint& p) const
 {
     const B3dPoint q = p;
     switch (viewCode) {
-    case 0: p = {q.y, q.z, 0}; break;
-    case 1: p = {q.x, q.z, 0}; break;
-    case 2: p = {q.x, q.y, 0}; break;
-    case 3: p = {-q.y, q.z, 0}; break;
-    case 4: p = {-q.x, q.z, 0}; break;
-    case 5: p = {q.x, -q.y, 0}; break;
-    default: break;
+    case 0:
+        p = {q.y, q.z, 0};
+        break;
+    case 1:
+        p = {q.x, q.z, 0};
+        break;
+    case 2:
+        p = {q.x, q.y, 0};
+        break;
+    case 3:
+        p = {-q.y, q.z, 0};
+        break;
+    case 4:
+        p = {-q.x, q.z, 0};
+        break;
+    case 5:
+        p = {q.x, -q.y, 0};
+        break;
+    default:
+        break;
     }
 }
 
@@ -66,7 +79,7 @@ void GraGrafik2D::ProjectOutlines(KoerperVolumen& v) const
 {
     for (KoerperPunkte* list : {&v.Start, &v.Ende})
         for (KoerperPunkt& k : *list) {
-            B3dPoint p{k.x, k.y, k.z};
+            B3dPoint p {k.x, k.y, k.z};
             ProjectPoint(p);
             k.x = p.x, k.y = p.y, k.z = p.z;
         }
@@ -92,7 +105,7 @@ std::pair<double, double> GraGrafik2D::CutBand() const
 
 std::pair<double, double> GraGrafik2D::LageCutBand()
 {
-    std::pair<double, double> band{0, 0};
+    std::pair<double, double> band {0, 0};
     const bool alle = volumeFilter == "alle";
     for (const KoerperVolumen& v : Volumen) {
         if ((!alle && v.Name != volumeFilter) || v.Pfad.size() < 2)

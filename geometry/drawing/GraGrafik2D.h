@@ -34,8 +34,10 @@ protected:
     void Project() override;
     Ttext GeometrieXML() override;
     Ttext LageElement(const Bewehrung& item, const BewEisen& eisen, const BewVerlegung& v, int k) override;
-    std::vector<GraPolylinie> BuildShapes(const BewEisen& eisen, const BewVerlegung& v, int n, const B3dMatrix& frame) override;
-    std::vector<B3dPoint> BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame, B3dPoint origin) override;
+    std::vector<GraPolylinie> BuildShapes(const BewEisen& eisen, const BewVerlegung& v, int n,
+                                          const B3dMatrix& frame) override;
+    std::vector<B3dPoint> BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame,
+                                               B3dPoint origin) override;
     // Drawing codes in the z of every point; a section keeps the bars that reach the band.
     void ApplyCut(const BewEisen& eisen, GraLageGeometrie& g) override;
 

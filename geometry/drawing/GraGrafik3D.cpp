@@ -14,7 +14,8 @@ std::vector<GraPolylinie> GraGrafik3D::BuildShapes(const BewEisen& eisen, const 
     return Shapes(eisen);
 }
 
-std::vector<B3dPoint> GraGrafik3D::BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame, B3dPoint origin)
+std::vector<B3dPoint> GraGrafik3D::BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame,
+                                                        B3dPoint origin)
 {
     std::vector<B3dPoint> points;
     for (B3dPoint p : v.GetEisenPositionen(m))

@@ -4,7 +4,8 @@
 
 #include <string_view>
 
-std::vector<GraPolylinie> GraGrafik2D::BuildShapes(const BewEisen& eisen, const BewVerlegung& v, int n, const B3dMatrix& frame)
+std::vector<GraPolylinie> GraGrafik2D::BuildShapes(const BewEisen& eisen, const BewVerlegung& v, int n,
+                                                   const B3dMatrix& frame)
 {
     const B3dMatrix m = frame.Multiply(v.GetTransformation(n));
     std::vector<GraPolylinie> lines = Shapes(eisen);
@@ -17,7 +18,8 @@ std::vector<GraPolylinie> GraGrafik2D::BuildShapes(const BewEisen& eisen, const 
     return lines;
 }
 
-std::vector<B3dPoint> GraGrafik2D::BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame, B3dPoint origin)
+std::vector<B3dPoint> GraGrafik2D::BuildInsertionPoints(const BewVerlegung& v, int m, const B3dMatrix& frame,
+                                                        B3dPoint origin)
 {
     std::vector<B3dPoint> points;
     for (B3dPoint p : v.GetEisenPositionen(m)) {

@@ -7,7 +7,10 @@
 
 namespace {
 
-double Along(const B3dPoint& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+double Along(const B3dPoint& p, int axis)
+{
+    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
+}
 
 double PathLength(const GraPolylinie& p, size_t upTo)
 {
@@ -17,7 +20,7 @@ double PathLength(const GraPolylinie& p, size_t upTo)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 B3dMatrix GraMemberFrame(B3dPoint start, B3dPoint end, bool quarterTurn)
 {
@@ -26,7 +29,7 @@ B3dMatrix GraMemberFrame(B3dPoint start, B3dPoint end, bool quarterTurn)
         return B3dMatrix();
     d = d * (1.0 / B3dLength(d));
     // A member along y takes its horizontal axis from -x (or x), so that z stays up.
-    B3dPoint up{0, 1, 0};
+    B3dPoint up {0, 1, 0};
     if (B3dLength(B3dCross(d, up)) < 1e-10)
         up = {d.y > 0 ? -1.0 : 1.0, 0, 0};
     B3dPoint v = B3dCross(d, up);

@@ -22,12 +22,12 @@ bool TakeSection(const KoerperQuerschnitte& sections, const std::string& name, T
 void WriteVolume(Ttext& t, const char* name, const SolSolid& solid)
 {
     const double v = solid.Volume();
-    const B3dPoint c = std::fabs(v) < 1e-10 ? B3dPoint{} : solid.Centroid();
+    const B3dPoint c = std::fabs(v) < 1e-10 ? B3dPoint {} : solid.Centroid();
     t.fmtcat("<Volumen Name=\"%s\" Größe=\"%4.2f\"><Schwerpunkt x=\"%4.2f\" y=\"%4.2f\" z=\"%4.2f\"/></Volumen>",
              XmlEncoded(name).c_str(), Written(v), Written(c.x), Written(c.y), Written(c.z));
 }
 
-} // namespace
+}  // namespace
 
 void KoerperListe::FromXML(CMarkupSTL& doc, const KoerperQuerschnitte& sections)
 {

@@ -24,11 +24,12 @@ void ReadRings(CMarkupSTL& doc, KoerperPunkte& punkte)
     while (doc.FindElement("Rand")) {
         ++ring;
         while (doc.FindChildElement("Punkt"))
-            punkte.push_back({TextToDouble(doc.GetChildAttribute("x")), TextToDouble(doc.GetChildAttribute("y")), 0, ring});
+            punkte.push_back(
+                {TextToDouble(doc.GetChildAttribute("x")), TextToDouble(doc.GetChildAttribute("y")), 0, ring});
     }
 }
 
-} // namespace
+}  // namespace
 
 bool KoerperQuerschnitt::FromXML(CMarkupSTL& doc)
 {

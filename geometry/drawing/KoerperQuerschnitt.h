@@ -11,7 +11,7 @@ struct KoerperPunkt {
     double x = 0;
     double y = 0;
     double z = 0;
-    int ring = 0; // outline ring the point came from, counted from 1
+    int ring = 0;  // outline ring the point came from, counted from 1
 };
 
 using KoerperPunkte = std::vector<KoerperPunkt>;

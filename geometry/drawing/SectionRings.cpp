@@ -56,7 +56,7 @@ bool Prism(SolSolid& solid, const KoerperPunkte& ring, const B3dMatrix& frame, B
     return solid.mef(last, 1, 1, 2, 0) == 0 && solid.Sweep(2, sweep, 0) == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool SectionRings(const KoerperPunkte& points, std::vector<KoerperPunkte>& rings, std::string& fehler)
 {

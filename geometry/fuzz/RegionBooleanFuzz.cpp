@@ -12,10 +12,9 @@
 namespace {
 
 // Reads small signed grid coordinates so that shared corners and edges are common.
-class Reader
-{
+class Reader {
 public:
-    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) { }
 
     bool Empty() const { return pos_ >= size_; }
     int Byte() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -36,16 +35,13 @@ B2dContour ReadContour(Reader& in)
     for (int i = 0; i < corners; ++i)
         pts[i] = {in.Coordinate(), in.Coordinate()};
     B2dContour c;
-    for (int i = 0; i < corners; ++i)
-    {
+    for (int i = 0; i < corners; ++i) {
         const B2dPoint a = pts[i], b = pts[(i + 1) % corners];
         const int bulge = in.Byte();
-        if (bulge % 4 == 0)
-        {
+        if (bulge % 4 == 0) {
             auto arc = std::make_unique<B2dArc>();
             const B2dPoint mid = (a + b) / 2.0 + B2dUnitNormal(b - a) * ((bulge / 4 - 32) / 16.0);
-            if (arc->SetThroughPoints(a, mid, b) == 0)
-            {
+            if (arc->SetThroughPoints(a, mid, b) == 0) {
                 c.Add(std::move(arc));
                 continue;
             }
@@ -64,7 +60,7 @@ B2dRegion ReadRegion(Reader& in)
     return r;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -73,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int op = in.Byte() % 3;
     const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
     if (!ok && r.Count() != 0)
-        __builtin_trap(); // a failure must not hand back a partial result
+        __builtin_trap();  // a failure must not hand back a partial result
     (void)r.SectionValues();
     B2dIntersectionList list;
     if (!a.contours.empty() && !b.contours.empty() && !b.contours[0].segments.empty())

@@ -7,43 +7,67 @@
 
 using namespace SolVec;
 
-bool SolLine::ParameterOf(const B3dPoint& p, double& t) const {
-  const B3dPoint d = Sub(p1, p0);
-  const double len2 = Dot(d, d);
-  if (std::sqrt(len2) < 1e-8) return Same(p, p0, 1e-8);
-  t = Dot(Sub(p, p0), d) / len2;
-  return Same(PointAt(t), p, 1e-8) && (t >= -1e-10 || openStart) && (t <= 1.0000000001 || openEnd);
+bool SolLine::ParameterOf(const B3dPoint& p, double& t) const
+{
+    const B3dPoint d = Sub(p1, p0);
+    const double len2 = Dot(d, d);
+    if (std::sqrt(len2) < 1e-8)
+        return Same(p, p0, 1e-8);
+    t = Dot(Sub(p, p0), d) / len2;
+    return Same(PointAt(t), p, 1e-8) && (t >= -1e-10 || openStart) && (t <= 1.0000000001 || openEnd);
 }
 
-void SolLine::Split(SolEdge*& first, SolEdge*& second, double t) const {
-  const B3dPoint m = PointAt(t);
-  first = new SolLine(p0, m, openStart, false);
-  second = new SolLine(m, p1, false, openEnd);
+void SolLine::Split(SolEdge*& first, SolEdge*& second, double t) const
+{
+    const B3dPoint m = PointAt(t);
+    first = new SolLine(p0, m, openStart, false);
+    second = new SolLine(m, p1, false, openEnd);
 }
 
-B3dPoint SolLine::Tangent(double) const { return Sub(p1, p0); }
-B3dPoint SolLine::SecondDerivative(double) const { return {}; }
-B3dPoint SolLine::PointAt(double t) const { return Lerp(p0, p1, t); }
-SolEdge* SolLine::Clone() const { return new SolLine(p0, p1, openStart, openEnd); }
-int SolLine::SampleCount(int) const { return 1; }
-
-void SolLine::Reverse() {
-  std::swap(p0, p1);
-  std::swap(openStart, openEnd);
+B3dPoint SolLine::Tangent(double) const
+{
+    return Sub(p1, p0);
+}
+B3dPoint SolLine::SecondDerivative(double) const
+{
+    return {};
+}
+B3dPoint SolLine::PointAt(double t) const
+{
+    return Lerp(p0, p1, t);
+}
+SolEdge* SolLine::Clone() const
+{
+    return new SolLine(p0, p1, openStart, openEnd);
+}
+int SolLine::SampleCount(int) const
+{
+    return 1;
 }
 
-void SolLine::Transform(const B3dMatrix& m) {
-  p0 = m.Apply(p0);
-  p1 = m.Apply(p1);
+void SolLine::Reverse()
+{
+    std::swap(p0, p1);
+    std::swap(openStart, openEnd);
 }
 
-bool SolLine::SameCurve(const SolEdge& other) const {
-  const auto* o = dynamic_cast<const SolLine*>(&other);
-  if (!o) return false;
-  return (Same(p0, o->p0, 1e-8) && Same(p1, o->p1, 1e-8)) || (Same(p0, o->p1, 1e-8) && Same(p1, o->p0, 1e-8));
+void SolLine::Transform(const B3dMatrix& m)
+{
+    p0 = m.Apply(p0);
+    p1 = m.Apply(p1);
 }
 
-SolLine* SolLine::SubCurve(double t1, double t2) const {
-  if (t1 >= t2 || std::fabs(t1 - t2) < 1e-10) return nullptr;
-  return new SolLine(PointAt(t1), PointAt(t2));
+bool SolLine::SameCurve(const SolEdge& other) const
+{
+    const auto* o = dynamic_cast<const SolLine*>(&other);
+    if (!o)
+        return false;
+    return (Same(p0, o->p0, 1e-8) && Same(p1, o->p1, 1e-8)) || (Same(p0, o->p1, 1e-8) && Same(p1, o->p0, 1e-8));
+}
+
+SolLine* SolLine::SubCurve(double t1, double t2) const
+{
+    if (t1 >= t2 || std::fabs(t1 - t2) < 1e-10)
+        return nullptr;
+    return new SolLine(PointAt(t1), PointAt(t2));
 }

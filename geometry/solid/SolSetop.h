@@ -9,21 +9,21 @@
 // A point where a vertex of A touches a vertex or face of B, or a face of A
 // lies under a vertex of B.
 struct SolContact {
-  SolVertex* va = nullptr;
-  SolVertex* vb = nullptr;
-  SolFace* fa = nullptr;
-  SolFace* fb = nullptr;
-  B3dPoint pos;
+    SolVertex* va = nullptr;
+    SolVertex* vb = nullptr;
+    SolFace* fa = nullptr;
+    SolFace* fb = nullptr;
+    B3dPoint pos;
 };
 
 struct SolNullEdgePair {
-  SolNullEdge* a = nullptr;
-  SolNullEdge* b = nullptr;
+    SolNullEdge* a = nullptr;
+    SolNullEdge* b = nullptr;
 };
 
 struct SolFacePair {
-  SolFace* a = nullptr;
-  SolFace* b = nullptr;
+    SolFace* a = nullptr;
+    SolFace* b = nullptr;
 };
 
 void setopgenerate(SolSolid& a, SolSolid& b, std::vector<SolContact>& contacts);

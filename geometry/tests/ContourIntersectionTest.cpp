@@ -9,7 +9,10 @@ namespace {
 using namespace shapes;
 using I = B2dIntersection;
 
-int Classes(const B2dIntersection& r) { return r.flags & I::Classes; }
+int Classes(const B2dIntersection& r)
+{
+    return r.flags & I::Classes;
+}
 
 TEST(ContourIntersections, LineThroughSquare)
 {
@@ -21,12 +24,11 @@ TEST(ContourIntersections, LineThroughSquare)
     EXPECT_NEAR(list[0].x, 0, 1e-12);
     ASSERT_EQ(sq.IntersectSegment(cut, list), 2);
     EXPECT_NE(Classes(list[0]), Classes(list[1]));
-    EXPECT_EQ(Classes(list[0]), I::CrossToRight); // right edge: the cut leaves the material
+    EXPECT_EQ(Classes(list[0]), I::CrossToRight);  // right edge: the cut leaves the material
     EXPECT_EQ(Classes(list[1]), I::CrossToLeft);  // left edge: it enters
 }
 
-struct CutCase
-{
+struct CutCase {
     const char* name;
     B2dPoint a, b;
     int records;
@@ -46,8 +48,7 @@ TEST(ContourIntersections, CutLinesThroughVertices)
         {"along the bottom edge", {-5, 0}, {15, 0}, 1, 0},
         {"through the mid of the left edge", {-5, 5}, {15, 5}, 2, 2},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         B2dIntersectionList list;
         EXPECT_EQ(sq.Intersections(B2dLine(c.a, c.b), list), c.records);
@@ -85,8 +86,7 @@ TEST(ContourIntersections, CutLinesThroughVertices)
 TEST(ContourIntersections, CutsThroughFilletJunctions)
 {
     const B2dContour c = RoundedRect(0, 0, 10, 8, 2);
-    struct Case
-    {
+    struct Case {
         const char* name;
         double y;
         int records, crossings;
@@ -97,8 +97,7 @@ TEST(ContourIntersections, CutsThroughFilletJunctions)
         {"along the bottom edge into the fillets", 0, 1, 0, 0},
         {"above the outline", 9, 0, 0, 0},
     };
-    for (const auto& k : cases)
-    {
+    for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
         B2dIntersectionList list;
         EXPECT_EQ(c.Intersections(B2dLine({-5, k.y}, {15, k.y}), list), k.records);
@@ -107,8 +106,7 @@ TEST(ContourIntersections, CutsThroughFilletJunctions)
             if (r.flags & I::Crossing)
                 xs.push_back(r.x);
         ASSERT_EQ(static_cast<int>(xs.size()), k.crossings);
-        if (xs.size() == 2)
-        {
+        if (xs.size() == 2) {
             EXPECT_NEAR(xs[1] - xs[0], k.width, 1e-9);
         }
     }
@@ -119,7 +117,7 @@ TEST(ContourIntersections, TangentLineTouchesCircle)
     const B2dContour circle = Circle({0, 0}, 1);
     B2dIntersectionList list;
     ASSERT_EQ(circle.IntersectSegment(B2dLine({-2, 1}, {2, 1}), list), 1);
-    EXPECT_EQ(Classes(list[0]), I::TouchRight); // the line runs outside, right of the circle
+    EXPECT_EQ(Classes(list[0]), I::TouchRight);  // the line runs outside, right of the circle
     ASSERT_EQ(circle.IntersectSegment(B2dLine({-2, 0.5}, {2, 0.5}), list), 2);
 }
 
@@ -153,8 +151,7 @@ TEST(ContourIntersections, SharedEdgeStretches)
     // Overlapping, sharing the bottom edge from 5 to 10: crossings in and out.
     a.IntersectContour(Rect(5, 0, 15, 5), list);
     int left = 0, right = 0;
-    for (const auto& r : list)
-    {
+    for (const auto& r : list) {
         left += (r.flags & I::CrossToLeft) ? 1 : 0;
         right += (r.flags & I::CrossToRight) ? 1 : 0;
     }
@@ -176,8 +173,7 @@ TEST(ContourIntersections, RegionCutSortsAcrossContours)
     ASSERT_EQ(tube.Intersections(B2dLine({-1, 5}, {11, 5}), list), 4);
     const double xs[] = {0, 3, 7, 10};
     const int contour[] = {0, 1, 1, 0};
-    for (int k = 0; k < 4; ++k)
-    {
+    for (int k = 0; k < 4; ++k) {
         EXPECT_NEAR(list[k].x, xs[k], 1e-12);
         EXPECT_EQ(list[k].contour, contour[k]);
     }
@@ -191,4 +187,4 @@ TEST(ContourIntersections, EmptyContourGivesNothing)
     EXPECT_EQ(B2dContour().IntersectContour(Rect(0, 0, 1, 1), list), 0);
 }
 
-} // namespace
+}  // namespace

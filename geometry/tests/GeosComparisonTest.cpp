@@ -16,16 +16,14 @@ namespace {
 using Ring = std::vector<B2dPoint>;
 
 // One polygon: the outer ring counter-clockwise, holes clockwise.
-struct Polygon
-{
+struct Polygon {
     Ring outer;
     std::vector<Ring> holes;
 };
 
-class Geos
-{
+class Geos {
 public:
-    Geos() : h_(GEOS_init_r()) {}
+    Geos() : h_(GEOS_init_r()) { }
     ~Geos() { GEOS_finish_r(h_); }
     Geos(const Geos&) = delete;
     Geos& operator=(const Geos&) = delete;
@@ -45,7 +43,7 @@ public:
         GEOSGeometry* ga = Make(a);
         GEOSGeometry* gb = Make(b);
         GEOSGeometry* r = op == 0 ? GEOSIntersection_r(h_, ga, gb)
-                        : op == 1 ? GEOSUnion_r(h_, ga, gb)
+            : op == 1             ? GEOSUnion_r(h_, ga, gb)
                                   : GEOSDifference_r(h_, ga, gb);
         double area = -1;
         if (r)
@@ -60,8 +58,7 @@ private:
     GEOSGeometry* MakeRing(const Ring& ring) const
     {
         GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, static_cast<unsigned>(ring.size() + 1), 2);
-        for (std::size_t i = 0; i <= ring.size(); ++i)
-        {
+        for (std::size_t i = 0; i <= ring.size(); ++i) {
             const B2dPoint p = ring[i % ring.size()];
             GEOSCoordSeq_setXY_r(h_, seq, static_cast<unsigned>(i), p.x, p.y);
         }
@@ -85,11 +82,10 @@ Polygon RandomStar(std::mt19937& rng)
 {
     std::uniform_real_distribution<double> pos(0, 20), rad(4, 10), ang(0, 2 * std::numbers::pi);
     std::uniform_int_distribution<int> count(5, 24);
-    const B2dPoint c{pos(rng), pos(rng)};
+    const B2dPoint c {pos(rng), pos(rng)};
     std::vector<double> angles(static_cast<std::size_t>(count(rng)));
     // Gaps below half a turn keep the centre inside: the outline is star-shaped about it.
-    for (double gap = 10; gap >= std::numbers::pi;)
-    {
+    for (double gap = 10; gap >= std::numbers::pi;) {
         for (double& a : angles)
             a = ang(rng);
         std::sort(angles.begin(), angles.end());
@@ -99,9 +95,8 @@ Polygon RandomStar(std::mt19937& rng)
     }
     Polygon p;
     for (double a : angles)
-        p.outer.push_back(c + B2dPoint{std::cos(a), std::sin(a)} * rad(rng));
-    if (std::uniform_int_distribution<int>(0, 2)(rng) == 0)
-    {
+        p.outer.push_back(c + B2dPoint {std::cos(a), std::sin(a)} * rad(rng));
+    if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
         Ring hole;
         for (std::size_t i = p.outer.size(); i-- > 0;)
             hole.push_back(c + (p.outer[i] - c) * 0.3);
@@ -120,8 +115,7 @@ Polygon RandomSteps(std::mt19937& rng)
     for (int& v : h)
         v = height(rng);
     Ring pts = {{double(x0), double(y0)}, {double(x0 + k), double(y0)}};
-    for (int i = k - 1; i >= 0; --i)
-    {
+    for (int i = k - 1; i >= 0; --i) {
         pts.push_back({double(x0 + i + 1), double(y0 + h[static_cast<std::size_t>(i)])});
         pts.push_back({double(x0 + i), double(y0 + h[static_cast<std::size_t>(i)])});
     }
@@ -131,8 +125,7 @@ Polygon RandomSteps(std::mt19937& rng)
             ring.push_back(p);
     // Straight runs are joined so the columns give one edge per side.
     Ring clean;
-    for (std::size_t i = 0; i < ring.size(); ++i)
-    {
+    for (std::size_t i = 0; i < ring.size(); ++i) {
         const B2dPoint a = ring[(i + ring.size() - 1) % ring.size()], b = ring[i], c = ring[(i + 1) % ring.size()];
         if (B2dCross(b - a, c - b) != 0.0)
             clean.push_back(b);
@@ -140,8 +133,7 @@ Polygon RandomSteps(std::mt19937& rng)
     return {clean, {}};
 }
 
-struct Totals
-{
+struct Totals {
     int cases = 0;
     int failures = 0;
     double worst = 0;
@@ -151,8 +143,7 @@ void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& tot
 {
     static const char* const names[] = {"intersection", "union", "difference"};
     B2dRegion a = ToRegion(pa), b = ToRegion(pb);
-    for (int op = 0; op < 3; ++op)
-    {
+    for (int op = 0; op < 3; ++op) {
         B2dRegion r;
         const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
         const double mine = op == 2 ? -r.Area() : r.Area();
@@ -175,8 +166,7 @@ TEST(GeosComparison, RandomStarPolygons)
     std::mt19937 rng(20261215);
     Totals totals;
     std::printf("  case operation     this program           GEOS\n");
-    for (int row = 0; row < 300; ++row)
-    {
+    for (int row = 0; row < 300; ++row) {
         const Polygon a = RandomStar(rng), b = RandomStar(rng);
         Compare(geos, a, b, totals, row);
     }
@@ -189,8 +179,7 @@ TEST(GeosComparison, GridPolygonsSharingEdges)
     Geos geos;
     std::mt19937 rng(7);
     Totals totals;
-    for (int row = 0; row < 300; ++row)
-    {
+    for (int row = 0; row < 300; ++row) {
         const Polygon a = RandomSteps(rng), b = RandomSteps(rng);
         Compare(geos, a, b, totals, row + 1000);
     }
@@ -205,8 +194,7 @@ TEST(GeosComparison, HalfPlanesThroughCorners)
     Geos geos;
     std::mt19937 rng(99);
     Totals totals;
-    for (int row = 0; row < 300; ++row)
-    {
+    for (int row = 0; row < 300; ++row) {
         Polygon a = RandomStar(rng);
         a.holes.clear();
         const int n = static_cast<int>(a.outer.size());
@@ -214,8 +202,8 @@ TEST(GeosComparison, HalfPlanesThroughCorners)
         const int j = row % 2 ? (i + 1) % n : (i + std::uniform_int_distribution<int>(1, n - 1)(rng)) % n;
         const B2dPoint p = a.outer[static_cast<std::size_t>(i)];
         const B2dPoint d = a.outer[static_cast<std::size_t>(j)] - p;
-        const B2dPoint left{-d.y * 100, d.x * 100};
-        const Polygon half{{p - d * 50, p + d * 50, p + d * 50 + left, p - d * 50 + left}, {}};
+        const B2dPoint left {-d.y * 100, d.x * 100};
+        const Polygon half {{p - d * 50, p + d * 50, p + d * 50 + left, p - d * 50 + left}, {}};
         Compare(geos, a, half, totals, row + 2000);
     }
     std::printf("  %d operations with half planes, %d failed, largest relative deviation %.2e\n", totals.cases,
@@ -226,12 +214,10 @@ TEST(GeosComparison, HalfPlanesThroughCorners)
 Ring Sampled(const B2dContour& c)
 {
     Ring ring;
-    for (const auto& s : c.segments)
-    {
+    for (const auto& s : c.segments) {
         const auto* arc = dynamic_cast<const B2dArc*>(s.get());
         const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 500)) : 1;
-        for (int k = 0; k < pieces; ++k)
-        {
+        for (int k = 0; k < pieces; ++k) {
             B2dPoint p;
             s->PointAt(static_cast<double>(k) / pieces, p);
             ring.push_back(p);
@@ -249,19 +235,17 @@ TEST(GeosComparison, OutlinesWithArcs)
     std::uniform_real_distribution<double> pos(0, 10), size(4, 12), unit(0, 1);
     int failures = 0;
     double worst = 0;
-    for (int row = 0; row < 100; ++row)
-    {
+    for (int row = 0; row < 100; ++row) {
         const double w = size(rng), h = size(rng), x = pos(rng), y = pos(rng);
         const double fillet = unit(rng) * std::min(w, h) / 2;
         const B2dContour ca = shapes::RoundedRect(x, y, w, h, fillet);
         // Every third pair shares a corner: a fillet arc and stretches of two edges.
         const double w2 = std::max(size(rng), 2 * fillet + 1), h2 = std::max(size(rng), 2 * fillet + 1);
         const B2dContour cb = row % 3 == 0 ? shapes::RoundedRect(x, y, w2, h2, fillet)
-                            : row % 3 == 1 ? shapes::Circle({pos(rng) + 2, pos(rng) + 2}, size(rng) / 2)
+            : row % 3 == 1                 ? shapes::Circle({pos(rng) + 2, pos(rng) + 2}, size(rng) / 2)
                                            : shapes::RoundedRect(pos(rng), pos(rng), size(rng), size(rng), 1.5);
-        const Polygon pa{Sampled(ca), {}}, pb{Sampled(cb), {}};
-        for (int op = 0; op < 3; ++op)
-        {
+        const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
+        for (int op = 0; op < 3; ++op) {
             B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
             const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
             const double mine = op == 2 ? -r.Area() : r.Area();
@@ -277,4 +261,4 @@ TEST(GeosComparison, OutlinesWithArcs)
     std::printf("  300 operations with arcs, %d failed, largest relative deviation %.2e\n", failures, worst);
 }
 
-} // namespace
+}  // namespace

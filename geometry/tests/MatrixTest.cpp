@@ -23,8 +23,7 @@ void ExpectPoint(B3dPoint p, double x, double y, double z)
     EXPECT_NEAR(p.z, z, 1e-12);
 }
 
-template <class M, int N>
-void ExpectSame(const M& a, const M& b)
+template <class M, int N> void ExpectSame(const M& a, const M& b)
 {
     for (int r = 0; r < N; ++r)
         for (int c = 0; c < N; ++c)
@@ -36,7 +35,7 @@ TEST(B2dMatrix, InitKinds)
     B2dMatrix m;
     m.SetTranslation(3, 4);
     EXPECT_EQ(m.Init(2), 1);
-    EXPECT_EQ(m.m[0][2], 3.0); // unchanged
+    EXPECT_EQ(m.m[0][2], 3.0);  // unchanged
     EXPECT_EQ(m.Init(-3), -4);
     EXPECT_EQ(m.Init(0), 0);
     for (auto& row : m.m)
@@ -175,8 +174,7 @@ TEST(B3dMatrix, TransformPlane)
     t.SetTranslation({3, -1, 2});
     m = t.Multiply(r);
     const B3dPlane q = m.TransformPlane({1, 0, 0, -2});
-    for (B3dPoint pt : {B3dPoint{2, 0, 0}, B3dPoint{2, 5, -3}, B3dPoint{2, -1, 7}})
-    {
+    for (B3dPoint pt : {B3dPoint {2, 0, 0}, B3dPoint {2, 5, -3}, B3dPoint {2, -1, 7}}) {
         const B3dPoint im = m.Apply(pt);
         EXPECT_NEAR(q[0] * im.x + q[1] * im.y + q[2] * im.z + q[3], 0.0, 1e-12);
     }
@@ -187,10 +185,10 @@ TEST(B3dPoint, PerpendicularPicksLaterAxisOnTies)
     ExpectPoint(B3dPerpendicular({1, 1, 0}), 0, 0, 1);
     ExpectPoint(B3dPerpendicular({0, 0, 2}), 1, 0, 0);
     ExpectPoint(B3dPerpendicular({3, 0, 0}), 0, 1, 0);
-    const B3dPoint v{0.3, -2, 1.5};
+    const B3dPoint v {0.3, -2, 1.5};
     const B3dPoint w = B3dPerpendicular(v);
     EXPECT_NEAR(B3dDot(v, w), 0.0, 1e-12);
     EXPECT_NEAR(B3dLength(w), 1.0, 1e-12);
 }
 
-} // namespace
+}  // namespace

@@ -24,14 +24,15 @@ TEST(GaussSolve, SolvesSmallSystems)
 
 TEST(GaussSolve, SolvesFourByFourAndKeepsCallerRows)
 {
-    const std::vector<std::vector<double>> rows = {
-        {4, -1, 0, 1, 0}, {-1, 4, -1, 0, 5}, {0, -1, 4, -1, 0}, {1, 0, -1, 4, 10}};
+    const std::vector<std::vector<double>> rows = {{4, -1, 0, 1, 0},
+                                                   {-1, 4, -1, 0, 5},
+                                                   {0, -1, 4, -1, 0},
+                                                   {1, 0, -1, 4, 10}};
     const auto copy = rows;
     const auto x = GaussSolve(rows);
     ASSERT_TRUE(x);
     EXPECT_EQ(rows, copy);
-    for (std::size_t i = 0; i < 4; ++i)
-    {
+    for (std::size_t i = 0; i < 4; ++i) {
         double lhs = 0;
         for (std::size_t j = 0; j < 4; ++j)
             lhs += rows[i][j] * (*x)[j];
@@ -67,23 +68,21 @@ TEST(GaussSolve, ReportsSingularAndMalformedSystems)
 
 TEST(SolveQuadratic, RootCountsAndOrder)
 {
-    struct Case
-    {
+    struct Case {
         std::array<double, 3> c;
         int count;
         std::array<double, 2> roots;
     };
     const double s = std::sqrt(3.25);
     const Case cases[] = {
-        {{1, -2, 1}, 1, {1, 0}},           // double root
-        {{-1, 0, 1}, 2, {1, -1}},          // +sqrt(D) first
-        {{1, 0, 1}, 0, {0, 0}},            // no real root
-        {{-5e-10, 0, 1}, 1, {0, 0}},       // discriminant 5e-10 counts as zero
+        {{1, -2, 1}, 1, {1, 0}},  // double root
+        {{-1, 0, 1}, 2, {1, -1}},  // +sqrt(D) first
+        {{1, 0, 1}, 0, {0, 0}},  // no real root
+        {{-5e-10, 0, 1}, 1, {0, 0}},  // discriminant 5e-10 counts as zero
         {{-6, -2, 2}, 2, {s + 0.5, 0.5 - s}},
     };
-    for (const Case& c : cases)
-    {
-        std::array<double, 2> r{};
+    for (const Case& c : cases) {
+        std::array<double, 2> r {};
         ASSERT_EQ(SolveQuadratic(c.c, r), c.count) << c.c[0] << " " << c.c[1] << " " << c.c[2];
         for (int i = 0; i < c.count; ++i)
             EXPECT_NEAR(r[i], c.roots[i], 1e-12);
@@ -92,10 +91,10 @@ TEST(SolveQuadratic, RootCountsAndOrder)
 
 TEST(SolveQuadratic, RejectsDegenerateCoefficients)
 {
-    std::array<double, 2> r{7, 7};
+    std::array<double, 2> r {7, 7};
     EXPECT_EQ(SolveQuadratic({1, 2, 0}, r), -1);
     EXPECT_EQ(SolveQuadratic({1, std::numeric_limits<double>::infinity(), 1}, r), -1);
     EXPECT_EQ(r[0], 7.0);
 }
 
-} // namespace
+}  // namespace

@@ -10,11 +10,10 @@ namespace {
 using namespace shapes;
 constexpr double pi = std::numbers::pi;
 
-struct BooleanCase
-{
+struct BooleanCase {
     const char* name;
     B2dRegion a, b;
-    double intersection, unionArea, difference; // difference as returned: negative
+    double intersection, unionArea, difference;  // difference as returned: negative
 };
 
 TEST(RegionBoolean, AreasOfStandardCases)
@@ -44,15 +43,14 @@ TEST(RegionBoolean, AreasOfStandardCases)
     };
     // Outlines sharing part of a circle.
     B2dContour upperHalf;
-    upperHalf.Add(std::make_unique<B2dArc>(B2dPoint{0, 0}, 5, 0, pi));
-    upperHalf.Add(std::make_unique<B2dLine>(B2dPoint{-5, 0}, B2dPoint{5, 0}));
+    upperHalf.Add(std::make_unique<B2dArc>(B2dPoint {0, 0}, 5, 0, pi));
+    upperHalf.Add(std::make_unique<B2dLine>(B2dPoint {-5, 0}, B2dPoint {5, 0}));
     B2dContour leftHalf;
-    leftHalf.Add(std::make_unique<B2dLine>(B2dPoint{0, -5}, B2dPoint{0, 5}));
-    leftHalf.Add(std::make_unique<B2dArc>(B2dPoint{0, 0}, 5, pi / 2, pi));
+    leftHalf.Add(std::make_unique<B2dLine>(B2dPoint {0, -5}, B2dPoint {0, 5}));
+    leftHalf.Add(std::make_unique<B2dArc>(B2dPoint {0, 0}, 5, pi / 2, pi));
     cases.push_back({"half discs sharing a quarter arc", Region({upperHalf}), Region({leftHalf}), 25 * pi / 4,
                      75 * pi / 4, -25 * pi / 4});
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         B2dRegion a = c.a, b = c.b, r;
         ASSERT_TRUE(a.Intersect(b, r));
@@ -88,7 +86,7 @@ TEST(RegionBoolean, OverlappingSquaresKeepTheConvention)
 
     ASSERT_TRUE(a.Subtract(b, r));
     ASSERT_EQ(r.Count(), 1);
-    EXPECT_EQ(r.contours[0].Orientation(), -1); // returned reversed
+    EXPECT_EQ(r.contours[0].Orientation(), -1);  // returned reversed
 }
 
 TEST(RegionBoolean, SubtractingAnInnerPartMakesAHole)
@@ -167,7 +165,7 @@ TEST(RegionBoolean, ExtractPartWrapsAround)
     EXPECT_NEAR(back[0].StartPoint().y, 5, 1e-12);
     EXPECT_NEAR(back[1].EndPoint().x, 5, 1e-12);
     EXPECT_EQ(index, 0);
-    EXPECT_NEAR(param, 0.5, 1e-12); // 0.25 on the side is halfway down the piece from 0.5 to 0
+    EXPECT_NEAR(param, 0.5, 1e-12);  // 0.25 on the side is halfway down the piece from 0.5 to 0
 
     EXPECT_FALSE(sq.ExtractPart(7, 0, 0, 0, true, back));
 }
@@ -184,7 +182,7 @@ TEST(RegionBoolean, NextCrossingGoesRoundTheContour)
     list[2].contour = 1;
     EXPECT_EQ(B2dRegion::NextCrossing(list, 0, 1, 0.6, 4), 1);
     EXPECT_EQ(B2dRegion::NextCrossing(list, 0, 3, 0.5, 4), 0);
-    EXPECT_EQ(B2dRegion::NextCrossing(list, 0, 1, 0.5, 4), 1); // a record at the position comes last
+    EXPECT_EQ(B2dRegion::NextCrossing(list, 0, 1, 0.5, 4), 1);  // a record at the position comes last
     EXPECT_EQ(B2dRegion::NextCrossing(list, 2, 0, 0, 4), -1);
 }
 
@@ -198,4 +196,4 @@ TEST(RegionBoolean, NestingFindsInnermostParents)
     EXPECT_EQ(r.contours[3].parent, -1);
 }
 
-} // namespace
+}  // namespace

@@ -12,8 +12,7 @@ namespace {
 using namespace shapes;
 constexpr double pi = std::numbers::pi;
 
-struct SectionCase
-{
+struct SectionCase {
     const char* name;
     B2dRegion region;
     double area, xc, yc, ix, iy, ixy;
@@ -37,9 +36,10 @@ void ExpectSection(const SectionCase& c, double rel)
 // the cross of two rectangles and four quarter discs.
 double RoundedIx(double w, double h, double r)
 {
-    double ix = w * std::pow(h - 2 * r, 3) / 12 + (w - 2 * r) * std::pow(h, 3) / 12 - (w - 2 * r) * std::pow(h - 2 * r, 3) / 12;
+    double ix =
+        w * std::pow(h - 2 * r, 3) / 12 + (w - 2 * r) * std::pow(h, 3) / 12 - (w - 2 * r) * std::pow(h - 2 * r, 3) / 12;
     const double q = pi * r * r / 4, d = 4 * r / (3 * pi);
-    const double iq = (pi / 16 - 4 / (9 * pi)) * std::pow(r, 4); // quarter disc about its centroid
+    const double iq = (pi / 16 - 4 / (9 * pi)) * std::pow(r, 4);  // quarter disc about its centroid
     const double e = h / 2 - r + d;
     ix += 4 * (iq + q * e * e);
     return ix;
@@ -55,9 +55,11 @@ TEST(SectionProperties, StandardOutlinesMatchClosedForms)
          (10000 - 256) / 12.0, (10000 - 256) / 12.0, 0},
         {"eccentric hole", Region({Rect(0, 0, 20, 10), Reversed(Rect(2, 2, 6, 8))}), 176, (2000 - 96) / 176.0, 5,
          (20 * 1000 - 4 * 216) / 12.0,
-         10 * 8000 / 12.0 + 200 * std::pow(10 - (2000 - 96) / 176.0, 2) - (6 * 64 / 12.0 + 24 * std::pow(4 - (2000 - 96) / 176.0, 2)),
+         10 * 8000 / 12.0 + 200 * std::pow(10 - (2000 - 96) / 176.0, 2) -
+             (6 * 64 / 12.0 + 24 * std::pow(4 - (2000 - 96) / 176.0, 2)),
          0},
-        {"circle d=40 at the origin", Region({Circle({0, 0}, 20)}), pi * 400, 0, 0, pi * 160000 / 4, pi * 160000 / 4, 0},
+        {"circle d=40 at the origin", Region({Circle({0, 0}, 20)}), pi * 400, 0, 0, pi * 160000 / 4, pi * 160000 / 4,
+         0},
         // Moved 50 cm off the origin the centroidal values stay the same.
         {"circle d=40 far off", Region({Circle({50, 50}, 20)}), pi * 400, 50, 50, pi * 160000 / 4, pi * 160000 / 4, 0},
         {"filleted rectangle", Region({RoundedRect(100, -40, rw, rh, rr)}), rArea, 115, -15, RoundedIx(rw, rh, rr),
@@ -77,7 +79,7 @@ TEST(SectionProperties, ProductMomentOfAnAngle)
     const double xc = (a1 * 5 + a2 * 1) / a, yc = (a1 * 1 + a2 * 6) / a;
     const double ixy = a1 * (5 - xc) * (1 - yc) + a2 * (1 - xc) * (6 - yc);
     EXPECT_NEAR(l.ProductMoment(), ixy, 1e-9);
-    EXPECT_NEAR(l.PrincipalAngle(), 45.0, 1e-9); // symmetric about the diagonal
+    EXPECT_NEAR(l.PrincipalAngle(), 45.0, 1e-9);  // symmetric about the diagonal
     const auto [i1, i2] = l.PrincipalMoments();
     const auto [ix, iy] = l.SecondMoments();
     EXPECT_NEAR(i1, ix - ixy, 1e-9);
@@ -148,7 +150,7 @@ TEST(SectionProperties, EmptyAndDegenerateRegions)
     EXPECT_EQ(empty.SecondMoments().first, 0.0);
     EXPECT_EQ(empty.SectionModuli().first, 0.0);
     EXPECT_EQ(empty.PrincipalAngle(), 0.0);
-    B2dPoint hi{7, 7}, lo{7, 7};
+    B2dPoint hi {7, 7}, lo {7, 7};
     empty.BoundingBox(hi, lo);
     EXPECT_EQ(hi.x, 7.0);
 
@@ -160,9 +162,9 @@ TEST(SectionProperties, EmptyAndDegenerateRegions)
 TEST(B2dContour, ClosureAndClassification)
 {
     B2dContour gap;
-    gap.Add(std::make_unique<B2dLine>(B2dPoint{0, 0}, B2dPoint{10, 0}));
-    gap.Add(std::make_unique<B2dLine>(B2dPoint{10, 0}, B2dPoint{10, 10}));
-    gap.Add(std::make_unique<B2dLine>(B2dPoint{10, 10}, B2dPoint{0, 1e-5}));
+    gap.Add(std::make_unique<B2dLine>(B2dPoint {0, 0}, B2dPoint {10, 0}));
+    gap.Add(std::make_unique<B2dLine>(B2dPoint {10, 0}, B2dPoint {10, 10}));
+    gap.Add(std::make_unique<B2dLine>(B2dPoint {10, 10}, B2dPoint {0, 1e-5}));
     EXPECT_FALSE(gap.CheckClosed(1e-5));
     EXPECT_FALSE(gap.flags & B2dContour::Closed);
     EXPECT_TRUE(gap.CheckClosed(1.2e-5));
@@ -206,4 +208,4 @@ TEST(B2dContour, CopiesAreDeepAndReverseKeepsShape)
     EXPECT_NEAR(a.Length(), 2 * (6 + 4) + 2 * pi * 2, 1e-12);
 }
 
-} // namespace
+}  // namespace

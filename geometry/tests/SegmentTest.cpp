@@ -32,7 +32,7 @@ TEST(B2dLine, BasicsAndParameters)
     EXPECT_EQ(l.tag, -1);
     EXPECT_DOUBLE_EQ(l.Length(), 4.0);
     ExpectPoint(l.TangentAt(0.3), 1, 0);
-    B2dPoint p{9, 9};
+    B2dPoint p {9, 9};
     EXPECT_FALSE(l.PointAt(1.5, p));
     ExpectPoint(p, 9, 9);
     EXPECT_TRUE(l.PointAt(0.25, p));
@@ -147,7 +147,7 @@ TEST(B2dArc, ArcMeetsArc)
     EXPECT_TRUE(list[0].flags & B2dIntersection::TangentContact);
     list.clear();
     const B2dArc inner({0, 0}, 0.5, 1, 1);
-    EXPECT_EQ(a.IntersectWith(inner, list), 0); // concentric
+    EXPECT_EQ(a.IntersectWith(inner, list), 0);  // concentric
 
     // On one circle: the ends of the common stretches.
     const B2dArc upper({0, 0}, 1, 0, pi), left({0, 0}, 1, 1.5 * pi, -pi);
@@ -159,7 +159,7 @@ TEST(B2dArc, ArcMeetsArc)
     EXPECT_TRUE(list[1].flags & B2dIntersection::Overlap);
     list.clear();
     const B2dArc big({0, 0}, 1, 0, 1.5 * pi), other({0, 0}, 1, pi, 1.5 * pi);
-    EXPECT_EQ(big.IntersectWith(other, list), 4); // two stretches
+    EXPECT_EQ(big.IntersectWith(other, list), 4);  // two stretches
     list.clear();
     const B2dArc apart({0, 0}, 1, pi + 0.1, 0.5);
     EXPECT_EQ(upper.IntersectWith(apart, list), 0);
@@ -224,7 +224,7 @@ TEST(B2dArc, ThroughPointsAndTransform)
     EXPECT_NEAR(circle.sweep, -2 * pi, 1e-12);
 
     B2dArc quarter({0, 0}, 1, 0, pi / 2);
-    m.SetScale(-1, 1); // a mirror turns the sense
+    m.SetScale(-1, 1);  // a mirror turns the sense
     quarter.Transform(m);
     EXPECT_NEAR(quarter.sweep, -pi / 2, 1e-12);
     ExpectPoint(quarter.StartPoint(), -1, 0);
@@ -248,7 +248,7 @@ TEST(B2dArc, WindingAngle)
     const B2dArc half({0, 0}, 1, 0, pi);
     double w = 0;
     EXPECT_EQ(half.WindingAngle({0, 0.5}, w), 0);
-    EXPECT_NEAR(w, pi + 2 * std::atan(0.5), 1e-12); // over the top, seen from below the middle
+    EXPECT_NEAR(w, pi + 2 * std::atan(0.5), 1e-12);  // over the top, seen from below the middle
     const B2dArc full({0, 0}, 1, 0, 2 * pi);
     EXPECT_EQ(full.WindingAngle({0.2, 0.1}, w), 0);
     EXPECT_NEAR(w, 2 * pi, 1e-12);
@@ -263,8 +263,7 @@ TEST(B2dArc, MomentsAreExact)
     const int n = 20000;
     double sx = 0, sy = 0, qx = 0, qy = 0, pxy = 0;
     B2dPoint p0 = a.StartPoint();
-    for (int i = 1; i <= n; ++i)
-    {
+    for (int i = 1; i <= n; ++i) {
         const B2dPoint p1 = a.At(static_cast<double>(i) / n);
         const B2dLine l(p0, p1);
         sx += l.FirstMoments().first;
@@ -282,4 +281,4 @@ TEST(B2dArc, MomentsAreExact)
     EXPECT_NEAR(a.ProductMoment(), pxy, std::fabs(pxy) * rel);
 }
 
-} // namespace
+}  // namespace

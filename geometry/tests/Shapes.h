@@ -38,14 +38,14 @@ inline B2dContour RoundedRect(double x0, double y0, double w, double h, double r
     constexpr double q = std::numbers::pi / 2.0;
     const double x1 = x0 + w, y1 = y0 + h;
     B2dContour c;
-    c.Add(std::make_unique<B2dLine>(B2dPoint{x0 + r, y0}, B2dPoint{x1 - r, y0}));
-    c.Add(std::make_unique<B2dArc>(B2dPoint{x1 - r, y0 + r}, r, -q, q));
-    c.Add(std::make_unique<B2dLine>(B2dPoint{x1, y0 + r}, B2dPoint{x1, y1 - r}));
-    c.Add(std::make_unique<B2dArc>(B2dPoint{x1 - r, y1 - r}, r, 0.0, q));
-    c.Add(std::make_unique<B2dLine>(B2dPoint{x1 - r, y1}, B2dPoint{x0 + r, y1}));
-    c.Add(std::make_unique<B2dArc>(B2dPoint{x0 + r, y1 - r}, r, q, q));
-    c.Add(std::make_unique<B2dLine>(B2dPoint{x0, y1 - r}, B2dPoint{x0, y0 + r}));
-    c.Add(std::make_unique<B2dArc>(B2dPoint{x0 + r, y0 + r}, r, 2.0 * q, q));
+    c.Add(std::make_unique<B2dLine>(B2dPoint {x0 + r, y0}, B2dPoint {x1 - r, y0}));
+    c.Add(std::make_unique<B2dArc>(B2dPoint {x1 - r, y0 + r}, r, -q, q));
+    c.Add(std::make_unique<B2dLine>(B2dPoint {x1, y0 + r}, B2dPoint {x1, y1 - r}));
+    c.Add(std::make_unique<B2dArc>(B2dPoint {x1 - r, y1 - r}, r, 0.0, q));
+    c.Add(std::make_unique<B2dLine>(B2dPoint {x1 - r, y1}, B2dPoint {x0 + r, y1}));
+    c.Add(std::make_unique<B2dArc>(B2dPoint {x0 + r, y1 - r}, r, q, q));
+    c.Add(std::make_unique<B2dLine>(B2dPoint {x0, y1 - r}, B2dPoint {x0, y0 + r}));
+    c.Add(std::make_unique<B2dArc>(B2dPoint {x0 + r, y0 + r}, r, 2.0 * q, q));
     return c;
 }
 
@@ -63,4 +63,4 @@ inline B2dRegion Region(std::initializer_list<B2dContour> cs)
     return r;
 }
 
-} // namespace shapes
+}  // namespace shapes

@@ -5,9 +5,9 @@
 
 #include <string>
 
-template <class... A>
-std::string out(const char* format, A... args) {
-  Ttext t;
-  t.fmtcpy(format, args...);
-  return static_cast<const char*>(t);
+template <class... A> std::string out(const char* format, A... args)
+{
+    Ttext t;
+    t.fmtcpy(format, args...);
+    return static_cast<const char*>(t);
 }

@@ -20,369 +20,409 @@ using H = StcHeap;
 // A heap of its own per test, so that counters start from a known state.
 class HeapTest : public ::testing::Test {
 protected:
-  StcHeap heap;
-  void SetUp() override { heap.Reset(); }
-  long long count(int i) const { return heap.Count(i); }
+    StcHeap heap;
+    void SetUp() override { heap.Reset(); }
+    long long count(int i) const { return heap.Count(i); }
 };
 
-TEST_F(HeapTest, ZeroRequestGetsSmallestChunk) {
-  void* p = heap.malloc(0);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(heap.msize(p), 24u);  // 12 on a 32-bit layout
-  EXPECT_EQ(count(H::Pool), 32);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
-  heap.free(p);
-  EXPECT_EQ(count(H::Pool), 0);
-}
-
-TEST_F(HeapTest, NullArgumentsCountAsDocumented) {
-  heap.free(nullptr);
-  EXPECT_EQ(count(H::FreeCalls), 0);
-  void* p = heap.realloc(nullptr, 40);
-  ASSERT_NE(p, nullptr);
-  EXPECT_EQ(count(H::ReallocCalls), 0);
-  EXPECT_EQ(count(H::MallocCalls), 1);
-  heap.free(p);
-  EXPECT_EQ(count(H::FreeCalls), 1);
-}
-
-TEST_F(HeapTest, RequestSizesRoundToChunks) {
-  struct Case {
-    std::size_t n, usable;
-  } cases[] = {{1, 24}, {24, 24}, {25, 40}, {100, 104}, {1000, 1000}, {1001, 1016}};
-  for (const Case& c : cases) {
-    void* p = heap.malloc(c.n);
-    EXPECT_EQ(heap.msize(p), c.usable) << c.n;
+TEST_F(HeapTest, ZeroRequestGetsSmallestChunk)
+{
+    void* p = heap.malloc(0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(heap.msize(p), 24u);  // 12 on a 32-bit layout
+    EXPECT_EQ(count(H::Pool), 32);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % 16, 0u);
     heap.free(p);
-  }
+    EXPECT_EQ(count(H::Pool), 0);
 }
 
-TEST_F(HeapTest, FreedSmallChunkIsReusedFromItsBin) {
-  void* a = heap.malloc(100);
-  void* guard = heap.malloc(100);  // keeps a away from the top chunk
-  heap.free(a);
-  EXPECT_EQ(count(H::Pool), 112);
-  void* b = heap.malloc(100);
-  EXPECT_EQ(a, b);
-  EXPECT_EQ(count(H::SmallOwnBin), 1);
-  heap.free(b);
-  heap.free(guard);
+TEST_F(HeapTest, NullArgumentsCountAsDocumented)
+{
+    heap.free(nullptr);
+    EXPECT_EQ(count(H::FreeCalls), 0);
+    void* p = heap.realloc(nullptr, 40);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(count(H::ReallocCalls), 0);
+    EXPECT_EQ(count(H::MallocCalls), 1);
+    heap.free(p);
+    EXPECT_EQ(count(H::FreeCalls), 1);
 }
 
-TEST_F(HeapTest, WaitingSmallChunksMergeForLargeRequests) {
-  void* p[4];
-  for (void*& b : p) b = heap.malloc(300);  // 320-byte chunks, side by side
-  void* guard = heap.malloc(16);
-  for (void* b : p) heap.free(b);
-  EXPECT_EQ(count(H::Pool), 32);
-  void* big = heap.malloc(1200);  // a large request merges them first
-  EXPECT_EQ(big, p[0]);
-  EXPECT_EQ(count(H::ScanSplit), 1);
-  heap.free(big);
-  heap.free(guard);
-  EXPECT_EQ(count(H::Pool), 0);
+TEST_F(HeapTest, RequestSizesRoundToChunks)
+{
+    struct Case {
+        std::size_t n, usable;
+    } cases[] = {{1, 24}, {24, 24}, {25, 40}, {100, 104}, {1000, 1000}, {1001, 1016}};
+    for (const Case& c : cases) {
+        void* p = heap.malloc(c.n);
+        EXPECT_EQ(heap.msize(p), c.usable) << c.n;
+        heap.free(p);
+    }
 }
 
-TEST_F(HeapTest, NeighboursMergeWhenFreed) {
-  void* a = heap.malloc(2000);
-  void* b = heap.malloc(2000);
-  void* c = heap.malloc(2000);
-  void* guard = heap.malloc(16);
-  heap.free(a);
-  heap.free(c);
-  heap.free(b);  // merges with both
-  EXPECT_EQ(count(H::FreeMergedPrev), 1);
-  EXPECT_EQ(count(H::FreeMergedNext), 1);
-  void* big = heap.malloc(6000);
-  EXPECT_EQ(big, a);
-  heap.free(big);
-  heap.free(guard);
-  EXPECT_EQ(count(H::Pool), 0);
+TEST_F(HeapTest, FreedSmallChunkIsReusedFromItsBin)
+{
+    void* a = heap.malloc(100);
+    void* guard = heap.malloc(100);  // keeps a away from the top chunk
+    heap.free(a);
+    EXPECT_EQ(count(H::Pool), 112);
+    void* b = heap.malloc(100);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(count(H::SmallOwnBin), 1);
+    heap.free(b);
+    heap.free(guard);
 }
 
-TEST_F(HeapTest, ReallocToZeroShrinksInPlace) {
-  void* p = heap.malloc(500);
-  void* guard = heap.malloc(16);
-  long long before = count(H::Pool);
-  EXPECT_EQ(heap.realloc(p, 0), p);
-  EXPECT_EQ(heap.msize(p), 24u);
-  EXPECT_EQ(count(H::Pool), before - (512 - 32));
-  EXPECT_EQ(count(H::ReallocKept), 1);
-  heap.free(p);
-  heap.free(guard);
+TEST_F(HeapTest, WaitingSmallChunksMergeForLargeRequests)
+{
+    void* p[4];
+    for (void*& b : p)
+        b = heap.malloc(300);  // 320-byte chunks, side by side
+    void* guard = heap.malloc(16);
+    for (void* b : p)
+        heap.free(b);
+    EXPECT_EQ(count(H::Pool), 32);
+    void* big = heap.malloc(1200);  // a large request merges them first
+    EXPECT_EQ(big, p[0]);
+    EXPECT_EQ(count(H::ScanSplit), 1);
+    heap.free(big);
+    heap.free(guard);
+    EXPECT_EQ(count(H::Pool), 0);
 }
 
-TEST_F(HeapTest, ReallocGrowsIntoTopAndKeepsData) {
-  char* p = static_cast<char*>(heap.malloc(10));
-  std::memcpy(p, "0123456789", 10);
-  char* q = static_cast<char*>(heap.realloc(p, 3000));
-  EXPECT_EQ(q, p);
-  EXPECT_EQ(count(H::ReallocIntoTop), 1);
-  EXPECT_EQ(std::memcmp(q, "0123456789", 10), 0);
-  void* guard = heap.malloc(16);
-  char* r = static_cast<char*>(heap.realloc(q, 6000));  // must move now
-  EXPECT_NE(r, q);
-  EXPECT_EQ(count(H::ReallocCopied), 1);
-  EXPECT_EQ(std::memcmp(r, "0123456789", 10), 0);
-  heap.free(r);
-  heap.free(guard);
-  EXPECT_EQ(count(H::Pool), 0);
+TEST_F(HeapTest, NeighboursMergeWhenFreed)
+{
+    void* a = heap.malloc(2000);
+    void* b = heap.malloc(2000);
+    void* c = heap.malloc(2000);
+    void* guard = heap.malloc(16);
+    heap.free(a);
+    heap.free(c);
+    heap.free(b);  // merges with both
+    EXPECT_EQ(count(H::FreeMergedPrev), 1);
+    EXPECT_EQ(count(H::FreeMergedNext), 1);
+    void* big = heap.malloc(6000);
+    EXPECT_EQ(big, a);
+    heap.free(big);
+    heap.free(guard);
+    EXPECT_EQ(count(H::Pool), 0);
 }
 
-TEST_F(HeapTest, DirectBlocksStartAboveThreshold) {
-  // The fresh heap's top chunk holds neither request.
-  void* big = heap.malloc(0x40000 + 8);
-  EXPECT_EQ(count(H::DirectAllocated), 1);
-  EXPECT_GE(heap.msize(big), 0x40000u + 8);
-  heap.free(big);
-  EXPECT_EQ(count(H::DirectReleased), 1);
-  EXPECT_EQ(count(H::Pool), 0);
-
-  // A chunk of exactly 0x40000 bytes stays in the arena.
-  void* edge = heap.malloc(0x40000 - 8);
-  EXPECT_EQ(count(H::DirectAllocated), 1);
-  EXPECT_EQ(count(H::SegmentsGrown), 1);
-  EXPECT_EQ(count(H::Pool), 0x40000);
-  heap.free(edge);
+TEST_F(HeapTest, ReallocToZeroShrinksInPlace)
+{
+    void* p = heap.malloc(500);
+    void* guard = heap.malloc(16);
+    long long before = count(H::Pool);
+    EXPECT_EQ(heap.realloc(p, 0), p);
+    EXPECT_EQ(heap.msize(p), 24u);
+    EXPECT_EQ(count(H::Pool), before - (512 - 32));
+    EXPECT_EQ(count(H::ReallocKept), 1);
+    heap.free(p);
+    heap.free(guard);
 }
 
-TEST_F(HeapTest, PoolGoesNegativeAfterReset) {
-  void* p = heap.malloc(64);
-  heap.Reset();
-  EXPECT_EQ(count(H::Pool), 0);
-  heap.free(p);
-  EXPECT_EQ(count(H::Pool), -80);
+TEST_F(HeapTest, ReallocGrowsIntoTopAndKeepsData)
+{
+    char* p = static_cast<char*>(heap.malloc(10));
+    std::memcpy(p, "0123456789", 10);
+    char* q = static_cast<char*>(heap.realloc(p, 3000));
+    EXPECT_EQ(q, p);
+    EXPECT_EQ(count(H::ReallocIntoTop), 1);
+    EXPECT_EQ(std::memcmp(q, "0123456789", 10), 0);
+    void* guard = heap.malloc(16);
+    char* r = static_cast<char*>(heap.realloc(q, 6000));  // must move now
+    EXPECT_NE(r, q);
+    EXPECT_EQ(count(H::ReallocCopied), 1);
+    EXPECT_EQ(std::memcmp(r, "0123456789", 10), 0);
+    heap.free(r);
+    heap.free(guard);
+    EXPECT_EQ(count(H::Pool), 0);
 }
 
-TEST_F(HeapTest, EmptiedLaterSegmentIsReleased) {
-  std::vector<void*> blocks;
-  while (count(H::SegmentsReserved) == 0) blocks.push_back(heap.malloc(0x10000));
-  void* last = blocks.back();  // the first block of the new segment
-  blocks.pop_back();
-  heap.free(last);
-  EXPECT_EQ(count(H::SegmentsReleased), 1);
-  // The arena goes on in the previous segment and can reserve again.
-  void* again = heap.malloc(0x10000);
-  EXPECT_EQ(count(H::SegmentsReserved), 2);
-  heap.free(again);
-  for (void* p : blocks) heap.free(p);
-  EXPECT_EQ(count(H::Pool), 0);
+TEST_F(HeapTest, DirectBlocksStartAboveThreshold)
+{
+    // The fresh heap's top chunk holds neither request.
+    void* big = heap.malloc(0x40000 + 8);
+    EXPECT_EQ(count(H::DirectAllocated), 1);
+    EXPECT_GE(heap.msize(big), 0x40000u + 8);
+    heap.free(big);
+    EXPECT_EQ(count(H::DirectReleased), 1);
+    EXPECT_EQ(count(H::Pool), 0);
+
+    // A chunk of exactly 0x40000 bytes stays in the arena.
+    void* edge = heap.malloc(0x40000 - 8);
+    EXPECT_EQ(count(H::DirectAllocated), 1);
+    EXPECT_EQ(count(H::SegmentsGrown), 1);
+    EXPECT_EQ(count(H::Pool), 0x40000);
+    heap.free(edge);
 }
 
-TEST_F(HeapTest, ImpossibleRequestsFailCleanly) {
-  constexpr std::size_t huge = std::size_t(1) << 61;
-  EXPECT_EQ(heap.malloc(huge), nullptr);
-  EXPECT_EQ(heap.malloc(SIZE_MAX), nullptr);
-  EXPECT_EQ(heap.calloc(SIZE_MAX / 2, 3), nullptr);
-
-  char* small = static_cast<char*>(heap.malloc(8));
-  std::memcpy(small, "arena", 6);
-  EXPECT_EQ(heap.realloc(small, huge), nullptr);
-  EXPECT_STREQ(small, "arena");
-
-  char* big = static_cast<char*>(heap.malloc(0x80000));
-  std::memcpy(big, "direct", 7);
-  EXPECT_EQ(heap.realloc(big, huge), nullptr);
-  EXPECT_STREQ(big, "direct");
-  heap.free(big);
-  heap.free(small);
-  EXPECT_EQ(count(H::Pool), 0);
+TEST_F(HeapTest, PoolGoesNegativeAfterReset)
+{
+    void* p = heap.malloc(64);
+    heap.Reset();
+    EXPECT_EQ(count(H::Pool), 0);
+    heap.free(p);
+    EXPECT_EQ(count(H::Pool), -80);
 }
 
-TEST_F(HeapTest, CallocZeroesTheBlock) {
-  void* dirty = heap.malloc(256);
-  std::memset(dirty, 0xAB, 256);
-  void* guard = heap.malloc(16);
-  heap.free(dirty);
-  auto* p = static_cast<unsigned char*>(heap.calloc(16, 16));
-  EXPECT_TRUE(std::all_of(p, p + 256, [](unsigned char c) { return c == 0; }));
-  heap.free(p);
-  heap.free(guard);
+TEST_F(HeapTest, EmptiedLaterSegmentIsReleased)
+{
+    std::vector<void*> blocks;
+    while (count(H::SegmentsReserved) == 0)
+        blocks.push_back(heap.malloc(0x10000));
+    void* last = blocks.back();  // the first block of the new segment
+    blocks.pop_back();
+    heap.free(last);
+    EXPECT_EQ(count(H::SegmentsReleased), 1);
+    // The arena goes on in the previous segment and can reserve again.
+    void* again = heap.malloc(0x10000);
+    EXPECT_EQ(count(H::SegmentsReserved), 2);
+    heap.free(again);
+    for (void* p : blocks)
+        heap.free(p);
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
+TEST_F(HeapTest, ImpossibleRequestsFailCleanly)
+{
+    constexpr std::size_t huge = std::size_t(1) << 61;
+    EXPECT_EQ(heap.malloc(huge), nullptr);
+    EXPECT_EQ(heap.malloc(SIZE_MAX), nullptr);
+    EXPECT_EQ(heap.calloc(SIZE_MAX / 2, 3), nullptr);
+
+    char* small = static_cast<char*>(heap.malloc(8));
+    std::memcpy(small, "arena", 6);
+    EXPECT_EQ(heap.realloc(small, huge), nullptr);
+    EXPECT_STREQ(small, "arena");
+
+    char* big = static_cast<char*>(heap.malloc(0x80000));
+    std::memcpy(big, "direct", 7);
+    EXPECT_EQ(heap.realloc(big, huge), nullptr);
+    EXPECT_STREQ(big, "direct");
+    heap.free(big);
+    heap.free(small);
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
+TEST_F(HeapTest, CallocZeroesTheBlock)
+{
+    void* dirty = heap.malloc(256);
+    std::memset(dirty, 0xAB, 256);
+    void* guard = heap.malloc(16);
+    heap.free(dirty);
+    auto* p = static_cast<unsigned char*>(heap.calloc(16, 16));
+    EXPECT_TRUE(std::all_of(p, p + 256, [](unsigned char c) { return c == 0; }));
+    heap.free(p);
+    heap.free(guard);
 }
 
 // Random mixes of every operation, each block filled with a pattern that is
 // checked before it is touched again; the pool must always match the blocks.
-TEST_F(HeapTest, RandomOperationsKeepDataAndBalance) {
-  std::mt19937 rng(7);
-  struct Block {
-    unsigned char* p;
-    std::size_t n;
-    unsigned char tag;
-  };
-  std::vector<Block> live;
-  auto fill = [](Block& b) { std::memset(b.p, b.tag, b.n); };
-  auto intact = [](const Block& b) {
-    return std::all_of(b.p, b.p + b.n, [&](unsigned char c) { return c == b.tag; });
-  };
-  auto pick_size = [&]() -> std::size_t {
-    switch (rng() % 8) {
-      case 0: return rng() % 0x60000;
-      case 1: case 2: return rng() % 5000;
-      default: return rng() % 300;
+TEST_F(HeapTest, RandomOperationsKeepDataAndBalance)
+{
+    std::mt19937 rng(7);
+    struct Block {
+        unsigned char* p;
+        std::size_t n;
+        unsigned char tag;
+    };
+    std::vector<Block> live;
+    auto fill = [](Block& b) { std::memset(b.p, b.tag, b.n); };
+    auto intact = [](const Block& b) {
+        return std::all_of(b.p, b.p + b.n, [&](unsigned char c) { return c == b.tag; });
+    };
+    auto pick_size = [&]() -> std::size_t {
+        switch (rng() % 8) {
+        case 0:
+            return rng() % 0x60000;
+        case 1:
+        case 2:
+            return rng() % 5000;
+        default:
+            return rng() % 300;
+        }
+    };
+    for (int step = 0; step < 20000; ++step) {
+        unsigned op = rng() % 10;
+        if (op < 5 || live.empty()) {
+            Block b {nullptr, pick_size(), static_cast<unsigned char>(rng())};
+            b.p = static_cast<unsigned char*>(heap.malloc(b.n));
+            ASSERT_NE(b.p, nullptr);
+            fill(b);
+            live.push_back(b);
+        } else if (op < 8) {
+            std::size_t i = rng() % live.size();
+            ASSERT_TRUE(intact(live[i])) << step;
+            heap.free(live[i].p);
+            live[i] = live.back();
+            live.pop_back();
+        } else {
+            Block& b = live[rng() % live.size()];
+            ASSERT_TRUE(intact(b)) << step;
+            std::size_t n = pick_size();
+            b.p = static_cast<unsigned char*>(heap.realloc(b.p, n));
+            ASSERT_NE(b.p, nullptr);
+            ASSERT_TRUE(intact(Block {b.p, std::min(n, b.n), b.tag})) << step;
+            b.n = n;
+            fill(b);
+        }
     }
-  };
-  for (int step = 0; step < 20000; ++step) {
-    unsigned op = rng() % 10;
-    if (op < 5 || live.empty()) {
-      Block b{nullptr, pick_size(), static_cast<unsigned char>(rng())};
-      b.p = static_cast<unsigned char*>(heap.malloc(b.n));
-      ASSERT_NE(b.p, nullptr);
-      fill(b);
-      live.push_back(b);
-    } else if (op < 8) {
-      std::size_t i = rng() % live.size();
-      ASSERT_TRUE(intact(live[i])) << step;
-      heap.free(live[i].p);
-      live[i] = live.back();
-      live.pop_back();
-    } else {
-      Block& b = live[rng() % live.size()];
-      ASSERT_TRUE(intact(b)) << step;
-      std::size_t n = pick_size();
-      b.p = static_cast<unsigned char*>(heap.realloc(b.p, n));
-      ASSERT_NE(b.p, nullptr);
-      ASSERT_TRUE(intact(Block{b.p, std::min(n, b.n), b.tag})) << step;
-      b.n = n;
-      fill(b);
+    for (Block& b : live) {
+        ASSERT_TRUE(intact(b));
+        heap.free(b.p);
     }
-  }
-  for (Block& b : live) {
-    ASSERT_TRUE(intact(b));
-    heap.free(b.p);
-  }
-  EXPECT_EQ(count(H::Pool), 0);
-  EXPECT_GT(count(H::ScanSplit) + count(H::RemainderSplit), 0);
+    EXPECT_EQ(count(H::Pool), 0);
+    EXPECT_GT(count(H::ScanSplit) + count(H::RemainderSplit), 0);
 }
 
-TEST_F(HeapTest, BusyArenaSendsThreadToNewArena) {
-  std::atomic<int> started{0};
-  std::vector<void*> from[2];
-  auto work = [&](int t) {
-    from[t].push_back(heap.malloc(48));
-    ++started;
-    while (started < 2) {
-    }
-    for (int i = 0; i < 100; ++i) from[t].push_back(heap.malloc(48));
-  };
-  std::thread a(work, 0), b(work, 1);
-  a.join();
-  b.join();
-  EXPECT_EQ(count(H::ArenaBusy), 1);
-  EXPECT_EQ(count(H::ArenasCreated), 1);
-  // Each thread frees the other's blocks.
-  std::thread c([&] { for (void* p : from[1]) heap.free(p); });
-  std::thread d([&] { for (void* p : from[0]) heap.free(p); });
-  c.join();
-  d.join();
-  EXPECT_EQ(count(H::Pool), 0);
-  // An ended thread's arena serves the next thread.
-  std::thread e([&] { heap.free(heap.malloc(10)); });
-  std::thread f([&] { heap.free(heap.malloc(10)); });
-  e.join();
-  f.join();
-  EXPECT_EQ(count(H::ArenasCreated), 1);
+TEST_F(HeapTest, BusyArenaSendsThreadToNewArena)
+{
+    std::atomic<int> started {0};
+    std::vector<void*> from[2];
+    auto work = [&](int t) {
+        from[t].push_back(heap.malloc(48));
+        ++started;
+        while (started < 2) { }
+        for (int i = 0; i < 100; ++i)
+            from[t].push_back(heap.malloc(48));
+    };
+    std::thread a(work, 0), b(work, 1);
+    a.join();
+    b.join();
+    EXPECT_EQ(count(H::ArenaBusy), 1);
+    EXPECT_EQ(count(H::ArenasCreated), 1);
+    // Each thread frees the other's blocks.
+    std::thread c([&] {
+        for (void* p : from[1])
+            heap.free(p);
+    });
+    std::thread d([&] {
+        for (void* p : from[0])
+            heap.free(p);
+    });
+    c.join();
+    d.join();
+    EXPECT_EQ(count(H::Pool), 0);
+    // An ended thread's arena serves the next thread.
+    std::thread e([&] { heap.free(heap.malloc(10)); });
+    std::thread f([&] { heap.free(heap.malloc(10)); });
+    e.join();
+    f.join();
+    EXPECT_EQ(count(H::ArenasCreated), 1);
 }
 
-TEST_F(HeapTest, BlocksFreedByOtherThreadsReturnToTheirArena) {
-  void* a = heap.malloc(100);
-  void* guard = heap.malloc(100);
-  char* moved = static_cast<char*>(heap.malloc(20));
-  std::memcpy(moved, "kept", 5);
-  long long pool = count(H::Pool);
-  std::thread t([&] {
-    heap.free(a);  // this thread's owner is at work elsewhere
-    moved = static_cast<char*>(heap.realloc(moved, 3000));
-  });
-  t.join();
-  EXPECT_EQ(count(H::Pool), pool - 112 - 32 + 3008);
-  EXPECT_EQ(count(H::FreeCalls), 2);
-  EXPECT_STREQ(moved, "kept");
-  EXPECT_EQ(heap.malloc(100), a);  // merged back before the next allocation
-  heap.free(a);
-  heap.free(guard);
-  heap.free(moved);
-  EXPECT_EQ(count(H::Pool), 0);
+TEST_F(HeapTest, BlocksFreedByOtherThreadsReturnToTheirArena)
+{
+    void* a = heap.malloc(100);
+    void* guard = heap.malloc(100);
+    char* moved = static_cast<char*>(heap.malloc(20));
+    std::memcpy(moved, "kept", 5);
+    long long pool = count(H::Pool);
+    std::thread t([&] {
+        heap.free(a);  // this thread's owner is at work elsewhere
+        moved = static_cast<char*>(heap.realloc(moved, 3000));
+    });
+    t.join();
+    EXPECT_EQ(count(H::Pool), pool - 112 - 32 + 3008);
+    EXPECT_EQ(count(H::FreeCalls), 2);
+    EXPECT_STREQ(moved, "kept");
+    EXPECT_EQ(heap.malloc(100), a);  // merged back before the next allocation
+    heap.free(a);
+    heap.free(guard);
+    heap.free(moved);
+    EXPECT_EQ(count(H::Pool), 0);
 }
 
 // One thread allocates while another frees its blocks: the returns travel
 // through the lock-free list while the owner keeps working.
-TEST_F(HeapTest, FreesFromAnotherThreadWhileOwnerWorks) {
-  std::mutex m;
-  std::vector<unsigned char*> handed;
-  std::atomic<bool> done{false};
-  std::atomic<int> bad{0};
-  std::thread consumer([&] {
-    for (;;) {
-      bool last = done;  // read before taking the batch, so no block handed after it is left behind
-      std::vector<unsigned char*> batch;
-      {
-        std::lock_guard<std::mutex> lock(m);
-        batch.swap(handed);
-      }
-      for (unsigned char* p : batch) {
-        if (p[0] != p[1] || p[1] != p[p[0]]) ++bad;
-        heap.free(p);
-      }
-      if (batch.empty() && last) break;
+TEST_F(HeapTest, FreesFromAnotherThreadWhileOwnerWorks)
+{
+    std::mutex m;
+    std::vector<unsigned char*> handed;
+    std::atomic<bool> done {false};
+    std::atomic<int> bad {0};
+    std::thread consumer([&] {
+        for (;;) {
+            bool last = done;  // read before taking the batch, so no block handed after it is left behind
+            std::vector<unsigned char*> batch;
+            {
+                std::lock_guard<std::mutex> lock(m);
+                batch.swap(handed);
+            }
+            for (unsigned char* p : batch) {
+                if (p[0] != p[1] || p[1] != p[p[0]])
+                    ++bad;
+                heap.free(p);
+            }
+            if (batch.empty() && last)
+                break;
+        }
+    });
+    std::mt19937 rng(3);
+    std::vector<unsigned char*> mine;
+    for (int i = 0; i < 50000; ++i) {
+        std::size_t n = 2 + rng() % 250;
+        auto* p = static_cast<unsigned char*>(heap.malloc(n));
+        std::memset(p, static_cast<int>(n - 1), n);
+        if (i % 2) {
+            std::lock_guard<std::mutex> lock(m);
+            handed.push_back(p);
+        } else {
+            mine.push_back(p);
+        }
+        if (mine.size() > 100) {
+            for (unsigned char* q : mine) {
+                if (q[0] != q[q[0]])
+                    ++bad;
+                heap.free(q);
+            }
+            mine.clear();
+        }
     }
-  });
-  std::mt19937 rng(3);
-  std::vector<unsigned char*> mine;
-  for (int i = 0; i < 50000; ++i) {
-    std::size_t n = 2 + rng() % 250;
-    auto* p = static_cast<unsigned char*>(heap.malloc(n));
-    std::memset(p, static_cast<int>(n - 1), n);
-    if (i % 2) {
-      std::lock_guard<std::mutex> lock(m);
-      handed.push_back(p);
-    } else {
-      mine.push_back(p);
-    }
-    if (mine.size() > 100) {
-      for (unsigned char* q : mine) {
-        if (q[0] != q[q[0]]) ++bad;
+    done = true;
+    consumer.join();
+    for (unsigned char* q : mine)
         heap.free(q);
-      }
-      mine.clear();
-    }
-  }
-  done = true;
-  consumer.join();
-  for (unsigned char* q : mine) heap.free(q);
-  EXPECT_EQ(bad, 0);
-  EXPECT_EQ(count(H::Pool), 0);
+    EXPECT_EQ(bad, 0);
+    EXPECT_EQ(count(H::Pool), 0);
 }
 
-TEST(GlobalHeap, ServesThreadsAtOnce) {
-  constexpr int kThreads = 4;
-  std::atomic<int> bad{0};
-  std::vector<std::thread> threads;
-  std::vector<std::vector<char*>> handover(kThreads);
-  for (int t = 0; t < kThreads; ++t) {
-    threads.emplace_back([&, t] {
-      std::mt19937 rng(t);
-      std::vector<char*> mine;
-      for (int i = 0; i < 20000; ++i) {
-        std::size_t n = 1 + rng() % 700;
-        char* p = static_cast<char*>(Heap.malloc(n));
-        std::memset(p, 'a' + t, n);
-        if (p[n - 1] != 'a' + t) ++bad;
-        if (rng() % 3)
-          Heap.free(p);
-        else
-          mine.push_back(p);
-      }
-      handover[t] = mine;
-    });
-  }
-  for (auto& th : threads) th.join();
-  threads.clear();
-  for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([&, t] {
-      for (char* p : handover[(t + 1) % kThreads]) Heap.free(p);
-    });
-  for (auto& th : threads) th.join();
-  EXPECT_EQ(bad, 0);
+TEST(GlobalHeap, ServesThreadsAtOnce)
+{
+    constexpr int kThreads = 4;
+    std::atomic<int> bad {0};
+    std::vector<std::thread> threads;
+    std::vector<std::vector<char*>> handover(kThreads);
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            std::mt19937 rng(t);
+            std::vector<char*> mine;
+            for (int i = 0; i < 20000; ++i) {
+                std::size_t n = 1 + rng() % 700;
+                char* p = static_cast<char*>(Heap.malloc(n));
+                std::memset(p, 'a' + t, n);
+                if (p[n - 1] != 'a' + t)
+                    ++bad;
+                if (rng() % 3)
+                    Heap.free(p);
+                else
+                    mine.push_back(p);
+            }
+            handover[t] = mine;
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (char* p : handover[(t + 1) % kThreads])
+                Heap.free(p);
+        });
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(bad, 0);
 }
 
 }  // namespace

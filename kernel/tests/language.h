@@ -6,20 +6,23 @@
 
 class Language {
 public:
-  explicit Language(const char* locale) {
-    if (const char* v = std::getenv("LC_ALL")) m_saved = v, m_had = true;
-    setenv("LC_ALL", locale, 1);
-  }
-  ~Language() {
-    if (m_had)
-      setenv("LC_ALL", m_saved.c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-  Language(const Language&) = delete;
-  Language& operator=(const Language&) = delete;
+    explicit Language(const char* locale)
+    {
+        if (const char* v = std::getenv("LC_ALL"))
+            m_saved = v, m_had = true;
+        setenv("LC_ALL", locale, 1);
+    }
+    ~Language()
+    {
+        if (m_had)
+            setenv("LC_ALL", m_saved.c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    Language(const Language&) = delete;
+    Language& operator=(const Language&) = delete;
 
 private:
-  std::string m_saved;
-  bool m_had = false;
+    std::string m_saved;
+    bool m_had = false;
 };

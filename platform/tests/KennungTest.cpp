@@ -17,7 +17,10 @@ std::vector<std::string> Gruppen(const std::string& id)
     return teile;
 }
 
-bool Hex(const std::string& s) { return s.find_first_not_of("0123456789ABCDEF") == std::string::npos; }
+bool Hex(const std::string& s)
+{
+    return s.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
 
 }  // namespace
 

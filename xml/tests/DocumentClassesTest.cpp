@@ -25,7 +25,7 @@ TEST(XMLMavrTest, DottedPaths)
     EXPECT_TRUE(doc.GotoPath(""));
     EXPECT_EQ(doc.GetCurrentIndex(), 0);
     EXPECT_EQ(doc.GetTagNameAt(doc.GetParentIndex()), "mavrost");
-    doc.SetValue("A", "x"); // A has children: left alone
+    doc.SetValue("A", "x");  // A has children: left alone
     EXPECT_EQ(doc.GetValue("A"), "");
     doc.SetValue("HOLZBAU.Brand", "a<b");
     EXPECT_EQ(doc.GetValue("HOLZBAU.Brand"), "a<b");
@@ -56,12 +56,14 @@ TEST(XMLMavrTest, SplitPath)
 TEST(ArbeitsXMLTest, SectionBookmarks)
 {
     ArbeitsXML doc;
-    ASSERT_TRUE(doc.SetDocument("<mavrost><Statik/><Nachweise><Erg/></Nachweise><St\xe4""be/></mavrost>"));
+    ASSERT_TRUE(doc.SetDocument("<mavrost><Statik/><Nachweise><Erg/></Nachweise><St\xe4"
+                                "be/></mavrost>"));
     ASSERT_TRUE(doc.RestorePosition("Nachweise"));
     EXPECT_EQ(doc.GetCurrentIndex(), 0);
     ASSERT_TRUE(doc.FindElement("Erg"));
     EXPECT_TRUE(doc.RestorePosition("Statik"));
-    EXPECT_TRUE(doc.RestorePosition("St\xe4""be"));
+    EXPECT_TRUE(doc.RestorePosition("St\xe4"
+                                    "be"));
     EXPECT_FALSE(doc.SetDocument("<mavrost><Statik>"));
     EXPECT_FALSE(doc.RestorePosition("Statik"));
 
@@ -128,4 +130,4 @@ TEST(XMLParserTest, StringOperations)
     EXPECT_DOUBLE_EQ(TextToDouble(doc.FindFirstElementData("x")), 1.0);
 }
 
-} // namespace
+}  // namespace

@@ -45,7 +45,7 @@ TEST(EditAdd, BuildsDocumentFromNothing)
 TEST(EditAdd, PlacementTable)
 {
     struct Case {
-        const char* path; // current element before the call ("" = none, inside r)
+        const char* path;  // current element before the call ("" = none, inside r)
         int flags;
         const char* result;
     } cases[] = {
@@ -187,7 +187,7 @@ TEST(EditAttributes, SetAndRemove)
     struct Case {
         const char* text;
         const char* name;
-        const char* value; // null: remove
+        const char* value;  // null: remove
         const char* result;
     } cases[] = {
         {"<a x='1'/>", "x", "2", "<a x=\"2\"/>"},
@@ -218,7 +218,7 @@ TEST(EditAttributes, SetAndRemove)
     }
     CMarkupSTL doc;
     doc.SetDocument("<a x='1'/>");
-    EXPECT_FALSE(doc.SetAttributeAt(1, "x", "2")); // no current element
+    EXPECT_FALSE(doc.SetAttributeAt(1, "x", "2"));  // no current element
     doc.FindElement(nullptr);
     EXPECT_FALSE(doc.SetAttributeAt(0, "x", "2"));
     EXPECT_FALSE(doc.SetAttributeAt(1, "x y", "2"));
@@ -288,7 +288,9 @@ TEST(EditSequence, IndexStaysEqualToFreshParse)
 {
     std::mt19937 random(12345);
     CMarkupSTL doc;
-    doc.SetDocument("<mavrost>\r\n<Statik Typ='Fem'><Erg/></Statik>\r\n<Nachweise/>\r\n<St\xe4""be></St\xe4""be>\r\n"
+    doc.SetDocument("<mavrost>\r\n<Statik Typ='Fem'><Erg/></Statik>\r\n<Nachweise/>\r\n<St\xe4"
+                    "be></St\xe4"
+                    "be>\r\n"
                     "</mavrost>\r\n");
     const char* fragments[] = {"<Erg Name='T'><Wert>1,5</Wert></Erg>", "<p/><q>x</q>", "<Zeile a=\"1\"/>"};
     for (int step = 0; step < 3000; ++step) {
@@ -297,8 +299,7 @@ TEST(EditSequence, IndexStaysEqualToFreshParse)
         int depth = static_cast<int>(random() % 4);
         while (depth-- > 0 && doc.IntoElement()) {
             int hops = static_cast<int>(random() % 3);
-            while (hops-- >= 0 && doc.FindElement(nullptr)) {
-            }
+            while (hops-- >= 0 && doc.FindElement(nullptr)) { }
             if (doc.GetCurrentIndex() == 0)
                 break;
         }
@@ -307,14 +308,31 @@ TEST(EditSequence, IndexStaysEqualToFreshParse)
         const int32_t c = doc.GetCurrentIndex();
         const int flags = static_cast<int>(random() % 4) * CMarkupSTL::InsertBefore;
         switch (random() % 8) {
-        case 0: doc.AddElement("Zeile", random() % 2 ? "v<&>" : nullptr, flags); break;
-        case 1: doc.AddSubDocument(fragments[random() % 3], flags); break;
-        case 2: doc.SetAttributeAt(c, random() % 2 ? "Name" : "k", "a\"'b"); break;
-        case 3: doc.RemoveAttribute(c, "Name"); break;
-        case 4: doc.SetElementDataAt(c, "d & e"); break;
-        case 5: doc.SetElementContent(random() % 2 ? "" : "t<x/><y a='1'>u</y>"); break;
-        case 6: if (doc.GetParentIndex() != 0) doc.RemoveElement(); break;
-        case 7: doc.RemoveChildElement(); break;
+        case 0:
+            doc.AddElement("Zeile", random() % 2 ? "v<&>" : nullptr, flags);
+            break;
+        case 1:
+            doc.AddSubDocument(fragments[random() % 3], flags);
+            break;
+        case 2:
+            doc.SetAttributeAt(c, random() % 2 ? "Name" : "k", "a\"'b");
+            break;
+        case 3:
+            doc.RemoveAttribute(c, "Name");
+            break;
+        case 4:
+            doc.SetElementDataAt(c, "d & e");
+            break;
+        case 5:
+            doc.SetElementContent(random() % 2 ? "" : "t<x/><y a='1'>u</y>");
+            break;
+        case 6:
+            if (doc.GetParentIndex() != 0)
+                doc.RemoveElement();
+            break;
+        case 7:
+            doc.RemoveChildElement();
+            break;
         }
         const std::string difference = MarkupTestAccess::CompareWithFreshParse(doc);
         ASSERT_EQ(difference, "") << "step " << step << "\n" << doc.GetDocument();
@@ -323,7 +341,7 @@ TEST(EditSequence, IndexStaysEqualToFreshParse)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -347,7 +365,7 @@ TEST(EditOddMarkup, EditsReadBackAsTheyWereIndexed)
 
     doc.SetDocument("<r><o sel/></o><a x=1/></a><e x=\"1\"y=\"2\"/></r>");
     doc.FindElement("/r/o");
-    EXPECT_FALSE(doc.SetAttributeAt(doc.GetCurrentIndex(), "sel", "v")); // would make "<o sel=\"v\"/>" empty
+    EXPECT_FALSE(doc.SetAttributeAt(doc.GetCurrentIndex(), "sel", "v"));  // would make "<o sel=\"v\"/>" empty
     doc.FindElement("/r/a");
     ASSERT_TRUE(doc.SetAttributeAt(doc.GetCurrentIndex(), "y", "2"));
     doc.FindElement("/r/e");
@@ -356,4 +374,4 @@ TEST(EditOddMarkup, EditsReadBackAsTheyWereIndexed)
     EXPECT_INDEX_IN_STEP(doc);
 }
 
-} // namespace
+}  // namespace

@@ -50,7 +50,11 @@ TEST_F(Files, ThreeFormsReadAndWrittenBack)
          "UTF-16LE BOM + 4 wide chars to 4 bytes", "4 bytes to UTF-16LE BOM + 4 wide chars"},
         {"\xEF\xBB\xBF<a/>", "<a/>", CMarkupSTL::DocUtf8Bom, "UTF-8 BOM + 4 bytes", "UTF-8 BOM + 4 bytes"},
         {"<a/>", "<a/>", 0, "4 bytes", "4 bytes"},
-        {"<St\xe4""be/>", "<St\xe4""be/>", 0, "8 bytes", "8 bytes"},
+        {"<St\xe4"
+         "be/>",
+         "<St\xe4"
+         "be/>",
+         0, "8 bytes", "8 bytes"},
         {std::string("\xFF\xFE<\0\xe4\0/\0>\0\x3d\xd8\x00\xde", 14), "<\xc3\xa4/>\xf0\x9f\x98\x80",
          CMarkupSTL::DocUtf16LE, "UTF-16LE BOM + 6 wide chars to 9 bytes", "9 bytes to UTF-16LE BOM + 6 wide chars"},
     };
@@ -135,11 +139,11 @@ TEST(Utf, ConversionEdges)
     EXPECT_EQ(Utf16ToUtf8({'a', 0, 'b'}), "a");
     EXPECT_EQ(Utf16ToUtf8({'a', 0xD83D, 0}), "a");
     EXPECT_EQ(Utf16ToUtf8({0x20AC}), "\xe2\x82\xac");
-    EXPECT_EQ(Utf8ToUtf16("a\xc3(b"), (std::vector<uint16_t>{'a', '?', '(', 'b'}));
-    EXPECT_EQ(Utf8ToUtf16("\xe2\x82"), (std::vector<uint16_t>{'?'}));
-    EXPECT_EQ(Utf8ToUtf16(std::string_view("x\0y", 3)), (std::vector<uint16_t>{'x'}));
-    EXPECT_EQ(Utf8ToUtf16("\xf0\x9f\x98\x80"), (std::vector<uint16_t>{0xD83D, 0xDE00}));
-    EXPECT_EQ(Utf8ToUtf16("\xf7\xbf\xbf\xbf"), (std::vector<uint16_t>{'?'}));
+    EXPECT_EQ(Utf8ToUtf16("a\xc3(b"), (std::vector<uint16_t> {'a', '?', '(', 'b'}));
+    EXPECT_EQ(Utf8ToUtf16("\xe2\x82"), (std::vector<uint16_t> {'?'}));
+    EXPECT_EQ(Utf8ToUtf16(std::string_view("x\0y", 3)), (std::vector<uint16_t> {'x'}));
+    EXPECT_EQ(Utf8ToUtf16("\xf0\x9f\x98\x80"), (std::vector<uint16_t> {0xD83D, 0xDE00}));
+    EXPECT_EQ(Utf8ToUtf16("\xf7\xbf\xbf\xbf"), (std::vector<uint16_t> {'?'}));
 }
 
-} // namespace
+}  // namespace

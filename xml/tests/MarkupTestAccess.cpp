@@ -40,14 +40,13 @@ void DumpChildren(const CMarkupSTL& doc, int32_t parent, int depth, std::string&
          c = MarkupTestAccess::Record(doc, c).next) {
         const auto& r = MarkupTestAccess::Record(doc, c);
         out += doc.GetTagNameAt(c) + " " + std::to_string(MarkupTestAccess::Start(doc, c)) + " " +
-               std::to_string(r.length) + " " + std::to_string(r.startTagLength) + " " +
-               std::to_string(r.endTagLength) + ((r.flags & ElemUnended) ? " unended" : "") + " @" +
-               std::to_string(depth) + "\n";
+            std::to_string(r.length) + " " + std::to_string(r.startTagLength) + " " + std::to_string(r.endTagLength) +
+            ((r.flags & ElemUnended) ? " unended" : "") + " @" + std::to_string(depth) + "\n";
         DumpChildren(doc, c, depth + 1, out);
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string MarkupTestAccess::Dump(const CMarkupSTL& doc)
 {

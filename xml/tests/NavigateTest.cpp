@@ -39,9 +39,17 @@ TEST_F(Navigate, PredicatesFromBeforeFirstChild)
     const int32_t b = Index("/r/b");
     struct Case {
         const char* path;
-        int32_t found; // -1: not found
-    } cases[] = {{"a[2]", third}, {"a[3]", -1},   {"a[@x]", third}, {"a[@x='1']", third}, {"a[@x=\"1\"]", third},
-                 {"a[@x=1]", third}, {"a[@x='2']", -1}, {"*[2]", b},      {"c", -1},            {"A", -1}};
+        int32_t found;  // -1: not found
+    } cases[] = {{"a[2]", third},
+                 {"a[3]", -1},
+                 {"a[@x]", third},
+                 {"a[@x='1']", third},
+                 {"a[@x=\"1\"]", third},
+                 {"a[@x=1]", third},
+                 {"a[@x='2']", -1},
+                 {"*[2]", b},
+                 {"c", -1},
+                 {"A", -1}};
     for (const Case& c : cases) {
         CMarkupSTL probe(doc);
         const bool found = probe.FindElement(c.path);
@@ -116,7 +124,7 @@ TEST(NavigatePaths, UnclosedPredicateNeverReadsPastThePath)
     doc.SetDocument("<r><a x='1'/></r>");
     for (const char* path : {"/r/a[@x='1", "/r/a[@x", "/r/a[2", "/r/a[", "/r/a[@x=1", "/r/", "//", "/"}) {
         CMarkupSTL probe(doc);
-        probe.FindElement(path); // must not crash or overread
+        probe.FindElement(path);  // must not crash or overread
     }
     EXPECT_TRUE(doc.FindElement("//"));
     EXPECT_EQ(doc.GetTagName(), "r");
@@ -176,11 +184,15 @@ TEST(NavigateCursor, IntoOutOfAndResets)
 TEST(NavigateNames, ByteForByteAndCaseSensitive)
 {
     CMarkupSTL doc;
-    doc.SetDocument("<mavrost><St\xe4""be><Stab/></St\xe4""be><Staebe/></mavrost>");
-    EXPECT_TRUE(doc.FindElement("/mavrost/St\xe4""be/Stab"));
-    EXPECT_FALSE(doc.FindElement("/mavrost/St\xc3\xa4""be"));
+    doc.SetDocument("<mavrost><St\xe4"
+                    "be><Stab/></St\xe4"
+                    "be><Staebe/></mavrost>");
+    EXPECT_TRUE(doc.FindElement("/mavrost/St\xe4"
+                                "be/Stab"));
+    EXPECT_FALSE(doc.FindElement("/mavrost/St\xc3\xa4"
+                                 "be"));
     EXPECT_FALSE(doc.FindElement("/mavrost/stab"));
     EXPECT_FALSE(doc.FindElement("/mavrost/Sta"));
 }
 
-} // namespace
+}  // namespace

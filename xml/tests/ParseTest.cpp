@@ -11,7 +11,7 @@ struct ParseCase {
     const char* error;
 };
 
-class ParseCases : public ::testing::TestWithParam<ParseCase> {};
+class ParseCases : public ::testing::TestWithParam<ParseCase> { };
 
 TEST_P(ParseCases, ResultAndErrorText)
 {
@@ -24,48 +24,52 @@ TEST_P(ParseCases, ResultAndErrorText)
 INSTANTIATE_TEST_SUITE_P(
     Documents, ParseCases,
     ::testing::Values(
-        ParseCase{"", false, "Empty document"}, ParseCase{"<a/>", true, ""},
-        ParseCase{"text only", false, "No root element"}, ParseCase{"<a/><b/>", false, "Root element has sibling"},
-        ParseCase{"<a><b></a>", false, "End tag 'a' at offset 7 does not match start tag 'b' at offset 3"},
-        ParseCase{"<a></b></a>", false, "No start tag for end tag 'b' at offset 3"},
-        ParseCase{"<a><b><c/>", false, "Root element has sibling"}, ParseCase{"<a x='>'/>", true, ""},
-        ParseCase{"<?xml version=\"1.0\"?><!-- c --><!DOCTYPE a [<!ELEMENT a ANY>]><a/>", true, ""},
-        ParseCase{"<!DOCTYPE a [<!-- > --><!ATTLIST a x CDATA '>'>]><a/>", true, ""},
-        ParseCase{"<a><1/></a>", false, "Incorrect tag name character at offset 3"},
-        ParseCase{"<a><!-x></a>", false, "Incorrect comment tag at offset 3"},
-        ParseCase{"<a><![x></a>", false, "Incorrect tag at offset 3"},
-        ParseCase{"<a><!x></a>", false, "Incorrect ! tag at offset 3"},
-        ParseCase{"<!DOCTYPE a [<!ELEMENT a ANY><!x>]><a/>", false, "Incorrect ! tag at offset 28"},
-        ParseCase{"<1/>", false, "No root element"},
-        ParseCase{"<a><!-- open", false, "Comment at offset 3 unterminated"},
-        ParseCase{"<a><![CDATA[x", false, "CDATA Section at offset 3 unterminated"},
-        ParseCase{"<a><?pi", false, "Processing instruction at offset 3 unterminated"},
-        ParseCase{"<a></a", false, "Element end tag at offset 3 unterminated"},
-        ParseCase{"<a><b x='1", false, "Element tag at offset 3 unterminated"},
-        ParseCase{"<a/><!DOCTYPE a", false, "Doctype at offset 4 unterminated"},
-        ParseCase{"<a><", false, "tag at offset 3 unterminated"},
-        ParseCase{"<a>", false, "Element 'a' at offset 0 not ended"},
-        ParseCase{"<a><![CDATA[<b>]]></a>", true, ""},
-        ParseCase{"<St\xe4""be><Stab/></St\xe4""be>", true, ""},
-        ParseCase{"<a>x</A>", false, "No start tag for end tag 'A' at offset 4"}));
+        ParseCase {"", false, "Empty document"}, ParseCase {"<a/>", true, ""},
+        ParseCase {"text only", false, "No root element"}, ParseCase {"<a/><b/>", false, "Root element has sibling"},
+        ParseCase {"<a><b></a>", false, "End tag 'a' at offset 7 does not match start tag 'b' at offset 3"},
+        ParseCase {"<a></b></a>", false, "No start tag for end tag 'b' at offset 3"},
+        ParseCase {"<a><b><c/>", false, "Root element has sibling"}, ParseCase {"<a x='>'/>", true, ""},
+        ParseCase {"<?xml version=\"1.0\"?><!-- c --><!DOCTYPE a [<!ELEMENT a ANY>]><a/>", true, ""},
+        ParseCase {"<!DOCTYPE a [<!-- > --><!ATTLIST a x CDATA '>'>]><a/>", true, ""},
+        ParseCase {"<a><1/></a>", false, "Incorrect tag name character at offset 3"},
+        ParseCase {"<a><!-x></a>", false, "Incorrect comment tag at offset 3"},
+        ParseCase {"<a><![x></a>", false, "Incorrect tag at offset 3"},
+        ParseCase {"<a><!x></a>", false, "Incorrect ! tag at offset 3"},
+        ParseCase {"<!DOCTYPE a [<!ELEMENT a ANY><!x>]><a/>", false, "Incorrect ! tag at offset 28"},
+        ParseCase {"<1/>", false, "No root element"},
+        ParseCase {"<a><!-- open", false, "Comment at offset 3 unterminated"},
+        ParseCase {"<a><![CDATA[x", false, "CDATA Section at offset 3 unterminated"},
+        ParseCase {"<a><?pi", false, "Processing instruction at offset 3 unterminated"},
+        ParseCase {"<a></a", false, "Element end tag at offset 3 unterminated"},
+        ParseCase {"<a><b x='1", false, "Element tag at offset 3 unterminated"},
+        ParseCase {"<a/><!DOCTYPE a", false, "Doctype at offset 4 unterminated"},
+        ParseCase {"<a><", false, "tag at offset 3 unterminated"},
+        ParseCase {"<a>", false, "Element 'a' at offset 0 not ended"}, ParseCase {"<a><![CDATA[<b>]]></a>", true, ""},
+        ParseCase {"<St\xe4"
+                   "be><Stab/></St\xe4"
+                   "be>",
+                   true, ""},
+        ParseCase {"<a>x</A>", false, "No start tag for end tag 'A' at offset 4"}));
 
 TEST(Parse, UnendedElementKeepsItsStartTagAndParentSpansAll)
 {
     CMarkupSTL doc;
     doc.SetDocument("<a><b></a>");
-    EXPECT_EQ(MarkupTestAccess::Dump(doc), "document 10\n"
-                                           "a 0 10 3 4 @0\n"
-                                           "b 3 3 3 0 unended @1\n");
+    EXPECT_EQ(MarkupTestAccess::Dump(doc),
+              "document 10\n"
+              "a 0 10 3 4 @0\n"
+              "b 3 3 3 0 unended @1\n");
 }
 
 TEST(Parse, ChildrenOfUnendedElementsMoveUp)
 {
     CMarkupSTL doc;
     doc.SetDocument("<a><b><c/>");
-    EXPECT_EQ(MarkupTestAccess::Dump(doc), "document 10\n"
-                                           "a 0 3 3 0 unended @0\n"
-                                           "b 3 3 3 0 unended @0\n"
-                                           "c 6 4 4 0 @0\n");
+    EXPECT_EQ(MarkupTestAccess::Dump(doc),
+              "document 10\n"
+              "a 0 3 3 0 unended @0\n"
+              "b 3 3 3 0 unended @0\n"
+              "c 6 4 4 0 @0\n");
 }
 
 TEST(Parse, UnquotedValueBeforeSlashIsNotEmpty)
@@ -139,4 +143,4 @@ TEST(Parse, NewDocumentIsEmpty)
     EXPECT_FALSE(doc.FindElement(nullptr));
 }
 
-} // namespace
+}  // namespace

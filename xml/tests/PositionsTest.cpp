@@ -10,10 +10,7 @@ using mavrost::xml::SavedPositions;
 
 class Positions : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(doc.SetDocument("<r><a><b/><c/></a><d/></r>"));
-    }
+    void SetUp() override { ASSERT_TRUE(doc.SetDocument("<r><a><b/><c/></a><d/></r>")); }
     void ExpectCursor(int32_t parent, int32_t current, int32_t child)
     {
         EXPECT_EQ(doc.GetParentIndex(), parent);
@@ -97,8 +94,7 @@ TEST(SavedPositionTable, HashAndGrowth)
     table.Save("`c", 3, 1);
     EXPECT_EQ(table.Bucket(SavedPositions::Hash("ab")).size(), 14u);
     for (int i = 0; i < 12; ++i)
-        table.Save(std::string(1, static_cast<char>(0x62 - i)) + static_cast<char>(0x61 + i) + "-" +
-                       std::to_string(i),
+        table.Save(std::string(1, static_cast<char>(0x62 - i)) + static_cast<char>(0x61 + i) + "-" + std::to_string(i),
                    10 + i, 0);
     EXPECT_EQ(table.Find("ab")->element, 1);
     EXPECT_EQ(table.Find("ba")->element, 2);
@@ -141,4 +137,4 @@ TEST_F(Positions, ParseDropsAllAndRemovalDropsOnlyTheRemoved)
     EXPECT_FALSE(doc.RestorePosition("d"));
 }
 
-} // namespace
+}  // namespace

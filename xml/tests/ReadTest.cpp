@@ -82,9 +82,9 @@ TEST(TextCoding, Decoding)
     } cases[] = {
         {"&lt;&amp;&gt;&apos;&quot;", "<&>'\""},
         {"&#65;&#x42;", "AB"},
-        {"&#xE4;", "\xe4"},      // one ISO-8859-1 byte
+        {"&#xE4;", "\xe4"},  // one ISO-8859-1 byte
         {"&#228;", "\xe4"},
-        {"&#x20AC;", "&#x20AC;"}, // beyond ISO-8859-1: as written
+        {"&#x20AC;", "&#x20AC;"},  // beyond ISO-8859-1: as written
         {"&#0;", "&#0;"},
         {"&#;", "&#;"},
         {"&foo;", "&foo;"},
@@ -120,9 +120,9 @@ TEST(TextNumbers, LocaleFreeWithDecimalComma)
     struct Case {
         const char* text;
         double value;
-    } cases[] = {{"2,5", 2.5},    {"1,234,5", 1.234}, {"abc", 0.0}, {"", 0.0},       {"  -3.25e2x", -325.0},
-                 {"+4", 4.0},     {"7.", 7.0},        {".5", 0.5},  {"1e999", HUGE_VAL}, {"-1e999", -HUGE_VAL},
-                 {"1e-999", 0.0}, {"\t12", 12.0}};
+    } cases[] = {{"2,5", 2.5},           {"1,234,5", 1.234},    {"abc", 0.0},    {"", 0.0},
+                 {"  -3.25e2x", -325.0}, {"+4", 4.0},           {"7.", 7.0},     {".5", 0.5},
+                 {"1e999", HUGE_VAL},    {"-1e999", -HUGE_VAL}, {"1e-999", 0.0}, {"\t12", 12.0}};
     for (const Case& c : cases)
         EXPECT_EQ(TextToDouble(c.text), c.value) << c.text;
     EXPECT_FALSE(TextToBool("0"));
@@ -139,8 +139,10 @@ TEST(TextNumbers, PlainConversionEndsAtTheComma)
         const char* text;
         double number;
         int integer;
-    } cases[] = {{"2,5", 2.0, 2},      {" \n\t-12.75x", -12.75, -12}, {"+7", 7.0, 7},  {"+-5", 0.0, 0},
-                 {"abc", 0.0, 0},      {"", 0.0, 0},                 {".5", 0.5, 0},  {"3e2", 300.0, 3},
+    } cases[] = {{"2,5", 2.0, 2},        {" \n\t-12.75x", -12.75, -12},
+                 {"+7", 7.0, 7},         {"+-5", 0.0, 0},
+                 {"abc", 0.0, 0},        {"", 0.0, 0},
+                 {".5", 0.5, 0},         {"3e2", 300.0, 3},
                  {"1e999", HUGE_VAL, 1}, {"99999999999", 99999999999.0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(TextToNumber(c.text), c.number) << c.text;
@@ -148,4 +150,4 @@ TEST(TextNumbers, PlainConversionEndsAtTheComma)
     }
 }
 
-} // namespace
+}  // namespace

@@ -15,15 +15,17 @@ const std::string& ComponentDocument()
     static const std::string text = [] {
         std::string doc = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<mavrost>\r\n";
         const auto members = [&doc](int from, int to) {
-            doc += "<St\xe4""be>\r\n";
+            doc += "<St\xe4"
+                   "be>\r\n";
             for (int i = from; i < to; ++i) {
                 const std::string n = std::to_string(i);
                 doc += "<Stab Name=\"S" + n + "\" Quer=\"Q" + std::to_string(i % 7) +
-                       "\" Typ=\"Balken\"><L>5,25</L><Knoten A=\"K" + n + "\" E=\"K" + std::to_string(i + 1) +
-                       "\"/><Last Typ=\"Gleich\" Fall=\"G\">12.5 &amp; 3</Last><!-- Feld " + n +
-                       " --><Bemerkung>Stab " + n + " im Geschoss &lt;1&gt;, Achse A bis B</Bemerkung></Stab>\r\n";
+                    "\" Typ=\"Balken\"><L>5,25</L><Knoten A=\"K" + n + "\" E=\"K" + std::to_string(i + 1) +
+                    "\"/><Last Typ=\"Gleich\" Fall=\"G\">12.5 &amp; 3</Last><!-- Feld " + n + " --><Bemerkung>Stab " +
+                    n + " im Geschoss &lt;1&gt;, Achse A bis B</Bemerkung></Stab>\r\n";
             }
-            doc += "</St\xe4""be>\r\n";
+            doc += "</St\xe4"
+                   "be>\r\n";
         };
         members(0, 12500);
         doc += "<Nachweise Typ=\"EC2\">\r\n</Nachweise>\r\n";
@@ -64,8 +66,7 @@ BENCHMARK_CAPTURE(ParsePugixml, bytes, pugi::encoding_utf8)->Unit(benchmark::kMi
 
 // Writes 10 000 rows, one call of writeRow each, into the result section in
 // the middle of the document.
-template <typename WriteRow>
-void WriteResultRows(benchmark::State& state, WriteRow writeRow)
+template <typename WriteRow> void WriteResultRows(benchmark::State& state, WriteRow writeRow)
 {
     const std::string& text = ComponentDocument();
     for (auto _ : state) {
@@ -100,4 +101,4 @@ void AddResultElements(benchmark::State& state)
 }
 BENCHMARK(AddResultElements)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -37,7 +37,7 @@ void Read(CMarkupSTL& doc)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -131,6 +131,9 @@ TEST_F(Beispiele, UtilisationIsReportedPerPass)
 
 TEST(KonsolenBrowser, TerminalGetsUtf8)
 {
-    EXPECT_EQ(Latin1NachUtf8("St\xE4" "be"), "St\xC3\xA4" "be");
+    EXPECT_EQ(Latin1NachUtf8("St\xE4"
+                             "be"),
+              "St\xC3\xA4"
+              "be");
     EXPECT_EQ(Latin1NachUtf8("abc"), "abc");
 }

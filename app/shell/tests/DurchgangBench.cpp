@@ -16,10 +16,10 @@ std::string GrosserAuftrag()
     std::string bauteil = "<mavrost><Stäbe>";
     for (int i = 0; bauteil.size() < 1'000'000; ++i)
         bauteil += "<Stab Name='S" + std::to_string(i) +
-                   "' Querschnitt='R30/60' Material='C30/37'><Pos Name='0'/><Pos Name='3'/><Pos Name='6'/></Stab>";
+            "' Querschnitt='R30/60' Material='C30/37'><Pos Name='0'/><Pos Name='3'/><Pos Name='6'/></Stab>";
     bauteil += "</Stäbe><Rem><Fehler Text='Hinweis' Analyse='Ja'/></Rem></mavrost>";
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Ablauf><mavrost/></Ablauf><Eingabe>" + bauteil +
-           "</Eingabe></mavrost>";
+        "</Eingabe></mavrost>";
 }
 
 void BM_Durchgang1MB(benchmark::State& state)

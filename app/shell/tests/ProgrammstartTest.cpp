@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
     ProgrammStart();
     const std::string ordner(GetTempDir());
     const bool gemacht = !ordner.empty() && ordner.back() == '/' && fs::is_directory(ordner) &&
-                         fs::path(ordner).parent_path().parent_path() == tmp;
+        fs::path(ordner).parent_path().parent_path() == tmp;
     std::exit(gemacht ? 0 : 3);
 }
 

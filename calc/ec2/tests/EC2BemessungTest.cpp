@@ -36,7 +36,7 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
     for (const BrandDauer* d : {&b.Brand, &b.BrandGurt}) {
         EXPECT_TRUE(d->LastNiveaus.empty());
         EXPECT_EQ(d->Zeit, 0);
-        EXPECT_EQ(d->Beflammt, (std::array<bool, 4>{}));
+        EXPECT_EQ(d->Beflammt, (std::array<bool, 4> {}));
     }
     EXPECT_TRUE(b.RissBew.empty());
 
@@ -56,17 +56,28 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
         double wert;
         double erwartet;
     } werte[] = {
-        {"gamma_c", b.Beton.Material.Gamma, 1.0},   {"eta_1", b.Beton.Material.eta_1, 1.0},
-        {"eta_2", b.Beton.Material.eta_2, 1.0},     {"eta_E", b.Beton.Material.eta_E, 1.0},
-        {"alpha", b.Beton.Material.Alpha, 0},       {"rmx", q.rmx, 1.0},
-        {"rmy", q.rmy, 1.0},                        {"l01", q.l01, 300.0},
-        {"l02", q.l02, 300.0},                      {"Buegelwinkel", q.alpha, 90.0},
-        {"Druckstrebenwinkel", q.theta, 45.0},      {"LambdaE", q.LambdaE, 1.0},
-        {"Verformung", q.Verformungsverhaeltnis, 1.0}, {"Verformung2", q.Verformungsverhaeltnis2, 1.0},
-        {"Fliessen", q.FaktorFliessen, 1.0},        {"OhneFliessen", q.FaktorOhneFliessen, 1.0},
-        {"Torsion", q.FaktorTorsion, 1.0},          {"Luftfeuchte", q.Luftfeuchte, 64.5},
-        {"t0", q.t0, 21.0},                         {"t", q.t, 25000.0},
-        {"Kennwert", q.Kennwert, 4.0},              {"Transformation", q.Transformation.m[1][1], 1.0},
+        {"gamma_c", b.Beton.Material.Gamma, 1.0},
+        {"eta_1", b.Beton.Material.eta_1, 1.0},
+        {"eta_2", b.Beton.Material.eta_2, 1.0},
+        {"eta_E", b.Beton.Material.eta_E, 1.0},
+        {"alpha", b.Beton.Material.Alpha, 0},
+        {"rmx", q.rmx, 1.0},
+        {"rmy", q.rmy, 1.0},
+        {"l01", q.l01, 300.0},
+        {"l02", q.l02, 300.0},
+        {"Buegelwinkel", q.alpha, 90.0},
+        {"Druckstrebenwinkel", q.theta, 45.0},
+        {"LambdaE", q.LambdaE, 1.0},
+        {"Verformung", q.Verformungsverhaeltnis, 1.0},
+        {"Verformung2", q.Verformungsverhaeltnis2, 1.0},
+        {"Fliessen", q.FaktorFliessen, 1.0},
+        {"OhneFliessen", q.FaktorOhneFliessen, 1.0},
+        {"Torsion", q.FaktorTorsion, 1.0},
+        {"Luftfeuchte", q.Luftfeuchte, 64.5},
+        {"t0", q.t0, 21.0},
+        {"t", q.t, 25000.0},
+        {"Kennwert", q.Kennwert, 4.0},
+        {"Transformation", q.Transformation.m[1][1], 1.0},
     };
     for (const auto& w : werte)
         EXPECT_EQ(w.wert, w.erwartet) << w.name;

@@ -76,5 +76,5 @@ struct GleitkreisErgebnis {
     double mWandH = 0;
     double mWandStrH = 0;
     double mWandGes = 0;
-    double mu = 0;           // utilisation; 2000 marks terrain steeper than φ
+    double mu = 0;  // utilisation; 2000 marks terrain steeper than φ
 };

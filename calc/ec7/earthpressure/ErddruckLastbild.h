@@ -16,21 +16,21 @@ class NamensListe;
 // Coefficients of one wall edge against one terrain edge.
 struct ErddruckBeiwert {
     double K = 0;
-    double theta = 0;        // slip-plane inclination
-    double omega = 0;        // inclination of the pressure
+    double theta = 0;  // slip-plane inclination
+    double omega = 0;  // inclination of the pressure
     double kh = 0;
     double kv = 0;
     double Kc = 0;
     double kch = 0;
     double kcv = 0;
     double Verhaeltnis = 0;  // at rest only: at-rest kh over active kh
-    double Anteil = 0;       // share as a fraction
-    double Faktor = 0;       // increase factor applied to kh and kch
+    double Anteil = 0;  // share as a fraction
+    double Faktor = 0;  // increase factor applied to kh and kch
 };
 
 struct ErddruckOrdinate {
     // Registry positions of the load name, the designation and the load group.
-    std::array<int32_t, 3> Ids{};
+    std::array<int32_t, 3> Ids {};
     double e = 0;
     double e_h = 0;
     double e_v = 0;
@@ -41,7 +41,7 @@ struct ErddruckOrdinate {
 
 // One straight wall edge, from its upper end a to its lower end e.
 struct ErddruckLastbild {
-    explicit ErddruckLastbild(NamensListe* namen = nullptr) : Namen(namen) {}
+    explicit ErddruckLastbild(NamensListe* namen = nullptr) : Namen(namen) { }
 
     double a_x = 0;
     double a_y = 0;
@@ -49,7 +49,7 @@ struct ErddruckLastbild {
     double e_y = 0;
     // The run's name registry; not owned, so copies refer to the same one.
     NamensListe* Namen = nullptr;
-    std::vector<B2dPoint> Schnittpunkte;   // one per terrain edge
+    std::vector<B2dPoint> Schnittpunkte;  // one per terrain edge
     double Halbbreite = 0;
     double Basishoehe = 0;
     std::vector<ErddruckBeiwert> Beiwerte;  // one per terrain edge
@@ -72,7 +72,7 @@ struct ErddruckTiefenpunkt {
     ErddruckBeiwert Beiwert;
     ErddruckOrdinate Ordinate;
     double Wichte = 0;
-    int32_t Zone = 1;        // terrain edge that governs the pressure: 1 or 2
+    int32_t Zone = 1;  // terrain edge that governs the pressure: 1 or 2
 };
 
 // Working record of one wall edge for the soil-weight pressure.

@@ -9,7 +9,10 @@
 
 namespace {
 
-std::string S(const Ttext& t) { return std::string(t); }
+std::string S(const Ttext& t)
+{
+    return std::string(t);
+}
 
 TEST(GrundbauModell, DefaultsThatAreNotZero)
 {
@@ -35,8 +38,8 @@ TEST(GrundbauModell, DefaultsThatAreNotZero)
         {"Rand.ResGesamt.Faktor1", m.Rand.ResGesamt.Faktor1, 1.0},
         {"Wand.Teilresultierende[3].Faktor2", m.Wand.Teilresultierende[3].Faktor2, 1.0},
         {"Wand.Lamellenbreite", m.Wand.Lamellenbreite, 1.0},
-        {"GrundbauLast.Faktor1", GrundbauLast{}.Faktor1, 1.0},
-        {"GrundbauLast.Faktor2", GrundbauLast{}.Faktor2, 1.0},
+        {"GrundbauLast.Faktor1", GrundbauLast {}.Faktor1, 1.0},
+        {"GrundbauLast.Faktor2", GrundbauLast {}.Faktor2, 1.0},
         {"ErddruckTiefenpunkt.Zone", static_cast<double>(punkt.Zone), 1.0},
     };
     for (const Fall& f : zahlen)
@@ -47,10 +50,8 @@ TEST(GrundbauModell, DefaultsThatAreNotZero)
         bool ist;
     };
     const Schalter ein[] = {
-        {"Wand.Staendig", m.Wand.Staendig},
-        {"Wand.Daten.Staendig", m.Wand.Daten.Staendig},
-        {"Daten.Wand.Staendig", d.Wand.Staendig},
-        {"ErddruckLastbild.Aktiv", bild.Aktiv},
+        {"Wand.Staendig", m.Wand.Staendig},           {"Wand.Daten.Staendig", m.Wand.Daten.Staendig},
+        {"Daten.Wand.Staendig", d.Wand.Staendig},     {"ErddruckLastbild.Aktiv", bild.Aktiv},
         {"ErddruckGeometrie.Aktiv", geometrie.Aktiv},
     };
     for (const Schalter& f : ein)
@@ -88,7 +89,7 @@ TEST(GrundbauModell, NewModelHasNoRowsResultantsOrTablesSwitchedOn)
     for (int wort : m.Teilnachweis)
         EXPECT_EQ(wort, 0);
     EXPECT_EQ(S(m.Anschlusstyp), "");
-    EXPECT_EQ(S(ErddruckLastbild{}.Name), "");
+    EXPECT_EQ(S(ErddruckLastbild {}.Name), "");
 }
 
 // A model with something in every kind of list it owns.

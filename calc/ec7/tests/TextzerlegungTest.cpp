@@ -28,9 +28,9 @@ const Fall kFaelle[] = {
 TEST(Textzerlegung, SplitStringLiestWieZeilenweise)
 {
     for (const Fall& f : kFaelle) {
-        Teile teile{"vorher"};
+        Teile teile {"vorher"};
         SplitString(f.text, ';', teile);
-        Teile erwartet{"vorher"};
+        Teile erwartet {"vorher"};
         erwartet.insert(erwartet.end(), f.split.begin(), f.split.end());
         EXPECT_EQ(teile, erwartet) << '"' << f.text << '"';
     }
@@ -50,7 +50,7 @@ TEST(Textzerlegung, SplitStringToTextsGibtDieselbenStuecke)
 TEST(Textzerlegung, TokenizeStringMitUndOhneLeereStuecke)
 {
     for (const Fall& f : kFaelle) {
-        Teile mit{"vorher"}, ohne;
+        Teile mit {"vorher"}, ohne;
         EXPECT_EQ(TokenizeString(f.text, mit, ';', true), static_cast<int>(f.mitLeeren.size())) << '"' << f.text << '"';
         EXPECT_EQ(Teile(mit.begin() + 1, mit.end()), f.mitLeeren) << '"' << f.text << '"';
         EXPECT_EQ(TokenizeString(f.text, ohne, ';', false), static_cast<int>(f.ohneLeere.size()));

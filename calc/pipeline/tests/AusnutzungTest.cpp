@@ -87,8 +87,7 @@ TEST(AnalyseAusfuehren, DecisionTable)
         {"<mavrost><Analyse/></mavrost>", "<mavrost/>", false, 0, true},
         {"<mavrost><Analyse Wahl='Ja'/></mavrost>", "<mavrost/>", true, 1, true},
         {"<mavrost><Analyse/></mavrost>", "<mavrost><Regeln/></mavrost>", true, 1, true},
-        {"<mavrost><Analyse/></mavrost>", "<mavrost><Erg><Ausnutzung>1.2</Ausnutzung></Erg></mavrost>", true, 1,
-         true},
+        {"<mavrost><Analyse/></mavrost>", "<mavrost><Erg><Ausnutzung>1.2</Ausnutzung></Erg></mavrost>", true, 1, true},
         {"<mavrost/>", "<mavrost><Regeln/></mavrost>", true, 0, false},
     };
     for (const Fall& f : faelle) {

@@ -1,5 +1,5 @@
-#include "calc/pipeline/BerNachbearbeitung.h"
 #include "calc/pipeline/BerNachweis.h"
+#include "calc/pipeline/BerNachbearbeitung.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,15 @@ BerNachweis Gefuellt()
 {
     BerNachweis n;
     const Ttext BerNachweis::*felder[] = {
-        &BerNachweis::Variante,     &BerNachweis::StabName,  &BerNachweis::KnotenName,
-        &BerNachweis::PosName,      &BerNachweis::SeiteName, &BerNachweis::ZustandName,
-        &BerNachweis::NachweisName, &BerNachweis::Dir,       &BerNachweis::MinMax,
-        &BerNachweis::Kombination,  &BerNachweis::Typ,       &BerNachweis::ErgName,
-        &BerNachweis::MaxMin,       &BerNachweis::KonstruktionsregelTyp, &BerNachweis::BewArt,
-        &BerNachweis::NachweisArt,  &BerNachweis::Pfad,
+        &BerNachweis::Variante,     &BerNachweis::StabName,
+        &BerNachweis::KnotenName,   &BerNachweis::PosName,
+        &BerNachweis::SeiteName,    &BerNachweis::ZustandName,
+        &BerNachweis::NachweisName, &BerNachweis::Dir,
+        &BerNachweis::MinMax,       &BerNachweis::Kombination,
+        &BerNachweis::Typ,          &BerNachweis::ErgName,
+        &BerNachweis::MaxMin,       &BerNachweis::KonstruktionsregelTyp,
+        &BerNachweis::BewArt,       &BerNachweis::NachweisArt,
+        &BerNachweis::Pfad,
     };
     int i = 0;
     for (auto feld : felder) {

@@ -1,6 +1,6 @@
+#include "calc/pipeline/Berechnungsablauf.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
-#include "calc/pipeline/Berechnungsablauf.h"
 #include "platform/MessageQueue.h"
 #include "xml/XMLParser.h"
 
@@ -37,7 +37,7 @@ struct Job : BerJob {
 std::string Auftrag(const std::string& ablauf, const std::string& bauteil)
 {
     return "<mavrost><Ablauf><mavrost>" + ablauf + "</mavrost></Ablauf><Eingabe><mavrost>" + bauteil +
-           "</mavrost></Eingabe></mavrost>";
+        "</mavrost></Eingabe></mavrost>";
 }
 
 const std::string kStart = "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }";
@@ -71,10 +71,11 @@ struct Ablauf : ::testing::Test {
 TEST_F(Ablauf, AFailingStageSkipsTheGatedStagesButNotTheAnalysis)
 {
     Job job;
-    XMLParser ergebnis = Rechne(job, Auftrag("<Statik Typ='Schnittkraft'/><Nachweise Name='EC2'><Nachbearbeitung/>"
-                                             "</Nachweise><Analyse/>",
-                                             "<Stäbe/>"));
-    EXPECT_EQ(Status(ergebnis), (std::vector<std::string>{"Das Statiksystem Schnittkraft ist nicht verfügbar."}));
+    XMLParser ergebnis = Rechne(job,
+                                Auftrag("<Statik Typ='Schnittkraft'/><Nachweise Name='EC2'><Nachbearbeitung/>"
+                                        "</Nachweise><Analyse/>",
+                                        "<Stäbe/>"));
+    EXPECT_EQ(Status(ergebnis), (std::vector<std::string> {"Das Statiksystem Schnittkraft ist nicht verfügbar."}));
     EXPECT_EQ(job.Anzahl("{ \"Art\":\"Statik\", \"Text\":\"Stop\" }"), 1);
     EXPECT_EQ(job.Anzahl("{ \"Art\":\"Nachweis\", \"Text\":\"Start\" }"), 0);
     EXPECT_EQ(job.Anzahl(kStart), 1);
@@ -101,27 +102,28 @@ TEST_F(Ablauf, TheMeasureIsTheLargestSumOfTheListedPartialChecks)
         const char* gemeldet;
     };
     const Fall faelle[] = {
-        {"<Erg Name='T1'><Ausnutzung>2.5</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>4.0</Ausnutzung></Erg>",
-         "4.00"},
+        {"<Erg Name='T1'><Ausnutzung>2.5</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>4.0</Ausnutzung></Erg>", "4.00"},
         {"<Erg Name='T1'><Ausnutzung>0.5</Ausnutzung></Erg><Erg Name='T3'><Ausnutzung>9</Ausnutzung></Erg>", "0.00"},
     };
     for (const Fall& f : faelle) {
         Job job;
         // Without a fall the search goes on until the stop rule: seven passes.
-        Rechne(job, Auftrag("<Analyse><Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis>"
-                            "<Teilnachweis>T2</Teilnachweis></Teilnachweise></Bewehrungen></Analyse>",
-                            f.werte));
-        EXPECT_EQ(job.Anzahl(std::string("{ \"Art\":\"Ausnutzung\", \"Text\":\"") + f.gemeldet + "\" }"), 7)
-            << f.werte;
+        Rechne(job,
+               Auftrag("<Analyse><Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis>"
+                       "<Teilnachweis>T2</Teilnachweis></Teilnachweise></Bewehrungen></Analyse>",
+                       f.werte));
+        EXPECT_EQ(job.Anzahl(std::string("{ \"Art\":\"Ausnutzung\", \"Text\":\"") + f.gemeldet + "\" }"), 7) << f.werte;
     }
 }
 
 TEST_F(Ablauf, ErrorsOfThePassDocumentAreGatheredWithTheirMarkup)
 {
     Job job;
-    XMLParser ergebnis = Rechne(job, Auftrag("", "<Stäbe><Stab Name='S1'><Fehler Text='Stab &quot;S1&quot; zu kurz' "
-                                                 "Analyse='Ja'/></Stab></Stäbe>"));
-    EXPECT_EQ(Status(ergebnis), (std::vector<std::string>{"Stab \"S1\" zu kurz"}));
+    XMLParser ergebnis = Rechne(job,
+                                Auftrag("",
+                                        "<Stäbe><Stab Name='S1'><Fehler Text='Stab &quot;S1&quot; zu kurz' "
+                                        "Analyse='Ja'/></Stab></Stäbe>"));
+    EXPECT_EQ(Status(ergebnis), (std::vector<std::string> {"Stab \"S1\" zu kurz"}));
     EXPECT_TRUE(job.nachrichten.empty());
 }
 
@@ -138,8 +140,7 @@ TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)
 {
     platform::ThreadQueue();
     platform::Message m;
-    while (platform::PeekMessage(m)) {
-    }
+    while (platform::PeekMessage(m)) { }
     const char* jobs[] = {"kein XML", "<mavrost><Ablauf><mavrost/></Ablauf></mavrost>",
                           "<mavrost><Ablauf><mavrost><Nachweise Name='X&apos;Y'/></mavrost></Ablauf>"
                           "<Eingabe><mavrost/></Eingabe></mavrost>"};
@@ -160,5 +161,5 @@ TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)
     BerechnungsThread(&norm);
     XMLParser antwort;
     antwort.SetDocument(norm.daten.c_str());
-    EXPECT_EQ(Status(antwort), (std::vector<std::string>{"Unbekannte Nachweisnorm 'X'Y'."}));
+    EXPECT_EQ(Status(antwort), (std::vector<std::string> {"Unbekannte Nachweisnorm 'X'Y'."}));
 }

@@ -1,7 +1,7 @@
+#include "calc/pipeline/Fabriken.h"
 #include "calc/ec2/BerNachEC2Koecher.h"
 #include "calc/ec3/BerNachEC3.h"
 #include "calc/ec9/BerNachEC9.h"
-#include "calc/pipeline/Fabriken.h"
 #include "calc/reinforcement/BerAnalyseEC.h"
 #include "calc/reinforcement/BerWahlEC.h"
 #include "calc/statics/BerStaSysteme.h"
@@ -21,8 +21,7 @@ XMLParser Doc(const std::string& body)
     return doc;
 }
 
-template <class T>
-const char* Klasse(const T* p)
+template <class T> const char* Klasse(const T* p)
 {
     return p ? typeid(*p).name() : "null";
 }
@@ -36,10 +35,8 @@ TEST(Fabriken, StaticsByType)
         const std::type_info& klasse;
     };
     const Fall faelle[] = {
-        {"Fem", typeid(BerStaFem)},
-        {"Stab", typeid(BerStaRahmen)},
-        {"Schnittkraft", typeid(BerStaSK)},
-        {"Durchstanznachweis", typeid(BerStaSK)},
+        {"Fem", typeid(BerStaFem)},         {"Stab", typeid(BerStaRahmen)},
+        {"Schnittkraft", typeid(BerStaSK)}, {"Durchstanznachweis", typeid(BerStaSK)},
         {"Grundbau", typeid(BerStaGB)},
     };
     for (const Fall& f : faelle) {

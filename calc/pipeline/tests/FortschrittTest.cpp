@@ -1,5 +1,5 @@
-#include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Fortschritt.h"
+#include "calc/pipeline/BerJob.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ struct AufzeichnenderJob : BerJob {
     std::vector<std::string> nachrichten;
     bool seiteDa = true;
     std::string& Daten() override { return daten; }
-    void SendAnswer() override {}
+    void SendAnswer() override { }
     bool ExecuteJSArg(const char* funktion, const char* text) override
     {
         EXPECT_STREQ(funktion, "XmlHttpFeedback");
@@ -33,12 +33,13 @@ TEST(Fortschritt, StartAndStopAroundAStageWithItsReports)
         f.Melde("Ausnutzung", "2.50");
     }
     FortschrittInfo("", &job);
-    EXPECT_EQ(job.nachrichten, (std::vector<std::string>{
-                                   "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }",
-                                   "{ \"Art\":\"Ausnutzung\", \"Text\":\"2.50\" }",
-                                   "{ \"Art\":\"Analyse\", \"Text\":\"Stop\" }",
-                                   "{\"Art\":\"Info\", \"Text\":\"\"}",
-                               }));
+    EXPECT_EQ(job.nachrichten,
+              (std::vector<std::string> {
+                  "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }",
+                  "{ \"Art\":\"Ausnutzung\", \"Text\":\"2.50\" }",
+                  "{ \"Art\":\"Analyse\", \"Text\":\"Stop\" }",
+                  "{\"Art\":\"Info\", \"Text\":\"\"}",
+              }));
 }
 
 TEST(Fortschritt, NothingWithoutJobOrWhenInactive)

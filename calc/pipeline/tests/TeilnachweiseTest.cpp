@@ -1,5 +1,5 @@
-#include "calc/pipeline/BerNachweis.h"
 #include "calc/pipeline/Teilnachweise.h"
+#include "calc/pipeline/BerNachweis.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +9,19 @@
 
 namespace {
 
-const char* kStruktur =
-    "<mavrost><TeilNachweise>"
-    "<Detailstufen><Detailstufe Wert='2'><Gruppe Name='G1'/></Detailstufe>"
-    "<Detailstufe><Gruppe Name='G2'/><Gruppe Name='Fehlt'/></Detailstufe>"
-    "<Detailstufe Wert='3'><Gruppe Name='G3'/></Detailstufe></Detailstufen>"
-    "<Gruppen>"
-    "<Gruppe Name='G1'><Teilergebnis Name='Biegung' Bezeichnung='Biegung mit L&#228;ngskraft'>"
-    "<Kriterium Name='Stab'/><Kriterium Name='Pos'/><Kriterium Name='T1'/></Teilergebnis></Gruppe>"
-    "<Gruppe Name='G2'><Teilergebnis Name='Schub'><Kriterium Name='Zustand'/><Kriterium Name='T2'/>"
-    "</Teilergebnis></Gruppe>"
-    "<Gruppe Name='G3'><Teilergebnis Name='Nw'><Kriterium Name='NachweisKriterien'/>"
-    "<Kriterium Name='Kombination'/><Kriterium Name='T1'/></Teilergebnis></Gruppe>"
-    "<Gruppe Name='G2'><Teilergebnis Name='Riss'><Kriterium Name='T3'/></Teilergebnis></Gruppe>"
-    "</Gruppen></TeilNachweise></mavrost>";
+const char* kStruktur = "<mavrost><TeilNachweise>"
+                        "<Detailstufen><Detailstufe Wert='2'><Gruppe Name='G1'/></Detailstufe>"
+                        "<Detailstufe><Gruppe Name='G2'/><Gruppe Name='Fehlt'/></Detailstufe>"
+                        "<Detailstufe Wert='3'><Gruppe Name='G3'/></Detailstufe></Detailstufen>"
+                        "<Gruppen>"
+                        "<Gruppe Name='G1'><Teilergebnis Name='Biegung' Bezeichnung='Biegung mit L&#228;ngskraft'>"
+                        "<Kriterium Name='Stab'/><Kriterium Name='Pos'/><Kriterium Name='T1'/></Teilergebnis></Gruppe>"
+                        "<Gruppe Name='G2'><Teilergebnis Name='Schub'><Kriterium Name='Zustand'/><Kriterium Name='T2'/>"
+                        "</Teilergebnis></Gruppe>"
+                        "<Gruppe Name='G3'><Teilergebnis Name='Nw'><Kriterium Name='NachweisKriterien'/>"
+                        "<Kriterium Name='Kombination'/><Kriterium Name='T1'/></Teilergebnis></Gruppe>"
+                        "<Gruppe Name='G2'><Teilergebnis Name='Riss'><Kriterium Name='T3'/></Teilergebnis></Gruppe>"
+                        "</Gruppen></TeilNachweise></mavrost>";
 
 class GruppenCheck : public BerNachweis {
 public:
@@ -91,10 +90,10 @@ TEST_F(Struktur, GroupKeysOfAResultTable)
     n.PosName = "P2";
     n.ZustandName = "GZT";
     n.Kombination = "K1";
-    EXPECT_EQ(Schluessel(n, "T1"), (std::vector<std::string>{"S1P2Biegung/2", "K1Nw/3K"}));
-    EXPECT_EQ(Schluessel(n, "T2"), (std::vector<std::string>{"GZTSchub/0"}));
+    EXPECT_EQ(Schluessel(n, "T1"), (std::vector<std::string> {"S1P2Biegung/2", "K1Nw/3K"}));
+    EXPECT_EQ(Schluessel(n, "T2"), (std::vector<std::string> {"GZTSchub/0"}));
     n.namen = {"A", "B"};
-    EXPECT_EQ(Schluessel(n, "T1"), (std::vector<std::string>{"S1P2Biegung/2", "K1NwA/3K", "K1NwB/3K"}));
+    EXPECT_EQ(Schluessel(n, "T1"), (std::vector<std::string> {"S1P2Biegung/2", "K1NwA/3K", "K1NwB/3K"}));
     EXPECT_TRUE(Schluessel(n, "T9").empty());
 }
 

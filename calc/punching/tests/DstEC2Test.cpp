@@ -19,7 +19,7 @@ struct DstEC2Fixture : ::testing::Test {
     DstEC2Fixture()
     {
         auto* aussen = new RundschnittRechteck(40, 30);
-        aussen->Gesamt.Add(std::make_unique<B2dLine>(B2dPoint{20, 15}, B2dPoint{-20, 15}));
+        aussen->Gesamt.Add(std::make_unique<B2dLine>(B2dPoint {20, 15}, B2dPoint {-20, 15}));
         quelle.Rundschnitte[Ttext("0")].reset(aussen);
         auto* basis = new RundschnittRechteck(40, 30);
         basis->Abstand = 36;
@@ -47,8 +47,10 @@ TEST(DstEC2, NewRecordIsEmptyWithTheFixedLayerFlags)
         const SlabReinforcementRecord& r;
         bool richtungY;
         bool oben;
-    } const lagen[] = {
-        {d.ObenX, false, true}, {d.UntenX, false, false}, {d.ObenY, true, true}, {d.UntenY, true, false}};
+    } const lagen[] = {{d.ObenX, false, true},
+                       {d.UntenX, false, false},
+                       {d.ObenY, true, true},
+                       {d.UntenY, true, false}};
     for (const auto& l : lagen) {
         EXPECT_EQ(l.r.RichtungY, l.richtungY);
         EXPECT_EQ(l.r.Oben, l.oben);

@@ -31,8 +31,8 @@ TEST(Rundschnitt, CloneKeepsTheClassItsDimensionsAndOwnsItsContoursAndLinks)
     RundschnittRund quelle(50);
     quelle.Abstand = 36;
     quelle.ex = 12;
-    quelle.Gesamt.Add(std::make_unique<B2dArc>(B2dPoint{0, 0}, 61, 0, 1.5707963267950003));
-    quelle.Schatten.Add(std::make_unique<B2dLine>(B2dPoint{1, 0}, B2dPoint{0, 1}));
+    quelle.Gesamt.Add(std::make_unique<B2dArc>(B2dPoint {0, 0}, 61, 0, 1.5707963267950003));
+    quelle.Schatten.Add(std::make_unique<B2dLine>(B2dPoint {1, 0}, B2dPoint {0, 1}));
     quelle.WirksameBuegel.Reihe = 2;
     quelle.WirksameBuegel.Punkte = {{70, 0}, {0, 70}};
 

@@ -48,12 +48,9 @@ TEST(BewVerlegung, RowPositionsFollowAlignmentAndHiddenEnds)
         double erstesX;
     };
     const Fall faelle[] = {
-        {100, BewVerlegungReihe::mittig, true, 5, 0},
-        {100, BewVerlegungReihe::mittig, false, 4, 25},
-        {100, BewVerlegungReihe::mitteVar1, true, 4, 12.5},
-        {110, BewVerlegungReihe::links, true, 5, 0},
-        {110, BewVerlegungReihe::rechts, true, 5, 10},
-        {110, BewVerlegungReihe::mittig, true, 5, 5},
+        {100, BewVerlegungReihe::mittig, true, 5, 0},       {100, BewVerlegungReihe::mittig, false, 4, 25},
+        {100, BewVerlegungReihe::mitteVar1, true, 4, 12.5}, {110, BewVerlegungReihe::links, true, 5, 0},
+        {110, BewVerlegungReihe::rechts, true, 5, 10},      {110, BewVerlegungReihe::mittig, true, 5, 5},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.laenge + f.ausrichtung);
@@ -166,7 +163,7 @@ TEST(BewLaenge, ArcChordsAndLength)
 {
     BewBogen bogen;
     bogen.Radius = 10;
-    for (auto [delta, sehnen] : {std::pair{0.0, 1u}, {19.9, 1u}, {20.0, 2u}, {90.0, 5u}, {-90.0, 6u}}) {
+    for (auto [delta, sehnen] : {std::pair {0.0, 1u}, {19.9, 1u}, {20.0, 2u}, {90.0, 5u}, {-90.0, 6u}}) {
         bogen.DeltaWinkel = delta;
         std::vector<B3dPoint> v;
         bogen.AppendPunkte3D(v);
@@ -236,7 +233,8 @@ TEST(Bewehrung, DrawingLabelOfALayout)
     EXPECT_NEAR(reihe.GetAsvorhAnzeige(0), 100.0 / 15 * 1.131, 1e-12);
     EXPECT_STREQ(reihe.GetAsBeschriftung(1), "<Text></Text>");
 
-    const Bewehrung buegel = Posten("Bewehrungsstäbe", new BewVerlegungReihe(Reihe(100, 15, BewVerlegungReihe::mittig)), "Bügel");
+    const Bewehrung buegel =
+        Posten("Bewehrungsstäbe", new BewVerlegungReihe(Reihe(100, 15, BewVerlegungReihe::mittig)), "Bügel");
     EXPECT_NEAR(buegel.GetAsvorhAnzeige(0), 2 * 100.0 / 15 * 1.131, 1e-12);
     EXPECT_STREQ(buegel.GetAsBeschriftung(0), "<Text>7 Bü Ø 10&lt; /  15.0</Text>");
 

@@ -135,7 +135,7 @@ TEST(Bewehrungsanordnung, GroupSumsMatchBarFunctionAndTensionAndCountALayerOnce)
     a.Bewehrungen.push_back(Reihe("S1", 5, 0, 2, 100));  // compression
     a.Bewehrungen.push_back(Reihe("S1", 5, 1, 2, 2.0));
     a.Bewehrungen.push_back(Reihe("S1", 5, 1, 1, 1.0));  // layer 1 again, after layer 2
-    a.Bewehrungen.emplace_back();                        // no layouts: in no group
+    a.Bewehrungen.emplace_back();  // no layouts: in no group
     a.Bewehrungen.back().Funktion = 5;
     a.Bewehrungen.back().ZugDruck = 1;
 

@@ -12,7 +12,8 @@ namespace {
 Bewehrungsanordnung Lies(const std::string& bewehrungen)
 {
     CMarkupSTL doc;
-    EXPECT_TRUE(doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
+    EXPECT_TRUE(
+        doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
     Bewehrungsanordnung a;
     BewehrungsanordnungFromXML(doc, a);
     return a;
@@ -24,7 +25,8 @@ const char* kStab =
     "<Stab Typ='Längs'><lbdBeginn>10,5</lbdBeginn>"
     "<Definition Name='12'><ds>1.2</ds><As>1.131</As><Gewicht>0.888</Gewicht></Definition>"
     "<Biegeform Typ='Gerade'><Einfügepunkt>1</Einfügepunkt>"
-    "<Länge Typ='Gerade' Tragend='Nein' Winkel='12,5'>12,5</Länge><Länge Typ='Bogen' Tragend='nein' DeltaWinkel='90'>r</Länge>"
+    "<Länge Typ='Gerade' Tragend='Nein' Winkel='12,5'>12,5</Länge><Länge Typ='Bogen' Tragend='nein' "
+    "DeltaWinkel='90'>r</Länge>"
     "</Biegeform></Stab></Eisen>"
     "<Verlegung Name='V1' Typ='Reihe' Ausrichtung='links' Aserf='3,5'><Stab>S1</Stab><Abstand>25</Abstand>"
     "<ErstesEisenSichtbar>nein</ErstesEisenSichtbar><Richtung>90</Richtung>"
@@ -87,9 +89,9 @@ TEST(BewehrungXML, ReadsItemBarAndLayouts)
 
 TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
 {
-    const Bewehrungsanordnung a = Lies(
-        "<Bewehrung Name='M'><Eisen Typ='Matte' Name='Q257A'><Stab Typ='Quer'><Definition><Lagerlänge>230</Lagerlänge></Definition></Stab>"
-        "<Stab Typ='Längs'/></Eisen></Bewehrung><Bewehrung Name='leer'/>");
+    const Bewehrungsanordnung a = Lies("<Bewehrung Name='M'><Eisen Typ='Matte' Name='Q257A'><Stab "
+                                       "Typ='Quer'><Definition><Lagerlänge>230</Lagerlänge></Definition></Stab>"
+                                       "<Stab Typ='Längs'/></Eisen></Bewehrung><Bewehrung Name='leer'/>");
     ASSERT_EQ(a.Bewehrungen.size(), 2u);
     ASSERT_TRUE(a.Bewehrungen[0].Eisen);
     EXPECT_STREQ(a.Bewehrungen[0].Eisen->TypeName(), "Matte");
@@ -103,6 +105,7 @@ TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
     BewehrungsanordnungFromXML(ohne, leer);
     EXPECT_TRUE(leer.Bewehrungen.empty());
 
-    EXPECT_THROW(Lies("<Bewehrung><Eisen><Stab Typ='Längs'><Biegeform Typ='Gerade'><Länge/></Biegeform></Stab></Eisen></Bewehrung>"),
+    EXPECT_THROW(Lies("<Bewehrung><Eisen><Stab Typ='Längs'><Biegeform "
+                      "Typ='Gerade'><Länge/></Biegeform></Stab></Eisen></Bewehrung>"),
                  std::runtime_error);
 }

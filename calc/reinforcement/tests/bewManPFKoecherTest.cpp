@@ -15,12 +15,9 @@ TEST(bewManPFKoecher, NewManagerStartsFromTheBaseStateAndTheMiddleAlignment)
         const Ttext& wert;
         const char* erwartet;
     } texte[] = {
-        {"Ausrichtung", m.Ausrichtung, "mittig"},
-        {"FormText", m.FormText, ""},
-        {"KoecherTyp", m.KoecherTyp, ""},
-        {"HakenEin", m.HakenEin, ""},
-        {"AktivElement", m.AktivElement, ""},
-        {"FormPfad", m.FormPfad, "/mavrost/BewMan"},
+        {"Ausrichtung", m.Ausrichtung, "mittig"}, {"FormText", m.FormText, ""},
+        {"KoecherTyp", m.KoecherTyp, ""},         {"HakenEin", m.HakenEin, ""},
+        {"AktivElement", m.AktivElement, ""},     {"FormPfad", m.FormPfad, "/mavrost/BewMan"},
     };
     for (const auto& t : texte)
         EXPECT_EQ(std::string(t.wert), t.erwartet) << t.feld;
@@ -32,13 +29,28 @@ TEST(bewManPFKoecher, NewManagerStartsFromTheBaseStateAndTheMiddleAlignment)
 
     // A new manager has read no geometry and no dialog: the cover too starts at 0.
     const double bewManPFKoecher::*reale[] = {
-        &bewManPFKoecher::c1, &bewManPFKoecher::c2, &bewManPFKoecher::c3, &bewManPFKoecher::c4,
-        &bewManPFKoecher::h, &bewManPFKoecher::Mass1, &bewManPFKoecher::Mass2,
-        &bewManPFKoecher::Haken, &bewManPFKoecher::HakenWinkel, &bewManPFKoecher::WandbreiteLinks,
-        &bewManPFKoecher::WandbreiteRechts, &bewManPFKoecher::WandbreiteVorne,
-        &bewManPFKoecher::WandbreiteHinten, &bewManPFKoecher::LochX, &bewManPFKoecher::LochY,
-        &bewManPFKoecher::Koecherhoehe, &bewManPFKoecher::Einbindetiefe, &bewManPFKoecher::la,
-        &bewManPFKoecher::lb, &bewManPFKoecher::lc, &bewManPFKoecher::ld, &bewManPFKoecher::ds,
+        &bewManPFKoecher::c1,
+        &bewManPFKoecher::c2,
+        &bewManPFKoecher::c3,
+        &bewManPFKoecher::c4,
+        &bewManPFKoecher::h,
+        &bewManPFKoecher::Mass1,
+        &bewManPFKoecher::Mass2,
+        &bewManPFKoecher::Haken,
+        &bewManPFKoecher::HakenWinkel,
+        &bewManPFKoecher::WandbreiteLinks,
+        &bewManPFKoecher::WandbreiteRechts,
+        &bewManPFKoecher::WandbreiteVorne,
+        &bewManPFKoecher::WandbreiteHinten,
+        &bewManPFKoecher::LochX,
+        &bewManPFKoecher::LochY,
+        &bewManPFKoecher::Koecherhoehe,
+        &bewManPFKoecher::Einbindetiefe,
+        &bewManPFKoecher::la,
+        &bewManPFKoecher::lb,
+        &bewManPFKoecher::lc,
+        &bewManPFKoecher::ld,
+        &bewManPFKoecher::ds,
         &bewManPFKoecher::Betondeckung,
     };
     for (std::size_t i = 0; i < std::size(reale); ++i)

@@ -20,7 +20,7 @@ berQuer Rectangle20x40()
     return q;
 }
 
-} // namespace
+}  // namespace
 
 TEST(BaseReading, EmptyStateReadsZerosAndNoExposure)
 {
@@ -50,7 +50,7 @@ TEST(BaseReading, ChildrenInAnyOrderWithDecimalCommaAndExactExposureTexts)
     EXPECT_TRUE(q->alfGiven);
     EXPECT_EQ(q->alf, 0.0);
     EXPECT_EQ(q->Brandschutz, 3);
-    EXPECT_FALSE(q->Oben); // "ein" is not "Ein"
+    EXPECT_FALSE(q->Oben);  // "ein" is not "Ein"
     EXPECT_TRUE(q->Unten);
     EXPECT_FALSE(q->Links);
     EXPECT_TRUE(q->Rechts);
@@ -104,8 +104,8 @@ TEST(Compute, StatedValuesWinAndPairsAreFilledTogether)
 {
     berQuer q = Rectangle20x40();
     q.A = 750;
-    q.I2 = 5; // I3 missing: both recomputed
-    q.Wy = 1e-11; // below the zero test: recomputed
+    q.I2 = 5;  // I3 missing: both recomputed
+    q.Wy = 1e-11;  // below the zero test: recomputed
     q.Compute();
     EXPECT_EQ(q.A, 750);
     EXPECT_NEAR(q.I2, 106666.6667, 1e-3);
@@ -123,7 +123,7 @@ TEST(Compute, GivenAngleIsKeptAndTurnsOnlyThePrincipalAxes)
     const auto [p1, p2] = q.outline.PrincipalMoments();
     EXPECT_DOUBLE_EQ(q.I2, p1);
     EXPECT_DOUBLE_EQ(q.I3, p2);
-    EXPECT_EQ(q.axes[0].ya, q.axes[0].ye); // "y" stays horizontal
+    EXPECT_EQ(q.axes[0].ya, q.axes[0].ye);  // "y" stays horizontal
     const SectionAxis& a2 = q.axes[2];
     EXPECT_NEAR(AxisAngle(a2), 10, 1e-9);
 }
@@ -148,7 +148,7 @@ TEST(Compute, EqualLegAngleGetsItsPrincipalAxesAt45Degrees)
     berQuer q;
     B2dCornerPolygonList list;
     auto& p = list.Add(false);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {10, 0}, {10, 1}, {1, 1}, {1, 10}, {0, 10}})
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {10, 0}, {10, 1}, {1, 1}, {1, 10}, {0, 10}})
         p.Add(x, y);
     q.referencePoint = {0, 0};
     q.BuildRegion(list, true);

@@ -13,7 +13,7 @@ namespace {
 std::string Faces(const char* oben, const char* unten, const char* links, const char* rechts)
 {
     return std::string("<Oben>") + oben + "</Oben><Unten>" + unten + "</Unten><Links>" + links + "</Links><Rechts>" +
-           rechts + "</Rechts>";
+        rechts + "</Rechts>";
 }
 
 void ExpectPart(const PlatePart& p, double x1, double y1, double x2, double y2)
@@ -24,13 +24,12 @@ void ExpectPart(const PlatePart& p, double x1, double y1, double x2, double y2)
     EXPECT_NEAR(p.y2, y2, 1e-9);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Rectangle, FireSectionFactorFromTheExposedFaces)
 {
     // b = 30, h = 60, A = 1800 stated.
-    struct Case
-    {
+    struct Case {
         const char* o;
         const char* u;
         const char* l;
@@ -42,15 +41,13 @@ TEST(Rectangle, FireSectionFactorFromTheExposedFaces)
         {"Ein", "Ein", "Aus", "Aus", 60},  {"Aus", "Aus", "Ein", "Ein", 120}, {"Ein", "Aus", "Aus", "Ein", 90},
         {"Aus", "Ein", "Aus", "Aus", 30},  {"Aus", "Aus", "Aus", "Ein", 60},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         auto q = Read<berQuerBalken>("Rechteck", "<b>30</b><h>60</h><A>1800</A>" + Faces(c.o, c.u, c.l, c.r));
         EXPECT_NEAR(q->AmV, c.perimeter * 100 / 1800, 1e-9) << c.o << c.u << c.l << c.r;
         EXPECT_EQ(q->AmVFactor, 1.0);
     }
-    for (const auto& faces : {Faces("Aus", "Aus", "Aus", "Aus"), Faces("Ein", "Ein", "Ein", "ein"),
-                              std::string("<Oben>Ein</Oben>")})
-    {
+    for (const auto& faces :
+         {Faces("Aus", "Aus", "Aus", "Aus"), Faces("Ein", "Ein", "Ein", "ein"), std::string("<Oben>Ein</Oben>")}) {
         auto q = Read<berQuerBalken>("Rechteck", "<b>30</b><h>60</h><A>1800</A>" + faces);
         EXPECT_EQ(q->AmV, 0.0) << faces;
         EXPECT_EQ(q->AmVFactor, 0.0);
@@ -79,8 +76,7 @@ TEST(Rectangle, OutlineAndPlatePartsCentredOnTheShifts)
     ExpectPart(q->partsOuter[0], 15, -30, -15, -30);
     ExpectPart(q->partsInner[0], 15, 30, -15, 30);
     ExpectPart(q->partsCentre[0], 15, 0, -15, 0);
-    for (const PlatePart* p : {&q->partsOuter[0], &q->partsInner[0], &q->partsCentre[0]})
-    {
+    for (const PlatePart* p : {&q->partsOuter[0], &q->partsInner[0], &q->partsCentre[0]}) {
         EXPECT_EQ(p->c, 30);
         EXPECT_EQ(p->t, 60);
         EXPECT_EQ(p->ct, 0.5);
@@ -97,8 +93,7 @@ TEST(Rectangle, OutlineAndPlatePartsCentredOnTheShifts)
 
 TEST(Rectangle, MissingOrNegativeDimensionGivesNoOutlineAndNoParts)
 {
-    for (const char* state : {"<h>60</h>", "<b>-30</b><h>60</h>"})
-    {
+    for (const char* state : {"<h>60</h>", "<b>-30</b><h>60</h>"}) {
         auto q = Read<berQuerBalken>("Rechteck", state);
         EXPECT_EQ(q->b, 0.0);
         EXPECT_EQ(q->outline.Count(), 0);
@@ -126,9 +121,10 @@ TEST(Rectangle, StoredOutlineIsReadNotRebuiltAndStillGivesItsParts)
 
 TEST(Corbel, ReadsColumnAndCorbelDimensions)
 {
-    auto q = Read<berQuerKonsole>("Konsole", "<St\xfctze><Breite>40</Breite></St\xfctze>"
-                                             "<Konsole><b>35</b><a>20</a><ac>25</ac><hc>50</hc><bw>30</bw><aw>5</aw>"
-                                             "</Konsole>");
+    auto q = Read<berQuerKonsole>("Konsole",
+                                  "<St\xfctze><Breite>40</Breite></St\xfctze>"
+                                  "<Konsole><b>35</b><a>20</a><ac>25</ac><hc>50</hc><bw>30</bw><aw>5</aw>"
+                                  "</Konsole>");
     EXPECT_EQ(q->Breite, 40);
     EXPECT_EQ(q->b, 30);
     EXPECT_EQ(q->h, 50);
@@ -151,8 +147,7 @@ TEST(Circle, FireFactorOnlyFromTheTopAndOnePartPerArray)
     EXPECT_NEAR(q->AmV, 20, 1e-4);
     ASSERT_EQ(q->outline.Count(), 1);
     EXPECT_NEAR(q->outline.Area(), 100 * std::numbers::pi, 1e-9);
-    for (const auto* parts : {&q->partsOuter, &q->partsInner, &q->partsCentre})
-    {
+    for (const auto* parts : {&q->partsOuter, &q->partsInner, &q->partsCentre}) {
         ASSERT_EQ(parts->size(), 1u);
         EXPECT_EQ((*parts)[0].c, 20);
         EXPECT_EQ((*parts)[0].ct, 1);
@@ -179,11 +174,14 @@ TEST(Slab, StripOneMetreWideAndNegativeThicknessClamped)
 TEST(Punching, ReadsColumnEdgesAndOpenings)
 {
     auto q = Read<berQuerDurchstanzen>(
-        "Durchstanzen", "<Durchstanzen St\xfctzenform=\"Rechteck\"><beta>1,15</beta><ly>500</ly><lx>600</lx>"
-                        "<ry Rand=\"Ein\">20</ry><rx Rand=\"Aus\">30</rx><lH>15</lH><hH>10</hH><by>35</by><bx>30</bx>"
-                        "<h>24</h><Durchbr\xfc" "che><Durchbruch DBRund=\"Ein\"><bx>20</bx><ax>50</ax></Durchbruch>"
-                        "<Durchbruch DBRund=\"Aus\"><bx>10</bx><by>15</by><ax>-60</ax><ay>5</ay></Durchbruch>"
-                        "</Durchbr\xfc" "che></Durchstanzen>");
+        "Durchstanzen",
+        "<Durchstanzen St\xfctzenform=\"Rechteck\"><beta>1,15</beta><ly>500</ly><lx>600</lx>"
+        "<ry Rand=\"Ein\">20</ry><rx Rand=\"Aus\">30</rx><lH>15</lH><hH>10</hH><by>35</by><bx>30</bx>"
+        "<h>24</h><Durchbr\xfc"
+        "che><Durchbruch DBRund=\"Ein\"><bx>20</bx><ax>50</ax></Durchbruch>"
+        "<Durchbruch DBRund=\"Aus\"><bx>10</bx><by>15</by><ax>-60</ax><ay>5</ay></Durchbruch>"
+        "</Durchbr\xfc"
+        "che></Durchstanzen>");
     EXPECT_EQ(q->Stuetzenform, "Rechteck");
     EXPECT_EQ(q->h, 24);
     EXPECT_EQ(q->bx, 30);

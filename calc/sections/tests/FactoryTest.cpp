@@ -6,11 +6,10 @@ using namespace sections_test;
 
 namespace {
 
-struct Kind
-{
+struct Kind {
     const char* typ;
     const char* typeName;
-    const char* state; // enough to give the section an outline
+    const char* state;  // enough to give the section an outline
 };
 
 const Kind kKinds[] = {
@@ -26,10 +25,18 @@ const Kind kKinds[] = {
     {"Balken", "Balken", "<b>20</b><h>40</h>"},
     {"BSP_Rechteck", "BSPBalken", "<b>20</b><h>40</h>"},
     {"Plattenbalken", "Plattenbalken", "<b>30</b><h>70</h><hf1>20</hf1><hf2>15</hf2><b1>50</b1><b2>50</b2>"},
-    {"\xdc" "berzug", "\xdc" "berzug", "<b>30</b><h>70</h><hf1>20</hf1><hf2>15</hf2><b1>50</b1><b2>50</b2>"},
+    {"\xdc"
+     "berzug",
+     "\xdc"
+     "berzug",
+     "<b>30</b><h>70</h><hf1>20</hf1><hf2>15</hf2><b1>50</b1><b2>50</b2>"},
     {"Deckensprung", "Deckensprung", "<b>30</b><h>70</h><hf1>20</hf1><hf2>15</hf2><b1>50</b1><b2>50</b2>"},
-    {"K\xf6" "cher", "K\xf6" "cher", "<Wandbreite Name=\"links\">25</Wandbreite><Loch Name=\"X\">60</Loch>"
-                                    "<Loch Name=\"Y\">80</Loch><Wandbreite Name=\"vorne\">25</Wandbreite>"},
+    {"K\xf6"
+     "cher",
+     "K\xf6"
+     "cher",
+     "<Wandbreite Name=\"links\">25</Wandbreite><Loch Name=\"X\">60</Loch>"
+     "<Loch Name=\"Y\">80</Loch><Wandbreite Name=\"vorne\">25</Wandbreite>"},
     {"Rund", "Kreis", "<d>20</d>"},
     {"Rundstahl", "Kreis", "<d>2</d>"},
     {"Konsole", "Konsole", "<Konsole><bw>30</bw><hc>50</hc></Konsole>"},
@@ -51,12 +58,11 @@ const Kind kKinds[] = {
     {"L-Form ungleich. kaltv.", "", "<h>8</h><b>5</b><s>0,3</s><r>0,3</r>"},
 };
 
-} // namespace
+}  // namespace
 
 TEST(Factory, EveryTypeTextCreatesItsClass)
 {
-    for (const auto& kind : kKinds)
-    {
+    for (const auto& kind : kKinds) {
         std::unique_ptr<berQuer> q(berQuerCreate(kind.typ));
         ASSERT_NE(q, nullptr) << kind.typ;
         EXPECT_EQ(q->TypeName(), kind.typeName) << kind.typ;
@@ -67,15 +73,16 @@ TEST(Factory, EveryTypeTextCreatesItsClass)
 
 TEST(Factory, OtherTextsGiveNothing)
 {
-    for (const char* typ : {"", "rechteck", "Rechteck ", " Rund", "Uberzug", "\xc3\x9c" "berzug", "BSP", "i-form", "L-Form",
-                            "Rund hohl "})
+    for (const char* typ : {"", "rechteck", "Rechteck ", " Rund", "Uberzug",
+                            "\xc3\x9c"
+                            "berzug",
+                            "BSP", "i-form", "L-Form", "Rund hohl "})
         EXPECT_EQ(berQuerCreate(typ), nullptr) << typ;
 }
 
 TEST(Clone, CopiesEveryClassWithIndependentArrays)
 {
-    for (const auto& kind : kKinds)
-    {
+    for (const auto& kind : kKinds) {
         SCOPED_TRACE(kind.typ);
         XMLParser doc;
         auto q = CreateAndRead(kind.typ, kind.state, doc);

@@ -16,7 +16,7 @@ TEST(TBeam, WebCentreLandsOnTheShiftsAndFlangesAddTheirArea)
     EXPECT_NEAR(q->A, 30 * 70 + 2 * 100 * 20, 1e-9);
     EXPECT_EQ(q->FlangeThickness(), 20);
     EXPECT_EQ(q->Width(true), 30);
-    EXPECT_EQ(q->hEl, -5); // not clamped
+    EXPECT_EQ(q->hEl, -5);  // not clamped
     // The web rectangle runs from -15 to 15 about the shift.
     EXPECT_NEAR(q->Min.y, -35, 1e-9);
     EXPECT_NEAR(q->Min.x, 10 - 15 - 100, 1e-9);
@@ -38,12 +38,15 @@ TEST(TBeam, MissingRightFlangeGivesTheLShapeAndNegativeWidthIsZero)
 
 TEST(UpstandAndSlabStep, OutlinesFromTheirCorners)
 {
-    auto u = Read<berQuerUeberzug>("\xdc" "berzug",
+    auto u = Read<berQuerUeberzug>("\xdc"
+                                   "berzug",
                                    "<b>30</b><h>80</h><hf1>25</hf1><hf2>15</hf2><b1>100</b1><b2>50</b2>");
     u->Compute();
     EXPECT_EQ(u->FlangeThickness(), 15);
     EXPECT_NEAR(u->A, 30 * 80 + 100 * 25 + 50 * 15, 1e-9);
-    EXPECT_EQ(u->TypeName(), "\xdc" "berzug");
+    EXPECT_EQ(u->TypeName(),
+              "\xdc"
+              "berzug");
 
     auto d = Read<berQuerDeckensprung>(
         "Deckensprung", "<b>30</b><h>80</h><hf1>20</hf1><hf2>20</hf2><b1>100</b1><b2>100</b2><h1>0</h1><h2>20</h2>");
@@ -60,7 +63,7 @@ TEST(CrossLaminatedTimber, LayersGiveTheThicknessWrittenIntoTheState)
     std::string layers;
     for (int mm : {40, 20, 40, 20, 40})
         layers += "<Schicht><H\xf6he>" + std::to_string(mm) + "</H\xf6he><Orientierung>" + (mm == 20 ? "90" : "0") +
-                  "</Orientierung></Schicht>";
+            "</Orientierung></Schicht>";
     auto q = Read<berQuerBSPPlatte>("BSP_Platte", layers, doc);
     ASSERT_EQ(q->layers.size(), 5u);
     EXPECT_EQ(q->layers[1].Hoehe, 2);
@@ -85,7 +88,7 @@ TEST(CrossLaminatedTimber, StatedThicknessAndEffectiveMomentsWin)
     EXPECT_EQ(q->I2, 25000);
     EXPECT_EQ(q->Width(true), 10);
     EXPECT_EQ(q->GrossArea(), 200);
-    q->Compute(); // I3 missing: both recomputed from the outline
+    q->Compute();  // I3 missing: both recomputed from the outline
     EXPECT_NEAR(q->I2, 10 * 20 * 20 * 20 / 12.0, 1e-6);
 
     auto noWidth = Read<berQuerBSPBalken>("BSP_Rechteck", "<h>20</h>");
@@ -94,11 +97,12 @@ TEST(CrossLaminatedTimber, StatedThicknessAndEffectiveMomentsWin)
 
 TEST(FreeSection, SolidAndVoidGroupsKeepTheirCoordinates)
 {
-    const std::string points = "<Punkte Aggregat=\"Fest\"><Punkt x=\"0\" y=\"0\"/><Punkt x=\"30\" y=\"0\"/>"
-                               "<Punkt x=\"30\" y=\"50\"/><Punkt x=\"0\" y=\"50\"/></Punkte>"
-                               "<Punkte Aggregat=\"Luft\"><Punkt x=\"5\" y=\"5\"/><Punkt x=\"15\" y=\"5\"/>"
-                               "<Punkt x=\"10\" y=\"15\"/></Punkte>"
-                               "<Punkte Aggregat=\"Luft\"><Punkt x=\"20\" y=\"20\"/><Punkt x=\"25\" y=\"20\"/></Punkte>";
+    const std::string points =
+        "<Punkte Aggregat=\"Fest\"><Punkt x=\"0\" y=\"0\"/><Punkt x=\"30\" y=\"0\"/>"
+        "<Punkt x=\"30\" y=\"50\"/><Punkt x=\"0\" y=\"50\"/></Punkte>"
+        "<Punkte Aggregat=\"Luft\"><Punkt x=\"5\" y=\"5\"/><Punkt x=\"15\" y=\"5\"/>"
+        "<Punkt x=\"10\" y=\"15\"/></Punkte>"
+        "<Punkte Aggregat=\"Luft\"><Punkt x=\"20\" y=\"20\"/><Punkt x=\"25\" y=\"20\"/></Punkte>";
     auto q = Read<berQuerFrei>("Frei", points);
     ASSERT_EQ(q->outline.Count(), 2);
     EXPECT_EQ(q->outline.contours[0].Orientation(), 1);
@@ -109,9 +113,10 @@ TEST(FreeSection, SolidAndVoidGroupsKeepTheirCoordinates)
     EXPECT_EQ(min.x, 0);
     EXPECT_EQ(max.y, 50);
 
-    auto voidFirst = Read<berQuerFrei>("Frei", points.substr(points.find("<Punkte Aggregat=\"Luft\"")) +
-                                                   points.substr(0, points.find("<Punkte Aggregat=\"Luft\"")));
-    ASSERT_EQ(voidFirst->outline.Count(), 1); // a void before the solid group is not found
+    auto voidFirst = Read<berQuerFrei>("Frei",
+                                       points.substr(points.find("<Punkte Aggregat=\"Luft\"")) +
+                                           points.substr(0, points.find("<Punkte Aggregat=\"Luft\"")));
+    ASSERT_EQ(voidFirst->outline.Count(), 1);  // a void before the solid group is not found
     EXPECT_NEAR(voidFirst->outline.Area(), 1500, 1e-9);
 }
 
@@ -131,7 +136,7 @@ TEST(FreeSteel, ValuesAndBucklingCurvesFromTheDocument)
     EXPECT_EQ(q->alf, 12);
     EXPECT_TRUE(q->alfGiven);
     EXPECT_EQ(q->W2, 11);
-    EXPECT_EQ(q->Iy, 0); // nothing computed from the outline
+    EXPECT_EQ(q->Iy, 0);  // nothing computed from the outline
     const SectionAxis& a2 = q->axes[2];
     EXPECT_NEAR(AxisAngle(a2), 12, 1e-9);
 
@@ -143,12 +148,16 @@ TEST(FreeSteel, ValuesAndBucklingCurvesFromTheDocument)
 TEST(Socket, FourWallsRoundTheHole)
 {
     auto q = Read<berQuerKoecher>(
-        "K\xf6" "cher", "<Wandbreite Name=\"links\">25</Wandbreite><Wandbreite Name=\"rechts\">25</Wandbreite>"
-                        "<Wandbreite Name=\"vorne\">25</Wandbreite><Wandbreite Name=\"hinten\">25</Wandbreite>"
-                        "<Loch Name=\"X\">60</Loch><Loch Name=\"Y\">80</Loch><Verschiebung Name=\"X\">0</Verschiebung>"
-                        "<Verschiebung Name=\"Y\">0</Verschiebung><St\xfctze Name=\"X\">40</St\xfctze>"
-                        "<St\xfctze Name=\"Y\">50</St\xfctze><K\xf6" "cherh\xf6he>90</K\xf6" "cherh\xf6he>"
-                        "<Schalung>rau</Schalung><Einbindetiefe>60</Einbindetiefe>");
+        "K\xf6"
+        "cher",
+        "<Wandbreite Name=\"links\">25</Wandbreite><Wandbreite Name=\"rechts\">25</Wandbreite>"
+        "<Wandbreite Name=\"vorne\">25</Wandbreite><Wandbreite Name=\"hinten\">25</Wandbreite>"
+        "<Loch Name=\"X\">60</Loch><Loch Name=\"Y\">80</Loch><Verschiebung Name=\"X\">0</Verschiebung>"
+        "<Verschiebung Name=\"Y\">0</Verschiebung><St\xfctze Name=\"X\">40</St\xfctze>"
+        "<St\xfctze Name=\"Y\">50</St\xfctze><K\xf6"
+        "cherh\xf6he>90</K\xf6"
+        "cherh\xf6he>"
+        "<Schalung>rau</Schalung><Einbindetiefe>60</Einbindetiefe>");
     EXPECT_EQ(q->StuetzeY, 50);
     EXPECT_EQ(q->Koecherhoehe, 90);
     EXPECT_EQ(q->Einbindetiefe, 60);

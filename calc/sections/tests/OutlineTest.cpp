@@ -28,7 +28,7 @@ void ExpectPoint(B2dPoint p, double x, double y)
     EXPECT_NEAR(p.y, y, 1e-9);
 }
 
-} // namespace
+}  // namespace
 
 TEST(BuildRegion, SharpRectangleIsCentredOnTheShiftsCounterClockwise)
 {
@@ -79,7 +79,7 @@ TEST(BuildRegion, ReflexFilletRunsClockwiseAboutACentreOutsideTheMaterial)
     // L shape with a root fillet at the inner corner (10, 10).
     B2dCornerPolygonList list;
     auto& p = list.Add(false);
-    for (auto [x, y, r] : {std::tuple{0.0, 0.0, 0.0}, {30, 0, 0}, {30, 10, 0}, {10, 10, 4}, {10, 30, 0}, {0, 30, 0}})
+    for (auto [x, y, r] : {std::tuple {0.0, 0.0, 0.0}, {30, 0, 0}, {30, 10, 0}, {10, 10, 4}, {10, 30, 0}, {0, 30, 0}})
         p.Add(x, y, r);
     berQuer q;
     q.BuildRegion(list, true);
@@ -98,10 +98,10 @@ TEST(BuildRegion, ContoursAreOrientedByMaterial)
 {
     B2dCornerPolygonList list;
     auto& solid = list.Add(false);
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {0, 50}, {30, 50}, {30, 0}}) // clockwise
+    for (auto [x, y] : {std::pair {0.0, 0.0}, {0, 50}, {30, 50}, {30, 0}})  // clockwise
         solid.Add(x, y);
     auto& hole = list.Add(true);
-    for (auto [x, y] : {std::pair{10.0, 10.0}, {20, 10}, {20, 20}, {10, 20}}) // counter-clockwise
+    for (auto [x, y] : {std::pair {10.0, 10.0}, {20, 10}, {20, 20}, {10, 20}})  // counter-clockwise
         hole.Add(x, y);
     berQuer q;
     q.BuildRegion(list, true);
@@ -118,7 +118,7 @@ TEST(BuildRegion, OneCornerIsAFullCircleTwoCornersAndDegenerateOnesNothing)
     auto& two = list.Add(false);
     two.Add(0, 0);
     two.Add(1, 1);
-    auto& flat = list.Add(false); // no area
+    auto& flat = list.Add(false);  // no area
     flat.Add(0, 0);
     flat.Add(10, 0);
     flat.Add(20, 0);
@@ -134,10 +134,9 @@ TEST(BuildRegion, OneCornerIsAFullCircleTwoCornersAndDegenerateOnesNothing)
 
 TEST(BuildRegion, SegmentsKnowTheirCornerEvenWhenRadiiAreZero)
 {
-    for (double r : {0.0, 3.0})
-    {
+    for (double r : {0.0, 3.0}) {
         berQuer q;
-        auto list = Rectangle(20, 40, r, true); // a void: reversed by the builder
+        auto list = Rectangle(20, 40, r, true);  // a void: reversed by the builder
         q.referencePoint = {0, 0};
         q.BuildRegion(list, true);
         B2dPoint from, to;
@@ -153,10 +152,9 @@ TEST(BuildRegion, SegmentsKnowTheirCornerEvenWhenRadiiAreZero)
 TEST(PolygonList, ArcsGiveOnePointPerStarted15Degrees)
 {
     B2dRegion region;
-    for (double sweepDegrees : {360.0, 90.0, 16.0})
-    {
+    for (double sweepDegrees : {360.0, 90.0, 16.0}) {
         B2dContour c;
-        c.Add(std::make_unique<B2dArc>(B2dPoint{0, 0}, 1.0, 0.0, sweepDegrees * kPi / 180));
+        c.Add(std::make_unique<B2dArc>(B2dPoint {0, 0}, 1.0, 0.0, sweepDegrees * kPi / 180));
         region.AddContour(c);
     }
     B2dPolygonList list;
@@ -177,13 +175,13 @@ TEST(StoredGeometry, WrittenOutlineReadsBackAndIsNotRebuilt)
     q.BuildRegion(list, false);
     B2dCornerPolygonList hole;
     auto& h = hole.Add(true);
-    h.Add(0, 0, 3); // a circular void at the origin
+    h.Add(0, 0, 3);  // a circular void at the origin
     q.referencePoint = {0, 0};
     q.BuildContours(hole, q.outline);
     q.Compute();
     B2dPolygonList::FromRegion(q.polygons, q.outline);
     q.OutlineToXML(doc);
-    q.OutlineToXML(doc); // a second write replaces the first
+    q.OutlineToXML(doc);  // a second write replaces the first
     EXPECT_EQ(doc.GetTagName(), "Zustand");
 
     const std::string text = doc.GetDocument();

@@ -4,8 +4,8 @@
 #include "calc/sections/berQuer.h"
 #include "calc/sections/berQuerCreate.h"
 #include "xml/XMLParser.h"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -16,7 +16,7 @@ inline std::string ComponentDocument(const std::string& typ, const std::string& 
 {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<mavrost><Querschnitte>"
            "<Querschnitt Name=\"Q1\" Typ=\"" +
-           typ + "\"><Zustand Name=\"Kalt\">" + stateChildren + "</Zustand></Querschnitt></Querschnitte></mavrost>";
+        typ + "\"><Zustand Name=\"Kalt\">" + stateChildren + "</Zustand></Querschnitt></Querschnitte></mavrost>";
 }
 
 // Leaves doc at the state element "Kalt" of section "Q1".
@@ -34,8 +34,7 @@ inline void OpenState(XMLParser& doc, const std::string& typ, const std::string&
 }
 
 // The section of the given class read from a state with these children (not computed).
-template <class T>
-std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren, XMLParser& doc)
+template <class T> std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren, XMLParser& doc)
 {
     auto section = std::make_unique<T>();
     OpenState(doc, typ, stateChildren);
@@ -44,8 +43,7 @@ std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren
     return section;
 }
 
-template <class T>
-std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren)
+template <class T> std::unique_ptr<T> Read(const std::string& typ, const std::string& stateChildren)
 {
     XMLParser doc;
     return Read<T>(typ, stateChildren, doc);
@@ -73,4 +71,4 @@ inline double AxisAngle(const SectionAxis& a)
     return std::atan2(a.ye - a.ya, a.xe - a.xa) * 180 / std::numbers::pi;
 }
 
-} // namespace sections_test
+}  // namespace sections_test

@@ -8,8 +8,7 @@ using namespace sections_test;
 
 namespace {
 
-struct Reference
-{
+struct Reference {
     const char* name;
     std::string typ;
     std::string state;
@@ -23,11 +22,16 @@ Reference TBeam()
     const double aw = b * h, af = 2 * bf * hf;
     const double zc = (aw * h / 2 + af * (h - hf / 2)) / (aw + af);
     const double iy = b * h * h * h / 12 + aw * std::pow(h / 2 - zc, 2) + 2 * bf * hf * hf * hf / 12 +
-                      af * std::pow(h - hf / 2 - zc, 2);
+        af * std::pow(h - hf / 2 - zc, 2);
     const double iz = h * b * b * b / 12 + 2 * (hf * bf * bf * bf / 12 + bf * hf * std::pow(b / 2 + bf / 2, 2));
-    return {"T-beam", "Plattenbalken",
-            "<b>30</b><h>70</h><hf1>20</hf1><hf2>20</hf2><b1>100</b1><b2>100</b2>", aw + af, iy, iz,
-            iy / std::max(zc, h - zc), iz / (b / 2 + bf)};
+    return {"T-beam",
+            "Plattenbalken",
+            "<b>30</b><h>70</h><hf1>20</hf1><hf2>20</hf2><b1>100</b1><b2>100</b2>",
+            aw + af,
+            iy,
+            iz,
+            iy / std::max(zc, h - zc),
+            iz / (b / 2 + bf)};
 }
 
 std::vector<Reference> References()
@@ -38,10 +42,11 @@ std::vector<Reference> References()
         layers += std::string("<Schicht><H\xf6he>") + mm + "</H\xf6he><Orientierung>0</Orientierung></Schicht>";
     return {
         {"rectangle", "Rechteck", "<b>30</b><h>60</h>", 1800, 30 * 216000 / 12.0, 60 * 27000 / 12.0, 18000, 9000},
-        {"circle", "Rund", "<d>20</d>", pi * 100, pi * 160000 / 64, pi * 160000 / 64, pi * 8000 / 32,
-         pi * 8000 / 32},
+        {"circle", "Rund", "<d>20</d>", pi * 100, pi * 160000 / 64, pi * 160000 / 64, pi * 8000 / 32, pi * 8000 / 32},
         TBeam(),
-        {"socket", "K\xf6" "cher",
+        {"socket",
+         "K\xf6"
+         "cher",
          "<Wandbreite Name=\"links\">25</Wandbreite><Wandbreite Name=\"rechts\">25</Wandbreite>"
          "<Wandbreite Name=\"vorne\">25</Wandbreite><Wandbreite Name=\"hinten\">25</Wandbreite>"
          "<Loch Name=\"X\">60</Loch><Loch Name=\"Y\">80</Loch>",
@@ -54,12 +59,11 @@ std::vector<Reference> References()
     };
 }
 
-} // namespace
+}  // namespace
 
 TEST(SectionValues, ConcreteAndTimberShapesMatchTheirClosedForms)
 {
-    for (const auto& ref : References())
-    {
+    for (const auto& ref : References()) {
         SCOPED_TRACE(ref.name);
         XMLParser doc;
         auto q = CreateAndRead(ref.typ.c_str(), ref.state, doc);

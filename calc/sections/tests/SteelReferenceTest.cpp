@@ -7,8 +7,7 @@ using namespace sections_test;
 
 namespace {
 
-struct Published
-{
+struct Published {
     const char* name;
     const char* typ;
     const char* state;
@@ -25,19 +24,18 @@ const Published kProfiles[] = {
     // 1.15) and a slope of 8 %: it stays within 2 % of the table, below it.
     {"UPN 200", "U-Form", "<h>20</h><b>7,5</b><tw>0,85</tw><tf>1,15</tf><r1>0,6</r1>", 32.2, 0.02 * 32.2, 1910,
      0.02 * 1910, 148, 0.02 * 148, 191, 0.02 * 191, 27.0, 0.02 * 27.0},
-    {"RHS 200x100x8", "Rechteck hohl", "<h>20</h><b>10</b><s>0,8</s><r>1,2</r>", 44.8, 0.05, 2234, 0.5, 739, 0.5,
-     223, 0.5, 148, 0.5},
+    {"RHS 200x100x8", "Rechteck hohl", "<h>20</h><b>10</b><s>0,8</s><r>1,2</r>", 44.8, 0.05, 2234, 0.5, 739, 0.5, 223,
+     0.5, 148, 0.5},
     {"CHS 168.3x8", "Rund hohl", "<d>16,83</d><s>0,8</s>", 40.3, 0.05, 1297, 0.5, 1297, 0.5, 154, 0.5, 154, 0.5},
-    {"L 100x10", "L-Form gleich.", "<b>10</b><s>1</s><r1>1,2</r1><r2>0,6</r2>", 19.2, 0.05, 177, 0.5, 177, 0.5,
-     24.6, 0.05, 24.6, 0.05},
+    {"L 100x10", "L-Form gleich.", "<b>10</b><s>1</s><r1>1,2</r1><r2>0,6</r2>", 19.2, 0.05, 177, 0.5, 177, 0.5, 24.6,
+     0.05, 24.6, 0.05},
 };
 
-} // namespace
+}  // namespace
 
 TEST(SteelProfiles, NominalDimensionsGiveThePublishedValues)
 {
-    for (const auto& p : kProfiles)
-    {
+    for (const auto& p : kProfiles) {
         SCOPED_TRACE(p.name);
         XMLParser doc;
         auto q = CreateAndRead(p.typ, p.state, doc);

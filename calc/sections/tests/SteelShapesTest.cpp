@@ -30,7 +30,7 @@ std::size_t Segments(const berQuer& q, int contour = 0)
     return static_cast<std::size_t>(q.outline.contours[static_cast<std::size_t>(contour)].Count());
 }
 
-} // namespace
+}  // namespace
 
 TEST(ISection, OutlinePartsAndAnglesOfAnIpe300)
 {
@@ -43,7 +43,7 @@ TEST(ISection, OutlinePartsAndAnglesOfAnIpe300)
     ASSERT_EQ(q->partsCentre.size(), 5u);
     const PlatePart& bottomLeft = q->partsOuter[0];
     EXPECT_NEAR(bottomLeft.c, (15 - 0.71) / 2 - 1.5, 1e-9);
-    EXPECT_NEAR(bottomLeft.x1, -7.5 + 5.645, 1e-9); // end 1 level with the fillet's end
+    EXPECT_NEAR(bottomLeft.x1, -7.5 + 5.645, 1e-9);  // end 1 level with the fillet's end
     EXPECT_NEAR(bottomLeft.x2, -7.5, 1e-9);
     EXPECT_EQ(bottomLeft.Lagerung2, "frei");
     const PlatePart& web = q->partsOuter[4];
@@ -66,8 +66,7 @@ TEST(ISection, WithoutRootRadiusEveryPartStaysOnItsFace)
     EXPECT_EQ(Segments(*q), 16u);
     ASSERT_EQ(q->partsOuter.size(), 5u);
     ASSERT_EQ(q->partsInner.size(), 5u);
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(q->partsOuter[static_cast<std::size_t>(i)].c, (15 - 0.71) / 2, 1e-9) << i;
         EXPECT_NEAR(q->partsInner[static_cast<std::size_t>(i)].c, (15 - 0.71) / 2, 1e-9) << i;
     }
@@ -85,8 +84,7 @@ TEST(ISection, StoredOutlineKeepsThePartsOfItsFaces)
     again->FromXML(doc);
     EXPECT_EQ(Segments(*again), 20u);
     ASSERT_EQ(again->partsOuter.size(), 5u);
-    for (std::size_t i = 0; i < 5; ++i)
-    {
+    for (std::size_t i = 0; i < 5; ++i) {
         EXPECT_NEAR(again->partsOuter[i].x1, first->partsOuter[i].x1, 1e-6);
         EXPECT_NEAR(again->partsOuter[i].c, first->partsOuter[i].c, 1e-6);
     }
@@ -96,8 +94,7 @@ TEST(ISection, SectionFactorByExposure)
 {
     const double b = 15, h = 30, tw = 0.71, tf = 1.07, r = 1.5, A = 53.8;
     const double U = 4 * b + 2 * h - 2 * tw - (8 - 2 * kPi) * r;
-    struct Case
-    {
+    struct Case {
         const char* code;
         double amv;
     };
@@ -109,8 +106,7 @@ TEST(ISection, SectionFactorByExposure)
                           {"EEAA", 100 * (b + 2 * tf) / (b * tf)},
                           {"AAAE", 100 * (U / 2 - b) / (tw * h / 2 + A / 2)},
                           {"AAAA", 0}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         auto q = ReadSteel("I-Form", std::string("<r>1,5</r><A>53,8</A>") + kIpe300 + Exposure(c.code));
         EXPECT_NEAR(q->AmV, c.amv, 1e-9) << c.code;
         EXPECT_EQ(q->AmVFactor, c.amv == 0 ? 0.0 : 1.0) << c.code;
@@ -130,8 +126,7 @@ TEST(ISection, SlopedFlangesCountAsHorizontal)
     auto q = ReadSteel("Schmale I-Form", "<h>30</h><b>12,5</b><tw>1,08</tw><tf>1,62</tf><r1>0,65</r1>");
     EXPECT_EQ(Segments(*q), 24u);
     ASSERT_EQ(q->partsInner.size(), 5u);
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         const PlatePart& p = q->partsInner[static_cast<std::size_t>(i)];
         EXPECT_GT(std::fabs(p.y1 - p.y2), 0.01);
         EXPECT_EQ(p.Winkel, 0) << i;
@@ -162,7 +157,7 @@ TEST(TSection, TaperAndToeFillets)
 {
     auto parallel = ReadSteel("T-Form", "<h>10</h><b>10</b><tw>1,1</tw><tf>1,1</tf><A>20,9</A>" + Exposure("EEEE"));
     EXPECT_EQ(parallel->TypeName(), "T");
-    EXPECT_EQ(Segments(*parallel), 12u); // only the two tiny root arcs
+    EXPECT_EQ(Segments(*parallel), 12u);  // only the two tiny root arcs
     const double U0 = 2 * 10 + 2 * 10 - (4 - kPi) * 1e-5;
     EXPECT_NEAR(parallel->AmV, 100 * U0 / 20.9, 1e-9);
     EXPECT_EQ(parallel->partsInner.size(), 3u);
@@ -194,7 +189,7 @@ TEST(Channel, SlopeByHeightAndPartsOfFlangesAndWeb)
     ASSERT_EQ(high->partsInner.size(), 3u);
     EXPECT_NEAR(slope(low->partsInner[0]), 0.08 * (10 - 0.5 - 1) / 9, 1e-9);
     EXPECT_NEAR(slope(high->partsInner[0]), 0.05 * (10 - 0.5 - 1) / 9, 1e-9);
-    EXPECT_EQ(low->partsInner[0].Winkel, 0); // within tf of horizontal
+    EXPECT_EQ(low->partsInner[0].Winkel, 0);  // within tf of horizontal
     ASSERT_EQ(low->partsOuter.size(), 3u);
     EXPECT_EQ(low->partsOuter[2].Art, "beidseitig");
     EXPECT_EQ(low->partsOuter[2].Symmetrie, "US");
@@ -222,10 +217,10 @@ TEST(Channel, ColdFormedShapes)
     auto c = ReadSteel("C-Form kaltv.", "<h1>2</h1><h>12</h><b>6</b><s>0,2</s>");
     EXPECT_EQ(Segments(*c), 20u);
     ASSERT_EQ(c->partsOuter.size(), 5u);
-    EXPECT_NEAR(c->partsOuter[0].c, 6 - 2 * 0.4, 1e-9); // outer bends of radius s + r = 0.4
+    EXPECT_NEAR(c->partsOuter[0].c, 6 - 2 * 0.4, 1e-9);  // outer bends of radius s + r = 0.4
     EXPECT_EQ(c->partsOuter[3].Art, "einseitig");
     EXPECT_NEAR(c->partsOuter[3].c, 2 - 0.4, 1e-9);
-    EXPECT_NEAR(c->partsInner[0].c, 6 - 2 * 0.2 - 2 * 0.2, 1e-9); // inner bends of radius 0.2
+    EXPECT_NEAR(c->partsInner[0].c, 6 - 2 * 0.2 - 2 * 0.2, 1e-9);  // inner bends of radius 0.2
 }
 
 TEST(Angle, PartsCarryTheLegRatioAndTheAngleIsComputed)
@@ -237,8 +232,7 @@ TEST(Angle, PartsCarryTheLegRatioAndTheAngleIsComputed)
     EXPECT_NEAR(q->partsOuter[0].c, 10 - 1 - 1.2, 1e-9);
     EXPECT_NEAR(q->partsOuter[1].c, 10 - 1 - 1.2, 1e-9);
     for (const auto* parts : {&q->partsOuter, &q->partsInner, &q->partsCentre})
-        for (const auto& p : *parts)
-        {
+        for (const auto& p : *parts) {
             EXPECT_EQ(p.work2[3], 10);
             EXPECT_EQ(p.Symmetrie, "US");
         }
@@ -271,8 +265,7 @@ TEST(HollowSection, WallsInsideAndOutside)
     ASSERT_EQ(q->partsCentre.size(), 4u);
     for (const auto& p : q->partsOuter)
         EXPECT_NEAR(p.c, 17, 1e-9);
-    for (const auto& p : q->partsInner)
-    {
+    for (const auto& p : q->partsInner) {
         EXPECT_NEAR(p.c, 16, 1e-9);
         EXPECT_EQ(p.Art, "beidseitig");
     }

@@ -30,7 +30,7 @@ berQuer Rectangle()
     return *q;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Stresses, NormalForceAloneIsUniform)
 {
@@ -50,13 +50,12 @@ TEST(Stresses, BendingAboutAxis2CompressesTheTopAndCrossesZeroOnTheSides)
     ASSERT_TRUE(q.MinStressPoint(min));
     EXPECT_NEAR(max.sigma, 1, 1e-9);
     EXPECT_NEAR(max.y, -20, 1e-9);
-    EXPECT_NEAR(max.x, 10, 1e-9); // the first bottom point of the point list
+    EXPECT_NEAR(max.x, 10, 1e-9);  // the first bottom point of the point list
     EXPECT_NEAR(min.sigma, -1, 1e-9);
     EXPECT_NEAR(min.y, 20, 1e-9);
     EXPECT_NEAR(max.W2, -q.Wy, 1e-6);
     ASSERT_EQ(q.zeroLine.size(), 2u);
-    for (const auto& z : q.zeroLine)
-    {
+    for (const auto& z : q.zeroLine) {
         EXPECT_NEAR(z.y, 0, 1e-9);
         EXPECT_NEAR(std::fabs(z.x), 10, 1e-9);
         const auto& points = q.polygons.polygons[0].points;
@@ -75,7 +74,7 @@ TEST(Stresses, PointsOnAnAxisTakeNoModulusAndNinetyDegreesSwapsTheRoles)
 
     berQuer turned = Rectangle();
     turned.alf = 90;
-    turned.Stresses(0, turned.I3, 0); // M3 / I3 * y' with y' = z
+    turned.Stresses(0, turned.I3, 0);  // M3 / I3 * y' with y' = z
     B2dPolygonPoint max;
     ASSERT_TRUE(turned.MaxStressPoint(max));
     EXPECT_NEAR(max.y, 20, 1e-9);
@@ -89,7 +88,7 @@ TEST(StressRecord, LoadsTheNamedStateLiterallyAndComputesExtremes)
                             "<Querschnitt Name=\"Q' or '1\" Typ=\"Balken\"><Zustand Name=\"Kalt\"/></Querschnitt>"
                             "<Querschnitt Name=\"St&#252;tze\" Typ=\"Rechteck\"><Zustand Name=\"Kalt\"/>"
                             "<Zustand Name=\"Hei&#223;']\">" +
-                            state + "</Zustand></Querschnitt></Querschnitte></mavrost>";
+        state + "</Zustand></Querschnitt></Querschnitte></mavrost>";
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument(xml.c_str()));
     berQuerSpannung record;
@@ -118,7 +117,7 @@ TEST(StressRecord, LoadsTheNamedStateLiterallyAndComputesExtremes)
     EXPECT_EQ(other.section, nullptr);
     other.Load(doc, "St\xfctze", "Nacht");
     EXPECT_EQ(other.section, nullptr);
-    record.Load(doc, "Q1", "Kalt"); // no such section: nothing changes
+    record.Load(doc, "Q1", "Kalt");  // no such section: nothing changes
     EXPECT_NE(record.section, nullptr);
 }
 

@@ -11,8 +11,8 @@ namespace {
 class TestStatik : public BerStatik {
 public:
     Ttext TypeName() const override { return "Schnittkraft"; }
-    void Berechnung(LFErgebnisse&) override {}
-    void FromXML(XMLParser&, XMLParser&) override {}
+    void Berechnung(LFErgebnisse&) override { }
+    void FromXML(XMLParser&, XMLParser&) override { }
 };
 
 Extremwert Wert(double w, int lf, int maxMin, const char* name = "Gesamt", bool i = false)
@@ -25,7 +25,7 @@ Extremwert Wert(double w, int lf, int maxMin, const char* name = "Gesamt", bool 
 
 struct Zweig : ::testing::Test {
     TestStatik statik;
-    MaxMinModell modell{statik.Namen};
+    MaxMinModell modell {statik.Namen};
     XMLParser doc;
 
     int id(const char* n) { return statik.Namen.Id(n); }
@@ -69,16 +69,17 @@ TEST_F(Zweig, NodeWritesOnlyNoticeableQuantitiesAtTheStartOfStatik)
 {
     doc.SetDocument("<mavrost><Knoten><Knoten Name='N1'><Zustand Name='GZT'><Statik><Alt/></Statik></Zustand>"
                     "</Knoten></Knoten></mavrost>");
-    ErgMaxMin f{"F", "z", {Wert(12.345, id("K1"), Quelle::Maximum), Wert(-3, id("K1"), Quelle::Minimum)}};
-    ErgMaxMin klein{"M", "y", {Wert(0.009, id("K1"), Quelle::Maximum)}};
+    ErgMaxMin f {"F", "z", {Wert(12.345, id("K1"), Quelle::Maximum), Wert(-3, id("K1"), Quelle::Minimum)}};
+    ErgMaxMin klein {"M", "y", {Wert(0.009, id("K1"), Quelle::Maximum)}};
     ZustandMaxMin z = Zustand("GZT", f);
     z.Kombinationen[0].Ergebnisse.push_back(klein);
-    z.Kombinationen[0].Ergebnisse.push_back(ErgMaxMin{"u", "z", {}});
+    z.Kombinationen[0].Ergebnisse.push_back(ErgMaxMin {"u", "z", {}});
     modell.Knoten.push_back({"N1", {z}});
-    EXPECT_EQ(run(), "<mavrost><Knoten><Knoten Name='N1'><Zustand Name='GZT'><Statik><Kombination Name='K1'>"
-                     "<Erg Typ='F' Dir='z'><Max Typ='Gesamt' LF='K1' MaxMin='2'>12.35</Max>"
-                     "<Min Typ='Gesamt' LF='K1' MaxMin='1'>-3.00</Min></Erg></Kombination><Alt/></Statik>"
-                     "</Zustand></Knoten></Knoten></mavrost>");
+    EXPECT_EQ(run(),
+              "<mavrost><Knoten><Knoten Name='N1'><Zustand Name='GZT'><Statik><Kombination Name='K1'>"
+              "<Erg Typ='F' Dir='z'><Max Typ='Gesamt' LF='K1' MaxMin='2'>12.35</Max>"
+              "<Min Typ='Gesamt' LF='K1' MaxMin='1'>-3.00</Min></Erg></Kombination><Alt/></Statik>"
+              "</Zustand></Knoten></Knoten></mavrost>");
 }
 
 TEST_F(Zweig, MissingNodesAndStatesAreNotCreated)
@@ -86,7 +87,7 @@ TEST_F(Zweig, MissingNodesAndStatesAreNotCreated)
     const char* text = "<mavrost><Knoten><Knoten Name='N2'/><Knoten Name='N1'><Zustand Name='X'/></Knoten>"
                        "</Knoten></mavrost>";
     doc.SetDocument(text);
-    modell.Knoten.push_back({"N1", {Zustand("GZT", ErgMaxMin{"F", "z", {Wert(5, id("K1"), 2)}})}});
+    modell.Knoten.push_back({"N1", {Zustand("GZT", ErgMaxMin {"F", "z", {Wert(5, id("K1"), 2)}})}});
     modell.Knoten.push_back({"N3", {}});
     EXPECT_EQ(run(), text);
 }
@@ -106,14 +107,14 @@ TEST_F(Zweig, MemberPositionGetsSidesWithSupportMarks)
     };
     for (const Fall& f : faelle) {
         std::string text = std::string("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0.5' AuflagerPos='") +
-                           f.auflagerPos + "'/></Stab></Stäbe></mavrost>";
+            f.auflagerPos + "'/></Stab></Stäbe></mavrost>";
         doc.SetDocument(text.c_str());
         modell.Staebe.clear();
         PosMaxMin pos;
         pos.Name = id("0.5");
-        ErgMaxMin m{"M", "y", {Wert(1234.56, id("K1"), 2)}};
+        ErgMaxMin m {"M", "y", {Wert(1234.56, id("K1"), 2)}};
         pos.Seiten.push_back({"links", {Zustand("GZT", m)}});
-        pos.Seiten.push_back({"rechts", {Zustand("GZT", ErgMaxMin{"M", "y", {}})}});
+        pos.Seiten.push_back({"rechts", {Zustand("GZT", ErgMaxMin {"M", "y", {}})}});
         modell.Staebe.push_back({"S1", 0, {pos}});
         const std::string inhalt = "<Zustand Name='GZT'><Statik><Kombination Name='K1'><Erg Typ='M' Dir='y'>"
                                    "<Max Typ='Gesamt' LF='K1' MaxMin='2'>1235</Max></Erg></Kombination></Statik>"
@@ -121,8 +122,8 @@ TEST_F(Zweig, MemberPositionGetsSidesWithSupportMarks)
         const std::string leer = "<Zustand Name='GZT'><Statik><Kombination Name='K1'><Erg Typ='M' Dir='y'>"
                                  "</Erg></Kombination></Statik></Zustand>";
         const std::string erwartet = std::string("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0.5' AuflagerPos='") +
-                                     f.auflagerPos + "'>" + f.links + inhalt + "</Seite>" + f.rechts + leer +
-                                     "</Seite></Pos></Stab></Stäbe></mavrost>";
+            f.auflagerPos + "'>" + f.links + inhalt + "</Seite>" + f.rechts + leer +
+            "</Seite></Pos></Stab></Stäbe></mavrost>";
         EXPECT_EQ(run(), erwartet) << f.auflagerPos;
     }
 }
@@ -135,8 +136,9 @@ TEST_F(Zweig, PositionsWithoutResultsAreRemovedOnlyOnMembersWithResults)
     pos.Name = id("1");
     pos.Seiten.push_back({"", {}});
     modell.Staebe.push_back({"S1", 0, {pos}});
-    EXPECT_EQ(run(), "<mavrost><Stäbe><Stab Name='S1'><Pos Name='1'><Seite></Seite></Pos></Stab>"
-                     "<Stab Name='S2'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    EXPECT_EQ(run(),
+              "<mavrost><Stäbe><Stab Name='S1'><Pos Name='1'><Seite></Seite></Pos></Stab>"
+              "<Stab Name='S2'><Pos Name='0'/></Stab></Stäbe></mavrost>");
 }
 
 TEST_F(Zweig, ExistingSidesReceiveTheStates)
@@ -147,17 +149,17 @@ TEST_F(Zweig, ExistingSidesReceiveTheStates)
                     "<Pos Name='1'><Seite Name='c'/></Pos></Stab></Stäbe></mavrost>");
     PosMaxMin p0;
     p0.Name = id("0");
-    p0.Seiten.push_back({"", {Zustand("Z1", ErgMaxMin{"u", "z", {}})}});
+    p0.Seiten.push_back({"", {Zustand("Z1", ErgMaxMin {"u", "z", {}})}});
     PosMaxMin p1;
     p1.Name = id("1");
-    p1.Seiten.push_back({"links", {Zustand("Z1", ErgMaxMin{"u", "z", {}})}});
-    p1.Seiten.push_back({"rechts", {Zustand("Z2", ErgMaxMin{"u", "z", {}})}});
+    p1.Seiten.push_back({"links", {Zustand("Z1", ErgMaxMin {"u", "z", {}})}});
+    p1.Seiten.push_back({"rechts", {Zustand("Z2", ErgMaxMin {"u", "z", {}})}});
     modell.Staebe.push_back({"S1", 0, {p0, p1}});
     const std::string z1 = "<Zustand Name='Z1'><Statik><Kombination Name='K1'><Erg Typ='u' Dir='z'></Erg>"
                            "</Kombination></Statik></Zustand>";
-    EXPECT_EQ(run(), "<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'><Seite Name='a'>" + z1 +
-                         "</Seite><Seite Name='b'>" + z1 + "</Seite></Pos><Pos Name='1'><Seite Name='c'>" + z1 +
-                         "</Seite></Pos></Stab></Stäbe></mavrost>");
+    EXPECT_EQ(run(),
+              "<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'><Seite Name='a'>" + z1 + "</Seite><Seite Name='b'>" + z1 +
+                  "</Seite></Pos><Pos Name='1'><Seite Name='c'>" + z1 + "</Seite></Pos></Stab></Stäbe></mavrost>");
 }
 
 TEST_F(Zweig, LabelsFollowTheSourcesAndNamesAreEscaped)
@@ -168,13 +170,12 @@ TEST_F(Zweig, LabelsFollowTheSourcesAndNamesAreEscaped)
     w.KZ = "Nullpunkt";
     PosMaxMin pos;
     pos.Name = id("0");
-    pos.Seiten.push_back({"", {Zustand("Z<1>", ErgMaxMin{"F", "z", {w}})}});
+    pos.Seiten.push_back({"", {Zustand("Z<1>", ErgMaxMin {"F", "z", {w}})}});
     modell.Staebe.push_back({"S'1", 0, {pos}});
     // Outside the plate statics an associated value from a minimum is a Max.
     const std::string ohne = run();
     EXPECT_NE(ohne.find("<Zustand Name='Z&lt;1&gt;'>"), std::string::npos) << ohne;
-    EXPECT_NE(ohne.find("<Max Typ='Gesamt,M2(K2Min)' KZ='Nullpunkt' MaxMin='3'>2.50</Max>"), std::string::npos)
-        << ohne;
+    EXPECT_NE(ohne.find("<Max Typ='Gesamt,M2(K2Min)' KZ='Nullpunkt' MaxMin='3'>2.50</Max>"), std::string::npos) << ohne;
 
     doc.SetDocument("<mavrost><Stäbe><Stab Name='S&apos;1'><Pos Name='0'/></Stab></Stäbe></mavrost>");
     modell.MaxMinGetrennt = true;

@@ -15,23 +15,24 @@ const char* kRechteck = "<Querschnitt Name=\"Q\"><Zustand><Punktliste><Rand><Pun
 
 std::string Stuetze(const char* name, double x, double z0, double z1)
 {
-    return std::string("<Volumen Name=\"") + name + "\" Startquerschnitt=\"Q\" Endquerschnitt=\"Q\" Aggregat=\"Fest\">" +
-           "<Punkt x=\"" + std::to_string(x) + "\" y=\"0\" z=\"" + std::to_string(z0) + "\"/><Punkt x=\"" +
-           std::to_string(x) + "\" y=\"0\" z=\"" + std::to_string(z1) + "\"/></Volumen>";
+    return std::string("<Volumen Name=\"") + name +
+        "\" Startquerschnitt=\"Q\" Endquerschnitt=\"Q\" Aggregat=\"Fest\">" + "<Punkt x=\"" + std::to_string(x) +
+        "\" y=\"0\" z=\"" + std::to_string(z0) + "\"/><Punkt x=\"" + std::to_string(x) + "\" y=\"0\" z=\"" +
+        std::to_string(z1) + "\"/></Volumen>";
 }
 
 std::string Dokument(const std::string& volumes)
 {
     return "<mavrost><Bauteil Bezeichnung=\"S&lt;1&amp;&quot;\" Anzahl=\"3\"/><Körper><Querschnitte>" +
-           std::string(kRechteck) + "</Querschnitte>" + volumes + "</Körper>" +
-           "<BewMaterialien><Material Name=\"MB1\" Bezeichnung=\"B550\"/></BewMaterialien>"
-           "<Knoten><Knoten Name=\"K1\" x=\"1,5\" y=\"2\" z=\"3\"/><Knoten Name=\"K2\" x=\"400\" y=\"0\" z=\"0\"/></Knoten>"
-           "<Stäbe><Stab Name=\"S1\"><Startknoten>K1</Startknoten><Endknoten>K2</Endknoten></Stab>"
-           "<Stab Name=\"S2\"><Startknoten>K9</Startknoten><Endknoten>K2</Endknoten></Stab></Stäbe></mavrost>";
+        std::string(kRechteck) + "</Querschnitte>" + volumes + "</Körper>" +
+        "<BewMaterialien><Material Name=\"MB1\" Bezeichnung=\"B550\"/></BewMaterialien>"
+        "<Knoten><Knoten Name=\"K1\" x=\"1,5\" y=\"2\" z=\"3\"/><Knoten Name=\"K2\" x=\"400\" y=\"0\" "
+        "z=\"0\"/></Knoten>"
+        "<Stäbe><Stab Name=\"S1\"><Startknoten>K1</Startknoten><Endknoten>K2</Endknoten></Stab>"
+        "<Stab Name=\"S2\"><Startknoten>K9</Startknoten><Endknoten>K2</Endknoten></Stab></Stäbe></mavrost>";
 }
 
-template <class G>
-std::string Zeichnung(G& g, const std::string& volumes)
+template <class G> std::string Zeichnung(G& g, const std::string& volumes)
 {
     XMLParser doc;
     EXPECT_TRUE(doc.SetDocumentString(Dokument(volumes)));
@@ -45,14 +46,15 @@ std::string Geometrie(const std::string& drawing)
     return drawing.substr(a, drawing.find("</Geometrie>") - a);
 }
 
-} // namespace
+}  // namespace
 
 TEST(GraGrafik, ReadsComponentMembersAndMaterials)
 {
     GraGrafik3D g;
     const std::string xml = Zeichnung(g, "");
-    EXPECT_EQ(xml.substr(0, xml.find("<Geometrie>") + 11), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Bauteil Name=\"S&lt;1&amp;&quot;\" "
-                                  "Anzahl=\"3\"/><Geometrie>");
+    EXPECT_EQ(xml.substr(0, xml.find("<Geometrie>") + 11),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Bauteil Name=\"S&lt;1&amp;&quot;\" "
+              "Anzahl=\"3\"/><Geometrie>");
     ASSERT_EQ(g.Staebe.size(), 2u);
     EXPECT_EQ(g.Staebe[0].Start.x, 1.5);
     EXPECT_EQ(std::string(g.Staebe[0].EndKnoten), "K2");
@@ -81,11 +83,12 @@ TEST(GraGrafik2D, PlanAndElevationOfAColumn)
     ansicht.viewCode = 1;
     const std::string xml = Geometrie(Zeichnung(ansicht, Stuetze("V1", 0, 0, 300)));
     // "%4.1f" pads 0 to four characters
-    EXPECT_EQ(xml, "<Volumen Name=\"V1\"><Polylinie><Punkt x=\"25.00\" y=\" 0.0\"/><Punkt x=\"-25.00\" y=\" 0.0\"/>"
-                   "</Polylinie><Linie><Punkt x=\"25.0\" y=\" 0.0\"/><Punkt x=\"25.0\" y=\"300.0\"/></Linie>"
-                   "<Linie><Punkt x=\"-25.0\" y=\" 0.0\"/><Punkt x=\"-25.0\" y=\"300.0\"/></Linie>"
-                   "<Polylinie><Punkt x=\"25.0\" y=\"300.0\"/><Punkt x=\"-25.0\" y=\"300.0\"/></Polylinie></Volumen>"
-                   "<Masslinien></Masslinien>");
+    EXPECT_EQ(xml,
+              "<Volumen Name=\"V1\"><Polylinie><Punkt x=\"25.00\" y=\" 0.0\"/><Punkt x=\"-25.00\" y=\" 0.0\"/>"
+              "</Polylinie><Linie><Punkt x=\"25.0\" y=\" 0.0\"/><Punkt x=\"25.0\" y=\"300.0\"/></Linie>"
+              "<Linie><Punkt x=\"-25.0\" y=\" 0.0\"/><Punkt x=\"-25.0\" y=\"300.0\"/></Linie>"
+              "<Polylinie><Punkt x=\"25.0\" y=\"300.0\"/><Punkt x=\"-25.0\" y=\"300.0\"/></Polylinie></Volumen>"
+              "<Masslinien></Masslinien>");
 }
 
 TEST(GraGrafik2D, DimensionChainsHoldEachCoordinateOnce)
@@ -107,7 +110,6 @@ TEST(GraGrafik2D, DimensionChainsHoldEachCoordinateOnce)
     EXPECT_EQ(Count(xml, "Typ=\"MassH\""), 2);
     EXPECT_EQ(Count(xml, "Typ=\"MassV\""), 1);
     EXPECT_NE(xml.find("<MassmaxRechts><Punkt x=\"95.0\"/></MassmaxRechts>"), std::string::npos);
-
 }
 
 TEST(GraGrafik2D, SectionDrawingsChooseTheirVolumes)
@@ -118,8 +120,8 @@ TEST(GraGrafik2D, SectionDrawingsChooseTheirVolumes)
         double half, lower, upper, position;
         bool v1, v2;
     };
-    for (const Case& c : {Case{"alle", 25, -25, 0, 100, true, false}, Case{"alle", 2000, 0, 0, 100, true, true},
-                          Case{"alle", 25, 0, 10, 400, false, false}, Case{"V2", 25, 0, 0, 100, false, true}}) {
+    for (const Case& c : {Case {"alle", 25, -25, 0, 100, true, false}, Case {"alle", 2000, 0, 0, 100, true, true},
+                          Case {"alle", 25, 0, 10, 400, false, false}, Case {"V2", 25, 0, 0, 100, false, true}}) {
         GraGrafik2D g;
         g.cutMode = 1;
         g.SetVolumeFilter(c.filter);
@@ -138,10 +140,12 @@ TEST(GraGrafik3D, WritesTheBodyModelAsReadAndItsVolumes)
 {
     GraGrafik3D g;
     const std::string xml = Geometrie(Zeichnung(g, Stuetze("V1", 0, 0, 300)));
-    EXPECT_EQ(xml, "<Querschnitte><Querschnitt Name=\"Q\"><Punkt x=\"-15.00\" y=\"-25.00\"/><Punkt x=\"15.00\" "
-                   "y=\"-25.00\"/><Punkt x=\"15.00\" y=\"25.00\"/><Punkt x=\"-15.00\" y=\"25.00\"/></Querschnitt>"
-                   "</Querschnitte><Körper><Volumen Name=\"V1\" Startquerschnitt=\"Q\" Endquerschnitt=\"Q\">"
-                   "<Punkt x=\"0.00\" y=\"0.00\" z=\"0.00\"/><Punkt x=\"0.00\" y=\"0.00\" z=\"300.00\"/></Volumen></Körper>");
+    EXPECT_EQ(
+        xml,
+        "<Querschnitte><Querschnitt Name=\"Q\"><Punkt x=\"-15.00\" y=\"-25.00\"/><Punkt x=\"15.00\" "
+        "y=\"-25.00\"/><Punkt x=\"15.00\" y=\"25.00\"/><Punkt x=\"-15.00\" y=\"25.00\"/></Querschnitt>"
+        "</Querschnitte><Körper><Volumen Name=\"V1\" Startquerschnitt=\"Q\" Endquerschnitt=\"Q\">"
+        "<Punkt x=\"0.00\" y=\"0.00\" z=\"0.00\"/><Punkt x=\"0.00\" y=\"0.00\" z=\"300.00\"/></Volumen></Körper>");
     GraGrafik3D v;
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocumentString(Dokument(Stuetze("V1", 0, 0, 300))));
@@ -158,10 +162,8 @@ TEST(GraGrafik2D, LayerCutBandFollowsTheFilteredVolume)
         double low, high, limited;
     };
     const Case cases[] = {
-        {"V1", "", 0, 0, 0, 0, 50, 25},
-        {"V1", "", 400, 0, 0, 250, 300, 275},
-        {"V1", "Mitte", 0, -10, 5, 140, 155, 0},
-        {"alle", "", 100, -25, 0, 75, 100, 100},
+        {"V1", "", 0, 0, 0, 0, 50, 25},          {"V1", "", 400, 0, 0, 250, 300, 275},
+        {"V1", "Mitte", 0, -10, 5, 140, 155, 0}, {"alle", "", 100, -25, 0, 75, 100, 100},
         {"V9", "", 100, 0, 0, 0, 0, 100},
     };
     for (const Case& c : cases) {

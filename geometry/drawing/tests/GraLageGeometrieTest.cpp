@@ -26,7 +26,7 @@ void ExpectPoint(B3dPoint p, B3dPoint q)
     EXPECT_NEAR(p.z, q.z, 1e-9);
 }
 
-} // namespace
+}  // namespace
 
 TEST(GraMemberFrame, OrthonormalForEveryDirection)
 {
@@ -41,7 +41,7 @@ TEST(GraMemberFrame, OrthonormalForEveryDirection)
     const B3dMatrix back = GraMemberFrame({0, 300, 0}, {0, 0, 0}, false);
     ExpectOrthonormal(back);
     ExpectPoint(back.ApplyVector({0, 0, 1}), {0, 0, 1});
-    for (B3dPoint end : {B3dPoint{100, 50, 0}, B3dPoint{30, 40, 120}, B3dPoint{0, 0, 300}, B3dPoint{0, 1e-12, 5}}) {
+    for (B3dPoint end : {B3dPoint {100, 50, 0}, B3dPoint {30, 40, 120}, B3dPoint {0, 0, 300}, B3dPoint {0, 1e-12, 5}}) {
         const B3dMatrix f = GraMemberFrame({0, 0, 0}, end, false);
         ExpectOrthonormal(f);
         ExpectPoint(f.ApplyVector({B3dLength(end), 0, 0}), end);
@@ -53,11 +53,11 @@ TEST(GraMemberFrame, OrthonormalForEveryDirection)
 
 TEST(GraMattenFelder, PanelsAndDiagonalBetweenTheOuterBars)
 {
-    const GraPolylinie p{{0, 0, 0}, {100, 0, 0}, {300, 0, 0}};
-    const GraPolylinie q{{0, 50, 0}, {100, 50, 0}, {300, 50, 0}};
+    const GraPolylinie p {{0, 0, 0}, {100, 0, 0}, {300, 0, 0}};
+    const GraPolylinie q {{0, 50, 0}, {100, 50, 0}, {300, 50, 0}};
     const auto felder = GraMattenFelder({p, q});
     ASSERT_EQ(felder.size(), 3u);
-    ASSERT_EQ(felder[0].size(), 5u); // the first panel is closed
+    ASSERT_EQ(felder[0].size(), 5u);  // the first panel is closed
     EXPECT_EQ(felder[1].size(), 4u);
     ExpectPoint(felder[1][2], {300, 50, 0});
     const GraPolylinie& diagonal = felder[2];
@@ -105,10 +105,11 @@ TEST(GraLageGeometrieXML, PinsSplitAfterTheSecondEndOfASpan)
     GraDropRepeatedPoints(g.Einfuegepunkte);
     ASSERT_EQ(g.Einfuegepunkte.size(), 2u);
     const std::string pin(GraLageGeometrie2DXML(g, true));
-    EXPECT_EQ(pin, "<Geometrie><Linienzug><Punkt x=\"0.00\" y=\"0.00\"/><Punkt x=\"1.00\" y=\"0.00\"/></Linienzug>"
-                   "<Linienzug><Punkt x=\"2.00\" y=\"0.00\"/><Punkt x=\"3.00\" y=\"0.00\"/></Linienzug>"
-                   "<Linienzug></Linienzug><EinfügePunkt x=\"7.00\" y=\"8.00\"/><EinfügePunkt x=\"9.00\" "
-                   "y=\"8.00\"/></Geometrie>");
+    EXPECT_EQ(pin,
+              "<Geometrie><Linienzug><Punkt x=\"0.00\" y=\"0.00\"/><Punkt x=\"1.00\" y=\"0.00\"/></Linienzug>"
+              "<Linienzug><Punkt x=\"2.00\" y=\"0.00\"/><Punkt x=\"3.00\" y=\"0.00\"/></Linienzug>"
+              "<Linienzug></Linienzug><EinfügePunkt x=\"7.00\" y=\"8.00\"/><EinfügePunkt x=\"9.00\" "
+              "y=\"8.00\"/></Geometrie>");
     EXPECT_EQ(Count(std::string(GraLageGeometrie2DXML(g, false)), "<Linienzug>"), 2);
     const std::string drei(GraLageGeometrie3DXML(g, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}));
     EXPECT_EQ(Count(drei, "<Verlegung><EinfügePunkt"), 2);

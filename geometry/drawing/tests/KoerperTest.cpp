@@ -13,19 +13,19 @@ std::string Rechteck(const char* name, double b, double h)
     const std::string x0 = std::to_string(-b / 2), x1 = std::to_string(b / 2);
     const std::string y0 = std::to_string(-h / 2), y1 = std::to_string(h / 2);
     return std::string("<Querschnitt Name=\"") + name + "\" Typ=\"Rechteck\"><Zustand><Punktliste><Rand>" +
-           "<Punkt x=\"" + x0 + "\" y=\"" + y0 + "\"/><Punkt x=\"" + x1 + "\" y=\"" + y0 + "\"/>" +
-           "<Punkt x=\"" + x1 + "\" y=\"" + y1 + "\"/><Punkt x=\"" + x0 + "\" y=\"" + y1 + "\"/>" +
-           "</Rand></Punktliste></Zustand></Querschnitt>";
+        "<Punkt x=\"" + x0 + "\" y=\"" + y0 + "\"/><Punkt x=\"" + x1 + "\" y=\"" + y0 + "\"/>" + "<Punkt x=\"" + x1 +
+        "\" y=\"" + y1 + "\"/><Punkt x=\"" + x0 + "\" y=\"" + y1 + "\"/>" +
+        "</Rand></Punktliste></Zustand></Querschnitt>";
 }
 
 std::string Volumen(const char* name, const char* aggregat, B3dPoint a, B3dPoint b, const char* q = "Q")
 {
     auto punkt = [](B3dPoint p) {
         return "<Punkt x=\"" + std::to_string(p.x) + "\" y=\"" + std::to_string(p.y) + "\" z=\"" + std::to_string(p.z) +
-               "\"/>";
+            "\"/>";
     };
     return std::string("<Volumen Name=\"") + name + "\" Startquerschnitt=\"" + q + "\" Endquerschnitt=\"" + q +
-           "\" Aggregat=\"" + aggregat + "\">" + punkt(a) + punkt(b) + "</Volumen>";
+        "\" Aggregat=\"" + aggregat + "\">" + punkt(a) + punkt(b) + "</Volumen>";
 }
 
 struct Modell {
@@ -43,7 +43,7 @@ struct Modell {
     std::string VolumeXML(bool quarterTurn = false) { return std::string(volumes.ToXML(quarterTurn)); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(KoerperQuerschnitt, PlateWidthRingsAndDecimalComma)
 {
@@ -56,7 +56,7 @@ TEST(KoerperQuerschnitt, PlateWidthRingsAndDecimalComma)
              "<Querschnitt Name=\"R\" Typ=\"Frei\"><Zustand><Punktliste><Rand><Punkt x=\"12,5\" y=\"1\"/></Rand>"
              "<Rand><Punkt x=\"3\" y=\"4\"/></Rand></Punktliste></Zustand></Querschnitt>"
              "</Querschnitte></Körper>");
-    EXPECT_TRUE(m.rund); // the round section without points still counts
+    EXPECT_TRUE(m.rund);  // the round section without points still counts
     ASSERT_EQ(m.sections.size(), 3u);
     EXPECT_EQ(m.sections[0].Punkte[0].x, 15);
     EXPECT_EQ(m.sections[0].Punkte[1].x, -15);
@@ -76,19 +76,20 @@ TEST(KoerperQuerschnitt, ComponentSectionsWhenTheBodyHasNone)
     Modell m("<Körper><Querschnitte/></Körper><Querschnitte>" + Rechteck("Q", 30, 50) + "</Querschnitte>");
     ASSERT_EQ(m.sections.size(), 1u);
     EXPECT_FALSE(m.rund);
-    EXPECT_EQ(std::string(m.sections.ToXML()),
-              "<Querschnitte><Querschnitt Name=\"Q\"><Punkt x=\"-15.00\" y=\"-25.00\"/><Punkt x=\"15.00\" y=\"-25.00\"/>"
-              "<Punkt x=\"15.00\" y=\"25.00\"/><Punkt x=\"-15.00\" y=\"25.00\"/></Querschnitt></Querschnitte>");
+    EXPECT_EQ(
+        std::string(m.sections.ToXML()),
+        "<Querschnitte><Querschnitt Name=\"Q\"><Punkt x=\"-15.00\" y=\"-25.00\"/><Punkt x=\"15.00\" y=\"-25.00\"/>"
+        "<Punkt x=\"15.00\" y=\"25.00\"/><Punkt x=\"-15.00\" y=\"25.00\"/></Querschnitt></Querschnitte>");
 }
 
 struct PlacementCase {
     const char* name;
     B3dPoint a, b;
     bool quarterTurn;
-    B3dPoint expected; // image of the section point (1, 2)
+    B3dPoint expected;  // image of the section point (1, 2)
 };
 
-class KoerperPlacement : public ::testing::TestWithParam<PlacementCase> {};
+class KoerperPlacement : public ::testing::TestWithParam<PlacementCase> { };
 
 TEST_P(KoerperPlacement, SectionPointLandsOnTheAxisFrame)
 {
@@ -102,17 +103,16 @@ TEST_P(KoerperPlacement, SectionPointLandsOnTheAxisFrame)
     EXPECT_NEAR(v.Start[0].y, c.expected.y, 1e-9);
     EXPECT_NEAR(v.Start[0].z, c.expected.z, 1e-9);
     const B3dPoint axis = c.b - c.a;
-    B3dPoint end{v.Ende[0].x - v.Start[0].x, v.Ende[0].y - v.Start[0].y, v.Ende[0].z - v.Start[0].z};
+    B3dPoint end {v.Ende[0].x - v.Start[0].x, v.Ende[0].y - v.Start[0].y, v.Ende[0].z - v.Start[0].z};
     EXPECT_NEAR(B3dLength(end), B3dLength(axis), 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Axes, KoerperPlacement,
-    ::testing::Values(PlacementCase{"vertical", {5, 0, 0}, {5, 0, 300}, false, {3, 1, 0}},
-                      PlacementCase{"alongX", {0, 0, 0}, {100, 0, 0}, false, {0, 1, 2}},
-                      PlacementCase{"alongXturned", {0, 0, 0}, {100, 0, 0}, true, {1, 0, 2}},
-                      PlacementCase{"down", {0, 0, 300}, {0, 0, 0}, false, {2, 1, 300}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Axes, KoerperPlacement,
+                         ::testing::Values(PlacementCase {"vertical", {5, 0, 0}, {5, 0, 300}, false, {3, 1, 0}},
+                                           PlacementCase {"alongX", {0, 0, 0}, {100, 0, 0}, false, {0, 1, 2}},
+                                           PlacementCase {"alongXturned", {0, 0, 0}, {100, 0, 0}, true, {1, 0, 2}},
+                                           PlacementCase {"down", {0, 0, 300}, {0, 0, 0}, false, {2, 1, 300}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KoerperPlacement, MissingAxisIsRefused)
 {
@@ -129,8 +129,11 @@ TEST(KoerperVolumen, BoundsAndCutVisibility)
     v.ComputeBounds();
     EXPECT_LT(v.MaxX, v.MinX);
     v.Start = {{0, 0, 0, 1}, {10, 20, 30, 1}};
-    for (auto [code, low, high, visible] : {std::tuple{0, 10.0, 15.0, true}, {3, 10.5, 15.0, false},
-                                            {1, -5.0, 0.0, true}, {5, 31.0, 40.0, false}, {6, 0.0, 100.0, false}}) {
+    for (auto [code, low, high, visible] : {std::tuple {0, 10.0, 15.0, true},
+                                            {3, 10.5, 15.0, false},
+                                            {1, -5.0, 0.0, true},
+                                            {5, 31.0, 40.0, false},
+                                            {6, 0.0, 100.0, false}}) {
         v.UpdateCutVisibility(code, low, high);
         EXPECT_EQ(v.Sichtbar, visible) << code << " " << low;
     }
@@ -142,10 +145,11 @@ TEST(KoerperVolumenDokument, VoidIsCutOutOfTheSolidVolume)
              Volumen("V1", "Fest", {0, 0, 0}, {0, 0, 300}) + Volumen("Loch", "Luft", {0, 0, 100}, {0, 0, 200}, "L") +
              "</Körper>");
     const std::string xml = m.VolumeXML();
-    EXPECT_EQ(xml, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Körper>"
-                   "<Volumen Name=\"V1\" Größe=\"440000.00\"><Schwerpunkt x=\"0.00\" y=\"0.00\" z=\"150.00\"/></Volumen>"
-                   "<Volumen Name=\"Summe\" Größe=\"440000.00\"><Schwerpunkt x=\"0.00\" y=\"0.00\" z=\"150.00\"/>"
-                   "</Volumen></Körper></mavrost>");
+    EXPECT_EQ(xml,
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Körper>"
+              "<Volumen Name=\"V1\" Größe=\"440000.00\"><Schwerpunkt x=\"0.00\" y=\"0.00\" z=\"150.00\"/></Volumen>"
+              "<Volumen Name=\"Summe\" Größe=\"440000.00\"><Schwerpunkt x=\"0.00\" y=\"0.00\" z=\"150.00\"/>"
+              "</Volumen></Körper></mavrost>");
 }
 
 TEST(KoerperVolumenDokument, InclinedAxisKeepsAreaTimesLength)
@@ -154,7 +158,8 @@ TEST(KoerperVolumenDokument, InclinedAxisKeepsAreaTimesLength)
              Volumen("A", "Fest", {0, 0, 0}, {100, 0, 0.001}) + Volumen("B", "Fest", {0, 200, 0}, {60, 200, 80}) +
              "</Körper>");
     const std::string xml = m.VolumeXML();
-    EXPECT_NE(xml.find("Name=\"A\" Größe=\"10000.00\"><Schwerpunkt x=\"50.00\" y=\"0.00\" z=\"0.00\""), std::string::npos)
+    EXPECT_NE(xml.find("Name=\"A\" Größe=\"10000.00\"><Schwerpunkt x=\"50.00\" y=\"0.00\" z=\"0.00\""),
+              std::string::npos)
         << xml;
     EXPECT_NE(xml.find("Name=\"B\" Größe=\"10000.00\"><Schwerpunkt x=\"30.00\" y=\"200.00\" z=\"40.00\""),
               std::string::npos)
@@ -177,8 +182,9 @@ TEST(KoerperVolumenDokument, WithoutSolidOnlyTheTotalIsWritten)
     Modell m("<Körper><Querschnitte>" + Rechteck("Q", 10, 10) + "</Querschnitte>" +
              Volumen("L", "Luft", {0, 0, 0}, {0, 0, 100}) + Volumen("X", "Anders", {0, 0, 0}, {0, 0, 100}) +
              "</Körper>");
-    EXPECT_EQ(m.VolumeXML(), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Körper><Volumen Name=\"Summe\" "
-                             "Größe=\"0.00\"><Schwerpunkt x=\"0.00\" y=\"0.00\" z=\"0.00\"/></Volumen></Körper></mavrost>");
+    EXPECT_EQ(m.VolumeXML(),
+              "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost><Körper><Volumen Name=\"Summe\" "
+              "Größe=\"0.00\"><Schwerpunkt x=\"0.00\" y=\"0.00\" z=\"0.00\"/></Volumen></Körper></mavrost>");
 }
 
 TEST(KoerperVolumenDokument, NamesAreEncoded)
@@ -214,15 +220,17 @@ TEST(KoerperVolumenDokument, SectionWithHoleLosesTheHole)
 
 TEST(KoerperVolumenDokument, FaultsBecomeFehlerElements)
 {
-    const std::string zweiTeile = "<Querschnitt Name=\"Z\"><Zustand><Punktliste>"
-                                  "<Rand><Punkt x=\"0\" y=\"0\"/><Punkt x=\"10\" y=\"0\"/><Punkt x=\"10\" y=\"10\"/></Rand>"
-                                  "<Rand><Punkt x=\"50\" y=\"0\"/><Punkt x=\"60\" y=\"0\"/><Punkt x=\"60\" y=\"10\"/></Rand>"
-                                  "</Punktliste></Zustand></Querschnitt>";
+    const std::string zweiTeile =
+        "<Querschnitt Name=\"Z\"><Zustand><Punktliste>"
+        "<Rand><Punkt x=\"0\" y=\"0\"/><Punkt x=\"10\" y=\"0\"/><Punkt x=\"10\" y=\"10\"/></Rand>"
+        "<Rand><Punkt x=\"50\" y=\"0\"/><Punkt x=\"60\" y=\"0\"/><Punkt x=\"60\" y=\"10\"/></Rand>"
+        "</Punktliste></Zustand></Querschnitt>";
     Modell m("<Körper><Querschnitte>" + Rechteck("Q", 10, 10) + zweiTeile + "</Querschnitte>" +
-             Volumen("Unbekannt", "Fest", {0, 0, 0}, {0, 0, 10}, "X") + Volumen("Zwei", "Fest", {0, 0, 0}, {0, 0, 10}, "Z") +
+             Volumen("Unbekannt", "Fest", {0, 0, 0}, {0, 0, 10}, "X") +
+             Volumen("Zwei", "Fest", {0, 0, 0}, {0, 0, 10}, "Z") +
              "<Volumen Name=\"Kurz\" Startquerschnitt=\"Q\" Endquerschnitt=\"Q\" Aggregat=\"Fest\"><Punkt/></Volumen>" +
              Volumen("Gut", "Fest", {0, 0, 0}, {0, 0, 10}) + "</Körper>");
-    ASSERT_EQ(m.volumes.size(), 3u); // the unknown section is not replaced by the first one
+    ASSERT_EQ(m.volumes.size(), 3u);  // the unknown section is not replaced by the first one
     const std::string xml = m.VolumeXML();
     EXPECT_EQ(Count(xml, "<Fehler"), 3) << xml;
     EXPECT_NE(xml.find("<Volumen Name=\"Gut\" Größe=\"1000.00\">"), std::string::npos) << xml;
