@@ -1,6 +1,6 @@
 #include "calc/completion/Ergaenzungen.h"
 
-#include "calc/statics/NichtVerfuegbar.h"
+#include "calc/common/NichtVerfuegbar.h"
 #include "xml/XMLParser.h"
 
 // The operations themselves come with the completion subsystem; until then

@@ -11,7 +11,7 @@
 #include "calc/ec2/NeigungDaten.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "calc/punching/DstDaten.h"
-#include "calc/reinforcement/Besitz.h"
+#include "calc/common/Besitz.h"
 #include "calc/sections/berQuer.h"
 #include "kernel/text.h"
 

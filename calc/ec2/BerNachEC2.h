@@ -7,7 +7,7 @@
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/Schwergewichtsmauerdaten.h"
-#include "calc/pipeline/BerNachweis.h"
+#include "calc/checkbase/BerNachweis.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstEC2.h"
 

@@ -1,5 +1,5 @@
 #pragma once
 
-#include "calc/pipeline/BerNachbearbeitung.h"
+#include "calc/checkbase/BerNachbearbeitung.h"
 
 class BerNachbearbeitungEC2 : public BerNachbearbeitung { };

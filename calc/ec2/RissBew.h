@@ -2,7 +2,7 @@
 // a web or wall, or a flange of a T-beam.
 #pragma once
 
-#include "calc/reinforcement/Besitz.h"
+#include "calc/common/Besitz.h"
 #include "kernel/text.h"
 
 #include <map>

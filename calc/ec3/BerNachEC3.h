@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/pipeline/BerNachweis.h"
+#include "calc/checkbase/BerNachweis.h"
 
 class BerNachEC3 : public BerNachweis {
 public:

@@ -5,7 +5,7 @@
 
 #include "calc/ec7/GrundbauDaten.h"
 #include "calc/ec7/GrundbauModell.h"
-#include "calc/pipeline/BerNachweis.h"
+#include "calc/checkbase/BerNachweis.h"
 
 class BerNachEC7 : public BerNachweis {
 public:

@@ -2,10 +2,10 @@
 // run-control document in a fixed order, and the first key found wins.
 #pragma once
 
-#include "calc/pipeline/BerAnalyse.h"
-#include "calc/pipeline/BerNachbearbeitung.h"
-#include "calc/pipeline/BerNachweis.h"
-#include "calc/pipeline/BerWahl.h"
+#include "calc/checkbase/BerAnalyse.h"
+#include "calc/checkbase/BerNachbearbeitung.h"
+#include "calc/checkbase/BerNachweis.h"
+#include "calc/checkbase/BerWahl.h"
 #include "calc/statics/BerStatik.h"
 
 #include <memory>

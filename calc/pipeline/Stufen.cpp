@@ -1,9 +1,9 @@
 #include "calc/pipeline/Stufen.h"
 
-#include "calc/pipeline/Auftrag.h"
+#include "calc/checkbase/Fehler.h"
 #include "calc/pipeline/Fabriken.h"
-#include "calc/pipeline/StufenRahmen.h"
-#include "calc/statics/NichtVerfuegbar.h"
+#include "calc/checkbase/StufenRahmen.h"
+#include "calc/common/NichtVerfuegbar.h"
 #include "kernel/console.h"
 #include "xml/ArbeitsXML.h"
 

@@ -1,6 +1,6 @@
 #include "calc/punching/DstDaten.h"
 
-#include "calc/statics/NichtVerfuegbar.h"
+#include "calc/common/NichtVerfuegbar.h"
 
 void DstDaten::BewVerlegung(XMLParser&, XMLParser&)
 {

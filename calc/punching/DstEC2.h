@@ -4,7 +4,7 @@
 
 #include "calc/punching/DstEC2Datensaetze.h"
 #include "calc/punching/Rundschnitt.h"
-#include "calc/reinforcement/Besitz.h"
+#include "calc/common/Besitz.h"
 #include "kernel/text.h"
 
 #include <map>

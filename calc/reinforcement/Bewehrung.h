@@ -2,7 +2,7 @@
 // Copies never share: owned objects are duplicated through Clone.
 #pragma once
 
-#include "calc/reinforcement/Besitz.h"
+#include "calc/common/Besitz.h"
 #include "calc/reinforcement/BewLaenge.h"
 #include "calc/reinforcement/BewVerlegung.h"
 #include "geometry/B3dPoint.h"

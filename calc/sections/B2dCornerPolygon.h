@@ -1,6 +1,6 @@
 // Corner polygons with optional fillet radii: the input of the region builder.
 #pragma once
-#include "calc/sections/HeapAllocator.h"
+#include "calc/common/HeapAllocator.h"
 
 struct B2dCorner {
     double x = 0.0;

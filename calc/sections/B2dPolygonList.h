@@ -1,7 +1,7 @@
 // The outline as point polygons: arcs split into chords, every point carrying its stress
 // and point moduli.
 #pragma once
-#include "calc/sections/HeapAllocator.h"
+#include "calc/common/HeapAllocator.h"
 #include "geometry/B2dMatrix.h"
 #include "geometry/B2dRegion.h"
 #include <cstdint>

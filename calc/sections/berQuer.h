@@ -4,7 +4,7 @@
 #include "calc/sections/B2dCornerPolygon.h"
 #include "calc/sections/B2dPolygonList.h"
 #include "calc/sections/FireTable.h"
-#include "calc/sections/HeapAllocator.h"
+#include "calc/common/HeapAllocator.h"
 #include "calc/sections/PlatePart.h"
 #include "calc/sections/PlateParts.h"
 #include "geometry/B2dPoint.h"

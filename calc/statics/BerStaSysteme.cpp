@@ -1,6 +1,6 @@
 #include "calc/statics/BerStaSysteme.h"
 
-#include "calc/statics/NichtVerfuegbar.h"
+#include "calc/common/NichtVerfuegbar.h"
 
 namespace {
 [[noreturn]] void Fehlt(const BerStatik& s)

@@ -1,9 +1,11 @@
 #include "calc/pipeline/Fabriken.h"
 #include "calc/ec2/BerNachEC2Koecher.h"
+#include "calc/ec2/BerWahlEC2.h"
 #include "calc/ec3/BerNachEC3.h"
+#include "calc/ec3/BerWahlEC3.h"
+#include "calc/ec5/BerWahlEC5.h"
+#include "calc/ec7/BerWahlEC7.h"
 #include "calc/ec9/BerNachEC9.h"
-#include "calc/reinforcement/BerAnalyseEC.h"
-#include "calc/reinforcement/BerWahlEC.h"
 #include "calc/statics/BerStaSysteme.h"
 #include "xml/XMLParser.h"
 

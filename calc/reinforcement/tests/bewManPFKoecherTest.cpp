@@ -1,6 +1,6 @@
 #include "calc/reinforcement/bewManPFKoecher.h"
 
-#include "calc/statics/NichtVerfuegbar.h"
+#include "calc/common/NichtVerfuegbar.h"
 
 #include <gtest/gtest.h>
 

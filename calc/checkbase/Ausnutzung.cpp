@@ -1,0 +1,60 @@
+#include "calc/checkbase/Ausnutzung.h"
+
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <cstring>
+
+namespace {
+
+// Visits every counted utilisation value in document order.
+template <class Visit> void AusnutzungenBesuchen(XMLParser& doc, const char* teilnachweis, Visit visit)
+{
+    doc.SavePosition("tmpMaxAusnutzung");
+    doc.RewindToStart();
+    const bool alle = std::strcmp(teilnachweis, "alle") == 0;
+    while (doc.FindElement("//Ausnutzung")) {
+        if (TextToInt(doc.GetAttribute("Virtuell")) == 1)
+            continue;
+        doc.SavePosition("tmp");
+        bool zaehlt = true;
+        if (doc.OutOfElement()) {
+            const std::string name = doc.GetAttribute("Name");
+            if (alle || name == teilnachweis) {
+                if (doc.FindElementWhere("/mavrost/TeilNachweise/TeilNachweis", "Name", name) &&
+                    doc.GetAttribute("Analyse") == "Nein")
+                    zaehlt = false;
+            } else {
+                zaehlt = false;
+            }
+        }
+        doc.RestorePosition("tmp");
+        if (zaehlt)
+            visit(doc, TextToNumber(doc.GetElementData()));
+    }
+    doc.RestorePosition("tmpMaxAusnutzung");
+}
+
+}  // namespace
+
+double MaxAusnutzung(XMLParser& doc, const char* teilnachweis)
+{
+    double max = 0;
+    AusnutzungenBesuchen(doc, teilnachweis, [&](XMLParser& d, double wert) {
+        if (wert > max) {
+            max = wert;
+            d.SavePosition("MaxAusnutzung");
+        }
+    });
+    return max;
+}
+
+double AusnutzungsSumme(XMLParser& doc, const char* teilnachweis)
+{
+    double summe = 0;
+    AusnutzungenBesuchen(doc, teilnachweis, [&](XMLParser&, double wert) {
+        if (wert > 1.0)
+            summe += wert;
+    });
+    return summe;
+}

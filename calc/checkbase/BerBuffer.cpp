@@ -1,0 +1,41 @@
+#include "calc/checkbase/BerBuffer.h"
+
+#include <cstring>
+
+BerBuffer::~BerBuffer() = default;
+
+int BerBuffer::_guid() const
+{
+    return ID;
+}
+
+Tinterface* BerBuffer::Query(int id)
+{
+    if (id == Tbuffer::ID)
+        return static_cast<Tbuffer*>(this);
+    return Thandle::Query(id);
+}
+
+bool BerBuffer::Dup(Thandle*& out) const
+{
+    out = const_cast<BerBuffer*>(this);
+    return true;
+}
+
+void BerBuffer::Close() { }
+
+unsigned BerBuffer::write(const void* data, unsigned count)
+{
+    // Pieces pass a fixed staging area, so writing allocates only the text.
+    constexpr unsigned kPiece = 254;
+    char staging[kPiece + 1];
+    const char* from = static_cast<const char*>(data);
+    for (unsigned done = 0; done < count;) {
+        unsigned n = count - done < kPiece ? count - done : kPiece;
+        std::memcpy(staging, from + done, n);
+        staging[n] = 0;
+        m_text.strcat(staging, n);
+        done += n;
+    }
+    return count;
+}

@@ -1,0 +1,79 @@
+#include "calc/checkbase/BerNachweis.h"
+
+BerNachweis::BerNachweis(const BerNachweis& other) : Tobject(other)
+{
+    *this = other;
+}
+
+BerNachweis& BerNachweis::operator=(const BerNachweis& other)
+{
+    if (this == &other)
+        return *this;
+    Variante = other.Variante;
+    StabName = other.StabName;
+    KnotenName = other.KnotenName;
+    PosName = other.PosName;
+    SeiteName = other.SeiteName;
+    ZustandName = other.ZustandName;
+    NachweisName = other.NachweisName;
+    Dir = other.Dir;
+    MinMax = other.MinMax;
+    Kombination = other.Kombination;
+    Typ = other.Typ;
+    ErgName = other.ErgName;
+    MaxMin = other.MaxMin;
+    KonstruktionsregelTyp = other.KonstruktionsregelTyp;
+    BewArt = other.BewArt;
+    Erfuellt = other.Erfuellt;
+    NachweisArt = other.NachweisArt;
+    Pfad = other.Pfad;
+    Gekennzeichnet = other.Gekennzeichnet;
+    DurchgefuehrteNachweise.clear();
+    DurchgefuehrteNachweise.insert(other.DurchgefuehrteNachweise.begin(), other.DurchgefuehrteNachweise.end());
+    return *this;
+}
+
+BerNachweis::~BerNachweis() = default;
+
+BerNachweis* BerNachweis::Clone() const
+{
+    return new BerNachweis(*this);
+}
+Ttext BerNachweis::Name() const
+{
+    return Ttext();
+}
+void BerNachweis::FromXMLMaterial(XMLParser&) { }
+void BerNachweis::Calc() { }
+void BerNachweis::Pressung() { }
+void BerNachweis::FromXML(XMLParser&, XMLParser&) { }
+void BerNachweis::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache&, Ttext) { }
+void BerNachweis::FromXMLGelbr(XMLParser&, XMLParser&, Ttext) { }
+void BerNachweis::PosAusgabe(XMLParser&) { }
+Ttext BerNachweis::ToXML()
+{
+    return Ttext();
+}
+void BerNachweis::PressungToXML(XMLParser&) { }
+void BerNachweis::SetAlleTeilnachweise(int) { }
+void BerNachweis::SetTeilnachweis(int, Ttext&) { }
+void BerNachweis::ClearTeilnachweise() { }
+void BerNachweis::Auswertung(XMLParser&, XMLParser&) { }
+void BerNachweis::Regeln(XMLParser&) { }
+std::vector<Ttext> BerNachweis::Gruppennamen(Ttext&)
+{
+    return {};
+}
+ErgebnisMap BerNachweis::Ergebnisnamen()
+{
+    return {};
+}
+ErgebnisMap BerNachweis::GueltigeErgebnisnamen()
+{
+    return {};
+}
+Ttext BerNachweis::NamensZusatz(Ttext name)
+{
+    return StabName + name;
+}
+void BerNachweis::Vorbereitung() { }

@@ -1,0 +1,13 @@
+// The Fehler elements of a pass: how one is written and how a pass's text is searched for them.
+#pragma once
+
+#include <string>
+
+// Whether the text holds a Fehler whose Analyse is not "Ja".
+bool FehlerBeendenSuche(const char* text);
+
+// Whether the text contains "<Fehler".
+bool EnthaeltFehler(const std::string& text);
+
+// A Fehler element with the text escaped for its attribute.
+std::string FehlerElement(const std::string& text);

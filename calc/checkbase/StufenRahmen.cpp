@@ -1,0 +1,59 @@
+#include "calc/checkbase/StufenRahmen.h"
+
+#include "calc/checkbase/Fehler.h"
+#include "calc/checkbase/BerBuffer.h"
+#include "kernel/console.h"
+#include "kernel/seh.h"
+
+#include <chrono>
+#include <exception>
+#include <new>
+
+namespace {
+
+struct CoutLoesen {
+    ~CoutLoesen() { cout.Close(); }
+};
+
+long long Jetzt()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit)
+{
+    BerBuffer puffer;
+    std::string fehler;
+    {
+        CoutLoesen loesen;
+        cout.Attach(puffer);
+        try {
+            arbeit();
+        } catch (const SEH_TYPE& e) {
+            fehler = sehText(e.code);
+        } catch (const SEH_EXIT& e) {
+            fehler = sehText(e.code);
+        } catch (const std::bad_alloc&) {
+            fehler = FehlerElement("Der Speicher reicht für die Berechnung nicht aus.");
+        } catch (const std::exception& e) {
+            fehler = FehlerElement(e.what());
+        } catch (...) {
+            fehler = FehlerElement("Unbekannter Fehler in der Berechnung.");
+        }
+    }
+    Ttext text(puffer.Text());
+    text.strcat(fehler.c_str(), static_cast<unsigned>(fehler.size()));
+    return text;
+}
+
+Stoppuhr::Stoppuhr() : m_start(Jetzt()) { }
+
+void Stoppuhr::Zeile(const char* name)
+{
+    const long long jetzt = Jetzt();
+    clog.putf("<%s Dauer=\"%.2f\"/>", name, static_cast<double>(jetzt - m_start) / 1e9);
+    m_start = jetzt;
+}

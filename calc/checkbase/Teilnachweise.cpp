@@ -1,0 +1,139 @@
+#include "calc/checkbase/Teilnachweise.h"
+
+#include "calc/checkbase/BerNachweis.h"
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <cstring>
+
+int TeilnachweisMaskeOder(int wort, int stufe)
+{
+    return wort | stufe;
+}
+
+void Teilergebnis::FromXML(XMLParser& doc)
+{
+    doc.SavePosition("Teilergebnis");
+    Name = doc.GetAttribute("Name").c_str();
+    Bezeichnung = doc.GetAttribute("Bezeichnung").c_str();
+    if (doc.IntoElement()) {
+        while (doc.FindElement("Kriterium"))
+            Kriterien.emplace_back(doc.GetAttribute("Name").c_str());
+        doc.OutOfElement();
+    }
+    doc.RestorePosition("Teilergebnis");
+}
+
+void TeilnachweisGruppe::FromXML(XMLParser& doc, const char* name)
+{
+    doc.SavePosition("Gruppe");
+    if (doc.FindElement("/mavrost/TeilNachweise/Gruppen") && doc.IntoElement()) {
+        while (doc.FindElement("Gruppe")) {
+            if (doc.GetAttribute("Name") != name)
+                continue;
+            Name = name;
+            if (doc.IntoElement()) {
+                while (doc.FindElement("Teilergebnis")) {
+                    Teilergebnisse.emplace_back();
+                    Teilergebnisse.back().FromXML(doc);
+                }
+                doc.OutOfElement();
+            }
+        }
+    }
+    doc.RestorePosition("Gruppe");
+}
+
+void Detailstufe::FromXML(XMLParser& doc)
+{
+    doc.SavePosition("Detailstufe");
+    Wert = TextToInt(doc.GetAttribute("Wert"));
+    if (doc.IntoElement()) {
+        while (doc.FindElement("Gruppe")) {
+            std::string name = doc.GetAttribute("Name");
+            Gruppen.emplace_back();
+            Gruppen.back().FromXML(doc, name.c_str());
+        }
+    }
+    doc.RestorePosition("Detailstufe");
+}
+
+std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc)
+{
+    std::vector<Detailstufe> stufen;
+    doc.SavePosition("GetDetailstufenstruktur");
+    if (doc.FindElement("/mavrost/TeilNachweise/Detailstufen") && doc.IntoElement()) {
+        while (doc.FindElement("Detailstufe")) {
+            stufen.emplace_back();
+            stufen.back().FromXML(doc);
+        }
+    }
+    doc.RestorePosition("GetDetailstufenstruktur");
+    return stufen;
+}
+
+namespace {
+
+// The coordinate of the instance that a criterion word names, or null.
+const Ttext* Koordinate(const BerNachweis& n, const Ttext& wort)
+{
+    struct Wort {
+        const char* name;
+        const Ttext BerNachweis::*feld;
+    };
+    static const Wort woerter[] = {
+        {"Stab", &BerNachweis::StabName},
+        {"Knoten", &BerNachweis::KnotenName},
+        {"Pos", &BerNachweis::PosName},
+        {"Seite", &BerNachweis::SeiteName},
+        {"Zustand", &BerNachweis::ZustandName},
+        {"Nachweis", &BerNachweis::NachweisName},
+        {"Dir", &BerNachweis::Dir},
+        {"MinMax", &BerNachweis::MinMax},
+        {"Kombination", &BerNachweis::Kombination},
+        {"ErgName", &BerNachweis::ErgName},
+    };
+    for (const Wort& w : woerter)
+        if (wort == w.name)
+            return &(n.*w.feld);
+    return nullptr;
+}
+
+}  // namespace
+
+void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,
+                       const std::vector<Detailstufe>& stufen, const Ttext& ergebnisName)
+{
+    for (const Detailstufe& stufe : stufen) {
+        Ttext key;
+        bool getroffen = false;
+        bool nachGruppennamen = false;
+        bool mitKombination = false;
+        for (const TeilnachweisGruppe& gruppe : stufe.Gruppen)
+            for (const Teilergebnis& teil : gruppe.Teilergebnisse)
+                for (const Ttext& kriterium : teil.Kriterien) {
+                    if (const Ttext* koordinate = Koordinate(instanz, kriterium)) {
+                        key.strcat(*koordinate, koordinate->Length());
+                        if (kriterium == "Kombination")
+                            mitKombination = true;
+                    } else if (kriterium == "NachweisKriterien") {
+                        nachGruppennamen = true;
+                    } else if (kriterium == static_cast<const char*>(ergebnisName)) {
+                        key.strcat(teil.Name, teil.Name.Length());
+                        getroffen = true;
+                    }
+                }
+        if (!getroffen)
+            continue;
+        if (nachGruppennamen) {
+            Ttext name(ergebnisName);
+            std::vector<Ttext> namen = instanz.Gruppennamen(name);
+            if (namen.empty())
+                schluessel.push_back({key, stufe.Wert, mitKombination});
+            for (const Ttext& n : namen)
+                schluessel.push_back({key + n, stufe.Wert, mitKombination});
+        } else {
+            schluessel.push_back({key, stufe.Wert, mitKombination});
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "calc/checkbase/Ausnutzung.h"
+#include "calc/checkbase/BerAnalyse.h"
+#include "kernel/text.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kPass = "<mavrost><Stäbe><Erg Name='T1'><Ausnutzung>0.8</Ausnutzung></Erg>"
+                    "<Erg Name='T1'><Ausnutzung>1.4</Ausnutzung></Erg>"
+                    "<Erg Name='T2'><Ausnutzung>2.0</Ausnutzung></Erg>"
+                    "<Erg Name='T3'><Ausnutzung Virtuell='1'>5.0</Ausnutzung></Erg>"
+                    "<Erg Name='T4'><Ausnutzung Virtuell='0'>1.0</Ausnutzung></Erg>"
+                    "<Erg Name='T5'><Ausnutzung>kein</Ausnutzung></Erg></Stäbe>%s</mavrost>";
+
+XMLParser Pass(const char* extra = "")
+{
+    XMLParser doc;
+    Ttext text;
+    text.fmtcpy(kPass, extra);
+    doc.SetDocument(text);
+    return doc;
+}
+
+class ZaehlendeAnalyse : public BerAnalyse {
+public:
+    int analysen = 0;
+    bool kriterien = true;
+    void Analyse(XMLParser&, XMLParser&) override { ++analysen; }
+    bool SetWahlkriterien(XMLParser&, XMLParser&) override { return kriterien; }
+};
+
+}  // namespace
+
+TEST(Ausnutzung, SumsAndMaxima)
+{
+    XMLParser doc = Pass();
+    EXPECT_DOUBLE_EQ(AusnutzungsSumme(doc, "T1"), 1.4);
+    EXPECT_DOUBLE_EQ(AusnutzungsSumme(doc, "alle"), 3.4);
+    EXPECT_DOUBLE_EQ(MaxAusnutzung(doc, "alle"), 2.0);
+    EXPECT_DOUBLE_EQ(MaxAusnutzung(doc, "T4"), 1.0);
+    EXPECT_DOUBLE_EQ(MaxAusnutzung(doc, "T3"), 0.0);
+    EXPECT_DOUBLE_EQ(AusnutzungsSumme(doc, "T4"), 0.0);
+}
+
+TEST(Ausnutzung, ExcludedPartialChecksDoNotCount)
+{
+    XMLParser doc = Pass("<TeilNachweise><TeilNachweis Name='T2' Analyse='Nein'/>"
+                         "<TeilNachweis Name='T1' Analyse='Ja'/></TeilNachweise>");
+    EXPECT_DOUBLE_EQ(AusnutzungsSumme(doc, "alle"), 1.4);
+    EXPECT_DOUBLE_EQ(MaxAusnutzung(doc, "alle"), 1.4);
+    EXPECT_DOUBLE_EQ(MaxAusnutzung(doc, "T2"), 0.0);
+}
+
+TEST(Ausnutzung, EmptyDocumentGivesZeroUnderGermanLocale)
+{
+    XMLParser leer;
+    leer.SetDocument("<mavrost/>");
+    EXPECT_EQ(AusnutzungsSumme(leer, "alle"), 0.0);
+    XMLParser komma;
+    komma.SetDocument("<mavrost><Erg Name='T1'><Ausnutzung>1.25</Ausnutzung></Erg></mavrost>");
+    EXPECT_DOUBLE_EQ(AusnutzungsSumme(komma, "alle"), 1.25);
+}
+
+TEST(AnalyseAusfuehren, EndsTheSearchWhenEverythingHolds)
+{
+    XMLParser input;
+    input.SetDocument("<mavrost><Analyse/></mavrost>");
+    XMLParser pass;
+    pass.SetDocument("<mavrost><Erg Name='T1'><Ausnutzung>0.9</Ausnutzung></Erg></mavrost>");
+    BerAnalyse plain;
+    plain.AnalyseAusfuehren(input, pass);
+    EXPECT_EQ(input.GetDocument(), "<mavrost></mavrost>");
+}
+
+TEST(AnalyseAusfuehren, DecisionTable)
+{
+    struct Fall {
+        const char* input;
+        const char* pass;
+        bool kriterien;
+        int analysen;
+        bool analyseBleibt;
+    };
+    const Fall faelle[] = {
+        {"<mavrost><Analyse/></mavrost>", "<mavrost/>", false, 0, true},
+        {"<mavrost><Analyse Wahl='Ja'/></mavrost>", "<mavrost/>", true, 1, true},
+        {"<mavrost><Analyse/></mavrost>", "<mavrost><Regeln/></mavrost>", true, 1, true},
+        {"<mavrost><Analyse/></mavrost>", "<mavrost><Erg><Ausnutzung>1.2</Ausnutzung></Erg></mavrost>", true, 1, true},
+        {"<mavrost/>", "<mavrost><Regeln/></mavrost>", true, 0, false},
+    };
+    for (const Fall& f : faelle) {
+        XMLParser input;
+        input.SetDocument(f.input);
+        XMLParser pass;
+        pass.SetDocument(f.pass);
+        ZaehlendeAnalyse a;
+        a.kriterien = f.kriterien;
+        a.AnalyseAusfuehren(input, pass);
+        EXPECT_EQ(a.analysen, f.analysen) << f.input << f.pass;
+        EXPECT_EQ(input.FindElement("/mavrost/Analyse"), f.analyseBleibt) << f.input << f.pass;
+        // Wahl acts once.
+        EXPECT_EQ(input.GetAttribute("Wahl"), "");
+    }
+}

@@ -1,0 +1,30 @@
+// Fehler elements: writing one escaped, and which errors end a search.
+#include "calc/checkbase/Fehler.h"
+
+#include <gtest/gtest.h>
+
+TEST(FehlerBeendenSuche, OnlyErrorsWithoutAnalyseJaEndTheSearch)
+{
+    struct Fall {
+        const char* text;
+        bool endet;
+    };
+    const Fall faelle[] = {
+        {"", false},
+        {"<Fehler Text='a' Analyse='Ja'/>", false},
+        {"<Fehler Text='a'/>", true},
+        {"<Fehler Text='a' Analyse='ja'/>", true},
+        {"<Fehler Text='a' Analyse='Ja'/><Info/><Fehler Text='b' Analyse='Nein'/>", true},
+        {"<Rem><Fehler Text='tief'/></Rem>", true},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(FehlerBeendenSuche(f.text), f.endet) << f.text;
+}
+
+TEST(FehlerElement, EscapesTheText)
+{
+    EXPECT_EQ(FehlerElement("Stab \"S<1>\" & 'x'"),
+              "<Fehler Text=\"Stab &quot;S&lt;1&gt;&quot; &amp; &apos;x&apos;\"/>");
+    EXPECT_TRUE(EnthaeltFehler("abc<Fehler/>"));
+    EXPECT_FALSE(EnthaeltFehler("<fehler/>"));
+}

@@ -1,4 +1,0 @@
-#include "calc/pipeline/BerNachbearbeitung.h"
-
-BerNachbearbeitung::~BerNachbearbeitung() = default;
-void BerNachbearbeitung::Calc(XMLParser&, XMLParser&) { }
