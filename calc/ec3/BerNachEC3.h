@@ -1,3 +1,4 @@
+// The steel check to EN 1993.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"

@@ -1,3 +1,4 @@
+// The post-processing of the EC3 results.
 #pragma once
 
 #include "calc/checkbase/BerNachbearbeitung.h"

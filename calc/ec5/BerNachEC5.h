@@ -1,3 +1,4 @@
+// The timber check to EN 1995.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"

@@ -1,3 +1,4 @@
+// The aluminium check to EN 1999.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"

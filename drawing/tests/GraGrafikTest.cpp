@@ -1,3 +1,4 @@
+// Drawing documents: views, section drawings and dimension chains of a component.
 #include "drawing/GraGrafik2D.h"
 #include "drawing/GraGrafik3D.h"
 #include "drawing/tests/TextCount.h"

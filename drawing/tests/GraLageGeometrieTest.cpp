@@ -1,3 +1,4 @@
+// Geometry of reinforcement layers: member frames, cut codes and mesh panels.
 #include "drawing/GraLageGeometrie.h"
 #include "drawing/tests/TextCount.h"
 

@@ -1,3 +1,4 @@
+// Reinforcement layers in two and three dimensions with their labels.
 #include "drawing/GraGrafik2D.h"
 #include "drawing/GraGrafik3D.h"
 #include "drawing/tests/TextCount.h"

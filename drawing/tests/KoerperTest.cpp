@@ -1,3 +1,4 @@
+// The body model: sections, volumes and the volume document.
 #include "drawing/KoerperListe.h"
 #include "drawing/tests/TextCount.h"
 #include "xml/XMLParser.h"

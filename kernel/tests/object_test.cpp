@@ -1,3 +1,4 @@
+// The object model: interfaces, life time and heap-placed objects.
 #include "kernel/heap.h"
 #include "kernel/object.h"
 #include "kernel/seh.h"

@@ -1,3 +1,4 @@
+// Texts: construction, editing, search and conversion.
 #include "kernel/text.h"
 
 #include <gtest/gtest.h>

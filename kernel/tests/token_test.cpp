@@ -1,3 +1,4 @@
+// Tokens: splitting texts and copying pieces out.
 #include "kernel/text.h"
 
 #include <gtest/gtest.h>

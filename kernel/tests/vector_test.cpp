@@ -1,3 +1,4 @@
+// The kernel's vector on the kernel heap: growth, insertion, sorting.
 #include "kernel/vector.h"
 
 #include <gtest/gtest.h>

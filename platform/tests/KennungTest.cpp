@@ -1,3 +1,4 @@
+// GUID strings: form and uniqueness.
 #include "platform/Kennung.h"
 
 #include <gtest/gtest.h>

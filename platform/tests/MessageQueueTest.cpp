@@ -1,3 +1,4 @@
+// Per-thread message queues with posted messages and timers.
 #include "platform/MessageQueue.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The state and temporary folders and where they are found.
 #include "platform/Ordner.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The document classes above the engine: parser, component and work documents.
 #include "xml/ArbeitsXML.h"
 #include "xml/XMLMavr.h"
 #include "xml/XMLParser.h"

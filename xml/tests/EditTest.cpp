@@ -1,3 +1,4 @@
+// Editing documents: adding, removing and changing elements, attributes and content.
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
 

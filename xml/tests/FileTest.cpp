@@ -1,3 +1,4 @@
+// Loading and saving document files, with their encodings.
 #include "xml/MarkupSTL.h"
 #include "xml/TextFile.h"
 

@@ -1,3 +1,4 @@
+// Test access to the engine's element records, to check the index after edits.
 #include "MarkupTestAccess.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Navigation: cursor moves, paths, names and document order.
 #include "xml/MarkupSTL.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Parsing well-formed and malformed documents into the element index.
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
 

@@ -1,3 +1,4 @@
+// Saved positions and their table across edits.
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
 #include "xml/SavedPositions.h"

@@ -1,3 +1,4 @@
+// Reading attributes, data and numbers, and the text coding.
 #include "xml/MarkupSTL.h"
 #include "xml/TextCoding.h"
 

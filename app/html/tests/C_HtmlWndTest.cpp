@@ -1,3 +1,4 @@
+// The component window's calculation queue: start timer, one run at a time, stop request, end message.
 #include "app/html/C_HtmlWnd.h"
 
 #include "calc/pipeline/Berechnungsablauf.h"

@@ -1,3 +1,4 @@
+// The example jobs run through the front end, with the results they must give.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/Programmstart.h"

@@ -1,3 +1,4 @@
+// Start-up of the program: its folders, memory settings and message language.
 #include "app/shell/Programmstart.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Utilisation measures of a pass and the analysis that decides whether a search ends.
 #include "calc/checkbase/Ausnutzung.h"
 #include "calc/checkbase/BerAnalyse.h"
 #include "kernel/text.h"

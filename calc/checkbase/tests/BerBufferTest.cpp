@@ -1,3 +1,4 @@
+// The stage buffer and the calculation info it carries.
 #include "calc/checkbase/BerBuffer.h"
 #include "calc/checkbase/CalcInfo.h"
 

@@ -1,3 +1,4 @@
+// The check base: construction defaults, copies and switch words.
 #include "calc/checkbase/BerNachweis.h"
 #include "calc/checkbase/BerNachbearbeitung.h"
 #include "xml/XMLParser.h"

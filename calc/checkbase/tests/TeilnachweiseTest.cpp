@@ -1,3 +1,4 @@
+// Detail levels, groups and criteria of the result tables a component asks for.
 #include "calc/checkbase/Teilnachweise.h"
 #include "calc/checkbase/BerNachweis.h"
 #include "xml/XMLParser.h"

@@ -1,3 +1,4 @@
+// The EC2 member record: construction defaults and copies that own their parts.
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/sections/berQuerBalken.h"
 

@@ -1,3 +1,4 @@
+// Copies of the EC2 check and the socket check, with their material blocks.
 #include "calc/ec2/BerNachEC2Koecher.h"
 #include "calc/ec2/tests/Bewehrungsbeispiel.h"
 #include "calc/sections/berQuerBalken.h"

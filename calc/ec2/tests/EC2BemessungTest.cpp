@@ -1,3 +1,4 @@
+// The EC2 design record with its reinforcement groups and bars.
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/tests/Bewehrungsbeispiel.h"
 #include "geometry/B2dLine.h"

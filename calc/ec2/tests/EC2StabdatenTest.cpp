@@ -1,3 +1,4 @@
+// The EC2 member data with its anchorage records.
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/tests/Bewehrungsbeispiel.h"
 

@@ -1,3 +1,4 @@
+// The foundation model and the EC7 check that owns it: defaults and deep copies.
 #include "calc/ec7/BerNachEC7.h"
 #include "calc/statics/NamensListe.h"
 #include "geometry/B2dLine.h"

@@ -1,3 +1,4 @@
+// Splitting and tokenizing texts as the foundation input gives them.
 #include "calc/ec7/Textzerlegung.h"
 
 #include <gtest/gtest.h>

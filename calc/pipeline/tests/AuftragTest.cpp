@@ -1,3 +1,4 @@
+// Splitting a job text into its run-control and input documents.
 #include "calc/pipeline/Auftrag.h"
 #include "xml/XMLParser.h"
 

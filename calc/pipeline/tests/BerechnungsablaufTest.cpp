@@ -1,3 +1,4 @@
+// The calculation run: passes, stop rule, stop request, errors and the log.
 #include "calc/pipeline/Berechnungsablauf.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"

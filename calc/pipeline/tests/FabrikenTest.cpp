@@ -1,3 +1,4 @@
+// The factories: which check, statics, selection and analysis a key makes.
 #include "calc/pipeline/Fabriken.h"
 #include "calc/ec2/BerNachEC2Koecher.h"
 #include "calc/ec2/BerWahlEC2.h"

@@ -1,3 +1,4 @@
+// Progress messages of a run as the job receives them.
 #include "calc/pipeline/Fortschritt.h"
 #include "calc/pipeline/BerJob.h"
 

@@ -1,3 +1,4 @@
+// The national punching data with its rows and bars: defaults and copies.
 #include "calc/punching/DstDaten.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The EN punching record: copies that own their control perimeters.
 #include "calc/punching/DstEC2.h"
 
 #include "geometry/B2dLine.h"

@@ -1,3 +1,4 @@
+// Control perimeters: round and rectangular, cloned with their class.
 #include "calc/punching/Rundschnitt.h"
 
 #include "geometry/B2dArc.h"

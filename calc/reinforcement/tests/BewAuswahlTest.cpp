@@ -1,3 +1,4 @@
+// The selection record with its bar and spacing list.
 #include "calc/reinforcement/BewAuswahl.h"
 
 #include <gtest/gtest.h>

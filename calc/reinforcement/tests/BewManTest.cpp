@@ -1,3 +1,4 @@
+// The reinforcement manager base: active element, earlier forms, required areas.
 #include "calc/reinforcement/BewMan.h"
 
 #include <gtest/gtest.h>

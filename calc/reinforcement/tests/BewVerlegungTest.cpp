@@ -1,3 +1,4 @@
+// Layouts of bars: rows, single bars, bent single bars and areas, with counts and positions.
 #include "calc/reinforcement/Bewehrung.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reinforcement items and the arrangement: provided and required areas, labels.
 #include "calc/reinforcement/Bewehrung.h"
 
 #include <gtest/gtest.h>

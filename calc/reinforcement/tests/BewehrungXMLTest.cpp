@@ -1,3 +1,4 @@
+// Reading the reinforcement arrangement from the component document.
 #include "calc/reinforcement/BewehrungXML.h"
 
 #include "xml/MarkupSTL.h"

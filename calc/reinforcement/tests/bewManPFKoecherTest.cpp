@@ -1,3 +1,4 @@
+// The pocket-foundation manager's record and its defaults.
 #include "calc/reinforcement/bewManPFKoecher.h"
 
 #include "calc/common/NichtVerfuegbar.h"

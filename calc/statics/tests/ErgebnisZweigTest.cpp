@@ -1,3 +1,4 @@
+// The statics results branch: load-case results, extreme values and their markup.
 #include "calc/statics/BerStatik.h"
 #include "calc/statics/ErgebnisText.h"
 #include "xml/XMLParser.h"

@@ -1,3 +1,4 @@
+// The name registry of statics values.
 #include "calc/statics/NamensListe.h"
 #include "calc/statics/BerStatik.h"
 
