@@ -20,27 +20,27 @@ constexpr int kPageSize = 256;
 
 ClassRegistry::~ClassRegistry()
 {
-    for (Tclass** p : m_pages)
+    for (Tclass** p : pages_)
         Heap.free(p);
 }
 
 Tclass** ClassRegistry::page(int id) const
 {
     int f = facility_of(id);
-    return f < m_pages.Items() ? m_pages[f] : nullptr;
+    return f < pages_.Items() ? pages_[f] : nullptr;
 }
 
 void ClassRegistry::Register(Tclass* cls)
 {
     int f = facility_of(cls->id);
-    while (m_pages.Items() <= f)
-        m_pages.Add(nullptr);
-    if (!m_pages[f]) {
-        m_pages[f] = static_cast<Tclass**>(Heap.calloc(kPageSize, sizeof(Tclass*)));
-        if (!m_pages[f])
+    while (pages_.Items() <= f)
+        pages_.Add(nullptr);
+    if (!pages_[f]) {
+        pages_[f] = static_cast<Tclass**>(Heap.calloc(kPageSize, sizeof(Tclass*)));
+        if (!pages_[f])
             throw SEH_TYPE {SEH_MISSING};
     }
-    m_pages[f][number_of(cls->id)] = cls;
+    pages_[f][number_of(cls->id)] = cls;
 }
 
 void ClassRegistry::Unregister(int id)
@@ -60,7 +60,7 @@ bool ClassRegistry::Load(Tclass*& out, int id) const
 
 bool ClassRegistry::Load(Tclass*& out, const Ttext& name) const
 {
-    for (Tclass** p : m_pages) {
+    for (Tclass** p : pages_) {
         if (!p)
             continue;
         for (int n = 1; n < kPageSize - 1; ++n)

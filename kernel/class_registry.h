@@ -24,5 +24,5 @@ public:
 private:
     Tclass** page(int id) const;
 
-    Tvector<Tclass**> m_pages;
+    Tvector<Tclass**> pages_;
 };

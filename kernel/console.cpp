@@ -21,19 +21,19 @@ Tinterface* PsxStdio::Query(int id)
 
 std::uintptr_t PsxStdio::Handle() const
 {
-    return m_target ? m_target->Handle() : 0;
+    return target_ ? target_->Handle() : 0;
 }
 
 bool PsxStdio::Dup(Thandle*& out) const
 {
-    return m_target && m_target->Dup(out);
+    return target_ && target_->Dup(out);
 }
 
 void PsxStdio::Close()
 {
-    if (m_target)
-        m_target->Close();
-    m_target = nullptr;
+    if (target_)
+        target_->Close();
+    target_ = nullptr;
 }
 
 bool PsxStdio::Attach(Thandle& h)
@@ -41,8 +41,8 @@ bool PsxStdio::Attach(Thandle& h)
     Close();
     Thandle* target = nullptr;
     if (h.Dup(target))
-        m_target = target;
-    return m_target != nullptr;
+        target_ = target;
+    return target_ != nullptr;
 }
 
 bool PsxStdio::Open(const Ttext& name, unsigned flags)
@@ -53,12 +53,12 @@ bool PsxStdio::Open(const Ttext& name, unsigned flags)
         Attach(*file);
     file->Close();
     delete file;
-    return m_target != nullptr;
+    return target_ != nullptr;
 }
 
 Tbuffer* PsxStdio::buffer() const
 {
-    return m_target ? dynamic_cast<Tbuffer*>(m_target->Query(Tbuffer::ID)) : nullptr;
+    return target_ ? dynamic_cast<Tbuffer*>(target_->Query(Tbuffer::ID)) : nullptr;
 }
 
 unsigned PsxStdio::put(const void* data, unsigned n)

@@ -71,34 +71,34 @@ StcFile::~StcFile() = default;
 
 bool StcFile::Open(const Ttext& name, unsigned flags)
 {
-    if (m_file)
+    if (file_)
         Close();
     flags = normalised_flags(flags);
-    m_source = normalised_path(name);
+    source_ = normalised_path(name);
     if (flags == Exists)
         return access(name, F_OK) == 0;
     const char* mode = mode_for(flags);
     if (!mode)
         return false;  // Refuse and unknown flags open nothing
-    m_file = std::fopen(name, mode);
-    return m_file != nullptr;
+    file_ = std::fopen(name, mode);
+    return file_ != nullptr;
 }
 
 void StcFile::Close()
 {
-    if (m_file)
-        std::fclose(m_file);
-    m_file = nullptr;
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
 }
 
 Ttext StcFile::Path() const
 {
-    return Ttext(m_source, name_start(m_source));
+    return Ttext(source_, name_start(source_));
 }
 
 Ttext StcFile::Name() const
 {
-    return Ttext(static_cast<const char*>(m_source) + name_start(m_source));
+    return Ttext(static_cast<const char*>(source_) + name_start(source_));
 }
 
 Ttext StcFile::Title() const

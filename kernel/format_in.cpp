@@ -31,41 +31,41 @@ using CharSet = std::bitset<256>;
 
 class Reader {
 public:
-    explicit Reader(Tbuffer& in) : m_in(in) { }
+    explicit Reader(Tbuffer& in) : in_(in) { }
 
-    bool pending() const { return m_pending; }
-    int current() const { return m_c; }
-    bool ended() const { return m_ended; }
+    bool pending() const { return pending_; }
+    int current() const { return c_; }
+    bool ended() const { return ended_; }
 
     bool fill()
     {
-        if (!m_pending && !m_ended)
+        if (!pending_ && !ended_)
             advance();
-        return m_pending;
+        return pending_;
     }
 
     // Consumes the pending character and reads the next one.
     void advance()
     {
         unsigned char c = 0;
-        m_pending = !m_ended && m_in.get(&c, 1) == 1;
-        m_ended = !m_pending;
-        m_c = c;
+        pending_ = !ended_ && in_.get(&c, 1) == 1;
+        ended_ = !pending_;
+        c_ = c;
     }
 
-    void drop() { m_pending = false; }
+    void drop() { pending_ = false; }
 
     void give_back()
     {
-        if (m_pending)
-            m_in.unget(static_cast<char>(m_c));
-        m_pending = false;
+        if (pending_)
+            in_.unget(static_cast<char>(c_));
+        pending_ = false;
     }
 
     unsigned skip_white(unsigned limit)
     {
         unsigned n = 0;
-        while (m_pending && n < limit && white(m_c)) {
+        while (pending_ && n < limit && white(c_)) {
             ++n;
             advance();
         }
@@ -73,10 +73,10 @@ public:
     }
 
 private:
-    Tbuffer& m_in;
-    bool m_pending = false;
-    bool m_ended = false;
-    int m_c = 0;
+    Tbuffer& in_;
+    bool pending_ = false;
+    bool ended_ = false;
+    int c_ = 0;
 };
 
 struct Conversion {

@@ -23,20 +23,20 @@ struct Spec {
 
 class Writer {
 public:
-    explicit Writer(Tbuffer& out) : m_out(out) { }
+    explicit Writer(Tbuffer& out) : out_(out) { }
 
     void text(const char* s, std::size_t n)
     {
         if (n)
-            m_count += m_out.put(s, static_cast<unsigned>(n));
+            count_ += out_.put(s, static_cast<unsigned>(n));
     }
 
     // One put per padding character; stops at the first that is refused.
     void pad(char c, long n)
     {
         for (; n > 0; --n) {
-            unsigned r = m_out.put(&c, 1);
-            m_count += r;
+            unsigned r = out_.put(&c, 1);
+            count_ += r;
             if (r != 1)
                 return;
         }
@@ -61,12 +61,12 @@ public:
         }
     }
 
-    void add(unsigned n) { m_count += n; }
-    unsigned count() const { return m_count; }
+    void add(unsigned n) { count_ += n; }
+    unsigned count() const { return count_; }
 
 private:
-    Tbuffer& m_out;
-    unsigned m_count = 0;
+    Tbuffer& out_;
+    unsigned count_ = 0;
 };
 
 long long signed_arg(Size size, va_list& args)

@@ -5,8 +5,8 @@
 
 Tiobuf::~Tiobuf()
 {
-    if (m_file && fileno(m_file) > 2)
-        std::fclose(m_file);
+    if (file_ && fileno(file_) > 2)
+        std::fclose(file_);
 }
 
 int Tiobuf::_guid() const
@@ -25,7 +25,7 @@ Tinterface* Tiobuf::Query(int id)
 
 std::uintptr_t Tiobuf::Handle() const
 {
-    return m_file ? static_cast<std::uintptr_t>(fileno(m_file)) : ~std::uintptr_t(0);
+    return file_ ? static_cast<std::uintptr_t>(fileno(file_)) : ~std::uintptr_t(0);
 }
 
 namespace {
@@ -50,12 +50,12 @@ const char* mode_of(int fd)
 
 bool Tiobuf::Dup(Thandle*& out) const
 {
-    if (!m_file)
+    if (!file_)
         return false;
-    int fd = fileno(m_file);
-    std::FILE* file = m_file;
+    int fd = fileno(file_);
+    std::FILE* file = file_;
     if (fd > 2) {
-        std::fflush(m_file);  // the duplicate shares the file position
+        std::fflush(file_);  // the duplicate shares the file position
         file = nullptr;
         const char* mode = mode_of(fd);
         int copy = mode ? dup(fd) : -1;
@@ -71,25 +71,25 @@ bool Tiobuf::Dup(Thandle*& out) const
 
 unsigned Tiobuf::put(const void* data, unsigned n)
 {
-    return m_file ? static_cast<unsigned>(std::fwrite(data, 1, n, m_file)) : 0;
+    return file_ ? static_cast<unsigned>(std::fwrite(data, 1, n, file_)) : 0;
 }
 
 unsigned Tiobuf::get(void* data, unsigned n)
 {
-    return m_file ? static_cast<unsigned>(std::fread(data, 1, n, m_file)) : 0;
+    return file_ ? static_cast<unsigned>(std::fread(data, 1, n, file_)) : 0;
 }
 
 char Tiobuf::unget(char c)
 {
-    return m_file ? static_cast<char>(std::ungetc(static_cast<unsigned char>(c), m_file)) : 0;
+    return file_ ? static_cast<char>(std::ungetc(static_cast<unsigned char>(c), file_)) : 0;
 }
 
 unsigned Tiobuf::tell()
 {
-    return m_file ? static_cast<unsigned>(std::ftell(m_file)) : 0;
+    return file_ ? static_cast<unsigned>(std::ftell(file_)) : 0;
 }
 
 bool Tiobuf::seek(unsigned position)
 {
-    return m_file && std::fseek(m_file, static_cast<long>(position), SEEK_SET) == 0;
+    return file_ && std::fseek(file_, static_cast<long>(position), SEEK_SET) == 0;
 }

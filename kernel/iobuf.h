@@ -18,7 +18,7 @@ public:
 
     Tiobuf() = default;
     // Wraps a file; the object closes it when its descriptor is above 2.
-    explicit Tiobuf(std::FILE* file) : m_file(file) { }
+    explicit Tiobuf(std::FILE* file) : file_(file) { }
     // Two objects over one file would both close it.
     Tiobuf(const Tiobuf&) = delete;
     Tiobuf& operator=(const Tiobuf&) = delete;
@@ -40,7 +40,7 @@ public:
     bool seek(unsigned position) override;
 
 protected:
-    std::FILE* m_file = nullptr;
+    std::FILE* file_ = nullptr;
 };
 
 class KORDYN_API StcFile : public Tiobuf {
@@ -62,7 +62,7 @@ public:
     // Closes the file whatever its descriptor; the object can open again.
     void Close() override;
 
-    Ttext Source() const { return m_source; }
+    Ttext Source() const { return source_; }
     // Drive and folder of the source, ending with "/".
     Ttext Path() const;
     // File name with extension.
@@ -71,7 +71,7 @@ public:
     Ttext Title() const;
 
 private:
-    Ttext m_source;
+    Ttext source_;
 };
 
 // The absolute form of a file name: backslashes become slashes, "." parts

@@ -34,7 +34,7 @@ class PsxKernel : public Tkernel {
 public:
     PsxKernel()
     {
-        if (pthread_key_create(&m_key, &thread_detach) != 0)
+        if (pthread_key_create(&key_, &thread_detach) != 0)
             throw SEH_TYPE {SEH_MISSING};
         thread();
     }
@@ -47,7 +47,7 @@ public:
         if (id == ID)
             return static_cast<Tobject*>(this);
         if (id == Tprocess::ID || id == PsxProcess::CLASS)
-            return m_process.Query(id);
+            return process_.Query(id);
         PsxThread* t = thread();
         return t ? t->Query(id) : nullptr;
     }
@@ -76,11 +76,11 @@ public:
     bool ReportLastError() override { return Report(errno); }
     int LastError() override { return errno; }
 
-    Ttext CurrentDirectory() override { return m_process.CurrentDirectory(); }
-    bool ChangeDirectory(const Ttext& dir) override { return m_process.ChangeDirectory(dir); }
-    Ttext GetEnv(const Ttext& name) override { return m_process.GetEnv(name); }
-    bool SetEnv(const Ttext& name, const Ttext& value) override { return m_process.SetEnv(name, value); }
-    Ttext Argument(int n) override { return m_process.Argument(n); }
+    Ttext CurrentDirectory() override { return process_.CurrentDirectory(); }
+    bool ChangeDirectory(const Ttext& dir) override { return process_.ChangeDirectory(dir); }
+    Ttext GetEnv(const Ttext& name) override { return process_.GetEnv(name); }
+    bool SetEnv(const Ttext& name, const Ttext& value) override { return process_.SetEnv(name, value); }
+    Ttext Argument(int n) override { return process_.Argument(n); }
 
     int ThreadBody(Thandle* runnable) override;
     bool StartThread(Thandle* runnable, TwntThread*& thread) override;
@@ -102,29 +102,29 @@ public:
     // The calling thread's object, made on its first call into the kernel.
     PsxThread* thread()
     {
-        auto* t = static_cast<PsxThread*>(pthread_getspecific(m_key));
+        auto* t = static_cast<PsxThread*>(pthread_getspecific(key_));
         if (t)
             return t;
         t = new PsxThread;
         if (!t)
             return nullptr;
-        pthread_setspecific(m_key, t);
-        m_process.Attach(t);
-        t->push(static_cast<Thandle*>(&m_process));
+        pthread_setspecific(key_, t);
+        process_.Attach(t);
+        t->push(static_cast<Thandle*>(&process_));
         return t;
     }
 
     void detach(PsxThread* t)
     {
-        m_process.Detach(t);
+        process_.Detach(t);
         delete t;
     }
 
 private:
     static void* thread_start(void* start);
 
-    pthread_key_t m_key;
-    PsxProcess m_process;
+    pthread_key_t key_;
+    PsxProcess process_;
 };
 
 [[gnu::init_priority(102)]] PsxKernel kernel;

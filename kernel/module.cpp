@@ -46,7 +46,7 @@ Tobject* process_or_throw()
 }
 }  // namespace
 
-Tmodule::Tmodule() : m_library(library_of(this)) { }
+Tmodule::Tmodule() : library_(library_of(this)) { }
 
 int Tmodule::_guid() const
 {
@@ -64,18 +64,18 @@ Tinterface* Tmodule::Query(int id)
 
 void Tmodule::Close()
 {
-    if (m_library)
-        dlclose(m_library);
-    m_library = nullptr;
+    if (library_)
+        dlclose(library_);
+    library_ = nullptr;
 }
 
 // An entry of this very library: a look-up by handle also finds the exports
 // of the libraries it depends on, the kernel's own among them.
 Tmodule::Entry Tmodule::entry(const char* name) const
 {
-    if (!m_library)
+    if (!library_)
         return nullptr;
-    void* found = dlsym(m_library, name);
+    void* found = dlsym(library_, name);
     if (!found || library_base(found) != library_base(this))
         return nullptr;
     return reinterpret_cast<Entry>(found);
@@ -84,18 +84,18 @@ Tmodule::Entry Tmodule::entry(const char* name) const
 void Tmodule::ctor(unsigned)
 {
     Tobject* process = process_or_throw();
-    m_tlb_ctor = entry("tlb_ctor");
-    m_tlb_dtor = entry("tlb_dtor");
-    if (m_tlb_ctor)
-        m_tlb_ctor(process);
+    tlb_ctor_ = entry("tlb_ctor");
+    tlb_dtor_ = entry("tlb_dtor");
+    if (tlb_ctor_)
+        tlb_ctor_(process);
     OnAttach(*process);
 }
 
 void Tmodule::dtor()
 {
     Tobject* process = process_or_throw();
-    if (m_tlb_dtor)
-        m_tlb_dtor(process);
+    if (tlb_dtor_)
+        tlb_dtor_(process);
     OnDetach(*process);
 }
 

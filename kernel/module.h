@@ -37,9 +37,9 @@ public:
 private:
     Entry entry(const char* name) const;
 
-    void* m_library;
-    Entry m_tlb_ctor = nullptr;
-    Entry m_tlb_dtor = nullptr;
+    void* library_;
+    Entry tlb_ctor_ = nullptr;
+    Entry tlb_dtor_ = nullptr;
 };
 
 // The static module object of a library: attached while the library is loaded.

@@ -7,7 +7,7 @@ Tmutex::Tmutex()
     pthread_mutexattr_t attr;
     pthread_mutexattr_init(&attr);
     pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE);
-    int failed = pthread_mutex_init(&m_lock, &attr);
+    int failed = pthread_mutex_init(&lock_, &attr);
     pthread_mutexattr_destroy(&attr);
     if (failed)
         throw SEH_TYPE {SEH_MISSING};
@@ -15,7 +15,7 @@ Tmutex::Tmutex()
 
 Tmutex::~Tmutex()
 {
-    pthread_mutex_destroy(&m_lock);
+    pthread_mutex_destroy(&lock_);
 }
 
 int Tmutex::_guid() const
@@ -32,18 +32,18 @@ Tinterface* Tmutex::Query(int id)
 
 void Tmutex::Enter()
 {
-    pthread_mutex_lock(&m_lock);
+    pthread_mutex_lock(&lock_);
 }
 void Tmutex::Leave()
 {
-    pthread_mutex_unlock(&m_lock);
+    pthread_mutex_unlock(&lock_);
 }
 bool Tmutex::TryEnter(unsigned)
 {
-    return pthread_mutex_trylock(&m_lock) == 0;
+    return pthread_mutex_trylock(&lock_) == 0;
 }
 
-TerrBlock::TerrBlock(Tobject& object) : m_object(&object)
+TerrBlock::TerrBlock(Tobject& object) : object_(&object)
 {
     if (Tmutex* m = query_interface<Tmutex>(object, Tmutex::ID))
         m->Enter();
@@ -51,6 +51,6 @@ TerrBlock::TerrBlock(Tobject& object) : m_object(&object)
 
 TerrBlock::~TerrBlock()
 {
-    if (Tmutex* m = query_interface<Tmutex>(*m_object, Tmutex::ID))
+    if (Tmutex* m = query_interface<Tmutex>(*object_, Tmutex::ID))
         m->Leave();
 }

@@ -26,7 +26,7 @@ public:
     bool TryEnter(unsigned timeout);
 
 private:
-    pthread_mutex_t m_lock;
+    pthread_mutex_t lock_;
 };
 
 // Holds the lock of an object for its own lifetime; an object that answers
@@ -39,5 +39,5 @@ public:
     TerrBlock& operator=(const TerrBlock&) { return *this; }
 
 private:
-    Tobject* m_object;
+    Tobject* object_;
 };

@@ -22,14 +22,14 @@ int Tprocess::_guid() const
 
 Tinterface* TiobInit::Query(int id)
 {
-    if (id == m_id)
+    if (id == id_)
         return static_cast<Thandle*>(this);
     return Tiobuf::Query(id);
 }
 
 void TiobInit::Close() { }
 
-PsxProcess::PsxProcess() : m_in(stdin, Tiobuf::CIN), m_out(stdout, Tiobuf::COUT), m_err(stderr, Tiobuf::CERR) { }
+PsxProcess::PsxProcess() : in_(stdin, Tiobuf::CIN), out_(stdout, Tiobuf::COUT), err_(stderr, Tiobuf::CERR) { }
 
 int PsxProcess::_guid() const
 {
@@ -53,17 +53,17 @@ Tinterface* PsxProcess::Query(int id)
     case CLASS:
         return static_cast<Thandle*>(this);
     case Tiobuf::CIN:
-        return m_in.Query(id);
+        return in_.Query(id);
     case Tiobuf::COUT:
-        return m_out.Query(id);
+        return out_.Query(id);
     case Tiobuf::CERR:
-        return m_err.Query(id);
+        return err_.Query(id);
     default:
         break;
     }
     if (Tinterface* own = Thandle::Query(id))
         return own;
-    for (Tobject* m : m_modules)
+    for (Tobject* m : modules_)
         if (Tinterface* found = m->Query(id))
             return found;
     return nullptr;
@@ -155,7 +155,7 @@ void PsxProcess::Attach(Tobject* obj)
     if (!obj)
         return;
     if (obj->Type() == Tmodule::ID)
-        m_modules.Add(obj);
+        modules_.Add(obj);
     else if (obj->Type() == 0x10B00)
         each_module([obj](Tmodule& m) { m.OnAttach(*obj); });
 }
@@ -165,9 +165,9 @@ void PsxProcess::Detach(Tobject* obj)
     if (!obj)
         return;
     if (obj->Type() == Tmodule::ID) {
-        for (int i = 0; i < m_modules.Items(); ++i)
-            if (m_modules[i] == obj) {
-                m_modules.Delete(i);
+        for (int i = 0; i < modules_.Items(); ++i)
+            if (modules_[i] == obj) {
+                modules_.Delete(i);
                 return;
             }
     } else if (obj->Type() == 0x10B00) {
@@ -177,7 +177,7 @@ void PsxProcess::Detach(Tobject* obj)
 
 template <class Call> void PsxProcess::each_module(Call call)
 {
-    for (Tobject* m : m_modules)
+    for (Tobject* m : modules_)
         if (Tmodule* module = query_interface<Tmodule>(*m, Tmodule::ID))
             call(*module);
 }
@@ -185,12 +185,12 @@ template <class Call> void PsxProcess::each_module(Call call)
 void PsxProcess::Register(Tclass* cls)
 {
     if (cls)
-        m_classes.Register(cls);
+        classes_.Register(cls);
 }
 
 void PsxProcess::Unregister(int id)
 {
-    m_classes.Unregister(id);
+    classes_.Unregister(id);
 }
 
 bool PsxProcess::create_from(Tobject*& out, bool found, Tclass* cls)
@@ -202,20 +202,20 @@ bool PsxProcess::create_from(Tobject*& out, bool found, Tclass* cls)
 bool PsxProcess::Create(Tobject*& out, const Ttext& className)
 {
     Tclass* cls = nullptr;
-    bool found = m_classes.Load(cls, className);
+    bool found = classes_.Load(cls, className);
     return create_from(out, found, cls);
 }
 
 bool PsxProcess::Create(Tobject*& out, int id)
 {
     Tclass* cls = nullptr;
-    bool found = m_classes.Load(cls, id);
+    bool found = classes_.Load(cls, id);
     return create_from(out, found, cls);
 }
 
 bool PsxProcess::Load(int code, Ttext& text)
 {
-    for (Tobject* m : m_modules)
+    for (Tobject* m : modules_)
         if (Tresource* r = query_interface<Tresource>(*m, Tresource::ID); r && r->Load(code, text))
             return true;
     return false;
@@ -223,16 +223,16 @@ bool PsxProcess::Load(int code, Ttext& text)
 
 bool PsxProcess::Load(Tclass*& cls, const Ttext& name)
 {
-    return m_classes.Load(cls, name);
+    return classes_.Load(cls, name);
 }
 bool PsxProcess::Load(Tclass*& cls, int id)
 {
-    return m_classes.Load(cls, id);
+    return classes_.Load(cls, id);
 }
 
 bool PsxProcess::Load(int id)
 {
-    for (Tobject* m : m_modules)
+    for (Tobject* m : modules_)
         if (Tresource* r = query_interface<Tresource>(*m, Tresource::ID); r && r->Load(id))
             return true;
     return false;

@@ -9,12 +9,12 @@
 // A standard stream of the C runtime, never closed.
 class TiobInit : public Tiobuf {
 public:
-    TiobInit(std::FILE* file, int id) : Tiobuf(file), m_id(id) { }
+    TiobInit(std::FILE* file, int id) : Tiobuf(file), id_(id) { }
     Tinterface* Query(int id) override;
     void Close() override;
 
 private:
-    int m_id;
+    int id_;
 };
 
 class PsxProcess : public Tprocess {
@@ -58,9 +58,9 @@ private:
     bool create_from(Tobject*& out, bool found, Tclass* cls);
     template <class Call> void each_module(Call call);
 
-    ClassRegistry m_classes;
-    Tvector<Tobject*> m_modules;
-    TiobInit m_in;
-    TiobInit m_out;
-    TiobInit m_err;
+    ClassRegistry classes_;
+    Tvector<Tobject*> modules_;
+    TiobInit in_;
+    TiobInit out_;
+    TiobInit err_;
 };

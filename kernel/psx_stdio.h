@@ -32,5 +32,5 @@ public:
 private:
     Tbuffer* buffer() const;
 
-    Thandle* m_target = nullptr;
+    Thandle* target_ = nullptr;
 };

@@ -29,27 +29,27 @@ unsigned Tregex::put(const void*, unsigned)
 void Tregex::restore_end()
 {
     if (char* b = buffer())
-        b[Ttoken::m_end] = m_saved;
+        b[Ttoken::end_] = saved_;
 }
 
 void Tregex::view(unsigned from, unsigned to)
 {
-    m_pos = from;
-    Ttoken::m_end = to < from ? from : to;
+    pos_ = from;
+    Ttoken::end_ = to < from ? from : to;
     char* b = buffer();
-    m_saved = b ? b[Ttoken::m_end] : 0;
+    saved_ = b ? b[Ttoken::end_] : 0;
 }
 
 Ttoken& Tregex::operator[](int n)
 {
     restore_end();
-    m_pos = Ttoken::m_end = m_size;
+    pos_ = Ttoken::end_ = size_;
     if (n >= 0 && n < Items()) {
         unsigned long long r = Tvector<unsigned long long>::operator[](n);
         view(static_cast<unsigned>(r >> 32), static_cast<unsigned>(r));
     } else {
         char* b = buffer();
-        m_saved = b ? b[Ttoken::m_end] : 0;
+        saved_ = b ? b[Ttoken::end_] : 0;
     }
     return *this;
 }
@@ -82,10 +82,10 @@ void Tregex::search(const char* pattern)
     if (regcomp(&re, pattern, REG_EXTENDED) != 0)
         return;
     Registers r;
-    unsigned from = m_size, to = m_size;
+    unsigned from = size_, to = size_;
     if (r.regs.start && r.regs.end) {
         re_set_registers(&re, &r.regs, kMostRanges, r.regs.start, r.regs.end);
-        const regoff_t length = static_cast<regoff_t>(m_size);
+        const regoff_t length = static_cast<regoff_t>(size_);
         for (regoff_t at = 0; at < length;) {
             regoff_t found = re_search(&re, b, length, at, length - at, &r.regs);
             if (found < 0)

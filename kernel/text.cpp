@@ -28,14 +28,14 @@ class Collector : public Tstream {
 public:
     unsigned put(const void* data, unsigned n) override
     {
-        if (m_used + n > sizeof m_buf)
+        if (used_ + n > sizeof buf_)
             flush();
-        if (n > sizeof m_buf) {
-            m_spill.strcat(static_cast<const char*>(data), n);
+        if (n > sizeof buf_) {
+            spill_.strcat(static_cast<const char*>(data), n);
             return n;
         }
-        std::memcpy(m_buf + m_used, data, n);
-        m_used += n;
+        std::memcpy(buf_ + used_, data, n);
+        used_ += n;
         return n;
     }
     unsigned get(void*, unsigned) override { return 0; }
@@ -46,50 +46,50 @@ public:
     // Hands the collected text to `emit` in at most two pieces.
     template <class Emit> void deliver(Emit emit)
     {
-        if (m_spill.Length())
-            emit(static_cast<const char*>(m_spill), m_spill.Length());
-        emit(m_buf, m_used);
+        if (spill_.Length())
+            emit(static_cast<const char*>(spill_), spill_.Length());
+        emit(buf_, used_);
     }
 
 private:
     void flush()
     {
-        m_spill.strcat(m_buf, m_used);
-        m_used = 0;
+        spill_.strcat(buf_, used_);
+        used_ = 0;
     }
 
-    char m_buf[480];
-    unsigned m_used = 0;
-    Ttext m_spill;
+    char buf_[480];
+    unsigned used_ = 0;
+    Ttext spill_;
 };
 
 }  // namespace
 
-Ttext::Ttext() : m_text(nullptr), m_length(0)
+Ttext::Ttext() : text_(nullptr), length_(0)
 {
     replace("", 0);
 }
 
-Ttext::Ttext(const char* s) : m_text(nullptr), m_length(0)
+Ttext::Ttext(const char* s) : text_(nullptr), length_(0)
 {
     if (!s)
         s = "";
     replace(s, static_cast<unsigned>(std::strlen(s)));
 }
 
-Ttext::Ttext(const char* s, unsigned n) : m_text(nullptr), m_length(0)
+Ttext::Ttext(const char* s, unsigned n) : text_(nullptr), length_(0)
 {
     if (!s)
         s = "";
     replace(s, bounded_length(s, n));
 }
 
-Ttext::Ttext(const Ttext& t) : m_text(nullptr), m_length(0)
+Ttext::Ttext(const Ttext& t) : text_(nullptr), length_(0)
 {
-    replace(t.m_text ? t.m_text : "", t.Length());
+    replace(t.text_ ? t.text_ : "", t.Length());
 }
 
-Ttext::Ttext(const Ttoken& t) : m_text(nullptr), m_length(0)
+Ttext::Ttext(const Ttoken& t) : text_(nullptr), length_(0)
 {
     const char* s = t;
     replace(s, static_cast<unsigned>(std::strlen(s)));
@@ -97,13 +97,13 @@ Ttext::Ttext(const Ttoken& t) : m_text(nullptr), m_length(0)
 
 Ttext::~Ttext()
 {
-    Heap.free(m_text);
+    Heap.free(text_);
 }
 
 Ttext& Ttext::operator=(const Ttext& t)
 {
     if (this != &t)
-        replace(t.m_text ? t.m_text : "", t.Length());
+        replace(t.text_ ? t.text_ : "", t.Length());
     return *this;
 }
 
@@ -116,43 +116,43 @@ Ttext& Ttext::operator=(const char* s)
 
 int Ttext::compare(const char* s) const
 {
-    return std::strcmp(m_text ? m_text : "", s ? s : "");
+    return std::strcmp(text_ ? text_ : "", s ? s : "");
 }
 
 int Ttext::strcmp(const char* s, unsigned n) const
 {
-    return std::strncmp(m_text ? m_text : "", s ? s : "", n);
+    return std::strncmp(text_ ? text_ : "", s ? s : "", n);
 }
 
 unsigned Ttext::Length() const
 {
-    if (!m_text)
+    if (!text_)
         return 0;
-    if (m_length == kUnknown)
-        m_length = static_cast<unsigned>(std::strlen(m_text));
-    return m_length;
+    if (length_ == kUnknown)
+        length_ = static_cast<unsigned>(std::strlen(text_));
+    return length_;
 }
 
 char& Ttext::operator[](int i)
 {
     if (i < 0)
         return scratch;
-    if (static_cast<std::size_t>(i) >= Heap.msize(m_text)) {
-        auto* block = static_cast<char*>(Heap.realloc(m_text, static_cast<std::size_t>(i) + 1));
+    if (static_cast<std::size_t>(i) >= Heap.msize(text_)) {
+        auto* block = static_cast<char*>(Heap.realloc(text_, static_cast<std::size_t>(i) + 1));
         if (!block)
             return scratch;
-        if (!m_text)
+        if (!text_)
             block[0] = 0;
-        m_text = block;
+        text_ = block;
     }
     forget_length();
-    return m_text[i];
+    return text_[i];
 }
 
 char& Ttext::operator[](int i) const
 {
     if (i >= 0 && static_cast<unsigned>(i) < Length())
-        return m_text[i];
+        return text_[i];
     return scratch;
 }
 
@@ -176,11 +176,11 @@ Ttoken Ttext::operator()(unsigned from, unsigned n)
 
 unsigned Ttext::replace(const char* s, unsigned count)
 {
-    if (inside(s, m_text, Length())) {  // a piece of this text: move it first
-        std::memmove(m_text, s, count);
-        m_text[count] = 0;
-        if (auto* block = static_cast<char*>(Heap.realloc(m_text, count + 1)))
-            m_text = block;
+    if (inside(s, text_, Length())) {  // a piece of this text: move it first
+        std::memmove(text_, s, count);
+        text_[count] = 0;
+        if (auto* block = static_cast<char*>(Heap.realloc(text_, count + 1)))
+            text_ = block;
     } else {
         char* block = grow(static_cast<std::size_t>(count) + 1);
         if (!block)
@@ -188,27 +188,27 @@ unsigned Ttext::replace(const char* s, unsigned count)
         std::memcpy(block, s, count);
         block[count] = 0;
     }
-    m_length = count;
+    length_ = count;
     return count;
 }
 
 char* Ttext::grow(std::size_t bytes)
 {
-    auto* block = static_cast<char*>(Heap.realloc(m_text, bytes));
+    auto* block = static_cast<char*>(Heap.realloc(text_, bytes));
     if (!block) {  // the failure state: no buffer, read as ""
-        Heap.free(m_text);
-        m_text = nullptr;
-        m_length = 0;
+        Heap.free(text_);
+        text_ = nullptr;
+        length_ = 0;
         return nullptr;
     }
-    m_text = block;
+    text_ = block;
     return block;
 }
 
 unsigned Ttext::append(const char* s, unsigned count)
 {
     unsigned length = Length();
-    std::ptrdiff_t offset = inside(s, m_text, length) ? s - m_text : -1;
+    std::ptrdiff_t offset = inside(s, text_, length) ? s - text_ : -1;
     char* block = grow(static_cast<std::size_t>(length) + count + 1);
     if (!block)
         return 0;
@@ -216,7 +216,7 @@ unsigned Ttext::append(const char* s, unsigned count)
         s = block + offset;
     std::memmove(block + length, s, count);
     block[length + count] = 0;
-    m_length = length + count;
+    length_ = length + count;
     return count;
 }
 
@@ -272,13 +272,13 @@ unsigned Ttext::fmtcat(const char* format, ...)
 // Resumes after each inserted text, so that the scan always ends.
 void Ttext::strrep(const char* from, const char* to)
 {
-    if (!from || !*from || !m_text)
+    if (!from || !*from || !text_)
         return;
     if (!to)
         to = "";
     std::size_t len = std::strlen(from);
     unsigned tolen = static_cast<unsigned>(std::strlen(to));
-    const char* text = m_text;
+    const char* text = text_;
     const char* end = text + Length();
     const char* hit = static_cast<const char*>(memmem(text, end - text, from, len));
     if (!hit)
@@ -291,8 +291,8 @@ void Ttext::strrep(const char* from, const char* to)
         hit = static_cast<const char*>(memmem(text, end - text, from, len));
     }
     result.append(text, static_cast<unsigned>(end - text));
-    std::swap(m_text, result.m_text);
-    std::swap(m_length, result.m_length);
+    std::swap(text_, result.text_);
+    std::swap(length_, result.length_);
 }
 
 bool Ttext::Resize(unsigned n)
@@ -300,7 +300,7 @@ bool Ttext::Resize(unsigned n)
     if (n == 0)
         n = 1;
     unsigned length = Length();
-    bool fresh = !m_text;
+    bool fresh = !text_;
     char* block = grow(n);
     if (!block)
         return false;
@@ -308,7 +308,7 @@ bool Ttext::Resize(unsigned n)
         block[0] = 0;
     if (length >= n) {  // too small for the text: cut it to fit its terminator
         block[n - 1] = 0;
-        m_length = n - 1;
+        length_ = n - 1;
     }
     return true;
 }
@@ -329,7 +329,7 @@ unsigned Ttext::wcs2str(const wchar_t* ws, unsigned n)
     for (unsigned i = 0; i < count; ++i)
         block[i] = static_cast<char>(ws[i]);
     block[count] = 0;
-    m_length = count;
+    length_ = count;
     return count;
 }
 

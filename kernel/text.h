@@ -21,7 +21,7 @@ public:
 
     Ttext& operator=(const Ttext& t);
     Ttext& operator=(const char* s);
-    operator const char*() const { return m_text; }
+    operator const char*() const { return text_; }
 
     bool operator==(const char* s) const { return compare(s) == 0; }
     bool operator!=(const char* s) const { return compare(s) != 0; }
@@ -64,10 +64,10 @@ private:
     unsigned replace(const char* s, unsigned count);
     unsigned append(const char* s, unsigned count);
     unsigned format_into(bool append, const char* format, va_list& args);
-    void forget_length() const { m_length = kUnknown; }
+    void forget_length() const { length_ = kUnknown; }
 
-    char* m_text;
+    char* text_;
     // The length as last known; kUnknown after writes that may move the
     // terminator (element access, token cuts).
-    mutable unsigned m_length;
+    mutable unsigned length_;
 };

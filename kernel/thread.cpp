@@ -46,12 +46,12 @@ bool PsxThread::Exit(int code)
     throw SEH_EXIT {code};
 }
 
-TwntThread::TwntThread(ThreadRecord* record) : m_record(record ? record->share() : nullptr) { }
+TwntThread::TwntThread(ThreadRecord* record) : record_(record ? record->share() : nullptr) { }
 
 TwntThread::~TwntThread()
 {
-    if (m_record)
-        m_record->release();
+    if (record_)
+        record_->release();
 }
 
 int TwntThread::_guid() const
@@ -68,32 +68,32 @@ Tinterface* TwntThread::Query(int id)
 
 std::uintptr_t TwntThread::Handle() const
 {
-    return reinterpret_cast<std::uintptr_t>(m_record);
+    return reinterpret_cast<std::uintptr_t>(record_);
 }
 
 bool TwntThread::Dup(Thandle*& out) const
 {
-    if (!m_record)
+    if (!record_)
         return false;
-    out = new TwntThread(m_record);
+    out = new TwntThread(record_);
     return true;
 }
 
 void TwntThread::Close()
 {
-    if (!m_record)
+    if (!record_)
         return;
-    if (m_record->ended()) {
+    if (record_->ended()) {
         delete this;
         return;
     }
-    m_record->release();
-    m_record = nullptr;
+    record_->release();
+    record_ = nullptr;
 }
 
 void TwntThread::need_handle() const
 {
-    if (!m_record)
+    if (!record_)
         throw SEH_TYPE {SEH_MISSING};
 }
 

@@ -65,10 +65,10 @@ public:
     int Resume() override;
     bool Exit(int code) override;
 
-    ThreadRecord* record() const { return m_record; }
+    ThreadRecord* record() const { return record_; }
 
 private:
     void need_handle() const;
 
-    ThreadRecord* m_record;
+    ThreadRecord* record_;
 };

@@ -17,48 +17,48 @@ public:
 
     ThreadRecord* share()
     {
-        m_holders.fetch_add(1, std::memory_order_relaxed);
+        holders_.fetch_add(1, std::memory_order_relaxed);
         return this;
     }
     void release()
     {
-        if (m_holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        if (holders_.fetch_sub(1, std::memory_order_acq_rel) == 1)
             delete this;
     }
 
     void finish(int code)
     {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_code = code;
-        m_ended = true;
-        m_changed.notify_all();
+        std::lock_guard<std::mutex> lock(lock_);
+        code_ = code;
+        ended_ = true;
+        changed_.notify_all();
     }
     bool ended()
     {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_ended;
+        std::lock_guard<std::mutex> lock(lock_);
+        return ended_;
     }
     int code()
     {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_code;
+        std::lock_guard<std::mutex> lock(lock_);
+        return code_;
     }
     // True when the thread ended before the deadline.
     bool wait_until(Clock::time_point deadline)
     {
-        std::unique_lock<std::mutex> lock(m_lock);
-        return m_changed.wait_until(lock, deadline, [this] { return m_ended; });
+        std::unique_lock<std::mutex> lock(lock_);
+        return changed_.wait_until(lock, deadline, [this] { return ended_; });
     }
     void wait()
     {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [this] { return m_ended; });
+        std::unique_lock<std::mutex> lock(lock_);
+        changed_.wait(lock, [this] { return ended_; });
     }
 
 private:
-    std::atomic<int> m_holders {1};
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    bool m_ended = false;
-    int m_code = 0;
+    std::atomic<int> holders_ {1};
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool ended_ = false;
+    int code_ = 0;
 };

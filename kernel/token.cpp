@@ -17,37 +17,37 @@ char upper(char c)
 }
 }  // namespace
 
-Ttoken::Ttoken(Ttext& text) : m_pos(0), m_end(text.Length()), m_size(m_end), m_saved(0), m_text(text) { }
+Ttoken::Ttoken(Ttext& text) : pos_(0), end_(text.Length()), size_(end_), saved_(0), text_(text) { }
 
-Ttoken::Ttoken(Ttext& text, unsigned from, unsigned n) : m_text(text)
+Ttoken::Ttoken(Ttext& text, unsigned from, unsigned n) : text_(text)
 {
-    m_size = text.Length();
-    m_pos = from < m_size ? from : m_size;
-    m_end = n == kToEnd || n > m_size - m_pos ? m_size : m_pos + n;
+    size_ = text.Length();
+    pos_ = from < size_ ? from : size_;
+    end_ = n == kToEnd || n > size_ - pos_ ? size_ : pos_ + n;
     char* b = buffer();
-    m_saved = b ? b[m_end] : 0;
+    saved_ = b ? b[end_] : 0;
 }
 
 Ttoken::Ttoken(const Ttoken& t)
-    : TformattedStream<Tstream>(t), m_pos(t.m_pos), m_end(t.m_end), m_size(t.m_size), m_saved(0), m_text(t.m_text)
+    : TformattedStream<Tstream>(t), pos_(t.pos_), end_(t.end_), size_(t.size_), saved_(0), text_(t.text_)
 {
     if (char* b = buffer())
-        m_saved = b[m_end];
+        saved_ = b[end_];
 }
 
 Ttoken::~Ttoken()
 {
     char* b = buffer();
     // A stale token (its text changed behind it) must not write outside the block.
-    if (b && m_end < Heap.msize(b) && b[m_end] != m_saved) {
-        b[m_end] = m_saved;
-        m_text.forget_length();
+    if (b && end_ < Heap.msize(b) && b[end_] != saved_) {
+        b[end_] = saved_;
+        text_.forget_length();
     }
 }
 
 char* Ttoken::buffer() const
 {
-    return m_text.m_text;
+    return text_.text_;
 }
 
 int Ttoken::_guid() const
@@ -59,7 +59,7 @@ unsigned Ttoken::put(const void* data, unsigned n)
 {
     char* b = buffer();
     auto* bytes = static_cast<const char*>(data);
-    if (b && n && !std::less<const char*>()(bytes, b) && std::less<const char*>()(bytes, b + m_size + 1)) {
+    if (b && n && !std::less<const char*>()(bytes, b) && std::less<const char*>()(bytes, b + size_ + 1)) {
         // Bytes of this very text: the moves below would overwrite them.
         void* copy = Heap.malloc(n);
         if (!copy)
@@ -69,46 +69,46 @@ unsigned Ttoken::put(const void* data, unsigned n)
         Heap.free(copy);
         return written;
     }
-    long long delta = static_cast<long long>(n) - (m_end - m_pos);
+    long long delta = static_cast<long long>(n) - (end_ - pos_);
     if (delta > 0 || !b) {
-        auto* block = static_cast<char*>(Heap.realloc(b, m_size + delta + 1));
+        auto* block = static_cast<char*>(Heap.realloc(b, size_ + delta + 1));
         if (!block)
             return 0;  // nothing written, the text unchanged
-        m_text.m_text = b = block;
+        text_.text_ = b = block;
     }
-    if (m_end < m_size)
-        std::memmove(b + m_end + delta, b + m_end, m_size - m_end);
-    m_size = static_cast<unsigned>(m_size + delta);
-    std::memcpy(b + m_pos, data, n);
-    m_end = m_pos + n;
-    m_pos = m_end;
-    b[m_size] = 0;
-    bool cut = m_end < m_size && b[m_end] == 0;
+    if (end_ < size_)
+        std::memmove(b + end_ + delta, b + end_, size_ - end_);
+    size_ = static_cast<unsigned>(size_ + delta);
+    std::memcpy(b + pos_, data, n);
+    end_ = pos_ + n;
+    pos_ = end_;
+    b[size_] = 0;
+    bool cut = end_ < size_ && b[end_] == 0;
     if (cut || std::memchr(data, 0, n))
-        m_text.forget_length();
+        text_.forget_length();
     else
-        m_text.m_length = m_size;
+        text_.length_ = size_;
     return n;
 }
 
 unsigned Ttoken::get(void* buf, unsigned n)
 {
-    unsigned k = m_end - m_pos;
+    unsigned k = end_ - pos_;
     if (n < k)
         k = n;
     if (k)
-        std::memcpy(buf, buffer() + m_pos, k);
-    m_pos += k;
+        std::memcpy(buf, buffer() + pos_, k);
+    pos_ += k;
     return k;
 }
 
 char Ttoken::unget(char c)
 {
-    if (m_pos == 0)
+    if (pos_ == 0)
         return 0;
-    buffer()[--m_pos] = c;
+    buffer()[--pos_] = c;
     if (!c)
-        m_text.forget_length();
+        text_.forget_length();
     return c;
 }
 
@@ -128,8 +128,8 @@ unsigned Ttoken::operator<<(const char* s)
 
 unsigned Ttoken::operator>>(Ttext& t)
 {
-    unsigned n = m_end - m_pos;
-    return n ? t.strcpy(buffer() + m_pos, n) : 0;
+    unsigned n = end_ - pos_;
+    return n ? t.strcpy(buffer() + pos_, n) : 0;
 }
 
 Ttoken& Ttoken::operator=(const char* s)
@@ -152,16 +152,16 @@ Ttoken::operator const char*() const
     char* b = buffer();
     if (!b)
         return "";
-    if (m_saved) {
-        b[m_end] = 0;
-        m_text.forget_length();
+    if (saved_) {
+        b[end_] = 0;
+        text_.forget_length();
     }
-    return b + m_pos;
+    return b + pos_;
 }
 
 unsigned Ttoken::Length() const
 {
-    return m_end - m_pos;
+    return end_ - pos_;
 }
 
 int Ttoken::strcmp(const char* s, unsigned n) const
@@ -169,10 +169,10 @@ int Ttoken::strcmp(const char* s, unsigned n) const
     if (!s)
         return 1;
     unsigned k = static_cast<unsigned>(strnlen(s, n));
-    unsigned m = m_end - m_pos;
+    unsigned m = end_ - pos_;
     if (k != m)
         return k > m ? -1 : 1;
-    return k ? std::strncmp(buffer() + m_pos, s, k) : 0;
+    return k ? std::strncmp(buffer() + pos_, s, k) : 0;
 }
 
 unsigned Ttoken::strcpy(const char* s, unsigned n)
@@ -187,13 +187,13 @@ unsigned Ttoken::strcpy(const char* s, unsigned n)
 void Ttoken::tolower()
 {
     char* b = buffer();
-    for (unsigned i = m_pos; i < m_end; ++i)
+    for (unsigned i = pos_; i < end_; ++i)
         b[i] = lower(b[i]);
 }
 
 void Ttoken::toupper()
 {
     char* b = buffer();
-    for (unsigned i = m_pos; i < m_end; ++i)
+    for (unsigned i = pos_; i < end_; ++i)
         b[i] = upper(b[i]);
 }

@@ -53,9 +53,9 @@ public:
 protected:
     char* buffer() const;
 
-    unsigned m_pos;
-    unsigned m_end;
-    unsigned m_size;
-    char m_saved;
-    Ttext& m_text;
+    unsigned pos_;
+    unsigned end_;
+    unsigned size_;
+    char saved_;
+    Ttext& text_;
 };

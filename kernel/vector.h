@@ -33,12 +33,12 @@ public:
         return *this;
     }
     Tvector& operator=(Tvector&& v) { return *this = static_cast<const Tvector&>(v); }
-    ~Tvector() { Tallocator<T>::release(m_begin); }
+    ~Tvector() { Tallocator<T>::release(begin_); }
 
-    int Items() const { return static_cast<int>(m_end - m_begin); }
-    iterator begin() const { return m_begin; }
-    iterator end() const { return m_end; }
-    T& operator[](int i) const { return m_begin[i]; }
+    int Items() const { return static_cast<int>(end_ - begin_); }
+    iterator begin() const { return begin_; }
+    iterator end() const { return end_; }
+    T& operator[](int i) const { return begin_[i]; }
 
     iterator Add(const T& v) { return Insert(v, Items()); }
 
@@ -51,22 +51,22 @@ public:
             index = n;
         if (index < 0)
             index = 0;
-        if (m_end == m_cap && !reserve(n + 1))
+        if (end_ == cap_ && !reserve(n + 1))
             throw SEH_TYPE {SEH_MISSING};
-        T* at = m_begin + index;
+        T* at = begin_ + index;
         std::memmove(static_cast<void*>(at + 1), at, (n - index) * sizeof(T));
         *at = value;
-        ++m_end;
+        ++end_;
         return at;
     }
 
     iterator Delete(int index)
     {
         if (index < 0 || index >= Items())
-            return m_end;
-        T* at = m_begin + index;
+            return end_;
+        T* at = begin_ + index;
         std::memmove(static_cast<void*>(at), at + 1, (Items() - index - 1) * sizeof(T));
-        --m_end;
+        --end_;
         return at;
     }
 
@@ -76,14 +76,14 @@ public:
             return;
         Clear();
         int n = src.Items();
-        if (n > m_cap - m_begin && !reserve(n))
+        if (n > cap_ - begin_ && !reserve(n))
             throw SEH_TYPE {SEH_MISSING};
         if (n)
-            std::memcpy(static_cast<void*>(m_begin), src.m_begin, n * sizeof(T));
-        m_end = m_begin + n;
+            std::memcpy(static_cast<void*>(begin_), src.begin_, n * sizeof(T));
+        end_ = begin_ + n;
     }
 
-    void Clear() { m_end = m_begin; }
+    void Clear() { end_ = begin_; }
 
     // The first greatest / smallest element; the vector must not be empty.
     T& Max() const
@@ -97,9 +97,9 @@ public:
 
     void Sort(int (*compare)(const T*, const T*))
     {
-        if (!m_begin)
+        if (!begin_)
             return;
-        qsort_r(m_begin, Items(), sizeof(T), &by_compare, reinterpret_cast<void*>(compare));
+        qsort_r(begin_, Items(), sizeof(T), &by_compare, reinterpret_cast<void*>(compare));
     }
 
 private:
@@ -111,8 +111,8 @@ private:
 
     template <class Better> T& pick(Better better) const
     {
-        T* best = m_begin;
-        for (T* p = m_begin + 1; p < m_end; ++p)
+        T* best = begin_;
+        for (T* p = begin_ + 1; p < end_; ++p)
             if (better(*p, *best))
                 best = p;
         return *best;
@@ -120,22 +120,22 @@ private:
 
     bool reserve(int count)
     {
-        std::size_t cap = static_cast<std::size_t>(m_cap - m_begin);
+        std::size_t cap = static_cast<std::size_t>(cap_ - begin_);
         std::size_t want = cap ? cap * 2 : 4;
         if (want < static_cast<std::size_t>(count))
             want = count;
-        T* block = Tallocator<T>::grow(m_begin, want);
+        T* block = Tallocator<T>::grow(begin_, want);
         if (!block)
             return false;
-        m_end = block + (m_end - m_begin);
-        m_begin = block;
-        m_cap = block + want;
+        end_ = block + (end_ - begin_);
+        begin_ = block;
+        cap_ = block + want;
         return true;
     }
 
-    T* m_begin = nullptr;
-    T* m_end = nullptr;
-    T* m_cap = nullptr;
+    T* begin_ = nullptr;
+    T* end_ = nullptr;
+    T* cap_ = nullptr;
 };
 
 extern template class KORDYN_API Tvector<Thandle*>;

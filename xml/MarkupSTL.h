@@ -54,12 +54,9 @@ public:
     void ResetPosition();
     void ResetCurrentPosition();
     void ResetChildPosition() { child_ = 0; }
-    // The names other parts of the program use for the same resets.
+    // The names the calculation code uses for the same resets.
     void RewindToStart() { ResetPosition(); }
-    void ResetPos() { ResetPosition(); }
     void RestartChildSearch() { ResetCurrentPosition(); }
-    void ResetMainPosition() { ResetCurrentPosition(); }
-    void ResetMainPos() { ResetCurrentPosition(); }
 
     int32_t GetParentIndex() const { return parent_; }
     int32_t GetCurrentIndex() const { return current_; }

@@ -34,7 +34,7 @@ unsigned BerBuffer::write(const void* data, unsigned count)
         unsigned n = count - done < kPiece ? count - done : kPiece;
         std::memcpy(staging, from + done, n);
         staging[n] = 0;
-        m_text.strcat(staging, n);
+        text_.strcat(staging, n);
         done += n;
     }
     return count;

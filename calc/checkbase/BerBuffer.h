@@ -30,9 +30,9 @@ public:
     unsigned tell() override { return 0; }
     bool seek(unsigned) override { return false; }
 
-    const Ttext& Text() const { return m_text; }
-    operator const char*() const { return m_text; }
+    const Ttext& Text() const { return text_; }
+    operator const char*() const { return text_; }
 
 private:
-    Ttext m_text;
+    Ttext text_;
 };

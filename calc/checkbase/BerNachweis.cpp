@@ -1,38 +1,5 @@
 #include "calc/checkbase/BerNachweis.h"
 
-BerNachweis::BerNachweis(const BerNachweis& other) : Tobject(other)
-{
-    *this = other;
-}
-
-BerNachweis& BerNachweis::operator=(const BerNachweis& other)
-{
-    if (this == &other)
-        return *this;
-    Variante = other.Variante;
-    StabName = other.StabName;
-    KnotenName = other.KnotenName;
-    PosName = other.PosName;
-    SeiteName = other.SeiteName;
-    ZustandName = other.ZustandName;
-    NachweisName = other.NachweisName;
-    Dir = other.Dir;
-    MinMax = other.MinMax;
-    Kombination = other.Kombination;
-    Typ = other.Typ;
-    ErgName = other.ErgName;
-    MaxMin = other.MaxMin;
-    KonstruktionsregelTyp = other.KonstruktionsregelTyp;
-    BewArt = other.BewArt;
-    Erfuellt = other.Erfuellt;
-    NachweisArt = other.NachweisArt;
-    Pfad = other.Pfad;
-    Gekennzeichnet = other.Gekennzeichnet;
-    DurchgefuehrteNachweise.clear();
-    DurchgefuehrteNachweise.insert(other.DurchgefuehrteNachweise.begin(), other.DurchgefuehrteNachweise.end());
-    return *this;
-}
-
 BerNachweis::~BerNachweis() = default;
 
 BerNachweis* BerNachweis::Clone() const

@@ -17,8 +17,8 @@ using ErgebnisMap = std::map<Ttext, bool>;
 class BerNachweis : public Tobject {
 public:
     BerNachweis() = default;
-    BerNachweis(const BerNachweis& other);
-    BerNachweis& operator=(const BerNachweis& other);
+    BerNachweis(const BerNachweis&) = default;
+    BerNachweis& operator=(const BerNachweis&) = default;
     ~BerNachweis() override;
 
     // One new object of the same class, copied.

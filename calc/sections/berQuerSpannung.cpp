@@ -2,35 +2,9 @@
 #include "calc/sections/berQuerCreate.h"
 #include "xml/XMLParser.h"
 
-berQuerSpannung::berQuerSpannung(const berQuerSpannung& other)
-{
-    *this = other;
-}
-
-berQuerSpannung& berQuerSpannung::operator=(const berQuerSpannung& other)
-{
-    if (this == &other)
-        return *this;
-    berQuer* copy = other.section ? other.section->Clone() : nullptr;
-    delete section;
-    section = copy;
-    sigmaMax = other.sigmaMax;
-    sigmaMin = other.sigmaMin;
-    W2Max = other.W2Max;
-    W2Min = other.W2Min;
-    W3Max = other.W3Max;
-    W3Min = other.W3Min;
-    return *this;
-}
-
-berQuerSpannung::~berQuerSpannung()
-{
-    delete section;
-}
-
 void berQuerSpannung::Init()
 {
-    section = nullptr;
+    section.reset();
     sigmaMax = sigmaMin = W2Max = W2Min = W3Max = W3Min = 0.0;
 }
 
@@ -43,12 +17,11 @@ void berQuerSpannung::Load(XMLParser& doc, const char* sectionName, const char* 
         doc.RestorePosition("PosSpannung");
         return;
     }
-    delete section;
-    section = nullptr;
+    section.reset();
     const std::string typ = doc.GetAttribute("Typ"), name = doc.GetAttribute("Name");
     doc.IntoElement();
     if (doc.FindElementWhere("Zustand", "Name", stateName ? stateName : "")) {
-        section = berQuerCreate(typ.c_str());
+        section.reset(berQuerCreate(typ.c_str()));
         if (section) {
             section->Name = name.c_str();
             section->Typ = typ.c_str();

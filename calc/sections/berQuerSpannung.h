@@ -1,23 +1,19 @@
 // The stress record of the steel, aluminium and timber checks: a section state loaded
 // from the component document and its extreme point stresses under N, M2 and M3.
 #pragma once
+#include "calc/common/Besitz.h"
 #include "calc/sections/berQuer.h"
 
 class XMLParser;
 
 class berQuerSpannung {
 public:
-    berQuer* section = nullptr;  // owned
+    Besitz<berQuer> section;
     double sigmaMax = 0.0, sigmaMin = 0.0;
     double W2Max = 0.0, W2Min = 0.0;
     double W3Max = 0.0, W3Min = 0.0;
 
-    berQuerSpannung() = default;
-    berQuerSpannung(const berQuerSpannung& other);
-    berQuerSpannung& operator=(const berQuerSpannung& other);
-    ~berQuerSpannung();
-
-    // Empty again; a section held is not deleted.
+    // Empty again; the section held is released.
     void Init();
     // The state of the named section, both names matched literally; when the section is
     // missing nothing changes, when the state or its type is unknown the record is empty.

@@ -26,14 +26,14 @@ struct NoDup : Thandle { };
 // Points cerr at a file for the time of a test.
 class CapturedErr {
 public:
-    CapturedErr() { EXPECT_TRUE(cerr.Open(Ttext(m_dir.path("err.txt").c_str()), StcFile::Write)); }
+    CapturedErr() { EXPECT_TRUE(cerr.Open(Ttext(dir_.path("err.txt").c_str()), StcFile::Write)); }
     ~CapturedErr() { restore(); }
     CapturedErr(const CapturedErr&) = delete;
     CapturedErr& operator=(const CapturedErr&) = delete;
     std::string text()
     {
         restore();
-        return m_dir.read("err.txt");
+        return dir_.read("err.txt");
     }
 
 private:
@@ -42,7 +42,7 @@ private:
         if (auto* h = query_interface<Thandle>(Frame, Tiobuf::CERR))
             cerr.Attach(*h);
     }
-    Scratch m_dir;
+    Scratch dir_;
 };
 
 TEST(Console, StandardStreamsAreAttachedAtLoad)

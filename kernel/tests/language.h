@@ -9,13 +9,13 @@ public:
     explicit Language(const char* locale)
     {
         if (const char* v = std::getenv("LC_ALL"))
-            m_saved = v, m_had = true;
+            saved_ = v, had_ = true;
         setenv("LC_ALL", locale, 1);
     }
     ~Language()
     {
-        if (m_had)
-            setenv("LC_ALL", m_saved.c_str(), 1);
+        if (had_)
+            setenv("LC_ALL", saved_.c_str(), 1);
         else
             unsetenv("LC_ALL");
     }
@@ -23,6 +23,6 @@ public:
     Language& operator=(const Language&) = delete;
 
 private:
-    std::string m_saved;
-    bool m_had = false;
+    std::string saved_;
+    bool had_ = false;
 };

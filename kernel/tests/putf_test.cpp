@@ -134,35 +134,35 @@ TEST(Putf, CountsWhatWasWritten)
 // A stream that takes at most `room` bytes.
 class Narrow : public Tstream {
 public:
-    explicit Narrow(unsigned room) : m_room(room) { }
+    explicit Narrow(unsigned room) : room_(room) { }
     unsigned put(const void* data, unsigned n) override
     {
-        unsigned k = n < m_room ? n : m_room;
-        m_text.append(static_cast<const char*>(data), k);
-        m_room -= k;
-        ++m_puts;
+        unsigned k = n < room_ ? n : room_;
+        text_.append(static_cast<const char*>(data), k);
+        room_ -= k;
+        ++puts_;
         return k;
     }
     unsigned get(void*, unsigned) override { return 0; }
     char unget(char) override { return 0; }
     unsigned tell() override { return 0; }
     bool seek(unsigned) override { return false; }
-    std::string m_text;
-    unsigned m_room;
-    int m_puts = 0;
+    std::string text_;
+    unsigned room_;
+    int puts_ = 0;
 };
 
 TEST(Putf, ShortWritesAreNotRetried)
 {
     Narrow s(3);
     EXPECT_EQ(s.putf("%6d", 42), 3u);
-    EXPECT_EQ(s.m_text, "   ");
-    EXPECT_EQ(s.m_puts, 5);  // three spaces, the refused fourth, the digits
+    EXPECT_EQ(s.text_, "   ");
+    EXPECT_EQ(s.puts_, 5);  // three spaces, the refused fourth, the digits
 
     Narrow pieces(100);
     pieces.putf("ab%+5dcd", 7);
-    EXPECT_EQ(pieces.m_text, "ab   +7cd");
-    EXPECT_EQ(pieces.m_puts, 1 + 3 + 1 + 1 + 1);  // literal, padding, sign, digits, literal
+    EXPECT_EQ(pieces.text_, "ab   +7cd");
+    EXPECT_EQ(pieces.puts_, 1 + 3 + 1 + 1 + 1);  // literal, padding, sign, digits, literal
 }
 
 TEST(Putf, IgnoresTheProcessLocale)

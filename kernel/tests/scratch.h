@@ -11,14 +11,14 @@ public:
     Scratch()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "kordyn-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
+        dir_ = mkdtemp(pattern.data());
     }
-    ~Scratch() { std::filesystem::remove_all(m_dir); }
+    ~Scratch() { std::filesystem::remove_all(dir_); }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
-    std::string path(const std::string& name) const { return m_dir + "/" + name; }
-    const std::string& dir() const { return m_dir; }
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    const std::string& dir() const { return dir_; }
     std::string read(const std::string& name) const
     {
         std::ifstream in(path(name), std::ios::binary);
@@ -30,5 +30,5 @@ public:
     }
 
 private:
-    std::string m_dir;
+    std::string dir_;
 };

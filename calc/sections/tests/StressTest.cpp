@@ -93,7 +93,7 @@ TEST(StressRecord, LoadsTheNamedStateLiterallyAndComputesExtremes)
     ASSERT_TRUE(doc.SetDocument(xml.c_str()));
     berQuerSpannung record;
     record.Load(doc, "St\xfctze", "Hei\xdf']");
-    ASSERT_NE(record.section, nullptr);
+    ASSERT_NE(record.section.get(), nullptr);
     EXPECT_EQ(record.section->Name, "St\xfctze");
     EXPECT_EQ(record.section->Typ, "Rechteck");
     EXPECT_EQ(record.section->A, 800);
@@ -103,22 +103,22 @@ TEST(StressRecord, LoadsTheNamedStateLiterallyAndComputesExtremes)
     EXPECT_NEAR(record.W2Min, 5333.33335, 1e-3);
 
     berQuerSpannung copy = record;
-    ASSERT_NE(copy.section, record.section);
+    ASSERT_NE(copy.section.get(), record.section.get());
     EXPECT_EQ(copy.sigmaMax, record.sigmaMax);
 
     // Names with quotes are found as they stand; a name that would change a path, if
     // spliced into one, finds nothing.
     berQuerSpannung other = record;
     other.Load(doc, "Q' or '1", "Kalt");
-    ASSERT_NE(other.section, nullptr);
+    ASSERT_NE(other.section.get(), nullptr);
     EXPECT_EQ(other.section->Name, "Q' or '1");
     EXPECT_EQ(other.section->outline.Count(), 0);
     other.Load(doc, "St\xfctze", "x' or @Name='Kalt");
-    EXPECT_EQ(other.section, nullptr);
+    EXPECT_EQ(other.section.get(), nullptr);
     other.Load(doc, "St\xfctze", "Nacht");
-    EXPECT_EQ(other.section, nullptr);
+    EXPECT_EQ(other.section.get(), nullptr);
     record.Load(doc, "Q1", "Kalt");  // no such section: nothing changes
-    EXPECT_NE(record.section, nullptr);
+    EXPECT_NE(record.section.get(), nullptr);
 }
 
 TEST(StressRecord, WithoutSectionOrPointsTheValuesStayAndTheCallerIsTold)
@@ -131,7 +131,7 @@ TEST(StressRecord, WithoutSectionOrPointsTheValuesStayAndTheCallerIsTold)
     ASSERT_TRUE(doc.SetDocument(ComponentDocument("Rechteck", "<h>40</h>").c_str()));
     berQuerSpannung degenerate;
     degenerate.Load(doc, "Q1", "Kalt");
-    ASSERT_NE(degenerate.section, nullptr);
+    ASSERT_NE(degenerate.section.get(), nullptr);
     EXPECT_FALSE(degenerate.Compute(100, 0, -5));
     EXPECT_EQ(degenerate.sigmaMax, 0);
     EXPECT_EQ(degenerate.sigmaMin, 0);
