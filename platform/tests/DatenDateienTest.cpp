@@ -1,0 +1,331 @@
+// The data files shipped with the program: each one reads with the document engine, names its source, and holds the
+// values of the standard it transcribes.
+#include "platform/Daten.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+XMLParser Geladen(const std::string& name)
+{
+    XMLParser doc;
+    const platform::DatenDatei datei = platform::DatenDateiFinden(name);
+    EXPECT_TRUE(datei.fehler.empty()) << datei.fehler;
+    if (datei.fehler.empty()) {
+        EXPECT_TRUE(doc.Load(datei.pfad.c_str())) << name << ": " << doc.GetError();
+    }
+    return doc;
+}
+
+double Zahl(const std::string& text)
+{
+    return TextToDouble(text);
+}
+
+// The EC2 fire table as the reader walks it: kind, exposure, duration, load level, rows.
+struct Zeile {
+    double bmin, amin;
+    int Anz;
+    bool operator==(const Zeile&) const = default;
+};
+using Niveaus = std::map<double, std::vector<Zeile>>;
+using Dauern = std::map<int, Niveaus>;
+using Tabelle = std::map<std::string, Dauern>;
+
+Tabelle LeseBrandTabelle(XMLParser& doc, const std::string& typ, std::vector<std::string>& reihenfolge)
+{
+    Tabelle t;
+    doc.ResetPosition();
+    if (!doc.FindElementWhere("/mavrost/Tabelle", "Typ", typ))
+        return t;
+    doc.IntoElement();
+    while (doc.FindElement("BrandBeanspruchung")) {
+        const std::string seite = doc.GetAttribute("Seite");
+        Dauern& dauern = t[seite];
+        int letzteZeit = 0;
+        doc.IntoElement();
+        while (doc.FindElement("BrandWerte")) {
+            const int zeit = static_cast<int>(Zahl(doc.GetAttribute("Zeit")));
+            if (zeit <= letzteZeit)
+                reihenfolge.push_back(typ + " " + seite + ": duration " + std::to_string(zeit) + " out of order");
+            letzteZeit = zeit;
+            doc.IntoElement();
+            while (doc.FindElement("MindestMass")) {
+                std::vector<Zeile>& zeilen = dauern[zeit][Zahl(doc.GetAttribute("My"))];
+                doc.IntoElement();
+                while (doc.FindElement("Wert")) {
+                    const Zeile z {Zahl(doc.GetAttribute("bmin")), Zahl(doc.GetAttribute("amin")),
+                                   TextToInt(doc.GetAttribute("Anz"))};
+                    if (!zeilen.empty() && z.bmin < zeilen.back().bmin)
+                        reihenfolge.push_back(typ + " " + seite + " R" + std::to_string(zeit) + ": bmin falls");
+                    zeilen.push_back(z);
+                }
+                doc.OutOfElement();
+            }
+            doc.OutOfElement();
+        }
+        doc.OutOfElement();
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(DatenDateien, EveryFileReadsAndNamesTheStandardItTranscribes)
+{
+    const fs::path& ordner = platform::DatenOrdner();
+    ASSERT_FALSE(ordner.empty());
+    int dateien = 0;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(ordner)) {
+        if (e.path().extension() != ".xml")
+            continue;
+        ++dateien;
+        XMLParser doc;
+        ASSERT_TRUE(doc.Load(e.path().c_str())) << e.path() << ": " << doc.GetError();
+        EXPECT_TRUE(doc.FindElement("/mavrost")) << e.path();
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        EXPECT_EQ(s.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", 0), 0u) << e.path();
+        const size_t kommentar = s.find("<!--");
+        ASSERT_NE(kommentar, std::string::npos) << e.path();
+        EXPECT_LT(kommentar, s.find("<mavrost")) << e.path();
+        const std::string quelle = s.substr(kommentar, s.find("-->") - kommentar);
+        EXPECT_TRUE(quelle.find("EN 199") != std::string::npos) << e.path() << " names no standard";
+    }
+    EXPECT_GE(dateien, 3);
+}
+
+TEST(DatenDateien, Ec2FireTableHoldsTheTabulatedDataOfTheStandard)
+{
+    XMLParser doc = Geladen("DatenBank\\Tabelle Brandfall EC2.xml");
+    std::vector<std::string> fehler;
+    const Tabelle stuetze = LeseBrandTabelle(doc, "Stütze", fehler);
+    const Tabelle wand = LeseBrandTabelle(doc, "Wand", fehler);
+    const Tabelle balken = LeseBrandTabelle(doc, "Balken", fehler);
+    const Tabelle platte = LeseBrandTabelle(doc, "Platte", fehler);
+    EXPECT_TRUE(fehler.empty()) << fehler.front();
+
+    struct Anker {
+        const Tabelle& tabelle;
+        const char* seite;
+        int zeit;
+        double my;
+        std::vector<Zeile> zeilen;
+    } anker[] = {
+        // EN 1992-1-2 Table 5.2a, columns, method A
+        {stuetze, ">1", 30, 0.7, {{200, 32, 0}, {300, 27, 0}}},
+        {stuetze, ">1", 60, 0.2, {{200, 25, 0}}},
+        {stuetze, ">1", 60, 0.5, {{200, 36, 0}, {300, 31, 0}}},
+        {stuetze, ">1", 60, 0.7, {{250, 46, 0}, {350, 40, 0}}},
+        {stuetze, ">1", 90, 0.7, {{350, 53, 8}, {450, 40, 0}}},
+        {stuetze, ">1", 120, 0.5, {{350, 45, 0}, {450, 40, 0}}},
+        {stuetze, ">1", 240, 0.5, {{450, 75, 0}}},
+        {stuetze, "1", 60, 0.7, {{155, 25, 0}}},
+        {stuetze, "1", 240, 0.7, {{295, 70, 0}}},
+        // EN 1992-1-2 Table 5.4, load-bearing walls, one side / two sides exposed
+        {wand, "1", 90, 0.35, {{120, 20, 0}}},
+        {wand, ">1", 90, 0.7, {{170, 25, 0}}},
+        {wand, ">1", 240, 0.7, {{350, 60, 0}}},
+        // EN 1992-1-2 Table 5.5, simply supported beams
+        {balken, ">1", 60, 0.7, {{120, 40, 0}, {160, 35, 0}, {200, 30, 0}, {300, 25, 0}}},
+        {balken, ">1", 240, 0.7, {{280, 90, 0}, {350, 80, 0}, {500, 75, 0}, {700, 70, 0}}},
+        // EN 1992-1-2 Table 5.8, simply supported slabs: hs and a
+        {platte, "Einachsig", 60, 0.7, {{80, 20, 0}}},
+        {platte, "Zweiachsig 1.5", 60, 0.7, {{80, 10, 0}}},
+        {platte, "Zweiachsig 2", 60, 0.7, {{80, 15, 0}}},
+        {platte, "Einachsig", 180, 0.7, {{150, 55, 0}}},
+        {platte, "Zweiachsig 2", 240, 0.7, {{175, 50, 0}}},
+    };
+    for (const Anker& a : anker) {
+        const auto s = a.tabelle.find(a.seite);
+        ASSERT_NE(s, a.tabelle.end()) << a.seite;
+        const auto d = s->second.find(a.zeit);
+        ASSERT_NE(d, s->second.end()) << a.seite << " R" << a.zeit;
+        const auto m = d->second.find(a.my);
+        ASSERT_NE(m, d->second.end()) << a.seite << " R" << a.zeit << " " << a.my;
+        EXPECT_EQ(m->second, a.zeilen) << a.seite << " R" << a.zeit << " " << a.my;
+    }
+
+    // Every kind covers R30 to R240 for each exposure; columns on more than one
+    // side have no R240 row at mu_fi 0.7, which the standard leaves open.
+    for (const Tabelle* t : {&stuetze, &wand, &balken, &platte}) {
+        ASSERT_FALSE(t->empty());
+        for (const auto& [seite, dauern] : *t) {
+            std::vector<int> zeiten;
+            for (const auto& [zeit, niveaus] : dauern)
+                zeiten.push_back(zeit);
+            EXPECT_EQ(zeiten, (std::vector<int> {30, 60, 90, 120, 180, 240})) << seite;
+        }
+    }
+    EXPECT_EQ(stuetze.at(">1").at(240).count(0.7), 0u);
+    EXPECT_EQ(platte.size(), 3u);
+    EXPECT_EQ(balken.size(), 1u);
+}
+
+namespace {
+
+struct Eintrag {
+    std::map<std::string, double> k;  // the factors present, by element name
+};
+
+std::map<int, Eintrag> LeseStahlTabelle(XMLParser& doc, const std::string& typ)
+{
+    std::map<int, Eintrag> t;
+    doc.ResetPosition();
+    if (!doc.FindElementWhere("/mavrost/Tabelle", "Typ", typ))
+        return t;
+    doc.IntoElement();
+    int letzte = -1;
+    while (doc.FindElement("Eintrag")) {
+        const int theta = static_cast<int>(Zahl(doc.GetAttribute("Theta_a")));
+        EXPECT_GT(theta, letzte) << typ;
+        letzte = theta;
+        Eintrag& e = t[theta];
+        doc.IntoElement();
+        while (doc.FindElement("*"))
+            e.k[doc.GetTagName()] = Zahl(doc.GetElementData());
+        doc.OutOfElement();
+    }
+    return t;
+}
+
+}  // namespace
+
+TEST(DatenDateien, Ec3FireTableHoldsTheReductionFactorsOfTheStandard)
+{
+    XMLParser doc = Geladen("DatenBank\\Tabelle Brandfall EC3.xml");
+    const std::vector<int> temperaturen {20, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200};
+    struct Anker {
+        const char* typ;
+        int theta;
+        const char* k;
+        double wert;
+    } anker[] = {
+        // EN 1993-1-2 Table 3.1, carbon steel
+        {"Stahl", 200, "kp_Theta", 0.807},
+        {"Stahl", 500, "ky_Theta", 0.78},
+        {"Stahl", 500, "kp_Theta", 0.36},
+        {"Stahl", 500, "kE_Theta", 0.60},
+        {"Stahl", 600, "ky_Theta", 0.47},
+        {"Stahl", 600, "kp_Theta", 0.18},
+        {"Stahl", 600, "kE_Theta", 0.31},
+        {"Stahl", 900, "kE_Theta", 0.0675},
+        {"Stahl", 1200, "ky_Theta", 0},
+        // EN 1993-1-2 Annex E, Table E.1, k_p0.2,theta for class 4
+        {"Stahl", 500, "kp_Theta_4", 0.53},
+        {"Stahl", 700, "kp_Theta_4", 0.13},
+        // EN 1993-1-2 Annex C, Tables C.1 and C.2, stainless steels
+        {"1.4301", 600, "k0p_Theta", 0.49},
+        {"1.4301", 600, "ku_Theta", 0.58},
+        {"1.4301", 600, "kE_Theta", 0.76},
+        {"1.4301", 20, "k2_Theta", 0.26},
+        {"1.4401", 500, "k0p_Theta", 0.63},
+        {"1.4571", 700, "ku_Theta", 0.57},
+        {"1.4003", 600, "k0p_Theta", 0.45},
+        {"1.4462", 400, "k2_Theta", 0.28},
+        {"1.4462", 1200, "k2_Theta", 0.47},
+    };
+    std::map<std::string, std::map<int, Eintrag>> tabellen;
+    for (const char* typ : {"Stahl", "1.4301", "1.4401", "1.4571", "1.4003", "1.4462"}) {
+        std::map<int, Eintrag>& t = tabellen[typ] = LeseStahlTabelle(doc, typ);
+        std::vector<int> zeiten;
+        for (const auto& [theta, e] : t) {
+            zeiten.push_back(theta);
+            // A non-zero k2 switches to the stainless formula: carbon steel has none,
+            // stainless steel none of the carbon-steel factors.
+            const bool rostfrei = std::string(typ) != "Stahl";
+            EXPECT_EQ(e.k.count("k2_Theta"), rostfrei ? 1u : 0u) << typ << " " << theta;
+            EXPECT_EQ(e.k.count("ky_Theta") + e.k.count("kp_Theta") + e.k.count("kp_Theta_4"), rostfrei ? 0u : 3u);
+            EXPECT_EQ(e.k.count("kE_Theta"), 1u) << typ << " " << theta;
+        }
+        EXPECT_EQ(zeiten, temperaturen) << typ;
+    }
+    for (const Anker& a : anker) {
+        const Eintrag& e = tabellen.at(a.typ).at(a.theta);
+        ASSERT_EQ(e.k.count(a.k), 1u) << a.typ << " " << a.theta << " " << a.k;
+        EXPECT_DOUBLE_EQ(e.k.at(a.k), a.wert) << a.typ << " " << a.theta << " " << a.k;
+    }
+}
+
+TEST(DatenDateien, Ec2MaterialsHoldTheValuesOfTheStandardInKilonewtonsAndCentimetres)
+{
+    XMLParser doc = Geladen("DatenBank\\Materialien EC2.xml");
+    struct Beton {
+        const char* name;
+        double fck, fctm, fctk005, Ecm;
+    } betone[] = {
+        // EN 1992-1-1 Table 3.1 (MPa and GPa), here in kN/cm²
+        {"C12/15", 1.2, 0.16, 0.11, 2700}, {"C16/20", 1.6, 0.19, 0.13, 2900}, {"C20/25", 2.0, 0.22, 0.15, 3000},
+        {"C25/30", 2.5, 0.26, 0.18, 3100}, {"C30/37", 3.0, 0.29, 0.20, 3300}, {"C35/45", 3.5, 0.32, 0.22, 3400},
+        {"C40/50", 4.0, 0.35, 0.25, 3500}, {"C45/55", 4.5, 0.38, 0.27, 3600}, {"C50/60", 5.0, 0.41, 0.29, 3700},
+    };
+    struct Gamma {
+        const char* typ;
+        double beton, stahl;
+    } gammas[] = {
+        // EN 1992-1-1 Table 2.1N, kept by the Austrian annex; 1.0 in fire and service
+        {"Gruppe B", 1.5, 1.15},        {"Außergewöhnlich", 1.2, 1.0}, {"Brand", 1.0, 1.0},
+        {"Charakteristisch", 1.0, 1.0}, {"Häufig", 1.0, 1.0},          {"Quasi-ständig", 1.0, 1.0},
+    };
+    const auto pruefeGammaUndEta = [&](const std::string& liste, const std::string& name, bool beton) {
+        for (const Gamma& g : gammas) {
+            doc.ResetPosition();
+            const std::string pfad =
+                "/mavrost/" + liste + "/Material[@Name='" + name + "']/Gamma[@Typ='" + g.typ + "']";
+            ASSERT_TRUE(doc.FindElement(pfad.c_str())) << pfad;
+            EXPECT_DOUBLE_EQ(Zahl(doc.GetElementData()), beton ? g.beton : g.stahl) << pfad;
+        }
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElementWhere(("/mavrost/" + liste + "/Material").c_str(), "Name", name)) << name;
+        for (const char* eta : {"eta_1", "eta_2", "eta_E", "Alpha"})
+            EXPECT_EQ(doc.GetAttribute(eta), "1.0") << name << " " << eta;
+        EXPECT_EQ(doc.GetAttribute("Typ") == "Beton", beton) << name;
+    };
+    for (const Beton& b : betone) {
+        pruefeGammaUndEta("Materialien", b.name, true);
+        EXPECT_EQ(doc.GetAttribute("Bezeichnung"), b.name);
+        EXPECT_DOUBLE_EQ(Zahl(doc.GetAttribute("fctm")), b.fctm) << b.name;
+        EXPECT_DOUBLE_EQ(Zahl(doc.GetAttribute("fctk005")), b.fctk005) << b.name;
+        EXPECT_DOUBLE_EQ(Zahl(doc.GetAttribute("Em")), b.Ecm) << b.name;
+        ASSERT_TRUE(doc.FindChildElement("Tragsicherheit")) << b.name;
+        doc.IntoElement();
+        ASSERT_TRUE(doc.FindChildElement("Druck"));
+        // Parabola-rectangle of EN 1992-1-1 3.1.7 up to C50/60: n 2, eps_c2 2.0, eps_cu2 3.5 per mille
+        EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("fk")), b.fck) << b.name;
+        EXPECT_EQ(doc.GetChildAttribute("Potenz"), "2");
+        EXPECT_EQ(doc.GetChildAttribute("EpsFliess"), "2.0");
+        EXPECT_EQ(doc.GetChildAttribute("EpsGrenz"), "3.5");
+        EXPECT_TRUE(doc.FindChildElement("Zug"));
+    }
+    struct Stahl {
+        const char* name;
+        double epsUd;  // per mille
+    } staehle[] = {
+        // EN 1992-1-1 3.2.7(2) and Annex C: eps_ud = 0.9 eps_uk, eps_uk 2.5 % (A) and 5.0 % (B)
+        {"B550A", 22.5},
+        {"B550B", 45.0},
+    };
+    for (const Stahl& s : staehle) {
+        pruefeGammaUndEta("BewMaterialien", s.name, false);
+        EXPECT_DOUBLE_EQ(Zahl(doc.GetAttribute("Em")), 20000) << s.name;
+        ASSERT_TRUE(doc.FindChildElement("Tragsicherheit")) << s.name;
+        doc.IntoElement();
+        for (const char* zweig : {"Druck", "Zug"}) {
+            ASSERT_TRUE(doc.FindChildElement(zweig)) << s.name;
+            EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("fk")), 55) << s.name;
+            EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("EpsFliess")), 2.75) << s.name;  // 55 / 20000
+            EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("EpsGrenz")), s.epsUd) << s.name;
+        }
+    }
+}
