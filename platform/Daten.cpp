@@ -1,4 +1,5 @@
 #include "platform/Daten.h"
+#include "platform/Zeichensatz.h"
 
 #include <system_error>
 
@@ -52,7 +53,7 @@ const std::filesystem::path& DatenOrdner()
 
 DatenDatei DatenDateiIn(const std::filesystem::path& ordner, const std::string& name)
 {
-    std::string relativ = name;
+    std::string relativ = Latin1NachUtf8(name);
     for (char& c : relativ)
         if (c == '\\')
             c = '/';
@@ -63,7 +64,7 @@ DatenDatei DatenDateiIn(const std::filesystem::path& ordner, const std::string& 
         return {{}, "Datenordner nicht gefunden für " + name};
     const std::filesystem::path pfad = ordner / teil;
     if (!IstDatei(pfad))
-        return {{}, "Datendatei fehlt: " + name + " (" + pfad.string() + ")"};
+        return {{}, "Datendatei fehlt: " + name + " im Datenordner " + ordner.string()};
     return {pfad, {}};
 }
 

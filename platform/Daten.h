@@ -21,7 +21,7 @@ struct DatenDatei {
 };
 
 // The file at a program-folder path such as "DatenBank\Tabelle Brandfall EC2.xml"
-// (backslashes or slashes), inside the given data folder. A path that is
+// (a document text in ISO-8859-1, backslashes or slashes), inside the given data folder. A path that is
 // absolute or climbs out of the folder, a missing folder and a missing file
 // each give an error text naming the path.
 DatenDatei DatenDateiIn(const std::filesystem::path& ordner, const std::string& name);

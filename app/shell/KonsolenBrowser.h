@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/html/c_cefBrowser.h"
+#include "platform/Zeichensatz.h"
 
 #include <cstdio>
 #include <string>
@@ -15,6 +16,3 @@ public:
 private:
     std::FILE* m_ziel;
 };
-
-// Latin-1 bytes as UTF-8, for the terminal.
-std::string Latin1NachUtf8(const std::string& text);

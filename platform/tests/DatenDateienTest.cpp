@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -326,6 +327,231 @@ TEST(DatenDateien, Ec2MaterialsHoldTheValuesOfTheStandardInKilonewtonsAndCentime
             EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("fk")), 55) << s.name;
             EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("EpsFliess")), 2.75) << s.name;  // 55 / 20000
             EXPECT_DOUBLE_EQ(Zahl(doc.GetChildAttribute("EpsGrenz")), s.epsUd) << s.name;
+        }
+    }
+}
+
+namespace {
+
+// Every result table the EC2 check writes: bending, detailing rules, shear, torsion,
+// slab shear, end anchorage, crack control, deflection, fire, corbel, gravity wall.
+const std::vector<std::string> ec2Ergebnisse {"T1",     "T1_01", "T1_02", "T1_03", "T1_04",  "T1_05",  "T1_06",
+                                              "T1_07",  "T1_08", "T1_09", "T2",    "T3",     "T4",     "T4_01",
+                                              "T5",     "T6",    "T7",    "T8",    "T9",     "T10",    "T11",
+                                              "T12",    "T42",   "T43",   "T44",   "T70_02", "T70_03", "T70_04",
+                                              "T70_05", "T14",   "T18",   "T18_0", "T18_1",  "T18_2",  "T18_3",
+                                              "T18_4",  "T18_5", "T18_6", "T18_7", "T15",    "T16",    "T17",
+                                              "T17_1",  "T17_2", "T17_3", "T17_4", "T17_5",  "T56_1",  "T56_2",
+                                              "T56_3",  "T56_4", "T56_5", "T56_6", "T60",    "T61",    "T62",
+                                              "T63"};
+
+// The attribute of every element at an absolute path whose parent is unique.
+std::vector<std::string> Namen(XMLParser& doc, const std::string& pfad, const char* attribut = "Name")
+{
+    std::vector<std::string> namen;
+    const size_t schnitt = pfad.rfind('/');
+    doc.ResetPosition();
+    if (!doc.FindElement(pfad.substr(0, schnitt).c_str()))
+        return namen;
+    doc.IntoElement();
+    while (doc.FindElement(pfad.substr(schnitt + 1).c_str()))
+        namen.push_back(doc.GetAttribute(attribut));
+    return namen;
+}
+
+double Faktor(XMLParser& doc, const std::string& zustand, const std::string& kombination, const std::string& lf,
+              const std::string& last, const char* welcher = "Faktor")
+{
+    doc.ResetPosition();
+    const std::string pfad = "/mavrost/Lastfälle/Kombinationen/Zustand[@Name='" + zustand + "']/Kombination[@Name='" +
+        kombination + "']/LF[@Name='" + lf + "']/Last[@Name='" + last + "']";
+    if (!doc.FindElement(pfad.c_str()))
+        return -1;
+    doc.IntoElement();
+    return doc.FindElement(welcher) ? Zahl(doc.GetElementData()) : -1;
+}
+
+}  // namespace
+
+TEST(DatenDateien, ComponentTemplatesCarryChecksDetailLevelsStatesAndCombinations)
+{
+    struct Vorlage {
+        const char* datei;
+        const char* regel;  // member kind of the construction rule
+        bool brand;  // with a fire state and its check
+        bool knoten;  // with nodes to check
+        bool grundbau;  // with a foundation checked to EC7
+    } vorlagen[] = {
+        {"Träger", "Träger", true, true, false}, {"Zweifeldträger", "Träger", true, true, false},
+        {"Stütze", "Stütze", true, true, false}, {"Platte", "Torvaxe", true, true, false},
+        {"Wand", "Wand", true, true, false},     {"Punktfundament", "Punktfundament", false, false, true},
+    };
+    XMLParser materialien = Geladen("DatenBank\\Materialien EC2.xml");
+    ASSERT_TRUE(materialien.FindElementWhere("/mavrost/Materialien/Material", "Name", "C30/37"));
+    // The element's markup without the white space that follows it.
+    const auto markup = [](const XMLParser& d) {
+        std::string s = d.GetElemXml();
+        return s.erase(s.find_last_not_of(" \n") + 1);
+    };
+    const std::string c3037 = markup(materialien);
+
+    for (const Vorlage& v : vorlagen) {
+        SCOPED_TRACE(v.datei);
+        XMLParser doc = Geladen(std::string("Vorlagen\\Bauteile\\") + v.datei + ".xml");
+
+        // Every result table named once, each in a group of level 1.
+        std::vector<std::string> tabellen = Namen(doc, "/mavrost/TeilNachweise/TeilNachweis");
+        EXPECT_EQ(tabellen, ec2Ergebnisse);
+        const std::vector<std::string> stufe1 =
+            Namen(doc, "/mavrost/TeilNachweise/Detailstufen/Detailstufe[@Wert='1']/Gruppe");
+        const std::vector<std::string> stufe3 =
+            Namen(doc, "/mavrost/TeilNachweise/Detailstufen/Detailstufe[@Wert='3']/Gruppe");
+        EXPECT_FALSE(stufe3.empty());
+        std::vector<std::string> inGruppen;
+        for (const std::string& g : stufe1) {
+            doc.ResetPosition();
+            ASSERT_TRUE(doc.FindElementWhere("/mavrost/TeilNachweise/Gruppen/Gruppe", "Name", g)) << g;
+            doc.IntoElement();
+            ASSERT_TRUE(doc.FindElement("Teilergebnis")) << g;
+            EXPECT_FALSE(doc.GetAttribute("Bezeichnung").empty()) << g;
+            doc.IntoElement();
+            std::vector<std::string> kriterien;
+            while (doc.FindElement("Kriterium"))
+                kriterien.push_back(doc.GetAttribute("Name"));
+            ASSERT_GE(kriterien.size(), 4u) << g;
+            EXPECT_EQ(std::vector<std::string>(kriterien.begin(), kriterien.begin() + 3),
+                      (std::vector<std::string> {"Stab", "Pos", "Zustand"}));
+            inGruppen.insert(inGruppen.end(), kriterien.begin() + 3, kriterien.end());
+        }
+        EXPECT_EQ(inGruppen, ec2Ergebnisse);
+        for (const std::string& g : stufe3)
+            EXPECT_NE(std::find(stufe1.begin(), stufe1.end(), g), stufe1.end()) << g;
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElementWhere("/mavrost/TeilNachweise/TeilNachweis", "Name", "T17_4"));
+        EXPECT_EQ(doc.GetAttribute("Analyse"), "Nein");  // geometry a reinforcement search cannot change
+
+        // Check definitions and the places that take them.
+        doc.ResetPosition();
+        ASSERT_TRUE(
+            doc.FindElement("/mavrost/Nachweise[@Name='EC2']/Zustand[@Name='GZT']/Nachweis[@Typ='BiegeSchub']"));
+        EXPECT_EQ(doc.GetAttribute("Kombination"), "GZT");
+        doc.ResetPosition();
+        EXPECT_EQ(doc.FindElement("/mavrost/Nachweise[@Name='EC2']/Zustand[@Name='Brand']/Nachweis[@Typ='Geometrie']"),
+                  v.brand);
+        EXPECT_EQ(Namen(doc, "/mavrost/Stäbe", "Nachweise"), std::vector<std::string> {"EC2"});
+        EXPECT_EQ(Namen(doc, "/mavrost/Knoten", "Nachweise"),
+                  v.knoten ? std::vector<std::string> {"EC2"} : std::vector<std::string> {});
+        EXPECT_EQ(Namen(doc, "/mavrost/Grundbau", "Nachweise"),
+                  v.grundbau ? std::vector<std::string> {"EC7"} : std::vector<std::string> {});
+        doc.ResetPosition();
+        EXPECT_EQ(doc.FindElement("/mavrost/Nachweise[@Name='EC7']/Zustand[@Name='GZT']/Nachweis[@Typ='Grundbruch']"),
+                  v.grundbau);
+        EXPECT_EQ(Namen(doc, "/mavrost/Konstruktionsregeln/Konstruktionsregel", "Typ"),
+                  std::vector<std::string> {v.regel});
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe"));
+        EXPECT_EQ(doc.GetAttribute("Konstruktionsregel"), "KR1");
+
+        // States: a fire state is one of Typ "Brand", and its section state asks for a fire duration.
+        doc.ResetPosition();
+        EXPECT_EQ(doc.FindElementWhere("/mavrost/Zustände/Zustand", "Typ", "Brand"), v.brand);
+        doc.ResetPosition();
+        EXPECT_EQ(doc.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand[@Name='Brand']/Brandschutz"), v.brand);
+
+        // Materials are the records of the material file, unchanged.
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElementWhere("/mavrost/Materialien/Material", "Name", "C30/37"));
+        EXPECT_EQ(markup(doc), c3037);
+
+        // EN 1990 A1 with ÖNORM B 1990-1: gamma_G 1.35 / 1.0, gamma_Q 1.5; psi0, psi1, psi2 of
+        // imposed load (category A) 0.7 / 0.5 / 0.3, snow below 1000 m 0.5 / 0.2 / 0, wind 0.6 / 0.2 / 0.
+        struct Fall {
+            const char* zustand;
+            const char* kombination;
+            const char* lf;
+            const char* last;
+            double faktor;
+        } faelle[] = {
+            {"GZT", "GZT", "GZT-Q", "G", 1.35},
+            {"GZT", "GZT", "GZT-Q", "Q", 1.5},
+            {"GZT", "GZT", "GZT-Q", "S", 0.75},
+            {"GZT", "GZT", "GZT-Q", "W", 0.9},
+            {"GZT", "GZT", "GZT-S", "Q", 1.05},
+            {"GZT", "GZT", "GZT-W", "W", 1.5},
+            {"GZG", "Charakteristisch", "Charakteristisch-S", "S", 1.0},
+            {"GZG", "Charakteristisch", "Charakteristisch-S", "Q", 0.7},
+            {"GZG", "Häufig", "Häufig-Q", "Q", 0.5},
+            {"GZG", "Häufig", "Häufig-Q", "S", 0.0},
+            {"GZG", "Häufig", "Häufig-W", "W", 0.2},
+            {"GZG", "Quasi-ständig", "Quasi-ständig-Q", "Q", 0.3},
+            {"GZG", "Quasi-ständig", "Quasi-ständig-Q", "G", 1.0},
+        };
+        for (const Fall& f : faelle)
+            EXPECT_DOUBLE_EQ(Faktor(doc, f.zustand, f.kombination, f.lf, f.last), f.faktor)
+                << f.kombination << " " << f.lf << " " << f.last;
+        EXPECT_DOUBLE_EQ(Faktor(doc, "GZT", "GZT", "GZT-Q", "G", "FaktorMin"), 1.0);
+        EXPECT_DOUBLE_EQ(Faktor(doc, "GZT", "GZT", "GZT-Q", "Q", "FaktorMin"), 0.0);
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand[@Name='GZT']/Kombination"));
+        EXPECT_EQ(doc.GetAttribute("Typ"), "Gruppe B");
+        if (v.brand) {
+            EXPECT_DOUBLE_EQ(Faktor(doc, "Brand", "Brand", "Brand-Q", "Q"), 0.3);
+            doc.ResetPosition();
+            ASSERT_TRUE(doc.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand[@Name='Brand']/Kombination"));
+            EXPECT_EQ(doc.GetAttribute("Typ"), "Außergewöhnlich");
+        }
+    }
+}
+
+TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
+{
+    struct Ablauf {
+        const char* datei;
+        const char* statik;
+        const char* norm;
+    } ablaeufe[] = {
+        {"Träger Stabstatik EC2", "Stab", "EC2"},
+        {"Platte FE-Statik EC2", "Fem", "EC2"},
+        {"Stütze Schnittkräfte EC2", "Schnittkraft", "EC2"},
+        {"Punktfundament EC7", "Grundbau", "EC7"},
+        {"Schnittkräfte EC3", "Schnittkraft", "EC3"},
+    };
+    // The result names of the plate statics, in the order of its table.
+    const std::vector<std::string> extremwerte {"MomentX",     "MomentY",      "MomentXY",    "QuerkraftX",
+                                                "QuerkraftY",  "Durchbiegung", "VerdrehungX", "VerdrehungY",
+                                                "Abhebekraft", "Moment1",      "Moment2",     "Phi",
+                                                "Momentxiu",   "Momentetau",   "Momentxio",   "Momentetao"};
+    for (const Ablauf& a : ablaeufe) {
+        for (const bool suche : {false, true}) {
+            const std::string datei = std::string(a.datei) + (suche ? " Suche" : "");
+            SCOPED_TRACE(datei);
+            XMLParser doc = Geladen("Vorlagen\\Ablauf\\" + datei + ".xml");
+            EXPECT_EQ(Namen(doc, "/mavrost/Statik", "Typ").front(), a.statik);
+            EXPECT_EQ(Namen(doc, "/mavrost/Nachweise"), std::vector<std::string> {a.norm});
+            doc.ResetPosition();
+            EXPECT_TRUE(doc.FindElement("/mavrost/Nachweise/Nachbearbeitung"));
+            doc.ResetPosition();
+            EXPECT_EQ(doc.FindElement("/mavrost/Nachweise/Nachweis[@Typ='Biegung']"), std::string(a.norm) == "EC2");
+            EXPECT_EQ(Namen(doc, "/mavrost/Wahldaten", "NachweisNorm"),
+                      suche ? std::vector<std::string> {a.norm} : std::vector<std::string> {});
+            doc.ResetPosition();
+            EXPECT_EQ(doc.FindElement("/mavrost/Analyse"), suche);
+            if (suche) {
+                EXPECT_EQ(doc.GetAttribute("PrüfeAbbruch"), "Ja");
+                doc.ResetPosition();
+                EXPECT_TRUE(doc.FindElement("/mavrost/Analyse/Bewehrungen/Teilnachweise/Teilnachweis"));
+            }
+            std::vector<std::string> werte;
+            doc.ResetPosition();
+            if (doc.FindElement("/mavrost/Statik[@Typ='Auswertung']")) {
+                EXPECT_EQ(doc.GetAttribute("Name"), "Extremwerte");
+                doc.IntoElement();
+                ASSERT_TRUE(doc.FindElement("Sk"));
+                doc.IntoElement();
+                while (doc.FindElement("Wert"))
+                    werte.push_back(doc.GetElementData());
+            }
+            EXPECT_EQ(werte, std::string(a.statik) == "Fem" ? extremwerte : std::vector<std::string> {});
         }
     }
 }

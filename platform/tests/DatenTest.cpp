@@ -66,6 +66,11 @@ TEST_F(DatenOrdnerTest, FileIsFoundOnlyInsideTheFolderAndErrorsNameThePath)
     EXPECT_TRUE(gefunden.fehler.empty());
     EXPECT_EQ(platform::DatenDateiIn(ordner, "DatenBank/Tabelle Brandfall EC2.xml").pfad, gefunden.pfad);
 
+    // The name is a document text in ISO-8859-1, the file's name on disk UTF-8.
+    const fs::path traeger = ordner / fs::path(u8"Vorlagen/Bauteile/Träger.xml");
+    Datei(traeger);
+    EXPECT_EQ(platform::DatenDateiIn(ordner, "Vorlagen\\Bauteile\\Träger.xml").pfad, traeger);
+
     struct Fall {
         fs::path ordner;
         const char* name;

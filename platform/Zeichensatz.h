@@ -1,0 +1,7 @@
+// The edge between document texts (ISO-8859-1) and the outside world, which speaks UTF-8.
+#pragma once
+
+#include <string>
+
+// Latin-1 bytes as UTF-8, for the terminal and the file system.
+std::string Latin1NachUtf8(const std::string& text);
