@@ -9,14 +9,6 @@ namespace {
 }
 }  // namespace
 
-void BerStaFem::Berechnung(LFErgebnisse&)
-{
-    Fehlt(*this);
-}
-void BerStaFem::FromXML(XMLParser&, XMLParser&)
-{
-    Fehlt(*this);
-}
 void BerStaRahmen::Berechnung(LFErgebnisse&)
 {
     Fehlt(*this);

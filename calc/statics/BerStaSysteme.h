@@ -4,14 +4,7 @@
 #pragma once
 
 #include "calc/statics/BerStatik.h"
-
-// Plate finite elements.
-class BerStaFem : public BerStatik {
-public:
-    Ttext TypeName() const override { return "Fem"; }
-    void Berechnung(LFErgebnisse& ergebnisse) override;
-    void FromXML(XMLParser& input, XMLParser& dokument) override;
-};
+#include "calc/statics/plate/BerStaFem.h"
 
 // Frames through the frame-analysis library.
 class BerStaRahmen : public BerStatik {

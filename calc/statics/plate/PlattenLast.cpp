@@ -1,0 +1,65 @@
+#include "calc/statics/plate/PlattenLast.h"
+
+#include "calc/statics/plate/Toleranzen.h"
+
+#include <algorithm>
+
+PlattenLast::PlattenLast(const PlattenNetz& netz)
+    : Druecke(static_cast<std::size_t>(netz.AnzahlElemente()) + 1, 0.0), Netz(netz)
+{
+}
+
+namespace {
+
+struct Strecke {
+    double von;
+    double bis;
+};
+
+// The part of the load's extent that lies on the plate [0, platte]; a point's 1 cm stays whole on the plate.
+Strecke AufDerPlatte(double von, double laenge, double platte)
+{
+    if (laenge == 0) {
+        if (von < 0 || von > platte)
+            return {0, 0};
+        const double anfang = std::min(von, platte - 1);
+        return {anfang, anfang + 1};
+    }
+    if (laenge < 0) {
+        von += laenge;
+        laenge = -laenge;
+    }
+    return {std::max(von, 0.0), std::min(von + laenge, platte)};
+}
+
+}  // namespace
+
+void PlattenLast::Verteilen(const Lastrechteck& last)
+{
+    // Only the part on the plate loads it, and all of that part does.
+    const Strecke x = AufDerPlatte(last.x1, last.Breite, Netz.Lx);
+    const Strecke y = AufDerPlatte(last.y1, last.Tiefe, Netz.Ly);
+    const double e = platte::LastEinrueckung;
+    const Knotenlage von = Netz.ElementAnPunkt(x.von + e, y.von + e);
+    const Knotenlage bis = Netz.ElementAnPunkt(x.bis - e, y.bis - e);
+    const bool getroffen = x.bis - x.von > 2 * e && y.bis - y.von > 2 * e && von.Spalte > 0 && von.Zeile > 0 &&
+        bis.Spalte > 0 && bis.Zeile > 0;
+    const Knotenpunkt d = Netz.Elementseiten();
+    const double druck = getroffen ? last.P * (x.bis - x.von) * (y.bis - y.von) /
+            ((bis.Spalte - von.Spalte + 1) * d.x * (bis.Zeile - von.Zeile + 1) * d.y)
+                                   : 0.0;
+    for (int el = 1, nel = Netz.AnzahlElemente(); el <= nel; ++el) {
+        const Knotenlage p = Netz.ElementPosition(el);
+        const bool drin =
+            p.Spalte >= von.Spalte && p.Spalte <= bis.Spalte && p.Zeile >= von.Zeile && p.Zeile <= bis.Zeile;
+        Druecke[el] = getroffen && drin ? druck : 0.0;
+    }
+}
+
+double PlattenLast::Summe() const
+{
+    double summe = 0;
+    for (std::size_t e = 1; e < Druecke.size(); ++e)
+        summe += Druecke[e];
+    return summe;
+}

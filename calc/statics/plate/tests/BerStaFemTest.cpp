@@ -1,0 +1,205 @@
+// The plate statics: reading the slab and its loads, spreading loads, load-case results and refused plates.
+#include "calc/statics/plate/BerStaFem.h"
+#include "calc/statics/plate/PlattenFehler.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const std::string Gelenk = "<Def><Freiheit Dir='z'><u>1</u></Freiheit></Def>";
+
+std::string Platte(const std::string& lasten, const std::string& rechts = "x='500'", const std::string& rand = Gelenk)
+{
+    return "<mavrost><Zustände><Zustand Name='GZT'/><Zustand Name='GZG'/></Zustände>"
+           "<Knoten><Knoten Name='Fuß'>" +
+        rand + "</Knoten><Knoten Name='Rechts' " + rechts + ">" + rand + "</Knoten><Knoten Name='Kopf' y='400'>" +
+        rand + "</Knoten><Knoten Name='Links'>" + rand +
+        "</Knoten></Knoten>"
+        "<Stäbe Material='C25/30' Querschnitt='D20'/>"
+        "<Querschnitte><Querschnitt Name='D20'><Zustand><h>20</h></Zustand></Querschnitt></Querschnitte>"
+        "<Materialien><Material Name='C25/30'><Zustand><E_Modul>3100</E_Modul></Zustand></Material></Materialien>"
+        "<Lasten>" +
+        lasten + "</Lasten></mavrost>";
+}
+
+const char* Ablauf = "<mavrost><Statik Typ='Fem'/><Statik Typ='Auswertung' Name='Extremwerte'>"
+                     "<Sk><Wert>MomentX</Wert><Wert>Abhebekraft</Wert></Sk><Sk><Wert>Durchbiegung</Wert>"
+                     "<Wert>Unbekannt</Wert></Sk></Statik></mavrost>";
+
+struct Fem : ::testing::Test {
+    BerStaFem statik;
+    XMLParser ablauf;
+    XMLParser dokument;
+
+    void Lesen(const std::string& text)
+    {
+        ablauf.SetDocument(Ablauf);
+        ASSERT_TRUE(dokument.SetDocumentString(text)) << dokument.GetError();
+        statik.FromXML(ablauf, dokument);
+    }
+    std::string Name(int id) { return std::string(statik.Namen.Name(id)); }
+};
+
+}  // namespace
+
+TEST_F(Fem, ReadsSlabLoadsAndResultNames)
+{
+    Lesen(Platte("<Last Name='G' Bezeichnung='Eigengewicht'><Wert x='0' y='0'>0,0005</Wert><Wert x='500' y='400'/>"
+                 "</Last><Last Name='P'><Wert x='100' y='200'>10</Wert></Last>"));
+    EXPECT_EQ(statik.Zustaende.size(), 2u);
+    EXPECT_DOUBLE_EQ(statik.Dicke, 20);
+    EXPECT_DOUBLE_EQ(statik.E_Modul, 3100);
+    EXPECT_EQ(statik.Netz.ElementeX(), 10);
+    EXPECT_EQ(statik.Netz.ElementeY(), 8);
+    ASSERT_EQ(statik.Lasten.size(), 2u);
+    EXPECT_EQ(std::string(statik.Lasten[0].Bezeichnung), "Eigengewicht");
+    // A uniform load with a decimal comma: the whole plate at 0.0005.
+    EXPECT_DOUBLE_EQ(statik.Lasten[0].Druecke[1], 0.0005);
+    EXPECT_DOUBLE_EQ(statik.Lasten[0].Druecke[80], 0.0005);
+    // A point load at (100, 200) on 50 x 50 elements: only column 3, row 5, element 43.
+    for (int e = 1; e <= 80; ++e)
+        EXPECT_DOUBLE_EQ(statik.Lasten[1].Druecke[e], e == 43 ? 10.0 / (50 * 50) : 0) << e;
+    const std::vector<std::string> namen = {"MomentX", "Abhebekraft", "Durchbiegung", "Unbekannt"};
+    ASSERT_EQ(statik.Auswertungsgroessen.size(), namen.size());
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        EXPECT_EQ(std::string(statik.Auswertungsgroessen[i]), namen[i]);
+}
+
+TEST(PlattenLast, RectanglesSpreadTheirForceOverTheElementsTheyTouch)
+{
+    PlattenNetz netz;
+    netz.Set(500, 400, 50, 0, 0, 0, 0);
+    struct Fall {
+        const char* fall;
+        Lastrechteck last;
+        std::vector<int> elemente;
+        double druck;
+    };
+    const Fall faelle[] = {
+        {"two columns, one row", {2, 50, 100, 100, 50}, {22, 23}, 2.0 * 100 * 50 / (2 * 50 * 50)},
+        // Only the part on the plate loads it, and all of that part does.
+        {"starting left of the plate", {2, -30, 0, 100, 50}, {1, 2}, 2.0 * 70 * 50 / (2 * 50 * 50)},
+        {"reaching beyond the right edge", {2, 400, 0, 200, 50}, {9, 10}, 2.0 * 100 * 50 / (2 * 50 * 50)},
+        {"given from its far corner", {2, 150, 100, -100, -50}, {12, 13}, 2.0 * 100 * 50 / (2 * 50 * 50)},
+        {"off the plate", {2, 600, 0, 100, 50}, {}, 0},
+        {"a point on the right edge", {3, 500, 120, 0, 0}, {30}, 3.0 / (50 * 50)},
+        {"a point off the plate", {3, -1, 120, 0, 0}, {}, 0},
+        {"no width and depth: a point", {3, 120, 120, 0, 0}, {23}, 3.0 / (50 * 50)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        PlattenLast last(netz);
+        last.Verteilen(f.last);
+        for (int e = 1; e <= netz.AnzahlElemente(); ++e) {
+            const bool belastet = std::find(f.elemente.begin(), f.elemente.end(), e) != f.elemente.end();
+            EXPECT_DOUBLE_EQ(last.Druecke[e], belastet ? f.druck : 0) << e;
+        }
+    }
+}
+
+TEST_F(Fem, EachLoadIsALoadCaseAtEveryNodeAndTheHingedCornersLiftOff)
+{
+    Lesen(Platte("<Last Name='G' Bezeichnung='g'><Wert x='0' y='0'>0.0005</Wert><Wert x='500' y='400'/></Last>"
+                 "<Last Name='Aussen'><Wert x='900' y='900'>5</Wert></Last>"
+                 "<Last Name='P' Bezeichnung='p'><Wert x='240' y='190'>10</Wert></Last>"));
+    LFErgebnisse erg;
+    statik.Berechnung(erg);
+    // The load off the plate is skipped.
+    ASSERT_EQ(statik.Loesungen.size(), 2u);
+    ASSERT_EQ(erg.Knoten.size(), 2u * 11 + 2u * 7);
+    EXPECT_EQ(std::string(erg.Knoten[0].Name), "1/1");
+    int ecken = 0;
+    for (const KnotenErgebnis& k : erg.Knoten) {
+        if (k.Groessen.empty())
+            continue;
+        ++ecken;
+        ASSERT_EQ(k.Groessen.size(), 1u);
+        EXPECT_EQ(std::string(k.Groessen[0].Typ), "A");
+        EXPECT_EQ(std::string(k.Groessen[0].Dir), " ");
+        ASSERT_EQ(k.Groessen[0].Werte.size(), 4u);
+        EXPECT_GT(k.Groessen[0].Werte[0].Werte[0], 0);
+    }
+    EXPECT_EQ(ecken, 4);
+
+    ASSERT_EQ(erg.Staebe.size(), 1u);
+    const StabErgebnis& s1 = erg.Staebe[0];
+    EXPECT_EQ(std::string(s1.Name), "S1");
+    ASSERT_EQ(s1.Positionen.size(), 99u);
+    const PosErgebnis& mitte = s1.Positionen[49];
+    EXPECT_EQ(std::string(mitte.Name), "6/5");
+    struct Art {
+        const char* typ;
+        const char* dir;
+        const char* liste;
+    };
+    const Art arten[] = {{"M", "x", "MomentX"},
+                         {"A", " ", "Abhebekraft"},
+                         {"u", "z", "Durchbiegung"},
+                         {"M", "1", "Momentetao"}};
+    ASSERT_EQ(mitte.Groessen.size(), 4u);
+    for (std::size_t g = 0; g < 4; ++g) {
+        SCOPED_TRACE(arten[g].liste);
+        const PosGroesse& groesse = mitte.Groessen[g];
+        EXPECT_EQ(std::string(groesse.Typ), arten[g].typ);
+        EXPECT_EQ(std::string(groesse.Dir), arten[g].dir);
+        ASSERT_EQ(groesse.Seiten.size(), 1u);
+        EXPECT_EQ(std::string(groesse.Seiten[0].Name), "");
+        const std::vector<LFWert>& werte = groesse.Seiten[0].Werte;
+        // States outermost, then the solved loads; every state repeats the values.
+        ASSERT_EQ(werte.size(), 4u);
+        const char* zustand[] = {"GZT", "GZT", "GZG", "GZG"};
+        const char* lf[] = {"G", "P", "G", "P"};
+        for (std::size_t w = 0; w < 4; ++w) {
+            EXPECT_EQ(Name(werte[w].Zustand), zustand[w]);
+            EXPECT_EQ(Name(werte[w].LF), lf[w]);
+            EXPECT_EQ(std::string(werte[w].Bezeichnung), w % 2 ? "p" : "g");
+            ASSERT_EQ(werte[w].Werte.size(), 1u);
+            EXPECT_EQ(werte[w].Werte[0], statik.Loesungen[w % 2].FemErgebnisListe(arten[g].liste)[50]);
+        }
+        EXPECT_EQ(werte[0].Werte[0], werte[2].Werte[0]);
+    }
+    EXPECT_LT(mitte.Groessen[2].Seiten[0].Werte[0].Werte[0], 0);  // the pressure bends the slab down
+}
+
+TEST_F(Fem, WithoutLoadsNothingIsSolvedOrTransferred)
+{
+    Lesen(Platte("<Last Name='Leer'/>", "x='500'", "<Def/>"));
+    LFErgebnisse erg;
+    statik.Berechnung(erg);
+    EXPECT_TRUE(statik.Loesungen.empty());
+    EXPECT_TRUE(erg.Knoten.empty());
+    EXPECT_TRUE(erg.Staebe.empty());
+}
+
+TEST_F(Fem, PlatesThatCannotBeCalculatedAreRefusedWithTheirReason)
+{
+    struct Fall {
+        const char* fall;
+        std::string dokument;
+        const char* text;
+    };
+    const std::string last = "<Last Name='G'><Wert x='0' y='0'>0.001</Wert><Wert x='500' y='400'/></Last>";
+    const Fall faelle[] = {
+        {"no right edge node", Platte(last, "y='0'"), "keine Länge oder Breite"},
+        {"a length that is no number", Platte(last, "x='nan'"), "keine Länge oder Breite"},
+        {"every edge free", Platte(last, "x='500'", "<Def/>"), "nicht ausreichend gelagert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        BerStaFem neu;
+        ablauf.SetDocument(Ablauf);
+        dokument.SetDocumentString(f.dokument);
+        try {
+            neu.FromXML(ablauf, dokument);
+            LFErgebnisse erg;
+            neu.Berechnung(erg);
+            ADD_FAILURE() << "calculated";
+        } catch (const PlattenFehler& fehler) {
+            EXPECT_NE(std::string(fehler.what()).find(f.text), std::string::npos) << fehler.what();
+        }
+    }
+}
