@@ -32,6 +32,9 @@ Lastrechteck LeseLast(XMLParser& doc, PlattenLast& last)
 
 namespace {
 
+// More elements on one side than this make the band too large to hold (a plate 100 times longer than wide).
+constexpr double GroessteTeilung = 400;
+
 std::vector<Ttext> Zustaende(XMLParser& doc)
 {
     std::vector<Ttext> namen;
@@ -91,6 +94,10 @@ void BerStaFem::LeseModell(XMLParser& input, XMLParser& doc)
     if (!(Netz.Lx > 0 && Netz.Ly > 0 && std::isfinite(Netz.Lx) && std::isfinite(Netz.Ly))) {
         doc.RestorePosition("tmpLeseModell");
         throw PlattenFehler("Die Platte hat keine Länge oder Breite: die Knoten 'Rechts' und 'Kopf' fehlen.");
+    }
+    if (Netz.Lx / Netz.Netzweite > GroessteTeilung || Netz.Ly / Netz.Netzweite > GroessteTeilung) {
+        doc.RestorePosition("tmpLeseModell");
+        throw PlattenFehler("Die Platte ist für das Plattennetz zu schlank: mehr als 400 Elemente an einer Seite.");
     }
 
     doc.SavePosition("tmpgetLasten");

@@ -187,6 +187,8 @@ TEST_F(Fem, PlatesThatCannotBeCalculatedAreRefusedWithTheirReason)
         {"no right edge node", Platte(last, "y='0'"), "keine Länge oder Breite"},
         {"a length that is no number", Platte(last, "x='nan'"), "keine Länge oder Breite"},
         {"every edge free", Platte(last, "x='500'", "<Def/>"), "nicht ausreichend gelagert"},
+        // 400 m by 4 m: just over 400 elements along x.
+        {"too slender for the grid", Platte(last, "x='40001'"), "zu schlank"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);
