@@ -35,7 +35,10 @@ std::vector<PlattenLast> Lasten(const PlattenNetz& netz, int anzahl)
     return lasten;
 }
 
-// One load on an n x n mesh; the complexity is stated in equations * band width^2.
+// One load on an n x n mesh; the complexity is stated in equations * band width^2. Measured (release,
+// loaded 2-core share): 0.25, 1.7, 18, 97, 183 ms for n = 10, 20, 40, 60, 80, that is x7, x11, x10 per
+// doubling against x11, x13, x15 for n * b^2: the elimination dominates from 20 x 20 on, below it the
+// fixed element set-up; beyond 40 x 40 the band (5 MB at 40) leaves the cache.
 void BM_EineLast(benchmark::State& state)
 {
     const PlattenNetz netz = Netz(static_cast<int>(state.range(0)));
@@ -57,6 +60,7 @@ BENCHMARK(BM_EineLast)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// 40 x 40 with ten loads: 33 ms on one factorisation, 134 ms when each load factorises its own (x4).
 void BM_ZehnLastenEineZerlegung(benchmark::State& state)
 {
     const PlattenNetz netz = Netz(40);
