@@ -1,0 +1,102 @@
+#include "rimtex/Rimtex.h"
+
+#include "rimtex/Rahmen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The factorised frame of the last deck: a new load on the same system only
+// costs a solution. Keyed by the whole system text, so a hit is the very same system.
+struct Vorrat {
+    std::mutex sperre;
+    std::string system;
+    std::shared_ptr<const rimtex::Rahmen> rahmen;
+};
+
+Vorrat& DerVorrat()
+{
+    static Vorrat v;
+    return v;
+}
+
+std::shared_ptr<const rimtex::Rahmen> RahmenZu(std::string_view system)
+{
+    Vorrat& v = DerVorrat();
+    {
+        std::lock_guard<std::mutex> lock(v.sperre);
+        if (v.rahmen && v.system == system)
+            return v.rahmen;
+    }
+    auto neu = std::make_shared<const rimtex::Rahmen>(rimtex::LeseSystem(system));
+    std::lock_guard<std::mutex> lock(v.sperre);
+    v.system = system;
+    v.rahmen = neu;
+    return neu;
+}
+
+fs::path Ordner(const char* pfad)
+{
+    std::string p = pfad ? pfad : "";
+    if (!p.empty() && (p.back() == '\\' || p.back() == '/'))
+        p.pop_back();
+    return p.empty() ? fs::path(".") : fs::path(p);
+}
+
+void Schreibe(const fs::path& datei, const std::string& text)
+{
+    // Written beside and renamed, so a reader never sees half a file.
+    const fs::path neu = rimtex::Text(datei.string(), ".neu");
+    {
+        std::ofstream out(neu, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out)
+            throw rimtex::Fehler(
+                rimtex::Text("Die Datei ", datei.filename().string(), " kann nicht geschrieben werden."));
+    }
+    std::error_code ec;
+    fs::rename(neu, datei, ec);
+    if (ec)
+        throw rimtex::Fehler(rimtex::Text("Die Datei ", datei.filename().string(), " kann nicht geschrieben werden."));
+}
+
+}  // namespace
+
+extern "C" int calc_beam(const char* pfad)
+{
+    const fs::path ordner = Ordner(pfad);
+    std::error_code ec;
+    fs::remove(ordner / "output.dat", ec);
+    fs::remove(ordner / "0_ERROR.txt", ec);
+    std::string meldung;
+    try {
+        std::ifstream in(ordner / "input.dat", std::ios::binary);
+        if (!in)
+            throw rimtex::Fehler("Die Eingabedatei input.dat fehlt.");
+        std::ostringstream text;
+        text << in.rdbuf();
+        const std::string deck = text.str();
+        const rimtex::DeckTeile teile = rimtex::TeileDeck(deck);
+        const std::shared_ptr<const rimtex::Rahmen> rahmen = RahmenZu(teile.system);
+        const rimtex::Lasten lasten =
+            rimtex::LeseLasten(teile.lasten, rimtex::ZeilenIn(teile.system) + 1, rahmen->Daten());
+        Schreibe(ordner / "output.dat", rahmen->Ausgabe(lasten));
+        return 0;
+    } catch (const rimtex::Fehler& f) {
+        meldung = f.what();
+    } catch (const std::bad_alloc&) {
+        meldung = "Zu wenig Speicher für die Rahmenberechnung.";
+    } catch (const std::exception& e) {
+        meldung = rimtex::Text("Interner Fehler der Rahmenberechnung: ", e.what());
+    }
+    std::ofstream fehler(ordner / "0_ERROR.txt", std::ios::binary | std::ios::trunc);
+    fehler << meldung << "\r\n";
+    return 1;
+}
