@@ -9,14 +9,6 @@ namespace {
 }
 }  // namespace
 
-void BerStaRahmen::Berechnung(LFErgebnisse&)
-{
-    Fehlt(*this);
-}
-void BerStaRahmen::FromXML(XMLParser&, XMLParser&)
-{
-    Fehlt(*this);
-}
 void BerStaSK::Berechnung(LFErgebnisse&)
 {
     Fehlt(*this);

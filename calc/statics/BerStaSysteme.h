@@ -3,16 +3,9 @@
 // reading their input reports that they are missing.
 #pragma once
 
+#include "calc/statics/BerStaRahmen.h"
 #include "calc/statics/BerStatik.h"
 #include "calc/statics/plate/BerStaFem.h"
-
-// Frames through the frame-analysis library.
-class BerStaRahmen : public BerStatik {
-public:
-    Ttext TypeName() const override { return "Rahmen"; }
-    void Berechnung(LFErgebnisse& ergebnisse) override;
-    void FromXML(XMLParser& input, XMLParser& dokument) override;
-};
 
 // Given internal forces.
 class BerStaSK : public BerStatik {

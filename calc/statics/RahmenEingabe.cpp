@@ -1,0 +1,509 @@
+#include "calc/statics/RahmenEingabe.h"
+
+#include "calc/statics/RahmenToleranzen.h"
+#include "geometry/B2dPoint.h"
+#include "kernel/seh.h"
+#include "xml/XMLParser.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int Schnittstellenfehler = 3;
+
+// A load while it is read and distributed.
+struct Rahmenlast {
+    std::string Name, Bezeichnung, Stab, Typ, Art, Dir;
+    Vektor3 Winkel {};
+    double x = 0, Wert = 0, x2 = 0, Wert2 = 0;
+    int Lage = 1;
+    std::array<bool, 3> Auflager {};
+};
+
+struct Lastlisten {
+    std::vector<Rahmenlast> punkt, linie;
+};
+
+Ttext T(const std::string& s)
+{
+    return Ttext(s.c_str());
+}
+
+// The data of the element at the end of the steps below the current element; "" when one is missing.
+std::string PfadDaten(XMLParser& doc, std::initializer_list<const char*> schritte)
+{
+    doc.SavePosition("Test");
+    doc.IntoElement();
+    std::string daten;
+    bool gefunden = true;
+    std::size_t n = 0;
+    for (const char* s : schritte) {
+        doc.RestartChildSearch();
+        if (!doc.FindElement(s)) {
+            gefunden = false;
+            break;
+        }
+        if (++n < schritte.size())
+            doc.IntoElement();
+    }
+    if (gefunden)
+        daten = doc.GetElementData();
+    doc.RestorePosition("Test");
+    return daten;
+}
+
+void LeseMaterial(XMLParser& doc, Rahmenmaterial& m)
+{
+    m.Name = T(doc.GetAttribute("Name"));
+    doc.IntoElement();
+    while (doc.FindElement("Zustand")) {
+        Materialzustand z;
+        z.Name = T(doc.GetAttribute("Name"));
+        doc.IntoElement();
+        z.E = TextToNumber(doc.FindFirstElementData("E_Modul")) * 100;
+        doc.OutOfElement();
+        m.Zustaende.push_back(z);
+    }
+    doc.OutOfElement();
+}
+
+void LeseQuerschnitt(XMLParser& doc, Rahmenquerschnitt& q)
+{
+    q.Name = T(doc.GetAttribute("Name"));
+    const std::string typ = doc.GetAttribute("Typ");
+    const bool rund = typ == "Rund" || typ == "Rundstahl" || typ == "Rund hohl";
+    doc.IntoElement();
+    while (doc.FindElement("Zustand")) {
+        Querschnittszustand z;
+        z.Name = T(doc.GetAttribute("Name"));
+        doc.IntoElement();
+        doc.RestartChildSearch();
+        if (doc.FindElement(rund ? "d" : "h"))
+            z.h = TextToDouble(doc.GetElementData()) / 10;
+        z.A = TextToNumber(doc.FindFirstElementData("A")) / 100;
+        z.It = TextToNumber(doc.FindFirstElementData("It")) / 10000;
+        z.I2 = TextToNumber(doc.FindFirstElementData("I2")) / 10000;
+        z.I3 = TextToNumber(doc.FindFirstElementData("I3")) / 10000;
+        z.alf = TextToNumber(doc.FindFirstElementData("alf"));
+        if (std::fabs(z.It) < rahmen::Torsionsgrenze)
+            z.It = 1.0;
+        doc.OutOfElement();
+        q.Zustaende.push_back(z);
+    }
+    doc.OutOfElement();
+}
+
+void LeseKnoten(XMLParser& doc, Rahmenknoten& k)
+{
+    k.Name = T(doc.GetAttribute("Name"));
+    k.x = TextToNumber(doc.GetAttribute("x")) / 10;
+    k.y = TextToNumber(doc.GetAttribute("y")) / 10;
+    k.z = TextToNumber(doc.GetAttribute("z")) / 10;
+    struct Feld {
+        const char* freiheit;
+        const char* art;
+        int& wert;
+    };
+    const Feld felder[] = {{"Freiheit[@Dir='x']", "u", k.ux}, {"Freiheit[@Dir='x']", "r", k.rx},
+                           {"Freiheit[@Dir='y']", "u", k.uy}, {"Freiheit[@Dir='y']", "r", k.ry},
+                           {"Freiheit[@Dir='z']", "u", k.uz}, {"Freiheit[@Dir='z']", "r", k.rz}};
+    for (const Feld& f : felder)
+        f.wert = TextToInt(PfadDaten(doc, {"Def", f.freiheit, f.art}));
+    k.bLinks = TextToNumber(PfadDaten(doc, {"Def", "b[@Seite='Links']"})) / 10;
+    k.bRechts = TextToNumber(PfadDaten(doc, {"Def", "b[@Seite='Rechts']"})) / 10;
+    k.Gelagert = k.ux > 0 || k.uy > 0 || k.uz > 0 || k.rx > 0 || k.ry > 0 || k.rz > 0;
+}
+
+Rahmenlast LeseLast(XMLParser& doc)
+{
+    Rahmenlast l;
+    l.Name = doc.GetAttribute("Name");
+    l.Bezeichnung = doc.GetAttribute("Bezeichnung");
+    l.Stab = doc.GetAttribute("Stab");
+    l.Typ = doc.GetAttribute("Typ");
+    l.Art = doc.GetAttribute("Art");
+    l.Dir = doc.GetAttribute("Dir");
+    doc.IntoElement();
+    if (doc.FindElement("Winkel"))
+        l.Winkel = {TextToDouble(doc.GetAttribute("x")), TextToDouble(doc.GetAttribute("y")),
+                    TextToDouble(doc.GetAttribute("z"))};
+    if (doc.FindElement("Wert")) {
+        l.x = TextToDouble(doc.GetAttribute("x")) / 10;
+        l.Wert = TextToDouble(doc.GetElementData());
+    }
+    if (l.Typ == "Linien") {
+        if (doc.FindElement("Wert")) {
+            l.x2 = TextToDouble(doc.GetAttribute("x")) / 10;
+            l.Wert2 = TextToDouble(doc.GetElementData()) * 10;
+        }
+        l.Wert *= 10;
+    } else if (l.Art == "M") {
+        l.Wert /= 10;
+    }
+    doc.OutOfElement();
+    return l;
+}
+
+Vektor3 Lastvektor(double wert, const std::string& dir, bool kraft)
+{
+    if (dir == "x")
+        return {wert, 0, 0};
+    if (dir == "y")
+        return {0, wert, 0};
+    return {0, 0, kraft && dir == "z" ? -wert : wert};
+}
+
+Vektor3 Lastrotation(const Vektor3& winkel, const Vektor3& v)
+{
+    const double a = winkel[0] * std::numbers::pi / 180;
+    const double b = winkel[1] * std::numbers::pi / 180;
+    const double c = winkel[2] * std::numbers::pi / 180;
+    const Vektor3 rx {v[0], std::cos(a) * v[1] - std::sin(a) * v[2], std::sin(a) * v[1] + std::cos(a) * v[2]};
+    const Vektor3 ry {std::cos(b) * rx[0] - std::sin(b) * rx[2], rx[1], std::sin(b) * rx[0] + std::cos(b) * rx[2]};
+    return {std::cos(c) * ry[0] + std::sin(c) * ry[1], -std::sin(c) * ry[0] + std::cos(c) * ry[1], ry[2]};
+}
+
+Vektor3 Gedreht(const Rahmenlast& l, double wert, bool kraft)
+{
+    return Lastrotation(l.Winkel, Lastvektor(wert, l.Dir, kraft));
+}
+
+// The shear-reduction zone at restrained member ends.
+struct Zone {
+    bool s, e;
+    double z, m;
+};
+
+Zone Reduktionszone(const std::string& dir, double l, double h, const std::array<bool, 3>& start,
+                    const std::array<bool, 3>& ende)
+{
+    const int k = dir == "x" ? 0 : dir == "y" ? 1 : 2;
+    Zone zone {start[k], ende[k], 2 * h, 1};
+    const int n = zone.s && zone.e ? 2 : 1;
+    if (2 * h > l / n) {
+        zone.m = l / (n * 2 * h);
+        zone.z = l / n;
+    }
+    return zone;
+}
+
+std::vector<Rahmenlast> ReduziereLinienlast(const Rahmenlast& last, double l, double h,
+                                            const std::array<bool, 3>& start, const std::array<bool, 3>& ende,
+                                            bool einzellasten)
+{
+    if (einzellasten)
+        return {last};
+    const Zone zone = Reduktionszone(last.Dir, l, h, start, ende);
+    const double z = zone.z, m = zone.m;
+    const double x1 = last.x, x2 = last.x2, q1 = last.Wert, q2 = last.Wert2;
+    const double steigung = (q2 - q1) / (x2 - x1);
+    Rahmenlast a = last, b = last, c = last;
+    std::vector<Rahmenlast> teile;
+    if (zone.s && x1 < z) {
+        a.Wert = x1 / z * q1 * m;
+        if (x2 <= z) {
+            a.Wert2 = x2 / z * q2 * m;
+            return {a};
+        }
+        a.x2 = z;
+        c.x = z;
+        c.Wert = q1 + (z - x1) * steigung;
+        a.Wert2 = m * c.Wert;
+        teile.push_back(a);
+    }
+    if (zone.e && x2 > l - z) {
+        if (x1 >= l - z) {
+            b.Wert = (l - x1) / z * q1 * m;
+            b.Wert2 = (l - x2) / z * q2 * m;
+            teile.push_back(b);
+            return teile;
+        }
+        c.x2 = l - z;
+        b.x = l - z;
+        c.Wert2 = c.Wert + (l - z - c.x) * steigung;
+        b.Wert = m * c.Wert2;
+        b.Wert2 = (l - x2) / z * q2 * m;
+        teile.push_back(b);
+    }
+    if (std::fabs(c.x - c.x2) >= rahmen::Null)
+        teile.push_back(c);
+    return teile;
+}
+
+Rahmenlast ReduzierePunktlast(const Rahmenlast& last, double l, double h, const std::array<bool, 3>& start,
+                              const std::array<bool, 3>& ende)
+{
+    Rahmenlast p = last;
+    if (last.Art != "F")
+        return p;
+    const Zone zone = Reduktionszone(last.Dir, l, h, start, ende);
+    if (zone.s && last.x < zone.z)
+        p.Wert = last.x / zone.z * last.Wert;
+    else if (zone.e && last.x > l - zone.z)
+        p.Wert = (l - last.x) / zone.z * last.Wert;
+    p.Wert *= zone.m;
+    return p;
+}
+
+Linienlast ErzeugeLinienlast(const Rahmenlast& l, const std::vector<Rahmenlast>& teile)
+{
+    Linienlast ll;
+    ll.Name = T(l.Name);
+    ll.Bezeichnung = T(l.Bezeichnung);
+    ll.x1 = l.x;
+    ll.x2 = l.x2;
+    ll.Anfang = Gedreht(l, l.Wert, true);
+    ll.Ende = Gedreht(l, l.Wert2, true);
+    for (const Rahmenlast& t : teile)
+        ll.Teile.push_back({t.x, t.x2, Gedreht(t, t.Wert, true), Gedreht(t, t.Wert2, true)});
+    return ll;
+}
+
+Punktlast ErzeugePunktlast(const Rahmenlast& l, const Rahmenlast* reduziert)
+{
+    Punktlast p;
+    p.Name = T(l.Name);
+    p.Bezeichnung = T(l.Bezeichnung);
+    p.Kraft = l.Art == "M" ? 0 : 1;
+    p.Lage = l.Lage;
+    p.Auflager = l.Auflager;
+    p.x = l.x;
+    p.Komponenten = Gedreht(l, l.Wert, p.Kraft == 1);
+    if (reduziert) {
+        p.xReduziert = reduziert->x;
+        p.KomponentenReduziert = Gedreht(*reduziert, reduziert->Wert, p.Kraft == 1);
+    }
+    return p;
+}
+
+int MaterialNummer(const RahmenModell& m, const std::string& name)
+{
+    int nummer = 0;
+    for (const Rahmenmaterial& mat : m.Materialien)
+        if (mat.Name == name.c_str())
+            nummer = mat.Nummer;
+    return nummer;
+}
+
+int QuerschnittNummer(const RahmenModell& m, const std::string& name)
+{
+    for (const Rahmenquerschnitt& q : m.Querschnitte)
+        if (q.Name == name.c_str())
+            return q.Nummer;
+    return 0;
+}
+
+void Querschnittseintrag(const RahmenModell& m, Station& st, const std::string& material,
+                         const std::string& querschnitt, double verdrehung)
+{
+    const int mat = MaterialNummer(m, material), qs = QuerschnittNummer(m, querschnitt);
+    if (mat == 0 || qs == 0)
+        throw SEH_TYPE {Schnittstellenfehler};
+    st.Querschnittsfolge.push_back({mat, qs, verdrehung});
+}
+
+Station LeseStation(XMLParser& doc, const RahmenModell& m, const std::string& material, std::string querschnitt,
+                    double verdrehung)
+{
+    Station st;
+    st.Name = T(doc.GetAttribute("Name"));
+    st.x = TextToDouble(doc.GetAttribute("x")) / 10;
+    st.Typ = T(doc.GetAttribute("Typ"));
+    if (const std::string q = doc.GetAttribute("Querschnitt"); !q.empty())
+        querschnitt = q;
+    doc.IntoElement();
+    while (doc.FindElement("Seite")) {
+        const std::string seite = doc.GetAttribute("Querschnitt");
+        Querschnittseintrag(m, st, material, seite.empty() ? querschnitt : seite, verdrehung);
+    }
+    doc.OutOfElement();
+    if (st.Querschnittsfolge.empty())
+        Querschnittseintrag(m, st, material, querschnitt, verdrehung);
+    return st;
+}
+
+double Querschnittshoehe(const RahmenModell& m, const std::string& name)
+{
+    for (const Rahmenquerschnitt& q : m.Querschnitte)
+        if (q.Name == name.c_str() && !q.Zustaende.empty())
+            return q.Zustaende.front().h;
+    return 10.0;
+}
+
+int KnotenNummer(const RahmenModell& m, const std::string& name)
+{
+    int nummer = 0;
+    for (const Rahmenknoten& k : m.Knoten)
+        if (k.Name == name.c_str())
+            nummer = k.Nummer;
+    return nummer;
+}
+
+struct Vorgaben {
+    std::string material, querschnitt;
+    double verdrehung = 0;
+};
+
+void ProjiziereAuflagerbreiten(Rahmenstab& stab, RahmenModell& m, double c)
+{
+    double& rechts = m.KnotenNr(stab.Startknoten).bRechts;
+    double& links = m.KnotenNr(stab.Endknoten).bLinks;
+    if (c >= rahmen::Projektionsgrenze) {
+        rechts /= c;
+        links /= c;
+    }
+    for (double* b : {&rechts, &links})
+        if (std::fabs(*b) >= rahmen::Lastgrenze && *b < stab.Toleranz)
+            *b = stab.Toleranz;
+}
+
+void LeseStab(XMLParser& doc, RahmenModell& m, const Vorgaben& vorgabe, const Lastlisten& lasten, bool einzellasten)
+{
+    Rahmenstab stab;
+    const std::string name = doc.GetAttribute("Name");
+    stab.Name = T(name);
+    Vorgaben v = vorgabe;
+    if (const std::string s = doc.GetAttribute("Material"); !s.empty())
+        v.material = s;
+    if (const std::string s = doc.GetAttribute("Querschnitt"); !s.empty())
+        v.querschnitt = s;
+    if (const std::string s = doc.GetAttribute("Verdrehung"); !s.empty())
+        v.verdrehung = TextToNumber(s);
+    doc.ResetChildPosition();
+    const std::string start = doc.FindChildElement("Startknoten") ? doc.GetChildElementData() : std::string();
+    doc.ResetChildPosition();
+    const std::string ende = doc.FindChildElement("Endknoten") ? doc.GetChildElementData() : std::string();
+    stab.Startknoten = KnotenNummer(m, start);
+    stab.Endknoten = KnotenNummer(m, ende);
+    // No geometry without both end nodes.
+    if (stab.Startknoten == 0 || stab.Endknoten == 0)
+        throw SEH_TYPE {Schnittstellenfehler};
+    const Rahmenknoten& a = m.KnotenNr(stab.Startknoten);
+    const Rahmenknoten& e = m.KnotenNr(stab.Endknoten);
+    const double dx = e.x - a.x, dy = e.y - a.y, dz = e.z - a.z;
+    // The results are post-processed in the x-z plane; other members would get wrong local axes.
+    if (std::fabs(dy) > rahmen::Ebenengrenze)
+        throw std::runtime_error("Der Stab " + name +
+                                 " verläuft nicht in der x-z-Ebene: die Rahmenstatik berechnet nur ebene Rahmen.");
+    const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+    ProjiziereAuflagerbreiten(stab, m, std::fabs(std::cos(B2dVectorAngle({dx, dz}))));
+    const std::array<bool, 3> startU {a.ux != 0, a.uy != 0, a.uz != 0}, startR {a.rx != 0, a.ry != 0, a.rz != 0};
+    const std::array<bool, 3> endeU {e.ux != 0, e.uy != 0, e.uz != 0}, endeR {e.rx != 0, e.ry != 0, e.rz != 0};
+
+    doc.IntoElement();
+    while (doc.FindElement("Pos"))
+        stab.Stationen.push_back(LeseStation(doc, m, v.material, v.querschnitt, v.verdrehung));
+    doc.OutOfElement();
+    const double h = Querschnittshoehe(m, v.querschnitt);
+
+    for (const Rahmenlast& last : lasten.linie)
+        if (last.Stab == name) {
+            std::vector<Rahmenlast> teile;
+            if (m.Querkraftreduktion)
+                teile = ReduziereLinienlast(last, l, h, startU, endeU, einzellasten);
+            stab.Linienlasten.push_back(ErzeugeLinienlast(last, teile));
+        }
+    for (Rahmenlast last : lasten.punkt)
+        if (last.Stab == name) {
+            Rahmenlast reduziert;
+            if (m.Querkraftreduktion)
+                reduziert = ReduzierePunktlast(last, l, h, startU, endeU);
+            const bool kraft = last.Art == "F";
+            if (std::fabs(last.x) < stab.Toleranz) {
+                last.Lage = 0;
+                last.Auflager = kraft ? startU : startR;
+            } else if (std::fabs(last.x - l) < stab.Toleranz) {
+                last.Lage = 2;
+                last.Auflager = kraft ? endeU : endeR;
+            }
+            reduziert.Lage = last.Lage;
+            reduziert.Auflager = last.Auflager;
+            stab.Punktlasten.push_back(ErzeugePunktlast(last, m.Querkraftreduktion ? &reduziert : nullptr));
+        }
+    m.Staebe.push_back(stab);
+}
+
+// Calls lesen for every child of that name of the element at the path.
+template <class F> void Fuer(XMLParser& doc, const char* pfad, const char* kind, F&& lesen)
+{
+    if (!doc.FindElement(pfad))
+        return;
+    doc.IntoElement();
+    while (doc.FindElement(kind))
+        lesen();
+    doc.OutOfElement();
+}
+
+bool Querkraftreduktion(XMLParser& doc)
+{
+    if (!doc.FindElement("/mavrost/Lastfälle"))
+        return false;
+    doc.IntoElement();
+    bool an = false;
+    if (doc.FindElement("Kombinationen")) {
+        doc.IntoElement();
+        while (!an && doc.FindElement("Zustand")) {
+            doc.IntoElement();
+            while (!an && doc.FindElement("Kombination"))
+                an = doc.GetAttribute("Querkraftreduktion") == "Ein";
+            doc.OutOfElement();
+        }
+        doc.OutOfElement();
+    }
+    doc.OutOfElement();
+    return an;
+}
+
+}  // namespace
+
+void LeseRahmen(XMLParser& ablauf, XMLParser& doc, RahmenModell& m)
+{
+    const bool einzellasten = ablauf.FindElement("/mavrost/Statik[@Querkraftsreduktion='Einzellasten']");
+    m.Querkraftreduktion = false;
+    m.Momentenausrundung = ablauf.FindElement("/mavrost/Statik[@Momentenausrundung='Ein']");
+    m.EC2Nachweis = ablauf.FindElement("/mavrost/Nachweise[@Name='EC2']") ||
+        ablauf.FindElement("/mavrost/Wahldaten[@NachweisNorm='EC2']");
+    m.Querkraftreduktion = Querkraftreduktion(doc);
+    Fuer(doc, "/mavrost/Zustände", "Zustand", [&] { m.Zustaende.push_back(T(doc.GetAttribute("Name"))); });
+    Fuer(doc, "/mavrost/Materialien", "Material", [&] {
+        Rahmenmaterial mat;
+        mat.Nummer = static_cast<int>(m.Materialien.size()) + 1;
+        LeseMaterial(doc, mat);
+        m.Materialien.push_back(mat);
+    });
+    Fuer(doc, "/mavrost/Querschnitte", "Querschnitt", [&] {
+        Rahmenquerschnitt q;
+        q.Nummer = static_cast<int>(m.Querschnitte.size()) + 1;
+        LeseQuerschnitt(doc, q);
+        m.Querschnitte.push_back(q);
+    });
+    Fuer(doc, "/mavrost/Knoten", "Knoten", [&] {
+        Rahmenknoten k;
+        k.Nummer = static_cast<int>(m.Knoten.size()) + 1;
+        LeseKnoten(doc, k);
+        m.Knoten.push_back(k);
+    });
+    // A frame needs nodes; without them no member can be formed.
+    if (m.Knoten.empty())
+        throw SEH_TYPE {Schnittstellenfehler};
+    Lastlisten lasten;
+    Fuer(doc, "/mavrost/Lasten", "Last", [&] {
+        const Rahmenlast l = LeseLast(doc);
+        if (l.Typ == "Punkt") {
+            if (std::fabs(l.Wert) >= rahmen::Lastgrenze || std::fabs(l.Wert2) >= rahmen::Lastgrenze)
+                lasten.punkt.push_back(l);
+        } else if (std::fabs((l.Wert + l.Wert2) / 2 * (l.x2 - l.x)) >= rahmen::Lastgrenze) {
+            lasten.linie.push_back(l);
+        }
+    });
+    Vorgaben vorgabe;
+    if (doc.FindElement("/mavrost/Stäbe")) {
+        vorgabe.material = doc.GetAttribute("Material");
+        vorgabe.querschnitt = doc.GetAttribute("Querschnitt");
+        vorgabe.verdrehung = TextToNumber(doc.GetAttribute("Verdrehung"));
+    }
+    Fuer(doc, "/mavrost/Stäbe", "Stab", [&] { LeseStab(doc, m, vorgabe, lasten, einzellasten); });
+}

@@ -1,0 +1,327 @@
+#include "calc/statics/RahmenElemente.h"
+
+#include "calc/statics/RahmenToleranzen.h"
+#include "geometry/B2dMatrix.h"
+#include "geometry/B2dPoint.h"
+#include "geometry/B3dMatrix.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Grad = std::numbers::pi / 180;
+
+Stabpunkt Punkt(const Rahmenknoten& k, const Ttext& name, double position)
+{
+    Stabpunkt p;
+    p.x = k.x;
+    p.y = k.y;
+    p.z = k.z;
+    p.Nummer = k.Nummer;
+    p.Name = name;
+    p.Position = position;
+    return p;
+}
+
+int ElementQuerschnitt(const RahmenModell& m, const Station& vorher, const Station& st)
+{
+    const int qe = st.Querschnittsfolge.front().Querschnitt;
+    const int qa = vorher.Querschnittsfolge.back().Querschnitt;
+    if (qa == qe)
+        return qe;
+    auto flaeche = [&](int q) {
+        const auto& z = m.Querschnitte[q - 1].Zustaende;
+        return z.empty() ? 0.0 : z.front().A;
+    };
+    return flaeche(qa) > flaeche(qe) ? qa : qe;
+}
+
+// One sub-point record from the start values S and the local loads a, b.
+struct Trapez {
+    Vektor3 r {}, c {};
+};
+
+Trapez Resultante(const Vektor3& a, const Vektor3& b, double x, double l)
+{
+    Trapez t;
+    for (int k = 0; k < 3; ++k) {
+        const double q = a[k] + (b[k] - a[k]) * x / l;
+        const double sigma = a[k] + q;
+        if (std::fabs(sigma) < rahmen::Lastgrenze)
+            continue;
+        t.r[k] = sigma * x / 2;
+        t.c[k] = (2 * a[k] + q) * x / (3 * sigma);
+    }
+    return t;
+}
+
+Vektor3 Mal(const B3dMatrix& m, const double* v)
+{
+    const B3dPoint p = m.ApplyVector({v[0], v[1], v[2]});
+    return {p.x, p.y, p.z};
+}
+
+}  // namespace
+
+void SetzeRichtung(const RahmenModell& m, Rahmenstab& stab)
+{
+    const Rahmenknoten& a = m.KnotenNr(stab.Startknoten);
+    const Rahmenknoten& e = m.KnotenNr(stab.Endknoten);
+    Vektor3 d {e.x - a.x, e.y - a.y, e.z - a.z};
+    const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (l >= rahmen::Null)
+        for (double& v : d)
+            v /= l;
+    stab.Richtung = d;
+}
+
+void BildeElemente(const RahmenModell& m, Rahmenstab& stab, int& knotenNummer, int& elementNummer)
+{
+    const std::vector<Station>& st = stab.Stationen;
+    const std::size_t n = st.size();
+    if (n == 0)
+        return;
+    const Rahmenknoten& a = m.KnotenNr(stab.Startknoten);
+    const Rahmenknoten& e = m.KnotenNr(stab.Endknoten);
+    stab.Stabpunkte.push_back(Punkt(a, st[0].Name, 0));
+    std::size_t i = 1;
+    while (i < n) {
+        Stabelement el;
+        el.Anfangspunkt = static_cast<int>(stab.Stabpunkte.size()) - 1;
+        const double start = stab.Stabpunkte.back().Position;
+        while (i < n - 1 && st[i].Typ == "Sub") {
+            el.Teilpunkte.push_back({st[i].Name, st[i].x - start, {}});
+            ++i;
+        }
+        if (i == n - 1) {
+            stab.Stabpunkte.push_back(Punkt(e, st[i].Name, st[i].x));
+        } else {
+            Rahmenknoten neu;
+            neu.Nummer = ++knotenNummer;
+            neu.x = a.x + st[i].x * stab.Richtung[0];
+            neu.y = a.y + st[i].x * stab.Richtung[1];
+            neu.z = a.z + st[i].x * stab.Richtung[2];
+            stab.Stabpunkte.push_back(Punkt(neu, st[i].Name, st[i].x));
+        }
+        el.Nummer = ++elementNummer;
+        el.Richtung = stab.Richtung;
+        el.Endpunkt = static_cast<int>(stab.Stabpunkte.size()) - 1;
+        el.Laenge = stab.Stabpunkte.back().Position - start;
+        el.Material = st[i].Querschnittsfolge.front().Material;
+        el.Querschnitt = ElementQuerschnitt(m, st[i - 1], st[i]);
+        const double w = st[i].Querschnittsfolge.front().Verdrehung;
+        for (const Querschnittszustand& z : m.Querschnitte[el.Querschnitt - 1].Zustaende)
+            el.Winkel.push_back(z.alf + w);
+        stab.Stabelemente.push_back(el);
+        ++i;
+    }
+}
+
+void AllocSpalten(RahmenModell& m)
+{
+    const std::size_t n = m.Zustaende.size();
+    for (Rahmenknoten& k : m.Knoten)
+        k.Spalten.resize(n);
+    for (Rahmenstab& s : m.Staebe) {
+        for (Stabpunkt& p : s.Stabpunkte)
+            p.Spalten.resize(n);
+        for (Stabelement& e : s.Stabelemente)
+            for (Teilpunkt& t : e.Teilpunkte)
+                t.Spalten.resize(n);
+    }
+}
+
+void NeueSpalte(RahmenModell& m, const Ttext& name, const Ttext& bezeichnung, const Ttext& stab, int zustand)
+{
+    Schnittwerte s;
+    s.LF = name;
+    s.Bezeichnung = bezeichnung;
+    s.Stab = stab;
+    for (Rahmenstab& st : m.Staebe)
+        for (Stabpunkt& p : st.Stabpunkte)
+            p.Spalten[zustand].push_back(s);
+    Knotenwerte k;
+    k.LF = name;
+    k.Bezeichnung = bezeichnung;
+    k.Stab = stab;
+    for (Rahmenknoten& kn : m.Knoten)
+        kn.Spalten[zustand].push_back(k);
+}
+
+void ResetElementLasten(RahmenModell& m, bool reduziert)
+{
+    for (Rahmenstab& s : m.Staebe)
+        for (Stabelement& e : s.Stabelemente) {
+            e.Last = {};
+            if (reduziert)
+                e.LastReduziert = {};
+        }
+}
+
+void TeilpunktWerte(const RahmenModell& m, Stabelement& e, int zustand)
+{
+    if (e.Teilpunkte.empty())
+        return;
+    B3dMatrix achsen;
+    const double alpha = e.Winkel[zustand] * Grad;
+    if (std::fabs(alpha) >= rahmen::Winkelgrenze) {
+        B3dMatrix r;
+        r.SetRotationX(alpha);
+        achsen = achsen.Multiply(r);
+    }
+    const double phi = B2dVectorAngle({e.Richtung[0], e.Richtung[2]});
+    if (std::fabs(phi) >= rahmen::Winkelgrenze) {
+        B3dMatrix r;
+        r.SetRotationY(-phi);
+        achsen = achsen.Multiply(r);
+    }
+    const Vektor3 a = Mal(achsen, &e.Last[0]), b = Mal(achsen, &e.Last[3]);
+    const Vektor3 ar = Mal(achsen, &e.LastReduziert[0]), br = Mal(achsen, &e.LastReduziert[3]);
+    const Schnittwerte& s = e.Anfangswerte;
+    for (Teilpunkt& t : e.Teilpunkte) {
+        const double x = t.Abstand;
+        Schnittwerte w;
+        w.LF = s.LF;
+        w.Bezeichnung = s.Bezeichnung;
+        w.Stab = s.Stab;
+        const Trapez q = Resultante(a, b, x, e.Laenge);
+        for (int k = 0; k < 3; ++k) {
+            w.KraftLinks[k] = -s.KraftRechts[k] - q.r[k];
+            w.KraftRechts[k] = -w.KraftLinks[k];
+        }
+        w.MomentLinks = {0, -s.MomentRechts[1] - s.KraftRechts[2] * x - q.c[2] * q.r[2],
+                         s.KraftRechts[1] * x - s.MomentRechts[2] + q.c[1] * q.r[1]};
+        for (int k = 0; k < 3; ++k)
+            w.MomentRechts[k] = -w.MomentLinks[k];
+        w.MomentLinksVorher = w.MomentLinks;
+        w.MomentRechtsVorher = w.MomentRechts;
+        if (m.Querkraftreduktion) {
+            const Trapez qr = Resultante(ar, br, x, e.Laenge);
+            for (int k = 0; k < 3; ++k) {
+                w.KraftLinksRed[k] = -s.KraftRechtsRed[k] - qr.r[k];
+                w.KraftRechtsRed[k] = -w.KraftLinksRed[k];
+            }
+        }
+        w.Verschiebung = Verschiebungsverlauf(e, x);
+        t.Spalten[zustand].push_back(w);
+    }
+}
+
+Vektor3 Verschiebungsverlauf(const Stabelement& e, double x)
+{
+    const Vektor3& d = e.Richtung;
+    const double l = e.Laenge, t = x / l;
+    const Vektor3 &ui = e.Anfangswerte.Verschiebung, &pi = e.Anfangswerte.Drehung;
+    const Vektor3 &uj = e.Endwerte.Verschiebung, &pj = e.Endwerte.Drehung;
+    const double n1 = 1 - 3 * t * t + 2 * t * t * t, n2 = x - 2 * x * t + x * t * t;
+    const double n3 = 3 * t * t - 2 * t * t * t, n4 = x * t * t - x * t;
+    Vektor3 u;
+    if (std::fabs(d[2] - 1) < rahmen::Richtungsgrenze) {
+        u[0] = ui[0] * n1 - pi[1] * n2 + uj[0] * n3 - pj[1] * n4;
+        u[1] = ui[1] * n1 + pi[0] * n2 + uj[1] * n3 + pj[0] * n4;
+        u[2] = ui[2] * (1 - t) + uj[2] * t;
+        return u;
+    }
+    u[1] = ui[1] * n1 - pi[2] * n2 + uj[1] * n3 - pj[2] * n4;
+    const double axial = (ui[0] * d[0] + ui[2] * d[2]) * (1 - t) + (uj[0] * d[0] + uj[2] * d[2]) * t;
+    const double quer =
+        (d[0] * ui[2] - d[2] * ui[0]) * n1 + pi[1] * n2 + (d[0] * uj[2] - d[2] * uj[0]) * n3 + pj[1] * n4;
+    u[0] = d[0] * axial - d[2] * quer;
+    u[2] = d[0] * quer + d[2] * axial;
+    return u;
+}
+
+namespace {
+
+struct Bereich {
+    double r;
+    B2dPoint p, pr;
+};
+
+// Shear (and with rounding, moment) correction of one record inside a support.
+void Korrigiere(Schnittwerte& w, double xP, const Bereich& b, bool runden)
+{
+    const double t = std::fabs(b.r - xP);
+    auto plus = [](double& v, double d) {
+        if (std::fabs(v) >= rahmen::Lastgrenze)
+            v += d;
+    };
+    plus(w.KraftLinks[2], t * b.p.y);
+    plus(w.KraftRechts[2], -t * b.p.y);
+    plus(w.KraftLinks[1], t * b.p.x);
+    plus(w.KraftRechts[1], -t * b.p.x);
+    plus(w.KraftLinksRed[2], t * b.pr.y);
+    plus(w.KraftRechtsRed[2], -t * b.pr.y);
+    plus(w.KraftLinksRed[1], t * b.pr.x);
+    plus(w.KraftRechtsRed[1], -t * b.pr.x);
+    if (!runden)
+        return;
+    const double vz = xP <= b.r ? -1 : 1;
+    const double my = (b.r - xP) * (b.r - xP) * b.p.y / 2;
+    if (std::fabs(my) >= rahmen::Lastgrenze) {
+        plus(w.MomentLinks[1], vz * my);
+        plus(w.MomentRechts[1], -vz * my);
+    }
+    const double mz = (b.r - xP) * (b.r - xP) * b.p.x / 2;
+    if (std::fabs(mz) >= rahmen::Lastgrenze) {
+        plus(w.MomentLinks[2], vz * mz);
+        plus(w.MomentRechts[2], -vz * mz);
+    }
+}
+
+}  // namespace
+
+void Auflagerkorrektur(RahmenModell& m, int zustand, int spalte)
+{
+    B2dMatrix drehung;
+    const std::size_t anzahl = m.Staebe.size();
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        Rahmenstab& stab = m.Staebe[k];
+        const Rahmenknoten& a = m.KnotenNr(stab.Startknoten);
+        const Rahmenknoten& e = m.KnotenNr(stab.Endknoten);
+        const double dx = e.x - a.x;
+        const double alpha = std::fabs(dx) >= rahmen::Lagegrenze ? std::fabs(std::atan((e.z - a.z) / dx)) / Grad : 90;
+        if (std::fabs(90 - alpha) < rahmen::Steilgrenze)
+            continue;
+        const double wA = a.bRechts + (k > 0 ? a.bLinks : 0);
+        const double wE = e.bLinks + (k + 1 < anzahl ? e.bRechts : 0);
+        const double fA = a.x + a.bRechts, fE = e.x - e.bLinks;
+        const Knotenwerte& ka = a.Spalten[zustand][spalte];
+        const Knotenwerte& ke = e.Spalten[zustand][spalte];
+        B2dPoint pA {}, pAr {}, pE {}, pEr {};
+        if (wA >= rahmen::Lastgrenze) {
+            pA = {ka.Auflagerkraft[1] / wA, ka.Auflagerkraft[2] / wA};
+            pAr = {ka.AuflagerkraftRed[1] / wA, ka.AuflagerkraftRed[2] / wA};
+        }
+        if (wE >= rahmen::Lastgrenze) {
+            pE = {-ke.Auflagerkraft[1] / wE, -ke.Auflagerkraft[2] / wE};
+            pEr = {-ke.AuflagerkraftRed[1] / wE, -ke.AuflagerkraftRed[2] / wE};
+        }
+        for (std::size_t j = 0; j < stab.Stabpunkte.size(); ++j) {
+            Stabpunkt& p = stab.Stabpunkte[j];
+            const double xP = p.x;
+            const double delta = xP - fA;
+            if (delta >= rahmen::Lagegrenze && xP - fE <= -rahmen::Lagegrenze)
+                continue;
+            const bool anfang = delta < rahmen::Lagegrenze;
+            Bereich b {anfang ? fA : fE, anfang ? pA : pE, anfang ? pAr : pEr};
+            const bool letzter = j + 1 == stab.Stabpunkte.size();
+            Stabelement* el = nullptr;
+            if (!letzter) {
+                for (Stabelement& s : stab.Stabelemente)
+                    if (s.Anfangspunkt == static_cast<int>(j))
+                        el = &s;
+                if (el)
+                    drehung.SetRotation(el->Winkel[zustand] * Grad);
+            }
+            b.p = drehung.ApplyVector(b.p);
+            b.pr = drehung.ApplyVector(b.pr);
+            const bool runden = m.Momentenausrundung && !(anfang && k == 0) && !(!anfang && k + 1 == anzahl);
+            Korrigiere(p.Spalten[zustand][spalte], xP, b, runden);
+            if (el && std::fabs(delta) >= rahmen::Lagegrenze)
+                for (Teilpunkt& t : el->Teilpunkte)
+                    Korrigiere(t.Spalten[zustand][spalte], xP + t.Abstand, b, runden);
+        }
+    }
+}

@@ -1,0 +1,16 @@
+// The frame discretisation: member points and elements at the stations, the
+// result store, the sub-point records and the support-width correction.
+#pragma once
+
+#include "calc/statics/RahmenModell.h"
+
+void SetzeRichtung(const RahmenModell& m, Rahmenstab& stab);
+// Both counters are the last number given; they are increased before use.
+void BildeElemente(const RahmenModell& m, Rahmenstab& stab, int& knotenNummer, int& elementNummer);
+void AllocSpalten(RahmenModell& m);
+void NeueSpalte(RahmenModell& m, const Ttext& name, const Ttext& bezeichnung, const Ttext& stab, int zustand);
+void ResetElementLasten(RahmenModell& m, bool reduziert);
+void TeilpunktWerte(const RahmenModell& m, Stabelement& e, int zustand);
+// The displacement at distance x from the element's start.
+Vektor3 Verschiebungsverlauf(const Stabelement& e, double x);
+void Auflagerkorrektur(RahmenModell& m, int zustand, int spalte);

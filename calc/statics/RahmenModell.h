@@ -1,0 +1,151 @@
+// The frame model of the frame statics: materials, sections, nodes, members
+// with their stations and loads, the member points and elements built from
+// them, and the result records of every state and load item (kN and dm).
+#pragma once
+
+#include "kernel/text.h"
+
+#include <array>
+#include <vector>
+
+using Vektor3 = std::array<double, 3>;
+
+struct Materialzustand {
+    Ttext Name;
+    double E = 0;
+    double Nu = 0.3;
+};
+
+struct Rahmenmaterial {
+    int Nummer = 0;
+    Ttext Name;
+    std::vector<Materialzustand> Zustaende;
+};
+
+struct Querschnittszustand {
+    Ttext Name;
+    double h = 1.0, A = 0, It = 0, I2 = 0, I3 = 0, alf = 0;
+};
+
+struct Rahmenquerschnitt {
+    int Nummer = 0;
+    Ttext Name;
+    std::vector<Querschnittszustand> Zustaende;
+};
+
+// One result record of a position for one state and one load item.
+struct Schnittwerte {
+    Ttext LF, Bezeichnung, Stab;
+    Vektor3 KraftLinks {}, KraftRechts {}, KraftLinksRed {}, KraftRechtsRed {};
+    Vektor3 MomentLinks {}, MomentRechts {}, MomentLinksVorher {}, MomentRechtsVorher {};
+    Vektor3 Verschiebung {}, Drehung {};
+};
+
+struct Knotenwerte {
+    Ttext LF, Bezeichnung, Stab;
+    Vektor3 Auflagerkraft {}, AuflagerkraftRed {}, Auflagermoment {};
+};
+
+// Spalten[s][c]: state s, result column c.
+template <class Satz> using Spaltenliste = std::vector<std::vector<Satz>>;
+
+struct Rahmenknoten {
+    double x = 0, y = 0, z = 0;
+    int Nummer = 0;
+    Ttext Name;
+    int ux = 0, uy = 0, uz = 0, rx = 0, ry = 0, rz = 0;
+    bool Gelagert = false;
+    double bLinks = 0, bRechts = 0;
+    std::array<double, 6> Knotenverschiebung {};
+    Spaltenliste<Knotenwerte> Spalten;
+};
+
+struct Stationsquerschnitt {
+    int Material = 0;
+    int Querschnitt = 0;
+    double Verdrehung = 0;
+};
+
+struct Station {
+    Ttext Name;
+    double x = 0;
+    Ttext Typ;
+    std::vector<Stationsquerschnitt> Querschnittsfolge;
+};
+
+struct Punktlast {
+    Ttext Name, Bezeichnung;
+    bool Erledigt = false;
+    int Kraft = 1;
+    int Lage = 1;
+    std::array<bool, 3> Auflager {};
+    double x = 0;
+    Vektor3 Komponenten {};
+    double xReduziert = 0;
+    Vektor3 KomponentenReduziert {};
+};
+
+struct Lastteil {
+    double x1 = 0, x2 = 0;
+    Vektor3 Anfang {}, Ende {};
+};
+
+struct Linienlast {
+    Ttext Name, Bezeichnung;
+    bool Erledigt = false;
+    double x1 = 0, x2 = 0;
+    Vektor3 Anfang {}, Ende {};
+    std::vector<Lastteil> Teile;
+};
+
+struct Stabpunkt {
+    double x = 0, y = 0, z = 0;
+    Ttext Name;
+    int Nummer = 0;
+    double Position = 0;
+    Spaltenliste<Schnittwerte> Spalten;
+};
+
+struct Teilpunkt {
+    Ttext Name;
+    double Abstand = 0;
+    Spaltenliste<Schnittwerte> Spalten;
+};
+
+struct Stabelement {
+    int Nummer = 0, Material = 0, Querschnitt = 0;
+    int Anfangspunkt = 0, Endpunkt = 0;
+    std::vector<double> Winkel;  // degrees, per state
+    double Laenge = 0;
+    Vektor3 Richtung {};
+    std::array<double, 6> Last {}, LastReduziert {};  // start xyz, end xyz
+    Schnittwerte Anfangswerte, Endwerte;
+    std::vector<Teilpunkt> Teilpunkte;
+};
+
+struct Rahmenstab {
+    Ttext Name;
+    int Startknoten = 0, Endknoten = 0;
+    Vektor3 Richtung {};
+    double Toleranz = 0.2;
+    std::vector<Station> Stationen;
+    std::vector<Punktlast> Punktlasten;
+    std::vector<Linienlast> Linienlasten;
+    std::vector<Stabpunkt> Stabpunkte;
+    std::vector<Stabelement> Stabelemente;
+};
+
+// Everything the frame input reads; the statics object owns one.
+struct RahmenModell {
+    std::vector<Ttext> Zustaende;
+    std::vector<Rahmenmaterial> Materialien;
+    std::vector<Rahmenquerschnitt> Querschnitte;
+    std::vector<Rahmenknoten> Knoten;
+    std::vector<Rahmenstab> Staebe;
+    bool Querkraftreduktion = false;
+    bool Momentenausrundung = false;
+    bool EC2Nachweis = false;
+
+    const Rahmenknoten& KnotenNr(int nummer) const { return Knoten[nummer - 1]; }
+    Rahmenknoten& KnotenNr(int nummer) { return Knoten[nummer - 1]; }
+};
