@@ -75,7 +75,8 @@ TEST(Eingabe, PunktlastenAmStabende)
         d.Knoten("B", 400, 0, "111", "000");
         d.Stab("S1", "A", "B", {"0", "400"});
         d.Punktlast("P", "S1", "F", "z", f.x, 10);
-        const Punktlast& p = Lies(d).Staebe[0].Punktlasten.at(0);
+        const RahmenModell m = Lies(d);
+        const Punktlast& p = m.Staebe[0].Punktlasten.at(0);
         EXPECT_EQ(p.Lage, f.lage) << f.x;
         const std::array<bool, 3> soll = f.lage == 0 ? std::array<bool, 3> {false, true, true}
             : f.lage == 2                            ? std::array<bool, 3> {true, true, true}
