@@ -112,12 +112,17 @@ void BerStaRahmen::Vorbereiten()
 {
     // Every material and section needs a state per state of the frame.
     const std::size_t zustaende = modell_.Zustaende.size();
+    auto fehlt = [&](const Ttext& name) {
+        SolverFehler = "Zu wenige Zustände bei ";
+        SolverFehler.strcat(name, name.Length());
+        throw SEH_TYPE {Schnittstellenfehler};
+    };
     for (const Rahmenmaterial& mat : modell_.Materialien)
         if (mat.Zustaende.size() < zustaende)
-            throw SEH_TYPE {Schnittstellenfehler};
+            fehlt(mat.Name);
     for (const Rahmenquerschnitt& q : modell_.Querschnitte)
         if (q.Zustaende.size() < zustaende)
-            throw SEH_TYPE {Schnittstellenfehler};
+            fehlt(q.Name);
     int knoten = modell_.Knoten.empty() ? 0 : modell_.Knoten.back().Nummer;
     int elemente = 0;
     for (Rahmenstab& stab : modell_.Staebe) {

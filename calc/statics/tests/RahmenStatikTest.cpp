@@ -160,6 +160,31 @@ TEST(Fehler, SolverfehlerWirdGemeldetUndDerOrdnerEntfernt)
     std::filesystem::remove_all(muster);
 }
 
+TEST(Fehler, ZustandOhneMaterialzustand)
+{
+    RahmenDokument d = Einfeldtraeger("300");
+    d.zustaende += "<Zustand Name='Heiss'/>";
+    RahmenLauf lauf;
+    Rechne(lauf, d);
+    EXPECT_NE(std::string(lauf.statik.SolverFehler).find("Zu wenige Zustände bei C25"), std::string::npos);
+    EXPECT_TRUE(lauf.ergebnisse.Knoten.empty());
+}
+
+TEST(Rahmen, OhneLastenJederKnotenOhneGroessen)
+{
+    RahmenDokument d = Einfeldtraeger("300");
+    d.lasten.clear();
+    RahmenLauf lauf;
+    Rechne(lauf, d);
+    EXPECT_EQ(std::string(lauf.statik.SolverFehler), "");
+    ASSERT_EQ(lauf.ergebnisse.Knoten.size(), 2u);
+    for (const KnotenErgebnis& k : lauf.ergebnisse.Knoten)
+        EXPECT_TRUE(k.Groessen.empty());
+    ASSERT_EQ(lauf.ergebnisse.Staebe.size(), 1u);
+    for (const PosErgebnis& p : lauf.ergebnisse.Staebe[0].Positionen)
+        EXPECT_TRUE(p.Groessen.empty());
+}
+
 TEST(Fehler, TexteDerDreiCodes)
 {
     struct Fall {
