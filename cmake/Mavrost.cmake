@@ -41,14 +41,15 @@ function(mavrost_add_tests name)
   set_tests_properties(${name} PROPERTIES LABELS unit)
 endfunction()
 
-# Benchmarks are built with the tests but run by hand (scripts/bench).
+# Benchmarks are built with the tests but run by hand (scripts/bench); their
+# main keeps freed memory in the process and prints the registered ratios.
 function(mavrost_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT MAVROST_BENCHMARKS OR MAVROST_FUZZ OR MAVROST_SANITIZE)
     return()
   endif()
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} mavrost_bench_main)
 endfunction()
 
 # A libFuzzer target with a short bounded run over its seed corpus.

@@ -5,6 +5,8 @@
 #include "psx_stdio.h"
 #include "text.h"
 
+#include <memory>
+
 int Tstdio::_guid() const
 {
     return ID;
@@ -48,11 +50,11 @@ bool PsxStdio::Attach(Thandle& h)
 bool PsxStdio::Open(const Ttext& name, unsigned flags)
 {
     Close();
-    auto* file = new StcFile;
+    // Owned here, so that a failure inside Open does not lose it.
+    std::unique_ptr<StcFile> file(new StcFile);
     if (file->Open(name, flags))
         Attach(*file);
     file->Close();
-    delete file;
     return target_ != nullptr;
 }
 

@@ -112,9 +112,32 @@ HeapArena* StcHeap::adopt_arena(std::size_t nb)
     return a;
 }
 
+void StcHeap::FailAllocation(long long n)
+{
+    fail_in_.store(n, std::memory_order_relaxed);
+    failing_.store(n > 0, std::memory_order_release);
+}
+
+bool StcHeap::FailurePending() const
+{
+    return failing_.load(std::memory_order_acquire);
+}
+
+bool StcHeap::injected_failure()
+{
+    if (fail_in_.fetch_sub(1, std::memory_order_relaxed) != 1)
+        return false;
+    failing_.store(false, std::memory_order_release);
+    return true;
+}
+
 void* StcHeap::malloc(std::size_t n)
 {
     HeapArena* a = own_arena();
+    if (failing_.load(std::memory_order_relaxed) && injected_failure()) {
+        add(MallocCalls, 1);
+        return nullptr;
+    }
     if (n >= kMaxRequest || (!a && !(a = adopt_arena(request_size(n))))) {
         add(MallocCalls, 1);
         return nullptr;
@@ -140,6 +163,10 @@ void* StcHeap::realloc(void* p, std::size_t n)
 {
     if (!p)
         return malloc(n);
+    if (failing_.load(std::memory_order_relaxed) && n > msize(p) && injected_failure()) {
+        add(ReallocCalls, 1);
+        return nullptr;
+    }
     HeapChunk* c = HeapChunk::of_mem(p);
     if (c->size & kIsDirect)
         return realloc_direct(p, n);

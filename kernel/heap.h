@@ -73,18 +73,28 @@ public:
     void Reset();
     long long Count(int index) const;
 
+    // For tests: the n-th allocation from now (malloc, calloc or a realloc
+    // that grows) fails as if the memory were used up; 0 switches it off.
+    void FailAllocation(long long n);
+    // Whether a failure was asked for and has not happened yet.
+    bool FailurePending() const;
+
 private:
     void add(int index, long long delta);
     HeapArena* own_arena() const;
     HeapArena* adopt_arena(std::size_t nb);
     void* realloc_direct(void* p, std::size_t n);
     void unmap_direct(void* p);
+    bool injected_failure();
 
     std::atomic<long long> m_shared[CounterCount];
     std::atomic<long long> m_base[CounterCount];
     HeapArena* m_main;
     unsigned m_slot;
     unsigned long long m_number;
+    // Checked first on every allocation: one load that is almost always false.
+    std::atomic<bool> failing_ {false};
+    std::atomic<long long> fail_in_ {0};
 };
 
 extern KORDYN_API StcHeap Heap;

@@ -78,9 +78,20 @@ void Tregex::search(const char* pattern)
     char* b = buffer();
     if (!b || !pattern)
         return;
-    regex_t re;
-    if (regcomp(&re, pattern, REG_EXTENDED) != 0)
+    // Freed also when a match cannot be stored for want of memory.
+    struct Muster {
+        regex_t re;
+        bool ok;
+        explicit Muster(const char* pattern) : ok(regcomp(&re, pattern, REG_EXTENDED) == 0) { }
+        ~Muster()
+        {
+            if (ok)
+                regfree(&re);
+        }
+    } muster(pattern);
+    if (!muster.ok)
         return;
+    regex_t& re = muster.re;
     Registers r;
     unsigned from = size_, to = size_;
     if (r.regs.start && r.regs.end) {
@@ -102,7 +113,6 @@ void Tregex::search(const char* pattern)
             at = end > at ? end : at + 1;
         }
     }
-    regfree(&re);
     if (Items())
         view(from, to);
 }

@@ -1,6 +1,7 @@
 #include "calc/pipeline/Berechnungsablauf.h"
 
 #include "calc/completion/Ergaenzungen.h"
+#include "calc/pipeline/Abbruchregel.h"
 #include "calc/checkbase/Fehler.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/checkbase/Ausnutzung.h"
@@ -90,10 +91,10 @@ double Durchgang::Mass(ArbeitsXML& pass)
 bool Durchgang::Stillstand() const
 {
     const std::size_t n = verlauf_.size();
-    if (n < 7)
+    if (n < kStillstandMindestWerte)
         return false;
-    for (std::size_t i = n - 5; i < n - 1; ++i)
-        if (std::fabs(verlauf_[n - 1] - verlauf_[i]) > 1e-4)
+    for (std::size_t i = n - kStillstandFenster; i < n - 1; ++i)
+        if (std::fabs(verlauf_[n - 1] - verlauf_[i]) > kStillstandToleranz)
             return false;
     return true;
 }
@@ -154,7 +155,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
         Fortschritt f("Analyse", job_, mitJob);
         Dazu(RunAnalyse(ablauf_, pass));
         const double m = Mass(pass);
-        if (m != 1000)
+        if (m != kNichtBerechenbar)
             verlauf_.push_back(m);
         Ttext wert;
         wert.fmtcpy("%.2f", m);

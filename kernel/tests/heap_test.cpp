@@ -205,6 +205,47 @@ TEST_F(HeapTest, ImpossibleRequestsFailCleanly)
     EXPECT_EQ(count(H::Pool), 0);
 }
 
+TEST_F(HeapTest, AnInjectedFailureHitsExactlyTheNthAllocation)
+{
+    struct Fall {
+        const char* was;
+        long long n;
+        std::vector<bool> gelingt;  // malloc, calloc, (malloc), shrinking realloc, growing realloc, malloc
+    };
+    const Fall faelle[] = {
+        {"off", 0, {true, true, true, true, true}},     {"first", 1, {false, true, true, true, true}},
+        {"calloc", 2, {true, false, true, true, true}}, {"a shrink never counts", 4, {true, true, true, false, true}},
+        {"last", 5, {true, true, true, true, false}},   {"beyond", 6, {true, true, true, true, true}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        heap.FailAllocation(f.n);
+        std::vector<bool> gelungen;
+        void* a = heap.malloc(40);
+        gelungen.push_back(a != nullptr);
+        void* b = heap.calloc(4, 10);
+        gelungen.push_back(b != nullptr);
+        void* c = heap.malloc(200);
+        ASSERT_NE(c, nullptr);
+        std::memcpy(c, "kept", 5);
+        void* shrunk = heap.realloc(c, 8);
+        gelungen.push_back(shrunk != nullptr);
+        c = shrunk ? shrunk : c;
+        void* grown = heap.realloc(c, 0x1000);
+        gelungen.push_back(grown != nullptr);
+        c = grown ? grown : c;  // a failed realloc leaves the block as it was
+        EXPECT_STREQ(static_cast<char*>(c), "kept");
+        void* d = heap.malloc(40);
+        gelungen.push_back(d != nullptr);
+        EXPECT_EQ(gelungen, f.gelingt);
+        EXPECT_EQ(heap.FailurePending(), f.n > 5);
+        heap.FailAllocation(0);
+        for (void* p : {a, b, c, d})
+            heap.free(p);
+        EXPECT_EQ(count(H::Pool), 0);
+    }
+}
+
 TEST_F(HeapTest, CallocZeroesTheBlock)
 {
     void* dirty = heap.malloc(256);

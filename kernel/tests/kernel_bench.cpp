@@ -1,6 +1,7 @@
 // Speed of the kernel heap against the C library's allocator, and of
 // building a long text by appending.
 #include "kernel/heap.h"
+#include "kernel/tests/bench_vergleich.h"
 #include "kernel/text.h"
 
 #include <benchmark/benchmark.h>
@@ -95,5 +96,12 @@ void LibcMallocSmall(benchmark::State& state)
         state, [](std::size_t n) { return std::malloc(n); }, [](void* p) { std::free(p); });
 }
 BENCHMARK(LibcMallocSmall)->Threads(1)->Threads(2)->UseRealTime();
+
+const bench::Vergleich vergleiche[] = {
+    {"KernelHeapSmall/real_time/threads:1", "LibcMallocSmall/real_time/threads:1"},
+    {"KernelHeapSmall/real_time/threads:2", "LibcMallocSmall/real_time/threads:2"},
+    {"KernelHeapChurn/real_time/threads:1", "LibcMallocChurn/real_time/threads:1"},
+    {"KernelHeapChurn/real_time/threads:2", "LibcMallocChurn/real_time/threads:2"},
+};
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Parsing a 5 MB component document with 100 000 elements, against
-// pugixml on the same text, and writing 10 000 result rows into it.
+// pugixml and libxml2 on the same text, and writing 10 000 result rows into it.
+#include "kernel/tests/bench_vergleich.h"
 #include "xml/MarkupSTL.h"
 
 #include <benchmark/benchmark.h>
+#include <libxml/parser.h>
 #include <pugixml.hpp>
 #include <string>
 
@@ -63,6 +65,26 @@ void ParsePugixml(benchmark::State& state, pugi::xml_encoding encoding)
 }
 BENCHMARK_CAPTURE(ParsePugixml, declared, pugi::encoding_auto)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ParsePugixml, bytes, pugi::encoding_utf8)->Unit(benchmark::kMillisecond);
+
+// libxml2 builds its tree from the declared ISO-8859-1 text, as the DOM the
+// program uses for transformations does.
+void ParseLibxml2(benchmark::State& state)
+{
+    const std::string& text = ComponentDocument();
+    for (auto _ : state) {
+        xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
+        benchmark::DoNotOptimize(doc);
+        xmlFreeDoc(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(ParseLibxml2)->Unit(benchmark::kMillisecond);
+
+const bench::Vergleich vergleiche[] = {
+    {"ParseMarkup", "ParsePugixml/declared"},
+    {"ParseMarkup", "ParsePugixml/bytes"},
+    {"ParseMarkup", "ParseLibxml2"},
+};
 
 // Writes 10 000 rows, one call of writeRow each, into the result section in
 // the middle of the document.
