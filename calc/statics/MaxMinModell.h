@@ -8,8 +8,10 @@
 
 class NamensListe;
 
+// The factor of one load-case value in a combination.
 struct LFFaktor {
     int LF = 0;
+    int Stab = 0;  // id of the member text of the load-case value
     double Faktor = 0;
 };
 
@@ -32,15 +34,38 @@ struct Extremwert {
     std::vector<LFFaktor> Faktoren;
 };
 
+// One governing extreme of a quantity while the envelopes are built.
+struct Kandidat {
+    int MaxMin = Quelle::Maximum;
+    bool MinVariante = false;
+    int LF = 0;
+    double Wert = 0;
+    std::vector<LFFaktor> Faktoren;
+};
+
 struct ErgMaxMin {
     Ttext Typ;
     Ttext Dir;
     std::vector<Extremwert> Extremwerte;
+    std::vector<Kandidat> Kandidaten = {};
+};
+
+// The instant of a combination with the largest deflection towards one
+// normal of the member; Abstand 0 means none was found.
+struct Durchbiegung {
+    std::vector<LFFaktor> Faktoren;
+    double Abstand = 0;
+    double Wert = 0;
+    double Y = 0;
 };
 
 struct KombinationMaxMin {
     int Name = 0;
     std::vector<ErgMaxMin> Ergebnisse;
+    int ZugehoerigeWerte = 0;
+    bool WerteZusammenfassen = true;
+    Durchbiegung Durchbiegung1;
+    Durchbiegung Durchbiegung2;
 };
 
 struct ZustandMaxMin {
