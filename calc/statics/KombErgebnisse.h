@@ -17,8 +17,8 @@ struct KombWert {
     int LF = 0;  // the combination line
     double Max = 0;
     double Min = 0;
-    std::vector<LFFaktor> FaktorenMin;
-    std::vector<LFFaktor> FaktorenMax;
+    FaktorListe FaktorenMin;
+    FaktorListe FaktorenMax;
 };
 
 struct KombGroesse {

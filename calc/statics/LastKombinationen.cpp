@@ -72,8 +72,10 @@ KombLF LiesLinie(XMLParser& doc, NamensListe& namen)
     KombLF linie;
     linie.Name = namen.Id(doc.GetAttribute("Name").c_str());
     doc.IntoElement();
-    while (doc.FindElement("Last"))
+    while (doc.FindElement("Last")) {
         linie.Lasten.push_back(LiesLast(doc, namen));
+        linie.LastenZuLF[linie.Lasten.back().Name].push_back(linie.Lasten.size() - 1);
+    }
     // Factors per member follow the loads of the line.
     while (doc.FindElement("Fakt"))
         LiesFakt(doc, namen, linie.Fakten);

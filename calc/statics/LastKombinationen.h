@@ -36,6 +36,9 @@ struct KombLF {
     int Name = 0;
     std::vector<KombLast> Lasten;
     std::vector<Fakt> Fakten;
+    // The places in Lasten of each load case, in order: a line may name
+    // hundreds of load cases.
+    std::unordered_map<int, std::vector<std::size_t>> LastenZuLF;
 };
 
 struct Kombination {

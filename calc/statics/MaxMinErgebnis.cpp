@@ -21,7 +21,7 @@ struct Rohkandidat {
     bool MinVariante = false;
     int LF = 0;
     double Wert = 0;
-    std::vector<LFFaktor> Faktoren;
+    FaktorListe Faktoren;
 };
 
 bool EineGruppe(const Rohkandidat& a, const Rohkandidat& b, bool knoten, bool verschiebung)
@@ -59,12 +59,12 @@ std::vector<Rohkandidat> Zusammenfassen(std::vector<Rohkandidat> liste, bool kno
     return aus;
 }
 
-template <class T, class Passt> T& FindeOderNeu(std::vector<T>& liste, Passt passt, T neu)
+template <class T, class Passt, class Neu> T& FindeOderNeu(std::vector<T>& liste, Passt passt, Neu neu)
 {
     auto it = std::find_if(liste.begin(), liste.end(), passt);
     if (it != liste.end())
         return *it;
-    return liste.emplace_back(std::move(neu));
+    return liste.emplace_back(neu());
 }
 
 bool IstGesamt(const Extremwert& e)
@@ -72,7 +72,7 @@ bool IstGesamt(const Extremwert& e)
     return !e.Quellen.empty() && e.Quellen.front().Name == "Gesamt";
 }
 
-Extremwert Eintrag(int lf, int maxMin, bool i, const Ttext& name, double wert, const std::vector<LFFaktor>& f)
+Extremwert Eintrag(int lf, int maxMin, bool i, const Ttext& name, double wert, const FaktorListe& f)
 {
     Extremwert e;
     e.Quellen.push_back({lf, maxMin, i, name});
@@ -84,7 +84,7 @@ Extremwert Eintrag(int lf, int maxMin, bool i, const Ttext& name, double wert, c
 // One instant of the deflection step, keyed by its place in the lists.
 struct VerschiebungsSatz {
     std::size_t Index = 0;
-    std::vector<LFFaktor> Faktoren;
+    FaktorListe Faktoren;
     double Ux = 0;
     double Uy = 0;
     double Uz = 0;
@@ -159,15 +159,15 @@ void GleicheZusammenfassen(KombinationMaxMin& k, bool fem)
 struct StabDurchbiegungSatz {
     int Zustand = 0;
     int Kombination = 0;
-    std::vector<LFFaktor> Faktoren1;
+    FaktorListe Faktoren1;
     double Abstand1 = 0;
-    std::vector<LFFaktor> Faktoren2;
+    FaktorListe Faktoren2;
     double Abstand2 = 0;
 };
 
 // An instant towards the normal (distance below 1000) wins over every other;
 // among those the closest, among the others the farthest.
-void Nimm(double v, const std::vector<LFFaktor>& f, double& c, std::vector<LFFaktor>& cf)
+void Nimm(double v, const FaktorListe& f, double& c, FaktorListe& cf)
 {
     const bool frei = std::fabs(c) < statik::kNull;
     const bool nimm = v < 1000 ? frei || v < c : frei || (c >= 1000 - statik::kAbstandRand && v > c);
@@ -235,7 +235,7 @@ const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, s
     return nullptr;
 }
 
-double ZugehoerigerWert(int zustand, const std::vector<LFFaktor>& faktoren, const std::vector<LFWert>& werte)
+double ZugehoerigerWert(int zustand, const FaktorListe& faktoren, const std::vector<LFWert>& werte)
 {
     double summe = 0;
     std::size_t i = 0;
@@ -262,17 +262,25 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
         roh.push_back({Quelle::Maximum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Max, w.FaktorenMax});
     }
     for (Rohkandidat& c : Zusammenfassen(std::move(roh), knoten, !knoten && typ == "u")) {
-        ZustandMaxMin& z =
-            FindeOderNeu(ziel.Zustaende, [&](const ZustandMaxMin& x) { return x.Name == c.Zustand; }, {c.Zustand, {}});
-        KombinationMaxMin neu;
-        neu.Name = c.Kombination;
-        neu.ZugehoerigeWerte = c.ZugehoerigeWerte;
-        neu.WerteZusammenfassen = c.WerteZusammenfassen;
+        ZustandMaxMin& z = FindeOderNeu(
+            ziel.Zustaende, [&](const ZustandMaxMin& x) { return x.Name == c.Zustand; },
+            [&] {
+                return ZustandMaxMin {c.Zustand, {}};
+            });
         KombinationMaxMin& k = FindeOderNeu(
-            z.Kombinationen, [&](const KombinationMaxMin& x) { return x.Name == c.Kombination; }, std::move(neu));
+            z.Kombinationen, [&](const KombinationMaxMin& x) { return x.Name == c.Kombination; },
+            [&] {
+                KombinationMaxMin neu;
+                neu.Name = c.Kombination;
+                neu.ZugehoerigeWerte = c.ZugehoerigeWerte;
+                neu.WerteZusammenfassen = c.WerteZusammenfassen;
+                return neu;
+            });
         ErgMaxMin& erg = FindeOderNeu(
             k.Ergebnisse, [&](const ErgMaxMin& x) { return x.Typ == typ && x.Dir == dir; },
-            ErgMaxMin {typ, dir, {}, {}});
+            [&] {
+                return ErgMaxMin {typ, dir, {}, {}};
+            });
         erg.Kandidaten.push_back({c.MaxMin, c.MinVariante, c.LF, c.Wert, std::move(c.Faktoren)});
     }
 }
@@ -341,7 +349,9 @@ void MaxMinErgebnis::Durchbiegung(MaxMinSeite& seite, double winkel) const
                         continue;
                     VerschiebungsSatz& r = FindeOderNeu(
                         saetze, [&](const VerschiebungsSatz& x) { return x.Index == i; },
-                        VerschiebungsSatz {i, e.Faktoren});
+                        [&] {
+                            return VerschiebungsSatz {i, e.Faktoren};
+                        });
                     (erg.Dir == "x" ? r.Ux : erg.Dir == "y" ? r.Uy : r.Uz) = e.Wert;
                 }
             }
@@ -367,7 +377,7 @@ void MaxMinErgebnis::StabDurchbiegung(StabMaxMin& stab, std::size_t s) const
     auto satzZu = [&](int zustand, int kombination) -> StabDurchbiegungSatz& {
         return FindeOderNeu(
             saetze, [&](const StabDurchbiegungSatz& x) { return x.Zustand == zustand && x.Kombination == kombination; },
-            StabDurchbiegungSatz {zustand, kombination, {}, 0, {}, 0});
+            [&] { return StabDurchbiegungSatz {zustand, kombination, {}, 0, {}, 0}; });
     };
     for (PosMaxMin& pos : stab.Positionen)
         for (SeiteMaxMin& seite : pos.Seiten)

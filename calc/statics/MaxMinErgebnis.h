@@ -47,4 +47,4 @@ private:
 const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, std::size_t p, const Ttext& typ,
                                         const Ttext& dir, const Ttext& seite);
 // The value of a quantity at the instant of the factors, in state zustand.
-double ZugehoerigerWert(int zustand, const std::vector<LFFaktor>& faktoren, const std::vector<LFWert>& werte);
+double ZugehoerigerWert(int zustand, const FaktorListe& faktoren, const std::vector<LFWert>& werte);

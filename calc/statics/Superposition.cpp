@@ -5,6 +5,8 @@
 
 namespace {
 
+const std::vector<std::size_t> kKeine;
+
 std::vector<GruppenSumme> GruppenDerLinie(const KombLF& linie, const LFSummen& lfSummen)
 {
     std::vector<GruppenSumme> gruppen;
@@ -34,11 +36,15 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
     std::vector<LFSatz> saetze;
     saetze.reserve(werte.size());
     LFSummen lfSummen;
+    const LFWert* vorher = nullptr;
     for (const LFWert& w : werte) {
         if (w.Werte.empty())
             continue;
         const auto [kleinst, groesst] = std::minmax_element(w.Werte.begin(), w.Werte.end());
-        saetze.push_back({&w, Namen.Id(w.Stab), *groesst, *kleinst});
+        // The values of one point mostly stem from one member.
+        const int stab = vorher && vorher->Stab == w.Stab ? saetze.back().Stab : Namen.Id(w.Stab);
+        vorher = &w;
+        saetze.push_back({&w, stab, *groesst, *kleinst});
         lfSummen.Add(w.LF, *groesst, *kleinst);
     }
     std::vector<KombWert> ergebnis;
@@ -54,13 +60,17 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     continue;
                 KombSumme erste;
                 KombSumme zweite;
+                for (KombSumme* s : {&erste, &zweite}) {
+                    s->FaktorenMax.reserve(linie.Lasten.size());
+                    s->FaktorenMin.reserve(linie.Lasten.size());
+                }
                 bool getroffen = false;
                 for (const LFSatz& satz : saetze) {
                     if (satz.wert->Zustand != z.Name)
                         continue;
-                    for (const KombLast& last : linie.Lasten) {
-                        if (last.Name != satz.wert->LF)
-                            continue;
+                    auto lasten = linie.LastenZuLF.find(satz.wert->LF);
+                    for (std::size_t i : lasten == linie.LastenZuLF.end() ? kKeine : lasten->second) {
+                        const KombLast& last = linie.Lasten[i];
                         erste.AddLast(satz, last, lfSummen, gruppen, false);
                         zweite.AddLast(satz, last, lfSummen, gruppen, true);
                         getroffen = true;
@@ -71,9 +81,9 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     if (fakt != linie.Fakten.end())
                         erste.AddFakt(satz, fakt->Wert);
                 }
-                ergebnis.push_back(WertAus(erste, z.Name, k, linie, false));
+                ergebnis.push_back(WertAus(std::move(erste), z.Name, k, linie, false));
                 if (getroffen)
-                    ergebnis.push_back(WertAus(zweite, z.Name, k, linie, true));
+                    ergebnis.push_back(WertAus(std::move(zweite), z.Name, k, linie, true));
             }
         }
     }
