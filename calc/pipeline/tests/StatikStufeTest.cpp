@@ -140,3 +140,34 @@ TEST_F(Stufe, KernelFailuresEndTheStage)
         clog.Close();
     }
 }
+
+TEST_F(Stufe, MarksOnlyWhenAskedForOrForAConnection)
+{
+    struct Fall {
+        const char* steuerung;
+        bool anschluss;
+        bool marken;
+    };
+    const Fall faelle[] = {
+        {"<Statik Typ='Schnittkraft'/>", false, false},
+        {"<Statik Typ='Schnittkraft'/><Statik Typ='Kennzeichnung'/>", false, true},
+        {"<Statik Typ='Balken'/>", true, true},
+    };
+    const std::string bauteil =
+        "<Stäbe><Stab Name='S2'><Pos Name='0'/><Pos Name='100'/><Pos Name='200'/></Stab></Stäbe>"
+        "<Zustände><Zustand Name='G'/></Zustände>"
+        "<Lasten><Last Name='L' Art='M' Stab='S2'><Wert Dir='2'>1000</Wert></Last></Lasten>"
+        "<Lastfälle><Kombinationen><Zustand Name='G'><Kombination Name='K' ZugehörigeWerte='Aus'><LF Name='L1'>"
+        "<Last Name='L'><Faktor>1</Faktor></Last></LF></Kombination></Zustand></Kombinationen></Lastfälle>"
+        "<Nachweise><Zustand Name='G'><Nachweis Kombination='K' MinMax='Max'/></Zustand></Nachweise>";
+    for (const Fall& f : faelle) {
+        std::unique_ptr<BerStatik> statik;
+        if (f.anschluss)
+            statik = std::make_unique<BerStaAnschluss>();
+        EXPECT_EQ(Rechne(f.steuerung, bauteil, std::move(statik)), "") << f.steuerung;
+        const std::string doc = Dokument();
+        // Equal moments everywhere: both ends turn, the middle between them is marked X0.
+        EXPECT_EQ(doc.find("KZ='Wendepunkt'") != std::string::npos, f.marken) << f.steuerung << doc;
+        EXPECT_EQ(doc.find("KZ='X0'") != std::string::npos, f.marken) << f.steuerung << doc;
+    }
+}
