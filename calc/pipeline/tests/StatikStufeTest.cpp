@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,12 @@ private:
 // The timing lines without their durations.
 std::string OhneDauer(std::string text)
 {
-    return std::regex_replace(text, std::regex("Dauer=\"[0-9.]+\""), "Dauer=\"\"");
+    const std::string dauer = "Dauer=\"";
+    for (std::size_t at = text.find(dauer); at != std::string::npos; at = text.find(dauer, at + 1)) {
+        const std::size_t von = at + dauer.size();
+        text.erase(von, text.find('"', von) - von);
+    }
+    return text;
 }
 
 struct Stufe : ::testing::Test {
