@@ -1,9 +1,9 @@
 #include "calc/pipeline/Stufen.h"
 
 #include "calc/checkbase/Fehler.h"
-#include "calc/pipeline/Fabriken.h"
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/common/NichtVerfuegbar.h"
+#include "calc/pipeline/Fabriken.h"
 #include "kernel/console.h"
 #include "xml/ArbeitsXML.h"
 
@@ -47,26 +47,6 @@ Ttext RunAnalyse(XMLParser& ablauf, XMLParser& pass)
         Stoppuhr uhr;
         BerAnalyseCreate(ablauf)->AnalyseAusfuehren(ablauf, pass);
         uhr.Zeile("Analyse");
-    });
-}
-
-Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner, std::unique_ptr<BerStatik> statik)
-{
-    return StufeAusfuehren(StatikFehler, [&] {
-        if (!BerStatikCreate(statik, ablauf))
-            return;
-        statik->Arbeitsordner = arbeitsordner;
-        clog << "<Statik>";
-        struct Ende {
-            ~Ende() { clog << "</Statik>"; }
-        } ende;
-        Stoppuhr uhr;
-        statik->FromXML(ablauf, pass);
-        uhr.Zeile("FromXML");
-        LFErgebnisse ergebnisse;
-        statik->Berechnung(ergebnisse);
-        uhr.Zeile("Berechnung");
-        throw NichtVerfuegbar("Die Überlagerung der Lastfälle");
     });
 }
 

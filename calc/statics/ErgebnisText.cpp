@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
 Ttext Attribut(const char* wert)
 {
     return Ttext(CMarkupSTL::EncodeText(wert, CMarkupSTL::EncodeQuotes).c_str());
 }
+
+namespace {
 
 bool Gesamtquelle(const Quelle& q)
 {

@@ -8,6 +8,8 @@
 
 class NamensListe;
 
+// A text as an attribute value between quotes.
+Ttext Attribut(const char* wert);
 // The sources of an extreme value, such as "Gesamt,M2(K1MaxI)".
 Ttext TypText(const Extremwert& wert, NamensListe& namen);
 

@@ -4,13 +4,38 @@
 
 #include "kernel/text.h"
 
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 class NamensListe;
 
+// The factor of one load-case value in a combination.
 struct LFFaktor {
     int LF = 0;
+    int Stab = 0;  // id of the member text of the load-case value
     double Faktor = 0;
+};
+
+// The factors that produce one value. Many extremes and associated values
+// carry the same list, and a list never changes once made, so copies share it.
+class FaktorListe {
+public:
+    FaktorListe() = default;
+    FaktorListe(std::vector<LFFaktor> faktoren)
+        : liste_(std::make_shared<const std::vector<LFFaktor>>(std::move(faktoren)))
+    {
+    }
+    FaktorListe(std::initializer_list<LFFaktor> faktoren) : FaktorListe(std::vector<LFFaktor>(faktoren)) { }
+
+    std::size_t size() const { return liste_ ? liste_->size() : 0; }
+    bool empty() const { return size() == 0; }
+    const LFFaktor& operator[](std::size_t i) const { return (*liste_)[i]; }
+    const LFFaktor* begin() const { return liste_ ? liste_->data() : nullptr; }
+    const LFFaktor* end() const { return begin() + size(); }
+
+private:
+    std::shared_ptr<const std::vector<LFFaktor>> liste_;
 };
 
 // What an extreme value stands for.
@@ -29,18 +54,41 @@ struct Extremwert {
     double Wert = 0;
     Ttext KZ;
     Ttext ST;
-    std::vector<LFFaktor> Faktoren;
+    FaktorListe Faktoren;
+};
+
+// One governing extreme of a quantity while the envelopes are built.
+struct Kandidat {
+    int MaxMin = Quelle::Maximum;
+    bool MinVariante = false;
+    int LF = 0;
+    double Wert = 0;
+    FaktorListe Faktoren;
 };
 
 struct ErgMaxMin {
     Ttext Typ;
     Ttext Dir;
     std::vector<Extremwert> Extremwerte;
+    std::vector<Kandidat> Kandidaten = {};
+};
+
+// The instant of a combination with the largest deflection towards one
+// normal of the member; Abstand 0 means none was found.
+struct Durchbiegung {
+    FaktorListe Faktoren;
+    double Abstand = 0;
+    double Wert = 0;
+    double Y = 0;
 };
 
 struct KombinationMaxMin {
     int Name = 0;
     std::vector<ErgMaxMin> Ergebnisse;
+    int ZugehoerigeWerte = 0;
+    bool WerteZusammenfassen = true;
+    Durchbiegung Durchbiegung1;
+    Durchbiegung Durchbiegung2;
 };
 
 struct ZustandMaxMin {

@@ -5,13 +5,18 @@
 
 int NamensListe::Id(const char* name)
 {
+    std::string schluessel(name);
+    if (auto it = gefunden_.find(schluessel); it != gefunden_.end())
+        return it->second;
     Ttext eintrag = Ttext(name) + "|";
     const std::string_view text(m_text, m_text.Length());
     const std::size_t at = text.find(std::string_view(eintrag, eintrag.Length()));
-    if (at != std::string_view::npos)
-        return static_cast<int>(at);
-    const int id = static_cast<int>(m_text.Length());
-    m_text.strcat(eintrag, eintrag.Length());
+    int id = static_cast<int>(at);
+    if (at == std::string_view::npos) {
+        id = static_cast<int>(m_text.Length());
+        m_text.strcat(eintrag, eintrag.Length());
+    }
+    gefunden_.emplace(std::move(schluessel), id);
     return id;
 }
 

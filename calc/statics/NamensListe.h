@@ -4,6 +4,9 @@
 
 #include "kernel/text.h"
 
+#include <string>
+#include <unordered_map>
+
 class NamensListe {
 public:
     // Registers the name when it is new.
@@ -12,4 +15,7 @@ public:
 
 private:
     Ttext m_text;
+    // Ids found before: the text only grows at its end, so the first place
+    // of a name in it never moves.
+    std::unordered_map<std::string, int> gefunden_;
 };

@@ -138,3 +138,70 @@ TEST(KonsolenBrowser, TerminalGetsUtf8)
               "be");
     EXPECT_EQ(Latin1NachUtf8("abc"), "abc");
 }
+
+// Hand calculation to EN 1990 (6.10) with psi0 = 0.7 (imposed) and 0.6 (wind):
+// G 5000 kNcm / 40 kN, Q1 3000 / 25, Q2 -2000 / -15 at mid-span.
+// max M = 1.35*5000 + 1.5*3000 = 11250 (Q1 leading); min M = 5000 - 1.5*2000 = 2000
+// (wind leading); max V = 54 + 37.5 = 91.5; min V = 40 - 1.5*15 = 17.5.
+// Pad: G 500 kN at 10 cm, Q1 150 kN, Q2 -40 kN at 10 cm and 30 kN at 80 cm height:
+// max F1 = 675 + 225 = 900, min F1 = 500 - 1.5*40 = 440; max F3 = 1.5*30 = 45;
+// M2: G 5000, Q2 -400 + 2400 = 2000; max = 6750 + 1.5*2000 = 9750, min = 5000.
+TEST_F(Beispiele, StaticsOfGivenForcesAndOfAPadFoundation)
+{
+    struct Wert {
+        const char* typ;
+        const char* dir;
+        const char* maxMin;
+        const char* kombination;
+        const char* lf;
+        const char* text;
+    };
+    struct Fall {
+        const char* job;
+        std::vector<Wert> werte;
+    };
+    const char* const pos = "/mavrost/Stäbe/Stab/Pos/Seite/Zustand/Statik/Kombination";
+    const char* const knoten = "/mavrost/Knoten/Knoten/Zustand/Statik/Kombination";
+    const char* const grundbau = "/mavrost/Grundbau/Zustand/Statik/Kombination";
+    const Fall faelle[] = {
+        {"stab-gegebene-schnittkraefte.xml",
+         {{"M", "2", "Max", pos, "Nutzlast führend", "11250"},
+          {"M", "2", "Min", pos, "Wind führend", "2000"},
+          {"F", "3", "Max", pos, "Nutzlast führend", "91.50"},
+          {"F", "3", "Min", pos, "Wind führend", "17.50"},
+          {"M", "y", "Max", knoten, "Nutzlast führend", "11250"},
+          {"F", "z", "Min", knoten, "Wind führend", "17.50"}}},
+        {"einzelfundament-lasten.xml",
+         {{"F", "1", "Max", grundbau, "Nutzlast führend", "900.00"},
+          {"F", "1", "Min", grundbau, "Wind führend", "440.00"},
+          {"F", "3", "Max", grundbau, "Wind führend", "45.00"},
+          {"M", "2", "Max", grundbau, "Wind führend", "9750"},
+          {"M", "2", "Min", grundbau, "Nutzlast führend", "5000"}}},
+    };
+    for (const Fall& f : faelle) {
+        AufzeichnenderBrowser browser;
+        const std::string ergebnis = Rechne(f.job, browser);
+        EXPECT_FALSE(HatFehler(ergebnis)) << f.job;
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocument(ergebnis.c_str())) << f.job;
+        for (const Wert& w : f.werte) {
+            const std::string was = std::string(w.kombination) + " " + w.typ + w.dir + " " + w.maxMin;
+            doc.ResetPosition();
+            ASSERT_TRUE(doc.FindElement(w.kombination) && doc.IntoElement()) << was;
+            bool erg = false;
+            while (!erg && doc.FindElement("Erg"))
+                erg = doc.GetAttribute("Typ") == w.typ && doc.GetAttribute("Dir") == w.dir;
+            ASSERT_TRUE(erg && doc.IntoElement() && doc.FindElement(w.maxMin)) << was;
+            EXPECT_EQ(doc.GetAttribute("LF"), w.lf) << was;
+            EXPECT_EQ(doc.GetElementData(), w.text) << was;
+        }
+    }
+    // The factors of the pad's governing vertical force: the maximum first.
+    AufzeichnenderBrowser browser;
+    XMLParser doc;
+    doc.SetDocument(Rechne("einzelfundament-lasten.xml", browser).c_str());
+    std::vector<std::string> faktoren;
+    while (doc.FindElement("//Fakt"))
+        faktoren.push_back(doc.GetAttribute("Name") + "=" + doc.GetElementData());
+    EXPECT_EQ(faktoren, (std::vector<std::string> {"G=1.00", "Q1=0", "Q2=1.50", "G=1.35", "Q1=1.50", "Q2=0"}));
+}

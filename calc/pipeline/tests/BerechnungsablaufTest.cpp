@@ -73,16 +73,13 @@ TEST_F(Ablauf, AFailingStageSkipsTheGatedStagesButNotTheAnalysis)
 {
     Job job;
     XMLParser ergebnis = Rechne(job,
-                                Auftrag("<Statik Typ='Schnittkraft'/><Nachweise Name='EC2'><Nachbearbeitung/>"
+                                Auftrag("<Statik Typ='Balken'/><Nachweise Name='EC2'><Nachbearbeitung/>"
                                         "</Nachweise><Analyse/>",
                                         "<Stäbe/>"));
-    EXPECT_EQ(Status(ergebnis), (std::vector<std::string> {"Das Statiksystem Schnittkraft ist nicht verfügbar."}));
+    EXPECT_EQ(Status(ergebnis), (std::vector<std::string> {"Unbekannter Statiktyp 'Balken'."}));
     EXPECT_EQ(job.Anzahl("{ \"Art\":\"Statik\", \"Text\":\"Stop\" }"), 1);
     EXPECT_EQ(job.Anzahl("{ \"Art\":\"Nachweis\", \"Text\":\"Start\" }"), 0);
     EXPECT_EQ(job.Anzahl(kStart), 1);
-    // The statics marker went into the run log, closed.
-    ergebnis.RewindToStart();
-    ASSERT_TRUE(ergebnis.FindElement("/mavrost/Log/Ablauf/Statik"));
 }
 
 TEST_F(Ablauf, StopRequestEndsTheSearchAfterThePass)

@@ -1,0 +1,119 @@
+// The combinations of a component read from its document, the rule by which
+// one load-case value enters a combination line, and the superposition.
+#pragma once
+
+#include "calc/statics/KombErgebnisse.h"
+#include "calc/statics/LFErgebnisse.h"
+#include "kernel/text.h"
+
+#include <unordered_map>
+#include <vector>
+
+class NamensListe;
+
+struct KombLast {
+    // Art: how the sign of the load's influence chooses the factor.
+    static constexpr int ArtBlock = 1;
+    static constexpr int ArtKreuz = 2;
+    static constexpr int ArtWechsel = 3;
+    static constexpr int ArtGruppe = 4;
+
+    int Name = 0;
+    int Gruppe = 0;
+    int Art = 0;
+    double Faktor = 0;
+    double FaktorMin = 0;
+};
+
+// A factor of one load case on one member.
+struct Fakt {
+    int Name = 0;
+    int Stab = 0;
+    double Wert = 0;
+};
+
+struct KombLF {
+    int Name = 0;
+    std::vector<KombLast> Lasten;
+    std::vector<Fakt> Fakten;
+    // The places in Lasten of each load case, in order: a line may name
+    // hundreds of load cases.
+    std::unordered_map<int, std::vector<std::size_t>> LastenZuLF;
+};
+
+struct Kombination {
+    static constexpr int NurKnoten = 0;
+    static constexpr int NurStab = 1;
+
+    int Umfang = 2;
+    int Name = 0;
+    int ZugehoerigeWerte = 0;  // 0 all, 1 "u", 2 "4100", 3 "Aus"
+    bool WerteZusammenfassen = true;
+    bool Querkraftreduktion = false;
+    std::vector<KombLF> LF;
+};
+
+struct KombZustand {
+    int Name = 0;
+    std::vector<Kombination> Kombinationen;
+};
+
+// The totals of one load case, or of one group of a line, at one point.
+struct LFSumme {
+    int LF = 0;
+    double SumMax = 0;
+    double SumMin = 0;
+};
+struct GruppenSumme {
+    int Gruppe = 0;
+    double SumMax = 0;
+    double SumMin = 0;
+};
+
+// The totals of the load cases at one point, found by id.
+class LFSummen {
+public:
+    void Add(int lf, double max, double min);
+    const LFSumme* Zu(int lf) const;
+
+private:
+    std::vector<LFSumme> summen_;
+    std::unordered_map<int, std::size_t> index_;
+};
+
+// One load-case value at one point with its extremes.
+struct LFSatz {
+    const LFWert* wert = nullptr;
+    int Stab = 0;
+    double groesst = 0;
+    double kleinst = 0;
+};
+
+struct KombSumme {
+    double Max = 0;
+    double Min = 0;
+    std::vector<LFFaktor> FaktorenMax;
+    std::vector<LFFaktor> FaktorenMin;
+
+    void AddLast(const LFSatz& satz, const KombLast& last, const LFSummen& lfSummen,
+                 const std::vector<GruppenSumme>& gruppen, bool zweiteVariante);
+    void AddFakt(const LFSatz& satz, double wert);
+};
+
+class LastKombinationen {
+public:
+    LastKombinationen(const Ttext& typName, NamensListe& namen);
+
+    // ausgeschlossen: the combination types a frame statics leaves out.
+    void FromXML(const char* dokumentText, const std::vector<Ttext>& ausgeschlossen);
+    void Superposition(const LFErgebnisse& lf, KombErgebnisse& komb);
+
+    NamensListe& Namen;
+    std::vector<KombZustand> Zustaende;
+    Ttext AktTyp;
+    Ttext AktDir;
+    bool Rahmen = false;
+
+private:
+    std::vector<KombWert> Kombiniere(const std::vector<LFWert>& werte, bool knoten);
+};

@@ -1,0 +1,180 @@
+#include "calc/statics/Markierung.h"
+
+#include "calc/statics/NamensListe.h"
+#include "calc/statics/Toleranzen.h"
+#include "xml/TextCoding.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+bool Passt(const Extremwert& e, const Markierung& m)
+{
+    for (const Quelle& q : e.Quellen)
+        if ((q.MaxMin == Quelle::Minimum && m.MinMax == "Min") || (q.MaxMin == Quelle::Maximum && m.MinMax == "Max"))
+            return true;
+    return false;
+}
+
+// Every quantity of the request on one side.
+template <class Seite, class Tue> void Groessen(Seite& seite, const Markierung& m, Tue tue)
+{
+    for (auto& z : seite.Zustaende) {
+        if (z.Name != m.Zustand)
+            continue;
+        for (auto& k : z.Kombinationen) {
+            if (k.Name != m.Kombination)
+                continue;
+            for (auto& erg : k.Ergebnisse)
+                if (erg.Typ == m.Typ && erg.Dir == m.Dir)
+                    if (tue(erg))
+                        return;
+        }
+    }
+}
+
+void Setze(PosMaxMin& pos, const char* text, const Markierung& m, Ttext Extremwert::*feld)
+{
+    for (SeiteMaxMin& seite : pos.Seiten) {
+        const bool kz = feld == &Extremwert::KZ;
+        const Ttext gewuenscht = kz && pos.Seiten.size() >= 2 ? Ttext("links") : seite.Name;
+        if (seite.Name != gewuenscht && seite.Name.Length() > 0)
+            continue;
+        Groessen(seite, m, [&](ErgMaxMin& erg) {
+            for (Extremwert& e : erg.Extremwerte)
+                if (Passt(e, m))
+                    e.*feld = text;
+            return false;
+        });
+    }
+}
+
+bool IstNull(double v)
+{
+    return std::fabs(v) < statik::kNull;
+}
+
+}  // namespace
+
+bool ExtremwertGesamt(const ErgMaxMin& erg, const Ttext& minmax, double& wert)
+{
+    const bool min = minmax == "Min";
+    const double start = min ? DBL_MAX : -DBL_MAX;
+    double w = start;
+    for (const Extremwert& e : erg.Extremwerte)
+        for (const Quelle& q : e.Quellen) {
+            const double r = std::floor(10 * e.Wert + 0.5) * 0.1;
+            if (q.Name != "Gesamt")
+                continue;
+            if (q.MaxMin == Quelle::Minimum && min && r < w)
+                w = r;
+            if (q.MaxMin == Quelle::Maximum && !min && r > w)
+                w = r;
+        }
+    wert = w;
+    return std::fabs(w - DBL_MAX) >= statik::kNull && std::fabs(w + DBL_MAX) >= statik::kNull;
+}
+
+double WertAnPosition(const PosMaxMin& pos, Ttext seite, const Markierung& m)
+{
+    for (const SeiteMaxMin& s : pos.Seiten) {
+        if (seite.Length() == 0)
+            seite = pos.Seiten.size() < 2 ? s.Name : Ttext("links");
+        if (s.Name != seite && s.Name.Length() > 0)
+            continue;
+        double wert = 0;
+        bool gefunden = false;
+        Groessen(s, m, [&](const ErgMaxMin& erg) { return gefunden = ExtremwertGesamt(erg, m.MinMax, wert); });
+        if (gefunden)
+            return wert;
+    }
+    return 0;
+}
+
+void SetzeKZ(PosMaxMin& pos, const char* kz, const Markierung& m)
+{
+    Setze(pos, kz, m, &Extremwert::KZ);
+}
+
+void SetzeST(PosMaxMin& pos, const char* st, const Markierung& m)
+{
+    Setze(pos, st, m, &Extremwert::ST);
+}
+
+Ttext LeseKZ(const PosMaxMin& pos, const Markierung& m)
+{
+    if (pos.Seiten.empty())
+        return Ttext();
+    const SeiteMaxMin& seite = pos.Seiten.front();
+    const Ttext gewuenscht = pos.Seiten.size() == 1 ? seite.Name : Ttext("links");
+    Ttext kz;
+    if (seite.Name != gewuenscht && seite.Name.Length() > 0)
+        return kz;
+    Groessen(seite, m, [&](const ErgMaxMin& erg) {
+        for (const Extremwert& e : erg.Extremwerte)
+            if (Passt(e, m)) {
+                kz = e.KZ;
+                return true;
+            }
+        return false;
+    });
+    return kz;
+}
+
+void NullUndWendepunkte(MaxMinModell& modell, const Markierung& m)
+{
+    if (modell.Staebe.size() == 1 && modell.Staebe.front().Positionen.size() == 1) {
+        SetzeKZ(modell.Staebe.front().Positionen.front(), "Wendepunkt", m);
+        return;
+    }
+    const bool querkraft = m.Typ == "F" && (m.Dir == "3" || m.Dir == "2");
+    for (StabMaxMin& stab : modell.Staebe) {
+        std::vector<PosMaxMin>& p = stab.Positionen;
+        const std::size_t n = p.size();
+        auto W = [&](std::size_t g) { return WertAnPosition(p[g], Ttext(), m); };
+        for (std::size_t g = 0; g < n; ++g) {
+            if (p[g].NachweisAus)
+                continue;
+            if (g == 0 || g + 1 == n || p[g - 1].NachweisAus || p[g + 1].NachweisAus) {
+                SetzeKZ(p[g], IstNull(W(g)) ? "Nullpunkt" : "Wendepunkt", m);
+                continue;
+            }
+            const double vs = W(0), vp = W(g - 1), vc = W(g), vn = W(g + 1);
+            const double dp = vc - vp, dn = vn - vc;
+            if ((dp < 0 && dn >= 0) || (dp > 0 && dn <= 0))
+                SetzeKZ(p[g], "Wendepunkt", m);
+            const bool null = vs <= 0 ? (vp < 0 && vc >= 0 && dp >= 0) || (vn < 0 && vc >= 0 && dn <= 0)
+                                      : (vp > 0 && vc <= 0 && dp <= 0) || (vn > 0 && vc <= 0 && dn >= 0);
+            if (null)
+                SetzeKZ(p[g], "Nullpunkt", m);
+            if (querkraft && p[g].Seiten.size() >= 2 &&
+                std::fabs(WertAnPosition(p[g], "links", m) - WertAnPosition(p[g], "rechts", m)) >= statik::kKonLast)
+                SetzeST(p[g], "konLast", m);
+        }
+    }
+}
+
+// Position names are distances along the member, with a decimal comma or point.
+void MomentenNullpunkteM2(MaxMinModell& modell, const Markierung& m)
+{
+    for (StabMaxMin& stab : modell.Staebe) {
+        auto x = [&](const PosMaxMin& pos) { return TextToDouble(std::string(modell.Namen.Name(pos.Name))); };
+        double prev = 0;
+        std::vector<double> mitten;
+        for (const PosMaxMin& pos : stab.Positionen)
+            if (LeseKZ(pos, m).Length() > 0) {
+                const double xi = x(pos);
+                mitten.push_back((xi - prev) * 0.5 + prev);
+                prev = xi;
+            }
+        for (double c : mitten)
+            for (PosMaxMin& pos : stab.Positionen)
+                if (x(pos) >= c) {
+                    if (LeseKZ(pos, m).Length() == 0)
+                        SetzeKZ(pos, "X0", m);
+                    break;
+                }
+    }
+}

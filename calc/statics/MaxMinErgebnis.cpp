@@ -1,0 +1,470 @@
+#include "calc/statics/MaxMinErgebnis.h"
+
+#include "calc/statics/NamensListe.h"
+#include "calc/statics/Toleranzen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int kZugehoerigeU = 1;
+constexpr int kZugehoerigeAus = 3;
+
+struct Rohkandidat {
+    int MaxMin = 0;
+    int Zustand = 0;
+    int Kombination = 0;
+    int ZugehoerigeWerte = 0;
+    bool WerteZusammenfassen = true;
+    bool MinVariante = false;
+    int LF = 0;
+    double Wert = 0;
+    FaktorListe Faktoren;
+};
+
+bool EineGruppe(const Rohkandidat& a, const Rohkandidat& b, bool knoten, bool verschiebung)
+{
+    if (a.Zustand != b.Zustand || a.Kombination != b.Kombination || a.MaxMin != b.MaxMin ||
+        a.MinVariante != b.MinVariante)
+        return false;
+    if (knoten || a.ZugehoerigeWerte == kZugehoerigeAus)
+        return true;
+    if (a.ZugehoerigeWerte == kZugehoerigeU)
+        return !verschiebung;
+    return a.LF == b.LF;
+}
+
+// Every group keeps its first candidate with the most extreme value; a
+// value within the tolerance of it does not replace it.
+std::vector<Rohkandidat> Zusammenfassen(std::vector<Rohkandidat> liste, bool knoten, bool verschiebung)
+{
+    std::vector<Rohkandidat> aus;
+    aus.reserve(liste.size());
+    for (Rohkandidat& c : liste) {
+        auto it = std::find_if(aus.begin(), aus.end(),
+                               [&](const Rohkandidat& a) { return EineGruppe(a, c, knoten, verschiebung); });
+        if (it == aus.end()) {
+            aus.push_back(std::move(c));
+            continue;
+        }
+        const bool extremer = c.MaxMin == Quelle::Minimum ? c.Wert < it->Wert : c.Wert > it->Wert;
+        if (extremer && std::fabs(c.Wert - it->Wert) >= statik::kKandidatVorrang) {
+            it->LF = c.LF;
+            it->Wert = c.Wert;
+            it->Faktoren = std::move(c.Faktoren);
+        }
+    }
+    return aus;
+}
+
+template <class T, class Passt, class Neu> T& FindeOderNeu(std::vector<T>& liste, Passt passt, Neu neu)
+{
+    auto it = std::find_if(liste.begin(), liste.end(), passt);
+    if (it != liste.end())
+        return *it;
+    return liste.emplace_back(neu());
+}
+
+bool IstGesamt(const Extremwert& e)
+{
+    return !e.Quellen.empty() && e.Quellen.front().Name == "Gesamt";
+}
+
+Extremwert Eintrag(int lf, int maxMin, bool i, const Ttext& name, double wert, const FaktorListe& f)
+{
+    Extremwert e;
+    e.Quellen.push_back({lf, maxMin, i, name});
+    e.Wert = wert;
+    e.Faktoren = f;
+    return e;
+}
+
+// One instant of the deflection step, keyed by its place in the lists.
+struct VerschiebungsSatz {
+    std::size_t Index = 0;
+    FaktorListe Faktoren;
+    double Ux = 0;
+    double Uy = 0;
+    double Uz = 0;
+    double D1 = 0;
+    double D2 = 0;
+    double Senkrecht = 0;
+};
+
+// The record closest to the point (smallest distance, the larger |Uy| on a tie).
+const VerschiebungsSatz* Naechster(const std::vector<VerschiebungsSatz>& saetze, double VerschiebungsSatz::*d,
+                                   const VerschiebungsSatz* ausser)
+{
+    const VerschiebungsSatz* pick = nullptr;
+    for (const VerschiebungsSatz& r : saetze) {
+        if (&r == ausser)
+            continue;
+        if (!pick || r.*d < pick->*d ||
+            (std::fabs(r.*d - pick->*d) < statik::kNull && std::fabs(r.Uy) > std::fabs(pick->Uy)))
+            pick = &r;
+    }
+    return pick;
+}
+
+void Setze(Durchbiegung& ziel, const VerschiebungsSatz& r, double abstand)
+{
+    ziel.Faktoren = r.Faktoren;
+    ziel.Abstand = abstand;
+    ziel.Wert = r.Senkrecht;
+    ziel.Y = r.Uy;
+}
+
+// Of the "Gesamt" values of a deflection only the first maximum and the first minimum stay.
+void ErsteGesamtwerte(ErgMaxMin& erg)
+{
+    bool max = false;
+    bool min = false;
+    std::erase_if(erg.Extremwerte, [&](const Extremwert& e) {
+        if (!IstGesamt(e))
+            return false;
+        bool& gesehen = e.Quellen.front().MaxMin == Quelle::Maximum ? max : min;
+        const bool weg = gesehen;
+        gesehen = true;
+        return weg;
+    });
+}
+
+// The associated values that coincide in every quantity become one entry.
+void GleicheZusammenfassen(KombinationMaxMin& k, bool fem)
+{
+    std::vector<Extremwert>& erste = k.Ergebnisse.front().Extremwerte;
+    for (std::size_t t = 0; t < erste.size(); ++t) {
+        if (IstGesamt(erste[t]))
+            continue;
+        for (std::size_t u = t + 1; u < erste.size();) {
+            bool gleich =
+                !IstGesamt(erste[u]) && (!fem || erste[t].Quellen.front().MaxMin == erste[u].Quellen.front().MaxMin);
+            for (const ErgMaxMin& q : k.Ergebnisse)
+                gleich = gleich && u < q.Extremwerte.size() &&
+                    std::fabs(q.Extremwerte[t].Wert - q.Extremwerte[u].Wert) < statik::kNull;
+            if (!gleich) {
+                ++u;
+                continue;
+            }
+            for (ErgMaxMin& q : k.Ergebnisse) {
+                q.Extremwerte[t].Quellen.push_back(q.Extremwerte[u].Quellen.front());
+                q.Extremwerte.erase(q.Extremwerte.begin() + static_cast<std::ptrdiff_t>(u));
+            }
+        }
+    }
+}
+
+struct StabDurchbiegungSatz {
+    int Zustand = 0;
+    int Kombination = 0;
+    FaktorListe Faktoren1;
+    double Abstand1 = 0;
+    FaktorListe Faktoren2;
+    double Abstand2 = 0;
+};
+
+// An instant towards the normal (distance below 1000) wins over every other;
+// among those the closest, among the others the farthest.
+void Nimm(double v, const FaktorListe& f, double& c, FaktorListe& cf)
+{
+    const bool frei = std::fabs(c) < statik::kNull;
+    const bool nimm = v < 1000 ? frei || v < c : frei || (c >= 1000 - statik::kAbstandRand && v > c);
+    if (nimm) {
+        c = v;
+        cf = f;
+    }
+}
+
+// The d values from the first two extremes of a deflection quantity.
+void DurchbiegungAnhaengen(KombinationMaxMin& k, const ErgMaxMin* u, const char* dir, double zweiter, double erster)
+{
+    if (!u || u->Extremwerte.size() < 2)
+        return;
+    ErgMaxMin d;
+    d.Typ = "d";
+    d.Dir = dir;
+    d.Extremwerte = {u->Extremwerte[0], u->Extremwerte[1]};
+    d.Extremwerte[0].Wert = zweiter;
+    d.Extremwerte[1].Wert = erster;
+    k.Ergebnisse.push_back(std::move(d));
+}
+
+}  // namespace
+
+bool MaxMinSeite::Gleich(const MaxMinSeite& andere) const
+{
+    auto gleicheKandidaten = [](const ErgMaxMin& a, const ErgMaxMin& b) {
+        return a.Typ == b.Typ && a.Dir == b.Dir &&
+            std::equal(a.Kandidaten.begin(), a.Kandidaten.end(), b.Kandidaten.begin(), b.Kandidaten.end(),
+                       [](const Kandidat& x, const Kandidat& y) {
+                           return x.MaxMin == y.MaxMin && x.LF == y.LF &&
+                               std::fabs(x.Wert - y.Wert) < statik::kSeitenGleich;
+                       });
+    };
+    auto gleicheKombinationen = [&](const KombinationMaxMin& a, const KombinationMaxMin& b) {
+        return a.Name == b.Name &&
+            std::equal(a.Ergebnisse.begin(), a.Ergebnisse.end(), b.Ergebnisse.begin(), b.Ergebnisse.end(),
+                       gleicheKandidaten);
+    };
+    return std::equal(Zustaende.begin(), Zustaende.end(), andere.Zustaende.begin(), andere.Zustaende.end(),
+                      [&](const ZustandMaxMin& a, const ZustandMaxMin& b) {
+                          return std::equal(a.Kombinationen.begin(), a.Kombinationen.end(), b.Kombinationen.begin(),
+                                            b.Kombinationen.end(), gleicheKombinationen);
+                      });
+}
+
+const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, std::size_t p, const Ttext& typ,
+                                        const Ttext& dir, const Ttext& seite)
+{
+    if (s >= lf.Staebe.size() || p >= lf.Staebe[s].Positionen.size())
+        return nullptr;
+    for (const PosGroesse& g : lf.Staebe[s].Positionen[p].Groessen) {
+        if (g.Typ != typ || g.Dir != dir)
+            continue;
+        for (const SeitenWerte& w : g.Seiten)
+            if (w.Name == seite)
+                return &w.Werte;
+        if (seite.Length() == 0)
+            for (const SeitenWerte& w : g.Seiten)
+                if (w.Name == "links")
+                    return &w.Werte;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+double ZugehoerigerWert(int zustand, const FaktorListe& faktoren, const std::vector<LFWert>& werte)
+{
+    double summe = 0;
+    std::size_t i = 0;
+    for (const LFWert& w : werte) {
+        if (w.Zustand != zustand || i >= faktoren.size() || w.LF != faktoren[i].LF || w.Werte.empty())
+            continue;
+        summe += faktoren[i].Faktor * *std::min_element(w.Werte.begin(), w.Werte.end());
+        ++i;
+    }
+    return summe;
+}
+
+MaxMinErgebnis::MaxMinErgebnis(NamensListe& namen, bool fem) : namen_(namen), fem_(fem) { }
+
+void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ, const Ttext& dir, bool knoten,
+                            MaxMinSeite& ziel) const
+{
+    std::vector<Rohkandidat> roh;
+    roh.reserve(2 * werte.size());
+    for (const KombWert& w : werte) {
+        const int zw = knoten ? 0 : w.ZugehoerigeWerte;
+        const bool wz = knoten || w.WerteZusammenfassen;
+        roh.push_back({Quelle::Minimum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Min, w.FaktorenMin});
+        roh.push_back({Quelle::Maximum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Max, w.FaktorenMax});
+    }
+    for (Rohkandidat& c : Zusammenfassen(std::move(roh), knoten, !knoten && typ == "u")) {
+        ZustandMaxMin& z = FindeOderNeu(
+            ziel.Zustaende, [&](const ZustandMaxMin& x) { return x.Name == c.Zustand; },
+            [&] {
+                return ZustandMaxMin {c.Zustand, {}};
+            });
+        KombinationMaxMin& k = FindeOderNeu(
+            z.Kombinationen, [&](const KombinationMaxMin& x) { return x.Name == c.Kombination; },
+            [&] {
+                KombinationMaxMin neu;
+                neu.Name = c.Kombination;
+                neu.ZugehoerigeWerte = c.ZugehoerigeWerte;
+                neu.WerteZusammenfassen = c.WerteZusammenfassen;
+                return neu;
+            });
+        ErgMaxMin& erg = FindeOderNeu(
+            k.Ergebnisse, [&](const ErgMaxMin& x) { return x.Typ == typ && x.Dir == dir; },
+            [&] {
+                return ErgMaxMin {typ, dir, {}, {}};
+            });
+        erg.Kandidaten.push_back({c.MaxMin, c.MinVariante, c.LF, c.Wert, std::move(c.Faktoren)});
+    }
+}
+
+void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin& k, const Ort& ort,
+                                 const Ttext& seite) const
+{
+    const bool nurU = k.ZugehoerigeWerte == kZugehoerigeU;
+    std::vector<const std::vector<LFWert>*> lfWerte;
+    for (const ErgMaxMin& z : k.Ergebnisse)
+        lfWerte.push_back(!nurU || z.Typ == "u" ? SucheLFWerte(*lf_, ort.stab, ort.pos, z.Typ, z.Dir, seite) : nullptr);
+    const std::size_t n = k.Ergebnisse.size();
+    for (std::size_t q = 0; q < n; ++q) {
+        const ErgMaxMin& Q = k.Ergebnisse[q];
+        const bool massgebend = nurU ? Q.Typ == "u" : Q.Typ != "Fred" && Q.Typ != "u";
+        if (!massgebend)
+            continue;
+        const Ttext name = Q.Typ + Q.Dir;
+        for (std::size_t ki = 0; ki < Q.Kandidaten.size(); ++ki) {
+            const Kandidat& K = k.Ergebnisse[q].Kandidaten[ki];
+            for (std::size_t z = 0; z < n; ++z)
+                if (lfWerte[z])
+                    k.Ergebnisse[z].Extremwerte.push_back(
+                        Eintrag(K.LF, K.MaxMin, K.MinVariante, name,
+                                ZugehoerigerWert(zustand.Name, K.Faktoren, *lfWerte[z]), K.Faktoren));
+        }
+    }
+}
+
+void MaxMinErgebnis::BildeExtremwerte(MaxMinSeite& seite, const Ort* ort) const
+{
+    for (ZustandMaxMin& z : seite.Zustaende) {
+        for (KombinationMaxMin& k : z.Kombinationen) {
+            for (ErgMaxMin& erg : k.Ergebnisse)
+                for (const Kandidat& c : erg.Kandidaten)
+                    if (!c.MinVariante)
+                        erg.Extremwerte.push_back(Eintrag(c.LF, c.MaxMin, false, "Gesamt", c.Wert, c.Faktoren));
+            if (ort && k.ZugehoerigeWerte != kZugehoerigeAus)
+                Zugehoerige(z, k, *ort, seite.Name);
+        }
+    }
+}
+
+void MaxMinErgebnis::Durchbiegung(MaxMinSeite& seite, double winkel) const
+{
+    const double a = winkel * std::numbers::pi / 180;
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    // The two normals of the axis in the x-z plane, 1000 cm out.
+    const double p1x = 1000 * s, p1z = -1000 * c;
+    for (ZustandMaxMin& z : seite.Zustaende) {
+        for (KombinationMaxMin& k : z.Kombinationen) {
+            if (k.ZugehoerigeWerte != kZugehoerigeU) {
+                if (k.ZugehoerigeWerte != kZugehoerigeAus && k.WerteZusammenfassen && !k.Ergebnisse.empty())
+                    GleicheZusammenfassen(k, fem_);
+                continue;
+            }
+            std::vector<VerschiebungsSatz> saetze;
+            for (ErgMaxMin& erg : k.Ergebnisse) {
+                if (erg.Typ != "u")
+                    continue;
+                ErsteGesamtwerte(erg);
+                for (std::size_t i = 0; i < erg.Extremwerte.size(); ++i) {
+                    const Extremwert& e = erg.Extremwerte[i];
+                    if (IstGesamt(e))
+                        continue;
+                    VerschiebungsSatz& r = FindeOderNeu(
+                        saetze, [&](const VerschiebungsSatz& x) { return x.Index == i; },
+                        [&] {
+                            return VerschiebungsSatz {i, e.Faktoren};
+                        });
+                    (erg.Dir == "x" ? r.Ux : erg.Dir == "y" ? r.Uy : r.Uz) = e.Wert;
+                }
+            }
+            for (VerschiebungsSatz& r : saetze) {
+                const double t = c * r.Ux + s * r.Uz;
+                r.D1 = std::hypot(c * t + p1x - r.Ux, s * t + p1z - r.Uz);
+                r.D2 = std::hypot(c * t - p1x - r.Ux, s * t - p1z - r.Uz);
+                r.Senkrecht = 1000 - r.D1;
+            }
+            const VerschiebungsSatz* erster = Naechster(saetze, &VerschiebungsSatz::D1, nullptr);
+            if (!erster)
+                continue;
+            Setze(k.Durchbiegung1, *erster, erster->D1);
+            if (const VerschiebungsSatz* zweiter = Naechster(saetze, &VerschiebungsSatz::D2, erster))
+                Setze(k.Durchbiegung2, *zweiter, zweiter->D2);
+        }
+    }
+}
+
+void MaxMinErgebnis::StabDurchbiegung(StabMaxMin& stab, std::size_t s) const
+{
+    std::vector<StabDurchbiegungSatz> saetze;
+    auto satzZu = [&](int zustand, int kombination) -> StabDurchbiegungSatz& {
+        return FindeOderNeu(
+            saetze, [&](const StabDurchbiegungSatz& x) { return x.Zustand == zustand && x.Kombination == kombination; },
+            [&] { return StabDurchbiegungSatz {zustand, kombination, {}, 0, {}, 0}; });
+    };
+    for (PosMaxMin& pos : stab.Positionen)
+        for (SeiteMaxMin& seite : pos.Seiten)
+            for (ZustandMaxMin& z : seite.Zustaende)
+                for (KombinationMaxMin& k : z.Kombinationen) {
+                    if (k.ZugehoerigeWerte != kZugehoerigeU)
+                        continue;
+                    StabDurchbiegungSatz& g = satzZu(z.Name, k.Name);
+                    Nimm(k.Durchbiegung1.Abstand, k.Durchbiegung1.Faktoren, g.Abstand1, g.Faktoren1);
+                    Nimm(k.Durchbiegung2.Abstand, k.Durchbiegung2.Faktoren, g.Abstand2, g.Faktoren2);
+                }
+    for (std::size_t p = 0; p < stab.Positionen.size(); ++p)
+        for (SeiteMaxMin& seite : stab.Positionen[p].Seiten)
+            for (ZustandMaxMin& z : seite.Zustaende)
+                for (KombinationMaxMin& k : z.Kombinationen) {
+                    if (k.ZugehoerigeWerte != kZugehoerigeU)
+                        continue;
+                    const StabDurchbiegungSatz& g = satzZu(z.Name, k.Name);
+                    const ErgMaxMin* xz = nullptr;
+                    const ErgMaxMin* y = nullptr;
+                    for (ErgMaxMin& erg : k.Ergebnisse) {
+                        if (erg.Typ != "u")
+                            continue;
+                        std::erase_if(erg.Extremwerte, [](const Extremwert& e) { return !IstGesamt(e); });
+                        const std::vector<LFWert>* werte = SucheLFWerte(*lf_, s, p, erg.Typ, erg.Dir, seite.Name);
+                        for (Extremwert& e : erg.Extremwerte)
+                            if (werte)
+                                e.Wert = ZugehoerigerWert(z.Name,
+                                                          e.Quellen.front().MaxMin == Quelle::Maximum ? g.Faktoren1
+                                                                                                      : g.Faktoren2,
+                                                          *werte);
+                        if (erg.Dir == "y")
+                            y = &erg;
+                        else if (erg.Dir == "x" || erg.Dir == "z")
+                            xz = &erg;
+                    }
+                    // Copies: appending may move the quantities.
+                    const ErgMaxMin xzKopie = xz ? *xz : ErgMaxMin {};
+                    const ErgMaxMin yKopie = y ? *y : ErgMaxMin {};
+                    DurchbiegungAnhaengen(k, xz ? &xzKopie : nullptr, "xz", k.Durchbiegung2.Wert, k.Durchbiegung1.Wert);
+                    DurchbiegungAnhaengen(k, y ? &yKopie : nullptr, "y", k.Durchbiegung2.Y, k.Durchbiegung1.Y);
+                }
+}
+
+void MaxMinErgebnis::BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& komb, MaxMinModell& modell)
+{
+    lf_ = &lf;
+    modell.MaxMinGetrennt = fem_;
+    MaxMinSeite seite1;
+    MaxMinSeite seite2;
+    for (const KombKnoten& knoten : komb.Knoten) {
+        for (const KombGroesse& g : knoten.Groessen)
+            Sammle(g.Werte, g.Typ, g.Dir, true, seite1);
+        BildeExtremwerte(seite1, nullptr);
+        modell.Knoten.push_back({knoten.Name, std::move(seite1.Zustaende)});
+        seite1 = {};
+    }
+    for (std::size_t s = 0; s < komb.Staebe.size(); ++s) {
+        const KombStab& stab = komb.Staebe[s];
+        StabMaxMin& ziel = modell.Staebe.emplace_back();
+        ziel.Name = stab.Name;
+        ziel.Winkel = stab.Winkel;
+        for (std::size_t p = 0; p < stab.Positionen.size(); ++p) {
+            PosMaxMin& pos = ziel.Positionen.emplace_back();
+            pos.Name = stab.Positionen[p].Name;
+            for (const KombPosGroesse& g : stab.Positionen[p].Groessen)
+                for (std::size_t k = 0; k < g.Seiten.size(); ++k) {
+                    MaxMinSeite& seite = k == 0 ? seite1 : seite2;
+                    seite.Name = g.Seiten[k].Name;
+                    Sammle(g.Seiten[k].Werte, g.Typ, g.Dir, false, seite);
+                }
+            if (seite1.Gleich(seite2)) {
+                seite2 = {};
+                seite1.Name = "";
+            }
+            const Ort ort {s, p};
+            for (MaxMinSeite* seite : {&seite1, &seite2}) {
+                if (seite->Zustaende.empty())
+                    continue;
+                BildeExtremwerte(*seite, &ort);
+                Durchbiegung(*seite, stab.Winkel);
+                pos.Seiten.push_back({seite->Name, std::move(seite->Zustaende)});
+            }
+            seite1 = {};
+            seite2 = {};
+        }
+        StabDurchbiegung(ziel, s);
+    }
+    lf_ = nullptr;
+}

@@ -1,0 +1,122 @@
+#include "calc/statics/LastKombinationen.h"
+#include "calc/statics/NamensListe.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::vector<std::size_t> kKeine;
+
+std::vector<GruppenSumme> GruppenDerLinie(const KombLF& linie, const LFSummen& lfSummen)
+{
+    std::vector<GruppenSumme> gruppen;
+    for (const KombLast& last : linie.Lasten) {
+        auto g = std::find_if(gruppen.begin(), gruppen.end(),
+                              [&](const GruppenSumme& s) { return s.Gruppe == last.Gruppe; });
+        if (g == gruppen.end())
+            g = gruppen.insert(gruppen.end(), {last.Gruppe, 0, 0});
+        if (const LFSumme* lf = lfSummen.Zu(last.Name)) {
+            g->SumMax += lf->SumMax;
+            g->SumMin += lf->SumMin;
+        }
+    }
+    return gruppen;
+}
+
+KombWert WertAus(const KombSumme& summe, int zustand, const Kombination& k, const KombLF& linie, bool minVariante)
+{
+    return {zustand,    k.Name,    k.ZugehoerigeWerte, k.WerteZusammenfassen, minVariante,
+            linie.Name, summe.Max, summe.Min,          summe.FaktorenMin,     summe.FaktorenMax};
+}
+
+}  // namespace
+
+std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& werte, bool knoten)
+{
+    std::vector<LFSatz> saetze;
+    saetze.reserve(werte.size());
+    LFSummen lfSummen;
+    const LFWert* vorher = nullptr;
+    for (const LFWert& w : werte) {
+        if (w.Werte.empty())
+            continue;
+        const auto [kleinst, groesst] = std::minmax_element(w.Werte.begin(), w.Werte.end());
+        // The values of one point mostly stem from one member.
+        const int stab = vorher && vorher->Stab == w.Stab ? saetze.back().Stab : Namen.Id(w.Stab);
+        vorher = &w;
+        saetze.push_back({&w, stab, *groesst, *kleinst});
+        lfSummen.Add(w.LF, *groesst, *kleinst);
+    }
+    std::vector<KombWert> ergebnis;
+    for (const KombZustand& z : Zustaende) {
+        for (const Kombination& k : z.Kombinationen) {
+            if (k.Umfang == (knoten ? Kombination::NurStab : Kombination::NurKnoten))
+                continue;
+            if (AktTyp == "u" && k.ZugehoerigeWerte != 1 && k.ZugehoerigeWerte != 2)
+                continue;
+            for (const KombLF& linie : k.LF) {
+                const std::vector<GruppenSumme> gruppen = GruppenDerLinie(linie, lfSummen);
+                if (AktTyp == "Fred" && !k.Querkraftreduktion)
+                    continue;
+                KombSumme erste;
+                KombSumme zweite;
+                for (KombSumme* s : {&erste, &zweite}) {
+                    s->FaktorenMax.reserve(linie.Lasten.size());
+                    s->FaktorenMin.reserve(linie.Lasten.size());
+                }
+                bool getroffen = false;
+                for (const LFSatz& satz : saetze) {
+                    if (satz.wert->Zustand != z.Name)
+                        continue;
+                    auto lasten = linie.LastenZuLF.find(satz.wert->LF);
+                    for (std::size_t i : lasten == linie.LastenZuLF.end() ? kKeine : lasten->second) {
+                        const KombLast& last = linie.Lasten[i];
+                        erste.AddLast(satz, last, lfSummen, gruppen, false);
+                        zweite.AddLast(satz, last, lfSummen, gruppen, true);
+                        getroffen = true;
+                    }
+                    auto fakt = std::find_if(linie.Fakten.begin(), linie.Fakten.end(), [&](const Fakt& f) {
+                        return f.Name == satz.wert->LF && f.Stab == satz.Stab;
+                    });
+                    if (fakt != linie.Fakten.end())
+                        erste.AddFakt(satz, fakt->Wert);
+                }
+                ergebnis.push_back(WertAus(std::move(erste), z.Name, k, linie, false));
+                if (getroffen)
+                    ergebnis.push_back(WertAus(std::move(zweite), z.Name, k, linie, true));
+            }
+        }
+    }
+    return ergebnis;
+}
+
+void LastKombinationen::Superposition(const LFErgebnisse& lf, KombErgebnisse& komb)
+{
+    for (const KnotenErgebnis& knoten : lf.Knoten) {
+        KombKnoten& k = komb.Knoten.emplace_back();
+        k.Name = knoten.Name;
+        for (const Groesse& g : knoten.Groessen) {
+            AktTyp = g.Typ;
+            AktDir = g.Dir;
+            k.Groessen.push_back({g.Typ, g.Dir, Kombiniere(g.Werte, true)});
+        }
+    }
+    for (const StabErgebnis& stab : lf.Staebe) {
+        KombStab& s = komb.Staebe.emplace_back();
+        s.Name = stab.Name;
+        s.Winkel = stab.Winkel;
+        for (const PosErgebnis& pos : stab.Positionen) {
+            KombPos& p = s.Positionen.emplace_back();
+            p.Name = Namen.Id(pos.Name);
+            for (const PosGroesse& g : pos.Groessen) {
+                AktTyp = g.Typ;
+                AktDir = g.Dir;
+                KombPosGroesse& kg = p.Groessen.emplace_back();
+                kg.Typ = g.Typ;
+                kg.Dir = g.Dir;
+                for (const SeitenWerte& seite : g.Seiten)
+                    kg.Seiten.push_back({seite.Name, Kombiniere(seite.Werte, false)});
+            }
+        }
+    }
+}

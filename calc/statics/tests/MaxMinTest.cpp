@@ -1,0 +1,277 @@
+// The envelopes: merging of combination lines, sides, associated values and
+// deflections, and a simply supported beam against its closed form.
+#include "calc/statics/LastKombinationen.h"
+#include "calc/statics/MaxMinErgebnis.h"
+#include "calc/statics/NamensListe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Huelle : ::testing::Test {
+    NamensListe namen;
+    MaxMinModell modell {namen};
+    LFErgebnisse lf;
+    KombErgebnisse komb;
+
+    int id(const char* n) { return namen.Id(n); }
+
+    KombWert Kw(const char* linie, double max, double min, int zugehoerige = 0, bool minVariante = false,
+                std::vector<LFFaktor> faktoren = {})
+    {
+        KombWert w;
+        w.Zustand = id("GZT");
+        w.Kombination = id("K1");
+        w.ZugehoerigeWerte = zugehoerige;
+        w.MinVariante = minVariante;
+        w.LF = id(linie);
+        w.Max = max;
+        w.Min = min;
+        w.FaktorenMax = faktoren;
+        w.FaktorenMin = faktoren;
+        return w;
+    }
+    void Bilde(bool fem = false)
+    {
+        MaxMinErgebnis builder(namen, fem);
+        builder.BildeMaxMin(lf, komb, modell);
+    }
+    // One member, one position, the quantities with one unnamed side each.
+    void Position(std::vector<KombPosGroesse> groessen)
+    {
+        komb.Staebe.push_back({"S1", 0, {{id("0"), std::move(groessen)}}});
+    }
+    const KombinationMaxMin& K(std::size_t seite = 0)
+    {
+        return modell.Staebe.at(0).Positionen.at(0).Seiten.at(seite).Zustaende.at(0).Kombinationen.at(0);
+    }
+};
+
+std::vector<double> WerteVon(const ErgMaxMin& erg)
+{
+    std::vector<double> w;
+    for (const Extremwert& e : erg.Extremwerte)
+        w.push_back(e.Wert);
+    return w;
+}
+
+}  // namespace
+
+TEST_F(Huelle, AtANodeALaterLineReplacesOnlyWhenClearlyMoreExtreme)
+{
+    struct Fall {
+        double zweites;
+        double max;
+        const char* lf;
+    };
+    for (const Fall& f : {Fall {12.00005, 12.0, "L1"}, Fall {12.5, 12.5, "L2"}}) {
+        modell.Knoten.clear();
+        komb.Knoten = {{"N1", {{"F", "z", {Kw("L1", 12.0, 0), Kw("L2", f.zweites, 0)}}}}};
+        Bilde();
+        const ErgMaxMin& erg = modell.Knoten.at(0).Zustaende.at(0).Kombinationen.at(0).Ergebnisse.at(0);
+        ASSERT_EQ(erg.Extremwerte.size(), 2u);  // one minimum, one maximum
+        EXPECT_EQ(erg.Extremwerte[1].Quellen[0].MaxMin, Quelle::Maximum);
+        EXPECT_DOUBLE_EQ(erg.Extremwerte[1].Wert, f.max);
+        EXPECT_EQ(erg.Extremwerte[1].Quellen[0].LF, id(f.lf));
+    }
+}
+
+TEST_F(Huelle, MemberLinesMergeByTheAssociatedValuesSwitch)
+{
+    struct Fall {
+        int zugehoerige;
+        std::size_t maximaM, maximaU;
+    };
+    for (const Fall& f : {Fall {0, 2, 0}, Fall {3, 1, 0}, Fall {1, 1, 2}}) {
+        komb = {};
+        modell.Staebe.clear();
+        Position({{"M", "2", {{"", {Kw("L1", 5, 1, f.zugehoerige), Kw("L2", 7, 2, f.zugehoerige)}}}},
+                  {"u", "z", {{"", {Kw("L1", 5, 1, f.zugehoerige), Kw("L2", 7, 2, f.zugehoerige)}}}}});
+        Bilde();
+        for (const ErgMaxMin& erg : K().Ergebnisse) {
+            if (erg.Typ == "d")
+                continue;
+            std::size_t maxima = 0;
+            for (const Kandidat& c : erg.Kandidaten)
+                maxima += c.MaxMin == Quelle::Maximum;
+            EXPECT_EQ(maxima, erg.Typ == "u" ? (f.zugehoerige == 1 ? f.maximaU : f.maximaM) : f.maximaM)
+                << f.zugehoerige << " " << std::string(erg.Typ);
+        }
+    }
+}
+
+TEST_F(Huelle, EqualSidesBecomeOneUnnamedSide)
+{
+    for (double d : {0.09, 0.1}) {
+        komb = {};
+        modell.Staebe.clear();
+        Position({{"F", "3", {{"links", {Kw("L1", 5, -1, 3)}}, {"rechts", {Kw("L1", 5, -1 - d, 3)}}}}});
+        Bilde();
+        const PosMaxMin& pos = modell.Staebe.at(0).Positionen.at(0);
+        if (d < 0.1) {
+            ASSERT_EQ(pos.Seiten.size(), 1u);
+            EXPECT_EQ(std::string(pos.Seiten[0].Name), "");
+        } else {
+            ASSERT_EQ(pos.Seiten.size(), 2u);
+            EXPECT_EQ(std::string(pos.Seiten[1].Name), "rechts");
+        }
+    }
+}
+
+TEST(ZugehoerigerWert, FactorsAndValuesMatchInLoadCaseOrder)
+{
+    const std::vector<LFFaktor> f {{1, 0, 1.35}, {2, 0, 1.5}};
+    EXPECT_DOUBLE_EQ(ZugehoerigerWert(9, f, {{9, 1, "", "", {10}}, {9, 2, "", "", {4}}}), 19.5);
+    EXPECT_DOUBLE_EQ(ZugehoerigerWert(9, f, {{9, 2, "", "", {4}}, {9, 1, "", "", {10}}}), 13.5);
+    EXPECT_DOUBLE_EQ(ZugehoerigerWert(9, f, {{8, 1, "", "", {10}}, {9, 1, "", "", {3, -2}}}), -2.7);
+}
+
+TEST_F(Huelle, AssociatedValuesOfTheOtherQuantities)
+{
+    // Load-case values of one load case "G" at the position, unnamed side.
+    const int g = id("G");
+    auto lfPos = [&](const char* typ, double w) {
+        return PosGroesse {typ, "2", {{"links", {{id("GZT"), g, "", "", {w}}}}}};
+    };
+    PosErgebnis pe;
+    pe.Name = "0";
+    pe.Groessen = {lfPos("M", 100), lfPos("F", 10), lfPos("Fred", 8)};
+    lf.Staebe.push_back({"S1", 0, {pe}});
+    const std::vector<LFFaktor> f {{g, 0, 1.5}};
+    Position({{"M", "2", {{"", {Kw("L1", 150, 100, 0, false, f), Kw("L1", 150, 100, 0, true, f)}}}},
+              {"F", "2", {{"", {Kw("L1", 15, 10, 0, false, f)}}}},
+              {"Fred", "2", {{"", {Kw("L1", 12, 8, 0, false, f)}}}}});
+    Bilde();
+    const KombinationMaxMin& k = K();
+    ASSERT_EQ(k.Ergebnisse.size(), 3u);
+    // M: 2 Gesamt, then 4 from M (2 variants) and 2 from F, all with factor 1.5;
+    // equal ones merge into one entry with their sources.
+    const ErgMaxMin& fred = k.Ergebnisse[2];
+    ASSERT_FALSE(fred.Extremwerte.empty());
+    EXPECT_EQ(std::string(fred.Extremwerte.back().Quellen.back().Name), "F2");
+    for (const ErgMaxMin& erg : k.Ergebnisse)
+        for (const Extremwert& e : erg.Extremwerte)
+            EXPECT_NE(std::string(e.Quellen[0].Name), "Fred2") << "Fred governs no associated value";
+    const ErgMaxMin& m = k.Ergebnisse[0];
+    ASSERT_EQ(m.Extremwerte.size(), 3u);
+    EXPECT_EQ(std::string(m.Extremwerte[2].Quellen[0].Name), "M2");
+    EXPECT_DOUBLE_EQ(m.Extremwerte[2].Wert, 150);
+    // Every source of the merged entry stays, the second variant marked I.
+    ASSERT_EQ(m.Extremwerte[2].Quellen.size(), 6u);
+    EXPECT_TRUE(m.Extremwerte[2].Quellen[2].I);
+    EXPECT_EQ(std::string(m.Extremwerte[2].Quellen[4].Name), "F2");
+}
+
+TEST_F(Huelle, WithoutMergingEveryAssociatedValueStays)
+{
+    for (bool fem : {false, true}) {
+        komb = {};
+        lf = {};
+        modell.Staebe.clear();
+        const int g = id("G");
+        PosErgebnis pe;
+        pe.Name = "0";
+        pe.Groessen = {{"M", "2", {{"", {{id("GZT"), g, "", "", {0}}}}}},
+                       {"F", "3", {{"", {{id("GZT"), g, "", "", {0}}}}}}};
+        lf.Staebe.push_back({"S1", 0, {pe}});
+        Position({{"M", "2", {{"", {Kw("L1", 0, 0)}}}}, {"F", "3", {{"", {Kw("L1", 0, 0)}}}}});
+        Bilde(fem);
+        // 2 Gesamt + M2 min, M2 max, F3 min, F3 max: with Fem a minimum and
+        // a maximum never merge.
+        EXPECT_EQ(K().Ergebnisse[0].Extremwerte.size(), fem ? 4u : 3u) << fem;
+    }
+}
+
+TEST(Durchbiegung, PerpendicularToAHorizontalMember)
+{
+    // Angle 0: the first normal points to -z.
+    struct Fall {
+        double ux, uz, senkrecht;
+    };
+    for (const Fall& f : {Fall {0, -2, 2}, Fall {0, 3, -3}}) {
+        NamensListe namen;
+        MaxMinModell modell(namen);
+        const int g = namen.Id("G");
+        const int z = namen.Id("GZT");
+        LFErgebnisse lf;
+        PosErgebnis pe;
+        pe.Name = "0";
+        pe.Groessen = {{"u", "x", {{"", {{z, g, "", "", {f.ux}}}}}}, {"u", "z", {{"", {{z, g, "", "", {f.uz}}}}}}};
+        lf.Staebe.push_back({"S1", 0, {pe}});
+        KombErgebnisse komb;
+        auto kw = [&](double w) {
+            KombWert k;
+            k.Zustand = z;
+            k.Kombination = namen.Id("K1");
+            k.ZugehoerigeWerte = 1;
+            k.LF = namen.Id("L1");
+            k.Max = k.Min = w;
+            k.FaktorenMax = k.FaktorenMin = {{g, 0, 1}};
+            return k;
+        };
+        komb.Staebe.push_back(
+            {"S1", 0, {{namen.Id("0"), {{"u", "x", {{"", {kw(f.ux)}}}}, {"u", "z", {{"", {kw(f.uz)}}}}}}}});
+        MaxMinErgebnis(namen, false).BildeMaxMin(lf, komb, modell);
+        const KombinationMaxMin& k = modell.Staebe[0].Positionen[0].Seiten[0].Zustaende[0].Kombinationen[0];
+        EXPECT_NEAR(k.Durchbiegung1.Wert, f.senkrecht, 1e-9);
+        // Two d quantities: x-z perpendicular and y.
+        ASSERT_EQ(k.Ergebnisse.size(), 3u);
+        EXPECT_EQ(std::string(k.Ergebnisse[2].Typ), "d");
+        EXPECT_EQ(std::string(k.Ergebnisse[2].Dir), "xz");
+        ASSERT_EQ(k.Ergebnisse[2].Extremwerte.size(), 2u);
+        EXPECT_NEAR(k.Ergebnisse[2].Extremwerte[1].Wert, f.senkrecht, 1e-9);
+    }
+}
+
+// Simply supported beam, span L = 600 cm, g = 0.2 and q = 0.3 kN/cm:
+// M(x) = w x (L - x) / 2, V(x) = w (L/2 - x); ULS 1.35 g + 1.5 q, g alone 1.0.
+TEST(Huellkurve, SimplySupportedBeamUnderTwoLoadCases)
+{
+    NamensListe namen;
+    LFErgebnisse lf;
+    StabErgebnis stab;
+    stab.Name = "S1";
+    const double L = 600;
+    const double xs[] = {0, 150, 300, 450, 600};
+    for (double x : xs) {
+        PosErgebnis pos;
+        pos.Name = std::to_string(static_cast<int>(x)).c_str();
+        auto werte = [&](double m) {
+            return std::vector<LFWert> {{namen.Id("GZT"), namen.Id("G"), "S1", "", {0.2 * m}},
+                                        {namen.Id("GZT"), namen.Id("Q"), "S1", "", {0.3 * m}}};
+        };
+        pos.Groessen.push_back({"M", "2", {{"", werte(x * (L - x) / 2)}}});
+        pos.Groessen.push_back({"F", "3", {{"", werte(L / 2 - x)}}});
+        stab.Positionen.push_back(pos);
+    }
+    lf.Staebe.push_back(stab);
+    LastKombinationen k("Schnittkraft", namen);
+    k.FromXML("<mavrost><Lastfälle><Kombinationen><Zustand Name='GZT'><Kombination Name='STR' "
+              "ZugehörigeWerte='Aus'><LF Name='L1'><Last Name='G' Art='Block'><Faktor>1.35</Faktor>"
+              "<FaktorMin>1.0</FaktorMin></Last><Last Name='Q' Art='Wechsel'><Faktor>1.5</Faktor></Last>"
+              "</LF></Kombination></Zustand></Kombinationen></Lastfälle></mavrost>",
+              {});
+    KombErgebnisse komb;
+    k.Superposition(lf, komb);
+    MaxMinModell modell(namen);
+    MaxMinErgebnis(namen, false).BildeMaxMin(lf, komb, modell);
+    const double mMax[] = {0, 24300, 32400, 24300, 0};
+    const double mMin[] = {0, 6750, 9000, 6750, 0};
+    const double vMax[] = {216, 108, 0, -30, -60};
+    const double vMin[] = {60, 30, 0, -108, -216};
+    ASSERT_EQ(modell.Staebe.at(0).Positionen.size(), 5u);
+    for (std::size_t p = 0; p < 5; ++p) {
+        const KombinationMaxMin& km = modell.Staebe[0].Positionen[p].Seiten.at(0).Zustaende.at(0).Kombinationen.at(0);
+        ASSERT_EQ(km.Ergebnisse.size(), 2u);
+        const std::vector<double> m = WerteVon(km.Ergebnisse[0]);
+        const std::vector<double> v = WerteVon(km.Ergebnisse[1]);
+        ASSERT_EQ(m.size(), 2u);  // minimum, maximum
+        EXPECT_NEAR(m[0], mMin[p], 1e-9) << xs[p];
+        EXPECT_NEAR(m[1], mMax[p], 1e-9) << xs[p];
+        EXPECT_NEAR(v[0], vMin[p], 1e-9) << xs[p];
+        EXPECT_NEAR(v[1], vMax[p], 1e-9) << xs[p];
+    }
+}
