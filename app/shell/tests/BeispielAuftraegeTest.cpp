@@ -146,7 +146,9 @@ TEST(KonsolenBrowser, TerminalGetsUtf8)
 // Pad: G 500 kN at 10 cm, Q1 150 kN, Q2 -40 kN at 10 cm and 30 kN at 80 cm height:
 // max F1 = 675 + 225 = 900, min F1 = 500 - 1.5*40 = 440; max F3 = 1.5*30 = 45;
 // M2: G 5000, Q2 -400 + 2400 = 2000; max = 6750 + 1.5*2000 = 9750, min = 5000.
-TEST_F(Beispiele, StaticsOfGivenForcesAndOfAPadFoundation)
+// Frame: simply supported beam L = 600 cm, g 0.2 and q 0.3 kN/cm: M = wL²/8, V = wL/2 with
+// w = 1.35*0.2 + 1.5*0.3 = 0.72 (max) and 1.0*0.2 (min): M 32400 / 9000 kNcm, V 216 / 60 kN.
+TEST_F(Beispiele, StaticsAgainstHandCalculations)
 {
     struct Wert {
         const char* typ;
@@ -163,7 +165,13 @@ TEST_F(Beispiele, StaticsOfGivenForcesAndOfAPadFoundation)
     const char* const pos = "/mavrost/Stäbe/Stab/Pos/Seite/Zustand/Statik/Kombination";
     const char* const knoten = "/mavrost/Knoten/Knoten/Zustand/Statik/Kombination";
     const char* const grundbau = "/mavrost/Grundbau/Zustand/Statik/Kombination";
+    const char* const feld = "/mavrost/Stäbe/Stab/Pos[@Name='300']/Seite/Zustand/Statik/Kombination";
     const Fall faelle[] = {
+        {"traeger-rahmenstatik.xml",
+         {{"M", "2", "Max", feld, "Nutzlast führend", "32400"},
+          {"M", "2", "Min", feld, "Nutzlast führend", "9000"},
+          {"F", "3", "Max", pos, "Nutzlast führend", "216.00"},
+          {"F", "3", "Min", pos, "Nutzlast führend", "60.00"}}},
         {"stab-gegebene-schnittkraefte.xml",
          {{"M", "2", "Max", pos, "Nutzlast führend", "11250"},
           {"M", "2", "Min", pos, "Wind führend", "2000"},
