@@ -47,18 +47,18 @@ void leave_arena(void* arena)
 StcHeap::StcHeap()
 {
     for (int i = 0; i < CounterCount; ++i) {
-        m_shared[i].store(0, std::memory_order_relaxed);
-        m_base[i].store(0, std::memory_order_relaxed);
+        shared_[i].store(0, std::memory_order_relaxed);
+        base_[i].store(0, std::memory_order_relaxed);
     }
     pthread_key_t key;
     if (pthread_key_create(&key, leave_arena) != 0)
         throw SEH_TYPE {SEH_MISSING};
-    m_slot = key;
-    m_number = ++heap_numbers;
-    m_main = HeapArena::create(this, os::page());
-    if (!m_main)
+    slot_ = key;
+    number_ = ++heap_numbers;
+    main_ = HeapArena::create(this, os::page());
+    if (!main_)
         throw SEH_TYPE {SEH_MISSING};
-    m_main->disown();
+    main_->disown();
 }
 
 StcHeap::~StcHeap() = default;
@@ -70,16 +70,16 @@ int StcHeap::_guid() const
 
 void StcHeap::add(int index, long long delta)
 {
-    m_shared[index].fetch_add(delta, std::memory_order_relaxed);
+    shared_[index].fetch_add(delta, std::memory_order_relaxed);
 }
 
 HeapArena* StcHeap::own_arena() const
 {
-    if (arena_cache.heap == m_number)
+    if (arena_cache.heap == number_)
         return arena_cache.arena;
-    auto* a = static_cast<HeapArena*>(pthread_getspecific(m_slot));
+    auto* a = static_cast<HeapArena*>(pthread_getspecific(slot_));
     if (a)
-        arena_cache = {m_number, a};
+        arena_cache = {number_, a};
     return a;
 }
 
@@ -87,7 +87,7 @@ HeapArena* StcHeap::own_arena() const
 // free one after it, else a new one; kept until the thread ends.
 HeapArena* StcHeap::adopt_arena(std::size_t nb)
 {
-    HeapArena* a = m_main;
+    HeapArena* a = main_;
     if (!a->try_own()) {
         add(ArenaBusy, 1);
         HeapArena* found = nullptr;
@@ -107,8 +107,8 @@ HeapArena* StcHeap::adopt_arena(std::size_t nb)
         }
         a = found;
     }
-    pthread_setspecific(m_slot, a);
-    arena_cache = {m_number, a};
+    pthread_setspecific(slot_, a);
+    arena_cache = {number_, a};
     return a;
 }
 
@@ -272,11 +272,11 @@ long long StcHeap::Count(int index) const
 {
     if (index < 0 || index >= CounterCount)
         return 0;
-    return raw_count(m_shared[index], m_main, index) - m_base[index].load(std::memory_order_relaxed);
+    return raw_count(shared_[index], main_, index) - base_[index].load(std::memory_order_relaxed);
 }
 
 void StcHeap::Reset()
 {
     for (int i = 0; i < CounterCount; ++i)
-        m_base[i].exchange(raw_count(m_shared[i], m_main, i));
+        base_[i].exchange(raw_count(shared_[i], main_, i));
 }

@@ -87,11 +87,11 @@ private:
     void unmap_direct(void* p);
     bool injected_failure();
 
-    std::atomic<long long> m_shared[CounterCount];
-    std::atomic<long long> m_base[CounterCount];
-    HeapArena* m_main;
-    unsigned m_slot;
-    unsigned long long m_number;
+    std::atomic<long long> shared_[CounterCount];
+    std::atomic<long long> base_[CounterCount];
+    HeapArena* main_;
+    unsigned slot_;
+    unsigned long long number_;
     // Checked first on every allocation: one load that is almost always false.
     std::atomic<bool> failing_ {false};
     std::atomic<long long> fail_in_ {0};

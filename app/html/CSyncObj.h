@@ -12,17 +12,17 @@ class CSyncObj : public BerJob {
 public:
     CSyncObj(c_cefBrowser* browser, std::string daten, std::function<void(const std::string&)> antwort = {});
 
-    std::string& Daten() override { return m_daten; }
+    std::string& Daten() override { return daten_; }
     // Answers with the data text; nothing without an answer channel.
     void SendAnswer() override;
     bool ExecuteJSArg(const char* funktion, const char* text) override;
     std::thread::id Fenster() const override;
     // A new GUID text for every request.
-    const std::string& Id() const { return m_id; }
+    const std::string& Id() const { return id_; }
 
 private:
-    c_cefBrowser* m_browser;
-    std::string m_daten;
-    std::string m_id;
-    std::function<void(const std::string&)> m_antwort;
+    c_cefBrowser* browser_;
+    std::string daten_;
+    std::string id_;
+    std::function<void(const std::string&)> antwort_;
 };

@@ -5,35 +5,35 @@
 #include <future>
 #include <system_error>
 
-C_HtmlWnd::C_HtmlWnd(Berechnungsauftraege& auftraege) : m_auftraege(auftraege), m_queue(platform::ThreadQueue()) { }
+C_HtmlWnd::C_HtmlWnd(Berechnungsauftraege& auftraege) : auftraege_(auftraege), queue_(platform::ThreadQueue()) { }
 
 C_HtmlWnd::~C_HtmlWnd()
 {
-    const CSyncObj* laufend = m_auftraege.LaufenderAuftrag;
-    const bool eigenerLaeuft = laufend && m_eigene.count(laufend->Id());
+    const CSyncObj* laufend = auftraege_.LaufenderAuftrag;
+    const bool eigenerLaeuft = laufend && eigene_.count(laufend->Id());
     if (eigenerLaeuft) {
         BerechnungAbbrechen();
         LaufBeenden();
         // Its end message names a job that is about to go.
-        m_queue.Discard(kBerechnungFertig, reinterpret_cast<std::uintptr_t>(laufend));
-        m_queue.SetTimer(kStartTimer, kStartVerzug);
+        queue_.Discard(kBerechnungFertig, reinterpret_cast<std::uintptr_t>(laufend));
+        queue_.SetTimer(kStartTimer, kStartVerzug);
     }
-    for (const std::string& id : m_eigene)
-        m_auftraege.Auftraege.erase(id);
+    for (const std::string& id : eigene_)
+        auftraege_.Auftraege.erase(id);
 }
 
 void C_HtmlWnd::Berechnung(std::unique_ptr<CSyncObj> auftrag)
 {
     const std::string id = auftrag->Id();
-    m_eigene.insert(id);
-    m_auftraege.Auftraege[id] = std::move(auftrag);
-    m_queue.SetTimer(kStartTimer, kStartVerzug);
+    eigene_.insert(id);
+    auftraege_.Auftraege[id] = std::move(auftrag);
+    queue_.SetTimer(kStartTimer, kStartVerzug);
 }
 
 void C_HtmlWnd::BerechnungAbbrechen()
 {
-    if (m_auftraege.LaufenderAuftrag)
-        platform::PostThreadMessage(m_auftraege.Laufend.get_id(), kStopAnfrage, 0, 0);
+    if (auftraege_.LaufenderAuftrag)
+        platform::PostThreadMessage(auftraege_.Laufend.get_id(), kStopAnfrage, 0, 0);
 }
 
 bool C_HtmlWnd::Nachricht(const platform::Message& m)
@@ -51,11 +51,11 @@ bool C_HtmlWnd::Nachricht(const platform::Message& m)
 
 void C_HtmlWnd::OnTimer(unsigned id)
 {
-    m_queue.KillTimer(id);
-    if (id != kStartTimer || m_auftraege.LaufenderAuftrag || m_auftraege.Auftraege.empty())
+    queue_.KillTimer(id);
+    if (id != kStartTimer || auftraege_.LaufenderAuftrag || auftraege_.Auftraege.empty())
         return;
     // The lowest key, not the oldest job; it stays in the map while it runs.
-    Starten(*m_auftraege.Auftraege.begin()->second);
+    Starten(*auftraege_.Auftraege.begin()->second);
 }
 
 void C_HtmlWnd::Starten(CSyncObj& auftrag)
@@ -63,7 +63,7 @@ void C_HtmlWnd::Starten(CSyncObj& auftrag)
     std::promise<void> bereit;
     std::future<void> gestartet = bereit.get_future();
     try {
-        m_auftraege.Laufend = std::thread([&bereit, job = &auftrag] {
+        auftraege_.Laufend = std::thread([&bereit, job = &auftrag] {
             // The queue exists before anyone can post a stop request to it.
             platform::ThreadQueue();
             bereit.set_value();
@@ -73,24 +73,24 @@ void C_HtmlWnd::Starten(CSyncObj& auftrag)
         return;  // the job waits; the next Berechnung or 1064 tries again
     }
     gestartet.wait();
-    m_auftraege.LaufenderAuftrag = &auftrag;
+    auftraege_.LaufenderAuftrag = &auftrag;
 }
 
 void C_HtmlWnd::OnJobDone(const CSyncObj* auftrag)
 {
     // A late message of a job that is no longer running changes nothing.
-    if (auftrag != m_auftraege.LaufenderAuftrag)
+    if (auftrag != auftraege_.LaufenderAuftrag)
         return;
     LaufBeenden();
     const std::string id = auftrag->Id();
-    m_eigene.erase(id);
-    m_auftraege.Auftraege.erase(id);
-    m_queue.SetTimer(kStartTimer, kStartVerzug);
+    eigene_.erase(id);
+    auftraege_.Auftraege.erase(id);
+    queue_.SetTimer(kStartTimer, kStartVerzug);
 }
 
 void C_HtmlWnd::LaufBeenden()
 {
-    if (m_auftraege.Laufend.joinable())
-        m_auftraege.Laufend.join();
-    m_auftraege.LaufenderAuftrag = nullptr;
+    if (auftraege_.Laufend.joinable())
+        auftraege_.Laufend.join();
+    auftraege_.LaufenderAuftrag = nullptr;
 }

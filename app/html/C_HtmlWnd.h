@@ -53,8 +53,8 @@ private:
     void Starten(CSyncObj& auftrag);
     void LaufBeenden();
 
-    Berechnungsauftraege& m_auftraege;
-    platform::MessageQueue& m_queue;
+    Berechnungsauftraege& auftraege_;
+    platform::MessageQueue& queue_;
     // Ids of the jobs this window put into the map.
-    std::set<std::string> m_eigene;
+    std::set<std::string> eigene_;
 };

@@ -10,9 +10,9 @@
 
 class KonsolenBrowser : public c_cefBrowser {
 public:
-    explicit KonsolenBrowser(std::FILE* ziel) : m_ziel(ziel) { }
+    explicit KonsolenBrowser(std::FILE* ziel) : ziel_(ziel) { }
     bool ExecuteJSArg(const char* funktion, const char* text) override;
 
 private:
-    std::FILE* m_ziel;
+    std::FILE* ziel_;
 };

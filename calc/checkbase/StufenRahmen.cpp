@@ -1,7 +1,7 @@
 #include "calc/checkbase/StufenRahmen.h"
 
-#include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/BerBuffer.h"
+#include "calc/checkbase/Fehler.h"
 #include "kernel/console.h"
 #include "kernel/seh.h"
 
@@ -49,11 +49,11 @@ Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit)
     return text;
 }
 
-Stoppuhr::Stoppuhr() : m_start(Jetzt()) { }
+Stoppuhr::Stoppuhr() : start_(Jetzt()) { }
 
 void Stoppuhr::Zeile(const char* name)
 {
     const long long jetzt = Jetzt();
-    clog.putf("<%s Dauer=\"%.2f\"/>", name, static_cast<double>(jetzt - m_start) / 1e9);
-    m_start = jetzt;
+    clog.putf("<%s Dauer=\"%.2f\"/>", name, static_cast<double>(jetzt - start_) / 1e9);
+    start_ = jetzt;
 }

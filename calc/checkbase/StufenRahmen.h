@@ -19,5 +19,5 @@ public:
     void Zeile(const char* name);
 
 private:
-    long long m_start;
+    long long start_;
 };

@@ -37,22 +37,22 @@ std::string JsonText(const char* text)
     return out;
 }
 
-Fortschritt::Fortschritt(const char* stufe, BerJob* job, bool aktiv) : m_stufe(stufe), m_job(job), m_aktiv(aktiv && job)
+Fortschritt::Fortschritt(const char* stufe, BerJob* job, bool aktiv) : stufe_(stufe), job_(job), aktiv_(aktiv && job)
 {
-    if (m_aktiv)
-        Senden(m_job, Nachricht(m_stufe.c_str(), "Start"));
+    if (aktiv_)
+        Senden(job_, Nachricht(stufe_.c_str(), "Start"));
 }
 
 Fortschritt::~Fortschritt()
 {
-    if (m_aktiv)
-        Senden(m_job, Nachricht(m_stufe.c_str(), "Stop"));
+    if (aktiv_)
+        Senden(job_, Nachricht(stufe_.c_str(), "Stop"));
 }
 
 void Fortschritt::Melde(const char* art, const char* text)
 {
-    if (m_aktiv)
-        Senden(m_job, Nachricht(art, text));
+    if (aktiv_)
+        Senden(job_, Nachricht(art, text));
 }
 
 void FortschrittInfo(const char* text, BerJob* job)

@@ -16,9 +16,9 @@ public:
     void Melde(const char* art, const char* text);
 
 private:
-    std::string m_stufe;
-    BerJob* m_job;
-    bool m_aktiv;
+    std::string stufe_;
+    BerJob* job_;
+    bool aktiv_;
 };
 
 void FortschrittInfo(const char* text, BerJob* job);

@@ -9,12 +9,12 @@ int NamensListe::Id(const char* name)
     if (auto it = gefunden_.find(schluessel); it != gefunden_.end())
         return it->second;
     Ttext eintrag = Ttext(name) + "|";
-    const std::string_view text(m_text, m_text.Length());
+    const std::string_view text(text_, text_.Length());
     const std::size_t at = text.find(std::string_view(eintrag, eintrag.Length()));
     int id = static_cast<int>(at);
     if (at == std::string_view::npos) {
-        id = static_cast<int>(m_text.Length());
-        m_text.strcat(eintrag, eintrag.Length());
+        id = static_cast<int>(text_.Length());
+        text_.strcat(eintrag, eintrag.Length());
     }
     gefunden_.emplace(std::move(schluessel), id);
     return id;
@@ -22,10 +22,10 @@ int NamensListe::Id(const char* name)
 
 Ttext NamensListe::Name(int id) const
 {
-    const unsigned length = m_text.Length();
+    const unsigned length = text_.Length();
     if (id < 0 || static_cast<unsigned>(id) >= length)
         return Ttext();
-    const char* start = static_cast<const char*>(m_text) + id;
+    const char* start = static_cast<const char*>(text_) + id;
     const char* bar = static_cast<const char*>(std::memchr(start, '|', length - id));
     return Ttext(start, bar ? static_cast<unsigned>(bar - start) : length - id);
 }

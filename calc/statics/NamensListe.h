@@ -14,7 +14,7 @@ public:
     Ttext Name(int id) const;
 
 private:
-    Ttext m_text;
+    Ttext text_;
     // Ids found before: the text only grows at its end, so the first place
     // of a name in it never moves.
     std::unordered_map<std::string, int> gefunden_;
