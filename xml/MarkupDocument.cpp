@@ -106,6 +106,8 @@ void CMarkupSTL::CloseUnended(int32_t element)
     if (first == 0)
         return;
     // The children become following siblings; u is its parent's last child.
+    // Closing the outermost first moves each element once: its children
+    // are already siblings when the inner ones are closed.
     const int32_t last = Rec(first).previous;
     for (int32_t c = first; c != 0; c = Rec(c).next) {
         Record& child = Rec(c);
@@ -176,8 +178,8 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
             m.endTagLength = static_cast<int32_t>(node.length);
             if (k < stack.size()) {
                 const Open innermost = stack.back();
-                for (size_t j = stack.size(); j > k; --j)
-                    CloseUnended(stack[j - 1].element);
+                for (size_t j = k; j < stack.size(); ++j)
+                    CloseUnended(stack[j].element);
                 fail([&] {
                     return "End tag '" + std::string(endName) + "' at offset " + std::to_string(node.nameStart - 1) +
                         " does not match start tag '" + std::string(name(innermost)) + "' at offset " +
@@ -196,8 +198,8 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
         case NodeKind::End:
             if (!stack.empty()) {
                 const Open innermost = stack.back();
-                for (size_t j = stack.size(); j > 0; --j)
-                    CloseUnended(stack[j - 1].element);
+                for (const Open& open : stack)
+                    CloseUnended(open.element);
                 fail([&] {
                     return "Element '" + std::string(name(innermost)) + "' at offset " +
                         std::to_string(innermost.start) + " not ended";
@@ -231,13 +233,18 @@ int32_t CMarkupSTL::LastChild(int32_t i) const
     return first ? Rec(first).previous : 0;
 }
 
-int32_t CMarkupSTL::DocumentOrderNext(int32_t i, bool descend) const
+int32_t CMarkupSTL::DocumentOrderNext(int32_t i, bool descend, int32_t& base) const
 {
-    if (descend && Rec(i).firstChild)
+    if (descend && Rec(i).firstChild) {
+        base += Rec(i).start;
         return Rec(i).firstChild;
-    for (; i != 0; i = Rec(i).parent)
+    }
+    for (; i != 0; i = Rec(i).parent) {
         if (Rec(i).next)
             return Rec(i).next;
+        if (Rec(i).parent)
+            base -= Rec(Rec(i).parent).start;
+    }
     return 0;
 }
 

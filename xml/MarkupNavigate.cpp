@@ -109,14 +109,23 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
     bool documentOrder = false;
     size_t pos = 0;
     int32_t candidate;
+    // The start of the candidate's parent, kept in step with each move, so
+    // that a name is read without walking up all parents.
+    int32_t base = 0;
     if (path.substr(0, 2) == "//") {
         documentOrder = true;
         pos = 2;
-        candidate = current ? DocumentOrderNext(current, true) : root;
+        if (current) {
+            base = Start(Rec(current).parent);
+            candidate = DocumentOrderNext(current, true, base);
+        } else {
+            candidate = root;
+        }
     } else if (path.substr(0, 1) == "/") {
         pos = 1;
         candidate = root;
     } else {
+        base = Start(parent);
         candidate = current ? Rec(current).next : Rec(parent).firstChild;
     }
     // Without a step the first candidate is the answer: the same as "*".
@@ -125,7 +134,9 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
         pos = 0;
     while (candidate != 0) {
         const std::string_view step = steps.substr(pos);
-        const std::string_view name = step[0] == '*' ? std::string_view("*") : ElementName(candidate);
+        const std::string_view name = step[0] == '*'
+            ? std::string_view("*")
+            : mavrost::xml::NameToken(doc_, static_cast<size_t>(base + Rec(candidate).start) + 1);
         bool passed = StepMatches(name, step);
         int32_t found = candidate;
         size_t next = pos + name.size();
@@ -146,10 +157,11 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
             if (documentOrder)
                 return 0;
             pos = next + 1;
+            base += Rec(found).start;
             candidate = Rec(found).firstChild;
             continue;
         }
-        candidate = documentOrder ? DocumentOrderNext(candidate, true) : Rec(candidate).next;
+        candidate = documentOrder ? DocumentOrderNext(candidate, true, base) : Rec(candidate).next;
     }
     return 0;
 }

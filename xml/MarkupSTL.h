@@ -147,7 +147,8 @@ private:
     // The element's end, taking in the white space after it when a tag or
     // the end of the document follows that white space.
     size_t EndWithTrailingSpace(int32_t i) const;
-    int32_t DocumentOrderNext(int32_t i, bool descend) const;
+    // base: the start of i's parent, kept as the start of the answer's parent.
+    int32_t DocumentOrderNext(int32_t i, bool descend, int32_t& base) const;
     bool IsUtf8() const { return (docFlags_ & (DocUtf16LE | DocUtf8Bom)) != 0; }
     std::string Decode(std::string_view text) const;
 

@@ -197,3 +197,64 @@ TEST(NavigateNames, ByteForByteAndCaseSensitive)
 }
 
 }  // namespace
+
+namespace {
+
+std::string Repeat(const std::string& part, int n)
+{
+    std::string text;
+    text.reserve(part.size() * n);
+    for (int i = 0; i < n; ++i)
+        text += part;
+    return text;
+}
+
+}  // namespace
+
+// 100 000 levels: a document-wide search and a step down from the deepest
+// element find what is there (a search that walks up every parent for each
+// element takes minutes here).
+TEST(LargeDocuments, DeepIsSearchedToItsBottom)
+{
+    constexpr int depth = 100000;
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocumentString(Repeat("<a>", depth) + "<b Nr='7'>tief</b>" + Repeat("</a>", depth)));
+    ASSERT_TRUE(doc.FindElement("//b"));
+    EXPECT_EQ(doc.GetAttribute("Nr"), "7");
+    EXPECT_EQ(doc.GetElementData(), "tief");
+    EXPECT_FALSE(doc.FindElement("//b"));
+    doc.ResetPosition();
+    EXPECT_FALSE(doc.FindElement("//c"));
+}
+
+// 100 000 start tags without end: each becomes an unended element and a
+// sibling of the next, all under the element that is ended, in document
+// order (closing them one by one from the inside moves each again and again).
+TEST(LargeDocuments, UnclosedTagsBecomeSiblingsInOrder)
+{
+    constexpr int count = 100000;
+    std::string text = "<r>";
+    for (int i = 0; i < count; ++i)
+        text += "<a n='" + std::to_string(i) + "'>";
+    text += "<b/></r>";
+    CMarkupSTL doc;
+    EXPECT_FALSE(doc.SetDocumentString(text));
+    EXPECT_EQ(doc.GetError(),
+              "End tag 'r' at offset " + std::to_string(text.size() - 3) + " does not match start tag 'a' at offset " +
+                  std::to_string(text.size() - 21));
+    ASSERT_TRUE(doc.FindElement("/r"));
+    doc.IntoElement();
+    int seen = 0;
+    while (doc.FindElement("a")) {
+        ASSERT_EQ(doc.GetAttribute("n"), std::to_string(seen));
+        ++seen;
+    }
+    EXPECT_EQ(seen, count);
+    EXPECT_TRUE(doc.FindElement("//b"));
+
+    CMarkupSTL open;
+    EXPECT_FALSE(open.SetDocumentString("<r>" + Repeat("<a>", count)));
+    EXPECT_EQ(open.GetError(), "Root element has sibling");
+    open.FindElement("/r");
+    EXPECT_TRUE(open.FindElement("//a"));
+}

@@ -1,5 +1,6 @@
 // Parsing a 5 MB component document with 100 000 elements, against
-// pugixml and libxml2 on the same text, and writing 10 000 result rows into it.
+// pugixml and libxml2 on the same text, and writing 10 000 result rows into
+// it; a deep and an unclosed document parsed and searched from end to end.
 #include "kernel/tests/bench_vergleich.h"
 #include "xml/MarkupSTL.h"
 
@@ -122,5 +123,26 @@ void AddResultElements(benchmark::State& state)
     });
 }
 BENCHMARK(AddResultElements)->Unit(benchmark::kMillisecond);
+
+// A component nested n levels deep, and n start tags that are never ended:
+// parsed and searched for the one element at the bottom.
+void BadShape(benchmark::State& state, bool closed)
+{
+    const auto n = static_cast<size_t>(state.range(0));
+    std::string text = "<mavrost>";
+    for (size_t i = 0; i < n; ++i)
+        text += "<Bauteil>";
+    text += "<Ausnutzung>0,5</Ausnutzung>";
+    for (size_t i = 0; closed && i < n; ++i)
+        text += "</Bauteil>";
+    text += "</mavrost>";
+    CMarkupSTL doc;
+    for (auto _ : state) {
+        doc.SetDocumentString(text);
+        benchmark::DoNotOptimize(doc.FindElement("//Ausnutzung"));
+    }
+}
+BENCHMARK_CAPTURE(BadShape, deep, true)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BadShape, unclosed, false)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
