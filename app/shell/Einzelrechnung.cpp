@@ -1,23 +1,23 @@
 #include "app/shell/Einzelrechnung.h"
 
-#include "app/html/C_HtmlWnd.h"
+#include "app/html/CSyncObj.h"
+#include "calc/pipeline/Berechnungsablauf.h"
+#include "platform/MessageQueue.h"
 #include "xml/XMLParser.h"
 
-#include <chrono>
-#include <memory>
 #include <thread>
 
 std::string Einzelrechnung(const std::string& jobText, c_cefBrowser& browser)
 {
     browser.Fenster = std::this_thread::get_id();
-    Berechnungsauftraege auftraege;
-    C_HtmlWnd fenster(auftraege);
     std::string antwort;
-    fenster.Berechnung(std::make_unique<CSyncObj>(&browser, jobText, [&](const std::string& a) { antwort = a; }));
-    platform::Message m;
-    while (!auftraege.Auftraege.empty())
-        if (platform::ThreadQueue().Wait(m, std::chrono::seconds(1)))
-            fenster.Nachricht(m);
+    CSyncObj auftrag(&browser, jobText, [&](const std::string& a) { antwort = a; });
+    std::thread([&auftrag] {
+        platform::ThreadQueue();
+        BerechnungsThread(&auftrag);
+    }).join();
+    // The end message is meant for a component window; none waits here.
+    platform::ThreadQueue().Discard(kBerechnungFertig, reinterpret_cast<std::uintptr_t>(&auftrag));
     return antwort;
 }
 

@@ -1,5 +1,5 @@
-// One calculation job run through a component window's calculation queue,
-// with the window's message loop until the job is done.
+// One calculation job of the command line: the job's thread procedure runs
+// on a worker thread of its own, with no queue or start timer to wait for.
 #pragma once
 
 #include <string>
