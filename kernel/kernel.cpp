@@ -262,18 +262,26 @@ bool PsxKernel::CanLoad(const Ttext& file)
 
 namespace {
 constexpr int kCaughtSignal = static_cast<int>(0xE0010006);
-constexpr int kInterruptExit = 130;
+// A signal ends the process with 128 + its number, as a shell reports it.
+constexpr int kSignalExitBase = 128;
 
-// The report of an interrupt is made at start-up: the handler may only
-// write it and end the process.
-char interrupt_report[512];
-std::size_t interrupt_length = 0;
+// The reports of an interrupt or a termination request are made at
+// start-up: the handler may only write one and end the process.
+struct SignalReport {
+    int signal;
+    char text[512];
+    std::size_t length;
+};
+SignalReport signal_reports[] = {{SIGINT, {}, 0}, {SIGTERM, {}, 0}};
 
-void on_interrupt(int)
+void on_interrupt(int signal)
 {
-    ssize_t written = write(STDERR_FILENO, interrupt_report, interrupt_length);
-    (void)written;
-    _exit(kInterruptExit);
+    for (const SignalReport& report : signal_reports)
+        if (report.signal == signal) {
+            ssize_t written = write(STDERR_FILENO, report.text, report.length);
+            (void)written;
+        }
+    _exit(kSignalExitBase + signal);
 }
 
 unsigned report_into(Tstream& out, int code, ...)
@@ -288,17 +296,19 @@ unsigned report_into(Tstream& out, int code, ...)
 struct InterruptHandler {
     InterruptHandler()
     {
-        Ttext line("");
-        {
-            Ttoken writer(line);
-            report_into(writer, kCaughtSignal, SIGINT);
+        for (SignalReport& report : signal_reports) {
+            Ttext line("");
+            {
+                Ttoken writer(line);
+                report_into(writer, kCaughtSignal, report.signal);
+            }
+            report.length = line.Length() < sizeof report.text ? line.Length() : sizeof report.text;
+            std::memcpy(report.text, static_cast<const char*>(line), report.length);
+            struct sigaction action { };
+            action.sa_handler = &on_interrupt;
+            sigemptyset(&action.sa_mask);
+            sigaction(report.signal, &action, nullptr);
         }
-        interrupt_length = line.Length() < sizeof interrupt_report ? line.Length() : sizeof interrupt_report;
-        std::memcpy(interrupt_report, static_cast<const char*>(line), interrupt_length);
-        struct sigaction action { };
-        action.sa_handler = &on_interrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
     }
 };
 

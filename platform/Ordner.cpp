@@ -1,9 +1,12 @@
 #include "platform/Ordner.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -11,11 +14,41 @@ namespace platform {
 
 namespace {
 
+    // Other users must not read the log or the statics' work files.
+    void NurEigentuemer(const std::filesystem::path& p)
+    {
+        std::error_code ec;
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    }
+
     std::filesystem::path Angelegt(const std::filesystem::path& p)
     {
         std::error_code ec;
-        std::filesystem::create_directories(p, ec);
+        if (std::filesystem::create_directories(p, ec))
+            NurEigentuemer(p);
         return std::filesystem::is_directory(p, ec) ? p : std::filesystem::path();
+    }
+
+    constexpr const char* kTempPraefix = "mavrost-";
+
+    // A process that ended by a signal could not remove its folder: the
+    // next start removes the folders of processes that no longer run.
+    void VerwaisteEntfernen(const std::filesystem::path& basis)
+    {
+        std::error_code ec;
+        const std::string praefix = kTempPraefix;
+        for (std::filesystem::directory_iterator it(basis, ec), ende; !ec && it != ende; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (name.compare(0, praefix.size(), praefix) != 0 ||
+                it->symlink_status(ec).type() != std::filesystem::file_type::directory)
+                continue;
+            const long pid = std::strtol(name.c_str() + praefix.size(), nullptr, 10);
+            struct stat info { };
+            if (pid <= 0 || ::lstat(it->path().c_str(), &info) != 0 || info.st_uid != ::getuid())
+                continue;
+            if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+                std::filesystem::remove_all(it->path(), ec);
+        }
     }
 
 }  // namespace
@@ -45,12 +78,16 @@ std::string ProzessTempOrdner()
     if (tempOrdner.empty()) {
         std::error_code ec;
         const std::filesystem::path basis = std::filesystem::temp_directory_path(ec);
+        if (!basis.empty())
+            VerwaisteEntfernen(basis);
         std::random_device zufall;
         for (int versuch = 0; versuch < 16 && tempOrdner.empty() && !basis.empty(); ++versuch) {
             const std::filesystem::path p =
-                basis / ("mavrost-" + std::to_string(::getpid()) + "-" + std::to_string(zufall()));
-            if (std::filesystem::create_directory(p, ec))
+                basis / (kTempPraefix + std::to_string(::getpid()) + "-" + std::to_string(zufall()));
+            if (std::filesystem::create_directory(p, ec)) {
+                NurEigentuemer(p);
                 tempOrdner = p;
+            }
         }
     }
     return tempOrdner.empty() ? std::string() : tempOrdner.string() + "/";

@@ -337,9 +337,10 @@ TEST(Frame, ThreadObjectsAreMadeOnFirstUseAndReleasedAtThreadEnd)
     EXPECT_EQ(w.attached, 1);
 }
 
-TEST(Frame, InterruptEndsTheProcessWithItsReport)
+TEST(Frame, InterruptAndTerminationEndTheProcessWithTheirReport)
 {
     EXPECT_EXIT(raise(SIGINT), testing::ExitedWithCode(130), "Stc\\(E#006\\): .*#2");
+    EXPECT_EXIT(raise(SIGTERM), testing::ExitedWithCode(143), "Stc\\(E#006\\): .*#15");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The state and temporary folders and where they are found.
+// The state and temporary folders, where they are found and their rights.
 #include "platform/Ordner.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,4 +86,59 @@ TEST(Ordner, RemovedProcessTempFolderTakesItsFilesAndIsMadeAnew)
     EXPECT_NE(b, a);
     EXPECT_TRUE(std::filesystem::is_directory(b));
     platform::ProzessTempOrdnerEntfernen();
+}
+
+namespace {
+
+std::filesystem::perms Rechte(const std::filesystem::path& p)
+{
+    return std::filesystem::status(p).permissions() & std::filesystem::perms::all;
+}
+
+// The number of a process that has ended.
+pid_t BeendeterProzess()
+{
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(0);
+    waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+}  // namespace
+
+TEST(Ordner, FoldersAreTheOwnersAlone)
+{
+    const auto basis = std::filesystem::temp_directory_path() / "mavrost-rechte-test";
+    std::filesystem::remove_all(basis);
+    std::filesystem::create_directory(basis);
+    Umgebung state("XDG_STATE_HOME", (basis / "state").c_str());
+    Umgebung tmp("TMPDIR", basis.c_str());
+    platform::ProzessTempOrdnerEntfernen();
+    EXPECT_EQ(Rechte(platform::ZustandsOrdner()), std::filesystem::perms::owner_all);
+    EXPECT_EQ(Rechte(platform::ProzessTempOrdner()), std::filesystem::perms::owner_all);
+    platform::ProzessTempOrdnerEntfernen();
+    std::filesystem::remove_all(basis);
+}
+
+// A folder left by a process that ended by a signal goes at the next start;
+// those of running processes and other names stay.
+TEST(Ordner, FoldersOfEndedProcessesAreRemovedAtStart)
+{
+    const auto basis = std::filesystem::temp_directory_path() / "mavrost-verwaist-test";
+    std::filesystem::remove_all(basis);
+    std::filesystem::create_directory(basis);
+    Umgebung tmp("TMPDIR", basis.c_str());
+    const auto verwaist = basis / ("mavrost-" + std::to_string(BeendeterProzess()) + "-1");
+    const auto laufend = basis / ("mavrost-" + std::to_string(getppid()) + "-1");
+    const auto fremd = basis / "mavrost-ordner";
+    for (const auto& p : {verwaist, laufend, fremd})
+        std::filesystem::create_directories(p / "statik");
+    platform::ProzessTempOrdnerEntfernen();
+    platform::ProzessTempOrdner();
+    EXPECT_FALSE(std::filesystem::exists(verwaist));
+    EXPECT_TRUE(std::filesystem::exists(laufend));
+    EXPECT_TRUE(std::filesystem::exists(fremd));
+    platform::ProzessTempOrdnerEntfernen();
+    std::filesystem::remove_all(basis);
 }
