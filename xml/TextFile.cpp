@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,7 +172,17 @@ bool WriteTextFile(const char* fileName, std::string_view text, std::string& rep
         bytes.append(text);
         report = std::string(bom ? "UTF-8 BOM + " : "") + std::to_string(text.size()) + " bytes";
     }
-    const std::string target = fileName;
+    // Through a symbolic link the link stays and its target is written.
+    std::string target = fileName;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        const std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
+        if (ec) {
+            report = ec.message();
+            return false;
+        }
+        target = real.string();
+    }
     std::string temporary;
     const int fd = OpenTemporary(target, temporary);
     if (fd < 0) {

@@ -17,7 +17,9 @@ std::vector<uint16_t> Utf8ToUtf16(std::string_view text);
 // flags: in/out, CMarkupSTL::DocUtf16LE or DocUtf8Bom after a read.
 bool ReadTextFile(const char* fileName, std::string& text, std::string& report, int& flags);
 // Writes a temporary file beside the target and renames it over the old
-// one, so a failed write never destroys the file that was there.
+// one, so a failed write never destroys the file that was there; a
+// symbolic link keeps pointing to the file written. The report is the
+// reason of a failure.
 bool WriteTextFile(const char* fileName, std::string_view text, std::string& report, int flags);
 
 }  // namespace mavrost::xml

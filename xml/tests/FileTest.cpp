@@ -133,6 +133,28 @@ TEST_F(Files, SaveReplacesAndLeavesNoTemporary)
     EXPECT_EQ(doc.GetError(), std::strerror(ENOENT));
 }
 
+// A link, relative or absolute, keeps pointing to the file, which gets the
+// new text; the temporary file was made beside the target, not the link.
+TEST_F(Files, SaveThroughASymbolicLinkWritesItsTarget)
+{
+    fs::create_directory(folder / "real");
+    Write("real/doc.xml", "<old/>");
+    fs::create_symlink("real/doc.xml", folder / "relative.xml");
+    fs::create_symlink(folder / "real" / "doc.xml", folder / "absolute.xml");
+    const struct {
+        const char* link;
+        const char* text;
+    } cases[] = {{"relative.xml", "<rel/>"}, {"absolute.xml", "<abs/>"}};
+    for (const auto& [link, text] : cases) {
+        CMarkupSTL doc;
+        doc.SetDocument(text);
+        ASSERT_TRUE(doc.Save(Path(link).c_str())) << link;
+        EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+        EXPECT_EQ(Read("real/doc.xml"), doc.GetDocument()) << link;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), fs::directory_iterator()), 1);
+}
+
 TEST(Utf, ConversionEdges)
 {
     using mavrost::xml::Utf16ToUtf8;
