@@ -4,40 +4,77 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/Programmstart.h"
+#include "xml/TextFile.h"
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
+
+namespace {
+
+constexpr const char* kAufruf = "usage: mavrost-run JOB.xml [RESULT.xml]\n"
+                                "Runs the calculation job JOB.xml and writes the result document to RESULT.xml,\n"
+                                "or to standard output in UTF-8 without it. Progress goes to standard error.\n"
+                                "Exit status: 0 result without Fehler, 1 result with a Fehler, 2 files or\n"
+                                "arguments unusable.\n";
+
+// The documents' declaration names ISO-8859-1; printed in UTF-8 it must say so.
+std::string AlsUtf8Dokument(const std::string& ergebnis)
+{
+    std::string text = Latin1NachUtf8(ergebnis);
+    const std::string alt = "encoding=\"ISO-8859-1\"";
+    if (text.compare(0, 5, "<?xml") == 0) {
+        const std::size_t ende = text.find("?>");
+        const std::size_t at = text.find(alt);
+        if (at != std::string::npos && at < ende)
+            text.replace(at, alt.size(), "encoding=\"UTF-8\"");
+    }
+    return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kAufruf, stdout);
+        return 0;
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: mavrost-run JOB.xml [RESULT.xml]\n");
+        std::fputs(kAufruf, stderr);
+        return 2;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(argv[1], ec)) {
+        std::fprintf(stderr, "mavrost-run: %s is a directory, not a job file\n", argv[1]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
+    std::ostringstream job;
+    if (!in || !(job << in.rdbuf())) {
         std::fprintf(stderr, "mavrost-run: cannot read %s\n", argv[1]);
         return 2;
     }
-    std::ostringstream job;
-    job << in.rdbuf();
 
     ProgrammStart();
     KonsolenBrowser browser(stderr);
     const std::string ergebnis = Einzelrechnung(job.str(), browser);
 
     if (argc == 3) {
-        std::ofstream out(argv[2], std::ios::binary);
-        out << ergebnis;
-        if (!out) {
-            std::fprintf(stderr, "mavrost-run: cannot write %s\n", argv[2]);
+        std::string grund;
+        if (!mavrost::xml::WriteTextFile(argv[2], ergebnis, grund, 0)) {
+            std::fprintf(stderr, "mavrost-run: cannot write %s: %s\n", argv[2], grund.c_str());
             return 2;
         }
     } else {
-        std::cout << Latin1NachUtf8(ergebnis) << "\n";
+        std::cout << AlsUtf8Dokument(ergebnis) << "\n";
+        if (!std::cout.flush()) {
+            std::fprintf(stderr, "mavrost-run: cannot write the result to standard output\n");
+            return 2;
+        }
     }
     return HatFehler(ergebnis) ? 1 : 0;
 }
