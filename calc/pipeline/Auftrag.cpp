@@ -1,26 +1,36 @@
 #include "calc/pipeline/Auftrag.h"
 
+#include "calc/checkbase/Fehler.h"
 #include "xml/XMLParser.h"
 
 namespace {
 
 constexpr const char* kDeklaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>";
 
-void Dokument(XMLParser& job, const char* pfad, XMLParser& ziel)
+// The one element of that name under the root as a document of its own;
+// a Fehler when it is there twice, or missing where fehlt is given.
+std::string Dokument(XMLParser& job, const std::string& name, const char* fehlt, const char* doppelt, XMLParser& ziel)
 {
-    if (!job.FindElement(pfad))
-        return;
+    job.RewindToStart();
+    if (!job.FindElement(("/mavrost/" + name).c_str()))
+        return fehlt ? FehlerElement(fehlt) : std::string();
+    const std::string inhalt = job.GetContent();
+    if (job.FindElement(name.c_str()))
+        return FehlerElement(doppelt);
     ziel.SetDocument(kDeklaration);
-    ziel.AddSubDocument(job.GetContent().c_str());
+    ziel.AddSubDocument(inhalt.c_str());
+    return {};
 }
 
 }  // namespace
 
-void SplitJobXml(const char* jobText, XMLParser& eingabe, XMLParser& ablauf)
+std::string SplitJobXml(const char* jobText, XMLParser& eingabe, XMLParser& ablauf)
 {
     XMLParser job;
     if (!job.SetDocument(jobText))
-        return;
-    Dokument(job, "/mavrost/Ablauf", ablauf);
-    Dokument(job, "/mavrost/Eingabe", eingabe);
+        return FehlerElement("Der Berechnungsauftrag ist kein wohlgeformtes XML: " + job.GetError() + ".");
+    // A missing input is the run's own Fehler, as for an input that is no document.
+    return Dokument(job, "Ablauf", "Der Berechnungsauftrag enthält keinen Ablauf.",
+                    "Der Berechnungsauftrag enthält mehr als einen Ablauf.", ablauf) +
+        Dokument(job, "Eingabe", nullptr, "Der Berechnungsauftrag enthält mehr als eine Eingabe.", eingabe);
 }

@@ -6,6 +6,7 @@
 class XMLParser;
 
 // The content of /mavrost/Ablauf becomes the run-control document, that of
-// /mavrost/Eingabe the input document; a missing element leaves its
-// document empty, and a job text that does not parse leaves both empty.
-void SplitJobXml(const char* jobText, XMLParser& eingabe, XMLParser& ablauf);
+// /mavrost/Eingabe the input document; a missing or doubled element leaves
+// its document empty, and a job text that does not parse leaves both
+// empty. The answer holds a Fehler element for each of these faults.
+std::string SplitJobXml(const char* jobText, XMLParser& eingabe, XMLParser& ablauf);

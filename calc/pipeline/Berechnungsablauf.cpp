@@ -1,15 +1,15 @@
 #include "calc/pipeline/Berechnungsablauf.h"
 
-#include "calc/completion/Ergaenzungen.h"
-#include "calc/pipeline/Abbruchregel.h"
-#include "calc/checkbase/Fehler.h"
-#include "calc/pipeline/Auftrag.h"
 #include "calc/checkbase/Ausnutzung.h"
 #include "calc/checkbase/BerBuffer.h"
+#include "calc/checkbase/Fehler.h"
+#include "calc/checkbase/StufenRahmen.h"
+#include "calc/completion/Ergaenzungen.h"
+#include "calc/pipeline/Abbruchregel.h"
+#include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Fortschritt.h"
 #include "calc/pipeline/Stufen.h"
-#include "calc/checkbase/StufenRahmen.h"
 #include "calc/punching/DstDaten.h"
 #include "kernel/console.h"
 #include "kernel/heap.h"
@@ -32,8 +32,9 @@ struct ClogLoesen {
 
 class Durchgang {
 public:
-    Durchgang(XMLParser& ablauf, ArbeitsXML& basis, BerJob* job, std::vector<double>& verlauf)
-        : ablauf_(ablauf), basis_(basis), job_(job), verlauf_(verlauf)
+    Durchgang(XMLParser& ablauf, ArbeitsXML& basis, BerJob* job, std::vector<double>& verlauf,
+              const std::string& auftragsFehler)
+        : ablauf_(ablauf), basis_(basis), job_(job), verlauf_(verlauf), auftragsFehler_(auftragsFehler)
     {
     }
 
@@ -58,6 +59,7 @@ private:
     ArbeitsXML& basis_;
     BerJob* job_;
     std::vector<double>& verlauf_;
+    const std::string& auftragsFehler_;
     std::string text_;
 };
 
@@ -71,6 +73,8 @@ void Durchgang::NamedFunction(ArbeitsXML& pass)
             ErzeugeGrafikPlattendurchbruch(pass, ablauf_);
         else if (name == "Dst_BewVerlegung")
             DstDaten().BewVerlegung(pass, ablauf_);
+        else
+            cout << FehlerElement("Unbekannte Funktion '" + name + "'.").c_str();
     }));
 }
 
@@ -123,7 +127,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
     // text again, without the parse.
     pass = basis_;
     pass.RewindToStart();
-    text_.clear();
+    text_ = auftragsFehler_;
     if (eingabeFehlt)
         Dazu(FehlerElement("Der Berechnungsauftrag enthält keine gültige Eingabe."));
     const bool mitJob = job_ != nullptr;
@@ -185,7 +189,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
 
 }  // namespace
 
-void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job)
+void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler)
 {
     BerBuffer log;
     {
@@ -202,7 +206,7 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job)
         else
             basis.SetDocument(eingabe);
         std::vector<double> verlauf;
-        Durchgang durchgang(ablauf, basis, job, verlauf);
+        Durchgang durchgang(ablauf, basis, job, verlauf, auftragsFehler);
         int nummer = 0;
         do
             durchgang.Ausfuehren(pass, ++nummer, eingabeFehlt);
@@ -229,8 +233,8 @@ int BerechnungsThread(BerJob* job)
     XMLParser ablauf;
     std::string antwort;
     try {
-        SplitJobXml(job->Daten().c_str(), eingabe, ablauf);
-        Berechnungsablauf(ablauf, eingabe, job);
+        const std::string auftragsFehler = SplitJobXml(job->Daten().c_str(), eingabe, ablauf);
+        Berechnungsablauf(ablauf, eingabe, job, auftragsFehler);
         antwort = eingabe.GetDocument();
     } catch (...) {
         // The stages catch their own failures; this is the last line so a

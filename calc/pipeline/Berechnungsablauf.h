@@ -2,6 +2,8 @@
 // error gate, the stop rule, the stop request and the run log.
 #pragma once
 
+#include <string>
+
 class XMLParser;
 class BerJob;
 
@@ -13,8 +15,9 @@ inline constexpr unsigned kBerechnungFertig = 1064;
 inline constexpr int kMaxDurchgaenge = 100;
 
 // On return eingabe holds the result document with the run log under
-// /mavrost/Log. Without a job no progress messages are sent.
-void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job);
+// /mavrost/Log. Without a job no progress messages are sent. auftragsFehler:
+// the Fehler elements of the job itself, reported by every pass.
+void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler = {});
 
 // The worker thread's procedure: runs the job, answers it and posts 1064
 // to the job's window; never lets a failure out.

@@ -28,6 +28,7 @@ std::string StufenFehler(int code)
 Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& info)
 {
     Ttext text;
+    const std::string norm = ablauf.GetAttribute("NachweisNorm");
     Ttext fehler = StufeAusfuehren(StufenFehler, [&] {
         ablauf.IntoElement();
         struct Hinaus {
@@ -36,6 +37,8 @@ Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& inf
         } hinaus {ablauf};
         if (std::unique_ptr<BerWahl> wahl = BerWahlCreate(ablauf))
             text = wahl->Wahl(ablauf, pass, basis, info);
+        else
+            cout << FehlerElement("Unbekannte Nachweisnorm '" + norm + "' der Wahldaten.").c_str();
     });
     text.strcat(fehler, fehler.Length());
     return text;

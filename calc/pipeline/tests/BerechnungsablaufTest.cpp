@@ -129,7 +129,7 @@ TEST_F(Ablauf, NamedFunctionsAndUnknownNames)
 {
     Job job;
     XMLParser andere = Rechne(job, Auftrag("<Funktion Name='Unbekannt'/><Funktion Name='Dst_BewVerlegung'/>", ""));
-    EXPECT_TRUE(Status(andere).empty());
+    EXPECT_EQ(Status(andere), (std::vector<std::string> {"Unbekannte Funktion 'Unbekannt'."}));
     XMLParser dst = Rechne(job, Auftrag("<Funktion Name='Dst_BewVerlegung'/>", ""));
     EXPECT_EQ(Status(dst).size(), 1u);
 }
@@ -160,4 +160,38 @@ TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)
     XMLParser antwort;
     antwort.SetDocument(norm.daten.c_str());
     EXPECT_EQ(Status(antwort), (std::vector<std::string> {"Unbekannte Nachweisnorm 'X'Y'."}));
+}
+
+// A job that asks for something unknown, or is not one job, says so
+// instead of coming back as an empty success.
+TEST_F(Ablauf, RunControlFaultsAreNamed)
+{
+    const struct {
+        std::string job;
+        std::vector<std::string> fehler;
+    } faelle[] = {
+        {Auftrag("<Funktion Name='Zauber'/>", ""), {"Unbekannte Funktion 'Zauber'."}},
+        {Auftrag("<Funktion/>", ""), {"Unbekannte Funktion ''."}},
+        {Auftrag("<Wahldaten NachweisNorm='EC99'/>", ""), {"Unbekannte Nachweisnorm 'EC99' der Wahldaten."}},
+        {Auftrag("<Wahldaten/>", ""), {"Unbekannte Nachweisnorm '' der Wahldaten."}},
+        {"<mavrost><Eingabe><mavrost/></Eingabe></mavrost>", {"Der Berechnungsauftrag enthält keinen Ablauf."}},
+        {"<mavrost><Ablauf><mavrost/></Ablauf><Eingabe><mavrost/></Eingabe><Eingabe><mavrost/></Eingabe></mavrost>",
+         {"Der Berechnungsauftrag enthält mehr als eine Eingabe.",
+          "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
+        {"<mavrost><Ablauf><mavrost/></Ablauf><Ablauf><mavrost/></Ablauf><Eingabe><mavrost/></Eingabe></mavrost>",
+         {"Der Berechnungsauftrag enthält mehr als einen Ablauf."}},
+        {"<mavrost></Ablauf></mavrost>",
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: No start tag for end tag 'Ablauf' at offset 9.",
+          "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
+    };
+    for (const auto& f : faelle) {
+        Job job;
+        job.daten = f.job;
+        BerechnungsThread(&job);
+        XMLParser ergebnis;
+        ASSERT_TRUE(ergebnis.SetDocument(job.daten.c_str())) << f.job;
+        EXPECT_EQ(Status(ergebnis), f.fehler) << f.job;
+    }
+    platform::Message m;
+    while (platform::PeekMessage(m)) { }
 }
