@@ -218,6 +218,36 @@ int TextToInt(std::string_view text)
     return ec == std::errc() ? value : 0;
 }
 
+std::optional<double> DocumentNumber(std::string_view text)
+{
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && mavrost::xml::IsCSpace(text[b]))
+        ++b;
+    while (e > b && mavrost::xml::IsCSpace(text[e - 1]))
+        --e;
+    std::string number(text.substr(b, e - b));
+    const bool plus = !number.empty() && number[0] == '+';
+    if (plus)
+        number.erase(0, 1);
+    const size_t comma = number.find(',');
+    if (comma != std::string::npos)
+        number[comma] = '.';
+    // from_chars alone would take "nan", "inf" and "1e" as numbers.
+    size_t i = !plus && !number.empty() && number[0] == '-' ? 1 : 0;
+    size_t digits = 0;
+    for (; i < number.size() && (mavrost::xml::IsDigit(number[i]) || number[i] == '.'); ++i)
+        digits += number[i] != '.';
+    if (digits == 0)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, ec] =
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+    if (ec != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value;
+}
+
 double TextToDouble(const std::string& text)
 {
     std::string number = text;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ std::string EncodeEntities(std::string_view text, int flags);
 double TextToNumber(std::string_view text);
 // The leading integer of the text the same way; 0 without one or out of range.
 int TextToInt(std::string_view text);
+// The one reader of a number that a document states: white space around
+// it, a sign, digits with one decimal point or comma ("1,5" is 1.5), an
+// exponent. Nothing when the text is anything else: empty, "nan", "inf",
+// "0x10", a number followed by other text.
+std::optional<double> DocumentNumber(std::string_view text);
 // The first "," reads as ".", so "2,5" is 2.5; a text without a number is 0.
 double TextToDouble(const std::string& text);
 // Whether the leading integer of the text is not 0.

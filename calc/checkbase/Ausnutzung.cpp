@@ -4,8 +4,29 @@
 #include "xml/XMLParser.h"
 
 #include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 namespace {
+
+// A value that is no number must not count as 0: that would end a search
+// as satisfied.
+double Wert(XMLParser& doc)
+{
+    const std::string text = doc.GetElementData();
+    if (const std::optional<double> wert = DocumentNumber(text))
+        return *wert;
+    doc.SavePosition("tmpWert");
+    std::string tabelle;
+    if (doc.OutOfElement()) {
+        tabelle = doc.GetAttribute("Name");
+        if (tabelle.empty())
+            tabelle = doc.GetTagName();
+    }
+    doc.RestorePosition("tmpWert");
+    throw std::invalid_argument("Die Ausnutzung '" + text + "' der Tabelle '" + tabelle + "' ist keine Zahl.");
+}
 
 // Visits every counted utilisation value in document order.
 template <class Visit> void AusnutzungenBesuchen(XMLParser& doc, const char* teilnachweis, Visit visit)
@@ -30,7 +51,7 @@ template <class Visit> void AusnutzungenBesuchen(XMLParser& doc, const char* tei
         }
         doc.RestorePosition("tmp");
         if (zaehlt)
-            visit(doc, TextToNumber(doc.GetElementData()));
+            visit(doc, Wert(doc));
     }
     doc.RestorePosition("tmpMaxAusnutzung");
 }

@@ -1,5 +1,6 @@
 // Utilisation measures over the Ausnutzung elements of a pass document.
-// The partial-check name "alle" takes every partial check.
+// The partial-check name "alle" takes every partial check. A value that is
+// not a number throws std::invalid_argument naming its table.
 #pragma once
 
 class XMLParser;

@@ -158,7 +158,8 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
     if (Hat("/mavrost/Analyse")) {
         Fortschritt f("Analyse", job_, mitJob);
         Dazu(RunAnalyse(ablauf_, pass));
-        const double m = Mass(pass);
+        double m = 0;
+        Dazu(StufeAusfuehren(StufenFehler, [&] { m = Mass(pass); }));
         if (m != kNichtBerechenbar)
             verlauf_.push_back(m);
         Ttext wert;

@@ -52,10 +52,10 @@ void DefinitionFromXML(CMarkupSTL& doc, BewDefinition& d)
     d.Name = doc.GetAttribute("Name").c_str();
     doc.IntoElement();
     // Each value is looked up on its own, so the order of the children does not matter.
-    d.As = Kind(doc, "As") ? TextToNumber(doc.GetElementData()) : 0;
-    d.ds = Kind(doc, "ds") ? TextToNumber(doc.GetElementData()) : 0;
-    d.Gewicht = Kind(doc, "Gewicht") ? TextToNumber(doc.GetElementData()) : 0;
-    d.Lagerlaenge = Kind(doc, "Lagerlänge") ? TextToNumber(doc.GetElementData()) : 0;
+    d.As = Kind(doc, "As") ? TextToDouble(doc.GetElementData()) : 0;
+    d.ds = Kind(doc, "ds") ? TextToDouble(doc.GetElementData()) : 0;
+    d.Gewicht = Kind(doc, "Gewicht") ? TextToDouble(doc.GetElementData()) : 0;
+    d.Lagerlaenge = Kind(doc, "Lagerlänge") ? TextToDouble(doc.GetElementData()) : 0;
     doc.OutOfElement();
 }
 
@@ -82,11 +82,11 @@ BewLaenge* LaengeFromXML(CMarkupSTL& doc)
     const bool zahl = (daten[0] >= '0' && daten[0] <= '9') || daten[0] == '-';
     if (auto* b = dynamic_cast<BewBogen*>(l)) {
         if (zahl)
-            b->Radius = TextToNumber(daten);
+            b->Radius = TextToDouble(daten);
         else
             b->Variable = daten.c_str();
     } else {
-        static_cast<BewGerade*>(l)->Laenge = zahl ? TextToNumber(daten) : 0;
+        static_cast<BewGerade*>(l)->Laenge = zahl ? TextToDouble(daten) : 0;
         l->Variable = zahl ? "" : daten.c_str();
     }
     return l;
@@ -243,8 +243,8 @@ void BewehrungFromXML(CMarkupSTL& doc, Bewehrung& b)
     b.Typ = doc.GetAttribute("Typ").c_str();
     b.Darstellung = doc.GetAttribute("Darstellung").c_str();
     b.AsMin = TextToInt(doc.GetAttribute("AsMin"));
-    b.LaengeVorn = TextToNumber(doc.GetAttribute("LängeVorn"));
-    b.LaengeNach = TextToNumber(doc.GetAttribute("LängeNach"));
+    b.LaengeVorn = TextToDouble(doc.GetAttribute("LängeVorn"));
+    b.LaengeNach = TextToDouble(doc.GetAttribute("LängeNach"));
     b.Vorn = doc.GetAttribute("Vorn").c_str();
     b.Nach = doc.GetAttribute("Nach").c_str();
     b.PosNr = TextToInt(doc.GetAttribute("PosNr"));

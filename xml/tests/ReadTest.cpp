@@ -134,6 +134,39 @@ TEST(TextNumbers, LocaleFreeWithDecimalComma)
     EXPECT_TRUE(TextToBool("99999999999999999999"));
 }
 
+// What a document states as a number, and what it does not.
+TEST(TextNumbers, DocumentNumberTakesOnlyWholeNumbers)
+{
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {{"1,5", 1.5},
+                 {" 0.87 ", 0.87},
+                 {"\r\n-2,25e1\t", -22.5},
+                 {"+4", 4.0},
+                 {"7.", 7.0},
+                 {".5", 0.5},
+                 {"3E2", 300.0},
+                 {"0", 0.0},
+                 {"", std::nullopt},
+                 {"  ", std::nullopt},
+                 {"nan", std::nullopt},
+                 {"NaN", std::nullopt},
+                 {"inf", std::nullopt},
+                 {"-infinity", std::nullopt},
+                 {"0x10", std::nullopt},
+                 {"1e", std::nullopt},
+                 {"1,5,3", std::nullopt},
+                 {"1.5x", std::nullopt},
+                 {"1 5", std::nullopt},
+                 {"-", std::nullopt},
+                 {"+-5", std::nullopt},
+                 {",", std::nullopt},
+                 {"1e999", std::nullopt}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DocumentNumber(c.text), c.value) << c.text;
+}
+
 TEST(TextNumbers, PlainConversionEndsAtTheComma)
 {
     struct Case {

@@ -12,8 +12,7 @@ const char* kPass = "<mavrost><Stäbe><Erg Name='T1'><Ausnutzung>0.8</Ausnutzung
                     "<Erg Name='T1'><Ausnutzung>1.4</Ausnutzung></Erg>"
                     "<Erg Name='T2'><Ausnutzung>2.0</Ausnutzung></Erg>"
                     "<Erg Name='T3'><Ausnutzung Virtuell='1'>5.0</Ausnutzung></Erg>"
-                    "<Erg Name='T4'><Ausnutzung Virtuell='0'>1.0</Ausnutzung></Erg>"
-                    "<Erg Name='T5'><Ausnutzung>kein</Ausnutzung></Erg></Stäbe>%s</mavrost>";
+                    "<Erg Name='T4'><Ausnutzung Virtuell='0'>1,0</Ausnutzung></Erg></Stäbe>%s</mavrost>";
 
 XMLParser Pass(const char* extra = "")
 {
@@ -103,5 +102,35 @@ TEST(AnalyseAusfuehren, DecisionTable)
         EXPECT_EQ(input.FindElement("/mavrost/Analyse"), f.analyseBleibt) << f.input << f.pass;
         // Wahl acts once.
         EXPECT_EQ(input.GetAttribute("Wahl"), "");
+    }
+}
+
+// A measure that is no number is a fault naming its table, never a 0 that
+// would end the search as satisfied.
+TEST(Ausnutzung, ValuesThatAreNoNumberNameTheirTable)
+{
+    const struct {
+        const char* tabelle;
+        const char* wert;
+    } faelle[] = {{"<Erg Name='T5'>", "nan"},
+                  {"<Erg Name='T5'>", "0x10"},
+                  {"<Erg Name='T5'>", ""},
+                  {"<Erg Name='T5'>", "inf"},
+                  {"<Erg>", "1.5.0"}};
+    for (const auto& f : faelle) {
+        const std::string name = std::string(f.tabelle) == "<Erg>" ? "Erg" : "T5";
+        Ttext zeile;
+        zeile.fmtcpy("%s<Ausnutzung>%s</Ausnutzung></Erg>", f.tabelle, f.wert);
+        XMLParser doc = Pass(zeile);
+        const std::string erwartet =
+            "Die Ausnutzung '" + std::string(f.wert) + "' der Tabelle '" + name + "' ist keine Zahl.";
+        for (auto* messen : {MaxAusnutzung, AusnutzungsSumme}) {
+            try {
+                messen(doc, "alle");
+                ADD_FAILURE() << f.wert << " was read as a number";
+            } catch (const std::invalid_argument& e) {
+                EXPECT_EQ(e.what(), erwartet);
+            }
+        }
     }
 }

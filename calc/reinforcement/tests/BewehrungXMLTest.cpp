@@ -62,7 +62,7 @@ TEST(BewehrungXML, ReadsItemBarAndLayouts)
     ASSERT_EQ(stab.Biegeform->Laengen.size(), 2u);
     const auto* gerade = dynamic_cast<const BewGerade*>(stab.Biegeform->Laengen[0].get());
     ASSERT_NE(gerade, nullptr);
-    EXPECT_EQ(gerade->Laenge, 12);
+    EXPECT_EQ(gerade->Laenge, 12.5);  // the decimal comma reads as everywhere else
     EXPECT_EQ(gerade->Winkel, 12.5);
     EXPECT_TRUE(gerade->Tragend);
     EXPECT_FALSE(stab.Biegeform->Laengen[1]->Tragend);
