@@ -1,6 +1,7 @@
 #include "calc/pipeline/Auftrag.h"
 
 #include "calc/checkbase/Fehler.h"
+#include "xml/WellFormed.h"
 #include "xml/XMLParser.h"
 
 namespace {
@@ -27,8 +28,14 @@ std::string Dokument(XMLParser& job, const std::string& name, const char* fehlt,
 std::string SplitJobXml(const char* jobText, XMLParser& eingabe, XMLParser& ablauf)
 {
     XMLParser job;
+    // What is not well-formed would be copied into the result unchanged.
+    std::string fehler;
     if (!job.SetDocument(jobText))
-        return FehlerElement("Der Berechnungsauftrag ist kein wohlgeformtes XML: " + job.GetError() + ".");
+        fehler = job.GetError();
+    else
+        fehler = mavrost::xml::WellFormednessFault(job.GetDocument());
+    if (!fehler.empty())
+        return FehlerElement("Der Berechnungsauftrag ist kein wohlgeformtes XML: " + fehler + ".");
     // A missing input is the run's own Fehler, as for an input that is no document.
     return Dokument(job, "Ablauf", "Der Berechnungsauftrag enthält keinen Ablauf.",
                     "Der Berechnungsauftrag enthält mehr als einen Ablauf.", ablauf) +

@@ -1,6 +1,7 @@
 // Parsing well-formed and malformed documents into the element index.
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
+#include "xml/WellFormed.h"
 
 #include <gtest/gtest.h>
 
@@ -145,3 +146,29 @@ TEST(Parse, NewDocumentIsEmpty)
 }
 
 }  // namespace
+
+// What the engine parses although XML does not allow it, and what it may.
+TEST(WellFormedness, FaultsTheEngineAcceptsAreFoundWithTheirOffset)
+{
+    const struct {
+        const char* text;
+        const char* fault;
+    } cases[] = {
+        {"<a x='1 &lt; 2 &amp; &#60; &#x3C;'>&quot;&apos;&gt;</a>", ""},
+        {"<a><!-- ok - fine --><!----><![CDATA[<&--]]></a>", ""},
+        {"<a x='1 < 2'/>", "Raw '<' in an attribute value at offset 8"},
+        {"<a x=\"&\"/>", "Undefined entity reference at offset 6"},
+        {"<a x='&nbsp;'/>", "Undefined entity reference at offset 6"},
+        {"<a>Fa&szlig;</a>", "Undefined entity reference at offset 5"},
+        {"<a>R &amp D</a>", "Undefined entity reference at offset 5"},
+        {"<a>&#;&#x;</a>", "Undefined entity reference at offset 3"},
+        {"<a>&#12a;</a>", "Undefined entity reference at offset 3"},
+        {"<a><!-- a -- b --></a>", "'--' inside a comment at offset 10"},
+        {"<a><!-- a ---></a>", "'--' inside a comment at offset 10"},
+    };
+    for (const auto& c : cases) {
+        CMarkupSTL doc;
+        EXPECT_TRUE(doc.SetDocument(c.text)) << c.text;
+        EXPECT_EQ(mavrost::xml::WellFormednessFault(c.text), c.fault) << c.text;
+    }
+}

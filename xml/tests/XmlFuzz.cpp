@@ -1,9 +1,10 @@
-// Parses any input and runs searches, reads and edits on it. The input is
+// Parses any input, looks for what is not well-formed, and runs searches, reads and edits on it. The input is
 // split at NUL bytes: document, path, fragment, value. When the document
 // was well-formed, the element index must still equal a fresh parse of the
 // text after every edit.
 #include "MarkupTestAccess.h"
 #include "xml/ArbeitsXML.h"
+#include "xml/WellFormed.h"
 #include "xml/XMLMavr.h"
 
 #include <cstdio>
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ArbeitsXML doc;
     wellFormed = doc.SetDocumentString(text);
+    (void)mavrost::xml::WellFormednessFault(text);
     Read(doc);
     (void)TextToDouble(parts[3]);
     (void)TextToBool(parts[3]);

@@ -183,6 +183,15 @@ TEST_F(Ablauf, RunControlFaultsAreNamed)
         {"<mavrost></Ablauf></mavrost>",
          {"Der Berechnungsauftrag ist kein wohlgeformtes XML: No start tag for end tag 'Ablauf' at offset 9.",
           "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
+        {Auftrag("", "<Bauteil Name='a < b'/>"),
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Raw '<' in an attribute value at offset 80.",
+          "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
+        {Auftrag("", "<Bauteil>R &amp D &auml;</Bauteil>"),
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Undefined entity reference at offset 74.",
+          "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
+        {Auftrag("", "<!-- a -- b -->"),
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: '--' inside a comment at offset 70.",
+          "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
     };
     for (const auto& f : faelle) {
         Job job;
