@@ -1,8 +1,10 @@
 #include "xml/TextCoding.h"
+#include "xml/Scanner.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace mavrost::xml {
 
@@ -175,6 +177,60 @@ std::string EncodeEntities(std::string_view text, int flags)
         }
     }
     return out;
+}
+
+std::string Utf8ToLatin1(std::string_view text, std::string& out)
+{
+    out.clear();
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // Two to four bytes; longer forms, surrogates and beyond U+10FFFF are broken.
+        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        uint32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        bool broken = length == 0 || i + length > text.size();
+        for (int k = 1; !broken && k < length; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            broken = (d & 0xC0) != 0x80;
+            code = (code << 6) | (d & 0x3F);
+        }
+        if (!broken)
+            broken = (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+                (length == 4 && (code < 0x10000 || code > 0x10FFFF));
+        if (broken)
+            return "broken UTF-8 sequence at offset " + std::to_string(i);
+        if (code > 0xFF) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+            return "character " + std::string(name) + " at offset " + std::to_string(i) + " is outside ISO-8859-1";
+        }
+        out += static_cast<char>(code);
+        i += static_cast<size_t>(length);
+    }
+    return {};
+}
+
+bool DeclaresUtf8(std::string_view text)
+{
+    if (text.substr(0, 5) != "<?xml")
+        return false;
+    const std::string_view declaration = text.substr(0, text.find("?>"));
+    const size_t at = declaration.find("encoding");
+    if (at == std::string_view::npos)
+        return false;
+    size_t i = at + 8;
+    while (i < declaration.size() && (IsWhite(declaration[i]) || declaration[i] == '='))
+        ++i;
+    if (i >= declaration.size() || (declaration[i] != '"' && declaration[i] != '\''))
+        return false;
+    const std::string_view value = declaration.substr(i + 1, 5);
+    return value.size() == 5 && (value[0] | 0x20) == 'u' && (value[1] | 0x20) == 't' && (value[2] | 0x20) == 'f' &&
+        value[3] == '-' && value[4] == '8' && i + 6 < declaration.size() && declaration[i + 6] == declaration[i];
 }
 
 }  // namespace mavrost::xml

@@ -11,6 +11,13 @@ namespace mavrost::xml {
 
 void AppendUtf8(std::string& out, uint32_t codePoint);
 
+// UTF-8 text as ISO-8859-1 bytes into out. The answer is empty, or names
+// the first character outside ISO-8859-1 or the first broken sequence with
+// its offset; out is then incomplete.
+std::string Utf8ToLatin1(std::string_view text, std::string& out);
+// Whether the text opens with an XML declaration naming UTF-8.
+bool DeclaresUtf8(std::string_view text);
+
 // Numeric references become one ISO-8859-1 byte up to 0xFF (utf8: UTF-8 up
 // to U+10FFFF); a reference beyond that stays as written.
 std::string DecodeEntities(std::string_view text, bool utf8);

@@ -1,6 +1,7 @@
 #include "calc/pipeline/Auftrag.h"
 
 #include "calc/checkbase/Fehler.h"
+#include "xml/TextCoding.h"
 #include "xml/WellFormed.h"
 #include "xml/XMLParser.h"
 
@@ -27,10 +28,18 @@ std::string Dokument(XMLParser& job, const std::string& name, const char* fehlt,
 
 std::string SplitJobXml(const char* jobText, XMLParser& eingabe, XMLParser& ablauf)
 {
+    std::string text = jobText ? jobText : "";
+    if (mavrost::xml::DeclaresUtf8(text)) {
+        std::string latin1;
+        const std::string fehler = mavrost::xml::Utf8ToLatin1(text, latin1);
+        if (!fehler.empty())
+            return FehlerElement("Der Berechnungsauftrag ist in UTF-8 nicht als ISO-8859-1 lesbar: " + fehler + ".");
+        text = std::move(latin1);
+    }
     XMLParser job;
     // What is not well-formed would be copied into the result unchanged.
     std::string fehler;
-    if (!job.SetDocument(jobText))
+    if (!job.SetDocumentString(text))
         fehler = job.GetError();
     else
         fehler = mavrost::xml::WellFormednessFault(job.GetDocument());

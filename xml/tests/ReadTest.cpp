@@ -167,6 +167,51 @@ TEST(TextNumbers, DocumentNumberTakesOnlyWholeNumbers)
         EXPECT_EQ(DocumentNumber(c.text), c.value) << c.text;
 }
 
+// A job declared UTF-8 becomes the documents' ISO-8859-1, or says which
+// character it cannot.
+TEST(TextCoding, Utf8ToLatin1)
+{
+    const struct {
+        const char* text;
+        const char* latin1;
+        const char* fault;
+    } cases[] = {
+        {"St\xC3\xA4"
+         "be \xC3\x9F \xC3\xBF",
+         "St\xE4"
+         "be \xDF \xFF",
+         ""},
+        {"", "", ""},
+        {"a\xE2\x82\xAC", nullptr, "character U+20AC at offset 1 is outside ISO-8859-1"},
+        {"\xF0\x9F\x98\x80", nullptr, "character U+1F600 at offset 0 is outside ISO-8859-1"},
+        {"ab\xE4", nullptr, "broken UTF-8 sequence at offset 2"},
+        {"\xC3", nullptr, "broken UTF-8 sequence at offset 0"},
+        {"\xC0\xAF", nullptr, "broken UTF-8 sequence at offset 0"},
+        {"\xE0\x80\xAF", nullptr, "broken UTF-8 sequence at offset 0"},
+        {"\xED\xA0\x80", nullptr, "broken UTF-8 sequence at offset 0"},
+        {"\xF4\x90\x80\x80", nullptr, "broken UTF-8 sequence at offset 0"},
+        {"x\xC3\x28", nullptr, "broken UTF-8 sequence at offset 1"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(mavrost::xml::Utf8ToLatin1(c.text, out), c.fault) << c.text;
+        if (c.latin1) {
+            EXPECT_EQ(out, c.latin1);
+        }
+    }
+    const struct {
+        const char* text;
+        bool utf8;
+    } declarations[] = {{"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>", true},
+                        {"<?xml version='1.0' encoding = 'utf-8' ?><a/>", true},
+                        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", false},
+                        {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", false},
+                        {"<?xml version=\"1.0\"?><a encoding='UTF-8'/>", false},
+                        {"<a/>", false}};
+    for (const auto& d : declarations)
+        EXPECT_EQ(mavrost::xml::DeclaresUtf8(d.text), d.utf8) << d.text;
+}
+
 TEST(TextNumbers, PlainConversionEndsAtTheComma)
 {
     struct Case {

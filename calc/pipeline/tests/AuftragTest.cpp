@@ -37,3 +37,27 @@ TEST(SplitJobXml, MissingPartsAndBadTextsLeaveDocumentsEmpty)
         EXPECT_FALSE(eingabe.FindElement("/mavrost")) << job;
     }
 }
+
+// The documents are ISO-8859-1: a job declared UTF-8 is decoded, never
+// taken as Latin-1 bytes.
+TEST(SplitJobXml, Utf8JobsAreDecodedOrRefused)
+{
+    const std::string kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mavrost><Ablauf><mavrost/></Ablauf>";
+    XMLParser eingabe;
+    XMLParser ablauf;
+    EXPECT_EQ(SplitJobXml((kopf +
+                           "<Eingabe><mavrost><St\xC3\xA4"
+                           "be/></mavrost></Eingabe></mavrost>")
+                              .c_str(),
+                          eingabe, ablauf),
+              "");
+    EXPECT_TRUE(eingabe.FindElement("/mavrost/Stäbe"));
+
+    XMLParser euro;
+    XMLParser ablauf2;
+    const std::string fehler =
+        SplitJobXml((kopf + "<Eingabe><mavrost><Preis>5 \xE2\x82\xAC</Preis></mavrost></Eingabe></mavrost>").c_str(),
+                    euro, ablauf2);
+    EXPECT_NE(fehler.find("character U+20AC at offset 101 is outside ISO-8859-1"), std::string::npos) << fehler;
+    EXPECT_FALSE(euro.FindElement("/mavrost"));
+}
