@@ -3,6 +3,7 @@
 #include "kernel/console.h"
 #include "kernel/heap.h"
 #include "kernel/iobuf.h"
+#include "platform/Logdatei.h"
 #include "platform/Ordner.h"
 
 #include <cstdlib>
@@ -26,11 +27,10 @@ void SpeicherHalten()
 void ProgrammStart()
 {
     SpeicherHalten();
-    const std::filesystem::path ordner = platform::ZustandsOrdner();
-    if (!ordner.empty())
-        clog.Open(Ttext((ordner / "Logfile.xml").c_str()), StcFile::Write);
     Heap.Reset();
-    clog.putf("<mavrost><Memory Typ=\"Start\" Pool=\"%lld\"/>", Heap.Count(StcHeap::Pool));
+    Ttext start;
+    start.fmtcpy("<Memory Typ=\"Start\" Pool=\"%lld\"/>", Heap.Count(StcHeap::Pool));
+    platform::RunLogAnhaengen(static_cast<const char*>(start));
     GetTempDir();
     static std::once_flag einmal;
     std::call_once(einmal, [] { std::atexit(platform::ProzessTempOrdnerEntfernen); });

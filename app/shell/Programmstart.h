@@ -3,9 +3,9 @@
 
 #include "kernel/text.h"
 
-// Opens clog on the run log in the user's state folder (from the start),
-// resets the heap statistics, writes the log's opening line and makes the
-// per-process temporary folder, which a normal exit removes.
+// Resets the heap statistics, appends the start record to the run log in
+// the user's state folder and makes the per-process temporary folder,
+// which a normal exit removes.
 void ProgrammStart();
 
 // The per-process temporary folder with a trailing "/": the statics' work folder.

@@ -14,6 +14,7 @@
 #include "kernel/console.h"
 #include "kernel/heap.h"
 #include "kernel/iobuf.h"
+#include "platform/Logdatei.h"
 #include "platform/MessageQueue.h"
 #include "platform/Ordner.h"
 #include "xml/ArbeitsXML.h"
@@ -217,9 +218,7 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         eingabe.RewindToStart();
         clog.putf("<Memory Typ=\"Ende\" Pool=\"%lld\"/></Ablauf>", Heap.Count(StcHeap::Pool));
     }
-    const std::filesystem::path ordner = platform::ZustandsOrdner();
-    if (!ordner.empty() && clog.Open(Ttext((ordner / "Logfile.xml").c_str()), StcFile::Write | StcFile::Append))
-        clog << static_cast<const char*>(log);
+    platform::RunLogAnhaengen(static_cast<const char*>(log));
     if (eingabe.FindElement("/mavrost")) {
         eingabe.IntoElement();
         eingabe.AddElement("Log");

@@ -84,11 +84,12 @@ TEST_F(Beispiele, WithoutStagesTheComponentComesBackWithItsLog)
 
     // The log file got the opening line and one Ablauf per run.
     Rechne("traeger-uebernahme.xml", browser);
-    clog.Close();  // the stream keeps the file open after a run
     const std::string log = Lesen(state / "mavrost" / "Logfile.xml");
     EXPECT_EQ(log.rfind("<mavrost><Memory Typ=\"Start\"", 0), 0u) << log;
     EXPECT_EQ(Zaehle(log, "<Ablauf Satus=\"Start\">"), 2);
     EXPECT_EQ(Zaehle(log, "</Ablauf>"), 2);
+    XMLParser geschlossen;
+    EXPECT_TRUE(geschlossen.SetDocument(log.c_str())) << geschlossen.GetError();
 }
 
 TEST_F(Beispiele, SearchOutcomes)

@@ -1,5 +1,7 @@
 // The command-line front end as a user calls it: arguments, exit status,
 // what goes to standard output and what is left on disk.
+#include "xml/XMLParser.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,5 +86,35 @@ INSTANTIATE_TEST_SUITE_P(
                       // A full disk: the old result stays and no partial file is left.
                       Fall {"trap \"\" XFSZ; ulimit -f 0; $RUN $BEISPIELE/traeger-uebernahme.xml alt.xml", 2,
                             "cannot write alt.xml", "<alt/>"}));
+
+// Runs at the same time on one state folder: every record whole, the
+// file one document; a state folder that cannot be written costs the log,
+// not the result.
+TEST(FrontEndLog, ConcurrentRunsKeepEveryRecordAndUnwritableStateIsSaidOnce)
+{
+    const fs::path ordner = fs::temp_directory_path() / ("mavrost-frontend-log-" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    const Lauf acht =
+        Starte("for i in 1 2 3 4 5 6 7 8; do $RUN $BEISPIELE/traeger-uebernahme.xml r$i.xml & done; wait", ordner);
+    EXPECT_EQ(acht.status, 0) << acht.ausgabe;
+    const std::string log = Lesen(ordner / "state" / "mavrost" / "Logfile.xml");
+    XMLParser doc;
+    EXPECT_TRUE(doc.SetDocument(log.c_str())) << doc.GetError() << "\n" << log;
+    int laeufe = 0;
+    while (doc.FindElement("//Ablauf"))
+        laeufe += doc.FindChildElement("Memory") && doc.FindChildElement("Memory");
+    EXPECT_EQ(laeufe, 8) << log;
+
+    std::ofstream(ordner / "kein-ordner") << "";
+    const Lauf ohne = Starte("XDG_STATE_HOME=$PWD/kein-ordner $RUN $BEISPIELE/traeger-uebernahme.xml", ordner);
+    EXPECT_EQ(ohne.status, 0) << ohne.ausgabe;
+    EXPECT_NE(ohne.ausgabe.find("</mavrost>"), std::string::npos);
+    const std::string satz = "no log is kept";
+    const std::size_t erst = ohne.ausgabe.find(satz);
+    EXPECT_NE(erst, std::string::npos) << ohne.ausgabe;
+    EXPECT_EQ(ohne.ausgabe.find(satz, erst + 1), std::string::npos) << ohne.ausgabe;
+    fs::remove_all(ordner);
+}
 
 }  // namespace
