@@ -218,7 +218,9 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         eingabe.RewindToStart();
         clog.putf("<Memory Typ=\"Ende\" Pool=\"%lld\"/></Ablauf>", Heap.Count(StcHeap::Pool));
     }
-    platform::RunLogAnhaengen(static_cast<const char*>(log));
+    // A buffer whose memory ran out holds no text at all.
+    if (const char* satz = static_cast<const char*>(log))
+        platform::RunLogAnhaengen(satz);
     if (eingabe.FindElement("/mavrost")) {
         eingabe.IntoElement();
         eingabe.AddElement("Log");
