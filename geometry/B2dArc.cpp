@@ -1,6 +1,7 @@
 #include "geometry/B2dArc.h"
 
 #include "geometry/B2dLine.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ int CircularOverlap(const B2dArc& a, const B2dArc& b, B2dIntersectionList& list)
     };
     int added = 0;
     for (const auto& [from, to] : pieces) {
-        if ((to - from) * a.radius <= 1e-10)
+        if ((to - from) * a.radius <= B2dTol::zero)
             continue;
         for (double phi : {from, to}) {
             B2dIntersection r;
@@ -121,10 +122,11 @@ int B2dArc::Set(B2dPoint centre, double r, double start, double sw)
 
 int B2dArc::SetThroughPoints(B2dPoint p0, B2dPoint p1, B2dPoint p2)
 {
-    if (std::fabs(p0.x - p2.x) < 1e-10 && std::fabs(p0.y - p2.y) < 1e-10)
+    if (std::fabs(p0.x - p2.x) < B2dTol::zero && std::fabs(p0.y - p2.y) < B2dTol::zero)
         return Set((p0 + p1) / 2.0, B2dDistance(p0, p1) / 2.0, 0.0, twoPi);
     const B2dPoint d1 = p1 - p0, d2 = p2 - p1;
-    if ((std::fabs(d1.x) < 1e-10 && std::fabs(d1.y) < 1e-10) || (std::fabs(d2.x) < 1e-10 && std::fabs(d2.y) < 1e-10))
+    if ((std::fabs(d1.x) < B2dTol::zero && std::fabs(d1.y) < B2dTol::zero) ||
+        (std::fabs(d2.x) < B2dTol::zero && std::fabs(d2.y) < B2dTol::zero))
         return -1;
     const bool clockwise = B2dCross(d1, d2) < 0.0;
     B2dLine b1, b2;
@@ -271,10 +273,10 @@ bool B2dArc::PointAt(double t, B2dPoint& out) const
 bool B2dArc::ParameterOf(B2dPoint p, double& t) const
 {
     t = 1e100;
-    if (!(std::fabs(B2dDistance(p, Centre()) - radius) < 1e-10))
+    if (!(std::fabs(B2dDistance(p, Centre()) - radius) < B2dTol::zero))
         return false;
     const double phi = B2dVectorAngle(p - Centre());
-    if (std::fabs(sweep) < 1e-10)
+    if (std::fabs(sweep) < B2dTol::zero)
         return false;
     double f = phi - startAngle;
     if (f > twoPi)
@@ -309,7 +311,7 @@ void B2dArc::Transform(const B2dMatrix& m)
     const double old = sweep;
     if (SetThroughPoints(m.Apply(StartPoint()), m.Apply(At(0.5)), m.Apply(EndPoint())) != 0)
         return;
-    if (std::fabs(std::fabs(old) - twoPi) < 1e-10 && std::fabs(sweep - old) >= 1e-10)
+    if (std::fabs(std::fabs(old) - twoPi) < B2dTol::zero && std::fabs(sweep - old) >= B2dTol::zero)
         sweep = old;
 }
 
@@ -347,12 +349,12 @@ int B2dArc::IntersectLine(const B2dLine& line, B2dIntersectionList& list) const
 
 int B2dArc::IntersectArc(const B2dArc& b, B2dIntersectionList& list) const
 {
-    if (std::fabs(sweep) < 1e-10 || std::fabs(b.sweep) < 1e-10)
+    if (std::fabs(sweep) < B2dTol::zero || std::fabs(b.sweep) < B2dTol::zero)
         return 0;
     const B2dPoint dv = Centre() - b.Centre();
     const double d = B2dLength(dv);
-    if (d < 1e-10)
-        return std::fabs(radius - b.radius) < 1e-10 ? CircularOverlap(*this, b, list) : 0;
+    if (d < B2dTol::zero)
+        return std::fabs(radius - b.radius) < B2dTol::zero ? CircularOverlap(*this, b, list) : 0;
     const double a = (d * d - radius * radius + b.radius * b.radius) / (2.0 * d);
     const B2dPoint f = b.Centre() + dv * (a / d);
     const double h2 = b.radius * b.radius - a * a;
@@ -364,7 +366,7 @@ int B2dArc::IntersectArc(const B2dArc& b, B2dIntersectionList& list) const
         r.flags = (onThis ? B2dIntersection::OnThis : 0) | (onOther ? B2dIntersection::OnOther : 0) | extra;
         list.push_back(r);
     };
-    if (std::fabs(h2) < 1e-10) {
+    if (std::fabs(h2) < B2dTol::zero) {
         add(f, B2dIntersection::TangentContact);
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "geometry/B2dContour.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +54,7 @@ double B2dContour::SignedArea(bool exact) const
     double a = 0.0;
     for (const auto& s : segments)
         a += s->AreaTerm(exact);
-    return Zeroed(a, 1e-10);
+    return Zeroed(a, B2dTol::zero);
 }
 
 int B2dContour::Orientation() const
@@ -78,7 +79,7 @@ std::pair<double, double> B2dContour::FirstMoments() const
         sx += mx;
         sy += my;
     }
-    return {Zeroed(sx, 1e-10), Zeroed(sy, 1e-10)};
+    return {Zeroed(sx, B2dTol::zero), Zeroed(sy, B2dTol::zero)};
 }
 
 B2dPoint B2dContour::Centroid(bool exact) const
@@ -103,16 +104,16 @@ B2dContourMoments B2dContour::Moments() const
         sum.pxy += m.pxy;
     }
     B2dContourMoments r;
-    r.area = Zeroed(sum.area, 1e-10);
-    r.sx = Zeroed(sum.sx, 1e-10);
-    r.sy = Zeroed(sum.sy, 1e-10);
+    r.area = Zeroed(sum.area, B2dTol::zero);
+    r.sx = Zeroed(sum.sx, B2dTol::zero);
+    r.sy = Zeroed(sum.sy, B2dTol::zero);
     if (r.area != 0.0)
         r.centroid = {r.sy / r.area, r.sx / r.area};
     const B2dPoint c = r.centroid;
-    r.ix = Zeroed(sum.qx - c.y * c.y * r.area, 1e-10);
-    r.iy = Zeroed(sum.qy - c.x * c.x * r.area, 1e-10);
+    r.ix = Zeroed(sum.qx - c.y * c.y * r.area, B2dTol::zero);
+    r.iy = Zeroed(sum.qy - c.x * c.x * r.area, B2dTol::zero);
     // The moments are exact, so the exact area belongs to them.
-    r.ixy = Zeroed(sum.pxy - c.x * c.y * r.area, 1e-6);
+    r.ixy = Zeroed(sum.pxy - c.x * c.y * r.area, B2dTol::moment);
     return r;
 }
 
@@ -187,8 +188,8 @@ int B2dContour::Classify(B2dPoint p, int mode) const
     if (mode != 0 && mode != 1)
         return 3;
     if (mode == 1)
-        return std::fabs(w) >= 1e-10 ? 1 : 0;
+        return std::fabs(w) >= B2dTol::zero ? 1 : 0;
     if (SignedArea(true) > 0.0)
-        return std::fabs(1.0 - w) < 1e-10 ? 1 : 0;
-    return std::fabs(-1.0 - w) >= 1e-10 ? 1 : 0;
+        return std::fabs(1.0 - w) < B2dTol::zero ? 1 : 0;
+    return std::fabs(-1.0 - w) >= B2dTol::zero ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 
 #include "geometry/B2dContour.h"
 #include "geometry/B2dLine.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,11 @@
 
 namespace {
 
-// Meetings within 1e-9 of a segment end count as at the vertex; points closer than 1e-9
-// (in the caller's length unit) are one point.
-constexpr double paramTol = 1e-9;
-constexpr double pointTol = 1e-9;
-constexpr double angleTol = 1e-9;
+// Meetings this close to a segment end count as at the vertex; points this close are one
+// point; rays this close in angle run on each other.
+constexpr double paramTol = B2dTol::contact;
+constexpr double pointTol = B2dTol::contact;
+constexpr double angleTol = B2dTol::contact;
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
 struct Contact {
@@ -111,9 +112,9 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
     const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
     // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
     if (aw < angleTol || aw > twoPi - angleTol)
-        return std::fabs(w.k - out.k) < 1e-10 ? 0 : (w.k > out.k ? 1 : -1);
+        return std::fabs(w.k - out.k) < B2dTol::zero ? 0 : (w.k > out.k ? 1 : -1);
     if (std::fabs(aw - ai) < angleTol)
-        return std::fabs(w.k - in.k) < 1e-10 ? 0 : (w.k < in.k ? 1 : -1);
+        return std::fabs(w.k - in.k) < B2dTol::zero ? 0 : (w.k < in.k ? 1 : -1);
     return aw < ai ? 1 : -1;
 }
 
@@ -263,7 +264,7 @@ std::unique_ptr<B2dSegment> Carrier(const B2dContour& c, const B2dSegment& s, do
         return s.Clone();
     const B2dPoint a = line->StartPoint(), d = line->EndPoint() - a;
     const double l2 = B2dDot(d, d);
-    if (l2 < 1e-20 || c.Count() == 0)
+    if (l2 < B2dTol::zeroSquared || c.Count() == 0)
         return s.Clone();
     B2dPoint hi, lo;
     c.BoundingBox(hi, lo);

@@ -1,6 +1,7 @@
 #include "geometry/B2dLine.h"
 
 #include "geometry/B2dArc.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,7 @@ int B2dLine::WindingAngle(B2dPoint p, double& angle) const
 {
     const B2dPoint a = StartPoint() - p, b = EndPoint() - p;
     const double la = B2dLength(a), lb = B2dLength(b);
-    if (la < 1e-10 || lb < 1e-10)
+    if (la < B2dTol::zero || lb < B2dTol::zero)
         return -1;
     const B2dPoint u1 = a / la, u2 = b / lb;
     angle = std::atan2(B2dCross(u1, u2), B2dDot(u1, u2));
@@ -105,7 +106,7 @@ B2dPoint B2dLine::TangentAt(double) const
 {
     const B2dPoint d = EndPoint() - StartPoint();
     const double len = B2dLength(d);
-    return len < 1e-10 ? d : d / len;
+    return len < B2dTol::zero ? d : d / len;
 }
 
 B2dPoint B2dLine::StartTangent() const
@@ -129,9 +130,9 @@ bool B2dLine::PointAt(double t, B2dPoint& out) const
 bool B2dLine::ParameterOf(B2dPoint p, double& t) const
 {
     const double dx = x2 - x1, dy = y2 - y1;
-    if (std::fabs(dx) < 1e-10 && std::fabs(dy) < 1e-10)
+    if (std::fabs(dx) < B2dTol::zero && std::fabs(dy) < B2dTol::zero)
         return false;
-    if (!(std::fabs(dy * (p.x - x1) - (p.y - y1) * dx) < 1e-10))
+    if (!(std::fabs(dy * (p.x - x1) - (p.y - y1) * dx) < B2dTol::zero))
         return false;
     const double s = std::fabs(dx) > std::fabs(dy) ? (p.x - x1) / dx : (p.y - y1) / dy;
     if (s < 0.0 || s > 1.0)
@@ -188,16 +189,16 @@ int CollinearOverlap(const B2dLine& a, const B2dLine& b, B2dIntersectionList& li
     const B2dPoint pa = a.StartPoint(), da = a.EndPoint() - pa;
     const B2dPoint db = b.EndPoint() - b.StartPoint();
     const double la2 = B2dDot(da, da), lb2 = B2dDot(db, db);
-    if (la2 < 1e-20 || lb2 < 1e-20)
+    if (la2 < B2dTol::zeroSquared || lb2 < B2dTol::zeroSquared)
         return 0;
     const double la = std::sqrt(la2);
     // Collinear when b's end points lie within 1e-10 of a's carrier.
-    if (std::fabs(B2dCross(da, b.StartPoint() - pa)) / la >= 1e-10 ||
-        std::fabs(B2dCross(da, b.EndPoint() - pa)) / la >= 1e-10)
+    if (std::fabs(B2dCross(da, b.StartPoint() - pa)) / la >= B2dTol::zero ||
+        std::fabs(B2dCross(da, b.EndPoint() - pa)) / la >= B2dTol::zero)
         return 0;
     const double s0 = B2dDot(b.StartPoint() - pa, da) / la2, s1 = B2dDot(b.EndPoint() - pa, da) / la2;
     const double lo = std::max(0.0, std::min(s0, s1)), hi = std::min(1.0, std::max(s0, s1));
-    if ((hi - lo) * la <= 1e-10)
+    if ((hi - lo) * la <= B2dTol::zero)
         return 0;
     for (double t : {lo, hi}) {
         B2dIntersection r;
@@ -218,7 +219,7 @@ int B2dLine::IntersectLine(const B2dLine& b, B2dIntersectionList& list) const
 {
     const B2dPoint dA = EndPoint() - StartPoint(), dB = b.EndPoint() - b.StartPoint();
     const double h = dA.y * dB.x - dA.x * dB.y;
-    if (std::fabs(h) < 1e-10)
+    if (std::fabs(h) < B2dTol::zero)
         return CollinearOverlap(*this, b, list);
     const double ox = x1 - b.x1, oy = y1 - b.y1;
     B2dIntersection r;
@@ -236,7 +237,7 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
 {
     const B2dPoint dA = EndPoint() - StartPoint();
     const double g = B2dDot(dA, dA);
-    if (std::fabs(arc.sweep) < 1e-10 || g < 1e-10)
+    if (std::fabs(arc.sweep) < B2dTol::zero || g < B2dTol::zero)
         return 0;
     const double ox = x1 - arc.cx, oy = y1 - arc.cy;
     const double l = 2.0 * (ox * dA.x + oy * dA.y);
@@ -251,7 +252,7 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
         r.flags = (InUnit(t) ? B2dIntersection::OnThis : 0) | (onArc ? B2dIntersection::OnOther : 0) | extra;
         list.push_back(r);
     };
-    if (std::fabs(d) < 1e-10) {
+    if (std::fabs(d) < B2dTol::zero) {
         add(-l / (2.0 * g), B2dIntersection::TangentContact);
         return 1;
     }
@@ -271,7 +272,7 @@ int B2dLine::IntersectedBy(const B2dSegment& first, B2dIntersectionList& list) c
 int B2dLineIntersect(const B2dLine& a, const B2dLine& b, B2dPoint& out)
 {
     const double d = (a.y2 - a.y1) * (b.x2 - b.x1) - (a.x2 - a.x1) * (b.y2 - b.y1);
-    if (std::fabs(d) < 1e-10)
+    if (std::fabs(d) < B2dTol::zero)
         return -1;
     const double s = ((a.x1 - b.x1) * (b.y2 - b.y1) - (a.y1 - b.y1) * (b.x2 - b.x1)) / d;
     const double e = ((a.x1 - b.x1) * (a.y2 - a.y1) - (a.y1 - b.y1) * (a.x2 - a.x1)) / d;

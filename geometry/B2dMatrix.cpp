@@ -1,5 +1,6 @@
 #include "geometry/B2dMatrix.h"
 
+#include "geometry/B2dTolerance.h"
 #include "geometry/SquareMatrix.h"
 
 #include <cmath>
@@ -76,7 +77,7 @@ int B2dMatrix::Invert(B2dMatrix& out) const
 {
     const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
         m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
-    if (std::fabs(det) < 1e-10)
+    if (std::fabs(det) < B2dTol::zero)
         return -1;
     // Transposed cofactors: inv[c][r] = cofactor(r, c) / det.
     for (int r = 0; r < 3; ++r)

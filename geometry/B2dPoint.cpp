@@ -1,4 +1,5 @@
 #include "geometry/B2dPoint.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ double B2dDistance(B2dPoint a, B2dPoint b)
 double B2dVectorAngle(B2dPoint v)
 {
     const double len = B2dLength(v);
-    if (len <= 1e-10)
+    if (len <= B2dTol::zero)
         return 0.0;
     const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
     return v.y / len < 0.0 ? 2.0 * std::numbers::pi - a : a;
@@ -36,7 +37,7 @@ double B2dVectorAngle(B2dPoint v)
 B2dPoint B2dUnitNormal(B2dPoint v)
 {
     const double len = B2dLength(v);
-    if (len < 1e-10)
+    if (len < B2dTol::zero)
         return {1.0, 0.0};
     return {-v.y / len, v.x / len};
 }

@@ -1,4 +1,5 @@
 #include "geometry/B2dRegion.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ double B2dRegion::Area() const
     double a = 0.0;
     for (const auto& c : contours)
         a += c.SignedArea(true);
-    return Zeroed(a, 1e-10);
+    return Zeroed(a, B2dTol::zero);
 }
 
 std::pair<double, double> B2dRegion::FirstMoments() const
@@ -35,7 +36,7 @@ std::pair<double, double> B2dRegion::FirstMoments() const
         sx += mx;
         sy += my;
     }
-    return {Zeroed(sx, 1e-10), Zeroed(sy, 1e-10)};
+    return {Zeroed(sx, B2dTol::zero), Zeroed(sy, B2dTol::zero)};
 }
 
 B2dRegion::Totals B2dRegion::Moments() const
@@ -57,9 +58,9 @@ B2dRegion::Totals B2dRegion::Moments() const
         sy += m[k].sy;
     }
     Totals t;
-    t.area = Zeroed(a, 1e-10);
-    sx = Zeroed(sx, 1e-10);
-    sy = Zeroed(sy, 1e-10);
+    t.area = Zeroed(a, B2dTol::zero);
+    sx = Zeroed(sx, B2dTol::zero);
+    sy = Zeroed(sy, B2dTol::zero);
     if (t.area != 0.0) {
         t.xc = sy / t.area;
         t.yc = sx / t.area;
@@ -71,11 +72,11 @@ B2dRegion::Totals B2dRegion::Moments() const
         t.iy += m[k].iy + m[k].area * dx * dx;
         t.ixy += m[k].ixy + m[k].area * dx * dy;
     }
-    t.ix = Zeroed(t.ix, 1e-10);
-    t.iy = Zeroed(t.iy, 1e-10);
-    if (std::fabs(t.ix - t.iy) < 1e-6)
+    t.ix = Zeroed(t.ix, B2dTol::zero);
+    t.iy = Zeroed(t.iy, B2dTol::zero);
+    if (std::fabs(t.ix - t.iy) < B2dTol::moment)
         t.iy = t.ix;
-    t.ixy = Zeroed(t.ixy, 1e-6);
+    t.ixy = Zeroed(t.ixy, B2dTol::moment);
     return t;
 }
 
@@ -134,7 +135,7 @@ std::pair<double, double> B2dRegion::SectionModuli(const Totals& t) const
     const double ex = std::max(std::fabs(min.x - t.xc), std::fabs(max.x - t.xc));
     const double wx = ey != 0.0 ? t.ix / ey : 0.0;
     const double wy = ex != 0.0 ? t.iy / ex : 0.0;
-    return {Zeroed(wx, 1e-10), Zeroed(wy, 1e-10)};
+    return {Zeroed(wx, B2dTol::zero), Zeroed(wy, B2dTol::zero)};
 }
 
 double B2dRegion::PrincipalAngle(const Totals& t)
@@ -142,17 +143,17 @@ double B2dRegion::PrincipalAngle(const Totals& t)
     const double d = t.ix - t.iy;
     double angle;
     // Relative tests written as products so that a region without moments gives 0.
-    if (d == 0.0 || std::fabs(d) < 1e-6 * std::fabs(t.ix)) {
-        if (t.ixy == 0.0 || std::fabs(t.ixy) < 1e-6 * std::fabs(t.ix))
+    if (d == 0.0 || std::fabs(d) < B2dTol::moment * std::fabs(t.ix)) {
+        if (t.ixy == 0.0 || std::fabs(t.ixy) < B2dTol::moment * std::fabs(t.ix))
             angle = 0.0;
         else
             angle = t.ixy < 0.0 ? 45.0 : 135.0;
     } else {
-        angle = std::atan(2.0 * t.ixy / (t.iy - t.ix)) * 28.64788975654116;
-        if (std::fabs(d) >= 0.0001 && t.iy > t.ix)
+        angle = std::atan(2.0 * t.ixy / (t.iy - t.ix)) * (B2dTol::degreesPerRadian / 2.0);
+        if (std::fabs(d) >= B2dTol::principalStep && t.iy > t.ix)
             angle += 90.0;
     }
-    return Zeroed(angle, 1e-6);
+    return Zeroed(angle, B2dTol::moment);
 }
 
 std::pair<double, double> B2dRegion::PrincipalMoments(const Totals& t)

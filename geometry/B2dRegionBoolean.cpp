@@ -4,6 +4,7 @@
 #include "geometry/B2dRegion.h"
 
 #include "geometry/B2dArc.h"
+#include "geometry/B2dTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ double DistanceTo(const B2dSegment& s, B2dPoint p)
 {
     if (const auto* arc = dynamic_cast<const B2dArc*>(&s)) {
         double t;
-        if (std::fabs(arc->sweep) >= 1e-10 && B2dDistance(p, arc->Centre()) > 1e-10) {
+        if (std::fabs(arc->sweep) >= B2dTol::zero && B2dDistance(p, arc->Centre()) > B2dTol::zero) {
             // The nearest point of the circle counts when it lies on the arc.
             const B2dPoint foot = arc->Centre() + (p - arc->Centre()) * (arc->radius / B2dDistance(p, arc->Centre()));
             if (arc->ParameterOf(foot, t))
@@ -44,7 +45,7 @@ bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
 {
     B2dPoint hi {0, 0}, lo {0, 0};
     c.BoundingBox(hi, lo);
-    const double clear = 1e-6 * std::max(hi.x - lo.x, hi.y - lo.y);
+    const double clear = B2dTol::clearRatio * std::max(hi.x - lo.x, hi.y - lo.y);
     double farthest = 0.0;
     for (const auto& s : c.segments) {
         B2dPoint mid;
@@ -59,7 +60,7 @@ bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
             }
         }
     }
-    return farthest >= 1e-9;
+    return farthest >= B2dTol::contact;
 }
 
 bool Coincide(const B2dContour& a, const B2dContour& b)
@@ -165,7 +166,7 @@ bool B2dContour::ExtractPart(int i, double t, int j, double u, bool forward, B2d
         const bool remapHere = !remapped && remapIndex && remapParam && *remapIndex == idx &&
             *remapParam > std::min(a, b) && *remapParam < std::max(a, b);
         auto piece = segments[static_cast<std::size_t>(idx)]->SubSegment(a, b, remapHere ? remapParam : nullptr);
-        if (piece->Length() >= 1e-10) {
+        if (piece->Length() >= B2dTol::zero) {
             if (remapHere) {
                 *remapIndex = out.Count();
                 remapped = true;

@@ -1,4 +1,5 @@
 #include "geometry/NumericSolvers.h"
+#include "geometry/B2dTolerance.h"
 
 #include <cmath>
 #include <utility>
@@ -17,7 +18,7 @@ std::optional<std::vector<double>> GaussSolve(std::vector<std::vector<double>> a
                 scale = std::fmax(scale, std::fabs(row[j]));
         }
     }
-    const double tiny = 1e-10 * scale;
+    const double tiny = B2dTol::zero * scale;
 
     for (std::size_t k = 0; k < n; ++k) {
         std::size_t pivot = k;
@@ -52,7 +53,7 @@ int SolveQuadratic(const std::array<double, 3>& c, std::array<double, 2>& roots)
         return -1;
     const double p = c[1] / (2.0 * c[2]);
     const double d = p * p - c[0] / c[2];
-    if (d > -1e-9 && d < 1e-9) {
+    if (d > -B2dTol::discriminant && d < B2dTol::discriminant) {
         roots[0] = -p;
         return 1;
     }

@@ -6,6 +6,7 @@
 #include "geometry/solid/SolReport.h"
 #include "geometry/solid/SolSector.h"
 #include "geometry/solid/SolSetop.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 namespace {
@@ -120,10 +121,10 @@ void AlongBoth(Pairs& out, const Pairs& old, const SolSectorPair& r, bool unite)
     const double z =
         SolVec::Dot(r.sb->t1, SolVec::Cross(pb->n, r.sb->n)) / (SolVec::Length(r.sb->n) * SolVec::Length(pb->n));
     int a = 0, b = 0;
-    if (z > 1e-8) {
+    if (z > SolTol::coincide) {
         a = (w23 == 1 || o == 1) ? 1 : Coplanar(w23) ? 4 : Coplanar(o) ? 5 : 0;
         b = (w33 == 0 || w32 == 0) ? 0 : Coplanar(w33) ? 4 : Coplanar(w32) ? 5 : 1;
-    } else if (z < -1e-8) {
+    } else if (z < -SolTol::coincide) {
         a = (w23 == 0 || o == 0) ? 0 : Coplanar(w23) ? 4 : Coplanar(o) ? 5 : 1;
         b = (w33 == 1 || w32 == 1) ? 1 : Coplanar(w33) ? 4 : Coplanar(w32) ? 5 : 0;
     } else {

@@ -8,6 +8,7 @@
 #include "geometry/solid/SolReport.h"
 #include "geometry/solid/SolSector.h"
 #include "geometry/solid/SolSetop.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -56,13 +57,13 @@ const SolEdge* FindAlong(const SolFace* f, const B3dPoint& p, const B3dPoint& q,
             if (e && e->TypeId() != 0) {
                 const B3dPoint s = e->PointAt(0), t = e->PointAt(1);
                 const B3dPoint ts = e->Tangent(0), te = Neg(e->Tangent(1));
-                if (Same(s, p, 1e-8) && Same(t, q, 1e-8) && SameDirection(ts, dp, 1e-6) &&
-                    SameDirection(te, dq, 1e-6)) {
+                if (Same(s, p, SolTol::coincide) && Same(t, q, SolTol::coincide) &&
+                    SameDirection(ts, dp, SolTol::direction) && SameDirection(te, dq, SolTol::direction)) {
                     reversed = false;
                     return e;
                 }
-                if (Same(s, q, 1e-8) && Same(t, p, 1e-8) && SameDirection(te, dp, 1e-6) &&
-                    SameDirection(ts, dq, 1e-6)) {
+                if (Same(s, q, SolTol::coincide) && Same(t, p, SolTol::coincide) &&
+                    SameDirection(te, dp, SolTol::direction) && SameDirection(ts, dq, SolTol::direction)) {
                     reversed = true;
                     return e;
                 }
@@ -129,7 +130,7 @@ struct Connector {
                 SolHalfEdge* h = newFace->loops->first;
                 SolHalfEdge* found = nullptr;
                 do {
-                    if (Distance(h->vtx->pos, first->vtx->pos) < 1e-8) {
+                    if (Distance(h->vtx->pos, first->vtx->pos) < SolTol::coincide) {
                         found = h;
                         break;
                     }
@@ -228,7 +229,7 @@ struct Connector {
             const B3dPoint& p = x.a->he1->vtx->pos;
             const B3dPoint& q = y.a->he1->vtx->pos;
             for (double d : {p.x - q.x, p.y - q.y, p.z - q.z})
-                if (std::fabs(d) >= 1e-6)
+                if (std::fabs(d) >= SolTol::direction)
                     return d < 0;
             return false;
         };

@@ -1,6 +1,7 @@
 #include "geometry/solid/SolFace.h"
 
 #include "geometry/solid/SolEdge.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 SolHitRecord& SolHit()
@@ -13,7 +14,7 @@ int SolLoop::HitTest(const B3dPoint& p) const
 {
     const SolHalfEdge* h = first;
     do {
-        if (SolVec::Distance(h->vtx->pos, p) < 1e-8) {
+        if (SolVec::Distance(h->vtx->pos, p) < SolTol::coincide) {
             SolHit() = SolHitRecord {h->vtx, nullptr, 0.0};
             return 3;
         }
@@ -40,7 +41,7 @@ int SolFace::ClassifyPoint(const B3dPoint& p) const
 
 int SolFace::ClassifyPoint(const B3dPoint& p, const std::vector<const SolLoop*>& rings) const
 {
-    if (!OnSurface(p, 1e-8))
+    if (!OnSurface(p, SolTol::coincide))
         return 0;
     for (const SolLoop* l : rings) {
         if (!l->first)

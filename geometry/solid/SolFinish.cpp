@@ -4,6 +4,7 @@
 #include "geometry/solid/SolNullEdge.h"
 #include "geometry/solid/SolRing.h"
 #include "geometry/solid/SolSetop.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 bool Loopglue(SolFace* face)
@@ -14,7 +15,7 @@ bool Loopglue(SolFace* face)
         return false;
     SolHalfEdge* s = l1->first;
     SolHalfEdge* t = l2->first;
-    while (SolVec::Distance(t->vtx->pos, s->vtx->pos) >= 1e-8) {
+    while (SolVec::Distance(t->vtx->pos, s->vtx->pos) >= SolTol::coincide) {
         t = t->next;
         if (t == l2->first)
             return false;  // one full turn without a match

@@ -6,6 +6,7 @@
 #include "geometry/solid/SolEuler.h"
 #include "geometry/solid/SolLine.h"
 #include "geometry/solid/SolSetop.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 namespace {
@@ -71,8 +72,8 @@ struct Generator {
             SolVertex* w2 = e->he2->vtx;
             const double d1 = f->SignedDistance(w1->pos);
             const double d2 = f->SignedDistance(w2->pos);
-            const int s1 = d1 > 1e-8 ? 1 : d1 < -1e-8 ? -1 : 0;
-            const int s2 = d2 > 1e-8 ? 1 : d2 < -1e-8 ? -1 : 0;
+            const int s1 = d1 > SolTol::coincide ? 1 : d1 < -SolTol::coincide ? -1 : 0;
+            const int s2 = d2 > SolTol::coincide ? 1 : d2 < -SolTol::coincide ? -1 : 0;
             if (s1 == 0)
                 ClassifyVertexOnFace(w1, f, side);
             if (s1 != 0 && s2 != 0 && s1 != s2) {

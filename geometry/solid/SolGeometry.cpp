@@ -6,6 +6,7 @@
 #include "geometry/solid/SolGeometry.h"
 #include "geometry/solid/SolPlane.h"
 #include "geometry/solid/SolSolid.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -27,7 +28,7 @@ SolPlaneEquation faceeq(const SolLoop* loop)
         h = h->next;
     } while (h != loop->first);
     const double len = Length(n);
-    if (len < 1e-6)
+    if (len < SolTol::direction)
         return {};
     n = Scale(n, 1.0 / len);
     return {n.x, n.y, n.z, -Dot(n, sum) / m};
@@ -55,12 +56,14 @@ int SolSolid::UpdatePlanes()
 bool SolSolid::CheckGeometry() const
 {
     for (const SolEdge* e = edges; e; e = e->next) {
-        if (!Same(e->PointAt(0.0), e->he1->vtx->pos, 1e-8) || !Same(e->PointAt(1.0), e->he2->vtx->pos, 1e-8))
+        if (!Same(e->PointAt(0.0), e->he1->vtx->pos, SolTol::coincide) ||
+            !Same(e->PointAt(1.0), e->he2->vtx->pos, SolTol::coincide))
             return false;
         const int n = e->SampleCount(200);
         for (int i = 0; i < n; ++i) {
             const B3dPoint p = e->PointAt(double(i) / n);
-            if (!e->he1->loop->face->OnSurface(p, 1e-8) || !e->he2->loop->face->OnSurface(p, 1e-8))
+            if (!e->he1->loop->face->OnSurface(p, SolTol::coincide) ||
+                !e->he2->loop->face->OnSurface(p, SolTol::coincide))
                 return false;
         }
     }
@@ -69,11 +72,11 @@ bool SolSolid::CheckGeometry() const
         sorted.push_back(v);
     std::sort(sorted.begin(), sorted.end(), [](const SolVertex* p, const SolVertex* q) { return p->pos.x < q->pos.x; });
     for (std::size_t i = 0; i < sorted.size(); ++i)
-        for (std::size_t j = i + 1; j < sorted.size() && sorted[j]->pos.x - sorted[i]->pos.x < 1e-8; ++j)
-            if (Same(sorted[i]->pos, sorted[j]->pos, 1e-8))
+        for (std::size_t j = i + 1; j < sorted.size() && sorted[j]->pos.x - sorted[i]->pos.x < SolTol::coincide; ++j)
+            if (Same(sorted[i]->pos, sorted[j]->pos, SolTol::coincide))
                 return false;
     for (const SolFace* f = faces; f; f = f->next)
-        if (std::fabs(f->Area()) < 1e-6)
+        if (std::fabs(f->Area()) < SolTol::direction)
             return false;
     return true;
 }

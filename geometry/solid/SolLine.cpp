@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -11,10 +12,11 @@ bool SolLine::ParameterOf(const B3dPoint& p, double& t) const
 {
     const B3dPoint d = Sub(p1, p0);
     const double len2 = Dot(d, d);
-    if (std::sqrt(len2) < 1e-8)
-        return Same(p, p0, 1e-8);
+    if (std::sqrt(len2) < SolTol::coincide)
+        return Same(p, p0, SolTol::coincide);
     t = Dot(Sub(p, p0), d) / len2;
-    return Same(PointAt(t), p, 1e-8) && (t >= -1e-10 || openStart) && (t <= 1.0000000001 || openEnd);
+    return Same(PointAt(t), p, SolTol::coincide) && (t >= -SolTol::parallel || openStart) &&
+        (t <= 1.0 + SolTol::parallel || openEnd);
 }
 
 void SolLine::Split(SolEdge*& first, SolEdge*& second, double t) const
@@ -62,12 +64,13 @@ bool SolLine::SameCurve(const SolEdge& other) const
     const auto* o = dynamic_cast<const SolLine*>(&other);
     if (!o)
         return false;
-    return (Same(p0, o->p0, 1e-8) && Same(p1, o->p1, 1e-8)) || (Same(p0, o->p1, 1e-8) && Same(p1, o->p0, 1e-8));
+    return (Same(p0, o->p0, SolTol::coincide) && Same(p1, o->p1, SolTol::coincide)) ||
+        (Same(p0, o->p1, SolTol::coincide) && Same(p1, o->p0, SolTol::coincide));
 }
 
 SolLine* SolLine::SubCurve(double t1, double t2) const
 {
-    if (t1 >= t2 || std::fabs(t1 - t2) < 1e-10)
+    if (t1 >= t2 || std::fabs(t1 - t2) < SolTol::parallel)
         return nullptr;
     return new SolLine(PointAt(t1), PointAt(t2));
 }

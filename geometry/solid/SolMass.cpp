@@ -6,6 +6,7 @@
 #include "geometry/solid/SolPlane.h"
 #include "geometry/solid/SolRing.h"
 #include "geometry/solid/SolSolid.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -130,7 +131,7 @@ double SolSolid::ShellVolume(int shell) const
 B3dPoint SolSolid::ShellCentroid(int shell) const
 {
     const double v = ShellVolume(shell);
-    if (std::fabs(v) < 1e-24)
+    if (std::fabs(v) < SolTol::volume)
         return {};
     const B3dPoint ref = ReferencePoint(*this);
     B3dPoint m;

@@ -6,6 +6,7 @@
 #include "geometry/solid/SolEdge.h"
 #include "geometry/solid/SolLine.h"
 #include "geometry/solid/SolRing.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -86,7 +87,7 @@ int SolPlane::InteriorPoint(B3dPoint& out) const
                 const B3dPoint tout = HalfEdgeStartTangent(h);
                 const double s = Dot(n, Cross(tin, tout));
                 B3dPoint dir;
-                if (std::fabs(s) < 1e-6)
+                if (std::fabs(s) < SolTol::direction)
                     dir = Add(Scale(tout, 0.51827), Scale(Cross(n, tout), 0.48173));
                 else if (s < 0)
                     dir = Add(Scale(tin, 0.48173), Scale(tout, 0.51827));
@@ -113,11 +114,11 @@ int SolPlane::SameSurface(const SolFace& other) const
     if (other.TypeId() != 1)
         return 0;
     const auto& o = static_cast<const SolPlane&>(other);
-    if (!Small(Cross(Normal(), o.Normal()), 1e-10))
+    if (!Small(Cross(Normal(), o.Normal()), SolTol::parallel))
         return 0;
     if (Dot(Normal(), o.Normal()) > 0)
-        return std::fabs(o.d - d) < 1e-8 ? 1 : 0;
-    return std::fabs(o.d + d) < 1e-8 ? 2 : 0;
+        return std::fabs(o.d - d) < SolTol::coincide ? 1 : 0;
+    return std::fabs(o.d + d) < SolTol::coincide ? 2 : 0;
 }
 
 bool SolPlane::OnSurface(const B3dPoint& p, double tol) const
@@ -130,12 +131,12 @@ SolEdge* SolPlane::MakeIntersectionEdge(const SolFace& other, const B3dPoint& p,
 {
     if (other.TypeId() != 1)
         return nullptr;
-    if (Same(p, q, 1e-8))
+    if (Same(p, q, SolTol::coincide))
         return nullptr;
     const B3dPoint pq = Sub(q, p);
-    if (!Small(Cross(tangentP, pq), 1e-6) || Dot(tangentP, pq) < 0)
+    if (!Small(Cross(tangentP, pq), SolTol::direction) || Dot(tangentP, pq) < 0)
         return nullptr;
-    if (!Small(Cross(tangentQ, Neg(pq)), 1e-6) || Dot(tangentQ, Neg(pq)) < 0)
+    if (!Small(Cross(tangentQ, Neg(pq)), SolTol::direction) || Dot(tangentQ, Neg(pq)) < 0)
         return nullptr;
     return new SolLine(p, q);
 }
@@ -145,7 +146,7 @@ int SolPlane::IntersectLine(const B3dPoint& p, const B3dPoint& q, std::vector<do
     out.clear();
     const double g = SignedDistance(p);
     const double h = SignedDistance(q);
-    if (std::fabs(g - h) >= 1e-8)
+    if (std::fabs(g - h) >= SolTol::coincide)
         out.push_back(g / (g - h));
     return 0;
 }
@@ -194,5 +195,5 @@ int SolPlane::PointInLoop(const B3dPoint& p, const SolLoop* loop) const
         return 0;
     if (winding > 0.5)
         return 1;
-    return area <= 1e-6 ? 1 : 0;
+    return area <= SolTol::direction ? 1 : 0;
 }

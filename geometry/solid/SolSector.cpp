@@ -6,6 +6,7 @@
 #include "geometry/solid/SolEdge.h"
 #include "geometry/solid/SolFace.h"
 #include "geometry/solid/SolReport.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -81,7 +82,7 @@ double SolSmoothSector::Angle(const B3dPoint& x) const
 {
     const B3dPoint& r = IsFaceSector() ? w : t1;
     double a = std::atan2(Dot(n, Cross(x, r)) / Length(n), Dot(r, x));
-    if (a < -1e-10)
+    if (a < -SolTol::parallel)
         a += 2 * std::numbers::pi;
     return a;
 }
@@ -90,7 +91,9 @@ int SolSmoothSector::SideFlags(const B3dPoint& d) const
 {
     if (IsFaceSector())
         return 1;
-    auto along = [&](const B3dPoint& t) { return Small(Cross(t, d), Length(t) * Length(d) * 1e-10) && Dot(t, d) > 0; };
+    auto along = [&](const B3dPoint& t) {
+        return Small(Cross(t, d), Length(t) * Length(d) * SolTol::parallel) && Dot(t, d) > 0;
+    };
     int flags = 0;
     if (along(t1))
         flags |= 2;
@@ -110,7 +113,7 @@ int SolSmoothSector::Classify(const B3dPoint& d, const B3dPoint& k) const
         return (flags & 2) ? 2 : 3;
     if (flags & 2) {
         const B3dPoint u = Cross(n, t1);
-        const int c = Compare(Dot(c1, u), Dot(k, u), Length(u) * 1e-12);
+        const int c = Compare(Dot(c1, u), Dot(k, u), Length(u) * SolTol::curvature);
         if (c == 0)
             return 2;
         if (c < 0)
@@ -119,7 +122,7 @@ int SolSmoothSector::Classify(const B3dPoint& d, const B3dPoint& k) const
     if (!(flags & 4))
         return 1;
     const B3dPoint u = Cross(t2, n);
-    const int c = Compare(Dot(c2, u), Dot(k, u), Length(u) * 1e-12);
+    const int c = Compare(Dot(c2, u), Dot(k, u), Length(u) * SolTol::curvature);
     if (c == 0)
         return 3;
     return c < 0 ? 0 : 1;
@@ -136,7 +139,7 @@ void SolSmoothSector::Intersect(SolSmoothSector& sb, std::vector<SolSectorPair>&
         return p.classA;
     };
     const B3dPoint x = Cross(n, sb.n);
-    if (!Small(x, 1e-10)) {
+    if (!Small(x, SolTol::parallel)) {
         // Planes cross along a straight line: no curvature.
         record(1, x, {});
         record(0, Neg(x), {});

@@ -3,6 +3,7 @@
 
 #include "geometry/solid/SolReport.h"
 #include "geometry/solid/SolSetop.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 int SolSolid::setop(SolSolid& a, SolSolid& b, int op)
@@ -80,8 +81,8 @@ int SolSolid::SplitByPlane(double a, double b, double c, double d, SolSolid& pos
     bool anyAbove = false, anyBelow = false;
     for (const SolVertex* v = vertices; v; v = v->next) {
         const double s = a * v->pos.x + b * v->pos.y + c * v->pos.z + d;
-        anyAbove |= s > 1e-8;
-        anyBelow |= s < -1e-8;
+        anyAbove |= s > SolTol::coincide;
+        anyBelow |= s < -SolTol::coincide;
     }
     if (!anyAbove || !anyBelow) {
         SolSolid& side = anyBelow ? negativePart : positivePart;

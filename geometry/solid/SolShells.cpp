@@ -3,6 +3,7 @@
 
 #include "geometry/solid/SolShellTree.h"
 #include "geometry/solid/SolSolid.h"
+#include "geometry/solid/SolTolerance.h"
 #include "geometry/solid/SolVector.h"
 
 using namespace SolVec;
@@ -31,7 +32,7 @@ int SolShell::Contains(const SolShell& j, const SolShell& i)
         }
         bool passed = false;
         ForEachShellFace(j, [&](SolFace* g) {
-            if (g->SameSurface(*f) != 0 || g->OnSurface(q, 1e-8))
+            if (g->SameSurface(*f) != 0 || g->OnSurface(q, SolTol::coincide))
                 passed = true;
             return !passed;
         });

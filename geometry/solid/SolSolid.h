@@ -1,7 +1,7 @@
 #pragma once
 // A solid bounded by planar faces in half-edge boundary representation.
 // Loop and plane normals point into the material, so volumes of valid solids
-// are positive; points, planes and curve parameters coincide within 1e-8.
+// are positive; points, planes and curve parameters coincide within SolTol::coincide.
 // Set operations empty their operands on success: pass copies.
 #include <vector>
 

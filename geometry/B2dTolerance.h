@@ -1,0 +1,34 @@
+#pragma once
+// The planar geometry's tolerances and angle factor, stated once; lengths in cm.
+
+#include <numbers>
+
+namespace B2dTol {
+
+// Zero test of lengths, areas, moments, parameters, angles and determinants: far below any
+// drawn detail of a section, far above the rounding of coordinates of a few metres.
+inline constexpr double zero = 1e-10;
+// Squared lengths: the square of the zero test.
+inline constexpr double zeroSquared = zero * zero;
+// Product moment, principal-axis decisions and equal second moments: values of cm^4
+// that differ less than this are the same (the rounding of the integrals of large sections).
+inline constexpr double moment = 1e-6;
+// The principal angle gets its 90-degree step only when the second moments differ by more.
+inline constexpr double principalStep = 1e-4;
+// A discriminant this close to zero gives one double root of the quadratic solver.
+inline constexpr double discriminant = 1e-9;
+// Meetings of boundaries: a parameter this close to a segment end is at the vertex, points
+// this close are one meeting, ray angles this close run on each other.
+inline constexpr double contact = 1e-9;
+// A point of a contour off another boundary: at least this fraction of the contour's size
+// away is clearly off; nearer than the contact tolerance it lies on the boundary.
+inline constexpr double clearRatio = 1e-6;
+// Noding of the operands of a boolean operation: vertices and edges of the two operands
+// closer than this are merged. Above the rounding of stored outlines ("%.8f", up to 5e-9
+// in each coordinate), far below any dimension of a section.
+inline constexpr double snap = 2e-8;
+
+// Degrees in one radian.
+inline constexpr double degreesPerRadian = 180.0 / std::numbers::pi;
+
+}  // namespace B2dTol
