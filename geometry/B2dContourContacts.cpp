@@ -5,6 +5,7 @@
 
 #include "geometry/B2dContour.h"
 #include "geometry/B2dLine.h"
+#include "geometry/B2dNoding.h"
 #include "geometry/B2dTolerance.h"
 
 #include <algorithm>
@@ -118,10 +119,38 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
     return aw < ai ? 1 : -1;
 }
 
-bool BoxesMeet(const B2dPoint& maxA, const B2dPoint& minA, const B2dPoint& maxB, const B2dPoint& minB)
+bool BoxesMeet(const B2dPoint& maxA, const B2dPoint& minA, const B2dPoint& maxB, const B2dPoint& minB, double margin)
 {
-    return minA.x <= maxB.x + pointTol && minB.x <= maxA.x + pointTol && minA.y <= maxB.y + pointTol &&
-        minB.y <= maxA.y + pointTol;
+    return minA.x <= maxB.x + margin && minB.x <= maxA.x + margin && minA.y <= maxB.y + margin &&
+        minB.y <= maxA.y + margin;
+}
+
+// True when p lies off segment s (from a to b) but closer to it than the snapping
+// tolerance: such boundaries must be snapped before they are classified. A point exactly
+// at an end or on a line is no such case.
+bool NearlyOn(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p)
+{
+    constexpr double tol2 = B2dTol::snap * B2dTol::snap;
+    const double da = B2dSquaredDistance(p, a), db = B2dSquaredDistance(p, b);
+    if (da < tol2 || db < tol2)
+        return (da > 0.0 && da < tol2) || (db > 0.0 && db < tol2);
+    double t;
+    B2dPoint foot;
+    if (!B2dInsideNear(s, a, b, p, B2dTol::snap, t, foot))
+        return false;
+    if (s.kind == B2dSegment::LineKind)
+        return B2dCross(b - a, p - a) != 0.0;
+    return B2dSquaredDistance(foot, p) > 0.0;
+}
+
+// Start points of a contour's segments.
+std::vector<B2dPoint> Starts(const B2dContour& c)
+{
+    std::vector<B2dPoint> v;
+    v.reserve(c.segments.size());
+    for (const auto& s : c.segments)
+        v.push_back(s->StartPoint());
+    return v;
 }
 
 bool Near(B2dPoint a, B2dPoint b)
@@ -130,8 +159,16 @@ bool Near(B2dPoint a, B2dPoint b)
 }
 
 // All meetings of the contour's segments with the other chain's segments.
-void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOther, std::vector<Contact>& out)
+// nearly (when given) is set when a vertex of one lies nearly on a segment of the other.
+void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOther, std::vector<Contact>& out,
+                     bool* nearly = nullptr)
 {
+    const double margin = nearly ? B2dTol::snap : pointTol;
+    std::vector<B2dPoint> mine, theirs;
+    if (nearly) {
+        mine = Starts(c);
+        theirs = Starts(*other.contour);
+    }
     const int n = c.Count(), m = other.Count();
     std::vector<B2dPoint> boxMax(static_cast<std::size_t>(m)), boxMin(static_cast<std::size_t>(m));
     if (other.contour)
@@ -145,8 +182,13 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
             c[i].BoundingBox(hi, lo);
         for (int j = 0; j < m; ++j) {
             if (other.contour &&
-                !BoxesMeet(hi, lo, boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)]))
+                !BoxesMeet(hi, lo, boxMax[static_cast<std::size_t>(j)], boxMin[static_cast<std::size_t>(j)], margin))
                 continue;
+            if (nearly && !*nearly) {
+                const std::size_t ii = static_cast<std::size_t>(i), jj = static_cast<std::size_t>(j);
+                *nearly = NearlyOn(c[i], mine[ii], mine[(ii + 1) % mine.size()], theirs[jj]) ||
+                    NearlyOn(other[j], theirs[jj], theirs[(jj + 1) % theirs.size()], mine[ii]);
+            }
             raw.clear();
             c[i].IntersectWith(other[j], raw);
             for (std::size_t k = 0; k < raw.size(); ++k) {
@@ -311,7 +353,7 @@ int B2dContour::IntersectSegment(const B2dSegment& other, B2dIntersectionList& l
     return static_cast<int>(list.size());
 }
 
-int B2dContour::IntersectContour(const B2dContour& other, B2dIntersectionList& list) const
+int B2dContour::IntersectContour(const B2dContour& other, B2dIntersectionList& list, bool* nearlyMeets) const
 {
     list.clear();
     if (segments.empty() || other.segments.empty())
@@ -319,7 +361,7 @@ int B2dContour::IntersectContour(const B2dContour& other, B2dIntersectionList& l
     OtherChain chain;
     chain.contour = &other;
     std::vector<Contact> contacts;
-    CollectContacts(*this, chain, true, contacts);
+    CollectContacts(*this, chain, true, contacts, nearlyMeets);
     ClassifyEvents(*this, chain, contacts, list);
     SortBy(list, true);
     return static_cast<int>(list.size());

@@ -90,4 +90,11 @@ private:
     static double PrincipalAngle(const Totals& t);
     static std::pair<double, double> PrincipalMoments(const Totals& t);
     bool Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r) const;
+    // The traced and kept contours of this and B, on snapped copies where boundaries
+    // nearly coincide. touching is set when the boundaries meet other than by single
+    // crossings, or were snapped. IntersectNoded stops early, nearly set, when it finds
+    // boundaries that must be snapped first (when nearly is given).
+    bool IntersectOutlines(B2dRegion& b, B2dRegion& r, bool& touching);
+    bool IntersectNoded(B2dRegion& b, B2dRegion& r, bool& touching, bool* nearly);
+    static bool FinishResult(B2dRegion& r, bool touching);
 };

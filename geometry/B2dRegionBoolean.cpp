@@ -3,7 +3,7 @@
 
 #include "geometry/B2dRegion.h"
 
-#include "geometry/B2dArc.h"
+#include "geometry/B2dNoding.h"
 #include "geometry/B2dTolerance.h"
 
 #include <algorithm>
@@ -14,20 +14,8 @@ namespace {
 
 double DistanceTo(const B2dSegment& s, B2dPoint p)
 {
-    if (const auto* arc = dynamic_cast<const B2dArc*>(&s)) {
-        double t;
-        if (std::fabs(arc->sweep) >= B2dTol::zero && B2dDistance(p, arc->Centre()) > B2dTol::zero) {
-            // The nearest point of the circle counts when it lies on the arc.
-            const B2dPoint foot = arc->Centre() + (p - arc->Centre()) * (arc->radius / B2dDistance(p, arc->Centre()));
-            if (arc->ParameterOf(foot, t))
-                return B2dDistance(p, foot);
-        }
-        return std::min(B2dDistance(p, s.StartPoint()), B2dDistance(p, s.EndPoint()));
-    }
-    const B2dPoint a = s.StartPoint(), d = s.EndPoint() - a;
-    const double l2 = B2dDot(d, d);
-    const double t = l2 > 0.0 ? std::clamp(B2dDot(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return B2dDistance(p, a + d * t);
+    double t;
+    return B2dDistance(p, B2dNearestPoint(s, p, t));
 }
 
 double DistanceTo(const B2dContour& d, B2dPoint p)
@@ -73,6 +61,21 @@ bool HasCrossing(const B2dIntersectionList& list)
 {
     return std::any_of(list.begin(), list.end(),
                        [](const auto& r) { return (r.flags & B2dIntersection::Crossing) != 0; });
+}
+
+// Two crossing records at one point: the traced boundary may pass there twice.
+bool SharedCrossingPoint(const B2dIntersectionList& crossings)
+{
+    std::vector<B2dPoint> pts;
+    pts.reserve(crossings.size());
+    for (const auto& x : crossings)
+        pts.push_back({x.x, x.y});
+    std::sort(pts.begin(), pts.end(), [](B2dPoint a, B2dPoint b) { return a.x < b.x; });
+    for (std::size_t i = 1; i < pts.size(); ++i)
+        for (std::size_t j = i; j-- > 0 && pts[i].x - pts[j].x < B2dTol::contact;)
+            if (B2dSquaredDistance(pts[i], pts[j]) < B2dTol::contact * B2dTol::contact)
+                return true;
+    return false;
 }
 
 int NextAlong(const B2dIntersectionList& list, int c, int s, double x, int n, bool other)
@@ -271,10 +274,30 @@ bool B2dRegion::Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r
     return true;
 }
 
-bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
+bool B2dRegion::IntersectOutlines(B2dRegion& b, B2dRegion& r, bool& touching)
 {
-    if (&r == this || &r == &b)
-        return false;  // the result cannot share storage with an operand
+    bool nearly = false;
+    if (const bool ok = IntersectNoded(b, r, touching, &nearly); !nearly)
+        return ok;
+    B2dRegion snappedA, snappedB;
+    if (!B2dSnapOperands(*this, b, snappedA, snappedB))
+        return IntersectNoded(b, r, touching, nullptr);
+    const bool ok = snappedA.IntersectNoded(snappedB, r, touching, nullptr);
+    touching = true;
+    // The operands keep their own outlines; only parent and mark tell of the operation.
+    for (std::size_t k = 0; k < contours.size(); ++k) {
+        contours[k].parent = snappedA.contours[k].parent;
+        contours[k].mark = snappedA.contours[k].mark;
+    }
+    for (std::size_t k = 0; k < b.contours.size(); ++k) {
+        b.contours[k].parent = snappedB.contours[k].parent;
+        b.contours[k].mark = snappedB.contours[k].mark;
+    }
+    return ok;
+}
+
+bool B2dRegion::IntersectNoded(B2dRegion& b, B2dRegion& r, bool& touching, bool* nearly)
+{
     r.Clear();
     for (auto& c : contours)
         c.mark = 0;
@@ -291,7 +314,9 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
         for (int j = 0; j < b.Count(); ++j) {
             const B2dContour& ca = contours[static_cast<std::size_t>(i)];
             const B2dContour& cb = b.contours[static_cast<std::size_t>(j)];
-            ca.IntersectContour(cb, part);
+            ca.IntersectContour(cb, part, nearly);
+            if (nearly && *nearly)
+                return false;  // to be snapped first
             bool crossed = false;
             for (auto& x : part)
                 if (x.flags & B2dIntersection::Crossing) {
@@ -299,7 +324,8 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
                     x.otherContour = j;
                     crossings.push_back(x);
                     crossed = true;
-                }
+                } else
+                    touching = true;
             if (crossed ||
                 (!skipA[static_cast<std::size_t>(i)] && !skipB[static_cast<std::size_t>(j)] && Coincide(ca, cb))) {
                 if (!crossed && ca.Orientation() == cb.Orientation())
@@ -312,12 +338,32 @@ bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
     KeepContained(b, *this, skipA, r);
     KeepContained(*this, b, skipB, r);
 
+    touching = touching || SharedCrossingPoint(crossings);
     if (!Trace(b, crossings, r)) {
+        r.Clear();
+        return false;
+    }
+    return true;
+}
+
+// The result's outlines made valid with its material on the left, then nested. Only where
+// the boundaries touch or were snapped can a result contour meet itself or another one.
+bool B2dRegion::FinishResult(B2dRegion& r, bool touching)
+{
+    if (touching && !B2dMakeValidOutlines(r)) {
         r.Clear();
         return false;
     }
     r.Nest();
     return true;
+}
+
+bool B2dRegion::Intersect(B2dRegion& b, B2dRegion& r)
+{
+    if (&r == this || &r == &b)
+        return false;  // the result cannot share storage with an operand
+    bool touching = false;
+    return IntersectOutlines(b, r, touching) && FinishResult(r, touching);
 }
 
 bool B2dRegion::Unite(B2dRegion& b, B2dRegion& r)
@@ -330,18 +376,23 @@ bool B2dRegion::Unite(B2dRegion& b, B2dRegion& r)
     }
     Reverse();
     b.Reverse();
-    const bool ok = Intersect(b, r);
+    bool touching = false;
+    const bool ok = IntersectOutlines(b, r, touching);
     Reverse();
     b.Reverse();
-    if (ok)
-        r.Reverse();
-    return ok;
+    if (!ok)
+        return false;
+    r.Reverse();
+    return FinishResult(r, touching);
 }
 
 bool B2dRegion::Subtract(B2dRegion& b, B2dRegion& r)
 {
+    if (&r == this || &r == &b)
+        return false;
     b.Reverse();
-    const bool ok = Intersect(b, r);
+    bool touching = false;
+    const bool ok = IntersectOutlines(b, r, touching) && FinishResult(r, touching);
     b.Reverse();
     if (ok)
         r.Reverse();

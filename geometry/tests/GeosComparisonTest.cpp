@@ -1,15 +1,19 @@
-// Areas of intersections, unions and differences of random polygons against GEOS.
+// Areas and validity of intersections, unions and differences of random polygons against GEOS.
 
 #include "Shapes.h"
+
+#include "geometry/B2dTolerance.h"
 
 #include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -20,6 +24,22 @@ struct Polygon {
     Ring outer;
     std::vector<Ring> holes;
 };
+
+// The points of a contour with its arcs cut into fine chords, for GEOS.
+Ring Sampled(const B2dContour& c)
+{
+    Ring ring;
+    for (const auto& s : c.segments) {
+        const auto* arc = dynamic_cast<const B2dArc*>(s.get());
+        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 500)) : 1;
+        for (int k = 0; k < pieces; ++k) {
+            B2dPoint p;
+            s->PointAt(static_cast<double>(k) / pieces, p);
+            ring.push_back(p);
+        }
+    }
+    return ring;
+}
 
 class Geos {
 public:
@@ -40,21 +60,79 @@ public:
     // Area of a op b, op 0 intersection, 1 union, 2 difference.
     double Area(const Polygon& a, const Polygon& b, int op) const
     {
+        GEOSGeometry* r = Operation(a, b, op);
+        const double area = AreaOf(r);
+        GEOSGeom_destroy_r(h_, r);
+        return area;
+    }
+
+    // A result region as GEOS polygons, arcs cut into fine chords: each counter-clockwise
+    // contour a shell with the clockwise contours nested directly in it as holes.
+    // Empty when GEOS finds it invalid (the reason then in `why`).
+    bool Valid(const B2dRegion& r, std::string& why) const
+    {
+        GEOSGeometry* g = MakeRegion(r);
+        const bool ok = GEOSisValid_r(h_, g) == 1;
+        if (!ok) {
+            char* reason = GEOSisValidReason_r(h_, g);
+            why = reason ? reason : "";
+            GEOSFree_r(h_, reason);
+        }
+        GEOSGeom_destroy_r(h_, g);
+        return ok;
+    }
+
+    // Area of the symmetric difference of a result region and GEOS's a op b.
+    double Mismatch(const B2dRegion& r, const Polygon& a, const Polygon& b, int op) const
+    {
+        GEOSGeometry* mine = MakeRegion(r);
+        GEOSGeometry* ref = Operation(a, b, op);
+        GEOSGeometry* x = GEOSSymDifference_r(h_, mine, ref);
+        const double area = AreaOf(x);
+        GEOSGeom_destroy_r(h_, x);
+        GEOSGeom_destroy_r(h_, ref);
+        GEOSGeom_destroy_r(h_, mine);
+        return area;
+    }
+
+private:
+    GEOSGeometry* Operation(const Polygon& a, const Polygon& b, int op) const
+    {
         GEOSGeometry* ga = Make(a);
         GEOSGeometry* gb = Make(b);
         GEOSGeometry* r = op == 0 ? GEOSIntersection_r(h_, ga, gb)
             : op == 1             ? GEOSUnion_r(h_, ga, gb)
                                   : GEOSDifference_r(h_, ga, gb);
-        double area = -1;
-        if (r)
-            GEOSArea_r(h_, r, &area);
-        GEOSGeom_destroy_r(h_, r);
         GEOSGeom_destroy_r(h_, ga);
         GEOSGeom_destroy_r(h_, gb);
+        return r;
+    }
+
+    double AreaOf(const GEOSGeometry* g) const
+    {
+        double area = -1;
+        if (g)
+            GEOSArea_r(h_, g, &area);
         return area;
     }
 
-private:
+    GEOSGeometry* MakeRegion(const B2dRegion& r) const
+    {
+        std::vector<GEOSGeometry*> polygons;
+        for (int k = 0; k < r.Count(); ++k) {
+            const B2dContour& c = r.contours[static_cast<std::size_t>(k)];
+            if (c.Orientation() != 1)
+                continue;
+            Polygon p {Sampled(c), {}};
+            for (const auto& h : r.contours)
+                if (h.parent == k && h.Orientation() == -1)
+                    p.holes.push_back(Sampled(h));
+            polygons.push_back(Make(p));
+        }
+        return GEOSGeom_createCollection_r(h_, GEOS_MULTIPOLYGON, polygons.data(),
+                                           static_cast<unsigned>(polygons.size()));
+    }
+
     GEOSGeometry* MakeRing(const Ring& ring) const
     {
         GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, static_cast<unsigned>(ring.size() + 1), 2);
@@ -139,14 +217,17 @@ struct Totals {
     double worst = 0;
 };
 
-void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& totals, int row)
+// slack: the area the snapping of nearly coincident boundaries may move (0 elsewhere).
+void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& totals, int row, double slack = 0)
 {
     static const char* const names[] = {"intersection", "union", "difference"};
     B2dRegion a = ToRegion(pa), b = ToRegion(pb);
     for (int op = 0; op < 3; ++op) {
         B2dRegion r;
         const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
-        const double mine = op == 2 ? -r.Area() : r.Area();
+        if (op == 2)
+            r.Reverse();
+        const double mine = r.Area();
         const double ref = geos.Area(pa, pb, op);
         const double dev = std::fabs(mine - ref) / std::max(1.0, ref);
         ++totals.cases;
@@ -154,7 +235,12 @@ void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& tot
             ++totals.failures;
         totals.worst = std::max(totals.worst, dev);
         EXPECT_TRUE(ok) << names[op] << " of case " << row;
-        EXPECT_LT(dev, 1e-9) << names[op] << " of case " << row << ": " << mine << " against GEOS " << ref;
+        EXPECT_LT(std::fabs(mine - ref), 1e-9 * std::max(1.0, ref) + slack)
+            << names[op] << " of case " << row << ": " << mine << " against GEOS " << ref;
+        std::string why;
+        EXPECT_TRUE(geos.Valid(r, why)) << names[op] << " of case " << row << ": " << why;
+        // The same area in the same place.
+        EXPECT_LT(geos.Mismatch(r, pa, pb, op), 1e-9 * std::max(1.0, ref) + slack) << names[op] << " of case " << row;
         if (row < 4)
             std::printf("  %3d %-12s %14.6f %14.6f\n", row, names[op], mine, ref);
     }
@@ -210,20 +296,74 @@ TEST(GeosComparison, HalfPlanesThroughCorners)
                 totals.failures, totals.worst);
 }
 
-// The points of a contour with its arcs cut into fine chords, for GEOS.
-Ring Sampled(const B2dContour& c)
+// A coordinate as a stored outline holds it ("%.8f"), converted without the locale.
+double Stored(double v)
 {
-    Ring ring;
-    for (const auto& s : c.segments) {
-        const auto* arc = dynamic_cast<const B2dArc*>(s.get());
-        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 500)) : 1;
-        for (int k = 0; k < pieces; ++k) {
-            B2dPoint p;
-            s->PointAt(static_cast<double>(k) / pieces, p);
-            ring.push_back(p);
-        }
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 8).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    return back;
+}
+
+Polygon Moved(const Polygon& p, B2dPoint d, bool stored)
+{
+    auto move = [&](const Ring& ring) {
+        Ring out;
+        for (B2dPoint q : ring)
+            out.push_back(stored ? B2dPoint {Stored(q.x + d.x), Stored(q.y + d.y)} : q + d);
+        return out;
+    };
+    Polygon m {move(p.outer), {}};
+    for (const auto& h : p.holes)
+        m.holes.push_back(move(h));
+    return m;
+}
+
+double Perimeter(const Polygon& p)
+{
+    double l = 0;
+    auto add = [&](const Ring& r) {
+        for (std::size_t i = 0; i < r.size(); ++i)
+            l += B2dDistance(r[i], r[(i + 1) % r.size()]);
+    };
+    add(p.outer);
+    for (const auto& h : p.holes)
+        add(h);
+    return l;
+}
+
+// Pairs of outlines whose edges run nearly on each other: a square, a turned rectangle or
+// a star and its copy shifted by 1e-12 to 1e-6 (along an axis, diagonally or in any
+// direction), or stored with "%.8f". Snapping may move each boundary by the snapping
+// tolerance, so the areas may differ by that times the perimeters.
+TEST(GeosComparison, NearlyCoincidentOutlines)
+{
+    Geos geos;
+    std::mt19937 rng(16);
+    std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi), pos(-50, 50);
+    Totals totals;
+    for (int row = 0; row < 420; ++row) {
+        const double offset = std::pow(10.0, -6 - row % 7);
+        const int shape = row / 7 % 3, motion = row / 21 % 4;
+        Polygon a;
+        if (shape == 0)
+            a.outer = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        else if (shape == 1) {
+            const double phi = turn(rng);
+            const B2dPoint c {pos(rng), pos(rng)}, u {std::cos(phi), std::sin(phi)}, v {-u.y, u.x};
+            a.outer = {c, c + u * 12.5, c + u * 12.5 + v * 7.25, c + v * 7.25};
+        } else
+            a = RandomStar(rng);
+        const double phi = turn(rng);
+        const B2dPoint d = motion == 0 ? B2dPoint {offset, 0}
+            : motion == 1              ? B2dPoint {offset, offset}
+                                       : B2dPoint {std::cos(phi), std::sin(phi)} * offset;
+        const Polygon b = Moved(a, d, motion == 3);
+        Compare(geos, a, b, totals, row + 3000, B2dTol::snap * (Perimeter(a) + Perimeter(b)));
     }
-    return ring;
+    std::printf("  %d operations on nearly coincident outlines, %d failed, largest relative deviation %.2e\n",
+                totals.cases, totals.failures, totals.worst);
 }
 
 // Outlines with arcs (filleted rectangles, circles) against GEOS on their fine polygons:

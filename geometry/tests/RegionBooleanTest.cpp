@@ -1,5 +1,7 @@
 #include "Shapes.h"
 
+#include "geometry/B2dTolerance.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -120,6 +122,67 @@ TEST(RegionBoolean, EmptyOperandsAndComplements)
     EXPECT_NEAR(r.Area(), 100, 1e-12);
     ASSERT_TRUE(outside.Intersect(in, r));
     EXPECT_EQ(r.Count(), 0);
+}
+
+// Operands whose edges run nearly on each other are snapped together first: a copy off
+// by a few 1e-9 is the same square, not a disjoint one.
+TEST(RegionBoolean, NearlyCoincidentOperandsAreSnapped)
+{
+    const double turn = pi / 6;
+    auto turned = [&](double d) {
+        std::vector<B2dPoint> pts;
+        for (B2dPoint p : {B2dPoint {0, 0}, B2dPoint {10, 0}, B2dPoint {10, 10}, B2dPoint {0, 10}}) {
+            const B2dPoint q {p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)};
+            // As "%.8f" stores it: the last digit rounded.
+            pts.push_back({std::round(q.x * 1e8 + d) / 1e8, std::round(q.y * 1e8 - d) / 1e8});
+        }
+        return Polygon(pts);
+    };
+    const struct {
+        const char* name;
+        B2dContour a, b;
+    } cases[] = {
+        {"shifted by (2e-9, 2e-9)", Rect(0, 0, 10, 10), Rect(2e-9, 2e-9, 10 + 2e-9, 10 + 2e-9)},
+        {"shifted by 5e-9 along x", Rect(0, 0, 10, 10), Rect(5e-9, 0, 10 + 5e-9, 10)},
+        {"turned, stored one digit apart", turned(0), turned(0.6)},
+    };
+    // Snapping moves each boundary by at most the tolerance.
+    const double slack = 40 * B2dTol::snap;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        B2dRegion a = Region({c.a}), b = Region({c.b}), r;
+        ASSERT_TRUE(a.Intersect(b, r));
+        EXPECT_NEAR(r.Area(), 100, slack);
+        EXPECT_EQ(r.Count(), 1);
+        ASSERT_TRUE(a.Unite(b, r));
+        EXPECT_NEAR(r.Area(), 100, slack);
+        EXPECT_EQ(r.Count(), 1);
+        ASSERT_TRUE(a.Subtract(b, r));
+        EXPECT_NEAR(r.Area(), 0, slack);
+        // The operands keep their own corners.
+        EXPECT_EQ(b.contours[0].segments[0]->StartPoint().x, c.b.segments[0]->StartPoint().x);
+    }
+}
+
+// Two notches meeting at their tips: the intersection touches itself there and comes out
+// as two contours, each passing the point once.
+TEST(RegionBoolean, PinchedResultSplitsIntoTwoContours)
+{
+    B2dRegion a = Region({Polygon({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 3}, {2, 2}, {0, 1}})});
+    B2dRegion b = Region({Polygon({{-1, -1}, {5, -1}, {5, 1}, {2, 2}, {5, 3}, {5, 5}, {-1, 5}})});
+    B2dRegion r;
+    ASSERT_TRUE(a.Intersect(b, r));
+    // 16 less the notch of A (area 2) and the part of B's notch inside A (4/3).
+    EXPECT_NEAR(r.Area(), 16 - 2 - 4.0 / 3, 1e-12);
+    ASSERT_EQ(r.Count(), 2);
+    for (const auto& c : r.contours) {
+        EXPECT_EQ(c.Orientation(), 1);
+        int atTip = 0;
+        for (const auto& s : c.segments)
+            atTip += B2dDistance(s->StartPoint(), {2, 2}) < 1e-12 ? 1 : 0;
+        EXPECT_EQ(atTip, 1);
+    }
+    EXPECT_NEAR(r.contours[0].SignedArea(true) + r.contours[1].SignedArea(true), 16 - 2 - 4.0 / 3, 1e-12);
 }
 
 // A self-crossing outline cannot be traced: the failure reaches the caller with nothing

@@ -1,0 +1,312 @@
+// Snapping the two operands of a boolean operation onto each other before their
+// boundaries are classified (the noding of GEOS's snapping overlay, with one tolerance).
+
+#include "geometry/B2dArc.h"
+#include "geometry/B2dLine.h"
+#include "geometry/B2dNoding.h"
+#include "geometry/B2dTolerance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double snap = B2dTol::snap;
+
+struct Split {
+    int segment = 0;  // running number over all contours
+    double t = 0.0;
+    B2dPoint p;
+};
+
+// The edits planned for one operand: moved vertices (the start of segment i is vertex i)
+// and the points at which segments are split. Vertices and segments are numbered through
+// all contours.
+class Plan {
+public:
+    explicit Plan(const B2dRegion& r) : region_(r)
+    {
+        std::size_t n = 0;
+        for (const auto& c : r.contours)
+            n += c.segments.size();
+        segs_.reserve(n);
+        contourOf_.reserve(n);
+        first_.reserve(r.contours.size() + 1);
+        for (int c = 0; c < r.Count(); ++c) {
+            const B2dContour& k = r.contours[Idx(c)];
+            first_.push_back(static_cast<int>(segs_.size()));
+            for (int i = 0; i < k.Count(); ++i) {
+                segs_.push_back(&k[i]);
+                contourOf_.push_back(c);
+            }
+        }
+        first_.push_back(static_cast<int>(segs_.size()));
+        pts_.reserve(segs_.size());
+        ends_.reserve(segs_.size());
+        for (const B2dSegment* s : segs_) {
+            pts_.push_back(s->StartPoint());
+            ends_.push_back(s->EndPoint());
+        }
+        moved_.assign(segs_.size(), false);
+        Index();
+    }
+
+    bool Changed() const { return changed_; }
+    int Segments() const { return static_cast<int>(segs_.size()); }
+    const B2dSegment& Segment(int k) const { return *segs_[Idx(k)]; }
+    B2dPoint Vertex(int k) const { return pts_[Idx(k)]; }
+    B2dPoint End(int k) const
+    {
+        const int n = Next(k);
+        return moved_[Idx(n)] ? pts_[Idx(n)] : ends_[Idx(k)];
+    }
+    const B2dPointIndex& Vertices() const { return index_; }
+
+    // A vertex between two straight segments can move; arcs keep their ends.
+    bool Movable(int k) const
+    {
+        return segs_[Idx(k)]->kind == B2dSegment::LineKind && segs_[Idx(Prev(k))]->kind == B2dSegment::LineKind;
+    }
+
+    void Move(int k, B2dPoint p)
+    {
+        pts_[Idx(k)] = p;
+        moved_[Idx(k)] = true;
+        changed_ = true;
+    }
+    // Moves made while an index is in use show in the next one.
+    void Reindex() { Index(); }
+    void AddSplit(int k, double t, B2dPoint p)
+    {
+        splits_.push_back({k, t, p});
+        changed_ = true;
+    }
+
+    void Apply(B2dRegion& out)
+    {
+        std::sort(splits_.begin(), splits_.end(), [](const Split& a, const Split& b) {
+            return a.segment != b.segment ? a.segment < b.segment : a.t < b.t;
+        });
+        out.Clear();
+        auto cut = splits_.begin();
+        for (int c = 0; c < region_.Count(); ++c) {
+            const B2dContour& src = region_.contours[Idx(c)];
+            B2dContour k;
+            k.flags = src.flags;
+            k.parent = src.parent;
+            k.mark = src.mark;
+            for (int i = first_[Idx(c)]; i < first_[Idx(c) + 1]; ++i) {
+                auto last = cut;
+                while (last != splits_.end() && last->segment == i)
+                    ++last;
+                AddPieces(i, cut, last, k);
+                cut = last;
+            }
+            out.contours.push_back(std::move(k));
+        }
+    }
+
+private:
+    using SplitIt = std::vector<Split>::const_iterator;
+
+    static std::size_t Idx(int i) { return static_cast<std::size_t>(i); }
+
+    int Next(int k) const
+    {
+        const int c = contourOf_[Idx(k)];
+        return k + 1 < first_[Idx(c) + 1] ? k + 1 : first_[Idx(c)];
+    }
+    int Prev(int k) const
+    {
+        const int c = contourOf_[Idx(k)];
+        return k > first_[Idx(c)] ? k - 1 : first_[Idx(c) + 1] - 1;
+    }
+
+    void Index()
+    {
+        std::vector<B2dPointIndex::Entry> v;
+        v.reserve(pts_.size());
+        for (int k = 0; k < Segments(); ++k)
+            v.push_back({pts_[Idx(k)], contourOf_[Idx(k)], k});
+        index_ = B2dPointIndex(std::move(v));
+    }
+
+    void AddPieces(int i, SplitIt cut, SplitIt last, B2dContour& k) const
+    {
+        const B2dSegment& s = Segment(i);
+        if (s.kind == B2dSegment::LineKind) {
+            B2dPoint from = Vertex(i);
+            for (; cut != last; ++cut) {
+                AddLine(from, cut->p, s.tag, k);
+                from = cut->p;
+            }
+            AddLine(from, End(i), s.tag, k);
+            return;
+        }
+        double from = 0.0;
+        for (; cut != last; ++cut) {
+            k.Add(s.SubSegment(from, cut->t));
+            from = cut->t;
+        }
+        k.Add(s.SubSegment(from, 1.0));
+    }
+
+    static void AddLine(B2dPoint a, B2dPoint b, int tag, B2dContour& k)
+    {
+        auto piece = std::make_unique<B2dLine>(a, b);
+        piece->tag = tag;
+        k.Add(std::move(piece));
+    }
+
+    const B2dRegion& region_;
+    std::vector<const B2dSegment*> segs_;
+    std::vector<int> contourOf_;
+    std::vector<int> first_;
+    std::vector<B2dPoint> pts_;
+    std::vector<B2dPoint> ends_;
+    std::vector<bool> moved_;
+    std::vector<Split> splits_;
+    B2dPointIndex index_ {{}};
+    bool changed_ = false;
+};
+
+B2dPoint Lo(B2dPoint p)
+{
+    return {p.x - snap, p.y - snap};
+}
+B2dPoint Hi(B2dPoint p)
+{
+    return {p.x + snap, p.y + snap};
+}
+
+// Vertices of `to` move onto the nearest vertex of `onto` within the tolerance; where the
+// vertex of `to` sits between arcs, the other one moves instead.
+void SnapVertices(Plan& to, Plan& onto)
+{
+    const B2dPointIndex& targets = onto.Vertices();
+    bool movedOnto = false;
+    for (int k = 0; k < to.Segments(); ++k) {
+        const B2dPoint v = to.Vertex(k);
+        const B2dPointIndex::Entry* best = nullptr;
+        double bestD = snap * snap;
+        targets.InBox(Lo(v), Hi(v), [&](const B2dPointIndex::Entry& e) {
+            const double d = B2dSquaredDistance(e.p, v);
+            if (d < bestD) {
+                bestD = d;
+                best = &e;
+            }
+        });
+        if (!best || bestD == 0.0)
+            continue;
+        if (to.Movable(k))
+            to.Move(k, best->p);
+        else if (onto.Movable(best->vertex)) {
+            onto.Move(best->vertex, v);
+            movedOnto = true;
+        }
+    }
+    if (to.Changed())
+        to.Reindex();
+    if (movedOnto)
+        onto.Reindex();
+}
+
+// Edges of `edges` that pass closer than the tolerance to a vertex of `verts` (away from
+// their own ends) are split there; an arc is split at its point nearest to the vertex,
+// and the vertex moves onto it.
+void SplitEdges(Plan& edges, Plan& verts)
+{
+    const B2dPointIndex& index = verts.Vertices();
+    bool moved = false;
+    for (int k = 0; k < edges.Segments(); ++k) {
+        const B2dSegment& s = edges.Segment(k);
+        const bool line = s.kind == B2dSegment::LineKind;
+        const B2dPoint a = edges.Vertex(k), b = edges.End(k);
+        B2dPoint hi, lo;
+        B2dRoughBox(s, a, b, hi, lo);
+        index.InBox(Lo(lo), Hi(hi), [&](const B2dPointIndex::Entry& e) {
+            double t;
+            B2dPoint f;
+            if (line) {
+                if (B2dInsideNearLine(a, b, e.p, snap, t, f))
+                    edges.AddSplit(k, t, e.p);
+            } else if (B2dInsideNear(s, a, b, e.p, snap, t, f) && verts.Movable(e.vertex)) {
+                edges.AddSplit(k, t, f);
+                verts.Move(e.vertex, f);
+                moved = true;
+            }
+        });
+    }
+    if (moved)
+        verts.Reindex();
+}
+
+}  // namespace
+
+B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t)
+{
+    if (const auto* arc = dynamic_cast<const B2dArc*>(&s)) {
+        const double r = B2dDistance(p, arc->Centre());
+        if (std::fabs(arc->sweep) >= B2dTol::zero && r > B2dTol::zero) {
+            const B2dPoint foot = arc->Centre() + (p - arc->Centre()) * (arc->radius / r);
+            if (arc->ParameterOf(foot, t))
+                return foot;
+        }
+        const bool start = B2dDistance(p, s.StartPoint()) <= B2dDistance(p, s.EndPoint());
+        t = start ? 0.0 : 1.0;
+        return start ? s.StartPoint() : s.EndPoint();
+    }
+    const B2dPoint a = s.StartPoint(), d = s.EndPoint() - a;
+    const double l2 = B2dDot(d, d);
+    t = l2 > 0.0 ? std::clamp(B2dDot(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return a + d * t;
+}
+
+bool B2dInsideNearLine(B2dPoint a, B2dPoint b, B2dPoint p, double tol, double& t, B2dPoint& foot)
+{
+    const double tol2 = tol * tol;
+    // Most candidates are far off the line: the cross product rejects them first.
+    const B2dPoint d = b - a, w = p - a;
+    const double l2 = d.x * d.x + d.y * d.y, c = d.x * w.y - d.y * w.x;
+    if (!(c * c < tol2 * l2) || B2dSquaredDistance(p, a) < tol2 || B2dSquaredDistance(p, b) < tol2)
+        return false;
+    t = (w.x * d.x + w.y * d.y) / l2;
+    foot = a + d * t;
+    return t > 0.0 && t < 1.0;
+}
+
+void B2dRoughBox(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint& hi, B2dPoint& lo)
+{
+    if (s.kind == B2dSegment::LineKind) {
+        hi = {std::max(a.x, b.x), std::max(a.y, b.y)};
+        lo = {std::min(a.x, b.x), std::min(a.y, b.y)};
+        return;
+    }
+    const auto& arc = static_cast<const B2dArc&>(s);
+    hi = {arc.cx + arc.radius, arc.cy + arc.radius};
+    lo = {arc.cx - arc.radius, arc.cy - arc.radius};
+}
+
+bool B2dInsideNear(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p, double tol, double& t, B2dPoint& foot)
+{
+    if (s.kind == B2dSegment::LineKind)
+        return B2dInsideNearLine(a, b, p, tol, t, foot);
+    const double tol2 = tol * tol;
+    if (B2dSquaredDistance(p, a) < tol2 || B2dSquaredDistance(p, b) < tol2)
+        return false;
+    foot = B2dNearestPoint(s, p, t);
+    return B2dSquaredDistance(foot, p) < tol2 && t > 0.0 && t < 1.0;
+}
+
+bool B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB)
+{
+    Plan pa(a), pb(b);
+    SnapVertices(pb, pa);
+    SplitEdges(pa, pb);
+    SplitEdges(pb, pa);
+    if (!pa.Changed() && !pb.Changed())
+        return false;
+    pa.Apply(snappedA);
+    pb.Apply(snappedB);
+    return true;
+}
