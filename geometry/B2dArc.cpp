@@ -84,10 +84,10 @@ int CircularOverlap(const B2dArc& a, const B2dArc& b, B2dIntersectionList& list)
 // The sector terms from the arc's angle integrals: with x = cx + r cos, y = cy + r sin and
 // k = r (r + cx cos + cy sin) = P x dP/dtheta, the closed-chain terms are 1/2 int k,
 // 1/3 int (y k, x k) and 1/4 int (y^2 k, x^2 k, x y k).
-B2dSegmentTerms B2dArc::Terms() const
+B2dSegmentTerms B2dArc::TermsAbout(B2dPoint o) const
 {
     const TrigIntegrals in(startAngle, startAngle + sweep);
-    const double r = radius, r2 = r * r, r3 = r2 * r;
+    const double r = radius, r2 = r * r, r3 = r2 * r, cx = this->cx - o.x, cy = this->cy - o.y;
     B2dSegmentTerms m;
     m.area = r / 2.0 * (r * in.i00 + cx * in.i10 + cy * in.i01);
     m.sx = r / 3.0 * (cy * r * in.i00 + cy * cx * in.i10 + (cy * cy + r2) * in.i01 + r * cx * in.i11 + r * cy * in.i02);

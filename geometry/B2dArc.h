@@ -47,7 +47,7 @@ public:
     int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const override;
     int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const override;
     // The closed forms of the circular sector terms.
-    B2dSegmentTerms Terms() const override;
+    B2dSegmentTerms TermsAbout(B2dPoint o) const override;
 
     B2dPoint Centre() const { return {cx, cy}; }
     B2dPoint At(double t) const;

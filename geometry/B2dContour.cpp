@@ -91,11 +91,16 @@ B2dPoint B2dContour::Centroid(bool exact) const
     return {sy / a, sx / a};
 }
 
-B2dContourMoments B2dContour::Moments() const
+B2dPoint B2dContour::Reference() const
+{
+    return segments.empty() ? B2dPoint {0.0, 0.0} : segments.front()->StartPoint();
+}
+
+B2dContourMoments B2dContour::Moments(B2dPoint o) const
 {
     B2dSegmentTerms sum;
     for (const auto& s : segments) {
-        const B2dSegmentTerms m = s->Terms();
+        const B2dSegmentTerms m = s->TermsAbout(o);
         sum.area += m.area;
         sum.sx += m.sx;
         sum.sy += m.sy;
@@ -107,9 +112,10 @@ B2dContourMoments B2dContour::Moments() const
     r.area = Zeroed(sum.area, B2dTol::zero);
     r.sx = Zeroed(sum.sx, B2dTol::zero);
     r.sy = Zeroed(sum.sy, B2dTol::zero);
+    // c: the centroid from o.
+    const B2dPoint c = r.area != 0.0 ? B2dPoint {r.sy / r.area, r.sx / r.area} : B2dPoint {0.0, 0.0};
     if (r.area != 0.0)
-        r.centroid = {r.sy / r.area, r.sx / r.area};
-    const B2dPoint c = r.centroid;
+        r.centroid = o + c;
     r.ix = Zeroed(sum.qx - c.y * c.y * r.area, B2dTol::zero);
     r.iy = Zeroed(sum.qy - c.x * c.x * r.area, B2dTol::zero);
     // The moments are exact, so the exact area belongs to them.
@@ -119,13 +125,13 @@ B2dContourMoments B2dContour::Moments() const
 
 std::pair<double, double> B2dContour::SecondMoments() const
 {
-    const B2dContourMoments m = Moments();
+    const B2dContourMoments m = Moments(Reference());
     return {m.ix, m.iy};
 }
 
 double B2dContour::ProductMoment() const
 {
-    return Moments().ixy;
+    return Moments(Reference()).ixy;
 }
 
 void B2dContour::BoundingBox(B2dPoint& max, B2dPoint& min) const

@@ -9,11 +9,12 @@
 #include <utility>
 #include <vector>
 
-// Area, centroid and centroidal moments of one contour (the zero tests applied).
+// Area, centroid and centroidal moments of one contour (the zero tests applied), summed
+// about a reference point o.
 struct B2dContourMoments {
     double area = 0.0;
-    double sx = 0.0;  // integral of y dA
-    double sy = 0.0;  // integral of x dA
+    double sx = 0.0;  // integral of (y - o.y) dA
+    double sy = 0.0;  // integral of (x - o.x) dA
     B2dPoint centroid;
     double ix = 0.0;
     double iy = 0.0;
@@ -62,8 +63,12 @@ public:
     std::pair<double, double> SecondMoments() const;
     // Ixy about the contour's own centroid.
     double ProductMoment() const;
-    // All of the above from one pass over the segments.
-    B2dContourMoments Moments() const;
+    // All of the above from one pass over the segments, the integrals taken about o (a
+    // point near the contour keeps their precision far from the origin).
+    B2dContourMoments Moments(B2dPoint o) const;
+    // The start of the first segment ((0, 0) without segments): the point the moments are
+    // taken about.
+    B2dPoint Reference() const;
     // Leaves max and min untouched when the contour has no segments.
     void BoundingBox(B2dPoint& max, B2dPoint& min) const;
     void Reverse();

@@ -72,9 +72,9 @@ double B2dLine::AreaTerm(bool) const
     return B2dChordTerms::Area(StartPoint(), EndPoint());
 }
 
-B2dSegmentTerms B2dLine::Terms() const
+B2dSegmentTerms B2dLine::TermsAbout(B2dPoint o) const
 {
-    return B2dChordTerms::All({x1, y1}, {x2, y2});
+    return B2dChordTerms::All(StartPoint() - o, EndPoint() - o);
 }
 
 double B2dLine::Length() const

@@ -43,7 +43,7 @@ public:
     // at the ends of the common stretch in the order of this line.
     int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const override;
     int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const override;
-    B2dSegmentTerms Terms() const override;
+    B2dSegmentTerms TermsAbout(B2dPoint o) const override;
 
 protected:
     int IntersectedBy(const B2dSegment& first, B2dIntersectionList& list) const override;

@@ -50,9 +50,17 @@ B2dRegion::Totals B2dRegion::Moments() const
         heap.resize(contours.size());
         m = heap.data();
     }
+    // All integrals about a point of the region, not the origin: far from it the squares
+    // of the coordinates would swamp the moments.
+    B2dPoint o {0.0, 0.0};
+    for (const auto& c : contours)
+        if (!c.segments.empty()) {
+            o = c.Reference();
+            break;
+        }
     double a = 0.0, sx = 0.0, sy = 0.0;
     for (std::size_t k = 0; k < contours.size(); ++k) {
-        m[k] = contours[k].Moments();
+        m[k] = contours[k].Moments(o);
         a += m[k].area;
         sx += m[k].sx;
         sy += m[k].sy;
@@ -62,8 +70,8 @@ B2dRegion::Totals B2dRegion::Moments() const
     sx = Zeroed(sx, B2dTol::zero);
     sy = Zeroed(sy, B2dTol::zero);
     if (t.area != 0.0) {
-        t.xc = sy / t.area;
-        t.yc = sx / t.area;
+        t.xc = o.x + sy / t.area;
+        t.yc = o.y + sx / t.area;
     }
     // Parallel axes from each contour's own centroid; a hole's negative area subtracts.
     for (std::size_t k = 0; k < contours.size(); ++k) {

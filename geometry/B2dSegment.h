@@ -78,8 +78,10 @@ public:
     virtual int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const = 0;
     virtual int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const = 0;
 
-    // The exact area and all moment terms in one evaluation.
-    virtual B2dSegmentTerms Terms() const = 0;
+    // The exact area and all moment terms in one evaluation, about the origin.
+    B2dSegmentTerms Terms() const { return TermsAbout({0.0, 0.0}); }
+    // The same about point o: far from the origin the moments keep their precision.
+    virtual B2dSegmentTerms TermsAbout(B2dPoint o) const = 0;
 
     int IntersectWith(const B2dSegment& other, B2dIntersectionList& list) const;
     // Generalised curvature of order k at t (k = 0: the signed curvature).

@@ -142,6 +142,27 @@ TEST(SectionProperties, OrientationCarriesTheSign)
     EXPECT_NEAR(g.y, 10, 1e-12);
 }
 
+// Far from the origin the values keep their precision: the integrals are taken about a
+// point of the region. A unit circle (I = pi/4, exact arc terms) and a 10x20 rectangle
+// (Ix = 10 * 20^3 / 12) moved out to 1e4 and 1e5.
+TEST(SectionProperties, ValuesFarFromTheOrigin)
+{
+    for (double far : {0.0, 1e4, 1e5}) {
+        SCOPED_TRACE(far);
+        const B2dSectionValues circle = Region({Circle({far, far}, 1)}).SectionValues();
+        EXPECT_NEAR(circle.area, pi, 1e-12 * pi);
+        EXPECT_NEAR(circle.centroid.x, far, 1e-12 * std::max(1.0, far));
+        EXPECT_NEAR(circle.ix, pi / 4, 1e-12);
+        EXPECT_NEAR(circle.iy, pi / 4, 1e-12);
+        const B2dSectionValues rect = Region({Rect(far, -far, far + 10, -far + 20)}).SectionValues();
+        EXPECT_NEAR(rect.ix, 10 * 8000 / 12.0, 1e-9);
+        EXPECT_NEAR(rect.iy, 20 * 1000 / 12.0, 1e-9);
+        EXPECT_EQ(rect.ixy, 0.0);
+        EXPECT_NEAR(rect.centroid.y, -far + 10, 1e-12 * std::max(1.0, far));
+        EXPECT_EQ(rect.principalAngle, 0.0);
+    }
+}
+
 TEST(SectionProperties, EmptyAndDegenerateRegions)
 {
     const B2dRegion empty;
