@@ -69,6 +69,20 @@ constexpr MessageText kMessages[] = {
     {0x60020020, "imported from '%s'", "importiert in '%s'"},
     {0x60020021, "kormdl [-spxmhlcdtIXS arguments] <file>", "kormdl [-spxmhlcdtIXS Argumente] <Datei>"},
     {0x60110000, "Wnt", "Wnt"},
+    // The main program's solid modeller (facility 0x00A, printed under "Wnt"): what failed.
+    {0xE00A0002, "Solid modeller: a loose end cannot be joined, both neighbouring edges run along the joining curve",
+     "Körpermodell: ein offenes Ende kann nicht verbunden werden, beide Nachbarkanten verlaufen entlang der "
+     "Verbindungskurve"},
+    {0xE00A0008, "Solid modeller: a neighbour record needed to reclassify a boundary record is missing",
+     "Körpermodell: ein Nachbareintrag für die Neueinstufung eines Randeintrags fehlt"},
+    {0xE00A0009, "Solid modeller: two faces meet with opposite parallel normals on different planes",
+     "Körpermodell: zwei Flächen treffen sich mit entgegengesetzt parallelen Normalen auf verschiedenen Ebenen"},
+    {0xE00A000A, "Solid modeller: parallel normals on different surfaces whose local frames differ",
+     "Körpermodell: parallele Normalen auf verschiedenen Flächen mit unterschiedlichen lokalen Achsen"},
+    {0xE00A000B, "Solid modeller: equally oriented parallel normals on different surfaces that do not separate",
+     "Körpermodell: gleich gerichtete parallele Normalen auf verschiedenen Flächen, die sich nicht trennen"},
+    {0xE00A0010, "Solid modeller: a set operation gave no valid solid",
+     "Körpermodell: eine Mengenoperation ergab keinen gültigen Körper"},
 };
 
 }  // namespace

@@ -127,6 +127,7 @@ TEST(Report, PrintsFacilitySeverityAndNumber)
         {static_cast<int>(0xE0010001), "x.xml", 0, "Stc(E#001): Unable to open 'x.xml'\n"},
         {static_cast<int>(0x60020021), nullptr, 0, "Mdl(M#021): kormdl [-spxmhlcdtIXS arguments] <file>\n"},
         {static_cast<int>(0xE00A0012), nullptr, 0, "Wnt(E#012): Unknown error code\n"},
+        {static_cast<int>(0xE00A0010), nullptr, 0, "Wnt(E#010): Solid modeller: a set operation gave no valid solid\n"},
         {static_cast<int>(0x200A1234), nullptr, 0, "Wnt(M#234): Unknown error code\n"},
     };
     for (const auto& c : cases) {
@@ -146,6 +147,13 @@ TEST(Report, GermanAndPlainTexts)
         CapturedErr err;
         Frame.Report(static_cast<int>(0xE0010007), "tmp");
         EXPECT_EQ(err.text(), "Stc(E#007): Verzeichnis 'tmp' existiert nicht\n");
+    }
+    {
+        CapturedErr err;
+        Frame.Report(static_cast<int>(0xE00A0009));
+        EXPECT_EQ(err.text(),
+                  "Wnt(E#009): Körpermodell: zwei Flächen treffen sich mit entgegengesetzt parallelen "
+                  "Normalen auf verschiedenen Ebenen\n");
     }
     {
         CapturedErr err;

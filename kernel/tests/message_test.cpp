@@ -46,6 +46,18 @@ TEST(Messages, LanguageFollowsTheEnvironment)
     }
 }
 
+// Every code the solid modeller reports has a text in both languages.
+TEST(Messages, SolidModellerCodesHaveTexts)
+{
+    for (unsigned code : {0xE00A0002u, 0xE00A0008u, 0xE00A0009u, 0xE00A000Au, 0xE00A000Bu, 0xE00A0010u})
+        for (const char* locale : {"de_AT.UTF-8", "en_US.UTF-8"}) {
+            Language l(locale);
+            const std::string text = out("%m", code);
+            EXPECT_EQ(text.rfind(locale[0] == 'd' ? "Körpermodell: " : "Solid modeller: ", 0), 0u)
+                << std::hex << code << " " << locale << ": " << text;
+        }
+}
+
 TEST(Messages, UnknownCodesNameThemselves)
 {
     EXPECT_EQ(out("%m", 0xE0010099), "Unknown message code(E0010099)");
