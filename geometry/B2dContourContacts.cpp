@@ -14,11 +14,37 @@
 
 namespace {
 
-// Meetings this close to a segment end count as at the vertex; points this close are one
+// Meetings this close to a segment end count as at the vertex (in parameter, and no
+// farther than the point tolerance along a long segment); points this close are one
 // point; rays this close in angle run on each other.
 constexpr double paramTol = B2dTol::contact;
 constexpr double pointTol = B2dTol::contact;
 constexpr double angleTol = B2dTol::contact;
+
+// The parameter tolerance of segment s at its ends.
+double EndTol(const B2dSegment& s)
+{
+    const double l = s.Length();
+    return l > 0.0 ? std::min(paramTol, pointTol / l) : paramTol;
+}
+
+bool AtStart(const B2dSegment& s, double t)
+{
+    return t < paramTol && t < EndTol(s);
+}
+
+bool AtEnd(const B2dSegment& s, double t)
+{
+    return t > 1.0 - paramTol && t > 1.0 - EndTol(s);
+}
+
+// t on s, its ends' tolerance included.
+bool OnSegment(const B2dSegment& s, double t)
+{
+    if (t >= 0.0 && t <= 1.0)
+        return true;
+    return t >= -paramTol && t <= 1.0 + paramTol && t >= -EndTol(s) && t <= 1.0 + EndTol(s);
+}
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
 struct Contact {
@@ -66,7 +92,7 @@ struct OtherChain {
 
     Ray Arriving(const Contact& c) const
     {
-        if (contour && c.u < paramTol) {
+        if (contour && AtStart((*this)[c.j], c.u)) {
             const int n = Count();
             return Backward((*this)[(c.j + n - 1) % n], 1.0);
         }
@@ -75,7 +101,7 @@ struct OtherChain {
 
     Ray Leaving(const Contact& c) const
     {
-        if (contour && c.u > 1.0 - paramTol)
+        if (contour && AtEnd((*this)[c.j], c.u))
             return Forward((*this)[(c.j + 1) % Count()], 0.0);
         return Forward((*this)[c.j], c.u);
     }
@@ -100,10 +126,10 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
 {
     const int n = c.Count();
     Ray in, out;
-    if (at.t < paramTol) {
+    if (AtStart(c[at.i], at.t)) {
         in = Backward(c[Wrap(at.i - 1, n)], 1.0);
         out = Forward(c[at.i], 0.0);
-    } else if (at.t > 1.0 - paramTol) {
+    } else if (AtEnd(c[at.i], at.t)) {
         in = Backward(c[at.i], 1.0);
         out = Forward(c[Wrap(at.i + 1, n)], 0.0);
     } else {
@@ -194,8 +220,8 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
             for (std::size_t k = 0; k < raw.size(); ++k) {
                 const B2dIntersection& r = raw[k];
                 const bool overlap = (r.flags & B2dIntersection::Overlap) != 0;
-                const bool onThis = r.t >= -paramTol && r.t <= 1.0 + paramTol;
-                const bool onOther = r.u >= -paramTol && r.u <= 1.0 + paramTol;
+                const bool onThis = OnSegment(c[i], r.t);
+                const bool onOther = !needOnOther || OnSegment(other[j], r.u);
                 if (!onThis || (needOnOther && !onOther))
                     continue;
                 Contact ct;
@@ -255,13 +281,13 @@ B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
     return r;
 }
 
-// A position within paramTol of a vertex becomes the start of the segment after it.
-void AtVertex(int& segment, double& t, int count)
+// A position at a vertex becomes the start of the segment after it.
+void AtVertex(const B2dSegment& s, int& segment, double& t, int count)
 {
-    if (t > 1.0 - paramTol) {
+    if (AtEnd(s, t)) {
         segment = (segment + 1) % count;
         t = 0.0;
-    } else if (t < paramTol)
+    } else if (AtStart(s, t))
         t = 0.0;
 }
 
@@ -286,10 +312,10 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
             r = RecordAt(entry, B2dIntersection::CrossToRight, tangent);
         else
             r = RecordAt(entry, from > 0 ? B2dIntersection::TouchLeft : B2dIntersection::TouchRight, tangent);
-        AtVertex(r.segment, r.t, c.Count());
+        AtVertex(c[r.segment], r.segment, r.t, c.Count());
         if (closed) {
             r.flags |= B2dIntersection::OnOther;
-            AtVertex(r.otherSegment, r.u, other.Count());
+            AtVertex(other[r.otherSegment], r.otherSegment, r.u, other.Count());
         }
         list.push_back(r);
     }

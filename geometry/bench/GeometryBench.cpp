@@ -1,10 +1,13 @@
-// Section properties and region intersections at the sizes the strain-plane iteration uses.
+// Section properties and region intersections at the sizes the strain-plane iteration uses;
+// GEOS intersects the same pairs in the same run as the peer.
 
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
 #include "geometry/B2dRegion.h"
 
 #include <benchmark/benchmark.h>
+#include <geos_c.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <numbers>
@@ -129,4 +132,46 @@ void BM_IntersectFilletedOutlineWithStar(benchmark::State& state)
 }
 BENCHMARK(BM_IntersectFilletedOutlineWithStar);
 
+// The peer: GEOS on the same two 50-segment outlines, built once.
+GEOSGeometry* GeosPolygon(GEOSContextHandle_t h, const B2dContour& c)
+{
+    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, static_cast<unsigned>(c.Count() + 1), 2);
+    for (int i = 0; i <= c.Count(); ++i) {
+        const B2dPoint p = c[i % c.Count()].StartPoint();
+        GEOSCoordSeq_setXY_r(h, seq, static_cast<unsigned>(i), p.x, p.y);
+    }
+    return GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, seq), nullptr, 0);
+}
+
+void BM_GeosIntersectTwo50SegmentOutlines(benchmark::State& state)
+{
+    GEOSContextHandle_t h = GEOS_init_r();
+    GEOSGeometry* a = GeosPolygon(h, Star({0, 0}, 20, 0.0));
+    GEOSGeometry* b = GeosPolygon(h, Star({12, 5}, 18, 0.7));
+    for (auto _ : state) {
+        GEOSGeometry* r = GEOSIntersection_r(h, a, b);
+        double area = 0;
+        GEOSArea_r(h, r, &area);
+        benchmark::DoNotOptimize(area);
+        GEOSGeom_destroy_r(h, r);
+    }
+    GEOSGeom_destroy_r(h, a);
+    GEOSGeom_destroy_r(h, b);
+    GEOS_finish_r(h);
+}
+BENCHMARK(BM_GeosIntersectTwo50SegmentOutlines);
+
 }  // namespace
+
+// Freed memory stays in the process for both, so neither pays for returning it.
+int main(int argc, char** argv)
+{
+    mallopt(M_TRIM_THRESHOLD, -1);
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

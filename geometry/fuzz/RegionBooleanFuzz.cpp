@@ -1,13 +1,22 @@
 // Arbitrary outlines (self-crossing, degenerate, with arcs) through the region operations
-// and the section values: answers or a reported failure, never a crash.
+// and the section values: answers or a reported failure, never a crash. Nearly coincident
+// pairs (a polygon and its copy moved by 1e-12 to 1e-6 or stored with "%.8f") are
+// compared with GEOS: a wrong area or an invalid outline answered with true is a fault.
 
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
 #include "geometry/B2dRegion.h"
+#include "geometry/B2dTolerance.h"
 
+#include <geos_c.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -60,11 +69,134 @@ B2dRegion ReadRegion(Reader& in)
     return r;
 }
 
+using Ring = std::vector<B2dPoint>;
+
+double Stored(double v)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 8).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    return back;
+}
+
+B2dContour Polygon(const Ring& ring)
+{
+    B2dContour c;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        c.Add(std::make_unique<B2dLine>(ring[i], ring[(i + 1) % ring.size()]));
+    return c;
+}
+
+class Geos {
+public:
+    Geos() : h_(GEOS_init_r()) { }
+    ~Geos() { GEOS_finish_r(h_); }
+    Geos(const Geos&) = delete;
+    Geos& operator=(const Geos&) = delete;
+
+    // The contours of a straight-edged region as GEOS polygons, holes in their parents.
+    GEOSGeometry* Make(const B2dRegion& r) const
+    {
+        std::vector<GEOSGeometry*> polygons;
+        for (int k = 0; k < r.Count(); ++k) {
+            const B2dContour& c = r.contours[static_cast<std::size_t>(k)];
+            if (c.Orientation() != 1)
+                continue;
+            std::vector<GEOSGeometry*> holes;
+            for (const auto& h : r.contours)
+                if (h.parent == k && h.Orientation() == -1)
+                    holes.push_back(MakeRing(h));
+            polygons.push_back(
+                GEOSGeom_createPolygon_r(h_, MakeRing(c), holes.data(), static_cast<unsigned>(holes.size())));
+        }
+        return GEOSGeom_createCollection_r(h_, GEOS_MULTIPOLYGON, polygons.data(),
+                                           static_cast<unsigned>(polygons.size()));
+    }
+
+    bool Valid(const GEOSGeometry* g) const { return GEOSisValid_r(h_, g) == 1; }
+
+    double Area(const GEOSGeometry* g) const
+    {
+        double a = -1;
+        if (g)
+            GEOSArea_r(h_, g, &a);
+        return a;
+    }
+
+    GEOSGeometry* Operation(const GEOSGeometry* a, const GEOSGeometry* b, int op) const
+    {
+        return op == 0 ? GEOSIntersection_r(h_, a, b) : op == 1 ? GEOSUnion_r(h_, a, b) : GEOSDifference_r(h_, a, b);
+    }
+
+    void Destroy(GEOSGeometry* g) const { GEOSGeom_destroy_r(h_, g); }
+
+private:
+    GEOSGeometry* MakeRing(const B2dContour& c) const
+    {
+        GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, static_cast<unsigned>(c.Count() + 1), 2);
+        for (int i = 0; i <= c.Count(); ++i) {
+            const B2dPoint p = c[i % c.Count()].StartPoint();
+            GEOSCoordSeq_setXY_r(h_, seq, static_cast<unsigned>(i), p.x, p.y);
+        }
+        return GEOSGeom_createLinearRing_r(h_, seq);
+    }
+
+    GEOSContextHandle_t h_;
+};
+
+// A polygon from the input and its nearly coincident copy, through one operation.
+void NearlyCoincident(Reader& in)
+{
+    const int corners = 3 + in.Byte() % 10;
+    Ring ring;
+    for (int i = 0; i < corners; ++i)
+        ring.push_back({in.Coordinate() * 7.3, in.Coordinate() * 7.3});
+    const int family = in.Byte(), op = in.Byte() % 3;
+    const double offset = std::pow(10.0, -6 - family % 7), phi = in.Byte() * 0.0245;
+    Ring moved;
+    for (B2dPoint p : ring) {
+        const B2dPoint q = p + B2dPoint {std::cos(phi), std::sin(phi)} * offset;
+        moved.push_back(family / 7 % 2 ? B2dPoint {Stored(q.x), Stored(q.y)} : q);
+    }
+    B2dRegion a, b, r;
+    a.AddContour(Polygon(ring));
+    if (a.contours[0].Orientation() != 1)
+        return;
+    b.AddContour(Polygon(moved));
+    const Geos geos;
+    GEOSGeometry* ga = geos.Make(a);
+    GEOSGeometry* gb = geos.Make(b);
+    if (geos.Valid(ga) && geos.Valid(gb)) {
+        const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+        if (ok) {
+            if (op == 2)
+                r.Reverse();
+            GEOSGeometry* ref = geos.Operation(ga, gb, op);
+            GEOSGeometry* mine = geos.Make(r);
+            const double want = geos.Area(ref);
+            // Snapping moves each boundary by at most the tolerance.
+            const double slack = 2.0 * a.contours[0].Length() * B2dTol::snap + 1e-9 * std::max(1.0, want);
+            if (std::fabs(r.Area() - want) > slack || !geos.Valid(mine))
+                __builtin_trap();
+            geos.Destroy(mine);
+            geos.Destroy(ref);
+        }
+    }
+    geos.Destroy(ga);
+    geos.Destroy(gb);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Reader in(data, size);
+    if (size > 0 && data[0] == 0xA5) {
+        in.Byte();
+        NearlyCoincident(in);
+        return 0;
+    }
     B2dRegion a = ReadRegion(in), b = ReadRegion(in), r;
     const int op = in.Byte() % 3;
     const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
