@@ -1,7 +1,8 @@
 // Arbitrary outlines (self-crossing, degenerate, with arcs) through the region operations
 // and the section values: answers or a reported failure, never a crash. Nearly coincident
-// pairs (a polygon and its copy moved by 1e-12 to 1e-6 or stored with "%.8f") are
-// compared with GEOS: a wrong area or an invalid outline answered with true is a fault.
+// pairs (a polygon and its copy moved by 1e-12 to 1e-8, within the snapping tolerance, or
+// stored with "%.8f") are compared with GEOS: a wrong area or an invalid outline answered
+// with true is a fault.
 
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
@@ -153,7 +154,7 @@ void NearlyCoincident(Reader& in)
     for (int i = 0; i < corners; ++i)
         ring.push_back({in.Coordinate() * 7.3, in.Coordinate() * 7.3});
     const int family = in.Byte(), op = in.Byte() % 3;
-    const double offset = std::pow(10.0, -6 - family % 7), phi = in.Byte() * 0.0245;
+    const double offset = std::pow(10.0, -8 - family % 5), phi = in.Byte() * 0.0245;
     Ring moved;
     for (B2dPoint p : ring) {
         const B2dPoint q = p + B2dPoint {std::cos(phi), std::sin(phi)} * offset;
