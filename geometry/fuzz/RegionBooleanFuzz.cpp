@@ -9,7 +9,7 @@
 #include "geometry/B2dRegion.h"
 #include "geometry/B2dTolerance.h"
 
-#include <geos_c.h>
+#include "geometry/tests/GeosBridge.h"
 
 #include <algorithm>
 #include <charconv>
@@ -89,63 +89,6 @@ B2dContour Polygon(const Ring& ring)
     return c;
 }
 
-class Geos {
-public:
-    Geos() : h_(GEOS_init_r()) { }
-    ~Geos() { GEOS_finish_r(h_); }
-    Geos(const Geos&) = delete;
-    Geos& operator=(const Geos&) = delete;
-
-    // The contours of a straight-edged region as GEOS polygons, holes in their parents.
-    GEOSGeometry* Make(const B2dRegion& r) const
-    {
-        std::vector<GEOSGeometry*> polygons;
-        for (int k = 0; k < r.Count(); ++k) {
-            const B2dContour& c = r.contours[static_cast<std::size_t>(k)];
-            if (c.Orientation() != 1)
-                continue;
-            std::vector<GEOSGeometry*> holes;
-            for (const auto& h : r.contours)
-                if (h.parent == k && h.Orientation() == -1)
-                    holes.push_back(MakeRing(h));
-            polygons.push_back(
-                GEOSGeom_createPolygon_r(h_, MakeRing(c), holes.data(), static_cast<unsigned>(holes.size())));
-        }
-        return GEOSGeom_createCollection_r(h_, GEOS_MULTIPOLYGON, polygons.data(),
-                                           static_cast<unsigned>(polygons.size()));
-    }
-
-    bool Valid(const GEOSGeometry* g) const { return GEOSisValid_r(h_, g) == 1; }
-
-    double Area(const GEOSGeometry* g) const
-    {
-        double a = -1;
-        if (g)
-            GEOSArea_r(h_, g, &a);
-        return a;
-    }
-
-    GEOSGeometry* Operation(const GEOSGeometry* a, const GEOSGeometry* b, int op) const
-    {
-        return op == 0 ? GEOSIntersection_r(h_, a, b) : op == 1 ? GEOSUnion_r(h_, a, b) : GEOSDifference_r(h_, a, b);
-    }
-
-    void Destroy(GEOSGeometry* g) const { GEOSGeom_destroy_r(h_, g); }
-
-private:
-    GEOSGeometry* MakeRing(const B2dContour& c) const
-    {
-        GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h_, static_cast<unsigned>(c.Count() + 1), 2);
-        for (int i = 0; i <= c.Count(); ++i) {
-            const B2dPoint p = c[i % c.Count()].StartPoint();
-            GEOSCoordSeq_setXY_r(h_, seq, static_cast<unsigned>(i), p.x, p.y);
-        }
-        return GEOSGeom_createLinearRing_r(h_, seq);
-    }
-
-    GEOSContextHandle_t h_;
-};
-
 // A polygon from the input and its nearly coincident copy, through one operation.
 void NearlyCoincident(Reader& in)
 {
@@ -165,17 +108,17 @@ void NearlyCoincident(Reader& in)
     if (a.contours[0].Orientation() != 1)
         return;
     b.AddContour(Polygon(moved));
-    const Geos geos;
-    GEOSGeometry* ga = geos.Make(a);
-    GEOSGeometry* gb = geos.Make(b);
+    const geos_reference::Geos geos;
+    GEOSGeometry* ga = geos.MakeRegion(a);
+    GEOSGeometry* gb = geos.MakeRegion(b);
     if (geos.Valid(ga) && geos.Valid(gb)) {
         const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
         if (ok) {
             if (op == 2)
                 r.Reverse();
             GEOSGeometry* ref = geos.Operation(ga, gb, op);
-            GEOSGeometry* mine = geos.Make(r);
-            const double want = geos.Area(ref);
+            GEOSGeometry* mine = geos.MakeRegion(r);
+            const double want = geos.AreaOf(ref);
             // Snapping moves each boundary by at most the tolerance.
             const double slack = 2.0 * a.contours[0].Length() * B2dTol::snap + 1e-9 * std::max(1.0, want);
             if (std::fabs(r.Area() - want) > slack || !geos.Valid(mine))
