@@ -5,10 +5,13 @@
 
 class XMLParser;
 class ArbeitsXML;
-class BerJob;
+struct ErgaenzungsLauf;
 
-// ablauf stands at its first Ergänzung element.
-Ttext RunErgaenzungen(XMLParser& ablauf, ArbeitsXML& pass, BerJob* job, bool mitJob);
+// ablauf stands at its first Ergänzung element; runs it and every following
+// Ergänzung sibling in document order and answers their gathered texts. An
+// operation that fails by an exception ends the run of operations: the texts
+// so far are kept and a Fehler for the exception is added.
+Ttext RunErgaenzungen(XMLParser& ablauf, ArbeitsXML& pass, const ErgaenzungsLauf& lauf);
 // ablauf stands at /mavrost/Ergänzung/Volumen.
 Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML& pass);
 void ListeBewMoeglichkeiten(ArbeitsXML& pass, XMLParser& ablauf);

@@ -5,6 +5,7 @@
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/completion/Ergaenzungen.h"
+#include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/pipeline/Abbruchregel.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
@@ -52,6 +53,7 @@ private:
             ablauf_.RemoveElement();
     }
     void NamedFunction(ArbeitsXML& pass);
+    ErgaenzungsLauf ErgaenzungsDienste(bool mitJob);
     double Mass(ArbeitsXML& pass);
     bool Stillstand() const;
     void FehlerSammeln(ArbeitsXML& pass);
@@ -63,6 +65,19 @@ private:
     const std::string& auftragsFehler_;
     std::string text_;
 };
+
+// The statics stage and the progress stages as the completion steps use them.
+ErgaenzungsLauf Durchgang::ErgaenzungsDienste(bool mitJob)
+{
+    return ErgaenzungsLauf {[](XMLParser& ablauf, XMLParser& dokument, std::unique_ptr<BerStatik> statik) {
+                                return RunStatik(ablauf, dokument, platform::ProzessTempOrdner().c_str(),
+                                                 std::move(statik));
+                            },
+                            [this, mitJob](const char* stufe) {
+                                return std::static_pointer_cast<void>(
+                                    std::make_shared<Fortschritt>(stufe, job_, mitJob));
+                            }};
+}
 
 void Durchgang::NamedFunction(ArbeitsXML& pass)
 {
@@ -139,7 +154,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
         FortschrittInfo(info, job_);
     }
     if (Frei() && Hat("/mavrost/Ergänzung"))
-        Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(RunErgaenzungen(ablauf_, pass, job_, mitJob)); }));
+        Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(RunErgaenzungen(ablauf_, pass, ErgaenzungsDienste(mitJob))); }));
     if (Frei() && Hat("/mavrost/Ergänzung/Volumen"))
         Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(ErgaenzungVolumen(ablauf_, pass)); }));
     if (Frei() && Hat("/mavrost/Funktion"))

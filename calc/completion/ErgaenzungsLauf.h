@@ -1,0 +1,30 @@
+// What a completion operation is handed: the run navigator, the working document and the services of the run.
+#pragma once
+
+#include "calc/statics/BerStatik.h"
+#include "kernel/text.h"
+
+#include <functional>
+#include <memory>
+
+class XMLParser;
+class ArbeitsXML;
+
+// The services of the run that sit above the completion: its statics stage
+// and its progress messages.
+struct ErgaenzungsLauf {
+    // Runs the statics stage with the given system on dokument (the stage's
+    // own work folder); answers the stage text.
+    std::function<Ttext(XMLParser& ablauf, XMLParser& dokument, std::unique_ptr<BerStatik> statik)> Statik;
+    // Announces a progress stage for as long as the returned holder lives;
+    // null when the run reports to no page.
+    std::function<std::shared_ptr<void>(const char* stufe)> Fortschritt;
+};
+
+// One call of a completion operation.
+struct Ergaenzung {
+    // Stands at the Ergänzung element; an operation leaves it there.
+    XMLParser& ablauf;
+    ArbeitsXML& pass;
+    const ErgaenzungsLauf& lauf;
+};

@@ -1,0 +1,74 @@
+#include "calc/completion/ErgaenzungsTabelle.h"
+
+#include "calc/common/NichtVerfuegbar.h"
+#include "xml/ArbeitsXML.h"
+
+#include <cstring>
+
+namespace {
+
+// A row whose operation comes later answers as a missing service.
+Ttext NichtGebaut(Ergaenzung& e)
+{
+    throw NichtVerfuegbar("Die Ergänzung '" + e.ablauf.GetAttribute("Typ") + "'");
+}
+
+Ttext Nichts(Ergaenzung&)
+{
+    return Ttext();
+}
+
+Ttext StatikGrundbau(Ergaenzung& e)
+{
+    return e.pass.StatikGrundbau(e.ablauf, e.lauf);
+}
+
+Ttext StatikAnschluss(Ergaenzung& e)
+{
+    return e.pass.StatikAnschluss(e.ablauf, e.lauf);
+}
+
+Ttext StatikDurchstanz(Ergaenzung& e)
+{
+    return e.pass.StatikDurchstanz(e.ablauf, e.lauf);
+}
+
+constexpr ErgaenzungsZeile kTabelle[] = {
+    {"Positionen", NichtGebaut},
+    {"Querschnitt", NichtGebaut},
+    {"Brandfall", NichtGebaut},
+    {"KriechfaktorB4100", Nichts},
+    {"ReduktionsfaktorB4100", Nichts},
+    {"Lastfall", NichtGebaut},
+    {"Bewehrung", NichtGebaut},
+    {"BewehrungDlg", NichtGebaut},
+    {"kopiereBew", NichtGebaut},
+    {"löscheBew", NichtGebaut},
+    {"WahlParamLöschen", NichtGebaut},
+    {"Eigengewicht", NichtGebaut},
+    {"Auflast", NichtGebaut},
+    {"Erddruck", NichtGebaut},
+    {"Ausmitte", NichtGebaut},
+    {"Schwingung", NichtGebaut},
+    {"BerDstAbstände", NichtGebaut},
+    {"StatikGrundbau", StatikGrundbau},
+    {"StatikAnschluss", StatikAnschluss},
+    {"StatikDurchstanz", StatikDurchstanz},
+    {"Wölbmoment", NichtGebaut},
+    {"addAusmitteBrandfall", NichtGebaut},
+};
+
+}  // namespace
+
+std::span<const ErgaenzungsZeile> Ergaenzungstabelle()
+{
+    return kTabelle;
+}
+
+const ErgaenzungsZeile* ErgaenzungsZeileZu(const char* typ)
+{
+    for (const ErgaenzungsZeile& zeile : kTabelle)
+        if (std::strcmp(zeile.Typ, typ) == 0)
+            return &zeile;
+    return nullptr;
+}

@@ -1,0 +1,124 @@
+// The completion dispatcher: the fixed Typ table, document order, names that run nothing, and the texts it gathers.
+#include "calc/completion/Ergaenzungen.h"
+#include "calc/completion/ErgaenzungsTabelle.h"
+#include "calc/completion/tests/ErgaenzungsDokument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Elemente(const std::vector<std::string>& typen)
+{
+    std::string text;
+    for (const std::string& typ : typen)
+        text += "<Ergänzung Typ='" + typ + "'/>";
+    return text;
+}
+
+const std::string kBauteil = "<Stäbe><Stab Name='S1'><Pos Name='P1'/></Stab></Stäbe>";
+
+TEST(Ergaenzungstabelle, FindsOnlyTheExactNames)
+{
+    struct Fall {
+        const char* typ;
+        bool bekannt;
+    };
+    const Fall faelle[] = {
+        {"Positionen", true},
+        {"positionen", false},
+        {"Querschnitt", true},
+        {"Querschnitte", false},
+        {"", false},
+        {" Lastfall", false},
+        {"KriechfaktorB4100", true},
+        {"löscheBew", true},
+        {"loescheBew", false},
+        {"BerDstAbstände", true},
+        {"Wölbmoment", true},
+        {"addAusmitteBrandfall", true},
+        {"StatikDurchstanz", true},
+        {"StatikDurchstanzen", false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ErgaenzungsZeileZu(f.typ) != nullptr, f.bekannt) << f.typ;
+}
+
+TEST(Ergaenzungstabelle, HoldsEveryOperationOnce)
+{
+    const std::vector<std::string> erwartet =
+        {"Positionen",       "Querschnitt",         "Brandfall",      "KriechfaktorB4100", "ReduktionsfaktorB4100",
+         "Lastfall",         "Bewehrung",           "BewehrungDlg",   "kopiereBew",        "löscheBew",
+         "WahlParamLöschen", "Eigengewicht",        "Auflast",        "Erddruck",          "Ausmitte",
+         "Schwingung",       "BerDstAbstände",      "StatikGrundbau", "StatikAnschluss",   "StatikDurchstanz",
+         "Wölbmoment",       "addAusmitteBrandfall"};
+    std::vector<std::string> typen;
+    for (const ErgaenzungsZeile& zeile : Ergaenzungstabelle())
+        typen.emplace_back(zeile.Typ);
+    EXPECT_EQ(typen, erwartet);
+}
+
+TEST(RunErgaenzungen, RunsTheOperationsInDocumentOrder)
+{
+    struct Fall {
+        std::vector<std::string> elemente;
+        std::vector<std::string> laeufe;
+    };
+    const Fall faelle[] = {
+        {{"StatikAnschluss", "StatikGrundbau"}, {"Anschluss", "Grundbau"}},
+        {{"StatikGrundbau", "StatikAnschluss"}, {"Grundbau", "Anschluss"}},
+        {{"StatikGrundbau", "StatikGrundbau"}, {"Grundbau", "Grundbau"}},
+        // Names that match no row run nothing and do not stop the ones after.
+        {{"statikgrundbau", "StatikAnschluss"}, {"Anschluss"}},
+        {{"", "StatikGrundbau", "Statik Grundbau"}, {"Grundbau"}},
+        {{"KriechfaktorB4100", "ReduktionsfaktorB4100", "StatikAnschluss"}, {"Anschluss"}},
+    };
+    for (const Fall& f : faelle) {
+        ErgaenzungsDokument doc(kBauteil + Elemente(f.elemente));
+        StatikProtokoll statik;
+        EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), "");
+        EXPECT_EQ(statik.Typen, f.laeufe) << Elemente(f.elemente);
+    }
+}
+
+TEST(RunErgaenzungen, AnElementWithoutTypRunsNothing)
+{
+    ErgaenzungsDokument doc(kBauteil + "<Ergänzung/><Ergänzung Typ='StatikAnschluss'/>");
+    StatikProtokoll statik;
+    EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), "");
+    EXPECT_EQ(statik.Typen, std::vector<std::string> {"Anschluss"});
+}
+
+TEST(RunErgaenzungen, AFehlerOfOneOperationDoesNotStopTheNext)
+{
+    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "StatikAnschluss"}));
+    StatikProtokoll statik;
+    statik.Antwort = "<Statik/><Fehler Text=\"Schnittstellenfehler!\"/>";
+    const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf()));
+    EXPECT_EQ(text, "<Fehler Text=\"Schnittstellenfehler!\"/><Fehler Text=\"Schnittstellenfehler!\"/>");
+    EXPECT_EQ(statik.Typen.size(), 2u);
+}
+
+TEST(RunErgaenzungen, AFailingOperationKeepsTheTextsSoFarAndEndsTheRun)
+{
+    // "Brandfall" is not built yet: it fails as a missing service.
+    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "Brandfall", "StatikAnschluss"}));
+    StatikProtokoll statik;
+    statik.Antwort = "<Fehler Text='Grundbau'/>";
+    const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf()));
+    EXPECT_EQ(text,
+              "<Fehler Text='Grundbau'/><Fehler Text=\"Die Ergänzung &apos;Brandfall&apos; ist nicht verfügbar.\"/>");
+    EXPECT_EQ(statik.Typen, std::vector<std::string> {"Grundbau"});
+}
+
+TEST(RunErgaenzungen, AStageTextWithoutFehlerAddsNothing)
+{
+    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikAnschluss"}));
+    StatikProtokoll statik;
+    statik.Antwort = "<Statik><Erg Typ='M'/></Statik>";
+    EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), "");
+}
+
+}  // namespace
