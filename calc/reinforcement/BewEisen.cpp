@@ -1,5 +1,10 @@
-#include "calc/reinforcement/Bewehrung.h"
+#include "calc/reinforcement/BewEisen.h"
 
+#include "calc/reinforcement/BewToleranz.h"
+#include "calc/reinforcement/BewXMLText.h"
+#include "xml/MarkupSTL.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -8,7 +13,8 @@ using Polylinie = std::vector<B3dPoint>;
 
 bool Gleich(B3dPoint a, B3dPoint b)
 {
-    return std::abs(a.x - b.x) < 1e-10 && std::abs(a.y - b.y) < 1e-10 && std::abs(a.z - b.z) < 1e-10;
+    return std::abs(a.x - b.x) < BewTol::zero && std::abs(a.y - b.y) < BewTol::zero &&
+        std::abs(a.z - b.z) < BewTol::zero;
 }
 
 Polylinie OhneDoppelte(const BewStab& stab)
@@ -32,44 +38,85 @@ Polylinie Verschoben(const Polylinie& linie, B3dPoint um)
 
 }  // namespace
 
-const char* BewBiegeform::Kurzzeichen() const
+void BewDefinition::Set(const char* name, double as, double durchmesser, double gewicht, double lagerlaenge)
 {
-    for (const char* buegel : {"Stehbügel", "Bügel", "Bügel2", "StandBügel", "BügelRund"})
-        if (Typ == buegel)
-            return "Bü ";
-    return "";
+    Name = name;
+    As = as;
+    ds = durchmesser;
+    Gewicht = gewicht;
+    Lagerlaenge = lagerlaenge;
 }
 
-int BewBiegeform::Schnittigkeit() const
+void BewDefinition::FromXML(CMarkupSTL& doc)
 {
-    return *Kurzzeichen() || Typ == "Konsolenschlaufe" ? 2 : 1;
+    doc.SavePosition("PosDef");
+    Name = doc.GetAttribute("Name").c_str();
+    doc.IntoElement();
+    As = BewXML::KindZahl(doc, "As");
+    ds = BewXML::KindZahl(doc, "ds");
+    Gewicht = BewXML::KindZahl(doc, "Gewicht");
+    Lagerlaenge = BewXML::KindZahl(doc, "Lagerlänge");
+    doc.RestorePosition("PosDef");
 }
 
-void BewBiegeform::SetVariable(const char* name, double wert)
+Ttext BewDefinition::ToXML() const
 {
-    for (auto& l : Laengen)
-        if (l->Variable == name)
-            l->SetLaenge(wert);
+    Ttext t;
+    t.fmtcpy("<Definition Name=\"%s\" ><As>%f</As><ds>%f</ds><Gewicht>%f</Gewicht><Lagerlänge>%f</Lagerlänge>"
+             "</Definition>",
+             BewXML::Kodiert(Name).c_str(), As, ds, Gewicht, Lagerlaenge);
+    return t;
 }
 
-std::vector<B3dPoint> BewBiegeform::GetPolylinie() const
+void BewStab::FromXML(CMarkupSTL& doc)
 {
-    std::vector<B3dPoint> punkte;
-    if (Laengen.empty())
-        return punkte;
-    std::vector<std::vector<B3dPoint>> vektoren(Laengen.size());
-    B3dPoint p;
-    for (std::size_t i = 0; i < Laengen.size(); ++i) {
-        Laengen[i]->AppendPunkte3D(vektoren[i]);
-        if (static_cast<int>(i) < Einfuegepunkt)
-            for (B3dPoint v : vektoren[i])
-                p = p - v;
+    doc.SavePosition("PosStab");
+    doc.IntoElement();
+    lbdBeginn = BewXML::KindZahl(doc, "lbdBeginn");
+    lbdEnde = BewXML::KindZahl(doc, "lbdEnde");
+    if (BewXML::Kind(doc, "Definition")) {
+        Definition.reset(new BewDefinition);
+        Definition->FromXML(doc);
     }
-    punkte.push_back(p);
-    for (const auto& leg : vektoren)
-        for (B3dPoint v : leg)
-            punkte.push_back(p = p + v);
-    return punkte;
+    if (BewXML::Kind(doc, "Biegeform")) {
+        Biegeform.reset();
+        BewBiegeformCreate(doc.GetAttribute("Typ").c_str());
+        if (Biegeform)
+            Biegeform->FromXML(doc);
+    }
+    doc.RestorePosition("PosStab");
+}
+
+Ttext BewStab::ToXML() const
+{
+    Ttext t;
+    t.fmtcpy("<lbdBeginn>%.2f</lbdBeginn><lbdEnde>%.2f</lbdEnde>", lbdBeginn, lbdEnde);
+    if (Definition)
+        t.fmtcat("%s", static_cast<const char*>(Definition->ToXML()));
+    if (Biegeform)
+        t.fmtcat("%s", static_cast<const char*>(Biegeform->ToXML()));
+    return t;
+}
+
+void BewStab::BewBiegeformCreate(const char* name)
+{
+    if (!Biegeform)
+        Biegeform.reset(::BewBiegeformCreate(name).release());
+}
+
+void BewStab::SetBiegeform(const BewBiegeform& form)
+{
+    BewBiegeformCreate(form.TypeName());
+    Biegeform->Assign(form);
+}
+
+void BewStab::SetDefinition(const BewDefinition& definition)
+{
+    if (Definition && Biegeform)
+        Biegeform->SetDurchmesser(Definition->ds, definition.ds);
+    if (!Definition)
+        Definition.reset(new BewDefinition);
+    Definition->Set(definition.Name, definition.As, definition.ds, definition.Gewicht, definition.Lagerlaenge);
 }
 
 BewBiegeform* BewStab::SetVariablen(const BewVerlegung& verlegung, int i)
@@ -82,6 +129,64 @@ BewBiegeform* BewStab::SetVariablen(const BewVerlegung& verlegung, int i)
         Biegeform->SetVariable(name, n > 1 ? von + (bis - von) / (n - 1) * (i - 1) : von);
     }
     return Biegeform.get();
+}
+
+void BewEisen::FromXML(CMarkupSTL& doc)
+{
+    doc.SavePosition("BewEisen");
+    Typ = doc.GetAttribute("Typ").c_str();
+    Name = doc.GetAttribute("Name").c_str();
+    Liste = doc.GetAttribute("Liste").c_str();
+    Material = doc.GetAttribute("Material").c_str();
+    doc.IntoElement();
+    while (doc.FindElement("Stab"))
+        StabFromXML(doc, doc.GetAttribute("Typ"));
+    doc.RestorePosition("BewEisen");
+}
+
+void BewEisen::StabFromXML(CMarkupSTL& doc, const std::string& typ)
+{
+    if (typ == "Längs")
+        Laengs.FromXML(doc);
+}
+
+void BewMatte::StabFromXML(CMarkupSTL& doc, const std::string& typ)
+{
+    if (typ == "Quer")
+        Quer.FromXML(doc);
+    else
+        BewEisen::StabFromXML(doc, typ);
+}
+
+Ttext BewEisen::StabXML(const char* typ, const BewStab& stab) const
+{
+    Ttext t;
+    t.fmtcpy("<Stab Typ=\"%s\">%s</Stab>", typ, static_cast<const char*>(stab.ToXML()));
+    return t;
+}
+
+Ttext BewEisen::ToXML() const
+{
+    Ttext t;
+    t.fmtcpy("<Eisen Typ=\"%s\" Liste=\"%s\" Material=\"%s\" Name=\"%s\" >", BewXML::Kodiert(Typ).c_str(),
+             BewXML::Kodiert(Liste).c_str(), BewXML::Kodiert(Material).c_str(), BewXML::Kodiert(Name).c_str());
+    t.fmtcat("%s</Eisen>", static_cast<const char*>(StabXML("Längs", Laengs)));
+    return t;
+}
+
+Ttext BewMatte::ToXML() const
+{
+    Ttext t;
+    t.fmtcpy("<Eisen Name=\"%s\" Typ=\"%s\" Liste=\"%s\" Material=\"%s\">", BewXML::Kodiert(Name).c_str(), TypeName(),
+             BewXML::Kodiert(Liste).c_str(), BewXML::Kodiert(Material).c_str());
+    t.fmtcat("%s", static_cast<const char*>(StabXML("Längs", Laengs)));
+    t.fmtcat("%s</Eisen>", static_cast<const char*>(StabXML("Quer", Quer)));
+    return t;
+}
+
+double BewMatte::GetDicke() const
+{
+    return 0.6 * GetDs(0) + 0.5 * GetDs(0) + 0.6 * GetDs(1) + 0.5 * GetDs(1);
 }
 
 double BewEisen::GetDs(int richtung) const
@@ -106,6 +211,17 @@ Ttext BewEisen::GetBezeichnung() const
 std::vector<std::vector<B3dPoint>> BewEisen::GetPolylinie() const
 {
     return {Laengs.Biegeform ? Laengs.Biegeform->GetPolylinie() : Polylinie()};
+}
+
+B3dPoint BewEisen::GetAusdehnung() const
+{
+    B3dPoint lo, hi;
+    for (const Polylinie& linie : GetPolylinie())
+        for (B3dPoint p : linie) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+    return hi - lo;
 }
 
 std::vector<std::vector<B3dPoint>> BewMatte::GetPolylinie() const

@@ -1,13 +1,153 @@
 #include "calc/reinforcement/BewVerlegung.h"
 
+#include "calc/reinforcement/BewToleranz.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace {
+
 constexpr double kGrad = std::numbers::pi / 180;
-constexpr double kEps = 1e-10;
+constexpr double kEps = BewTol::zero;
+// A spacing far too small for the line, or a count from a damaged document, must
+// neither overflow the count nor exhaust memory.
 constexpr int kMaxPositionen = 1000000;
+
+int Begrenzt(double n)
+{
+    return n < kMaxPositionen ? static_cast<int>(n) : kMaxPositionen;
+}
+
+// A coordinate moves by d toward the reference coordinate.
+double Heran(double c, double ref, double d)
+{
+    return ref < c ? c - d : ref > c ? c + d : c;
+}
+
+bool Gesetzt(double faktor)
+{
+    return std::abs(faktor) >= kEps;
+}
+
 }  // namespace
+
+std::unique_ptr<BewVerlegung> BewVerlegung::Create(const std::string& typ)
+{
+    if (typ == "Reihe")
+        return std::make_unique<BewVerlegungReihe>();
+    if (typ == "Einzel")
+        return std::make_unique<BewVerlegungEinzel>();
+    if (typ == "EinzelBogen")
+        return std::make_unique<BewVerlegungEinzelBogen>();
+    if (typ == "Fläche")
+        return std::make_unique<BewVerlegungFlaeche>();
+    return nullptr;
+}
+
+void BewVerlegung::DrehePunkte(std::vector<B3dPoint>& punkte, int i) const
+{
+    const B3dMatrix m = GetTransformation(i);
+    for (B3dPoint& p : punkte)
+        p = m.Apply(p);
+}
+
+void BewVerlegung::VerschiebePunkte(std::vector<B3dPoint>& punkte, int i) const
+{
+    const B3dPoint um = GetEisenPosition(i);
+    for (B3dPoint& p : punkte)
+        p = p + um;
+}
+
+void BewVerlegung::Nachziehen(B3dPoint& p, double a, B3dPoint ref, bool moveX, bool moveY, bool moveZ) const
+{
+    const BewVerlegungsStrecke& s = Strecke;
+    if (moveX && Gesetzt(s.VerschiebungsFaktorX))
+        p.x = Heran(p.x, ref.x, s.VerschiebungsFaktorX * a);
+    if (moveY && Gesetzt(s.VerschiebungsFaktorY))
+        p.y = Heran(p.y, ref.y, s.VerschiebungsFaktorY * a);
+    if (moveZ && Gesetzt(s.VerschiebungsFaktorZ))
+        p.z = Heran(p.z, ref.z, s.VerschiebungsFaktorZ * a);
+}
+
+void BewVerlegung::VerschiebeStrecke(double a, B3dPoint ref, bool moveX, bool moveY, bool moveZ)
+{
+    Nachziehen(Strecke.von, a, ref, moveX, moveY, moveZ);
+    Nachziehen(Strecke.bis, a, ref, moveX, moveY, moveZ);
+}
+
+void BewVerlegung::Anpassen(double a, double x, double y, double z, bool moveX, bool moveY)
+{
+    VerschiebeStrecke(a, {x, y, z}, moveX, moveY, true);
+}
+
+void BewVerlegungEinzelBogen::Anpassen(double a, double x, double y, double z, bool, bool)
+{
+    Radius -= a;
+    const B3dPoint versatz = Strecke.bis - Strecke.von;
+    Nachziehen(Strecke.von, a, {x, y, z}, true, true, true);
+    Strecke.bis = Strecke.von + versatz;
+}
+
+void BewVerlegungFlaeche::Anpassen(double a, double x, double y, double z, bool, bool)
+{
+    VerschiebeStrecke(a, {x, y, z}, false, false, true);
+}
+
+void BewVerlegungReihe::SetAbstand(double s)
+{
+    if (s > 0)
+        Abstand = s;
+}
+
+void BewVerlegungReihe::SetAnzahl(double n)
+{
+    if (n > 1)
+        SetAbstand(GetLaenge() / (n - 1));
+}
+
+double BewVerlegungReihe::GetRestabstand() const
+{
+    if (Abstand <= 0)
+        return 0;
+    const double rest = GetLaenge() - Abstand * (Positionen() - 1);
+    return Ausrichtung == rechts || Ausrichtung == links ? rest : rest / 2;
+}
+
+void BewVerlegungEinzel::AnzahlAusAbstand(double laenge, double s)
+{
+    if (std::abs(s) < kEps)
+        Anzahl = 1;
+    else if (s > 0)
+        Anzahl = Begrenzt(std::floor(laenge / s)) + 1 - !ErstesEisenSichtbar - !LetztesEisenSichtbar;
+}
+
+void BewVerlegungEinzel::SetAbstand(double s)
+{
+    AnzahlAusAbstand(GetLaenge(), s);
+}
+
+void BewVerlegungEinzel::SetAnzahl(double n)
+{
+    // A negative or undefined count is refused.
+    if (n >= 0)
+        Anzahl = Begrenzt(n);
+}
+
+void BewVerlegungEinzelBogen::SetAbstand(double s)
+{
+    AnzahlAusAbstand(Bogenlaenge(), s);
+}
+
+double BewVerlegungEinzelBogen::Bogenlaenge() const
+{
+    return std::abs(WinkelDelta * kGrad * Radius);
+}
+
+void BewVerlegungFlaeche::SetAnzahl(double n)
+{
+    if (n > 0)
+        Ueberdeckung = GetLaenge() / n;
+}
 
 std::vector<B3dPoint> BewVerlegung::GetEisenPositionen(int i) const
 {
@@ -38,9 +178,7 @@ B3dMatrix BewVerlegung::GetTransformation(int i) const
 
 int BewVerlegungReihe::Positionen() const
 {
-    // A spacing far too small for the line must not overflow the count.
-    const double teile = std::floor(GetLaenge() / Abstand);
-    const int n = teile < kMaxPositionen ? static_cast<int>(teile) : kMaxPositionen;
+    const int n = Begrenzt(std::floor(GetLaenge() / Abstand));
     return Ausrichtung == mitteVar1 ? n : n + 1;
 }
 
@@ -75,7 +213,7 @@ double BewVerlegungEinzel::GetAbstand() const
 
 double BewVerlegungEinzelBogen::GetAbstand() const
 {
-    return Anzahl > 1 ? std::abs(WinkelDelta * kGrad * Radius) / Teilung() : 0;
+    return Anzahl > 1 ? Bogenlaenge() / Teilung() : 0;
 }
 
 double BewVerlegungEinzelBogen::GetWinkel(int i) const

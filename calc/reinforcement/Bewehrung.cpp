@@ -2,8 +2,18 @@
 
 #include "xml/TextCoding.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+bool BewVerlegungCreate(Bewehrung& item, const char* typ)
+{
+    std::unique_ptr<BewVerlegung> v = BewVerlegung::Create(typ ? typ : "");
+    if (!v)
+        return false;
+    item.Verlegungen.emplace_back(v.release());
+    return true;
+}
 
 double Bewehrung::GetAsStab(int schenkel) const
 {

@@ -3,96 +3,11 @@
 #pragma once
 
 #include "calc/common/Besitz.h"
-#include "calc/reinforcement/BewLaenge.h"
+#include "calc/reinforcement/BewEisen.h"
 #include "calc/reinforcement/BewVerlegung.h"
-#include "geometry/B3dPoint.h"
 #include "kernel/text.h"
 
 #include <vector>
-
-class BewDefinition {
-public:
-    virtual ~BewDefinition() = default;
-    virtual BewDefinition* Clone() const { return new BewDefinition(*this); }
-
-    Ttext Name;
-    double As = 0;
-    double ds = 0;
-    double Gewicht = 0;
-    double Lagerlaenge = 0;
-};
-
-// A bending shape: a chain of legs; the insertion leg starts at the origin.
-class BewBiegeform {
-public:
-    virtual ~BewBiegeform() { DeleteLaengen(); }
-    virtual BewBiegeform* Clone() const { return new BewBiegeform(*this); }
-    virtual const char* TypeName() const { return Typ; }
-    // "Bü " for the stirrup family, which has two legs per bar; empty otherwise.
-    const char* Kurzzeichen() const;
-    int Schnittigkeit() const;
-    void DeleteLaengen() { Laengen.clear(); }
-    // Every leg whose variable name is the name gets the length.
-    void SetVariable(const char* name, double wert);
-    std::vector<B3dPoint> GetPolylinie() const;
-
-    Ttext Typ;
-    int Einfuegepunkt = 0;
-    std::vector<Besitz<BewLaenge>> Laengen;
-};
-
-struct BewStab {
-    // Sets the varying leg lengths of bar i (from 1) of the layout into the
-    // shape and returns it; null when the bar has no shape.
-    BewBiegeform* SetVariablen(const BewVerlegung& verlegung, int i);
-
-    Besitz<BewDefinition> Definition;
-    Besitz<BewBiegeform> Biegeform;
-    double lbdBeginn = 0;
-    double lbdEnde = 0;
-};
-
-// A bar definition; BewMatte adds the cross bars of a mesh.
-class BewEisen {
-public:
-    virtual ~BewEisen() = default;
-    virtual BewEisen* Clone() const { return new BewEisen(*this); }
-    virtual const char* TypeName() const { return "Stab"; }
-    // The shape in the bar's own coordinates, one polyline per bar.
-    virtual std::vector<std::vector<B3dPoint>> GetPolylinie() const;
-    virtual double GetQuerLagerlaenge() const { return 0; }
-    virtual Ttext GetBezeichnung() const;
-    // A copy of the longitudinal bar for direction 0; a plain bar has no other.
-    virtual BewStab GetStab(int richtung) const { return richtung == 0 ? Laengs : BewStab(); }
-    // 0 when that direction has no definition.
-    double GetDs(int richtung) const;
-    double GetAs(int richtung) const;
-
-    Ttext GetName() const { return Name; }
-    Ttext GetListe() const { return Liste; }
-    Ttext GetMaterial() const { return Material; }
-    Ttext GetTyp() const { return Typ; }
-
-    Ttext Name;
-    Ttext Liste;
-    Ttext Material;
-    Ttext Typ;
-    BewStab Laengs;
-};
-
-class BewMatte : public BewEisen {
-public:
-    BewEisen* Clone() const override { return new BewMatte(*this); }
-    const char* TypeName() const override { return "Matte"; }
-    // Copies of the longitudinal bar moved to every cross-bar point, or of the
-    // cross bar when it has more points.
-    std::vector<std::vector<B3dPoint>> GetPolylinie() const override;
-    double GetQuerLagerlaenge() const override;
-    Ttext GetBezeichnung() const override { return Name; }
-    BewStab GetStab(int richtung) const override { return richtung == 1 ? Quer : Laengs; }
-
-    BewStab Quer;
-};
 
 struct Bewehrungsanordnung;
 
@@ -144,6 +59,10 @@ public:
     Besitz<BewEisen> Eisen;
     std::vector<Besitz<BewVerlegung>> Verlegungen;
 };
+
+// Appends a new layout of the kind to the item's layouts; false, and nothing
+// appended, for a type that names no kind.
+bool BewVerlegungCreate(Bewehrung& item, const char* typ);
 
 // The reinforcement of a component, in document order.
 struct Bewehrungsanordnung {

@@ -6,5 +6,6 @@
 class CMarkupSTL;
 
 // One item per Bewehrung child of /mavrost/Bewehrungsanordnung, in document
-// order; a document without that branch adds nothing. An empty leg throws.
-void BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung);
+// order; a document without that branch adds nothing. An item that cannot be
+// read (an empty leg) is left out; the answer holds a Fehler element naming it.
+Ttext BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung);

@@ -26,10 +26,11 @@ BewVerlegungReihe Reihe(double laenge, double abstand, int ausrichtung, bool ers
     return r;
 }
 
-BewBiegeform* Gerade(double laenge, const char* variable = "")
+BewBiegeform* Gerade(double laenge, const char* variable = "", const char* name = "Gerade")
 {
-    auto* form = new BewBiegeform;
-    form->Typ = "Gerade";
+    BewBiegeform* form = BewBiegeformCreate(name).release();
+    // The one leg starts at the origin.
+    form->Einfuegepunkt = 0;
     auto* leg = new BewGerade;
     leg->Laenge = laenge;
     leg->Variable = variable;
@@ -143,7 +144,7 @@ TEST(BewStab, VaryingLegLengthsAlongALayout)
 
 TEST(BewBiegeform, PolylineStartsSoThatTheInsertionLegStartsAtTheOrigin)
 {
-    BewBiegeform form;
+    BewBiegeformFrei form;
     auto* haken = new BewGerade;
     haken->Laenge = 10;
     haken->Winkel = 90;
@@ -157,7 +158,7 @@ TEST(BewBiegeform, PolylineStartsSoThatTheInsertionLegStartsAtTheOrigin)
     ExpectPoint(punkte[0], 0, -10, 0);
     ExpectPoint(punkte[1], 0, 0, 0);
     ExpectPoint(punkte[2], 100, 0, 0);
-    EXPECT_TRUE(BewBiegeform().GetPolylinie().empty());
+    EXPECT_TRUE(BewBiegeformFrei().GetPolylinie().empty());
 }
 
 TEST(BewLaenge, ArcChordsAndLength)
@@ -217,8 +218,7 @@ Bewehrung Posten(const char* liste, BewVerlegung* verlegung, const char* form = 
     b.Eisen.reset(new BewEisen);
     b.Eisen->Name = "10<";
     b.Eisen->Liste = liste;
-    b.Eisen->Laengs.Biegeform.reset(Gerade(100));
-    b.Eisen->Laengs.Biegeform->Typ = form;
+    b.Eisen->Laengs.Biegeform.reset(Gerade(100, "", form));
     b.Eisen->Laengs.Definition.reset(new BewDefinition);
     b.Eisen->Laengs.Definition->As = 1.131;
     b.Verlegungen.emplace_back(verlegung);

@@ -16,7 +16,7 @@ Bewehrung MitMatte()
     matte->Name = "Q257A";
     matte->Laengs.Definition.reset(new BewDefinition);
     matte->Laengs.Definition->ds = 7;
-    matte->Quer.Biegeform.reset(new BewBiegeform);
+    matte->Quer.Biegeform.reset(BewBiegeformCreate("Frei").release());
     matte->Quer.Biegeform->Laengen.emplace_back(new BewGerade);
     matte->Quer.Biegeform->Laengen.emplace_back(new BewBogen);
     matte->Quer.lbdEnde = 0.3;
@@ -89,8 +89,7 @@ Bewehrung Reihe(const char* stab, int funktion, int zugDruck, int lage, double a
     b.Eisen.reset(new BewEisen);
     b.Eisen->Laengs.Definition.reset(new BewDefinition);
     b.Eisen->Laengs.Definition->As = 1.131;
-    b.Eisen->Laengs.Biegeform.reset(new BewBiegeform);
-    b.Eisen->Laengs.Biegeform->Typ = form;
+    b.Eisen->Laengs.Biegeform.reset(BewBiegeformCreate(form).release());
     auto* reihe = new BewVerlegungReihe;
     reihe->Abstand = 15;
     reihe->Aserf = aserf;

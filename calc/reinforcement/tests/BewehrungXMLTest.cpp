@@ -5,18 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace {
 
-Bewehrungsanordnung Lies(const std::string& bewehrungen)
+Bewehrungsanordnung Lies(const std::string& bewehrungen, std::string* fehler = nullptr)
 {
     CMarkupSTL doc;
     EXPECT_TRUE(
         doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
     Bewehrungsanordnung a;
-    BewehrungsanordnungFromXML(doc, a);
+    const Ttext f = BewehrungsanordnungFromXML(doc, a);
+    if (fehler)
+        *fehler = f;
+    else
+        EXPECT_STREQ(f, "");
     return a;
 }
 
@@ -106,7 +109,16 @@ TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
     BewehrungsanordnungFromXML(ohne, leer);
     EXPECT_TRUE(leer.Bewehrungen.empty());
 
-    EXPECT_THROW(Lies("<Bewehrung><Eisen><Stab Typ='Längs'><Biegeform "
-                      "Typ='Gerade'><Länge/></Biegeform></Stab></Eisen></Bewehrung>"),
-                 std::runtime_error);
+    // An empty leg leaves its item out and names it; the items around it are read.
+    std::string fehler;
+    const Bewehrungsanordnung b = Lies("<Bewehrung Name='vor'/><Bewehrung Name='B&quot;1'><Eisen><Stab "
+                                       "Typ='Längs'><Biegeform Typ='Gerade'><Länge/></Biegeform></Stab></Eisen>"
+                                       "</Bewehrung><Bewehrung Name='nach'/>",
+                                       &fehler);
+    ASSERT_EQ(b.Bewehrungen.size(), 2u);
+    EXPECT_STREQ(b.Bewehrungen[0].GetName(), "vor");
+    EXPECT_STREQ(b.Bewehrungen[1].GetName(), "nach");
+    EXPECT_EQ(fehler,
+              "<Fehler Text=\"Die Bewehrung &quot;B&quot;1&quot; wurde nicht gelesen: Eine Länge der "
+              "Biegeform hat keinen Wert\"/>");
 }
