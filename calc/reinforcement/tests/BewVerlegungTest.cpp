@@ -1,5 +1,6 @@
 // Layouts of bars: rows, single bars, bent single bars and areas, with counts and positions.
 #include "calc/reinforcement/Bewehrung.h"
+#include "calc/reinforcement/tests/BewPruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,6 @@
 #include <utility>
 
 namespace {
-
-void ExpectPoint(B3dPoint p, double x, double y, double z)
-{
-    EXPECT_NEAR(p.x, x, 1e-9);
-    EXPECT_NEAR(p.y, y, 1e-9);
-    EXPECT_NEAR(p.z, z, 1e-9);
-}
 
 BewVerlegungReihe Reihe(double laenge, double abstand, int ausrichtung, bool erstes = true)
 {
