@@ -119,18 +119,22 @@ void BewVerlegung::AchseFromXML(CMarkupSTL& doc)
         Neigung = TextToDouble(doc.GetElementData());
     if (BewXML::Kind(doc, "Richtung"))
         Richtung = TextToDouble(doc.GetElementData());
-    if (!BewXML::Kind(doc, "Strecke"))
-        return;
     BewVerlegungsStrecke& s = Strecke;
-    s.RefPktX = BewXML::Attribut(doc, "RefPktX");
-    s.RefPktY = BewXML::Attribut(doc, "RefPktY");
-    s.RefPktZ = BewXML::Attribut(doc, "RefPktZ");
-    s.VerschiebungsFaktorX = BewXML::Attribut(doc, "VerschiebungsFaktorX");
-    s.VerschiebungsFaktorY = BewXML::Attribut(doc, "VerschiebungsFaktorY");
-    s.VerschiebungsFaktorZ = BewXML::Attribut(doc, "VerschiebungsFaktorZ");
-    // A line without shift factors moves in y and z.
+    const bool strecke = BewXML::Kind(doc, "Strecke");
+    if (strecke) {
+        s.RefPktX = BewXML::Attribut(doc, "RefPktX");
+        s.RefPktY = BewXML::Attribut(doc, "RefPktY");
+        s.RefPktZ = BewXML::Attribut(doc, "RefPktZ");
+        s.VerschiebungsFaktorX = BewXML::Attribut(doc, "VerschiebungsFaktorX");
+        s.VerschiebungsFaktorY = BewXML::Attribut(doc, "VerschiebungsFaktorY");
+        s.VerschiebungsFaktorZ = BewXML::Attribut(doc, "VerschiebungsFaktorZ");
+    }
+    // A line without shift factors moves in y and z, also when the element is missing, so
+    // that a layout reads back from its own text as it was.
     if (B3dLength({s.VerschiebungsFaktorX, s.VerschiebungsFaktorY, s.VerschiebungsFaktorZ}) < BewTol::zero)
         s.VerschiebungsFaktorY = s.VerschiebungsFaktorZ = 1;
+    if (!strecke)
+        return;
     doc.IntoElement();
     while (doc.FindElement("Variable"))
         s.Variablen[doc.GetAttribute("Name").c_str()] = {BewXML::Attribut(doc, "von"), BewXML::Attribut(doc, "bis")};
