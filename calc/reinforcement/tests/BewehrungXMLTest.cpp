@@ -122,3 +122,30 @@ TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
               "<Fehler Text=\"Die Bewehrung &quot;B&quot;1&quot; wurde nicht gelesen: Eine Länge der "
               "Biegeform hat keinen Wert\"/>");
 }
+
+TEST(BewehrungXML, DamagedValuesGiveBoundedLayoutsAndShapes)
+{
+    const Bewehrungsanordnung a =
+        Lies("<Bewehrung Name='kaputt'><Eisen Typ='Matte'/>"
+             "<Verlegung Typ='Einzel'><Anzahl>2147483647</Anzahl><Strecke><bis><x>100</x></bis></Strecke></Verlegung>"
+             "<Verlegung Typ='Reihe'><Abstand>1e999</Abstand><Strecke><bis><x>1e999</x></bis></Strecke></Verlegung>"
+             "<Verlegung Typ='Einzel'><Anzahl>-4</Anzahl></Verlegung>"
+             "</Bewehrung><Bewehrung Name='Bogen'><Eisen><Stab Typ='Längs'><Biegeform Typ='Frei'>"
+             "<Einfügepunkt>99999</Einfügepunkt><Länge Typ='Bogen' DeltaWinkel='1e999'>10</Länge></Biegeform></Stab>"
+             "</Eisen></Bewehrung>");
+    ASSERT_EQ(a.Bewehrungen.size(), 2u);
+    const Bewehrung& b = a.Bewehrungen[0];
+    ASSERT_EQ(b.Verlegungen.size(), 3u);
+    // Counts beyond any component stop near a million bars; a negative one is refused.
+    EXPECT_EQ(b.Verlegungen[0]->GetAnzahl(), 1000000);
+    EXPECT_EQ(b.Verlegungen[2]->GetAnzahl(), 0);
+    EXPECT_TRUE(b.Verlegungen[2]->GetEisenPositionen(0).empty());
+    EXPECT_LE(b.Verlegungen[1]->GetEisenPositionen(0).size(), 1000001u);
+    ASSERT_TRUE(b.Eisen);
+    EXPECT_TRUE(b.Eisen->GetPolylinie().empty());
+    EXPECT_EQ(b.GetAsvorh(), 0);
+
+    const BewBiegeform* form = a.Bewehrungen[1].Eisen->Laengs.Biegeform.get();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->GetPolylinie().size(), 1001u);
+}
