@@ -1,5 +1,5 @@
-#pragma once
 // Small readers and writers that the reinforcement elements share.
+#pragma once
 
 #include "geometry/B3dPoint.h"
 #include "kernel/text.h"

@@ -31,13 +31,19 @@ void BewehrungFromXML(CMarkupSTL& doc, Bewehrung& b)
     b.Nach = doc.GetAttribute("Nach").c_str();
     b.PosNr = TextToInt(doc.GetAttribute("PosNr"));
     doc.IntoElement();
-    if (doc.FindElement("WahlParam"))
+    std::string achse;
+    if (BewXML::Kind(doc, "WahlParam")) {
         b.WahlParam = doc.GetElemXml().c_str();
-    else
-        doc.ResetCurrentPosition();
-    if (doc.FindElement("Eisen")) {
+        doc.IntoElement();
+        achse = BewXML::Kind(doc, "VariableAchse") ? doc.GetElementData() : "";
+        doc.OutOfElement();
+    }
+    if (BewXML::Kind(doc, "Eisen")) {
         b.Eisen.reset(doc.GetAttribute("Typ") == "Matte" ? new BewMatte : new BewEisen);
         b.Eisen->FromXML(doc);
+        // The selection parameters say along which axis a stirrup varies from bar to bar.
+        if (auto* buegel = dynamic_cast<BewBiegeformBuegel*>(b.Eisen->Laengs.Biegeform.get()))
+            buegel->VariableAchse = achse == "x" ? 1 : achse == "y" ? 2 : 0;
     }
     doc.ResetCurrentPosition();
     while (doc.FindElement("Verlegung"))

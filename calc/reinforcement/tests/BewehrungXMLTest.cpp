@@ -149,3 +149,24 @@ TEST(BewehrungXML, DamagedValuesGiveBoundedLayoutsAndShapes)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->GetPolylinie().size(), 1001u);
 }
+
+TEST(BewehrungXML, StirrupsVaryAlongTheAxisTheirSelectionParametersName)
+{
+    const struct {
+        const char* achse;
+        int erwartet;
+    } faelle[] = {{"x", 1}, {"y", 2}, {"z", 0}, {"X", 0}, {"", 0}};
+    for (const auto& f : faelle) {
+        // The bar may stand before the parameters.
+        const Bewehrungsanordnung a = Lies(std::string("<Bewehrung><Eisen><Stab Typ='Längs'><Biegeform Typ='Bügel'/>"
+                                                       "</Stab></Eisen><WahlParam><VariableAchse>") +
+                                           f.achse + "</VariableAchse></WahlParam></Bewehrung>");
+        ASSERT_EQ(a.Bewehrungen.size(), 1u);
+        const Bewehrung& b = a.Bewehrungen[0];
+        ASSERT_TRUE(b.Eisen) << f.achse;
+        const auto* buegel = dynamic_cast<const BewBiegeformBuegel*>(b.Eisen->Laengs.Biegeform.get());
+        ASSERT_NE(buegel, nullptr);
+        EXPECT_EQ(buegel->VariableAchse, f.erwartet) << f.achse;
+        EXPECT_NE(std::string(b.WahlParam).find("<VariableAchse>"), std::string::npos);
+    }
+}
