@@ -95,7 +95,7 @@ void BewVerlegungFlaeche::Anpassen(double a, double x, double y, double z, bool,
 
 void BewVerlegungReihe::SetAbstand(double s)
 {
-    if (s > 0)
+    if (s > 0 && std::isfinite(s))
         Abstand = s;
 }
 

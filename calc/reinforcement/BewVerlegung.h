@@ -118,7 +118,7 @@ public:
     int GetAnzahl() const override;
     B3dPoint GetEisenPosition(int i) const override;
     double GetAbstand() const override { return Abstand; }
-    // A spacing that is not positive is refused: the row keeps its spacing.
+    // A spacing that is not positive or not finite is refused: the row keeps its spacing.
     void SetAbstand(double s) override;
     void SetAnzahl(double n) override;
     const char* GetEinheit() const override { return "cm²/m"; }

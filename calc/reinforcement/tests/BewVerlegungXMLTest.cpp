@@ -87,12 +87,16 @@ TEST(BewVerlegungXML, EveryKindRoundTripsByteForByte)
     EXPECT_STREQ(item.Verlegungen[0]->TypeName(), "EinzelBogen");
 }
 
-TEST(BewVerlegungXML, MissingOrNonPositiveSpacingKeepsTheRowsSpacing)
+TEST(BewVerlegungXML, MissingNonPositiveOrInfiniteSpacingKeepsTheRowsSpacing)
 {
     const struct {
         const char* abstand;
         double erwartet;
-    } faelle[] = {{"<Abstand>20</Abstand>", 20}, {"<Abstand>0</Abstand>", 25}, {"<Abstand>-5</Abstand>", 25}, {"", 25}};
+    } faelle[] = {{"<Abstand>20</Abstand>", 20},
+                  {"<Abstand>0</Abstand>", 25},
+                  {"<Abstand>-5</Abstand>", 25},
+                  {"<Abstand>1e999</Abstand>", 25},
+                  {"", 25}};
     for (const auto& f : faelle) {
         BewVerlegungReihe r;
         r.Abstand = 25;
