@@ -58,6 +58,8 @@ struct Wandseite {
 struct Ebenenpuffer {
     std::vector<Streifenumriss> Vorgedreht;
     std::vector<Streifenumriss> Arbeit;
+    // The main part for the width lines.
+    Streifenumriss Breiten;
     // Concrete compression, concrete tension, steel compression, steel tension.
     std::array<Spannungsstatistik, 4> Statistik;
     bool DruckGleich = true;

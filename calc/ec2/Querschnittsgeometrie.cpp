@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -78,6 +79,17 @@ double BemQuerschnitt::MinBreite(double a, double b, bool horizontal)
     double kleinste = std::numeric_limits<double>::max();
     if (!teil)
         return kleinste;
+    // Vertical lines are the horizontal ones of the outline turned a quarter counter-clockwise (x -> y).
+    Streifenumriss& umriss = Puffer.Breiten;
+    if (horizontal) {
+        umriss.Setze(teil->Umriss);
+    } else {
+        Streifenumriss gerade;
+        gerade.Setze(teil->Umriss);
+        B2dMatrix viertel;
+        viertel.SetRotation(-std::numbers::pi / 2);
+        umriss.Transformiere(gerade, viertel);
+    }
     const double d = (b - a) / breitenlinien;
     const int n = std::fabs(d) < EC2Tol::null ? 0 : breitenlinien;
     for (int i = 0; i <= n; ++i) {
@@ -86,14 +98,12 @@ double BemQuerschnitt::MinBreite(double a, double b, bool horizontal)
             c = a;
         else if (std::fabs(c - b) < linienfang)
             c = b;
-        // The crossings are those of the line's carrier: its length does not matter.
-        const B2dLine linie = horizontal ? B2dLine({0, c}, {1, c}) : B2dLine({c, 0}, {c, 1});
-        const std::vector<B2dPoint> p = Kreuzungen(teil->Umriss, linie);
-        if (p.size() < 2)
+        const std::vector<double>& xs = umriss.Schnitte(c);
+        if (xs.size() < 2)
             continue;
         double summe = 0;
-        for (std::size_t k = 0; k + 1 < p.size(); k += 2)
-            summe += B2dDistance(p[k], p[k + 1]);
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+            summe += xs[k + 1] - xs[k];
         kleinste = std::min(kleinste, std::fabs(summe));
     }
     return kleinste;

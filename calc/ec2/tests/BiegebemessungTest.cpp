@@ -216,3 +216,19 @@ TEST(Biegebemessung, BarsNearTheNeutralAxisAreLeftOut)
     EXPECT_EQ(r.AnzahlKategorie(1), 1);
     EXPECT_EQ(r.Bewehrung.Gruppen.front().Staebe.back().Spannung, 0);
 }
+
+TEST(Biegebemessung, WidthsOfTheTBeam)
+{
+    // Horizontal lines: the web 30 is the smallest; vertical lines: the flange 15 at its ends.
+    BemQuerschnitt q;
+    q.Beton.Teile.push_back(Beton(Plattenbalken()));
+    const Umrissgrenzen g {50, 21.710526, -50, -38.289474};
+    EXPECT_NEAR(q.MinBreite(g.yMin, g.yMax, true), 30, 1e-9);
+    EXPECT_NEAR(q.MinBreite(g.xMin, g.xMax, false), 15, 1e-9);
+    // Only inside the flange.
+    EXPECT_NEAR(q.MinBreite(10, 20, true), 100, 1e-9);
+    // The design of the T-beam leaves the web as the width of the tension zone.
+    const BemQuerschnitt b = Bemessen(Plattenbalken(), Staebe({{-10, -33.289}, {10, -33.289}}, 3.14), 0, -100);
+    EXPECT_NEAR(b.bw1, 30, 1e-9);
+    EXPECT_NEAR(b.Breite1, 30, 1e-9);
+}
