@@ -55,11 +55,11 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
     for (int zyklus = 1; zyklus <= gebrauchszyklen; ++zyklus) {
         const double lambda = LastfaktorWiderstand;
         const double d = lambda - 1;
-        if (std::fabs(d) < EC2Tol::gebrauchFaktor ||
-            (zyklus > gebrauchszyklenRuhig && std::fabs(d - dVorher) < EC2Tol::gebrauchFaktorAenderung)) {
-            gefunden = true;
+        // A search that stops moving, or finds no limit to scale, has ended; it has found the
+        // service state only when the factor is 1.
+        gefunden = std::fabs(d) < EC2Tol::gebrauchFaktor;
+        if (gefunden || (zyklus > gebrauchszyklenRuhig && std::fabs(d - dVorher) < EC2Tol::gebrauchFaktorAenderung))
             break;
-        }
         Grenze g;
         for (BetonTeil& t : BetonVorgedreht.Teile)
             if (!g.wert)
@@ -67,10 +67,8 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
         for (BewGruppe& b : BewehrungVorgedreht.Gruppen)
             if (!g.wert)
                 g = Erreicht(b, EpsStahlUnten / 1000, EpsStahlOben / 1000);
-        if (!g.wert) {
-            gefunden = true;
+        if (!g.wert)
             break;
-        }
         double f;
         if (g.wert != vorige) {
             f = *g.wert * (lambda < 1 ? 0.5 : -0.5);
@@ -91,9 +89,12 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
         Lastfaktoren.push_back(LastfaktorWiderstand);
         dVorher = d;
         fVorher = f;
+        gefunden = std::fabs(LastfaktorWiderstand - 1) < EC2Tol::gebrauchFaktor;
     }
     if (!Puffer.Konvergiert)
         MeldeNichtKonvergiert("Suche der Dehnungsebene");
     else if (!gefunden)
         MeldeNichtKonvergiert("Suche des Gebrauchszustands");
+    if (!Konvergiert)
+        LastfaktorWiderstand = nichtBerechenbarerLastfaktor;
 }

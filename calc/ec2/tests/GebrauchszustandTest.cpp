@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace querschnitt;
 
@@ -104,4 +105,29 @@ TEST(Gebrauchszustand, StartPlaneThroughTheCompressionLimit)
     EXPECT_DOUBLE_EQ(q.EpsUnten, 0);
     EXPECT_DOUBLE_EQ(q.EpsOben, 0.0035);
     EXPECT_NEAR(q.EpsBetonOben, 3.5, 1e-6);
+}
+
+TEST(Gebrauchszustand, ForcesBeyondTheSectionAreNotComputable)
+{
+    // Steel that carries 10 kN/cm² at most: 9.42 * 10 * ~40 = 37.7 kNm < 100 kNm. No strain state
+    // carries the moment; the search must say so instead of showing its last state.
+    BemQuerschnitt q = Gerissen(3000);
+    Arbeitslinie& stahl = q.BewehrungVorgedreht.Gruppen.front().Material.Arbeitslinien.front();
+    stahl.fkZug = 10;
+    stahl.EpsFliessZug = 10.0 / 20000;
+    stahl.kZug = 0;
+    stahl.EpsGrenzZug = 0.025;
+    double off = 0, phi = 0;
+    q.Gebrauchszustand(off, phi);
+    EXPECT_FALSE(q.Konvergiert);
+    EXPECT_NE(std::string(q.Fehler), "");
+    EXPECT_DOUBLE_EQ(1 / q.LastfaktorWiderstand, 9999);
+    // The same section under a moment it carries is found again on the same state.
+    stahl.fkZug = 1000;
+    stahl.EpsFliessZug = 1000.0 / 20000;
+    stahl.kZug = 1;
+    stahl.EpsGrenzZug = 0.1;
+    q.Gebrauchszustand(off, phi);
+    EXPECT_TRUE(q.Konvergiert) << static_cast<const char*>(q.Fehler);
+    EXPECT_NEAR(q.LastfaktorWiderstand, 1, 0.005);
 }
