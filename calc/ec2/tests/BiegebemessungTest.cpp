@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace querschnitt;
 
@@ -115,6 +116,12 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
         EXPECT_DOUBLE_EQ(q.FaktorOhneFliessen, q.LastfaktorWiderstand);
         EXPECT_DOUBLE_EQ(q.FaktorFliessen, 1.0);
         EXPECT_NEAR(q.EpsBetonOben, -2.0, 1e-9);
+        // With the bar holes (ds 2) deducted: 2627.4 - 4 pi 1² 1.41667 = 2609.60 kN.
+        BemQuerschnitt mitLoechern = q;
+        mitLoechern.LoecherAbziehen = true;
+        mitLoechern.Modus = 0;
+        mitLoechern.Bemessung("Stuetze");
+        EXPECT_NEAR(mitLoechern.LastfaktorWiderstand * 1000, 2627.4 - 4 * std::numbers::pi * 0.85 * 2.5 / 1.5, 1e-6);
     }
     // No forces at all: Mx becomes -1e-5 toward the side with more bar area (the bottom).
     {
