@@ -239,3 +239,39 @@ TEST(Biegebemessung, WidthsOfTheTBeam)
     EXPECT_NEAR(b.bw1, 30, 1e-9);
     EXPECT_NEAR(b.Breite1, 30, 1e-9);
 }
+
+TEST(Biegebemessung, PlainConcreteMembers)
+{
+    // Plain column 30/50, l0 = 300, member length 400 (alpha_h = 1, e_i = 0.75), no creep (t = t0),
+    // N = -500: f_cd = 2.5 * 0.8 / 1.5 = 1.3333, n = 0.25, lambda_lim = 20 * 0.7 / 0.5 = 28 above
+    // lambda = 300 / 14.434 = 20.78, so e2 = 0.
+    const auto saeule = [](double Mx) {
+        BemQuerschnitt q;
+        q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+        q.Unbewehrt = 1;
+        q.l01 = q.l02 = 300;
+        q.lImperfektion = 400;
+        q.t = q.t0;
+        q.N = -500;
+        q.Mx = Mx;
+        q.Bemessung("Stuetze");
+        return q;
+    };
+    // Mx = -150: e_tot = 0.75 + 30 = 30.75 beyond h / 2 = 25: lambda_e = 25 / 30.75.
+    const BemQuerschnitt aussen = saeule(-150);
+    EXPECT_NEAR(aussen.eGesamt[1], 30.75, 1e-9);
+    EXPECT_NEAR(aussen.LambdaE, 25 / 30.75, 1e-9);
+    EXPECT_NEAR(aussen.MEd, -30.75 * 5, 1e-9);
+    // Mx = -50: e_tot = 10.75 inside the section: the general design with the plain-concrete law.
+    const BemQuerschnitt innen = saeule(-50);
+    EXPECT_DOUBLE_EQ(innen.LambdaE, 1.0);
+    EXPECT_TRUE(innen.Konvergiert);
+    EXPECT_GT(innen.LastfaktorWiderstand, 1);
+    // In tension a plain member carries nothing.
+    BemQuerschnitt zug;
+    zug.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    zug.Unbewehrt = 1;
+    zug.N = 100;
+    zug.Bemessung("Stuetze");
+    EXPECT_EQ(zug.LambdaE, 0);
+}
