@@ -3,6 +3,10 @@
 // strengths in kN/cm².
 #pragma once
 
+#include <string>
+
+class CMarkupSTL;
+
 struct Arbeitslinie {
     // Which law of its material this is: 0 the design law as read, then the
     // derived service and plain-concrete laws.
@@ -24,4 +28,13 @@ struct Arbeitslinie {
     double EpsGrenzZug = 0;
     // Added to the strain of the tension branch.
     double Vorspannung = 0;
+
+    // Reads the "Druck" and "Zug" children of the current element; strains are given in per
+    // mille. Returns an empty text, or what was wrong (the law is then left as it was).
+    std::string LeseXML(CMarkupSTL& doc);
+
+    // Stress of the compression branch for strain e (negative) and design strength f.
+    double Druckspannung(double e, double f) const;
+    // Stress of the tension branch for strain e (positive) and design strength f.
+    double Zugspannung(double e, double f) const;
 };

@@ -2,16 +2,17 @@
 // place of a component. The walk reads level after level into the same
 // record, so a value read at an outer level holds until an inner one gives
 // a new one. Lengths in cm, areas in cm², strengths in kN/cm², angles in
-// degrees, forces and moments as the statics give them (kN, kNm).
+// degrees, forces in kN as the statics give them; moments in kNcm, as the
+// document gives them (the section design takes kNm: divide by 100 once, there).
 #pragma once
 
+#include "calc/common/Besitz.h"
 #include "calc/ec2/BemQuerschnitt.h"
 #include "calc/ec2/Brandtabelle.h"
 #include "calc/ec2/EC2Material.h"
 #include "calc/ec2/NeigungDaten.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "calc/punching/DstDaten.h"
-#include "calc/common/Besitz.h"
 #include "calc/sections/berQuer.h"
 #include "kernel/text.h"
 
@@ -51,6 +52,7 @@ public:
     // The reinforcement at this place.
     BewGruppen Bewehrung;
 
+    // kNcm.
     double MEd = 0;
     double M2Ed = 0;
     double TEd = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/ec2/Querschnittsteile.h"
+#include "calc/ec2/Streifenumriss.h"
 #include "geometry/B2dLine.h"
 #include "geometry/B2dMatrix.h"
 #include "geometry/B2dPoint.h"
@@ -51,11 +52,30 @@ struct Wandseite {
     double Asv = 0;
 };
 
-// A moment pair of the integration: sum of F times y, minus sum of F times x.
-struct Momentenpaar {
-    double Fy = 0;
-    double Fx = 0;
+// What the strain-plane iteration keeps between its evaluations: the flattened outlines of the
+// pre-rotated and the working parts, the statistics of the four integrators and the points of
+// the last evaluation in the working frame. Preallocated: an evaluation copies nothing.
+struct Ebenenpuffer {
+    std::vector<Streifenumriss> Vorgedreht;
+    std::vector<Streifenumriss> Arbeit;
+    // The main part for the width lines.
+    Streifenumriss Breiten;
+    // Concrete compression, concrete tension, steel compression, steel tension.
+    std::array<Spannungsstatistik, 4> Statistik;
+    bool DruckGleich = true;
+    bool ZugGleich = true;
+    double Kruemmung = 0;
+    // The internal moment in the pre-rotated frame.
+    B2dPoint MInnen;
+    // The steel tension resultant and the whole compression resultant, working frame.
+    B2dPoint ZugStahl;
+    B2dPoint Druck;
+    bool Konvergiert = true;
 };
+
+// The load factor of a design whose search did not converge: its utilisation reads 9999, the
+// mark of a result that is not computable.
+inline constexpr double nichtBerechenbarerLastfaktor = 1.0 / 9999.0;
 
 struct BemQuerschnitt {
     // What the design does: 0 bending, 4 serviceability, 5 edge distances.
@@ -100,6 +120,8 @@ struct BemQuerschnitt {
     // 1 or 2 marks an unreinforced member.
     int Unbewehrt = 0;
     bool FliessenPruefen = false;
+    // Result: the tension steel does not yield at the failure plane.
+    bool StahlFliesstNicht = false;
     // Load factors recorded by the serviceability strain search.
     std::vector<double> Lastfaktoren;
 
@@ -159,7 +181,7 @@ struct BemQuerschnitt {
     double Rissbreite = 0;
     double Verformungsverhaeltnis = 1.0;
     double Verformungsverhaeltnis2 = 1.0;
-    double Kriechzahl = 0;
+    double phiKriechen = 0;
     double AcEff = 0;
     double Ac = 0;
     double FlaecheProHoehe = 0;
@@ -223,7 +245,7 @@ struct BemQuerschnitt {
     Ttext EinAus = "Ein";
     // Member length for the imperfection, cm.
     double lImperfektion = 0;
-    std::vector<Stabgruppe> Stabgruppen;
+    std::vector<Stabgruppe> Zusammenfassung;
     Kategoriesummen Summen;
     // Mean and smallest axis distance from the top, bottom, left and right edge.
     std::array<double, 4> aMittel {};
@@ -289,4 +311,50 @@ struct BemQuerschnitt {
     double NulllinieStart = 0;
     double NormalkraftRest = 0;
     bool Schrittgrenze = false;
+
+    // False when the last search ended at its cycle limit without meeting its tolerance; the
+    // results are then not computable and Fehler says which search.
+    bool Konvergiert = true;
+    Ttext Fehler;
+    Ebenenpuffer Puffer;
+
+    // The strain-plane iterations (offset q in cm and angle phi in radians, in and out).
+    void Dehnungsebene(double& q, double& phi, bool alleStaebe);
+    void DehnungsebeneVorgabe(double& q, double& phi);
+    void StartEbene(double& q, double& phi);
+    void SetzeVorgabedehnungen(double& q, double& phi);
+    void Gebrauchszustand(double& q, double& phi);
+    double GrenzKruemmung() const;
+    // Every pre-rotated part and group gets the ultimate strains of its law as its limits.
+    void SetzeDehnungsgrenzen();
+    double VorgabeKruemmung() const;
+
+    // Copies the section into the pre-rotated frame of the moment (a, b) in kNm: origin at the
+    // main part's centroid, x along the moment vector; bar holes are cut when asked for.
+    void Vordrehen(double a, double b);
+    // The ultimate-limit-state design under N, Mx and My.
+    void Bemessung(const char* bauteil);
+    bool PruefeBewehrung();
+    B2dPoint Ausmitten();
+    double Kriechzahl() const;
+    void Stabgruppen();
+    int AnzahlKategorie(int kategorie) const;
+
+    // Geometry of the main part in the working frame.
+    double Druckzonenflaeche();
+    double ZugzonenBreite();
+    double MinBreite(double a, double b, bool horizontal);
+    void NulllinieSchneiden();
+
+private:
+    void BereiteArbeitVor();
+    void Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser);
+    bool Winkelsuche(double q, double& phi, bool grenzKruemmung, bool alleStaebe, bool einachsig);
+    double Lastfaktor(double q) const;
+    void SchliesseAb(double lambda);
+    bool UnbewehrtesBauteil(const char* bauteil, double a, double b, B2dPoint dPunkt);
+    void Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemessung);
+    void Breiten(B2dPoint dPunkt);
+    void Versagensart(const char* bauteil);
+    void MeldeNichtKonvergiert(const char* suche);
 };

@@ -3,11 +3,11 @@
 // of that place; a copy shares nothing with its source.
 #pragma once
 
+#include "calc/checkbase/BerNachweis.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/Schwergewichtsmauerdaten.h"
-#include "calc/checkbase/BerNachweis.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstEC2.h"
 

@@ -17,3 +17,43 @@ EC2Material& EC2Material::operator=(const EC2Material& other)
     eta_E = other.eta_E;
     return *this;
 }
+
+namespace {
+
+// What a material without laws answers: no strength, so it carries nothing.
+const Arbeitslinie keineLinie;
+
+}  // namespace
+
+const Arbeitslinie& EC2Material::Linie() const
+{
+    if (ArbeitslinieIndex < 0 || ArbeitslinieIndex >= static_cast<int>(Arbeitslinien.size()))
+        return keineLinie;
+    return Arbeitslinien[static_cast<std::size_t>(ArbeitslinieIndex)];
+}
+
+Arbeitslinie* EC2Material::LinieAendern()
+{
+    if (ArbeitslinieIndex < 0 || ArbeitslinieIndex >= static_cast<int>(Arbeitslinien.size()))
+        return nullptr;
+    return &Arbeitslinien[static_cast<std::size_t>(ArbeitslinieIndex)];
+}
+
+void EC2Material::WaehleArbeitslinie(int art)
+{
+    for (std::size_t i = 0; i < Arbeitslinien.size(); ++i)
+        if (Arbeitslinien[i].Art == art) {
+            ArbeitslinieIndex = static_cast<int>(i);
+            return;
+        }
+}
+
+double EC2Material::Druckbemessungswert() const
+{
+    return Linie().fk * Alpha / Gamma;
+}
+
+double EC2Material::Zugbemessungswert() const
+{
+    return Linie().fkZug * Alpha / Gamma;
+}

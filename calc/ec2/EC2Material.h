@@ -32,4 +32,14 @@ struct EC2Material {
     double eta_1 = 1.0;
     double eta_2 = 1.0;
     double eta_E = 1.0;
+
+    // The law in use; a law of all zeros when the material has none.
+    const Arbeitslinie& Linie() const;
+    // The law in use to change, or nullptr when the material has none.
+    Arbeitslinie* LinieAendern();
+    // Makes the first law of that kind the one in use; none of that kind: unchanged.
+    void WaehleArbeitslinie(int art);
+    // Design strengths of the law in use: fk times alpha over gamma, of each branch.
+    double Druckbemessungswert() const;
+    double Zugbemessungswert() const;
 };

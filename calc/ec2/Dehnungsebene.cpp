@@ -1,0 +1,432 @@
+// The strain-plane iterations: the failure plane, the prescribed plane and the service state.
+#include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+constexpr double gross = std::numeric_limits<double>::max();
+constexpr int winkelschritte = 30;
+constexpr int versatzzyklen = 30;
+constexpr double ersterWinkelschritt = std::numbers::pi / 10;
+
+enum Statistik { BetonDruck, BetonZug, StahlDruck, StahlZug };
+
+bool Null(double v)
+{
+    return std::fabs(v) < EC2Tol::null;
+}
+
+double Vorzeichen(double v)
+{
+    return v < 0 ? -1.0 : 1.0;
+}
+
+// The resultant of a force with its moment pair, or the origin without force.
+B2dPoint Resultierende(double kraft, const Momentenpaar& m)
+{
+    if (Null(kraft))
+        return {};
+    return {-m.Fx / kraft, m.Fy / kraft};
+}
+
+Momentenpaar Summe(const Momentenpaar& a, const Momentenpaar& b)
+{
+    return {a.Fy + b.Fy, a.Fx + b.Fx};
+}
+
+// The smallest non-zero admissible curvature of one element in the general mode.
+template <class Teil> double Kruemmungsgrenze(const Teil& t, const Umrissgrenzen& g)
+{
+    double k = gross;
+    if (!Null(t.EpsZugGrenze) && g.yMax > 0)
+        k = std::min(k, std::fabs(t.EpsZugGrenze / g.yMax));
+    if (!Null(t.EpsDruckGrenze) && g.yMin < 0) {
+        double c = t.EpsDruckGrenze, y = g.yMin;
+        const double eps0 = t.Material.Linie().Eps0;
+        // Fully compressed: the pivot strain at its point of the depth. A law without pivot
+        // (steel) keeps its limit at the lowest point instead of a curvature of 0.
+        if (g.yMax <= 0 && !Null(eps0)) {
+            y = (g.yMin - g.yMax) * eps0 / c + g.yMax;
+            c = eps0;
+        }
+        if (!Null(y))
+            k = std::min(k, std::fabs(c / y));
+    }
+    return k;
+}
+
+}  // namespace
+
+void BemQuerschnitt::BereiteArbeitVor()
+{
+    // The working copies take everything from the pre-rotated ones but the outlines, which the
+    // evaluations keep flattened; SchliesseAb builds them once the search has ended.
+    const std::size_t n = BetonVorgedreht.Teile.size();
+    BetonArbeit.Teile.resize(n);
+    Puffer.Vorgedreht.resize(n);
+    Puffer.Arbeit.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const BetonTeil& quelle = BetonVorgedreht.Teile[i];
+        BetonTeil& ziel = BetonArbeit.Teile[i];
+        ziel.Umriss.Clear();
+        ziel.Material = quelle.Material;
+        ziel.EpsDruckGrenze = quelle.EpsDruckGrenze;
+        ziel.EpsZugGrenze = quelle.EpsZugGrenze;
+        ziel.EpsUnten = quelle.EpsUnten;
+        ziel.EpsOben = quelle.EpsOben;
+        Puffer.Vorgedreht[i].Setze(quelle.Umriss);
+    }
+    BewehrungArbeit = BewehrungVorgedreht;
+}
+
+void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser)
+{
+    B2dMatrix drehung, verschiebung;
+    drehung.SetRotation(-phi);
+    verschiebung.SetTranslation(0, q);
+    Transformation = drehung.Multiply(verschiebung);
+    Transformation.Invert(TransformationInvers);
+
+    constexpr Umrissgrenzen leer {-gross, -gross, gross, gross};
+    BetonArbeit.Grenzen = leer;
+    for (std::size_t i = 0; i < BetonArbeit.Teile.size(); ++i) {
+        Puffer.Arbeit[i].Transformiere(Puffer.Vorgedreht[i], TransformationInvers);
+        const Umrissgrenzen& g = Puffer.Arbeit[i].Grenzen();
+        BetonArbeit.Teile[i].Grenzen = g;
+        BetonArbeit.Grenzen = {std::max(BetonArbeit.Grenzen.xMax, g.xMax), std::max(BetonArbeit.Grenzen.yMax, g.yMax),
+                               std::min(BetonArbeit.Grenzen.xMin, g.xMin), std::min(BetonArbeit.Grenzen.yMin, g.yMin)};
+    }
+    for (std::size_t i = 0; i < BewehrungArbeit.Gruppen.size(); ++i) {
+        const auto& quelle = BewehrungVorgedreht.Gruppen[i].Staebe;
+        auto& ziel = BewehrungArbeit.Gruppen[i].Staebe;
+        for (std::size_t j = 0; j < ziel.size(); ++j) {
+            const B2dPoint p = TransformationInvers.Apply({quelle[j].x, quelle[j].y});
+            ziel[j].x = p.x;
+            ziel[j].y = p.y;
+            ziel[j].Spannung = quelle[j].Spannung;
+            ziel[j].Dehnung = quelle[j].Dehnung;
+        }
+    }
+    BewehrungArbeit.Umriss();
+
+    const double x = grenzKruemmung ? GrenzKruemmung() : VorgabeKruemmung();
+    Puffer.Kruemmung = x;
+    AcDruck = FcDruck = AcZug = FcZug = FsDruck = FsZug = NIntegral = 0;
+    MomentBetonDruck = MomentBetonZug = MomentStahlDruck = MomentStahlZug = {};
+    Puffer.Statistik.fill({});
+    Puffer.DruckGleich = Puffer.ZugGleich = true;
+    if (druckfaser)
+        Druckfaser = {gross, gross};
+
+    auto& st = Puffer.Statistik;
+    const auto nimm = [](Teilintegral& t, double& A, double& F, Momentenpaar& M) {
+        A += t.Flaeche;
+        F += t.Kraft;
+        M = Summe(M, t.Moment);
+    };
+    double unbenutzt = 0;
+    for (std::size_t i = 0; i < BetonArbeit.Teile.size(); ++i) {
+        BetonTeil& teil = BetonArbeit.Teile[i];
+        Teilintegral t;
+        Puffer.DruckGleich &= teil.DruckIntegral(Puffer.Arbeit[i], x, t, st[BetonDruck], Modus);
+        nimm(t, AcDruck, FcDruck, MomentBetonDruck);
+        if (druckfaser &&
+            (teil.Extrempunkt.y < Druckfaser.y - EC2Tol::null ||
+             (std::fabs(teil.Extrempunkt.y - Druckfaser.y) < EC2Tol::null && teil.Extrempunkt.x < Druckfaser.x)))
+            Druckfaser = teil.Extrempunkt;
+        Puffer.ZugGleich &= teil.ZugIntegral(Puffer.Arbeit[i], x, t, st[BetonZug], Modus);
+        nimm(t, AcZug, FcZug, MomentBetonZug);
+    }
+    for (BewGruppe& gruppe : BewehrungArbeit.Gruppen) {
+        Teilintegral t;
+        Puffer.DruckGleich &= gruppe.DruckKraefte(x, t, st[StahlDruck], Modus, alleStaebe);
+        nimm(t, unbenutzt, FsDruck, MomentStahlDruck);
+        Puffer.ZugGleich &= gruppe.ZugKraefte(x, t, st[StahlZug], Modus, alleStaebe);
+        nimm(t, unbenutzt, FsZug, MomentStahlZug);
+    }
+    NIntegral = FcDruck + FcZug + FsDruck + FsZug;
+    const B2dPoint mi {MomentBetonDruck.Fy + MomentBetonZug.Fy + MomentStahlDruck.Fy + MomentStahlZug.Fy,
+                       MomentBetonDruck.Fx + MomentBetonZug.Fx + MomentStahlDruck.Fx + MomentStahlZug.Fx};
+    Puffer.MInnen = Transformation.ApplyVector(mi);
+    MInnenVektor = Puffer.MInnen;
+}
+
+bool BemQuerschnitt::Winkelsuche(double q, double& phi, bool grenzKruemmung, bool alleStaebe, bool einachsig)
+{
+    double schritt = 0, vorher = 0;
+    bool eingegrenzt = false;
+    for (int n = 1; n <= winkelschritte; ++n) {
+        Auswerten(q, phi, grenzKruemmung, alleStaebe, grenzKruemmung);
+        const double my = Puffer.MInnen.y;
+        if (std::fabs(my) < EC2Tol::querMoment || einachsig)
+            return true;
+        if (n == 1) {
+            schritt = my < 0 ? ersterWinkelschritt : -ersterWinkelschritt;
+        } else if ((my < 0) != (vorher < 0)) {
+            eingegrenzt = true;
+            schritt = -schritt / 2;
+        } else if (eingegrenzt) {
+            schritt /= 2;
+        }
+        vorher = my;
+        phi += schritt;
+    }
+    return false;
+}
+
+double BemQuerschnitt::GrenzKruemmung() const
+{
+    if (Modus == Dehnungsmodus::Zug || Modus == Dehnungsmodus::Druck) {
+        const bool zug = Modus == Dehnungsmodus::Zug;
+        double wert = 0;
+        const auto nimm = [&](double grenze) {
+            if (Null(grenze))
+                return;
+            // Tension: the smallest limit; compression: the one closest to zero.
+            if (Null(wert) || (zug ? grenze < wert : grenze > wert))
+                wert = grenze;
+        };
+        // Uniform compression stops at the pivot strain where the law has one: beyond it the
+        // section would carry more than a centric member may.
+        const auto druckgrenze = [](const auto& t) {
+            const double eps0 = t.Material.Linie().Eps0;
+            if (Null(t.EpsDruckGrenze) || Null(eps0) || std::fabs(eps0) >= std::fabs(t.EpsDruckGrenze))
+                return t.EpsDruckGrenze;
+            return eps0;
+        };
+        for (const BetonTeil& t : BetonArbeit.Teile)
+            nimm(zug ? t.EpsZugGrenze : druckgrenze(t));
+        for (const BewGruppe& g : BewehrungArbeit.Gruppen)
+            nimm(zug ? g.EpsZugGrenze : druckgrenze(g));
+        return wert;
+    }
+    double k = gross;
+    for (const BetonTeil& t : BetonArbeit.Teile)
+        k = std::min(k, Kruemmungsgrenze(t, t.Grenzen));
+    for (const BewGruppe& g : BewehrungArbeit.Gruppen)
+        if (!g.Staebe.empty())
+            k = std::min(k, Kruemmungsgrenze(g, g.Grenzen));
+    return k;
+}
+
+double BemQuerschnitt::VorgabeKruemmung() const
+{
+    if (Modus != Dehnungsmodus::Allgemein)
+        return EpsUnten;
+    double oben = BetonArbeit.Grenzen.yMax, unten = BetonArbeit.Grenzen.yMin;
+    if (BewehrungArbeit.Stabanzahl() > 0) {
+        oben = std::max(oben, BewehrungArbeit.Grenzen.yMax);
+        unten = std::min(unten, BewehrungArbeit.Grenzen.yMin);
+    }
+    const double d = oben - unten;
+    if (Null(d))
+        return 0;
+    return std::fabs(EpsOben - EpsUnten) / std::fabs(d);
+}
+
+double BemQuerschnitt::Lastfaktor(double q) const
+{
+    const double nE = N;
+    const double mE = MVektor.x;
+    if (Modus != Dehnungsmodus::Allgemein && !Null(nE))
+        return NIntegral / nE;
+    const double nenner = mE - q * nE;
+    if (Null(nenner))
+        return 0;
+    return Puffer.MInnen.x / nenner;
+}
+
+void BemQuerschnitt::SchliesseAb(double lambda)
+{
+    const B2dMatrix& H = Transformation;
+    for (std::size_t i = 0; i < BetonArbeit.Teile.size(); ++i) {
+        BetonTeil& teil = BetonArbeit.Teile[i];
+        teil.Umriss.Assign(BetonVorgedreht.Teile[i].Umriss);
+        teil.Umriss.Transform(TransformationInvers);
+    }
+    const B2dPoint ende = Modus == Dehnungsmodus::Zug ? B2dPoint {} : B2dPoint {1, 0};
+    Nulllinie.SetPoints(H.Apply({0, 0}), H.Apply(ende));
+
+    const double fDruck = FcDruck + FsDruck, fZug = FcZug + FsZug;
+    const B2dPoint druckBeton = Resultierende(FcDruck, MomentBetonDruck);
+    const B2dPoint druck = Resultierende(fDruck, Summe(MomentBetonDruck, MomentStahlDruck));
+    const B2dPoint zugStahl = Resultierende(FsZug, MomentStahlZug);
+    const B2dPoint zug = Resultierende(fZug, Summe(MomentStahlZug, MomentBetonZug));
+    Puffer.ZugStahl = zugStahl;
+    Puffer.Druck = druck;
+    DruckBeton = H.Apply(druckBeton);
+    Druck = H.Apply(druck);
+    ZugStahl = H.Apply(zugStahl);
+    Zug = H.Apply(zug);
+
+    const double x = Puffer.Kruemmung;
+    if (Modus != Dehnungsmodus::Allgemein) {
+        EpsBetonOben = EpsBetonUnten = EpsStahlOben = EpsStahlUnten = EpsZugresultierende = x * 1000;
+    } else {
+        EpsBetonUnten = BetonArbeit.Grenzen.yMin * x * 1000;
+        EpsBetonOben = BetonArbeit.Grenzen.yMax * x * 1000;
+        EpsStahlUnten = BewehrungArbeit.Grenzen.yMin * x * 1000;
+        EpsStahlOben = BewehrungArbeit.Grenzen.yMax * x * 1000;
+        EpsZugresultierende = zugStahl.y * x * 1000;
+    }
+    if (!BewehrungArbeit.Gruppen.empty()) {
+        double& massgebend = BewehrungArbeit.Gruppen.front().MassgebendeStahldehnung;
+        if (Null(massgebend) || std::fabs(massgebend) > std::fabs(EpsZugresultierende / 1000))
+            massgebend = EpsZugresultierende / 1000;
+    }
+    LastfaktorWiderstand = lambda;
+}
+
+void BemQuerschnitt::MeldeNichtKonvergiert(const char* suche)
+{
+    if (!Konvergiert)
+        return;
+    Konvergiert = false;
+    Fehler = Ttext("Die ") + suche +
+        " hat nach ihren Zyklen kein Gleichgewicht gefunden; die Ergebnisse sind nicht berechenbar.";
+}
+
+void BemQuerschnitt::Dehnungsebene(double& q, double& phi, bool alleStaebe)
+{
+    BereiteArbeitVor();
+    const double start = NulllinieStart;
+    double rVorher = 0, lVorher = 0, qRef = 0, lambda = 0;
+    bool gefunden = false;
+    for (int zyklus = 1; zyklus <= versatzzyklen && !gefunden; ++zyklus) {
+        const bool winkel = Winkelsuche(q, phi, true, alleStaebe, Einachsig);
+        lambda = Lastfaktor(q);
+        const double r = NIntegral - lambda * N;
+        if (std::fabs(r) < EC2Tol::normalkraftRest) {
+            gefunden = winkel;
+            break;
+        }
+        const bool mitStart = zyklus == 1 && !Null(start);
+        const Umrissgrenzen& g = BetonArbeit.Grenzen;
+        double L = 0;
+        if (zyklus == 1 && !mitStart) {
+            L = r > 0 ? 0.5 * g.yMax : 0.5 * g.yMin;
+        } else {
+            if (mitStart) {
+                rVorher = NormalkraftRest;
+                lVorher = -start;
+            }
+            const auto& st = Puffer.Statistik;
+            double m = 0;
+            if (Null(FcZug + FsZug) && st[BetonDruck].EineStufe() && st[StahlDruck].EineStufe())
+                m = 0.5;
+            else if (Null(FcDruck + FsDruck) && st[BetonZug].EineStufe() && st[StahlZug].EineStufe())
+                m = -0.5;
+            if (m != 0) {
+                L = (qRef - q) * m;
+                if (std::fabs(L) < EC2Tol::versatzSchritt) {
+                    gefunden = true;
+                    break;
+                }
+            } else {
+                qRef = q;
+                if (std::fabs(r - rVorher) < EC2Tol::null)
+                    L = lVorher / 10;
+                else
+                    L = -lVorher * r / (r - rVorher);
+                if (std::fabs(L) > 1 && !mitStart)
+                    L = Vorzeichen(L) * std::sqrt(std::fabs(L));
+                if (Schrittgrenze) {
+                    if (L < 0 && g.yMin < 0 && std::fabs(L) > std::fabs(g.yMin))
+                        L = g.yMin / 2;
+                    else if (L > 0 && g.yMax > 0 && std::fabs(L) > std::fabs(g.yMax))
+                        L = g.yMax / 2;
+                }
+            }
+        }
+        if (N < 0 && L >= 0 && g.yMax <= 0 && Puffer.DruckGleich) {
+            Modus = Dehnungsmodus::Druck;
+            q = 0;
+        } else if (N > 0 && L <= 0 && g.yMin >= 0 && Puffer.ZugGleich) {
+            Modus = Dehnungsmodus::Zug;
+            q = 0;
+        } else {
+            q += L;
+        }
+        rVorher = r;
+        lVorher = L;
+        if (zyklus == 1)
+            qRef = mitStart ? start : q;
+        NulllinieStart = 0;
+    }
+    // The callers decide whether this search's result is one they report.
+    Puffer.Konvergiert = gefunden;
+    SchliesseAb(lambda);
+}
+
+void BemQuerschnitt::DehnungsebeneVorgabe(double& q, double& phi)
+{
+    BereiteArbeitVor();
+    double rest = 0;
+    for (int zyklus = 1; zyklus <= versatzzyklen; ++zyklus) {
+        Winkelsuche(q, phi, false, true, false);
+        if (Modus != Dehnungsmodus::Allgemein && !Null(N))
+            break;
+        const double x = VorgabeKruemmung();
+        Puffer.Kruemmung = x;
+        const double nenner = MVektor.x - q * N;
+        rest = NIntegral - (Null(nenner) ? 0 : Puffer.MInnen.x / nenner) * N;
+        NormalkraftRest = rest;
+        if (std::fabs(EpsOben - BetonArbeit.Grenzen.yMax * x) < EC2Tol::vorgabeDehnung || Null(x))
+            break;
+        double unten = BetonArbeit.Grenzen.yMin;
+        if (BewehrungArbeit.Stabanzahl() > 0)
+            unten = std::min(unten, BewehrungArbeit.Grenzen.yMin);
+        q = unten - EpsUnten / x + q;
+    }
+    NulllinieStart = q;
+    Schrittgrenze = (N < 0 && rest < 0) || (N > 0 && rest > 0);
+    SchliesseAb(0);
+}
+
+void BemQuerschnitt::SetzeVorgabedehnungen(double& q, double& phi)
+{
+    for (BetonTeil& t : BetonVorgedreht.Teile) {
+        t.EpsUnten = EpsUnten;
+        t.EpsOben = EpsOben;
+    }
+    for (BewGruppe& g : BewehrungVorgedreht.Gruppen) {
+        g.EpsUnten = EpsUnten;
+        g.EpsOben = EpsOben;
+    }
+    q = 0;
+    phi = 0;
+    DehnungsebeneVorgabe(q, phi);
+}
+
+void BemQuerschnitt::StartEbene(double& q, double& phi)
+{
+    double grenze = 0;
+    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(BetonVorgedreht.Teile.size()))
+        grenze = BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)].Material.Linie().EpsGrenz;
+    if (N >= 0) {
+        // Tension: the limit's magnitude as a stretch at the top, so the plane can be met.
+        EpsUnten = 0;
+        EpsOben = std::fabs(grenze);
+    } else {
+        EpsUnten = grenze;
+        EpsOben = 0;
+    }
+    SetzeVorgabedehnungen(q, phi);
+}
+
+void BemQuerschnitt::SetzeDehnungsgrenzen()
+{
+    for (BetonTeil& t : BetonVorgedreht.Teile) {
+        t.EpsDruckGrenze = t.Material.Linie().EpsGrenz;
+        t.EpsZugGrenze = t.Material.Linie().EpsGrenzZug;
+    }
+    for (BewGruppe& g : BewehrungVorgedreht.Gruppen) {
+        g.EpsDruckGrenze = g.Material.Linie().EpsGrenz;
+        g.EpsZugGrenze = g.Material.Linie().EpsGrenzZug;
+    }
+}

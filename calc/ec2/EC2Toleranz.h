@@ -1,0 +1,37 @@
+#pragma once
+// The EC2 section design's tolerances and stop rules, stated once; lengths in cm, forces in kN,
+// moments in kNcm, strains dimensionless.
+
+namespace EC2Tol {
+
+// Zero test of lengths, areas, forces, stresses and strains: far below any value a section
+// carries, far above the rounding of sums over a few hundred strips.
+inline constexpr double null = 1e-10;
+// The angle search stops when the internal moment across the applied one is below this (kNcm).
+inline constexpr double querMoment = 0.001;
+// The failure plane is found when internal and applied axial force differ by less (kN).
+inline constexpr double normalkraftRest = 0.0005;
+// An offset step shorter than this moves the neutral axis by nothing that matters (cm).
+inline constexpr double versatzSchritt = 0.0005;
+// The prescribed plane is found when the highest fibre's strain is this close to its value.
+inline constexpr double vorgabeDehnung = 1e-5;
+// The service state is found when the load factor is this close to 1 ...
+inline constexpr double gebrauchFaktor = 0.005;
+// ... or, after the first cycles, when it no longer changes by more than this.
+inline constexpr double gebrauchFaktorAenderung = 0.0005;
+// The moment given to a section without moments, so that the design has a direction (kNm).
+inline constexpr double richtungsmoment = 1e-5;
+// Design moments below this are no moments (kNm).
+inline constexpr double bemessungsmoment = 1e-6;
+// A moment below this takes the sign of compression at the top side (kNm).
+inline constexpr double momentVorzeichen = 0.0001;
+// A plain member with moments below this is a centric compression member (kNm).
+inline constexpr double unbewehrtMoment = 2e-5;
+// The smallest moment of a plain foundation check (kNm).
+inline constexpr double fundamentMoment = 0.01;
+// The axial force given to a plain member in tension without moment, so it is a compression member (kN).
+inline constexpr double unbewehrtDruck = -0.001;
+// Lever-arm components shorter than this are taken from the effective depth (cm).
+inline constexpr double hebelarmKomponente = 0.1;
+
+}  // namespace EC2Tol

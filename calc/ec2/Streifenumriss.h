@@ -1,0 +1,73 @@
+#pragma once
+// The outline of a concrete part flattened for strip integration: straight pieces and arc
+// quarters, intersected with horizontal lines by a sweep from the top down.
+
+#include "calc/ec2/Querschnittsteile.h"
+#include "geometry/B2dMatrix.h"
+#include "geometry/B2dRegion.h"
+
+#include <vector>
+
+class Streifenumriss {
+public:
+    // Takes the outline's lines and arcs; the area and box are the region's.
+    void Setze(const B2dRegion& umriss);
+    // This becomes quelle moved by the rigid motion m (a turn and a shift), reusing its buffers.
+    void Transformiere(const Streifenumriss& quelle, const B2dMatrix& m);
+
+    double Flaeche() const { return flaeche_; }
+    const Umrissgrenzen& Grenzen() const { return grenzen_; }
+
+    // For the n lines y = oben - (i - 0.5) h, i = 1 ... n, from the top down: f(y, xs) with the
+    // sorted x of the boundary's crossings; consecutive pairs bound the chords through the part.
+    template <class F> void Streifen(double oben, double h, int n, F&& f);
+    // The sorted crossings of the single line at height y.
+    const std::vector<double>& Schnitte(double y);
+
+private:
+    // A piece of the boundary monotone in y, covering oben > y >= unten.
+    struct Stueck {
+        double oben;
+        double unten;
+        // Straight: x at y = a + b (y - c). Arc quarter: centre (a, c), radius b, on the side s.
+        double a;
+        double b;
+        double c;
+        int s;  // 0 straight, +1 right half of the circle, -1 left half
+        double X(double y) const;
+    };
+    struct Bogen {
+        double cx;
+        double cy;
+        double r;
+        double start;
+        double sweep;
+    };
+    struct Strecke {
+        B2dPoint p;
+        B2dPoint q;
+    };
+
+    void Zerlege();
+    void Umfasse(B2dPoint p);
+    void Aktualisiere(double y, std::size_t& naechstes);
+
+    std::vector<Strecke> strecken_;
+    std::vector<Bogen> boegen_;
+    std::vector<Stueck> stuecke_;
+    std::vector<const Stueck*> aktiv_;
+    std::vector<double> xs_;
+    double flaeche_ = 0;
+    Umrissgrenzen grenzen_;
+};
+
+template <class F> void Streifenumriss::Streifen(double oben, double h, int n, F&& f)
+{
+    std::size_t naechstes = 0;
+    aktiv_.clear();
+    for (int i = 1; i <= n; ++i) {
+        const double y = oben - (i - 0.5) * h;
+        Aktualisiere(y, naechstes);
+        f(y, xs_);
+    }
+}
