@@ -1,6 +1,7 @@
 #include "calc/completion/ErgaenzungsTabelle.h"
 
 #include "calc/common/NichtVerfuegbar.h"
+#include "calc/completion/Positionen.h"
 #include "xml/ArbeitsXML.h"
 
 #include <cstring>
@@ -15,6 +16,12 @@ Ttext NichtGebaut(Ergaenzung& e)
 
 Ttext Nichts(Ergaenzung&)
 {
+    return Ttext();
+}
+
+Ttext Positionen(Ergaenzung& e)
+{
+    addKnotenUndStaebe(e.pass, e.ablauf);
     return Ttext();
 }
 
@@ -34,7 +41,7 @@ Ttext StatikDurchstanz(Ergaenzung& e)
 }
 
 constexpr ErgaenzungsZeile kTabelle[] = {
-    {"Positionen", NichtGebaut},
+    {"Positionen", Positionen},
     {"Querschnitt", NichtGebaut},
     {"Brandfall", NichtGebaut},
     {"KriechfaktorB4100", Nichts},
