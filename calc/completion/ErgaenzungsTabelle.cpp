@@ -2,9 +2,11 @@
 
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/Positionen.h"
+#include "calc/completion/Querschnittswerte.h"
 #include "xml/ArbeitsXML.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -25,6 +27,29 @@ Ttext Positionen(Ergaenzung& e)
     return Ttext();
 }
 
+// The cross-laminated timber step wants the layer calculator of the timber
+// checks; the plastic moduli want the section records of the steel and
+// aluminium checks.
+Ttext Querschnitt(Ergaenzung& e)
+{
+    e.pass.SavePosition("tmpQuerschnitt");
+    e.pass.RewindToStart();
+    const std::string erster =
+        e.pass.FindElement("/mavrost/Querschnitte/Querschnitt") ? e.pass.GetAttribute("Typ") : std::string();
+    e.pass.RestorePosition("tmpQuerschnitt");
+    const bool bsp = erster == "BSP_Rechteck" || erster == "BSP_Platte";
+    if (bsp)
+        throw NichtVerfuegbar("Der Brettsperrholz-Ersatzquerschnitt");
+    const Ttext text = PruefeQuerschnitte(e.pass);
+    e.ablauf.SavePosition("tmpQuerschnitt");
+    const bool metall = e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC3") ||
+        e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC9");
+    e.ablauf.RestorePosition("tmpQuerschnitt");
+    if (metall)
+        throw NichtVerfuegbar("Die plastischen Querschnittswerte (Wpl, S)");
+    return text;
+}
+
 Ttext StatikGrundbau(Ergaenzung& e)
 {
     return e.pass.StatikGrundbau(e.ablauf, e.lauf);
@@ -42,7 +67,7 @@ Ttext StatikDurchstanz(Ergaenzung& e)
 
 constexpr ErgaenzungsZeile kTabelle[] = {
     {"Positionen", Positionen},
-    {"Querschnitt", NichtGebaut},
+    {"Querschnitt", Querschnitt},
     {"Brandfall", NichtGebaut},
     {"KriechfaktorB4100", Nichts},
     {"ReduktionsfaktorB4100", Nichts},
