@@ -49,9 +49,11 @@ ModellPosition Position(double x, const char* typ = "Main")
     return p;
 }
 
+// Upwards or downwards: a column defined from its head is as vertical as one
+// defined from its foot.
 bool NaheSenkrecht(double winkel)
 {
-    return std::fabs(winkel - 90.0) < 25.0;
+    return std::fabs(winkel - 90.0) < 25.0 || std::fabs(winkel - 270.0) < 25.0;
 }
 
 bool Translation(const ModellKnoten& k)

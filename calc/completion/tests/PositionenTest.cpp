@@ -264,3 +264,38 @@ TEST(Positionen, PlateMeshNodesAndMember)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Positionen, PortalFrameColumnsAndBeam)
+{
+    const std::string breiten = "<b Seite='Links'>25</b><b Seite='Rechts'>25</b>";
+    ErgaenzungsDokument doc("<Statik Typ='Stab'/><Knoten>" + Knoten("K1", 0, 0, true, breiten) +
+                            Knoten("K2", 0, 300, false, breiten) + Knoten("K3", 600, 300, false, breiten) +
+                            Knoten("K4", 600, 0, true, breiten) +
+                            "</Knoten><Stäbe><Stab Name='S1'><Startknoten>K1</Startknoten><Endknoten>K2</Endknoten>"
+                            "</Stab><Stab Name='S2'><Startknoten>K2</Startknoten><Endknoten>K3</Endknoten></Stab>"
+                            "<Stab Name='S3'><Startknoten>K3</Startknoten><Endknoten>K4</Endknoten></Stab></Stäbe>"
+                            "<Ergänzung Typ='Positionen'/>");
+    StatikProtokoll statik;
+    RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf());
+    const std::vector<Pos> stuetze = Positionen(doc, "S1"), riegel = Positionen(doc, "S2"),
+                           rechts = Positionen(doc, "S3");
+    // The column foot restrained in z is the support; the column head's zone reaches down 25.
+    EXPECT_EQ(stuetze.front().AuflagerPos, "Ende");
+    EXPECT_EQ(stuetze.front().RandKnoten, "K1");
+    EXPECT_TRUE(Bei(stuetze, 275));
+    // The beam gets its zones at both heads, unsupported in z.
+    EXPECT_TRUE(Bei(riegel, 25));
+    EXPECT_TRUE(Bei(riegel, 575));
+    EXPECT_EQ(Bei(riegel, 25)->AuflagerPos, "");
+    // The column from K3 down to K4 runs at 270 degrees: as vertical as S1, its foot
+    // is the support and has no zone.
+    EXPECT_EQ(rechts.back().AuflagerPos, "Ende");
+    EXPECT_FALSE(Bei(rechts, 275));
+    EXPECT_FALSE(Bei(stuetze, 25));
+    EXPECT_EQ(rechts.back().RandKnoten, "K4");
+    EXPECT_EQ(riegel.front().RandKnoten, "");
+}
+
+}  // namespace
