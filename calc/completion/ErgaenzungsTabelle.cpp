@@ -50,6 +50,16 @@ Ttext Querschnitt(Ergaenzung& e)
     return text;
 }
 
+// Combinations the document already has stay as they are.
+Ttext Lastfall(Ergaenzung& e)
+{
+    e.pass.SavePosition("tmpLastfall");
+    e.pass.RewindToStart();
+    const bool vorhanden = e.pass.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination/LF");
+    e.pass.RestorePosition("tmpLastfall");
+    return vorhanden ? Ttext() : NichtGebaut(e);
+}
+
 Ttext StatikGrundbau(Ergaenzung& e)
 {
     return e.pass.StatikGrundbau(e.ablauf, e.lauf);
@@ -71,7 +81,7 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"Brandfall", NichtGebaut},
     {"KriechfaktorB4100", Nichts},
     {"ReduktionsfaktorB4100", Nichts},
-    {"Lastfall", NichtGebaut},
+    {"Lastfall", Lastfall},
     {"Bewehrung", NichtGebaut},
     {"BewehrungDlg", NichtGebaut},
     {"kopiereBew", NichtGebaut},

@@ -202,6 +202,23 @@ TEST(Positionen, TaperedMemberGetsInterpolatedSections)
     EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt"), 2 + static_cast<int>(pos.size()));
 }
 
+TEST(Positionen, TaperedMemberWithoutLengthKeepsItsStartSection)
+{
+    ErgaenzungsDokument doc(
+        "<Statik Typ='Stab'/><Knoten>" + Knoten("K1", 0, 0, true) +
+        "</Knoten><Querschnitte><Querschnitt Name='A' Typ='Rechteck'><Zustand Name='Z1'><h>30</h><b>20</b>"
+        "</Zustand></Querschnitt><Querschnitt Name='E' Typ='Rechteck'><Zustand Name='Z1'><h>50</h><b>20</b>"
+        "</Zustand></Querschnitt></Querschnitte><Stäbe><Stab Name='S1' Querschnitt='A' EndQuerschnitt='E'>"
+        "<Startknoten>K1</Startknoten><Endknoten>K1</Endknoten></Stab></Stäbe><Ergänzung Typ='Positionen'/>");
+    const std::vector<Pos> pos = Lauf(doc);
+    ASSERT_EQ(pos.size(), 1u);
+    doc.pass.RewindToStart();
+    ASSERT_TRUE(doc.pass.FindIntoElement("/mavrost/Querschnitte/Querschnitt[@Name='Qs1p1']/Zustand"));
+    EXPECT_EQ(doc.pass.FindFirstElementData("h"), "30");
+    EXPECT_EQ(doc.Text().find("nan"), std::string::npos);
+    EXPECT_EQ(doc.Text().find("inf"), std::string::npos);
+}
+
 TEST(Positionen, RetainingWallMarksTheJointAndTheSupportZone)
 {
     ErgaenzungsDokument doc(Balken(500, "", "<Plattensystem Art='Stützmauer'/>", "<b Seite='Rechts'>30</b>"));
