@@ -1,6 +1,7 @@
 // The "Positionen" completion: member positions, support marks, sections of zones and tapers, plate mesh, given forces.
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
+#include "calc/statics/plate/PlattenNetz.h"
 
 #include <gtest/gtest.h>
 
@@ -265,14 +266,19 @@ TEST(Positionen, PlateMeshNodesAndMember)
     ErgaenzungsDokument doc("<Statik Typ='Fem'/><Knoten><Knoten Name='Links' x='0' y='100'/>"
                             "<Knoten Name='Rechts' x='400' y='100'/><Knoten Name='Fuß' x='200' y='0'/>"
                             "<Knoten Name='Kopf' x='200' y='200'/></Knoten><Stäbe/><Ergänzung Typ='Positionen'/>");
+    const PlattenNetz netz = getPlatte(doc.pass);
+    const int nx = netz.ElementeX(), ny = netz.ElementeY();
+    ASSERT_GT(nx, 0);
+    ASSERT_GT(ny, 0);
     StatikProtokoll statik;
     EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), "");
     EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab", "Name"), "S1");
     EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab", "Konstruktionsregel"), "KR1");
     const int alle = doc.Anzahl("/mavrost/Stäbe/Stab/Pos");
     const int rand = doc.Anzahl("/mavrost/Knoten/Knoten") - 4;
-    EXPECT_GT(alle, rand);
-    EXPECT_GT(rand, 0);
+    // Every node a position of S1, the boundary ones also nodes of the document.
+    EXPECT_EQ(alle, (nx + 1) * (ny + 1));
+    EXPECT_EQ(rand, 2 * (nx + ny));
     // The mesh nodes come first, the given edge nodes after them.
     doc.pass.RewindToStart();
     ASSERT_TRUE(doc.pass.FindIntoElement("/mavrost/Knoten"));
