@@ -4,6 +4,7 @@
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
+#include "drawing/GraGrafik3D.h"
 #include "xml/ArbeitsXML.h"
 
 #include <string>
@@ -46,10 +47,19 @@ Ttext RunErgaenzungen(XMLParser& ablauf, ArbeitsXML& pass, const ErgaenzungsLauf
     return text;
 }
 
-Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML&)
+Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML& pass)
 {
-    if (ablauf.GetAttribute("Typ") == "Volumen")
-        throw NichtVerfuegbar("Die Volumengrafik");
+    if (ablauf.GetAttribute("Typ") != "Volumen")
+        return Ttext();
+    GraGrafik3D grafik;
+    pass.RewindToStart();
+    grafik.FromXML(pass);
+    const Ttext koerper = grafik.VolumeXML();
+    // A body model that does not parse leaves the working document as it was.
+    ArbeitsXML volumen;
+    if (!volumen.SetDocument(static_cast<const char*>(koerper)))
+        return Ttext(FehlerElement("Das Körpermodell des Bauteils ist kein gültiges Dokument.").c_str());
+    pass = volumen;
     return Ttext();
 }
 

@@ -113,6 +113,20 @@ TEST(RunErgaenzungen, AFailingOperationKeepsTheTextsSoFarAndEndsTheRun)
     EXPECT_EQ(statik.Typen, std::vector<std::string> {"Grundbau"});
 }
 
+TEST(RunErgaenzungen, LastfallLeavesGivenCombinations)
+{
+    const std::string kombinationen = "<Lastfälle><Kombinationen><Zustand><Kombination><LF Name='L1'/></Kombination>"
+                                      "</Zustand></Kombinationen></Lastfälle>";
+    ErgaenzungsDokument mit(kBauteil + kombinationen + Elemente({"Lastfall", "StatikAnschluss"}));
+    StatikProtokoll statik;
+    EXPECT_EQ(std::string(RunErgaenzungen(mit.ablauf, mit.pass, statik.Lauf())), "");
+    EXPECT_EQ(statik.Typen, std::vector<std::string> {"Anschluss"});
+    // Without them the operation is asked for.
+    ErgaenzungsDokument ohne(kBauteil + Elemente({"Lastfall"}));
+    const std::string text = static_cast<const char*>(RunErgaenzungen(ohne.ablauf, ohne.pass, statik.Lauf()));
+    EXPECT_NE(text.find("Lastfall"), std::string::npos) << text;
+}
+
 TEST(RunErgaenzungen, AStageTextWithoutFehlerAddsNothing)
 {
     ErgaenzungsDokument doc(kBauteil + Elemente({"StatikAnschluss"}));
