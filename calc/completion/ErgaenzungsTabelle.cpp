@@ -46,7 +46,7 @@ Ttext Querschnitt(Ergaenzung& e)
         e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC9");
     e.ablauf.RestorePosition("tmpQuerschnitt");
     if (metall)
-        throw NichtVerfuegbar("Die plastischen Querschnittswerte (Wpl, S)");
+        throw NichtVerfuegbar("Die Ergänzung der plastischen Querschnittswerte (Wpl, S)");
     return text;
 }
 
