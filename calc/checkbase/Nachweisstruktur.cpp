@@ -32,6 +32,7 @@ int ZustaendeBesuchen(XMLParser& dokument, const std::string& zustand, const std
 {
     int anzahl = 0;
     dokument.IntoElement();
+    dokument.RestartChildSearch();
     while (dokument.FindElement("Zustand"))
         if (dokument.GetAttribute("Name") == zustand && Norm(dokument, geerbt) == norm) {
             besuch();
