@@ -157,8 +157,9 @@ TEST_F(Nachweisstufe, WithoutAnyPlaceOfTheNormNoCheckRunsAndTheResultSaysSo)
     const std::size_t bei = bauteil.find(knotenNorm);
     ASSERT_NE(bei, std::string::npos);
     bauteil = bauteil.substr(0, bei) + ">" + bauteil.substr(bei + knotenNorm.size());
-    EXPECT_EQ(Rechne(bauteil), "<Fehler Text=\"Kein Element des Bauteils trägt eine Nachweisnorm der "
-                               "Nachweisdefinitionen (Attribut Nachweise); es wurde kein Nachweis geführt.\"/>");
+    EXPECT_EQ(Rechne(bauteil),
+              "<Fehler Text=\"Kein Element des Bauteils trägt eine Nachweisnorm der "
+              "Nachweisdefinitionen (Attribut Nachweise); es wurde kein Nachweis geführt.\"/>");
 }
 
 TEST_F(Nachweisstufe, AnUnknownNormIsNamed)
