@@ -160,7 +160,7 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g, const EC2Felder& f)
         bool davor = false;
         if (i >= 2) {
             const Ttext eigener = f.Lies(l, EC2Text::Abschnitt);
-            if (eigener != abschnitt) {
+            if (eigener != static_cast<const char*>(abschnitt)) {
                 abschnitt = eigener;
                 davor = true;
             } else if (neuePos) {
