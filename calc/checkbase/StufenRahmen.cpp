@@ -51,9 +51,15 @@ Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit)
 
 Stoppuhr::Stoppuhr() : start_(Jetzt()) { }
 
-void Stoppuhr::Zeile(const char* name)
+double Stoppuhr::Runde()
 {
     const long long jetzt = Jetzt();
-    clog.putf("<%s Dauer=\"%.2f\"/>", name, static_cast<double>(jetzt - start_) / 1e9);
+    const double sekunden = static_cast<double>(jetzt - start_) / 1e9;
     start_ = jetzt;
+    return sekunden;
+}
+
+void Stoppuhr::Zeile(const char* name, double sekunden)
+{
+    clog.putf("<%s Dauer=\"%.2f\"/>", name, sekunden);
 }

@@ -16,7 +16,11 @@ Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit);
 class Stoppuhr {
 public:
     Stoppuhr();
-    void Zeile(const char* name);
+    // The seconds since the last lap; starts the next one.
+    double Runde();
+    void Zeile(const char* name) { Zeile(name, Runde()); }
+    // Writes a line with seconds summed elsewhere.
+    static void Zeile(const char* name, double sekunden);
 
 private:
     long long start_;

@@ -16,6 +16,7 @@
 #include "calc/statics/BerStaSysteme.h"
 #include "xml/XMLParser.h"
 
+#include <string>
 #include <typeinfo>
 
 namespace {
@@ -66,6 +67,24 @@ bool BerStatikCreate(std::unique_ptr<BerStatik>& slot, XMLParser& doc)
     return slot != nullptr;
 }
 
+namespace {
+
+std::string& ZusatzName()
+{
+    static std::string name;
+    return name;
+}
+
+BerNachweis* (*zusatzErzeuger)() = nullptr;
+
+}  // namespace
+
+void NachweisHinzufuegen(const char* name, BerNachweis* (*erzeuge)())
+{
+    ZusatzName() = erzeuge ? name : "";
+    zusatzErzeuger = erzeuge;
+}
+
 std::unique_ptr<BerNachweis> BerNachweisCreate(XMLParser& doc)
 {
     static const Schluessel<BerNachweis> tabelle[] = {
@@ -73,7 +92,14 @@ std::unique_ptr<BerNachweis> BerNachweisCreate(XMLParser& doc)
         {"EC5", Neu<BerNachweis, BerNachEC5>}, {"EC7", Neu<BerNachweis, BerNachEC7>},
         {"EC9", Neu<BerNachweis, BerNachEC9>},
     };
-    return Erzeuge(doc, "/mavrost/Nachweise", "Name", tabelle);
+    std::unique_ptr<BerNachweis> nachweis = Erzeuge(doc, "/mavrost/Nachweise", "Name", tabelle);
+    if (!nachweis && zusatzErzeuger) {
+        doc.SavePosition("tmpNeu");
+        if (doc.FindElementWhere("/mavrost/Nachweise", "Name", ZusatzName()))
+            nachweis.reset(zusatzErzeuger());
+        doc.RestorePosition("tmpNeu");
+    }
+    return nachweis;
 }
 
 std::unique_ptr<BerNachbearbeitung> BerNachbearbeitungCreate(XMLParser& doc)

@@ -15,6 +15,10 @@ class XMLParser;
 // Keeps a statics system already in the slot; false when no key names one.
 bool BerStatikCreate(std::unique_ptr<BerStatik>& slot, XMLParser& doc);
 std::unique_ptr<BerNachweis> BerNachweisCreate(XMLParser& doc);
+// One further check under its Nachweise name, tried after the standards'
+// keys: how a check that is not yet one of the standards is run (the tests'
+// own). A null erzeuge removes it.
+void NachweisHinzufuegen(const char* name, BerNachweis* (*erzeuge)());
 std::unique_ptr<BerNachbearbeitung> BerNachbearbeitungCreate(XMLParser& doc);
 std::unique_ptr<BerWahl> BerWahlCreate(XMLParser& doc);
 // Never null: without a known standard the plain analysis.

@@ -2,7 +2,6 @@
 
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/StufenRahmen.h"
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/pipeline/Fabriken.h"
 #include "kernel/console.h"
 #include "xml/ArbeitsXML.h"
@@ -53,26 +52,15 @@ Ttext RunAnalyse(XMLParser& ablauf, XMLParser& pass)
     });
 }
 
-Ttext RunNachweise(XMLParser& ablauf, XMLParser&)
-{
-    return StufeAusfuehren(NachweisFehler, [&] {
-        std::unique_ptr<BerNachweis> nachweis = BerNachweisCreate(ablauf);
-        if (!nachweis) {
-            ablauf.SavePosition("tmpNorm");
-            ablauf.FindElement("/mavrost/Nachweise");
-            const std::string norm = ablauf.GetAttribute("Name");
-            ablauf.RestorePosition("tmpNorm");
-            cout << FehlerElement("Unbekannte Nachweisnorm '" + norm + "'.").c_str();
-            return;
-        }
-        throw NichtVerfuegbar("Die Nachweisführung nach " + std::string(nachweis->Name()));
-    });
-}
-
 Ttext RunNachbearbeitung(XMLParser& ablauf, XMLParser& pass)
 {
-    return StufeAusfuehren(StufenFehler, [&] {
+    Stoppuhr uhr;
+    clog << "<Nachbearbeitung>";
+    Ttext text = StufeAusfuehren(StufenFehler, [&] {
         if (std::unique_ptr<BerNachbearbeitung> nach = BerNachbearbeitungCreate(ablauf))
             nach->Calc(ablauf, pass);
     });
+    uhr.Zeile("Calc");
+    clog << "</Nachbearbeitung>";
+    return text;
 }

@@ -1,0 +1,19 @@
+// The member results merged into the document text in one pass: each check
+// entry, found by its markup with its NW_ID, gets its result texts as content.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Ergebnisausgabe {
+    // The markup of the entry in the document, NW_ID included.
+    std::string Eintrag;
+    std::string Ergebnis;
+};
+
+// The entries must follow in document order; the results of one entry stand
+// after each other in the list and go in in reverse, CR LF between them. An
+// entry not found from the read offset on is skipped and named in
+// uebersprungen, which is left empty otherwise.
+std::string ErgebnisseEinfuegen(const std::string& quelle, const std::vector<Ergebnisausgabe>& ausgabe,
+                                std::vector<std::string>& uebersprungen);

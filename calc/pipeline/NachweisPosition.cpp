@@ -1,0 +1,101 @@
+#include "calc/pipeline/NachweisPosition.h"
+
+#include "calc/checkbase/BerNachweis.h"
+#include "calc/pipeline/Fabriken.h"
+#include "calc/statics/ErgebnisCache.h"
+#include "xml/XMLParser.h"
+
+#include <string>
+
+namespace {
+
+void Definition(XMLParser& pass, BerNachweis& eintrag)
+{
+    if (!pass.FindElement("/mavrost") || !pass.IntoElement())
+        return;
+    while (pass.FindElement("Nachweise")) {
+        pass.IntoElement();
+        while (pass.FindElementWhere("Zustand", "Name", static_cast<const char*>(eintrag.ZustandName))) {
+            pass.IntoElement();
+            if (pass.FindElementWhere("Nachweis", "Name", static_cast<const char*>(eintrag.NachweisName))) {
+                eintrag.Kombination = pass.GetAttribute("Kombination").c_str();
+                eintrag.Dir = pass.GetAttribute("Dir").c_str();
+                eintrag.MinMax = pass.GetAttribute("MinMax").c_str();
+            }
+            pass.OutOfElement();
+        }
+        pass.OutOfElement();
+    }
+}
+
+std::string ZugehoerigeWerte(XMLParser& pass, const BerNachweis& eintrag)
+{
+    if (pass.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand", "Name",
+                              static_cast<const char*>(eintrag.ZustandName)) &&
+        pass.IntoElement() &&
+        pass.FindElementWhere("Kombination", "Name", static_cast<const char*>(eintrag.Kombination)))
+        return pass.GetAttribute("ZugehörigeWerte");
+    return {};
+}
+
+// From the entry into the result element of its combination; false when the
+// state has no statics of that combination.
+bool InErgebnisse(XMLParser& pass, const BerNachweis& eintrag, bool gelbr)
+{
+    pass.OutOfElement();
+    pass.RestartChildSearch();
+    return pass.FindElement("Statik") && pass.IntoElement() &&
+        pass.FindElementWhere("Kombination", "Name", static_cast<const char*>(eintrag.Kombination)) &&
+        pass.IntoElement() && pass.FindElement(gelbr ? "ErgGelbr" : "Erg") && pass.IntoElement();
+}
+
+}  // namespace
+
+std::uint64_t& Nachweisanzahl()
+{
+    static std::uint64_t anzahl = 0;
+    return anzahl;
+}
+
+void LeseNachweisPosition(Lesezeiten& zeiten, XMLParser& input, XMLParser& pass, ErgebnisCache& cache,
+                          const BerNachweis& zustand, Ergebnisliste& liste)
+{
+    std::unique_ptr<BerNachweis> eintrag = CloneFuerPosition(pass, zustand);
+    eintrag->NachweisName = pass.GetAttribute("Name").c_str();
+    pass.SavePosition("tmp");
+    Definition(pass, *eintrag);
+    const std::string zugehoerig = ZugehoerigeWerte(pass, *eintrag);
+    pass.RestorePosition("tmp");
+
+    zeiten.Uhr.Runde();
+    eintrag->FromXML(input, pass);
+    zeiten.FromXML += zeiten.Uhr.Runde();
+    pass.SavePosition("FromXMLSK");
+
+    const bool gelbr = eintrag->NachweisArt == "GeländebruchEC7";
+    if (InErgebnisse(pass, *eintrag, gelbr)) {
+        const std::string art(eintrag->MinMax);
+        while (pass.FindElement(art.c_str())) {
+            const std::string typ = pass.GetAttribute("Typ");
+            if ((zugehoerig == "Ein" && typ == "Gesamt") || (zugehoerig == "u" && typ != "Gesamt"))
+                continue;
+            std::unique_ptr<BerNachweis> satz = CloneFuerPosition(pass, *eintrag);
+            pass.SavePosition("MinMax");
+            satz->ErgName = typ.c_str();
+            if (gelbr) {
+                zeiten.Uhr.Runde();
+                satz->FromXMLGelbr(input, pass, satz->ErgName);
+            } else {
+                satz->MaxMin = pass.GetAttribute("MaxMin").c_str();
+                pass.RestorePosition("FromXMLSK");
+                zeiten.Uhr.Runde();
+                satz->FromXMLSK(input, pass, cache, satz->ErgName);
+                ++Nachweisanzahl();
+            }
+            zeiten.FromXMLSK += zeiten.Uhr.Runde();
+            liste.push_back(std::move(satz));
+            pass.RestorePosition("MinMax");
+        }
+    }
+    pass.RestorePosition("FromXMLSK");
+}

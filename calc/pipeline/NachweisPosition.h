@@ -1,0 +1,27 @@
+// One check entry read into finished instances: one per statics result set
+// of the entry's combination.
+#pragma once
+
+#include "calc/checkbase/NachweisAuswertung.h"
+#include "calc/checkbase/StufenRahmen.h"
+
+#include <cstdint>
+
+class XMLParser;
+class ErgebnisCache;
+class BerNachweis;
+
+// The check instances read in the current check stage.
+std::uint64_t& Nachweisanzahl();
+
+// The seconds the walks spend reading.
+struct Lesezeiten {
+    Stoppuhr& Uhr;
+    double FromXML = 0;
+    double FromXMLSK = 0;
+};
+
+// pass stands at the entry (the inner Nachweis) and is back there on return;
+// the instances are appended to liste in the document order of the result sets.
+void LeseNachweisPosition(Lesezeiten& zeiten, XMLParser& input, XMLParser& pass, ErgebnisCache& cache,
+                          const BerNachweis& zustand, Ergebnisliste& liste);

@@ -1,0 +1,169 @@
+// The check stage end to end with the tests' check: entries, result sets of
+// a combination, the governing tables, the merge and the failures.
+#include "calc/checkbase/BerBuffer.h"
+#include "calc/checkbase/tests/PruefNachweis.h"
+#include "calc/pipeline/Fabriken.h"
+#include "calc/pipeline/Stufen.h"
+#include "kernel/console.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+BerNachweis* NeuerPruefNachweis()
+{
+    return new PruefNachweis;
+}
+
+constexpr const char* kTeilnachweise =
+    "<TeilNachweise><Detailstufen><Detailstufe Wert='2'><Gruppe Name='G'/></Detailstufe></Detailstufen>"
+    "<Gruppen><Gruppe Name='G'><Teilergebnis Name='Biegung'><Kriterium Name='Stab'/><Kriterium Name='Knoten'/>"
+    "<Kriterium Name='T1'/></Teilergebnis></Gruppe></Gruppen></TeilNachweise>";
+
+// The moments of one state: the quantity's own maximum 50 and an associated value 80.
+constexpr const char* kStatik = "<Statik><Kombination Name='K1'><Erg Typ='M' Dir='2'><Max Typ='Gesamt' "
+                                "MaxMin='2'>50</Max><Max Typ='M3' MaxMin='2'>80</Max><Min Typ='Gesamt' "
+                                "MaxMin='1'>-20</Min></Erg></Kombination></Statik>";
+
+std::string Bauteil(const std::string& zugehoerig, const std::string& nachweis = "Biegung",
+                    const std::string& teilnachweise = kTeilnachweise, const std::string& norm = "Prüf")
+{
+    std::string b = "<mavrost>";
+    b += teilnachweise;
+    b += "<Nachweise Name='Prüf'><Zustand Name='GZT'><Nachweis Name='";
+    b += nachweis;
+    b += "' Typ='BiegeSchub' Kombination='K1' Dir='2' MinMax='Max'/>";
+    b += "<Nachweis Name='Lager' Typ='Auflager' Kombination='K1' Dir='2'/></Zustand></Nachweise>";
+    b += "<Lastfälle><Kombinationen><Zustand Name='GZT'><Kombination Name='K1' ZugehörigeWerte='";
+    b += zugehoerig;
+    b += "'/></Zustand></Kombinationen></Lastfälle><Stäbe Nachweise='";
+    b += norm;
+    b += "'><Stab Name='S1' MRd='100'><Pos Name='0'><Seite Name='links'><Zustand Name='GZT'>";
+    b += kStatik;
+    b += "</Zustand></Seite></Pos><Pos Name='300' Nachweis='Aus'><Seite><Zustand Name='GZT'>";
+    b += kStatik;
+    b += "</Zustand></Seite></Pos></Stab></Stäbe><Knoten><Knoten Name='K1' MRd='200' Nachweise='Prüf'>";
+    b += "<Zustand Name='GZT'>";
+    b += kStatik;
+    b += "</Zustand></Knoten></Knoten></mavrost>";
+    return b;
+}
+
+struct Nachweisstufe : ::testing::Test {
+    BerBuffer log;
+    XMLParser ablauf;
+    XMLParser pass;
+
+    void SetUp() override
+    {
+        NachweisHinzufuegen(PruefNachweis::kName, NeuerPruefNachweis);
+        ablauf.SetDocument("<mavrost><Nachweise Name='Prüf'/></mavrost>");
+        clog.Attach(log);
+    }
+    void TearDown() override
+    {
+        clog.Close();
+        NachweisHinzufuegen(PruefNachweis::kName, nullptr);
+    }
+    std::string Rechne(const std::string& bauteil)
+    {
+        EXPECT_TRUE(pass.SetDocument(bauteil.c_str()));
+        return std::string(static_cast<const char*>(RunNachweise(ablauf, pass)));
+    }
+    std::string Element(const char* pfad)
+    {
+        pass.RewindToStart();
+        return pass.FindElement(pfad) ? pass.GetElemXml() : "(fehlt)";
+    }
+};
+
+const std::string kEintrag = "/mavrost/Stäbe/Stab/Pos/Seite/Zustand/Nachweis/Nachweis";
+
+}  // namespace
+
+TEST_F(Nachweisstufe, TheAssociatedValuesOfTheCombinationChooseTheResultSets)
+{
+    struct Fall {
+        const char* zugehoerig;
+        std::string eintrag;
+    };
+    // One instance per set: 50 → 0.50, 80 → 0.80; only the governing one shows
+    // its table. The entry is the last of the list: one more line end before it.
+    const std::string t50 = "<Erg Name=\"T1\"><Ausnutzung>0.50</Ausnutzung><M>50</M></Erg>";
+    const std::string t80 = "<Erg Name=\"T1\"><Ausnutzung>0.80</Ausnutzung><M>80</M></Erg>";
+    const Fall faelle[] = {
+        {"Ein", "<Nachweis Name=\"Biegung\">\r\n\r\n" + t80 + "\r\n</Nachweis>\r\n"},
+        {"u", "<Nachweis Name=\"Biegung\">\r\n\r\n" + t50 + "\r\n</Nachweis>\r\n"},
+        {"Aus", "<Nachweis Name=\"Biegung\">\r\n\r\n" + t80 + "\r\n</Nachweis>\r\n"},
+        {"4100", "<Nachweis Name=\"Biegung\">\r\n\r\n" + t80 + "\r\n</Nachweis>\r\n"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Rechne(Bauteil(f.zugehoerig)), "") << f.zugehoerig;
+        EXPECT_EQ(Element(kEintrag.c_str()), f.eintrag) << f.zugehoerig;
+        // The switched-off position keeps its numbered empty entry.
+        EXPECT_EQ(Element("/mavrost/Stäbe/Stab/Pos[@Name='300']/Seite/Zustand/Nachweis/Nachweis"),
+                  "<Nachweis Name=\"Biegung\" NW_ID='       1'/>")
+            << f.zugehoerig;
+    }
+}
+
+TEST_F(Nachweisstufe, NodesGetTheirResultsThroughPosAusgabeAndTheLogCountsEveryInstance)
+{
+    EXPECT_EQ(Rechne(Bauteil("Aus")), "");
+    // The node reads its "Gesamt" maximum 50 against 200.
+    pass.RewindToStart();
+    ASSERT_TRUE(pass.FindElement("/mavrost/Knoten/Knoten/Zustand/Nachweis/Nachweis[@Name='Lager']/Erg/Ausnutzung"))
+        << Element("/mavrost/Knoten");
+    EXPECT_EQ(pass.GetElementData(), "0.25");
+    const std::string text(log.Text());
+    EXPECT_EQ(text.find("<Nachweis><AddStruct"), 0u) << text;
+    // One node instance and two member instances.
+    EXPECT_NE(text.find("<Nachweise Anzahl='3'/><Kennzeichnen"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 11), "</Nachweis>");
+}
+
+TEST_F(Nachweisstufe, FailuresAreReportedAndTheLogStaysClosed)
+{
+    struct Fall {
+        const char* name;
+        std::string bauteil;
+        std::string fehler;
+    };
+    const Fall faelle[] = {
+        {"code 1 in a check", Bauteil("Aus", "Abbruch"), "<Fehler Text=\"Abbruch im Nachweis!\"/>"},
+        {"another code", Bauteil("Aus", "Syntax"), "<Fehler Text=\"Syntax Error!\"/>"},
+        {"no partial checks", Bauteil("Aus", "Biegung", ""),
+         "<Fehler Text=\"Das Bauteil hat keine Teilnachweise (/mavrost/TeilNachweise); es wurde kein Nachweis "
+         "geführt.\"/>"},
+    };
+    for (const Fall& f : faelle) {
+        log.~BerBuffer();
+        new (&log) BerBuffer;
+        clog.Close();
+        clog.Attach(log);
+        EXPECT_EQ(Rechne(f.bauteil), f.fehler) << f.name;
+        const std::string text(log.Text());
+        EXPECT_EQ(text.substr(text.size() - 11), "</Nachweis>") << f.name;
+    }
+}
+
+TEST_F(Nachweisstufe, WithoutAnyPlaceOfTheNormNoCheckRunsAndTheResultSaysSo)
+{
+    std::string bauteil = Bauteil("Aus", "Biegung", kTeilnachweise, "EC3");
+    const std::string knotenNorm = " Nachweise='Prüf'>";
+    const std::size_t bei = bauteil.find(knotenNorm);
+    ASSERT_NE(bei, std::string::npos);
+    bauteil = bauteil.substr(0, bei) + ">" + bauteil.substr(bei + knotenNorm.size());
+    EXPECT_EQ(Rechne(bauteil),
+              "<Fehler Text=\"Kein Element des Bauteils trägt eine Nachweisnorm der "
+              "Nachweisdefinitionen (Attribut Nachweise); es wurde kein Nachweis geführt.\"/>");
+}
+
+TEST_F(Nachweisstufe, AnUnknownNormIsNamed)
+{
+    ablauf.SetDocument("<mavrost><Nachweise Name='EC99'/></mavrost>");
+    EXPECT_EQ(Rechne(Bauteil("Aus")), "<Fehler Text=\"Unbekannte Nachweisnorm &apos;EC99&apos;.\"/>");
+}

@@ -1,0 +1,96 @@
+#include "calc/statics/ErgebnisCache.h"
+
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <string_view>
+
+namespace {
+
+int Kennung(const std::string& kz)
+{
+    if (kz == "Wendepunkt")
+        return 1;
+    if (kz == "Nullpunkt")
+        return 2;
+    return 0;
+}
+
+// Enters every result element (Max, then Min) of the Erg the document stands in.
+void ErgebnisseEintragen(ErgebnisCache& cache, XMLParser& doc, const std::string& stamm, bool jeTeil)
+{
+    for (const char* art : {"Max", "Min"}) {
+        doc.ResetChildPosition();
+        doc.RestartChildSearch();
+        while (doc.FindElement(art)) {
+            const std::string quelle = doc.GetAttribute("Typ");
+            const CacheWert wert {TextToDouble(doc.GetElementData()), Kennung(doc.GetAttribute("KZ"))};
+            const std::string schluessel = stamm + art;
+            if (!jeTeil) {
+                cache.try_emplace(schluessel + quelle, wert);
+                continue;
+            }
+            std::string_view rest(quelle);
+            while (!rest.empty()) {
+                const std::size_t komma = rest.find(',');
+                cache.try_emplace(schluessel + std::string(rest.substr(0, komma)), wert);
+                rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void doCache(ErgebnisCache& cache, XMLParser& dokument, bool jeTeil)
+{
+    dokument.SavePosition("doCache");
+    if (dokument.IntoElement()) {
+        while (dokument.FindElement("Statik")) {
+            dokument.IntoElement();
+            while (dokument.FindElement("Kombination")) {
+                const std::string kombination = dokument.GetAttribute("Name");
+                dokument.IntoElement();
+                while (dokument.FindElement("Erg")) {
+                    const std::string stamm = kombination + dokument.GetAttribute("Typ") + dokument.GetAttribute("Dir");
+                    dokument.IntoElement();
+                    ErgebnisseEintragen(cache, dokument, stamm, jeTeil);
+                    dokument.OutOfElement();
+                }
+                dokument.OutOfElement();
+            }
+            dokument.OutOfElement();
+        }
+    }
+    dokument.RestorePosition("doCache");
+}
+
+bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const char* typ, const char* dir,
+                 const char* maxMin, double& wert, int& kennung, const Ttext& teil)
+{
+    const std::string stamm = std::string(kombination) + typ + dir + maxMin;
+    auto it = cache.find(stamm + static_cast<const char*>(teil));
+    if (it == cache.end() && teil.Length() == 0)
+        it = cache.find(stamm + "Gesamt");
+    if (it == cache.end())
+        return false;
+    wert = it->second.Wert;
+    kennung = it->second.Kennung;
+    return true;
+}
+
+bool MapHatWert(const ErgebnisCache& cache, int kennung)
+{
+    for (const auto& [schluessel, wert] : cache)
+        if (wert.Kennung == kennung)
+            return true;
+    return false;
+}
+
+int MapErsterWert(const ErgebnisCache& cache)
+{
+    for (const auto& [schluessel, wert] : cache)
+        if (wert.Kennung != 0)
+            return wert.Kennung;
+    return 0;
+}

@@ -1,0 +1,216 @@
+// The checks' readers of statics results: the cache, the value and status
+// readers, the setting readers and the member geometry.
+#include "calc/statics/Ergebnisabfragen.h"
+#include "calc/statics/ErgebnisCache.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// One position side with two statics blocks and a check entry below the state.
+constexpr const char* kDokument = R"doc(<mavrost>
+<Knoten><Knoten Name="A" x="0" z="0"/><Knoten Name="B" x="0" z="-300"/><Knoten Name="C" x="0" z="0"/>
+<Knoten Name="D" x="-400" z="300"/></Knoten>
+<Stäbe><Stab Name="S1"><Pos Name="0"><Seite Name="links">
+<Zustand Name="GZT" Konstruktionsregel="R1">
+<Statik><Kombination Name="K1">
+<Erg Typ="M" Dir="2" ><Max Typ="Gesamt" KZ="Nullpunkt" ST="ok">1,5</Max><Max Typ="Gesamt,M2(K1Max)" KZ="Wendepunkt">7.25</Max>
+<Min Typ="Gesamt" KZ="X0" ST="min">-3</Min></Erg>
+<Erg Typ="M" Dir="3"><Max Typ="Gesamt" ST="drei">4</Max></Erg>
+<Erg Typ="F" Dir="3"><Max Typ="Gesamt,F3">2</Max><Max Typ="M2,F3(Kx)">9</Max></Erg>
+</Kombination></Statik>
+<Statik><Kombination Name="K1"><Erg Typ="M" Dir="2"><Max Typ="Gesamt">99</Max></Erg></Kombination></Statik>
+<Nachweis><Nachweis Name="Biegung"/></Nachweis>
+</Zustand></Seite></Pos></Stab></Stäbe>
+<Konstruktionsregeln><Konstruktionsregel Name="R1" Typ="Balken"/></Konstruktionsregeln>
+<Nachweise Name="EC2"><Zustand Name="GZT"><Nachweis Name="Biegung" Dir="2" MinMax="Max" Kombination="K1" Typ="BiegeSchub"/></Zustand></Nachweise>
+<Nachweise Name="EC3"><Zustand Name="GZT"><Nachweis Name="Biegung" Dir="3" Kombination="K2"/></Zustand></Nachweise>
+</mavrost>)doc";
+
+struct Abfragen : ::testing::Test {
+    XMLParser doc;
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.SetDocument(kDokument));
+        ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab/Pos/Seite/Zustand"));
+    }
+    // As the checks read: inside their entry.
+    void InEintrag()
+    {
+        ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab/Pos/Seite/Zustand/Nachweis/Nachweis"));
+        ASSERT_TRUE(doc.IntoElement());
+    }
+    void PositionUnveraendert(const char* tag) { EXPECT_EQ(doc.GetTagName(), tag); }
+};
+
+}  // namespace
+
+TEST_F(Abfragen, CacheKeepsTheFirstResultAndFallsBackToGesamt)
+{
+    ErgebnisCache cache;
+    doCache(cache, doc, false);
+    PositionUnveraendert("Zustand");
+    struct Fall {
+        const char* dir;
+        const char* maxMin;
+        const char* teil;
+        bool gefunden;
+        double wert;
+        int kennung;
+    };
+    // The second Statik's 99 loses to the first; "1,5" is read with its comma.
+    const Fall faelle[] = {
+        {"2", "Max", "", true, 1.5, 2},
+        {"2", "Max", "Gesamt", true, 1.5, 2},
+        {"2", "Max", "Gesamt,M2(K1Max)", true, 7.25, 1},
+        {"2", "Max", "M2(K1Max)", false, -1, -1},
+        {"2", "Min", "", true, -3, 0},
+        {"3", "Max", "", true, 4, 0},
+        {"3", "Min", "", false, -1, -1},
+    };
+    for (const Fall& f : faelle) {
+        double wert = -1;
+        int kennung = -1;
+        EXPECT_EQ(GetErgebnis(cache, "K1", "M", f.dir, f.maxMin, wert, kennung, f.teil), f.gefunden)
+            << f.dir << f.maxMin << f.teil;
+        EXPECT_EQ(wert, f.wert) << f.dir << f.maxMin << f.teil;
+        EXPECT_EQ(kennung, f.kennung) << f.dir << f.maxMin << f.teil;
+    }
+    EXPECT_TRUE(MapHatWert(cache, 1));
+    EXPECT_TRUE(MapHatWert(cache, 2));
+    // Key order: "K1F3MaxGesamt,F3" comes first and is unmarked; "K1M2MaxGesamt" is the first marked.
+    EXPECT_EQ(MapErsterWert(cache), 2);
+}
+
+TEST_F(Abfragen, CachePerPieceEntersEverySourcePiece)
+{
+    ErgebnisCache cache;
+    doCache(cache, doc, true);
+    double wert = 0;
+    int kennung = 0;
+    ASSERT_TRUE(GetErgebnis(cache, "K1", "M", "2", "Max", wert, kennung, "M2(K1Max)"));
+    EXPECT_EQ(wert, 7.25);
+    EXPECT_EQ(kennung, 1);
+    // "Gesamt" of the Typ "Gesamt,M2(K1Max)" comes after the plain "Gesamt": the first wins.
+    ASSERT_TRUE(GetErgebnis(cache, "K1", "M", "2", "Max", wert, kennung, "Gesamt"));
+    EXPECT_EQ(wert, 1.5);
+    EXPECT_TRUE(GetErgebnis(cache, "K1", "F", "3", "Max", wert, kennung, "F3"));
+    EXPECT_EQ(wert, 2);
+}
+
+TEST(ErgebnisCacheLeer, NoStatisticsNoEntriesNoMark)
+{
+    XMLParser doc;
+    doc.SetDocument("<mavrost><Zustand/></mavrost>");
+    doc.FindElement("/mavrost/Zustand");
+    ErgebnisCache cache;
+    doCache(cache, doc, true);
+    EXPECT_TRUE(cache.empty());
+    EXPECT_FALSE(MapHatWert(cache, 1));
+    EXPECT_EQ(MapErsterWert(cache), 0);
+}
+
+TEST_F(Abfragen, ValueReadersUsePlainConversionsAndMarkOnlyInflectionPoints)
+{
+    ASSERT_TRUE(doc.IntoElement());
+    int wendepunkt = -1;
+    double d = -1;
+    ASSERT_TRUE(GetWertDouble(doc, "Statik/Kombination/Erg/Max", d, wendepunkt));
+    EXPECT_EQ(d, 1);  // "1,5": the plain conversion stops at the comma
+    EXPECT_EQ(wendepunkt, 0);  // a zero point is no inflection point
+    int i = -1;
+    ASSERT_TRUE(GetWertInt(doc, "Statik/Kombination/Erg/Min", i, wendepunkt));
+    EXPECT_EQ(i, -3);
+    Ttext t("vorher");
+    EXPECT_FALSE(GetWertText(doc, "Statik/Fehlt", t, wendepunkt));
+    EXPECT_EQ(std::string(t), "vorher");
+    EXPECT_EQ(wendepunkt, 0);
+    ASSERT_TRUE(GetWertDouble(doc, "Statik/Kombination/Erg/Max[@KZ='Wendepunkt']", d, wendepunkt));
+    EXPECT_EQ(wendepunkt, 1);
+    EXPECT_EQ(doc.GetTagName(), "");
+}
+
+TEST_F(Abfragen, StatusAndSourceTextOfTheCombination)
+{
+    InEintrag();
+    const int eintrag = doc.GetParentIndex();
+    struct Fall {
+        const char* kombination;
+        const char* dir;
+        const char* element;
+        const char* status;
+    };
+    const Fall faelle[] = {
+        {"K1", "2", "Max", "ok"},  {"K1", "2", "Min", "min"}, {"K1", "3", "Max", "drei"},
+        {"K1", "3", "Min", "alt"}, {"K9", "2", "Max", "alt"},
+    };
+    for (const Fall& f : faelle) {
+        Ttext status("alt");
+        getStatus(doc, f.kombination, "M", f.dir, f.element, status);
+        EXPECT_EQ(std::string(status), f.status) << f.kombination << f.dir << f.element;
+        EXPECT_EQ(doc.GetParentIndex(), eintrag);
+    }
+    // Only the first piece of the search counts: F3 is not looked for.
+    EXPECT_EQ(std::string(LeseKombinationErgebnisse(doc, "K1", "F", "Max", "M2,F3")), "M2,F3(Kx)");
+    EXPECT_EQ(std::string(LeseKombinationErgebnisse(doc, "K1", "F", "Max", "")), "Gesamt,F3");
+    EXPECT_EQ(std::string(LeseKombinationErgebnisse(doc, "K1", "F", "Max", "Q7")), "Q7");
+    EXPECT_EQ(std::string(LeseKombinationErgebnisse(doc, "K9", "F", "Max", "M2")), "M2");
+    EXPECT_EQ(doc.GetParentIndex(), eintrag);
+}
+
+TEST_F(Abfragen, SettingReadersKeepTheDefaultWhenTheDocumentIsSilent)
+{
+    Ttext wert("Vorgabe");
+    EXPECT_EQ(std::string(GetAttributText("Fehlt", doc, wert)), "Vorgabe");
+    EXPECT_EQ(std::string(GetAttributText("Name", doc, wert)), "GZT");
+    wert = "Vorgabe";
+    EXPECT_EQ(std::string(GetAttribut("/mavrost/Stäbe/Stab", "Name", doc, wert)), "S1");
+    EXPECT_EQ(std::string(GetAttribut("/mavrost/Fehlt", "Name", doc, wert)), "S1");
+    PositionUnveraendert("Zustand");
+    wert = "Vorgabe";
+    EXPECT_EQ(std::string(GetNameWennTag("Seite", doc, wert)), "Vorgabe");
+    EXPECT_EQ(std::string(GetNameWennTag("Zustand", doc, wert)), "GZT");
+    wert = "Vorgabe";
+    EXPECT_EQ(std::string(GetKonstruktionsregel(doc, "R1", wert)), "Balken");
+    wert = "Vorgabe";
+    EXPECT_EQ(std::string(GetKonstruktionsregel(doc, "R2", wert)), "Vorgabe");
+    PositionUnveraendert("Zustand");
+}
+
+TEST_F(Abfragen, CheckDataOfALaterNormOverrideAnEarlierOne)
+{
+    Ttext dir, minMax("x"), kombination, typ("x");
+    GetNachweisdaten(doc, "GZT", "Biegung", dir, minMax, kombination, typ);
+    EXPECT_EQ(std::string(dir), "3");
+    EXPECT_EQ(std::string(minMax), "");  // absent in the later definition
+    EXPECT_EQ(std::string(kombination), "K2");
+    EXPECT_EQ(std::string(typ), "");
+    PositionUnveraendert("Zustand");
+}
+
+TEST_F(Abfragen, MemberLengthAndDirection)
+{
+    struct Fall {
+        const char* von;
+        const char* bis;
+        double laenge;
+        double winkel;
+    };
+    // Hand values: (0,0)→(0,−300) points down, 270°; (0,0)→(−400,300): 500, 180° − atan(3/4) = 143.130102°.
+    const Fall faelle[] = {
+        {"A", "B", 300, 270},
+        {"A", "C", 0, 0},
+        {"B", "Fehlt", 300, 90},
+        {"A", "D", 500, 143.13010235415598},
+    };
+    for (const Fall& f : faelle) {
+        double laenge = -1, winkel = -1;
+        GetStab(doc, f.von, f.bis, laenge, winkel);
+        EXPECT_DOUBLE_EQ(laenge, f.laenge) << f.von << f.bis;
+        EXPECT_DOUBLE_EQ(winkel, f.winkel) << f.von << f.bis;
+    }
+    PositionUnveraendert("Zustand");
+}
