@@ -149,6 +149,16 @@ TEST(KonsolenBrowser, TerminalGetsUtf8)
 // M2: G 5000, Q2 -400 + 2400 = 2000; max = 6750 + 1.5*2000 = 9750, min = 5000.
 // Frame: simply supported beam L = 600 cm, g 0.2 and q 0.3 kN/cm: M = wL²/8, V = wL/2 with
 // w = 1.35*0.2 + 1.5*0.3 = 0.72 (max) and 1.0*0.2 (min): M 32400 / 9000 kNcm, V 216 / 60 kN.
+// The deck gives A as shear area (G = E / 2.6), so the hand values below include shear deformation.
+// Two spans L = 500 cm, three-moment equation with shear: support moment X = (sum of the spans' w) L^2 / 16 / c,
+// c = 1 + 3EI / (GAL^2) = 1.0065; per unit load on both spans X = 31048.19, R_A = 187.904, M(200) = 17580.72;
+// on span 1 only X = 15524.09, R_A = 218.952, M(200) = 23790.36; on span 2 only R_A = -31.048, M(200) = -6209.64.
+// M_B min -0.72*31048.19 = -22355, max -0.2*31048.19 = -6210; M(200) max 0.27*17580.72 + 0.45*23790.36 = 15452,
+// min 0.2*17580.72 - 0.45*6209.64 = 722; V_A max 0.27*187.904 + 0.45*218.952 = 149.26, min 37.581 - 13.972 = 23.61;
+// R_B = 0.72 / 0.2 * 624.19 = 449.42 / 124.84.
+// Portal: fixed columns h = 400 cm, beam L = 600 cm, slope-deflection with the columns' shear term
+// Phi = 12EI / (GAh^2) and the beam's axial stiffness (unknowns: corner rotation and corner shift); per unit load:
+// corner moment 22284.12, column base 10710.30, beam mid-span 22715.88, column shear 82.486, axial force 300.
 TEST_F(Beispiele, StaticsAgainstHandCalculations)
 {
     struct Wert {
@@ -167,7 +177,38 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     const char* const knoten = "/mavrost/Knoten/Knoten/Zustand/Statik/Kombination";
     const char* const grundbau = "/mavrost/Grundbau/Zustand/Statik/Kombination";
     const char* const feld = "/mavrost/Stäbe/Stab/Pos[@Name='300']/Seite/Zustand/Statik/Kombination";
+    auto stelle = [](const char* stab, const char* p) {
+        return std::string("/mavrost/Stäbe/Stab[@Name='") + stab + "']/Pos[@Name='" + p +
+            "']/Seite/Zustand/Statik/Kombination";
+    };
+    auto auflager = [](const char* k) {
+        return std::string("/mavrost/Knoten/Knoten[@Name='") + k + "']/Zustand/Statik/Kombination";
+    };
+    const std::string b1 = stelle("S1", "500"), f1 = stelle("S1", "200"), a1 = stelle("S1", "0"), nb = auflager("B");
+    const std::string ecke = stelle("S2", "0"), mitte = stelle("S2", "300"), fuss = stelle("S1", "0"),
+                      kopf = stelle("S1", "400"), na = auflager("A");
     const Fall faelle[] = {
+        {"zweifeldtraeger-rahmenstatik.xml",
+         {{"M", "2", "Max", b1.c_str(), "Nutzlast führend", "-6210"},
+          {"M", "2", "Min", b1.c_str(), "Nutzlast führend", "-22355"},
+          {"M", "2", "Max", f1.c_str(), "Nutzlast führend", "15452"},
+          {"M", "2", "Min", f1.c_str(), "Nutzlast führend", " 722"},
+          {"F", "3", "Max", a1.c_str(), "Nutzlast führend", "149.26"},
+          {"F", "3", "Min", a1.c_str(), "Nutzlast führend", "23.61"},
+          {"F", "z", "Max", nb.c_str(), "Nutzlast führend", "449.42"},
+          {"F", "z", "Min", nb.c_str(), "Nutzlast führend", "124.84"}}},
+        {"rahmen-rahmenstatik.xml",
+         {{"M", "2", "Max", ecke.c_str(), "Nutzlast führend", "-4457"},
+          {"M", "2", "Min", ecke.c_str(), "Nutzlast führend", "-16045"},
+          {"M", "2", "Max", mitte.c_str(), "Nutzlast führend", "16355"},
+          {"M", "2", "Min", mitte.c_str(), "Nutzlast führend", "4543"},
+          {"M", "2", "Max", fuss.c_str(), "Nutzlast führend", "7711"},
+          {"M", "2", "Min", kopf.c_str(), "Nutzlast führend", "-16045"},
+          {"F", "1", "Min", fuss.c_str(), "Nutzlast führend", "-216.00"},
+          {"F", "1", "Min", ecke.c_str(), "Nutzlast führend", "-59.39"},
+          {"F", "x", "Max", na.c_str(), "Nutzlast führend", "59.39"},
+          {"F", "x", "Min", na.c_str(), "Nutzlast führend", "16.50"},
+          {"M", "y", "Max", na.c_str(), "Nutzlast führend", "7711"}}},
         {"traeger-rahmenstatik.xml",
          {{"M", "2", "Max", feld, "Nutzlast führend", "32400"},
           {"M", "2", "Min", feld, "Nutzlast führend", "9000"},
