@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -159,6 +161,12 @@ TEST(KonsolenBrowser, TerminalGetsUtf8)
 // Portal: fixed columns h = 400 cm, beam L = 600 cm, slope-deflection with the columns' shear term
 // Phi = 12EI / (GAh^2) and the beam's axial stiffness (unknowns: corner rotation and corner shift); per unit load:
 // corner moment 22284.12, column base 10710.30, beam mid-span 22715.88, column shear 82.486, axial force 300.
+// From the templates (permanent loads 1.35 / 1.0, psi of category A 0.7 / 0.5 / 0.3, wind 0.6 / 0.2 / 0):
+// beam 30/60, L = 600: M = wL^2/8 with w 0.72 / 0.2 (ULS), 0.5 (characteristic), 0.2 + 0.3*0.3 = 0.29
+// (quasi-permanent): 32400 / 9000, 22500, 13050 kNcm. Two spans of 500 (c = 1.00936): per unit load M(250)
+// 15769.9 on both spans, 23509.9 on span 1, -7740.05 on span 2, so 14837 / -329; R_B = 0.72 / 0.2 * 623.84.
+// Column: N 1.35*800 + 1.5*300 = 1530 and 1.0*800 (ULS), M 1.5*2000 wind leading, 0.2*2000 frequent.
+// Pad: F1 1530 / 800 kN, F3 1.5*20 = 30 kN, M2 30 * 60 = 1800 kNcm.
 TEST_F(Beispiele, StaticsAgainstHandCalculations)
 {
     struct Wert {
@@ -187,7 +195,44 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     const std::string b1 = stelle("S1", "500"), f1 = stelle("S1", "200"), a1 = stelle("S1", "0"), nb = auflager("B");
     const std::string ecke = stelle("S2", "0"), mitte = stelle("S2", "300"), fuss = stelle("S1", "0"),
                       kopf = stelle("S1", "400"), na = auflager("A");
+    auto kombination = [](std::string stelle, const char* zustand, const char* name) {
+        return stelle.substr(0, stelle.rfind("/Zustand")) + "/Zustand[@Name='" + zustand +
+            "']/Statik/Kombination[@Name='" + name + "']";
+    };
+    const std::string vFeld = kombination(stelle("S1", "300"), "GZT", "GZT"),
+                      vFeldG = kombination(stelle("S1", "300"), "GZG", "Charakteristisch"),
+                      vFeldQ = kombination(stelle("S1", "300"), "GZG", "Quasi-ständig"),
+                      vAuflager = kombination(stelle("S1", "0"), "GZT", "GZT"),
+                      zFeld = kombination(stelle("S1", "250"), "GZT", "GZT"),
+                      zStuetze = kombination(auflager("K2"), "GZT", "GZT"),
+                      sKopf = kombination(stelle("S1", "0"), "GZT", "GZT"),
+                      sHaeufig = kombination(stelle("S1", "0"), "GZG", "Häufig"),
+                      sKnoten = kombination(auflager("K1"), "GZT", "GZT"),
+                      fundament = std::string("/mavrost/Grundbau/Zustand[@Name='GZT']/Statik/Kombination");
     const Fall faelle[] = {
+        {"vorlage-traeger.xml",
+         {{"M", "2", "Max", vFeld.c_str(), "GZT-Q", "32400"},
+          {"M", "2", "Min", vFeld.c_str(), "GZT-Q", "9000"},
+          {"M", "2", "Max", vFeldG.c_str(), "Charakteristisch-Q", "22500"},
+          {"M", "2", "Max", vFeldQ.c_str(), "Quasi-ständig-Q", "13050"},
+          {"F", "3", "Max", vAuflager.c_str(), "GZT-Q", "216.00"},
+          {"F", "3", "Min", vAuflager.c_str(), "GZT-Q", "60.00"}}},
+        {"vorlage-zweifeldtraeger.xml",
+         {{"M", "2", "Max", zFeld.c_str(), "GZT-Q", "14837"},
+          {"M", "2", "Min", zFeld.c_str(), "GZT-Q", "-329"},
+          {"F", "z", "Max", zStuetze.c_str(), "GZT-Q", "449.17"},
+          {"F", "z", "Min", zStuetze.c_str(), "GZT-Q", "124.77"}}},
+        {"vorlage-stuetze.xml",
+         {{"F", "1", "Min", sKopf.c_str(), "GZT-Q", "-1530.00"},
+          {"F", "1", "Max", sKopf.c_str(), "GZT-Q", "-800.00"},
+          {"M", "2", "Max", sKopf.c_str(), "GZT-W", "3000"},
+          {"M", "2", "Max", sHaeufig.c_str(), "Häufig-W", " 400"},
+          {"F", "x", "Min", sKnoten.c_str(), "GZT-Q", "-1530.00"}}},
+        {"vorlage-punktfundament.xml",
+         {{"F", "1", "Max", fundament.c_str(), "GZT-Q", "1530.00"},
+          {"F", "1", "Min", fundament.c_str(), "GZT-Q", "800.00"},
+          {"F", "3", "Max", fundament.c_str(), "GZT-W", "30.00"},
+          {"M", "2", "Max", fundament.c_str(), "GZT-W", "1800"}}},
         {"zweifeldtraeger-rahmenstatik.xml",
          {{"M", "2", "Max", b1.c_str(), "Nutzlast führend", "-6210"},
           {"M", "2", "Min", b1.c_str(), "Nutzlast führend", "-22355"},
@@ -254,4 +299,69 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     while (doc.FindElement("//Fakt"))
         faktoren.push_back(doc.GetAttribute("Name") + "=" + doc.GetElementData());
     EXPECT_EQ(faktoren, (std::vector<std::string> {"G=1.00", "Q1=0", "Q2=1.50", "G=1.35", "Q1=1.50", "Q2=0"}));
+}
+
+namespace {
+
+// An element's markup without the white space that follows it.
+std::string Markup(const XMLParser& doc)
+{
+    std::string xml = doc.GetElemXml();
+    xml.erase(xml.find_last_not_of(" \t\r\n") + 1);
+    return xml;
+}
+
+// The top-level branches of a document's root, by name (the first of each name).
+std::map<std::string, std::string> Zweige(XMLParser& doc)
+{
+    std::map<std::string, std::string> zweige;
+    while (doc.FindElement())
+        zweige.emplace(doc.GetTagName(), Markup(doc));
+    return zweige;
+}
+
+}  // namespace
+
+// The examples built from the templates keep every branch of their component template but the ones an example
+// fills in, and run the statics part of their run-control template.
+TEST(Vorlagen, ExamplesKeepTheirTemplates)
+{
+    struct Fall {
+        const char* job;
+        std::filesystem::path bauteil;
+        std::filesystem::path ablauf;
+    };
+    const Fall faelle[] = {
+        {"vorlage-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"vorlage-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
+        {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
+    };
+    // Filled in: geometry, loads, and the statics values of the materials and sections.
+    const std::set<std::string> gefuellt = {"Knoten", "Stäbe", "Lasten", "Materialien", "Querschnitte"};
+    const std::filesystem::path vorlagen = std::filesystem::path(MAVROST_DATEN) / "Vorlagen";
+    for (const Fall& f : faelle) {
+        XMLParser job, bauteil, ablauf;
+        ASSERT_TRUE(job.SetDocumentString(Lesen(std::filesystem::path(MAVROST_BEISPIELE) / f.job))) << f.job;
+        ASSERT_TRUE(bauteil.SetDocumentString(Lesen(vorlagen / "Bauteile" / f.bauteil))) << f.job;
+        ASSERT_TRUE(ablauf.SetDocumentString(Lesen(vorlagen / "Ablauf" / f.ablauf))) << f.job;
+        ASSERT_TRUE(job.FindElement("/mavrost/Eingabe/mavrost") && job.IntoElement()) << f.job;
+        const auto eingabe = Zweige(job);
+        ASSERT_TRUE(bauteil.FindElement("/mavrost") && bauteil.IntoElement()) << f.job;
+        for (const auto& [name, xml] : Zweige(bauteil)) {
+            ASSERT_TRUE(eingabe.contains(name)) << f.job << " " << name;
+            if (!gefuellt.contains(name)) {
+                EXPECT_EQ(eingabe.at(name), xml) << f.job << " " << name;
+            }
+        }
+        job.ResetPosition();
+        ASSERT_TRUE(job.FindElement("/mavrost/Ablauf/mavrost") && job.IntoElement()) << f.job;
+        std::vector<std::string> statik, vorlage;
+        while (job.FindElement())
+            statik.push_back(Markup(job));
+        ASSERT_TRUE(ablauf.FindElement("/mavrost") && ablauf.IntoElement()) << f.job;
+        while (ablauf.FindElement("Statik"))
+            vorlage.push_back(Markup(ablauf));
+        EXPECT_EQ(statik, vorlage) << f.job;
+    }
 }
