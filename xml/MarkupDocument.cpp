@@ -121,8 +121,18 @@ void CMarkupSTL::CloseUnended(int32_t element)
     Rec(Rec(u.parent).firstChild).previous = last;
 }
 
+namespace {
+thread_local size_t parsedBytes = 0;
+}
+
+size_t CMarkupSTL::ParsedBytes()
+{
+    return parsedBytes;
+}
+
 int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
 {
+    parsedBytes += text.size();
     struct Open {
         int32_t element;
         size_t nameStart;

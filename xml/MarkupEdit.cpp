@@ -6,6 +6,7 @@
 #include "xml/TextCoding.h"
 
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 using mavrost::xml::ElemFirstChild;
@@ -303,14 +304,59 @@ bool CMarkupSTL::AddSubDocument(const char* text, int flags)
         return false;
     const std::string_view fragment(text);
     const int32_t holder = index_.Allocate();
-    const int32_t first = ParseElement(holder, fragment);
-    if (first == 0 || (Rec(holder).flags & ElemIllFormed)) {
+    if (ParseElement(holder, fragment) == 0 || (Rec(holder).flags & ElemIllFormed)) {
         ReleaseElement(holder);
         return false;
     }
+    return InsertHeld(holder, fragment, parent, reference, flags);
+}
+
+bool CMarkupSTL::AddContentOf(const CMarkupSTL& from, int32_t element, int flags)
+{
+    int32_t parent, reference;
+    if (!from.IsElement(element) || from.Rec(element).firstChild == 0 || !Target(flags, parent, reference))
+        return false;
+    const Record& e = from.Rec(element);
+    // Its own text would change under the insertion; a document with faults was repaired while parsed.
+    if (&from == this || (from.Rec(0).flags & ElemIllFormed))
+        return AddSubDocument(from.GetContentAt(element).c_str(), flags);
+    const std::string_view fragment =
+        std::string_view(from.doc_).substr(static_cast<size_t>(from.Start(element) + e.startTagLength),
+                                           static_cast<size_t>(e.length - e.startTagLength - e.endTagLength));
+    // The records of the element's subtree, parents before children, and their copies here.
+    std::vector<int32_t> quelle;
+    for (int32_t c = e.firstChild; c != 0; c = from.Rec(c).next)
+        quelle.push_back(c);
+    for (size_t i = 0; i < quelle.size(); ++i) {
+        if (from.Rec(quelle[i]).flags & ElemUnended)
+            return AddSubDocument(std::string(fragment).c_str(), flags);
+        for (int32_t c = from.Rec(quelle[i]).firstChild; c != 0; c = from.Rec(c).next)
+            quelle.push_back(c);
+    }
+    const int32_t holder = index_.Allocate();
+    std::unordered_map<int32_t, int32_t> kopie {{element, holder}, {0, 0}};
+    for (const int32_t q : quelle)
+        kopie.emplace(q, index_.Allocate());
+    for (const int32_t q : quelle) {
+        Record& r = Rec(kopie.at(q));
+        r = from.Rec(q);
+        r.parent = kopie.at(r.parent);
+        r.firstChild = kopie.at(r.firstChild);
+        r.next = kopie.at(r.next);
+        r.previous = kopie.at(r.previous);
+        if (r.parent == holder)
+            r.start -= e.startTagLength;  // top-level starts count from the fragment
+    }
+    Rec(holder).firstChild = kopie.at(e.firstChild);
+    return InsertHeld(holder, fragment, parent, reference, flags);
+}
+
+bool CMarkupSTL::InsertHeld(int32_t holder, std::string_view fragment, int32_t parent, int32_t reference, int flags)
+{
     std::vector<int32_t> tops;
-    for (int32_t c = first; c != 0; c = Rec(c).next)
+    for (int32_t c = Rec(holder).firstChild; c != 0; c = Rec(c).next)
         tops.push_back(c);
+    const int32_t first = tops.front();
     const int32_t last = tops.back();
     const size_t cut = static_cast<size_t>(Rec(first).start);
     const size_t cutEnd = static_cast<size_t>(Rec(last).start + Rec(last).length);

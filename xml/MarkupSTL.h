@@ -34,6 +34,8 @@ public:
     bool SetDocumentString(const std::string& text);
     const std::string& GetDocument() const { return doc_; }
     const std::string& GetError() const { return error_; }
+    // Bytes of text parsed into an index on this thread so far: shows what was parsed more than once.
+    static size_t ParsedBytes();
     int GetDocFlags() const { return docFlags_; }
 
     // Files, written back in the form they were read in.
@@ -93,6 +95,9 @@ public:
     bool AddElement(const char* name, const char* value = nullptr, int flags = 0);
     bool AddElementInt(const char* name, int value, int flags = 0);
     bool AddSubDocument(const char* text, int flags = 0);
+    // As AddSubDocument of from's content of that element, with the index
+    // records copied from from instead of parsing the text again.
+    bool AddContentOf(const CMarkupSTL& from, int32_t element, int flags = 0);
     bool SetElementContent(const char* text);
     bool SetAttributeAt(int32_t index, const char* name, const char* value);
     bool SetAttributeIntAt(int32_t index, const char* name, int value);
@@ -168,6 +173,8 @@ private:
     void CheckSavedPositions();
 
     // Editing
+    // Inserts the top-level elements parsed or copied under holder, whose starts count from fragment.
+    bool InsertHeld(int32_t holder, std::string_view fragment, int32_t parent, int32_t reference, int flags);
     Insertion PrepareInsert(int32_t parent, int32_t reference, std::string_view text, int flags) const;
     void ApplyInsert(int32_t parent, const Insertion& insertion);
     void ReplaceDocumentRange(size_t pos, size_t length, std::string_view text);

@@ -16,11 +16,12 @@ std::string Dokument(XMLParser& job, const std::string& name, const char* fehlt,
     job.RewindToStart();
     if (!job.FindElement(("/mavrost/" + name).c_str()))
         return fehlt ? FehlerElement(fehlt) : std::string();
-    const std::string inhalt = job.GetContent();
+    const int32_t teil = job.GetCurrentIndex();
     if (job.FindElement(name.c_str()))
         return FehlerElement(doppelt);
+    // The part's index comes out of the parsed job: its text is not parsed again.
     ziel.SetDocument(kDeklaration);
-    ziel.AddSubDocument(inhalt.c_str());
+    ziel.AddContentOf(job, teil);
     return {};
 }
 

@@ -149,6 +149,68 @@ TEST(EditSubDocument, ChildModeAndFirstChild)
     EXPECT_INDEX_IN_STEP(doc);
 }
 
+// Taking another document's content with its index gives what parsing that content again gives.
+TEST(EditSubDocument, ContentOfAnotherDocumentAsIfParsedAgain)
+{
+    struct Fall {
+        const char* quelle;
+        const char* element;  // path in the source
+        const char* ziel;
+        const char* stelle;  // path in the target, or nullptr for the document level
+        int flags;
+    };
+    const Fall faelle[] = {
+        {"<job><Ablauf><mavrost><Statik Typ='Fem'/></mavrost></Ablauf></job>", "/job/Ablauf", "<?xml version=\"1.0\"?>",
+         nullptr, 0},
+        {"<job><E>\r\n  <!-- c --> <a x='1'><b>t&amp;x</b><c/></a> text <d><e><f/></e></d>\r\n</E></job>", "/job/E",
+         "<?xml version=\"1.0\"?>", nullptr, 0},
+        {"<job><E><a><b/></a></E></job>", "/job/E", "<r><x/><y/></r>", "/r/x", 0},
+        {"<job><E><a><b/></a><c/></E></job>", "/job/E", "<r><x/><y/></r>", "/r/y", CMarkupSTL::InsertBefore},
+        {"<job><E><a><b/></a></E></job>", "/job/E", "<r><x/></r>", "/r", CMarkupSTL::InsertAsChild},
+        {"<job><E><a><b/></a></E></job>", "/job/E", "<r/>", "/r", CMarkupSTL::InsertAsChild},
+        {"<job><E>only text</E></job>", "/job/E", "<r/>", "/r", CMarkupSTL::InsertAsChild},
+        {"<job><E/></job>", "/job/E", "<r/>", "/r", CMarkupSTL::InsertAsChild},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.quelle);
+        CMarkupSTL quelle;
+        ASSERT_TRUE(quelle.SetDocument(f.quelle));
+        ASSERT_TRUE(quelle.FindElement(f.element));
+        const std::string vorher = quelle.GetDocument();
+        CMarkupSTL geparst, kopiert;
+        for (CMarkupSTL* d : {&geparst, &kopiert}) {
+            d->SetDocument(f.ziel);
+            if (f.stelle) {
+                ASSERT_TRUE(d->FindElement(f.stelle));
+            }
+        }
+        const bool a = geparst.AddSubDocument(quelle.GetContent().c_str(), f.flags);
+        EXPECT_EQ(kopiert.AddContentOf(quelle, quelle.GetCurrentIndex(), f.flags), a);
+        EXPECT_EQ(kopiert.GetDocument(), geparst.GetDocument());
+        EXPECT_EQ(kopiert.GetTagName(), geparst.GetTagName());
+        EXPECT_INDEX_IN_STEP(kopiert);
+        EXPECT_EQ(quelle.GetDocument(), vorher);
+        // The copied records take edits like parsed ones.
+        kopiert.ResetPosition();
+        if (kopiert.FindElement("//a")) {
+            ASSERT_TRUE(kopiert.AddElement("neu", "1", CMarkupSTL::InsertAsChild));
+            EXPECT_EQ(kopiert.GetTagNameAt(kopiert.GetChildIndex()), "neu");
+            EXPECT_INDEX_IN_STEP(kopiert);
+        }
+    }
+}
+
+// A document taking its own content falls back on parsing it, since the insertion moves that text.
+TEST(EditSubDocument, ContentOfItself)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<r><E><a/><b/></E></r>");
+    ASSERT_TRUE(doc.FindElement("/r/E"));
+    EXPECT_FALSE(doc.AddContentOf(doc, doc.GetCurrentIndex()));
+    EXPECT_EQ(doc.GetDocument(), "<r><E><a/><b/></E><a/><b/>\r\n</r>");
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
 TEST(EditContent, ReplacesChildrenAndDropsTheirBookmarks)
 {
     CMarkupSTL doc;

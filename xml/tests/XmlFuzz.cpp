@@ -1,7 +1,6 @@
-// Parses any input, looks for what is not well-formed, and runs searches, reads and edits on it. The input is
-// split at NUL bytes: document, path, fragment, value. When the document
-// was well-formed, the element index must still equal a fresh parse of the
-// text after every edit.
+// Parses any input, looks for what is not well-formed, and runs searches, reads, content copies and edits on it. The
+// input is split at NUL bytes: document, path, fragment, value. When the document was well-formed, the element index
+// must still equal a fresh parse of the text after every edit.
 #include "MarkupTestAccess.h"
 #include "xml/ArbeitsXML.h"
 #include "xml/WellFormed.h"
@@ -72,6 +71,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.FindElement(nullptr);
     doc.FindElement("//*");
     Read(doc);
+
+    // The current element's content taken with its records reads as the same content parsed again.
+    CMarkupSTL geparst, kopiert;
+    geparst.SetDocument("<?xml version=\"1.0\"?>");
+    kopiert.SetDocument("<?xml version=\"1.0\"?>");
+    const bool a = geparst.AddSubDocument(doc.GetContent().c_str());
+    if (kopiert.AddContentOf(doc, doc.GetCurrentIndex()) != a || kopiert.GetDocument() != geparst.GetDocument()) {
+        std::fprintf(stderr, "content copy differs from a fresh parse\n%s\n%s\n", geparst.GetDocument().c_str(),
+                     kopiert.GetDocument().c_str());
+        std::abort();
+    }
+    Check(kopiert, "AddContentOf");
 
     const int32_t current = doc.GetCurrentIndex();
     doc.SetAttributeAt(current, "Name", value);

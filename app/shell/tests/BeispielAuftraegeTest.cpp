@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,6 +151,22 @@ TEST(KonsolenBrowser, TerminalGetsUtf8)
 // M2: G 5000, Q2 -400 + 2400 = 2000; max = 6750 + 1.5*2000 = 9750, min = 5000.
 // Frame: simply supported beam L = 600 cm, g 0.2 and q 0.3 kN/cm: M = wL²/8, V = wL/2 with
 // w = 1.35*0.2 + 1.5*0.3 = 0.72 (max) and 1.0*0.2 (min): M 32400 / 9000 kNcm, V 216 / 60 kN.
+// The deck gives A as shear area (G = E / 2.6), so the hand values below include shear deformation.
+// Two spans L = 500 cm, three-moment equation with shear: support moment X = (sum of the spans' w) L^2 / 16 / c,
+// c = 1 + 3EI / (GAL^2) = 1.0065; per unit load on both spans X = 31048.19, R_A = 187.904, M(200) = 17580.72;
+// on span 1 only X = 15524.09, R_A = 218.952, M(200) = 23790.36; on span 2 only R_A = -31.048, M(200) = -6209.64.
+// M_B min -0.72*31048.19 = -22355, max -0.2*31048.19 = -6210; M(200) max 0.27*17580.72 + 0.45*23790.36 = 15452,
+// min 0.2*17580.72 - 0.45*6209.64 = 722; V_A max 0.27*187.904 + 0.45*218.952 = 149.26, min 37.581 - 13.972 = 23.61;
+// R_B = 0.72 / 0.2 * 624.19 = 449.42 / 124.84.
+// Portal: fixed columns h = 400 cm, beam L = 600 cm, slope-deflection with the columns' shear term
+// Phi = 12EI / (GAh^2) and the beam's axial stiffness (unknowns: corner rotation and corner shift); per unit load:
+// corner moment 22284.12, column base 10710.30, beam mid-span 22715.88, column shear 82.486, axial force 300.
+// From the templates (permanent loads 1.35 / 1.0, psi of category A 0.7 / 0.5 / 0.3, wind 0.6 / 0.2 / 0):
+// beam 30/60, L = 600: M = wL^2/8 with w 0.72 / 0.2 (ULS), 0.5 (characteristic), 0.2 + 0.3*0.3 = 0.29
+// (quasi-permanent): 32400 / 9000, 22500, 13050 kNcm. Two spans of 500 (c = 1.00936): per unit load M(250)
+// 15769.9 on both spans, 23509.9 on span 1, -7740.05 on span 2, so 14837 / -329; R_B = 0.72 / 0.2 * 623.84.
+// Column: N 1.35*800 + 1.5*300 = 1530 and 1.0*800 (ULS), M 1.5*2000 wind leading, 0.2*2000 frequent.
+// Pad: F1 1530 / 800 kN, F3 1.5*20 = 30 kN, M2 30 * 60 = 1800 kNcm.
 TEST_F(Beispiele, StaticsAgainstHandCalculations)
 {
     struct Wert {
@@ -167,7 +185,75 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     const char* const knoten = "/mavrost/Knoten/Knoten/Zustand/Statik/Kombination";
     const char* const grundbau = "/mavrost/Grundbau/Zustand/Statik/Kombination";
     const char* const feld = "/mavrost/Stäbe/Stab/Pos[@Name='300']/Seite/Zustand/Statik/Kombination";
+    auto stelle = [](const char* stab, const char* p) {
+        return std::string("/mavrost/Stäbe/Stab[@Name='") + stab + "']/Pos[@Name='" + p +
+            "']/Seite/Zustand/Statik/Kombination";
+    };
+    auto auflager = [](const char* k) {
+        return std::string("/mavrost/Knoten/Knoten[@Name='") + k + "']/Zustand/Statik/Kombination";
+    };
+    const std::string b1 = stelle("S1", "500"), f1 = stelle("S1", "200"), a1 = stelle("S1", "0"), nb = auflager("B");
+    const std::string ecke = stelle("S2", "0"), mitte = stelle("S2", "300"), fuss = stelle("S1", "0"),
+                      kopf = stelle("S1", "400"), na = auflager("A");
+    auto kombination = [](std::string stelle, const char* zustand, const char* name) {
+        return stelle.substr(0, stelle.rfind("/Zustand")) + "/Zustand[@Name='" + zustand +
+            "']/Statik/Kombination[@Name='" + name + "']";
+    };
+    const std::string vFeld = kombination(stelle("S1", "300"), "GZT", "GZT"),
+                      vFeldG = kombination(stelle("S1", "300"), "GZG", "Charakteristisch"),
+                      vFeldQ = kombination(stelle("S1", "300"), "GZG", "Quasi-ständig"),
+                      vAuflager = kombination(stelle("S1", "0"), "GZT", "GZT"),
+                      zFeld = kombination(stelle("S1", "250"), "GZT", "GZT"),
+                      zStuetze = kombination(auflager("K2"), "GZT", "GZT"),
+                      sKopf = kombination(stelle("S1", "0"), "GZT", "GZT"),
+                      sHaeufig = kombination(stelle("S1", "0"), "GZG", "Häufig"),
+                      sKnoten = kombination(auflager("K1"), "GZT", "GZT"),
+                      fundament = std::string("/mavrost/Grundbau/Zustand[@Name='GZT']/Statik/Kombination");
     const Fall faelle[] = {
+        {"vorlage-traeger.xml",
+         {{"M", "2", "Max", vFeld.c_str(), "GZT-Q", "32400"},
+          {"M", "2", "Min", vFeld.c_str(), "GZT-Q", "9000"},
+          {"M", "2", "Max", vFeldG.c_str(), "Charakteristisch-Q", "22500"},
+          {"M", "2", "Max", vFeldQ.c_str(), "Quasi-ständig-Q", "13050"},
+          {"F", "3", "Max", vAuflager.c_str(), "GZT-Q", "216.00"},
+          {"F", "3", "Min", vAuflager.c_str(), "GZT-Q", "60.00"}}},
+        {"vorlage-zweifeldtraeger.xml",
+         {{"M", "2", "Max", zFeld.c_str(), "GZT-Q", "14837"},
+          {"M", "2", "Min", zFeld.c_str(), "GZT-Q", "-329"},
+          {"F", "z", "Max", zStuetze.c_str(), "GZT-Q", "449.17"},
+          {"F", "z", "Min", zStuetze.c_str(), "GZT-Q", "124.77"}}},
+        {"vorlage-stuetze.xml",
+         {{"F", "1", "Min", sKopf.c_str(), "GZT-Q", "-1530.00"},
+          {"F", "1", "Max", sKopf.c_str(), "GZT-Q", "-800.00"},
+          {"M", "2", "Max", sKopf.c_str(), "GZT-W", "3000"},
+          {"M", "2", "Max", sHaeufig.c_str(), "Häufig-W", " 400"},
+          {"F", "x", "Min", sKnoten.c_str(), "GZT-Q", "-1530.00"}}},
+        {"vorlage-punktfundament.xml",
+         {{"F", "1", "Max", fundament.c_str(), "GZT-Q", "1530.00"},
+          {"F", "1", "Min", fundament.c_str(), "GZT-Q", "800.00"},
+          {"F", "3", "Max", fundament.c_str(), "GZT-W", "30.00"},
+          {"M", "2", "Max", fundament.c_str(), "GZT-W", "1800"}}},
+        {"zweifeldtraeger-rahmenstatik.xml",
+         {{"M", "2", "Max", b1.c_str(), "Nutzlast führend", "-6210"},
+          {"M", "2", "Min", b1.c_str(), "Nutzlast führend", "-22355"},
+          {"M", "2", "Max", f1.c_str(), "Nutzlast führend", "15452"},
+          {"M", "2", "Min", f1.c_str(), "Nutzlast führend", " 722"},
+          {"F", "3", "Max", a1.c_str(), "Nutzlast führend", "149.26"},
+          {"F", "3", "Min", a1.c_str(), "Nutzlast führend", "23.61"},
+          {"F", "z", "Max", nb.c_str(), "Nutzlast führend", "449.42"},
+          {"F", "z", "Min", nb.c_str(), "Nutzlast führend", "124.84"}}},
+        {"rahmen-rahmenstatik.xml",
+         {{"M", "2", "Max", ecke.c_str(), "Nutzlast führend", "-4457"},
+          {"M", "2", "Min", ecke.c_str(), "Nutzlast führend", "-16045"},
+          {"M", "2", "Max", mitte.c_str(), "Nutzlast führend", "16355"},
+          {"M", "2", "Min", mitte.c_str(), "Nutzlast führend", "4543"},
+          {"M", "2", "Max", fuss.c_str(), "Nutzlast führend", "7711"},
+          {"M", "2", "Min", kopf.c_str(), "Nutzlast führend", "-16045"},
+          {"F", "1", "Min", fuss.c_str(), "Nutzlast führend", "-216.00"},
+          {"F", "1", "Min", ecke.c_str(), "Nutzlast führend", "-59.39"},
+          {"F", "x", "Max", na.c_str(), "Nutzlast führend", "59.39"},
+          {"F", "x", "Min", na.c_str(), "Nutzlast führend", "16.50"},
+          {"M", "y", "Max", na.c_str(), "Nutzlast führend", "7711"}}},
         {"traeger-rahmenstatik.xml",
          {{"M", "2", "Max", feld, "Nutzlast führend", "32400"},
           {"M", "2", "Min", feld, "Nutzlast führend", "9000"},
@@ -213,4 +299,69 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     while (doc.FindElement("//Fakt"))
         faktoren.push_back(doc.GetAttribute("Name") + "=" + doc.GetElementData());
     EXPECT_EQ(faktoren, (std::vector<std::string> {"G=1.00", "Q1=0", "Q2=1.50", "G=1.35", "Q1=1.50", "Q2=0"}));
+}
+
+namespace {
+
+// An element's markup without the white space that follows it.
+std::string Markup(const XMLParser& doc)
+{
+    std::string xml = doc.GetElemXml();
+    xml.erase(xml.find_last_not_of(" \t\r\n") + 1);
+    return xml;
+}
+
+// The top-level branches of a document's root, by name (the first of each name).
+std::map<std::string, std::string> Zweige(XMLParser& doc)
+{
+    std::map<std::string, std::string> zweige;
+    while (doc.FindElement())
+        zweige.emplace(doc.GetTagName(), Markup(doc));
+    return zweige;
+}
+
+}  // namespace
+
+// The examples built from the templates keep every branch of their component template but the ones an example
+// fills in, and run the statics part of their run-control template.
+TEST(Vorlagen, ExamplesKeepTheirTemplates)
+{
+    struct Fall {
+        const char* job;
+        std::filesystem::path bauteil;
+        std::filesystem::path ablauf;
+    };
+    const Fall faelle[] = {
+        {"vorlage-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"vorlage-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
+        {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
+    };
+    // Filled in: geometry, loads, and the statics values of the materials and sections.
+    const std::set<std::string> gefuellt = {"Knoten", "Stäbe", "Lasten", "Materialien", "Querschnitte"};
+    const std::filesystem::path vorlagen = std::filesystem::path(MAVROST_DATEN) / "Vorlagen";
+    for (const Fall& f : faelle) {
+        XMLParser job, bauteil, ablauf;
+        ASSERT_TRUE(job.SetDocumentString(Lesen(std::filesystem::path(MAVROST_BEISPIELE) / f.job))) << f.job;
+        ASSERT_TRUE(bauteil.SetDocumentString(Lesen(vorlagen / "Bauteile" / f.bauteil))) << f.job;
+        ASSERT_TRUE(ablauf.SetDocumentString(Lesen(vorlagen / "Ablauf" / f.ablauf))) << f.job;
+        ASSERT_TRUE(job.FindElement("/mavrost/Eingabe/mavrost") && job.IntoElement()) << f.job;
+        const auto eingabe = Zweige(job);
+        ASSERT_TRUE(bauteil.FindElement("/mavrost") && bauteil.IntoElement()) << f.job;
+        for (const auto& [name, xml] : Zweige(bauteil)) {
+            ASSERT_TRUE(eingabe.contains(name)) << f.job << " " << name;
+            if (!gefuellt.contains(name)) {
+                EXPECT_EQ(eingabe.at(name), xml) << f.job << " " << name;
+            }
+        }
+        job.ResetPosition();
+        ASSERT_TRUE(job.FindElement("/mavrost/Ablauf/mavrost") && job.IntoElement()) << f.job;
+        std::vector<std::string> statik, vorlage;
+        while (job.FindElement())
+            statik.push_back(Markup(job));
+        ASSERT_TRUE(ablauf.FindElement("/mavrost") && ablauf.IntoElement()) << f.job;
+        while (ablauf.FindElement("Statik"))
+            vorlage.push_back(Markup(ablauf));
+        EXPECT_EQ(statik, vorlage) << f.job;
+    }
 }

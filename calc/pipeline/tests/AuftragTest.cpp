@@ -22,6 +22,25 @@ TEST(SplitJobXml, TakesBothDocumentsOutOfTheJob)
     EXPECT_TRUE(eingabe.FindElement("/mavrost/Stäbe"));
 }
 
+// The job text is parsed into an index once: both parts take their records out of it.
+TEST(SplitJobXml, ParsesTheJobTextOnce)
+{
+    const std::string job = "<mavrost><Ablauf><mavrost><Statik Typ='Stab'/></mavrost></Ablauf>"
+                            "<Eingabe><mavrost><Stäbe><Stab Name='S1'><Pos Name='0'/></Stab></Stäbe></mavrost>"
+                            "</Eingabe></mavrost>";
+    XMLParser eingabe;
+    XMLParser ablauf;
+    const size_t vorher = CMarkupSTL::ParsedBytes();
+    EXPECT_EQ(SplitJobXml(job.c_str(), eingabe, ablauf), "");
+    // The job, and the declaration each part starts from.
+    EXPECT_EQ(CMarkupSTL::ParsedBytes() - vorher, job.size() + 2 * kDekl.size());
+    EXPECT_EQ(eingabe.GetDocument(),
+              kDekl + "<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'/></Stab></Stäbe></mavrost>\r\n");
+    EXPECT_TRUE(eingabe.FindElement("/mavrost/Stäbe/Stab/Pos"));
+    EXPECT_EQ(eingabe.GetAttribute("Name"), "0");
+    EXPECT_TRUE(ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Stab"));
+}
+
 TEST(SplitJobXml, MissingPartsAndBadTextsLeaveDocumentsEmpty)
 {
     const char* faelle[] = {
