@@ -1,0 +1,69 @@
+#include "calc/completion/DokumentWerte.h"
+
+#include "kernel/text.h"
+#include "xml/MarkupSTL.h"
+#include "xml/TextCoding.h"
+
+namespace erg {
+
+std::string Sechsstellig(double wert)
+{
+    Ttext text;
+    // -0 and values that round to it are written without their sign.
+    text.fmtcpy("%f", wert == 0 ? 0.0 : wert);
+    std::string s(static_cast<const char*>(text));
+    if (s == "-0.000000")
+        s = "0.000000";
+    return s;
+}
+
+std::string DatenBei(CMarkupSTL& doc, const char* pfad)
+{
+    doc.SavePosition("tmpDatenBei");
+    std::string daten = doc.FindElement(pfad) ? doc.GetElementData() : std::string();
+    doc.RestorePosition("tmpDatenBei");
+    return daten;
+}
+
+std::string DatenBei(CMarkupSTL& doc, const std::string& pfad)
+{
+    return DatenBei(doc, pfad.c_str());
+}
+
+double ZahlBei(CMarkupSTL& doc, const char* pfad)
+{
+    return TextToDouble(DatenBei(doc, pfad));
+}
+
+double ZahlBei(CMarkupSTL& doc, const std::string& pfad)
+{
+    return ZahlBei(doc, pfad.c_str());
+}
+
+bool Vorhanden(CMarkupSTL& doc, const char* pfad)
+{
+    doc.SavePosition("tmpVorhanden");
+    const bool da = doc.FindElement(pfad);
+    doc.RestorePosition("tmpVorhanden");
+    return da;
+}
+
+double AttributZahl(const CMarkupSTL& doc, const char* name)
+{
+    return TextToDouble(doc.GetAttribute(name));
+}
+
+bool SetzeNaechstesKind(CMarkupSTL& doc, const char* name, const std::string& wert)
+{
+    if (!doc.FindChildElement(name))
+        return false;
+    return doc.SetElementDataAt(doc.GetChildIndex(), wert.c_str());
+}
+
+void HaengeKindAn(CMarkupSTL& doc, const std::string& markup)
+{
+    doc.ResetChildPosition();
+    doc.AddSubDocument(markup.c_str(), CMarkupSTL::InsertAsChild);
+}
+
+}  // namespace erg
