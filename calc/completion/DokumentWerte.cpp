@@ -40,6 +40,12 @@ double ZahlBei(CMarkupSTL& doc, const std::string& pfad)
     return ZahlBei(doc, pfad.c_str());
 }
 
+std::string KindDaten(CMarkupSTL& doc, const char* name)
+{
+    doc.ResetChildPosition();
+    return doc.FindChildElement(name) ? doc.GetChildElementData() : std::string();
+}
+
 bool Vorhanden(CMarkupSTL& doc, const char* pfad)
 {
     doc.SavePosition("tmpVorhanden");

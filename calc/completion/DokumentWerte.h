@@ -19,6 +19,9 @@ std::string DatenBei(CMarkupSTL& doc, const std::string& pfad);
 double ZahlBei(CMarkupSTL& doc, const char* pfad);
 double ZahlBei(CMarkupSTL& doc, const std::string& pfad);
 
+// The data of the first child of the current element with this name, "" without one.
+std::string KindDaten(CMarkupSTL& doc, const char* name);
+
 // Whether the path finds an element; the cursor is kept.
 bool Vorhanden(CMarkupSTL& doc, const char* pfad);
 
