@@ -6,15 +6,20 @@
 
 namespace erg {
 
-std::string Sechsstellig(double wert)
+std::string Festkomma(double wert, int stellen)
 {
     Ttext text;
-    // -0 and values that round to it are written without their sign.
-    text.fmtcpy("%f", wert == 0 ? 0.0 : wert);
+    text.fmtcpy("%.*f", stellen, wert);
     std::string s(static_cast<const char*>(text));
-    if (s == "-0.000000")
-        s = "0.000000";
+    // A negative value that rounds to zero is written without its sign.
+    if (s.front() == '-' && s.find_first_not_of("-0.") == std::string::npos)
+        s.erase(0, 1);
     return s;
+}
+
+std::string Sechsstellig(double wert)
+{
+    return Festkomma(wert, 6);
 }
 
 std::string DatenBei(CMarkupSTL& doc, const char* pfad)

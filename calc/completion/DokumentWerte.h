@@ -10,6 +10,8 @@ namespace erg {
 // The value as the completions write it: six digits after the point, a
 // negative zero as "0.000000".
 std::string Sechsstellig(double wert);
+// The same with this many digits after the point.
+std::string Festkomma(double wert, int stellen);
 
 // The data of the first element at the path (absolute, or from the cursor),
 // "" when there is none; the cursor is kept.
