@@ -87,6 +87,13 @@ Ttext StatikDurchstanz(Ergaenzung& e)
     return e.pass.StatikDurchstanz(e.ablauf, e.lauf);
 }
 
+// An operation that answers no text.
+template <void (*Operation)(ArbeitsXML&, XMLParser&)> Ttext OhneText(Ergaenzung& e)
+{
+    Operation(e.pass, e.ablauf);
+    return Ttext();
+}
+
 Ttext Brandfall(Ergaenzung& e)
 {
     return ErgaenzeBrandfall(e.pass);
@@ -97,12 +104,6 @@ Ttext Lastfall(Ergaenzung& e)
     // Load cases the page already listed explicitly stay as they are.
     if (!erg::Vorhanden(e.pass, "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination/LF"))
         ErgaenzeLastfall(e.pass, e.ablauf);
-    return Ttext();
-}
-
-Ttext Eigengewicht(Ergaenzung& e)
-{
-    ErgaenzeEigengewicht(e.pass, e.ablauf);
     return Ttext();
 }
 
@@ -133,24 +134,6 @@ Ttext Erddruck(Ergaenzung& e)
     return ErgaenzeErddruck(e.pass, e.ablauf, schritte);
 }
 
-Ttext Ausmitte(Ergaenzung& e)
-{
-    ErgaenzeAusmitte(e.pass, e.ablauf);
-    return Ttext();
-}
-
-Ttext Schwingung(Ergaenzung& e)
-{
-    ErgaenzeSchwingung(e.pass, e.ablauf);
-    return Ttext();
-}
-
-Ttext DstAbstaende(Ergaenzung& e)
-{
-    BerDstAbstaende(e.pass, e.ablauf);
-    return Ttext();
-}
-
 // Its Fehler (no stiffness or span) is passed on: loads left out must not pass unnoticed.
 Ttext Woelbmoment(Ergaenzung& e)
 {
@@ -176,12 +159,12 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"kopiereBew", NichtGebaut},
     {"löscheBew", NichtGebaut},
     {"WahlParamLöschen", NichtGebaut},
-    {"Eigengewicht", Eigengewicht},
+    {"Eigengewicht", OhneText<ErgaenzeEigengewicht>},
     {"Auflast", Auflast},
     {"Erddruck", Erddruck},
-    {"Ausmitte", Ausmitte},
-    {"Schwingung", Schwingung},
-    {"BerDstAbstände", DstAbstaende},
+    {"Ausmitte", OhneText<ErgaenzeAusmitte>},
+    {"Schwingung", OhneText<ErgaenzeSchwingung>},
+    {"BerDstAbstände", OhneText<BerDstAbstaende>},
     {"StatikGrundbau", StatikGrundbau},
     {"StatikAnschluss", StatikAnschluss},
     {"StatikDurchstanz", StatikDurchstanz},
