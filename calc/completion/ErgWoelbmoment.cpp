@@ -116,6 +116,9 @@ Ttext ErgaenzeWoelbmoment(ArbeitsXML& arbeit, XMLParser& ablauf)
     if (!text.empty())
         return Ttext(text.c_str());
     arbeit.SavePosition("tmpErgaenzeWoelbmoment");
+    // A document without loads gets a Lasten element rather than losing the computed ones.
+    if (!lasten.empty() && !erg::Vorhanden(arbeit, "/mavrost/Lasten") && arbeit.FindElement("/mavrost"))
+        erg::HaengeKindAn(arbeit, "<Lasten/>");
     if (arbeit.FindElement("/mavrost/Lasten"))
         for (const std::string& last : lasten)
             erg::HaengeKindAn(arbeit, last);

@@ -83,6 +83,18 @@ TEST(Woelbmoment, SchnittkraftLastenJeTorsionslast)
                       wert(250 / c) + "</Wert></Last>"}));
 }
 
+TEST(Woelbmoment, OhneLastenElementWirdEinesAngelegt)
+{
+    std::string bauteil = Bauteil("171100", "21000");
+    bauteil.erase(bauteil.find("<Lasten>"));
+    ArbeitsXML arbeit = Arbeit(bauteil);
+    XMLParser ablauf =
+        AblaufBei("<Ergänzung StabLänge='600' WölbTyp='Typ 1' x='300'><Last><Name>T</Name><mt>4</mt></Last>"
+                  "</Ergänzung>");
+    EXPECT_EQ(ErgaenzeWoelbmoment(arbeit, ablauf), "");
+    EXPECT_EQ(AlleBei(arbeit, "/mavrost/Lasten/Last", "Last").size(), 3u);
+}
+
 TEST(Woelbmoment, OhneSteifigkeitEinFehlerUndKeineLasten)
 {
     for (const auto& [iw, e] : {std::pair {"0", "21000"}, std::pair {"171100", "0"}}) {
