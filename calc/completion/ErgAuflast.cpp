@@ -125,7 +125,7 @@ void SetzeLast(ArbeitsXML& arbeit, const std::string& name, const Volumen& v, do
             const std::pair<const char*, const std::string*> achsen[] = {{"x", &v.x}, {"y", &v.y}, {"z", &v.z}};
             for (const auto& [dir, wert] : achsen) {
                 if (!arbeit.FindChildElementWhere("Abstand", "Dir", dir))
-                    break;
+                    continue;
                 arbeit.SetElementDataAt(arbeit.GetChildIndex(), wert->c_str());
             }
         }

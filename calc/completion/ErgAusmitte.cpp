@@ -24,7 +24,7 @@ Ausmitten LiesAusmitten(XMLParser& last)
     const char* dirs[] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i) {
         if (!last.FindChildElementWhere("Abstand", "Dir", dirs[i]))
-            break;
+            continue;
         *ziel[i] = TextToDouble(last.GetChildElementData());
     }
     return e;

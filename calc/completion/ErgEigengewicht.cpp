@@ -137,7 +137,7 @@ void AbstaendeAufNull(XMLParser& doc)
     doc.ResetChildPosition();
     for (const char* dir : {"x", "y", "z"}) {
         if (!doc.FindChildElementWhere("Abstand", "Dir", dir))
-            break;
+            continue;
         doc.SetElementDataAt(doc.GetChildIndex(), "0");
         doc.RemoveAttribute(doc.GetChildIndex(), "Wahl");
     }

@@ -1,7 +1,6 @@
 #include "calc/completion/ErgaenzungsTabelle.h"
 
 #include "calc/common/NichtVerfuegbar.h"
-#include "calc/completion/DokumentWerte.h"
 #include "calc/completion/ErgAuflast.h"
 #include "calc/completion/ErgAusmitte.h"
 #include "calc/completion/ErgBrandZustaende.h"
@@ -69,7 +68,9 @@ Ttext Lastfall(Ergaenzung& e)
     e.pass.RewindToStart();
     const bool vorhanden = e.pass.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination/LF");
     e.pass.RestorePosition("tmpLastfall");
-    return vorhanden ? Ttext() : NichtGebaut(e);
+    if (!vorhanden)
+        ErgaenzeLastfall(e.pass, e.ablauf);
+    return Ttext();
 }
 
 Ttext StatikGrundbau(Ergaenzung& e)
@@ -97,14 +98,6 @@ template <void (*Operation)(ArbeitsXML&, XMLParser&)> Ttext OhneText(Ergaenzung&
 Ttext Brandfall(Ergaenzung& e)
 {
     return ErgaenzeBrandfall(e.pass);
-}
-
-Ttext Lastfall(Ergaenzung& e)
-{
-    // Load cases the page already listed explicitly stay as they are.
-    if (!erg::Vorhanden(e.pass, "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination/LF"))
-        ErgaenzeLastfall(e.pass, e.ablauf);
-    return Ttext();
 }
 
 Ttext Auflast(Ergaenzung& e)

@@ -41,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
              "<Abstand Dir='y'>3</Abstand></Last>",
              "<Last Name='P' Art='M' FolgeWert='Ja'><Wert Dir='2'>-30.000000</Wert><Abstand Dir='x'>2</Abstand>"
              "<Abstand Dir='y'>3</Abstand></Last>"}},
+        // A missing x offset does not hide the y offset after it.
+        AusmitteFall {"NurAusmitteY",
+                      "<Last Name='P' Art='F'><Wert Dir='1'>10</Wert><Abstand Dir='y'>3</Abstand></Last>",
+                      {"<Last Name='P' Art='F'><Wert Dir='1'>10</Wert><Abstand Dir='y'>3</Abstand></Last>",
+                       "<Last Name='P' Art='M' FolgeWert='Ja'><Wert Dir='2'>30.000000</Wert><Abstand "
+                       "Dir='y'>3</Abstand></Last>"}},
         AusmitteFall {
             "Achse2MitEz",
             "<Last Name='H' Art='F'><Wert Dir='2'>10</Wert><Abstand Dir='x'>0</Abstand><Abstand Dir='y'>0</Abstand>"
