@@ -1,8 +1,19 @@
 #include "calc/completion/ErgaenzungsTabelle.h"
 
 #include "calc/common/NichtVerfuegbar.h"
+#include "calc/completion/ErgAuflast.h"
+#include "calc/completion/ErgAusmitte.h"
+#include "calc/completion/ErgBrandZustaende.h"
+#include "calc/completion/ErgBrandfall.h"
+#include "calc/completion/ErgDstAbstaende.h"
+#include "calc/completion/ErgEigengewicht.h"
+#include "calc/completion/ErgErddruck.h"
+#include "calc/completion/ErgSchwingung.h"
+#include "calc/completion/ErgWoelbmoment.h"
 #include "calc/completion/Positionen.h"
 #include "calc/completion/Querschnittswerte.h"
+#include "calc/completion/ergLastfall.h"
+#include "calc/ec7/BerNachEC7.h"
 #include "xml/ArbeitsXML.h"
 
 #include <cstring>
@@ -57,7 +68,9 @@ Ttext Lastfall(Ergaenzung& e)
     e.pass.RewindToStart();
     const bool vorhanden = e.pass.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination/LF");
     e.pass.RestorePosition("tmpLastfall");
-    return vorhanden ? Ttext() : NichtGebaut(e);
+    if (!vorhanden)
+        ErgaenzeLastfall(e.pass, e.ablauf);
+    return Ttext();
 }
 
 Ttext StatikGrundbau(Ergaenzung& e)
@@ -75,10 +88,62 @@ Ttext StatikDurchstanz(Ergaenzung& e)
     return e.pass.StatikDurchstanz(e.ablauf, e.lauf);
 }
 
+// An operation that answers no text.
+template <void (*Operation)(ArbeitsXML&, XMLParser&)> Ttext OhneText(Ergaenzung& e)
+{
+    Operation(e.pass, e.ablauf);
+    return Ttext();
+}
+
+Ttext Brandfall(Ergaenzung& e)
+{
+    return ErgaenzeBrandfall(e.pass);
+}
+
+Ttext Auflast(Ergaenzung& e)
+{
+    // The body model needs the section outlines of the section completion.
+    ErgaenzeAuflast(e.pass, e.ablauf, [](ArbeitsXML& scratch) {
+        ErgaenzeQuerschnittswerte(scratch);
+        return Ttext();
+    });
+    return Ttext();
+}
+
+Ttext Erddruck(Ergaenzung& e)
+{
+    const std::shared_ptr<void> stufe = e.lauf.Fortschritt ? e.lauf.Fortschritt("Erddruck") : nullptr;
+    BerNachEC7 ec7;
+    ErddruckSchritte schritte;
+    EC7Dienste(schritte, ec7);
+    schritte.StatikGrundbau = [&e](XMLParser& ablauf, ArbeitsXML& doc) { doc.StatikGrundbau(ablauf, e.lauf); };
+    // The foundation checks belong to the run above the completion.
+    schritte.AddStructNachweise = [](ArbeitsXML&) {
+        throw NichtVerfuegbar("Die Grundbaunachweise der Erddruckergänzung");
+    };
+    schritte.NachweiseGrundbau = [](Ttext&, XMLParser&, ArbeitsXML&) {
+        throw NichtVerfuegbar("Die Grundbaunachweise der Erddruckergänzung");
+    };
+    return ErgaenzeErddruck(e.pass, e.ablauf, schritte);
+}
+
+// Its Fehler (no stiffness or span) is passed on: loads left out must not pass unnoticed.
+Ttext Woelbmoment(Ergaenzung& e)
+{
+    return ErgaenzeWoelbmoment(e.pass, e.ablauf);
+}
+
+Ttext AusmitteBrandfall(Ergaenzung& e)
+{
+    ErgaenzeBrandZustaende(e.pass, e.ablauf);
+    ErgaenzeAusmitte(e.pass, e.ablauf);
+    return Ttext();
+}
+
 constexpr ErgaenzungsZeile kTabelle[] = {
     {"Positionen", Positionen},
     {"Querschnitt", Querschnitt},
-    {"Brandfall", NichtGebaut},
+    {"Brandfall", Brandfall},
     {"KriechfaktorB4100", Nichts},
     {"ReduktionsfaktorB4100", Nichts},
     {"Lastfall", Lastfall},
@@ -87,17 +152,17 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"kopiereBew", NichtGebaut},
     {"löscheBew", NichtGebaut},
     {"WahlParamLöschen", NichtGebaut},
-    {"Eigengewicht", NichtGebaut},
-    {"Auflast", NichtGebaut},
-    {"Erddruck", NichtGebaut},
-    {"Ausmitte", NichtGebaut},
-    {"Schwingung", NichtGebaut},
-    {"BerDstAbstände", NichtGebaut},
+    {"Eigengewicht", OhneText<ErgaenzeEigengewicht>},
+    {"Auflast", Auflast},
+    {"Erddruck", Erddruck},
+    {"Ausmitte", OhneText<ErgaenzeAusmitte>},
+    {"Schwingung", OhneText<ErgaenzeSchwingung>},
+    {"BerDstAbstände", OhneText<BerDstAbstaende>},
     {"StatikGrundbau", StatikGrundbau},
     {"StatikAnschluss", StatikAnschluss},
     {"StatikDurchstanz", StatikDurchstanz},
-    {"Wölbmoment", NichtGebaut},
-    {"addAusmitteBrandfall", NichtGebaut},
+    {"Wölbmoment", Woelbmoment},
+    {"addAusmitteBrandfall", AusmitteBrandfall},
 };
 
 }  // namespace

@@ -3,9 +3,11 @@
 // of both.
 #pragma once
 
+#include "calc/checkbase/BerNachweis.h"
 #include "calc/ec7/GrundbauDaten.h"
 #include "calc/ec7/GrundbauModell.h"
-#include "calc/checkbase/BerNachweis.h"
+
+class XMLParser;
 
 class BerNachEC7 : public BerNachweis {
 public:
@@ -15,6 +17,14 @@ public:
 
     BerNachweis* Clone() const override;
     Ttext Name() const override;
+
+    // The earth-pressure services of the completion step "Erddruck".
+    // quelle holds the Ergänzung input; ziel receives one Lasten per combination type.
+    void Ber_LastenErddruck(XMLParser& quelle, XMLParser& ziel);
+    // Base-pressure loads of the retaining wall per combination; the answer is the first Fehler.
+    Ttext Ber_STM_Bodenpressung(XMLParser& eingabe, XMLParser& statik, XMLParser& arbeit);
+    // Slope-failure loads (ErgGelbr) of each combination into W.
+    int tmpGelaendebr(XMLParser& D, XMLParser& W);
 
     GrundbauDaten Daten;
     GrundbauModell Modell;

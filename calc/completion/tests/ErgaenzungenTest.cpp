@@ -103,13 +103,13 @@ TEST(RunErgaenzungen, AFehlerOfOneOperationDoesNotStopTheNext)
 
 TEST(RunErgaenzungen, AFailingOperationKeepsTheTextsSoFarAndEndsTheRun)
 {
-    // "Brandfall" is not built yet: it fails as a missing service.
-    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "Brandfall", "StatikAnschluss"}));
+    // "Bewehrung" is not built yet: it fails as a missing service.
+    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "Bewehrung", "StatikAnschluss"}));
     StatikProtokoll statik;
     statik.Antwort = "<Fehler Text='Grundbau'/>";
     const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf()));
     EXPECT_EQ(text,
-              "<Fehler Text='Grundbau'/><Fehler Text=\"Die Ergänzung &apos;Brandfall&apos; ist nicht verfügbar.\"/>");
+              "<Fehler Text='Grundbau'/><Fehler Text=\"Die Ergänzung &apos;Bewehrung&apos; ist nicht verfügbar.\"/>");
     EXPECT_EQ(statik.Typen, std::vector<std::string> {"Grundbau"});
 }
 
@@ -121,10 +121,12 @@ TEST(RunErgaenzungen, LastfallLeavesGivenCombinations)
     StatikProtokoll statik;
     EXPECT_EQ(std::string(RunErgaenzungen(mit.ablauf, mit.pass, statik.Lauf())), "");
     EXPECT_EQ(statik.Typen, std::vector<std::string> {"Anschluss"});
-    // Without them the operation is asked for.
-    ErgaenzungsDokument ohne(kBauteil + Elemente({"Lastfall"}));
-    const std::string text = static_cast<const char*>(RunErgaenzungen(ohne.ablauf, ohne.pass, statik.Lauf()));
-    EXPECT_NE(text.find("Lastfall"), std::string::npos) << text;
+    // Without them the operation runs and writes them.
+    ErgaenzungsDokument ohne(kBauteil +
+                             "<Lastfälle><Kombinationen><Zustand><Kombination/></Zustand></Kombinationen></Lastfälle>" +
+                             Elemente({"Lastfall"}));
+    EXPECT_EQ(std::string(RunErgaenzungen(ohne.ablauf, ohne.pass, statik.Lauf())), "");
+    EXPECT_EQ(ohne.Anzahl("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination/LF"), 1);
 }
 
 TEST(RunErgaenzungen, AStageTextWithoutFehlerAddsNothing)

@@ -1,0 +1,156 @@
+// Earth-pressure completion: load groups per combination type, characteristic statics and external stability.
+#include "calc/completion/ErgErddruck.h"
+#include "calc/common/NichtVerfuegbar.h"
+#include "calc/completion/tests/ErgDokument.h"
+#include "calc/ec7/BerNachEC7.h"
+
+namespace {
+
+const std::string kArbeit =
+    "<Lasten><Last Name='G'/></Lasten><Lastfälle><Kombinationen><Zustand Name='Z1'>"
+    "<Kombination Name='K1' Typ='Gruppe char.' ZugehörigeWerte='u'><LF><Last Name='E1'/></LF></Kombination>"
+    "<Kombination Name='K2' Typ='Gruppe B' ZugehörigeWerte='U'><LF><Last Name='E1'/></LF></Kombination>"
+    "<Kombination Name='K3' Typ='Gruppe B' ZugehörigeWerte='uu'><LF><Last Name='X'/></LF></Kombination>"
+    "</Zustand></Kombinationen></Lastfälle><Grundbau><Zustand Name='Z1'/></Grundbau><Erddruck/>";
+
+// Stands in for the EC7 services and the statics: writes what they would write and records the documents.
+struct Dienste {
+    std::vector<std::string> statik;
+    std::vector<std::string> gelaende;
+    int nachweise = 0;
+    ErddruckSchritte schritte;
+
+    Dienste()
+    {
+        schritte.LastenErddruck = [](XMLParser&, XMLParser& ziel) {
+            ziel.ResetPosition();
+            ziel.FindElement("/mavrost");
+            erg::HaengeKindAn(ziel,
+                              "<Lasten KombiTyp='Gruppe char.'><Lasten Typ='Wand'><Last Name='W1'/></Lasten>"
+                              "<Lasten Typ='Grundbau' Standsicherheit='Äußere'><Last Name='E1'/></Lasten>"
+                              "<Lasten Typ='Grundbau' Standsicherheit='Innere'><Last Name='I1'/></Lasten></Lasten>"
+                              "<Lasten KombiTyp='Gruppe B'><Lasten Typ='Fundament'><Last Name='F9'/></Lasten>"
+                              "<Lasten Typ='Grundbau' Standsicherheit='Äußere'><Last Name='E1'/></Lasten></Lasten>");
+            ziel.FindElement("/mavrost/Erddruck");
+            erg::HaengeKindAn(ziel, "<Ea>5</Ea>");
+        };
+        schritte.StatikGrundbau = [this](XMLParser&, ArbeitsXML& doc) {
+            statik.push_back(doc.GetDocument());
+            doc.ResetPosition();
+            const bool charakteristisch = erg::Vorhanden(doc, "/mavrost/Lasten[@Typ='Wand']");
+            doc.ResetPosition();
+            if (charakteristisch && doc.FindElement("/mavrost/Grundbau/Zustand[@Name='Z1']"))
+                erg::HaengeKindAn(
+                    doc,
+                    "<Nachweis><Nachweis Name='N1'><Erg><StatikSohldruck>1</StatikSohldruck></Erg></Nachweis>"
+                    "<Nachweis Name='N2'><Erg/></Nachweis></Nachweis>");
+            else if (doc.FindElement("/mavrost/Grundbau"))
+                erg::HaengeKindAn(doc, "<Zustand Name='Z2'/>");
+        };
+        schritte.STM_Bodenpressung = [](XMLParser&, XMLParser&, XMLParser&) { return Ttext("<Fehler Text='Boden'/>"); };
+        schritte.AddStructNachweise = [](ArbeitsXML&) {};
+        schritte.NachweiseGrundbau = [this](Ttext&, XMLParser&, ArbeitsXML&) { ++nachweise; };
+        schritte.Gelaendebruch = [this](XMLParser&, XMLParser& arbeit) { gelaende.push_back(arbeit.GetDocument()); };
+    }
+};
+
+std::vector<std::string> Namen(XMLParser& doc, const char* pfad)
+{
+    std::vector<std::string> namen;
+    doc.ResetPosition();
+    if (doc.FindElement(pfad))
+        do
+            namen.push_back(doc.GetAttribute("Name"));
+        while (doc.FindElement("Last"));
+    return namen;
+}
+
+TEST(Erddruck, CharakteristischeStatikUndAeussereStandsicherheit)
+{
+    ArbeitsXML arbeit = Arbeit(kArbeit);
+    XMLParser ablauf = AblaufBei("<Ergänzung Typ='Erddruck'/>");
+    Dienste d;
+    EXPECT_EQ(ErgaenzeErddruck(arbeit, ablauf, d.schritte), "<Fehler Text='Boden'/>");
+    EXPECT_EQ(ablauf.GetTagName(), "Ergänzung");
+    ASSERT_EQ(d.statik.size(), 2u);
+    EXPECT_EQ(d.nachweise, 1);
+    // Only the characteristic wall and foundation loads join the working document.
+    EXPECT_EQ(Namen(arbeit, "/mavrost/Lasten/Last"), (std::vector<std::string> {"G", "W1"}));
+
+    XMLParser pruef;
+    ASSERT_TRUE(pruef.SetDocumentString(d.statik[0]));
+    EXPECT_FALSE(erg::Vorhanden(pruef, "/mavrost/Lasten[@KombiTyp='Gruppe char.']"));
+    EXPECT_FALSE(erg::Vorhanden(pruef, "/mavrost/Lasten[@KombiTyp='Gruppe B']"));
+    EXPECT_TRUE(erg::Vorhanden(pruef, "/mavrost/Lasten[@Typ='Grundbau']"));
+    std::vector<std::string> werte;
+    pruef.ResetPosition();
+    pruef.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination");
+    do
+        werte.push_back(pruef.GetAttribute("ZugehörigeWerte"));
+    while (pruef.FindElement("Kombination"));
+    EXPECT_EQ(werte, (std::vector<std::string> {"Ein", "U", "uu"}));
+
+    // E1 three times: as it stands, and once per combination type, referred to by that type's combinations.
+    XMLParser stand;
+    ASSERT_TRUE(stand.SetDocumentString(d.statik[1]));
+    EXPECT_EQ(Namen(stand, "/mavrost/Lasten/Last"),
+              (std::vector<std::string> {"E1", "E1-Gruppe char.", "E1-Gruppe B"}));
+    EXPECT_TRUE(erg::Vorhanden(
+        stand, "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K1']/LF/Last[@Name='E1-Gruppe char.']"));
+    EXPECT_TRUE(erg::Vorhanden(
+        stand, "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K2']/LF/Last[@Name='E1-Gruppe B']"));
+    EXPECT_TRUE(
+        erg::Vorhanden(stand, "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K3']/LF/Last[@Name='X']"));
+
+    arbeit.ResetPosition();
+    arbeit.FindElement("/mavrost/Grundbau");
+    EXPECT_EQ(Normiert(arbeit.GetElemXml()),
+              "<Grundbau><Zustand Name='Z1'><Nachweis><Nachweis "
+              "Name='N1'><Erg><StatikSohldruck>1</StatikSohldruck></Erg></Nachweis>"
+              "</Nachweis></Zustand><Zustand Name='Z1'/><Zustand Name='Z2'/></Grundbau>");
+    EXPECT_EQ(erg::DatenBei(arbeit, "/mavrost/Erddruck/Ea"), "5");
+    ASSERT_EQ(d.gelaende.size(), 1u);
+    EXPECT_NE(d.gelaende[0].find("<Ea>5</Ea>"), std::string::npos);
+}
+
+TEST(Erddruck, MitEC7WahldatenOhneCharakteristischeStatik)
+{
+    ArbeitsXML arbeit = Arbeit(kArbeit);
+    XMLParser ablauf = AblaufBei("<Ergänzung Typ='Erddruck'/><Wahldaten NachweisNorm='EC7'/>");
+    Dienste d;
+    EXPECT_EQ(ErgaenzeErddruck(arbeit, ablauf, d.schritte), "");
+    EXPECT_EQ(d.statik.size(), 1u);
+    EXPECT_EQ(d.nachweise, 0);
+    EXPECT_EQ(Namen(arbeit, "/mavrost/Lasten/Last"), std::vector<std::string> {"G"});
+    arbeit.ResetPosition();
+    arbeit.FindElement("/mavrost/Grundbau");
+    EXPECT_EQ(Normiert(arbeit.GetElemXml()),
+              "<Grundbau><Zustand Name='Z1'/><Zustand Name='Z1'/><Zustand Name='Z2'/></Grundbau>");
+    EXPECT_EQ(erg::DatenBei(arbeit, "/mavrost/Erddruck/Ea"), "5");
+    EXPECT_EQ(d.gelaende.size(), 1u);
+}
+
+TEST(Erddruck, OhneGrundbauKeineStatikergebnisse)
+{
+    std::string ohne = kArbeit;
+    ohne.replace(ohne.find("<Grundbau>"), std::string("<Grundbau><Zustand Name='Z1'/></Grundbau>").size(), "");
+    ArbeitsXML arbeit = Arbeit(ohne);
+    XMLParser ablauf = AblaufBei("<Ergänzung Typ='Erddruck'/>");
+    Dienste d;
+    ErgaenzeErddruck(arbeit, ablauf, d.schritte);
+    EXPECT_FALSE(erg::Vorhanden(arbeit, "/mavrost/Grundbau"));
+}
+
+TEST(Erddruck, OhneErddruckmodulEineKlareMeldung)
+{
+    ArbeitsXML arbeit = Arbeit(kArbeit);
+    const std::string vorher = arbeit.GetDocument();
+    XMLParser ablauf = AblaufBei("<Ergänzung Typ='Erddruck'/>");
+    BerNachEC7 ec7;
+    Dienste d;
+    EC7Dienste(d.schritte, ec7);
+    EXPECT_THROW(ErgaenzeErddruck(arbeit, ablauf, d.schritte), NichtVerfuegbar);
+    EXPECT_EQ(arbeit.GetDocument(), vorher);
+}
+
+}  // namespace
