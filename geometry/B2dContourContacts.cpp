@@ -14,28 +14,29 @@
 
 namespace {
 
-// Meetings this close to a segment end count as at the vertex (in parameter, and no
-// farther than the point tolerance along a long segment); points this close are one
-// point; rays this close in angle run on each other.
-constexpr double paramTol = B2dTol::contact;
+// Meetings closer than the point tolerance to a segment end count as at the vertex (by
+// distance: the parameter of a meeting on a short piece carries the rounding of its
+// coordinates divided by the piece's length); points this close are one point; rays
+// this close in angle run on each other.
 constexpr double pointTol = B2dTol::contact;
 constexpr double angleTol = B2dTol::contact;
 
-// The parameter tolerance of segment s at its ends.
+// The parameter tolerance of segment s at its ends; a piece shorter than the point
+// tolerance lies wholly at its start.
 double EndTol(const B2dSegment& s)
 {
     const double l = s.Length();
-    return l > 0.0 ? std::min(paramTol, pointTol / l) : paramTol;
+    return l > pointTol ? pointTol / l : 1.0;
 }
 
 bool AtStart(const B2dSegment& s, double t)
 {
-    return t < paramTol && t < EndTol(s);
+    return t < EndTol(s);
 }
 
 bool AtEnd(const B2dSegment& s, double t)
 {
-    return t > 1.0 - paramTol && t > 1.0 - EndTol(s);
+    return t > 1.0 - EndTol(s) && !AtStart(s, t);
 }
 
 // t on s, its ends' tolerance included.
@@ -43,7 +44,7 @@ bool OnSegment(const B2dSegment& s, double t)
 {
     if (t >= 0.0 && t <= 1.0)
         return true;
-    return t >= -paramTol && t <= 1.0 + paramTol && t >= -EndTol(s) && t <= 1.0 + EndTol(s);
+    return t >= -EndTol(s) && t <= 1.0 + EndTol(s);
 }
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
@@ -121,6 +122,13 @@ double AngleFrom(B2dPoint a, B2dPoint w)
     return x;
 }
 
+// Rays of two straight segments take their directions from stored end points, to a few
+// units of rounding; a ray along an arc carries the rounding of the contact point.
+double RayAngleTol(const Ray& a, const Ray& b)
+{
+    return a.k == 0.0 && b.k == 0.0 ? B2dTol::lineAngle : angleTol;
+}
+
 // Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
 int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
 {
@@ -138,9 +146,10 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
     }
     const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
     // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
-    if (aw < angleTol || aw > twoPi - angleTol)
+    const double outTol = RayAngleTol(w, out), inTol = RayAngleTol(w, in);
+    if (aw < outTol || aw > twoPi - outTol)
         return std::fabs(w.k - out.k) < B2dTol::zero ? 0 : (w.k > out.k ? 1 : -1);
-    if (std::fabs(aw - ai) < angleTol)
+    if (std::fabs(aw - ai) < inTol)
         return std::fabs(w.k - in.k) < B2dTol::zero ? 0 : (w.k < in.k ? 1 : -1);
     return aw < ai ? 1 : -1;
 }

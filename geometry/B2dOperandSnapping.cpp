@@ -19,6 +19,40 @@ struct Split {
     B2dPoint p;
 };
 
+bool IsLine(const B2dSegment& s)
+{
+    return s.kind == B2dSegment::LineKind;
+}
+
+// A straight piece going back exactly where the one before came from.
+bool GoesBack(const B2dSegment& before, const B2dSegment& s)
+{
+    return IsLine(before) && IsLine(s) && before.StartPoint() == s.EndPoint() && before.EndPoint() == s.StartPoint();
+}
+
+// Removes the straight pieces of no length and the spikes (out along a piece and back
+// along it) that snapping leaves where a vertex lay near two edges of the other operand.
+void DropSpikes(B2dContour& k)
+{
+    std::vector<std::unique_ptr<B2dSegment>> kept;
+    kept.reserve(k.segments.size());
+    for (auto& s : k.segments) {
+        if (IsLine(*s) && s->StartPoint() == s->EndPoint())
+            continue;
+        if (!kept.empty() && GoesBack(*kept.back(), *s))
+            kept.pop_back();
+        else
+            kept.push_back(std::move(s));
+    }
+    std::size_t first = 0;
+    while (kept.size() - first >= 2 && GoesBack(*kept.back(), *kept[first])) {
+        kept.pop_back();
+        ++first;
+    }
+    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
+    k.segments = std::move(kept);
+}
+
 // The edits planned for one operand: moved vertices (the start of segment i is vertex i)
 // and the points at which segments are split. Vertices and segments are numbered through
 // all contours.
@@ -82,7 +116,8 @@ public:
         changed_ = true;
     }
 
-    void Apply(B2dRegion& out)
+    // False when a contour snaps away to nothing.
+    bool Apply(B2dRegion& out)
     {
         std::sort(splits_.begin(), splits_.end(), [](const Split& a, const Split& b) {
             return a.segment != b.segment ? a.segment < b.segment : a.t < b.t;
@@ -102,8 +137,12 @@ public:
                 AddPieces(i, cut, last, k);
                 cut = last;
             }
+            DropSpikes(k);
+            if (k.segments.empty())
+                return false;
             out.contours.push_back(std::move(k));
         }
+        return true;
     }
 
 private:
@@ -298,15 +337,13 @@ bool B2dInsideNear(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p, doub
     return B2dSquaredDistance(foot, p) < tol2 && t > 0.0 && t < 1.0;
 }
 
-bool B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB)
+B2dSnapResult B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB)
 {
     Plan pa(a), pb(b);
     SnapVertices(pb, pa);
     SplitEdges(pa, pb);
     SplitEdges(pb, pa);
     if (!pa.Changed() && !pb.Changed())
-        return false;
-    pa.Apply(snappedA);
-    pb.Apply(snappedB);
-    return true;
+        return B2dSnapResult::Unchanged;
+    return pa.Apply(snappedA) && pb.Apply(snappedB) ? B2dSnapResult::Snapped : B2dSnapResult::Collapsed;
 }
