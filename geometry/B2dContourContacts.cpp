@@ -83,6 +83,38 @@ Ray Backward(const B2dSegment& s, double t)
     return {-s.TangentAt(t), -Curvature(s, t)};
 }
 
+int Wrap(int i, int n)
+{
+    return (i % n + n) % n;
+}
+
+// A piece shorter than the point tolerance has no direction of its own: a ray at a vertex
+// runs along the nearest longer piece.
+bool HasDirection(const B2dSegment& s)
+{
+    return s.Length() > pointTol;
+}
+
+// The ray leaving the start of piece i of a closed chain.
+template <class Chain> Ray LeavingStart(const Chain& c, int i)
+{
+    const int n = c.Count();
+    for (int k = 0; k < n; ++k)
+        if (HasDirection(c[Wrap(i + k, n)]))
+            return Forward(c[Wrap(i + k, n)], 0.0);
+    return Forward(c[Wrap(i, n)], 0.0);
+}
+
+// The ray back from the start of piece i of a closed chain, along the pieces before it.
+template <class Chain> Ray ArrivingAtStart(const Chain& c, int i)
+{
+    const int n = c.Count();
+    for (int k = 1; k <= n; ++k)
+        if (HasDirection(c[Wrap(i - k, n)]))
+            return Backward(c[Wrap(i - k, n)], 1.0);
+    return Backward(c[Wrap(i - 1, n)], 1.0);
+}
+
 // The other side of the meeting: a closed contour, or the carrier of one segment.
 struct OtherChain {
     const B2dContour* contour = nullptr;
@@ -93,25 +125,20 @@ struct OtherChain {
 
     Ray Arriving(const Contact& c) const
     {
-        if (contour && AtStart((*this)[c.j], c.u)) {
-            const int n = Count();
-            return Backward((*this)[(c.j + n - 1) % n], 1.0);
-        }
+        if (contour && AtStart((*this)[c.j], c.u))
+            return ArrivingAtStart(*contour, c.j);
         return Backward((*this)[c.j], c.u);
     }
 
     Ray Leaving(const Contact& c) const
     {
         if (contour && AtEnd((*this)[c.j], c.u))
-            return Forward((*this)[(c.j + 1) % Count()], 0.0);
+            return LeavingStart(*contour, c.j + 1);
+        if (contour && !HasDirection((*this)[c.j]))
+            return LeavingStart(*contour, c.j);
         return Forward((*this)[c.j], c.u);
     }
 };
-
-int Wrap(int i, int n)
-{
-    return (i % n + n) % n;
-}
 
 // Angle of w counter-clockwise from a, in [0, 2pi).
 double AngleFrom(B2dPoint a, B2dPoint w)
@@ -132,14 +159,13 @@ double RayAngleTol(const Ray& a, const Ray& b)
 // Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
 int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
 {
-    const int n = c.Count();
     Ray in, out;
     if (AtStart(c[at.i], at.t)) {
-        in = Backward(c[Wrap(at.i - 1, n)], 1.0);
-        out = Forward(c[at.i], 0.0);
+        in = ArrivingAtStart(c, at.i);
+        out = LeavingStart(c, at.i);
     } else if (AtEnd(c[at.i], at.t)) {
         in = Backward(c[at.i], 1.0);
-        out = Forward(c[Wrap(at.i + 1, n)], 0.0);
+        out = LeavingStart(c, at.i + 1);
     } else {
         in = Backward(c[at.i], at.t);
         out = Forward(c[at.i], at.t);

@@ -284,6 +284,22 @@ TEST(GeosComparison, LongEdgesShiftedBeyondTheSnappingTolerance)
     }
 }
 
+// A corner repeated (pieces of no length, as the fuzzer writes them) on an edge the shifted
+// copy runs along: the rays at that corner are those of its longer neighbours, else the
+// intersection took the outer of two nearly coincident edges.
+TEST(GeosComparison, RepeatedCornersTakeTheirNeighboursDirections)
+{
+    Geos geos;
+    Totals totals;
+    int row = 4100;
+    for (int repeats : {1, 2, 8}) {
+        Polygon a {{{-1.825, -80.3}, {211.7, 169.725}, {-10.95, 29.2}, {-1.825, 0}}, {}};
+        a.outer.insert(a.outer.end(), static_cast<std::size_t>(repeats), B2dPoint {0, 0});
+        const Polygon b = Moved(a, {1e-6, 0}, false);
+        Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+    }
+}
+
 // Outlines with arcs (filleted rectangles, circles) against GEOS on their fine polygons:
 // the tracing through arc crossings and tangent points keeps the areas.
 TEST(GeosComparison, OutlinesWithArcs)
