@@ -204,6 +204,15 @@ bool NearlyOn(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p)
     return B2dSquaredDistance(foot, p) > 0.0;
 }
 
+// True when two straight segments cross at so small an angle that the crossing must be
+// made a vertex of both first.
+bool FlatCrossing(const B2dSegment& s, const B2dSegment& o, B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1)
+{
+    B2dPoint p;
+    double t, u;
+    return s.kind == B2dSegment::LineKind && o.kind == B2dSegment::LineKind && B2dFlatCrossing(a0, a1, b0, b1, p, t, u);
+}
+
 // Start points of a contour's segments.
 std::vector<B2dPoint> Starts(const B2dContour& c)
 {
@@ -248,7 +257,9 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
             if (nearly && !*nearly) {
                 const std::size_t ii = static_cast<std::size_t>(i), jj = static_cast<std::size_t>(j);
                 *nearly = NearlyOn(c[i], mine[ii], mine[(ii + 1) % mine.size()], theirs[jj]) ||
-                    NearlyOn(other[j], theirs[jj], theirs[(jj + 1) % theirs.size()], mine[ii]);
+                    NearlyOn(other[j], theirs[jj], theirs[(jj + 1) % theirs.size()], mine[ii]) ||
+                    FlatCrossing(c[i], other[j], mine[ii], mine[(ii + 1) % mine.size()], theirs[jj],
+                                 theirs[(jj + 1) % theirs.size()]);
             }
             raw.clear();
             c[i].IntersectWith(other[j], raw);

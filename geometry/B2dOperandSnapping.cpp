@@ -280,7 +280,45 @@ void SplitEdges(Plan& edges, Plan& verts)
         verts.Reindex();
 }
 
+// Straight edges of the two operands crossing at a small angle are split at their
+// crossing, the same point in both.
+void SplitFlatCrossings(Plan& pa, Plan& pb)
+{
+    for (int k = 0; k < pa.Segments(); ++k) {
+        if (!IsLine(pa.Segment(k)))
+            continue;
+        const B2dPoint a0 = pa.Vertex(k), a1 = pa.End(k);
+        for (int m = 0; m < pb.Segments(); ++m) {
+            B2dPoint p;
+            double t, u;
+            if (IsLine(pb.Segment(m)) && B2dFlatCrossing(a0, a1, pb.Vertex(m), pb.End(m), p, t, u)) {
+                pa.AddSplit(k, t, p);
+                pb.AddSplit(m, u, p);
+            }
+        }
+    }
+}
+
 }  // namespace
+
+bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u)
+{
+    const B2dPoint d = a1 - a0, e = b1 - b0, w = b0 - a0;
+    if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
+        std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
+        return false;
+    const double den = B2dCross(d, e);
+    if (den == 0.0 || std::fabs(den) >= B2dTol::flatCrossing * B2dLength(d) * B2dLength(e))
+        return false;
+    t = B2dCross(w, e) / den;
+    u = B2dCross(w, d) / den;
+    if (!(t > 0.0 && t < 1.0 && u > 0.0 && u < 1.0))
+        return false;
+    p = a0 + d * t;
+    constexpr double snap2 = snap * snap;
+    return B2dSquaredDistance(p, a0) > snap2 && B2dSquaredDistance(p, a1) > snap2 &&
+        B2dSquaredDistance(p, b0) > snap2 && B2dSquaredDistance(p, b1) > snap2;
+}
 
 B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t)
 {
@@ -343,6 +381,7 @@ B2dSnapResult B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion&
     SnapVertices(pb, pa);
     SplitEdges(pa, pb);
     SplitEdges(pb, pa);
+    SplitFlatCrossings(pa, pb);
     if (!pa.Changed() && !pb.Changed())
         return B2dSnapResult::Unchanged;
     return pa.Apply(snappedA) && pb.Apply(snappedB) ? B2dSnapResult::Snapped : B2dSnapResult::Collapsed;

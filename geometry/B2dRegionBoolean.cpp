@@ -13,8 +13,9 @@
 namespace {
 
 // Rounds of snapping before nearly coincident operands are refused: each round settles
-// the vertices that the one before brought near an edge; two or three suffice in practice.
-constexpr int snapRounds = 8;
+// the vertices and crossings that the one before brought near an edge; most pairs settle
+// in two or three.
+constexpr int snapRounds = 16;
 
 double DistanceTo(const B2dSegment& s, B2dPoint p)
 {

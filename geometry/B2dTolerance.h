@@ -25,6 +25,10 @@ inline constexpr double contact = 1e-9;
 // do not share a stretch part by at least the snapping tolerance over their length, so
 // their angle is far above this for any section.
 inline constexpr double lineAngle = 1e-13;
+// Straight edges crossing at an angle (its sine) below this have a crossing point that
+// rounding moves along them by more than the point tolerance: such crossings are made a
+// vertex of both operands before the classification.
+inline constexpr double flatCrossing = 1e-4;
 // A point of a contour off another boundary: at least this fraction of the contour's size
 // away is clearly off; nearer than the contact tolerance it lies on the boundary.
 inline constexpr double clearRatio = 1e-6;

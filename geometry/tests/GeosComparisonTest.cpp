@@ -91,8 +91,10 @@ struct Totals {
     double worst = 0;
 };
 
-// slack: the area the snapping of nearly coincident boundaries may move (0 elsewhere).
-void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& totals, int row, double slack = 0)
+// slack: the area the snapping of nearly coincident boundaries may move (0 elsewhere);
+// mayRefuse: an answer false is allowed (a wrong answer true never is).
+void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& totals, int row, double slack = 0,
+             bool mayRefuse = false)
 {
     static const char* const names[] = {"intersection", "union", "difference"};
     B2dRegion a = ToRegion(pa), b = ToRegion(pb);
@@ -107,6 +109,8 @@ void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& tot
         ++totals.cases;
         if (!ok)
             ++totals.failures;
+        if (!ok && mayRefuse)
+            continue;
         totals.worst = std::max(totals.worst, dev);
         EXPECT_TRUE(ok) << names[op] << " of case " << row;
         EXPECT_LT(std::fabs(mine - ref), 1e-9 * std::max(1.0, ref) + slack)
@@ -282,6 +286,44 @@ TEST(GeosComparison, LongEdgesShiftedBeyondTheSnappingTolerance)
         const Polygon b = Moved(c.a, c.shift, true);
         Compare(geos, c.a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(c.a) + Perimeter(b)));
     }
+}
+
+Polygon Turned(const Polygon& p, B2dPoint c, double phi)
+{
+    auto turn = [&](const Ring& ring) {
+        Ring out;
+        for (B2dPoint q : ring) {
+            const B2dPoint d = q - c;
+            out.push_back(
+                c + B2dPoint {d.x * std::cos(phi) - d.y * std::sin(phi), d.x * std::sin(phi) + d.y * std::cos(phi)});
+        }
+        return out;
+    };
+    Polygon t {turn(p.outer), {}};
+    for (const auto& h : p.holes)
+        t.holes.push_back(turn(h));
+    return t;
+}
+
+// Copies turned by 1e-11 to 1e-7: long edges cross their originals at that angle, where
+// rounding moves the crossing along them by far more than the point tolerance. The
+// crossing becomes a vertex of both; what still does not settle may be refused.
+TEST(GeosComparison, TurnedCopiesCrossAtSmallAngles)
+{
+    Geos geos;
+    std::mt19937 rng(21);
+    Totals totals;
+    const Polygon strip {{{0, 0}, {300, 0}, {300, 10}, {0, 10}}, {}};
+    for (int row = 0; row < 150; ++row) {
+        const double angle = std::pow(10.0, -7 - row % 5);
+        const int shape = row / 5 % 3;
+        Polygon a = shape == 0 ? strip : Scaled(RandomStar(rng), 20);
+        const B2dPoint centre = shape == 0 ? B2dPoint {150, 5} : shape == 1 ? a.outer[0] : a.outer[0] * 0.5;
+        const Polygon b = Turned(a, centre, angle);
+        Compare(geos, a, b, totals, row + 4200, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)), true);
+    }
+    std::printf("  %d operations on turned copies, %d refused, largest relative deviation %.2e\n", totals.cases,
+                totals.failures, totals.worst);
 }
 
 // A corner repeated (pieces of no length, as the fuzzer writes them) on an edge the shifted
