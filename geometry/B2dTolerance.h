@@ -17,8 +17,8 @@ inline constexpr double moment = 1e-6;
 inline constexpr double principalStep = 1e-4;
 // A discriminant this close to zero gives one double root of the quadratic solver.
 inline constexpr double discriminant = 1e-9;
-// Meetings of boundaries: a parameter this close to a segment end is at the vertex, points
-// this close are one meeting, ray angles this close run on each other.
+// Meetings of boundaries: a meeting this close to a segment end is at the vertex, points
+// this close are one meeting, rays along arcs this close in angle run on each other.
 inline constexpr double contact = 1e-9;
 // Rays of two straight segments this close in angle run on each other. Their directions
 // come from stored end points to a few units of rounding; after snapping, two edges that
