@@ -14,28 +14,29 @@
 
 namespace {
 
-// Meetings this close to a segment end count as at the vertex (in parameter, and no
-// farther than the point tolerance along a long segment); points this close are one
-// point; rays this close in angle run on each other.
-constexpr double paramTol = B2dTol::contact;
+// Meetings closer than the point tolerance to a segment end count as at the vertex (by
+// distance: the parameter of a meeting on a short piece carries the rounding of its
+// coordinates divided by the piece's length); points this close are one point; rays
+// this close in angle run on each other.
 constexpr double pointTol = B2dTol::contact;
 constexpr double angleTol = B2dTol::contact;
 
-// The parameter tolerance of segment s at its ends.
+// The parameter tolerance of segment s at its ends; a piece shorter than the point
+// tolerance lies wholly at its start.
 double EndTol(const B2dSegment& s)
 {
     const double l = s.Length();
-    return l > 0.0 ? std::min(paramTol, pointTol / l) : paramTol;
+    return l > pointTol ? pointTol / l : 1.0;
 }
 
 bool AtStart(const B2dSegment& s, double t)
 {
-    return t < paramTol && t < EndTol(s);
+    return t < EndTol(s);
 }
 
 bool AtEnd(const B2dSegment& s, double t)
 {
-    return t > 1.0 - paramTol && t > 1.0 - EndTol(s);
+    return t > 1.0 - EndTol(s) && !AtStart(s, t);
 }
 
 // t on s, its ends' tolerance included.
@@ -43,7 +44,7 @@ bool OnSegment(const B2dSegment& s, double t)
 {
     if (t >= 0.0 && t <= 1.0)
         return true;
-    return t >= -paramTol && t <= 1.0 + paramTol && t >= -EndTol(s) && t <= 1.0 + EndTol(s);
+    return t >= -EndTol(s) && t <= 1.0 + EndTol(s);
 }
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
@@ -82,6 +83,38 @@ Ray Backward(const B2dSegment& s, double t)
     return {-s.TangentAt(t), -Curvature(s, t)};
 }
 
+int Wrap(int i, int n)
+{
+    return (i % n + n) % n;
+}
+
+// A piece shorter than the point tolerance has no direction of its own: a ray at a vertex
+// runs along the nearest longer piece.
+bool HasDirection(const B2dSegment& s)
+{
+    return s.Length() > pointTol;
+}
+
+// The ray leaving the start of piece i of a closed chain.
+template <class Chain> Ray LeavingStart(const Chain& c, int i)
+{
+    const int n = c.Count();
+    for (int k = 0; k < n; ++k)
+        if (HasDirection(c[Wrap(i + k, n)]))
+            return Forward(c[Wrap(i + k, n)], 0.0);
+    return Forward(c[Wrap(i, n)], 0.0);
+}
+
+// The ray back from the start of piece i of a closed chain, along the pieces before it.
+template <class Chain> Ray ArrivingAtStart(const Chain& c, int i)
+{
+    const int n = c.Count();
+    for (int k = 1; k <= n; ++k)
+        if (HasDirection(c[Wrap(i - k, n)]))
+            return Backward(c[Wrap(i - k, n)], 1.0);
+    return Backward(c[Wrap(i - 1, n)], 1.0);
+}
+
 // The other side of the meeting: a closed contour, or the carrier of one segment.
 struct OtherChain {
     const B2dContour* contour = nullptr;
@@ -92,25 +125,20 @@ struct OtherChain {
 
     Ray Arriving(const Contact& c) const
     {
-        if (contour && AtStart((*this)[c.j], c.u)) {
-            const int n = Count();
-            return Backward((*this)[(c.j + n - 1) % n], 1.0);
-        }
+        if (contour && AtStart((*this)[c.j], c.u))
+            return ArrivingAtStart(*contour, c.j);
         return Backward((*this)[c.j], c.u);
     }
 
     Ray Leaving(const Contact& c) const
     {
         if (contour && AtEnd((*this)[c.j], c.u))
-            return Forward((*this)[(c.j + 1) % Count()], 0.0);
+            return LeavingStart(*contour, c.j + 1);
+        if (contour && !HasDirection((*this)[c.j]))
+            return LeavingStart(*contour, c.j);
         return Forward((*this)[c.j], c.u);
     }
 };
-
-int Wrap(int i, int n)
-{
-    return (i % n + n) % n;
-}
 
 // Angle of w counter-clockwise from a, in [0, 2pi).
 double AngleFrom(B2dPoint a, B2dPoint w)
@@ -121,26 +149,33 @@ double AngleFrom(B2dPoint a, B2dPoint w)
     return x;
 }
 
+// Rays of two straight segments take their directions from stored end points, to a few
+// units of rounding; a ray along an arc carries the rounding of the contact point.
+double RayAngleTol(const Ray& a, const Ray& b)
+{
+    return a.k == 0.0 && b.k == 0.0 ? B2dTol::lineAngle : angleTol;
+}
+
 // Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
 int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
 {
-    const int n = c.Count();
     Ray in, out;
     if (AtStart(c[at.i], at.t)) {
-        in = Backward(c[Wrap(at.i - 1, n)], 1.0);
-        out = Forward(c[at.i], 0.0);
+        in = ArrivingAtStart(c, at.i);
+        out = LeavingStart(c, at.i);
     } else if (AtEnd(c[at.i], at.t)) {
         in = Backward(c[at.i], 1.0);
-        out = Forward(c[Wrap(at.i + 1, n)], 0.0);
+        out = LeavingStart(c, at.i + 1);
     } else {
         in = Backward(c[at.i], at.t);
         out = Forward(c[at.i], at.t);
     }
     const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
     // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
-    if (aw < angleTol || aw > twoPi - angleTol)
+    const double outTol = RayAngleTol(w, out), inTol = RayAngleTol(w, in);
+    if (aw < outTol || aw > twoPi - outTol)
         return std::fabs(w.k - out.k) < B2dTol::zero ? 0 : (w.k > out.k ? 1 : -1);
-    if (std::fabs(aw - ai) < angleTol)
+    if (std::fabs(aw - ai) < inTol)
         return std::fabs(w.k - in.k) < B2dTol::zero ? 0 : (w.k < in.k ? 1 : -1);
     return aw < ai ? 1 : -1;
 }
@@ -167,6 +202,15 @@ bool NearlyOn(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p)
     if (s.kind == B2dSegment::LineKind)
         return B2dCross(b - a, p - a) != 0.0;
     return B2dSquaredDistance(foot, p) > 0.0;
+}
+
+// True when two straight segments cross at so small an angle that the crossing must be
+// made a vertex of both first.
+bool FlatCrossing(const B2dSegment& s, const B2dSegment& o, B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1)
+{
+    B2dPoint p;
+    double t, u;
+    return s.kind == B2dSegment::LineKind && o.kind == B2dSegment::LineKind && B2dFlatCrossing(a0, a1, b0, b1, p, t, u);
 }
 
 // Start points of a contour's segments.
@@ -213,7 +257,9 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
             if (nearly && !*nearly) {
                 const std::size_t ii = static_cast<std::size_t>(i), jj = static_cast<std::size_t>(j);
                 *nearly = NearlyOn(c[i], mine[ii], mine[(ii + 1) % mine.size()], theirs[jj]) ||
-                    NearlyOn(other[j], theirs[jj], theirs[(jj + 1) % theirs.size()], mine[ii]);
+                    NearlyOn(other[j], theirs[jj], theirs[(jj + 1) % theirs.size()], mine[ii]) ||
+                    FlatCrossing(c[i], other[j], mine[ii], mine[(ii + 1) % mine.size()], theirs[jj],
+                                 theirs[(jj + 1) % theirs.size()]);
             }
             raw.clear();
             c[i].IntersectWith(other[j], raw);

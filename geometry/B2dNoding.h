@@ -62,15 +62,26 @@ bool B2dInsideNearLine(B2dPoint a, B2dPoint b, B2dPoint p, double tol, double& t
 // trigonometry, which the noding would otherwise spend most of its time in).
 void B2dRoughBox(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint& hi, B2dPoint& lo);
 
+// True when the straight segments a0-a1 and b0-b1 cross at an angle below
+// B2dTol::flatCrossing farther than B2dTol::snap from their ends; p is then the crossing,
+// t and u its parameters on the two.
+bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u);
+
 // The point of s nearest to p, with its parameter; an end of the segment when the nearest
 // point of an arc's circle lies off the arc.
 B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t);
 
+enum class B2dSnapResult {
+    Unchanged,  // nothing that close: the outputs are untouched
+    Snapped,
+    Collapsed,  // a contour snapped away to nothing
+};
+
 // Copies of a and b in which vertices of one operand closer than B2dTol::snap to a vertex
 // of the other are moved onto it, and vertices closer than that to an edge of the other
-// split that edge, so that nearly coincident boundaries become exactly coincident. False,
-// with the outputs untouched, when nothing is that close.
-bool B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB);
+// split that edge, so that nearly coincident boundaries become exactly coincident; the
+// spikes this leaves are removed. One round: the new vertices may in turn lie near edges.
+B2dSnapResult B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB);
 
 // Makes the contours of a result valid outlines: edges are split at vertices lying on
 // them, edges that the result runs along in both directions cancel, contours sharing

@@ -19,6 +19,40 @@ struct Split {
     B2dPoint p;
 };
 
+bool IsLine(const B2dSegment& s)
+{
+    return s.kind == B2dSegment::LineKind;
+}
+
+// A straight piece going back exactly where the one before came from.
+bool GoesBack(const B2dSegment& before, const B2dSegment& s)
+{
+    return IsLine(before) && IsLine(s) && before.StartPoint() == s.EndPoint() && before.EndPoint() == s.StartPoint();
+}
+
+// Removes the straight pieces of no length and the spikes (out along a piece and back
+// along it) that snapping leaves where a vertex lay near two edges of the other operand.
+void DropSpikes(B2dContour& k)
+{
+    std::vector<std::unique_ptr<B2dSegment>> kept;
+    kept.reserve(k.segments.size());
+    for (auto& s : k.segments) {
+        if (IsLine(*s) && s->StartPoint() == s->EndPoint())
+            continue;
+        if (!kept.empty() && GoesBack(*kept.back(), *s))
+            kept.pop_back();
+        else
+            kept.push_back(std::move(s));
+    }
+    std::size_t first = 0;
+    while (kept.size() - first >= 2 && GoesBack(*kept.back(), *kept[first])) {
+        kept.pop_back();
+        ++first;
+    }
+    kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
+    k.segments = std::move(kept);
+}
+
 // The edits planned for one operand: moved vertices (the start of segment i is vertex i)
 // and the points at which segments are split. Vertices and segments are numbered through
 // all contours.
@@ -82,7 +116,8 @@ public:
         changed_ = true;
     }
 
-    void Apply(B2dRegion& out)
+    // False when a contour snaps away to nothing.
+    bool Apply(B2dRegion& out)
     {
         std::sort(splits_.begin(), splits_.end(), [](const Split& a, const Split& b) {
             return a.segment != b.segment ? a.segment < b.segment : a.t < b.t;
@@ -102,8 +137,12 @@ public:
                 AddPieces(i, cut, last, k);
                 cut = last;
             }
+            DropSpikes(k);
+            if (k.segments.empty())
+                return false;
             out.contours.push_back(std::move(k));
         }
+        return true;
     }
 
 private:
@@ -241,7 +280,45 @@ void SplitEdges(Plan& edges, Plan& verts)
         verts.Reindex();
 }
 
+// Straight edges of the two operands crossing at a small angle are split at their
+// crossing, the same point in both.
+void SplitFlatCrossings(Plan& pa, Plan& pb)
+{
+    for (int k = 0; k < pa.Segments(); ++k) {
+        if (!IsLine(pa.Segment(k)))
+            continue;
+        const B2dPoint a0 = pa.Vertex(k), a1 = pa.End(k);
+        for (int m = 0; m < pb.Segments(); ++m) {
+            B2dPoint p;
+            double t, u;
+            if (IsLine(pb.Segment(m)) && B2dFlatCrossing(a0, a1, pb.Vertex(m), pb.End(m), p, t, u)) {
+                pa.AddSplit(k, t, p);
+                pb.AddSplit(m, u, p);
+            }
+        }
+    }
+}
+
 }  // namespace
+
+bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u)
+{
+    const B2dPoint d = a1 - a0, e = b1 - b0, w = b0 - a0;
+    if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
+        std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
+        return false;
+    const double den = B2dCross(d, e);
+    if (den == 0.0 || std::fabs(den) >= B2dTol::flatCrossing * B2dLength(d) * B2dLength(e))
+        return false;
+    t = B2dCross(w, e) / den;
+    u = B2dCross(w, d) / den;
+    if (!(t > 0.0 && t < 1.0 && u > 0.0 && u < 1.0))
+        return false;
+    p = a0 + d * t;
+    constexpr double snap2 = snap * snap;
+    return B2dSquaredDistance(p, a0) > snap2 && B2dSquaredDistance(p, a1) > snap2 &&
+        B2dSquaredDistance(p, b0) > snap2 && B2dSquaredDistance(p, b1) > snap2;
+}
 
 B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t)
 {
@@ -298,15 +375,14 @@ bool B2dInsideNear(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p, doub
     return B2dSquaredDistance(foot, p) < tol2 && t > 0.0 && t < 1.0;
 }
 
-bool B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB)
+B2dSnapResult B2dSnapOperands(const B2dRegion& a, const B2dRegion& b, B2dRegion& snappedA, B2dRegion& snappedB)
 {
     Plan pa(a), pb(b);
     SnapVertices(pb, pa);
     SplitEdges(pa, pb);
     SplitEdges(pb, pa);
+    SplitFlatCrossings(pa, pb);
     if (!pa.Changed() && !pb.Changed())
-        return false;
-    pa.Apply(snappedA);
-    pb.Apply(snappedB);
-    return true;
+        return B2dSnapResult::Unchanged;
+    return pa.Apply(snappedA) && pb.Apply(snappedB) ? B2dSnapResult::Snapped : B2dSnapResult::Collapsed;
 }

@@ -4,6 +4,9 @@
 struct B2dPoint {
     double x = 0.0;
     double y = 0.0;
+
+    // Exactly the same point: snapping makes shared vertices bitwise equal.
+    friend bool operator==(B2dPoint, B2dPoint) = default;
 };
 
 inline B2dPoint operator+(B2dPoint a, B2dPoint b)

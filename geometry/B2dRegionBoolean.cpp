@@ -12,6 +12,11 @@
 
 namespace {
 
+// Rounds of snapping before nearly coincident operands are refused: each round settles
+// the vertices and crossings that the one before brought near an edge; most pairs settle
+// in two or three.
+constexpr int snapRounds = 16;
+
 double DistanceTo(const B2dSegment& s, B2dPoint p)
 {
     double t;
@@ -279,10 +284,34 @@ bool B2dRegion::IntersectOutlines(B2dRegion& b, B2dRegion& r, bool& touching)
     bool nearly = false;
     if (const bool ok = IntersectNoded(b, r, touching, &nearly); !nearly)
         return ok;
+    // Each round of snapping can leave new vertices near edges of the other operand; the
+    // rounds go on until none is left, and what does not settle is refused. Arc ends never
+    // move: what is left near them only is left to the contact tolerance.
     B2dRegion snappedA, snappedB;
-    if (!B2dSnapOperands(*this, b, snappedA, snappedB))
-        return IntersectNoded(b, r, touching, nullptr);
-    const bool ok = snappedA.IntersectNoded(snappedB, r, touching, nullptr);
+    B2dRegion* fromA = this;
+    B2dRegion* fromB = &b;
+    bool ok = false;
+    for (int round = 0; nearly; ++round) {
+        B2dRegion nextA, nextB;
+        const B2dSnapResult snapped =
+            round == snapRounds ? B2dSnapResult::Collapsed : B2dSnapOperands(*fromA, *fromB, nextA, nextB);
+        if (snapped == B2dSnapResult::Collapsed) {
+            r.Clear();
+            return false;
+        }
+        if (snapped == B2dSnapResult::Unchanged) {
+            ok = fromA->IntersectNoded(*fromB, r, touching, nullptr);
+            break;
+        }
+        snappedA = std::move(nextA);
+        snappedB = std::move(nextB);
+        fromA = &snappedA;
+        fromB = &snappedB;
+        nearly = false;
+        ok = snappedA.IntersectNoded(snappedB, r, touching, &nearly);
+    }
+    if (fromA == this)
+        return ok;
     touching = true;
     // The operands keep their own outlines; only parent and mark tell of the operation.
     for (std::size_t k = 0; k < contours.size(); ++k) {

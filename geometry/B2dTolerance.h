@@ -17,9 +17,18 @@ inline constexpr double moment = 1e-6;
 inline constexpr double principalStep = 1e-4;
 // A discriminant this close to zero gives one double root of the quadratic solver.
 inline constexpr double discriminant = 1e-9;
-// Meetings of boundaries: a parameter this close to a segment end is at the vertex, points
-// this close are one meeting, ray angles this close run on each other.
+// Meetings of boundaries: a meeting this close to a segment end is at the vertex, points
+// this close are one meeting, rays along arcs this close in angle run on each other.
 inline constexpr double contact = 1e-9;
+// Rays of two straight segments this close in angle run on each other. Their directions
+// come from stored end points to a few units of rounding; after snapping, two edges that
+// do not share a stretch part by at least the snapping tolerance over their length, so
+// their angle is far above this for any section.
+inline constexpr double lineAngle = 1e-13;
+// Straight edges crossing at an angle (its sine) below this have a crossing point that
+// rounding moves along them by more than the point tolerance: such crossings are made a
+// vertex of both operands before the classification.
+inline constexpr double flatCrossing = 1e-4;
 // A point of a contour off another boundary: at least this fraction of the contour's size
 // away is clearly off; nearer than the contact tolerance it lies on the boundary.
 inline constexpr double clearRatio = 1e-6;

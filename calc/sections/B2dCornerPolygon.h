@@ -5,7 +5,7 @@
 struct B2dCorner {
     double x = 0.0;
     double y = 0.0;
-    double r = 0.0;  // fillet radius; below 1e-10 a sharp corner
+    double r = 0.0;  // fillet radius; below the zero test a sharp corner
     double xs = 0.0, ys = 0.0;  // where the fillet leaves the incoming edge (builder)
     double xe = 0.0, ye = 0.0;  // where it meets the outgoing edge (builder)
     double xm = 0.0, ym = 0.0;  // fillet centre (builder)

@@ -1,4 +1,5 @@
 #include "calc/sections/B2dPolygonList.h"
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/SectionXml.h"
 #include "geometry/B2dArc.h"
 #include "xml/XMLParser.h"
@@ -10,7 +11,7 @@ namespace {
 // One chord per started 15 degrees of an arc.
 int ChordCount(const B2dArc& arc)
 {
-    return static_cast<int>(std::ceil(std::fabs(arc.sweep) * 180.0 / std::numbers::pi / 15.0 - 1e-9));
+    return static_cast<int>(std::ceil(std::fabs(arc.sweep) * 180.0 / std::numbers::pi / 15.0 - SectionTol::chordStep));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "calc/sections/PlateParts.h"
+#include "calc/sections/SectionTolerance.h"
 #include <cmath>
 
 namespace sections {
@@ -6,7 +7,7 @@ namespace sections {
 bool MakePart(B2dPoint end1, B2dPoint end2, Direction direction, double t, Support support, bool unsymmetric,
               PlatePart& part)
 {
-    if (!(t > 1e-10))
+    if (!(t > SectionTol::zero))
         return false;
     part.x1 = end1.x;
     part.y1 = end1.y;

@@ -1,4 +1,5 @@
 #include "calc/sections/berQuer.h"
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/SectionXml.h"
 #include "calc/sections/SegmentRole.h"
 #include "xml/TextCoding.h"
@@ -82,7 +83,7 @@ void berQuer::Reset()
 
 void berQuer::SetFireFactor(double perimeter, double divisor)
 {
-    if (divisor > 1e-10) {
+    if (divisor > SectionTol::zero) {
         AmV = 100.0 * perimeter / divisor;
         AmVFactor = 1.0;
         AmVAreaMissing = false;
@@ -96,7 +97,7 @@ void berQuer::ApplyFireTable(const std::string& exposure, std::span<const sectio
     const sections::FireRow* row = sections::FindFireRow(exposure, rows);
     if (!row)
         return;
-    if (row->usesArea && !(A > 1e-10))
+    if (row->usesArea && !(A > SectionTol::zero))
         AmVAreaMissing = true;
     else
         SetFireFactor(row->perimeter, row->divisor);
@@ -114,7 +115,7 @@ void berQuer::AddRoundParts(double c, double t, sections::Support support)
         part.ct = c / t;
         parts->push_back(part);
     }
-    SetPartAngles(0.001, 0.001);
+    SetPartAngles(SectionTol::partAxis, SectionTol::partAxis);
 }
 
 void berQuer::PlaceOutline(bool stored, B2dCornerPolygonList& list, bool useReferencePoint)

@@ -1,5 +1,6 @@
 #include "calc/sections/berQuerBalken.h"
 #include "calc/sections/FireTable.h"
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/SectionXml.h"
 #include "xml/XMLParser.h"
 #include <algorithm>
@@ -39,7 +40,7 @@ void berQuerBalken::FromXML(XMLParser& doc)
     AddEdgeParts(partsOuter, {{0, 0, false, Direction::Horizontal, h, Support::Outstand, false, {0, 0}}});
     AddEdgeParts(partsInner, {{0, 2, true, Direction::Horizontal, h, Support::Outstand, false, {0, 0}}});
     AddEdgeParts(partsCentre, {{0, 2, true, Direction::Horizontal, h, Support::Outstand, false, {0, -h / 2}}});
-    SetPartAngles(0.001, 0.001);
+    SetPartAngles(SectionTol::partAxis, SectionTol::partAxis);
     doc.RestorePosition("Pos");
 }
 

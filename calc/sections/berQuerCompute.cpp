@@ -1,4 +1,5 @@
 // Completing the section properties from the outline; stated values win.
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/berQuer.h"
 #include <cmath>
 #include <numbers>
@@ -9,7 +10,7 @@ constexpr double kRadians = std::numbers::pi / 180.0;
 
 bool Missing(double v)
 {
-    return std::fabs(v) < 1e-10;
+    return std::fabs(v) < SectionTol::zero;
 }
 
 // The matrix that turns points counter-clockwise by degrees about c.
@@ -103,7 +104,7 @@ void berQuer::Compute()
         std::tie(Wy, Wz) = std::pair(v.wx, v.wy);
     if (!alfGiven) {
         alf = v.principalAngle;
-        if (std::fabs(alf) < 0.09)
+        if (std::fabs(alf) < SectionTol::principalAngle)
             alf = 0.0;
     }
     if (Missing(I2) || Missing(I3)) {

@@ -1,4 +1,5 @@
 #include "calc/sections/berQuerHohl.h"
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/SectionXml.h"
 #include <numbers>
 
@@ -57,7 +58,7 @@ void berQuerREH::Parts()
                   {1, 2, true, H, s, in, false, {0, s / 2}},
                   {1, 1, true, V, s, in, false, {s / 2, 0}},
                   {1, 3, true, V, s, in, false, {-s / 2, 0}}});
-    SetPartAngles(0.001, 0.001);
+    SetPartAngles(SectionTol::partAxis, SectionTol::partAxis);
 }
 
 void berQuerRUH::ReadParameters(XMLParser& doc)

@@ -2,6 +2,7 @@
 // ("Schmale I-Form"), and their halves cut through the web ("1/2-I-Form",
 // "Schmale 1/2-I-Form").
 #pragma once
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/berQuerProfil.h"
 
 class berQuerIForm : public berQuerProfil {
@@ -23,7 +24,7 @@ protected:
     // the I, 3 to 10 of the half I.
     void TopFlangeCorners(B2dCornerPolygon& p) const;
     // The part tolerance of the sloped faces.
-    double SlopeTolerance() const { return sloped ? tf : 0.001; }
+    double SlopeTolerance() const { return sloped ? tf : SectionTol::partAxis; }
 };
 
 class berQuerI : public berQuerIForm {

@@ -1,4 +1,5 @@
 #include "calc/sections/berQuerL.h"
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/SectionXml.h"
 #include <numbers>
 
@@ -39,7 +40,7 @@ void berQuerAngle::LegParts(int outerHorizontal, int outerVertical, double outer
     for (auto* parts : {&partsOuter, &partsInner, &partsCentre})
         for (auto& part : *parts)
             part.work2[3] = ratio;
-    SetPartAngles(0.001, 0.001);
+    SetPartAngles(SectionTol::partAxis, SectionTol::partAxis);
 }
 
 void berQuerL::Corners(B2dCornerPolygonList& list, bool)

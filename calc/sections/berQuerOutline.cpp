@@ -1,23 +1,21 @@
 // Region building from corner polygons and the stored outline ("Geometrie").
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/SectionXml.h"
 #include "calc/sections/SegmentRole.h"
 #include "calc/sections/berQuer.h"
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
+#include "geometry/B2dTolerance.h"
 #include "xml/XMLParser.h"
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double kZero = 1e-10;
-constexpr double kClosure = 1e-5;
-constexpr double kDegrees = 180.0 / std::numbers::pi;
-
 B2dPoint UnitOrRaw(B2dPoint v)
 {
     const double length = B2dLength(v);
-    return length < kZero ? v : v / length;
+    return length < SectionTol::zero ? v : v / length;
 }
 
 // Tangent points and centre of one corner from its neighbours.
@@ -25,15 +23,15 @@ void FilletCorner(B2dPoint P, B2dCorner& corner, B2dPoint N)
 {
     const B2dPoint C {corner.x, corner.y};
     const double r = corner.r;
-    if (std::fabs(r) < kZero) {
+    if (std::fabs(r) < SectionTol::zero) {
         corner.xs = corner.xe = C.x;
         corner.ys = corner.ye = C.y;
         return;
     }
     const B2dPoint u1 = UnitOrRaw(P - C), u2 = UnitOrRaw(N - C);
     const B2dPoint e1 = B2dUnitNormal(u1), e2 = B2dUnitNormal(u2);
-    double beta = (B2dVectorAngle(u1) - B2dVectorAngle(u2)) * kDegrees;
-    if (std::fabs(beta) < kZero)
+    double beta = (B2dVectorAngle(u1) - B2dVectorAngle(u2)) * B2dTol::degreesPerRadian;
+    if (std::fabs(beta) < SectionTol::zero)
         beta = 0.0;
     if (beta < 0.0)
         beta += 360.0;
@@ -66,7 +64,7 @@ void Orient(B2dContour& contour, bool isVoid)
 // Closed within the tolerance and enclosing an area.
 bool Usable(B2dContour& contour)
 {
-    return contour.CheckClosed(kClosure) && contour.SignedArea(true) != 0.0;
+    return contour.CheckClosed(SectionTol::closure) && contour.SignedArea(true) != 0.0;
 }
 
 void ChainContour(B2dCornerPolygon& polygon, B2dContour& contour)
@@ -76,7 +74,7 @@ void ChainContour(B2dCornerPolygon& polygon, B2dContour& contour)
     for (int i = 0; i < n; ++i) {
         B2dCorner& c = corners[static_cast<std::size_t>(i)];
         const B2dCorner& next = corners[static_cast<std::size_t>((i + 1) % n)];
-        if (std::fabs(c.r) >= kZero) {
+        if (std::fabs(c.r) >= SectionTol::zero) {
             const B2dPoint M {c.xm, c.ym};
             const double a0 = B2dVectorAngle(B2dPoint {c.xs, c.ys} - M);
             double sweep = B2dVectorAngle(B2dPoint {c.xe, c.ye} - M) - a0;
@@ -84,13 +82,13 @@ void ChainContour(B2dCornerPolygon& polygon, B2dContour& contour)
                 sweep -= 2.0 * std::numbers::pi;
             else if (sweep < -std::numbers::pi)
                 sweep += 2.0 * std::numbers::pi;
-            if (std::fabs(sweep) >= kZero) {
+            if (std::fabs(sweep) >= SectionTol::zero) {
                 auto arc = std::make_unique<B2dArc>(M, c.r, a0, sweep);
                 arc->tag = sections::FilletRole(i);
                 contour.Add(std::move(arc));
             }
         }
-        if (std::fabs(c.xe - next.xs) >= kZero || std::fabs(c.ye - next.ys) >= kZero) {
+        if (std::fabs(c.xe - next.xs) >= SectionTol::zero || std::fabs(c.ye - next.ys) >= SectionTol::zero) {
             auto line = std::make_unique<B2dLine>(B2dPoint {c.xe, c.ye}, B2dPoint {next.xs, next.ys});
             line->tag = sections::EdgeRole(i);
             contour.Add(std::move(line));
@@ -221,8 +219,8 @@ std::unique_ptr<B2dSegment> berQuer::SegmentFromXML(XMLParser& doc)
     std::unique_ptr<B2dSegment> segment;
     const bool line = doc.GetAttribute("Typ") == "Linie";
     const double r = TextToDouble(doc.GetAttribute("r"));
-    const double start = TextToDouble(doc.GetAttribute("Startwinkel")) / kDegrees;
-    const double sweep = TextToDouble(doc.GetAttribute("Deltawinkel")) / kDegrees;
+    const double start = TextToDouble(doc.GetAttribute("Startwinkel")) / B2dTol::degreesPerRadian;
+    const double sweep = TextToDouble(doc.GetAttribute("Deltawinkel")) / B2dTol::degreesPerRadian;
     doc.IntoElement();
     if (line) {
         const B2dPoint a = pointOf("Start");
@@ -248,8 +246,8 @@ void berQuer::SegmentToXML(XMLParser& doc, const B2dSegment& segment) const
         const auto& arc = static_cast<const B2dArc&>(segment);
         doc.SetAttribute("Typ", "Bogen");
         doc.SetAttribute("r", sections::Fixed(arc.radius, 8));
-        doc.SetAttribute("Startwinkel", sections::Fixed(arc.startAngle * kDegrees, 8));
-        doc.SetAttribute("Deltawinkel", sections::Fixed(arc.sweep * kDegrees, 8));
+        doc.SetAttribute("Startwinkel", sections::Fixed(arc.startAngle * B2dTol::degreesPerRadian, 8));
+        doc.SetAttribute("Deltawinkel", sections::Fixed(arc.sweep * B2dTol::degreesPerRadian, 8));
         doc.IntoElement();
         sections::AddPointElement(doc, "Center", arc.cx, arc.cy, 8);
     }

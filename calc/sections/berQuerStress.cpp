@@ -1,4 +1,5 @@
 // Point stresses at the outline points in principal coordinates, extremes and zero line.
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/berQuer.h"
 #include <cmath>
 #include <numbers>
@@ -7,7 +8,7 @@ namespace {
 
 bool Zero(double v)
 {
-    return std::fabs(v) < 1e-10;
+    return std::fabs(v) < SectionTol::zero;
 }
 
 // The earliest point of the largest (sign 1) or smallest (sign -1) stress.

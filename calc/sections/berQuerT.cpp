@@ -1,12 +1,13 @@
 #include "calc/sections/berQuerT.h"
+#include "calc/sections/SectionTolerance.h"
 #include "calc/sections/berQuerI.h"
 
 namespace {
 
-// A toe radius the document leaves out: 0, or the 1e-5 the program writes for none.
+// A toe radius the document leaves out: 0, or the marker the program writes for none.
 bool NoRadius(double r)
 {
-    return r == 0.0 || r == 1e-5;
+    return r == 0.0 || r == SectionTol::noRadius;
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ void berQuerT::Corners(B2dCornerPolygonList& list, bool built)
     if (NoRadius(r2) && NoRadius(r3)) {
         // Parallel faces; the root fillets stay as tiny arcs.
         m = 0.0;
-        root = 1e-5;
+        root = SectionTol::noRadius;
     }
     if (built)
         rt = root;

@@ -1,4 +1,5 @@
 #include "calc/sections/berQuerU.h"
+#include "calc/sections/SectionTolerance.h"
 #include <numbers>
 
 std::vector<sections::FireRow> berQuerChannel::ChannelRows(double U) const
@@ -28,9 +29,9 @@ void berQuerU::Corners(B2dCornerPolygonList& list, bool built)
     double m = h <= 30 ? 0.08 : 0.05;
     const double d = h <= 30 ? b / 2 : (b - tw) / 2;
     double root = rr;
-    if (r1 == 0.0 || r1 == 1e-5) {
+    if (r1 == 0.0 || r1 == SectionTol::noRadius) {
         m = 0.0;
-        root = 1e-5;
+        root = SectionTol::noRadius;
     }
     if (built)
         rr = root;
@@ -67,7 +68,7 @@ void berQuerU::Parts()
                  {{0, 3, false, H, tf, out, true, {0, -tf / 2}},
                   {0, 5, true, H, tf, out, true, {0, tf / 2}},
                   {0, 4, false, V, tw, in, true, {-tw / 2, 0}}});
-    SetPartAngles(tf, 0.001);
+    SetPartAngles(tf, SectionTol::partAxis);
 }
 
 void berQuerU_K::ReadParameters(XMLParser& doc)
@@ -109,7 +110,7 @@ void berQuerU_K::Parts()
                  {{0, 2, false, H, s, out, true, {0, -s / 2}},
                   {0, 4, true, H, s, out, true, {0, s / 2}},
                   {0, 3, false, V, s, in, true, {-s / 2, 0}}});
-    SetPartAngles(0.001, 0.001);
+    SetPartAngles(SectionTol::partAxis, SectionTol::partAxis);
 }
 
 void berQuerC_K::ReadParameters(XMLParser& doc)
@@ -165,5 +166,5 @@ void berQuerC_K::Parts()
                   {0, 5, false, V, s, in, true, {-s / 2, 0}},
                   {0, 3, false, V, s, out, true, {s / 2, 0}},
                   {0, 7, true, V, s, out, true, {s / 2, 0}}});
-    SetPartAngles(0.001, 0.001);
+    SetPartAngles(SectionTol::partAxis, SectionTol::partAxis);
 }

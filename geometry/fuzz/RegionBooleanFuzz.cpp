@@ -1,8 +1,8 @@
 // Arbitrary outlines (self-crossing, degenerate, with arcs) through the region operations
 // and the section values: answers or a reported failure, never a crash. Nearly coincident
-// pairs (a polygon and its copy moved by 1e-12 to 1e-8, within the snapping tolerance, or
-// stored with "%.8f") are compared with GEOS: a wrong area or an invalid outline answered
-// with true is a fault.
+// pairs (a polygon and its copy moved by 1e-12 to 1e-6, below and above the snapping
+// tolerance, or stored with "%.8f") are compared with GEOS: a wrong area or an invalid
+// outline answered with true is a fault.
 
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
@@ -97,7 +97,7 @@ void NearlyCoincident(Reader& in)
     for (int i = 0; i < corners; ++i)
         ring.push_back({in.Coordinate() * 7.3, in.Coordinate() * 7.3});
     const int family = in.Byte(), op = in.Byte() % 3;
-    const double offset = std::pow(10.0, -8 - family % 5), phi = in.Byte() * 0.0245;
+    const double offset = std::pow(10.0, -6 - family % 7), phi = in.Byte() * 0.0245;
     Ring moved;
     for (B2dPoint p : ring) {
         const B2dPoint q = p + B2dPoint {std::cos(phi), std::sin(phi)} * offset;
@@ -119,8 +119,8 @@ void NearlyCoincident(Reader& in)
             GEOSGeometry* ref = geos.Operation(ga, gb, op);
             GEOSGeometry* mine = geos.MakeRegion(r);
             const double want = geos.AreaOf(ref);
-            // Snapping moves each boundary by at most the tolerance.
-            const double slack = 2.0 * a.contours[0].Length() * B2dTol::snap + 1e-9 * std::max(1.0, want);
+            // Snapping moves each boundary by the tolerance in each of a few rounds.
+            const double slack = 4.0 * a.contours[0].Length() * B2dTol::snap + 1e-9 * std::max(1.0, want);
             if (std::fabs(r.Area() - want) > slack || !geos.Valid(mine))
                 __builtin_trap();
             geos.Destroy(mine);

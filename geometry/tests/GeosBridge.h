@@ -39,6 +39,10 @@ Ring Sampled(const B2dContour& c)
 
 class Geos {
 public:
+    // The reference's grid: its rounding moves areas by at most the perimeter times this,
+    // far below the comparisons' tolerances; coordinates up to 1e4 stay exact on it.
+    static constexpr double grid = 1e-11;
+
     Geos() : h_(GEOS_init_r()) { }
     ~Geos() { GEOS_finish_r(h_); }
     Geos(const Geos&) = delete;
@@ -81,7 +85,7 @@ public:
     {
         GEOSGeometry* mine = MakeRegion(r);
         GEOSGeometry* ref = PolygonOperation(a, b, op);
-        GEOSGeometry* x = GEOSSymDifference_r(h_, mine, ref);
+        GEOSGeometry* x = GEOSSymDifferencePrec_r(h_, mine, ref, grid);
         const double area = AreaOf(x);
         GEOSGeom_destroy_r(h_, x);
         GEOSGeom_destroy_r(h_, ref);
@@ -90,9 +94,13 @@ public:
     }
 
     // a op b of GEOS geometries, op 0 intersection, 1 union, 2 difference; the caller destroys it.
+    // GEOS's floating overlay answers some nearly coincident triangles wrongly (their
+    // intersection a single point); its snap-rounding overlay on a fine grid is robust.
     GEOSGeometry* Operation(const GEOSGeometry* a, const GEOSGeometry* b, int op) const
     {
-        return op == 0 ? GEOSIntersection_r(h_, a, b) : op == 1 ? GEOSUnion_r(h_, a, b) : GEOSDifference_r(h_, a, b);
+        return op == 0 ? GEOSIntersectionPrec_r(h_, a, b, grid)
+            : op == 1  ? GEOSUnionPrec_r(h_, a, b, grid)
+                       : GEOSDifferencePrec_r(h_, a, b, grid);
     }
 
     double AreaOf(const GEOSGeometry* g) const

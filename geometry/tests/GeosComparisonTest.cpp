@@ -91,8 +91,10 @@ struct Totals {
     double worst = 0;
 };
 
-// slack: the area the snapping of nearly coincident boundaries may move (0 elsewhere).
-void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& totals, int row, double slack = 0)
+// slack: the area the snapping of nearly coincident boundaries may move (0 elsewhere);
+// mayRefuse: an answer false is allowed (a wrong answer true never is).
+void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& totals, int row, double slack = 0,
+             bool mayRefuse = false)
 {
     static const char* const names[] = {"intersection", "union", "difference"};
     B2dRegion a = ToRegion(pa), b = ToRegion(pb);
@@ -107,6 +109,8 @@ void Compare(const Geos& geos, const Polygon& pa, const Polygon& pb, Totals& tot
         ++totals.cases;
         if (!ok)
             ++totals.failures;
+        if (!ok && mayRefuse)
+            continue;
         totals.worst = std::max(totals.worst, dev);
         EXPECT_TRUE(ok) << names[op] << " of case " << row;
         EXPECT_LT(std::fabs(mine - ref), 1e-9 * std::max(1.0, ref) + slack)
@@ -207,19 +211,34 @@ double Perimeter(const Polygon& p)
     return l;
 }
 
-// Pairs of outlines whose edges run nearly on each other: a square, a turned rectangle or
-// a star and its copy shifted by 1e-12 to 1e-6 (along an axis, diagonally or in any
-// direction), or stored with "%.8f". Snapping may move each boundary by the snapping
-// tolerance, so the areas may differ by that times the perimeters.
+Polygon Scaled(const Polygon& p, double f)
+{
+    Polygon s;
+    for (B2dPoint q : p.outer)
+        s.outer.push_back(q * f);
+    for (const auto& h : p.holes) {
+        s.holes.emplace_back();
+        for (B2dPoint q : h)
+            s.holes.back().push_back(q * f);
+    }
+    return s;
+}
+
+// Pairs of outlines whose edges run nearly on each other: a square, a turned rectangle, a
+// star and a large star (edges of a few metres, so that a shift whose corners stay farther
+// apart than the snapping tolerance brings them nearer than it to the other's edges) and
+// its copy shifted by 1e-12 to 1e-6 (along an axis, diagonally or in any direction), or
+// stored with "%.8f". Snapping may move each boundary by the snapping tolerance in each
+// of a few rounds, so the areas may differ by a few times that times the perimeters.
 TEST(GeosComparison, NearlyCoincidentOutlines)
 {
     Geos geos;
     std::mt19937 rng(16);
     std::uniform_real_distribution<double> turn(0, 2 * std::numbers::pi), pos(-50, 50);
     Totals totals;
-    for (int row = 0; row < 420; ++row) {
+    for (int row = 0; row < 560; ++row) {
         const double offset = std::pow(10.0, -6 - row % 7);
-        const int shape = row / 7 % 3, motion = row / 21 % 4;
+        const int shape = row / 7 % 4, motion = row / 28 % 4;
         Polygon a;
         if (shape == 0)
             a.outer = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
@@ -228,16 +247,99 @@ TEST(GeosComparison, NearlyCoincidentOutlines)
             const B2dPoint c {pos(rng), pos(rng)}, u {std::cos(phi), std::sin(phi)}, v {-u.y, u.x};
             a.outer = {c, c + u * 12.5, c + u * 12.5 + v * 7.25, c + v * 7.25};
         } else
-            a = RandomStar(rng);
+            a = shape == 2 ? RandomStar(rng) : Scaled(RandomStar(rng), 20);
         const double phi = turn(rng);
         const B2dPoint d = motion == 0 ? B2dPoint {offset, 0}
             : motion == 1              ? B2dPoint {offset, offset}
                                        : B2dPoint {std::cos(phi), std::sin(phi)} * offset;
         const Polygon b = Moved(a, d, motion == 3);
-        Compare(geos, a, b, totals, row + 3000, B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+        Compare(geos, a, b, totals, row + 3000, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
     }
     std::printf("  %d operations on nearly coincident outlines, %d failed, largest relative deviation %.2e\n",
                 totals.cases, totals.failures, totals.worst);
+}
+
+// Long edges moved by more than the snapping tolerance but less than it across: one round
+// of snapping leaves spikes and short pieces at the corners. The triangle the fuzzer found
+// (its intersection came out empty, its union failed) and a pentagon whose snapped corner
+// gained a piece of 8e-8, both shifted and stored with "%.8f".
+TEST(GeosComparison, LongEdgesShiftedBeyondTheSnappingTolerance)
+{
+    Geos geos;
+    Totals totals;
+    const Polygon triangle {{{129.575, 7.3}, {-206.225, 27.375}, {0, 0}}, {}};
+    const Polygon pentagon {{{234.47443781984958, 84.009461077739502},
+                             {112.57755794242125, 105.46502401428884},
+                             {2.4878357503663722, -178.75447457782306},
+                             {95.108293065468843, -289.78671840547537},
+                             {212.68413397448361, -77.114781550389054}},
+                            {}};
+    const struct {
+        Polygon a;
+        B2dPoint shift;
+    } cases[] = {
+        {triangle, {1e-7, 0}},       {triangle, {0, -3e-7}},    {triangle, {-5e-8, 5e-8}},
+        {pentagon, {4e-8, -7.7e-8}}, {pentagon, {-2e-7, 1e-8}},
+    };
+    int row = 4000;
+    for (const auto& c : cases) {
+        const Polygon b = Moved(c.a, c.shift, true);
+        Compare(geos, c.a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(c.a) + Perimeter(b)));
+    }
+}
+
+Polygon Turned(const Polygon& p, B2dPoint c, double phi)
+{
+    auto turn = [&](const Ring& ring) {
+        Ring out;
+        for (B2dPoint q : ring) {
+            const B2dPoint d = q - c;
+            out.push_back(
+                c + B2dPoint {d.x * std::cos(phi) - d.y * std::sin(phi), d.x * std::sin(phi) + d.y * std::cos(phi)});
+        }
+        return out;
+    };
+    Polygon t {turn(p.outer), {}};
+    for (const auto& h : p.holes)
+        t.holes.push_back(turn(h));
+    return t;
+}
+
+// Copies turned by 1e-11 to 1e-7: long edges cross their originals at that angle, where
+// rounding moves the crossing along them by far more than the point tolerance. The
+// crossing becomes a vertex of both; what still does not settle may be refused.
+TEST(GeosComparison, TurnedCopiesCrossAtSmallAngles)
+{
+    Geos geos;
+    std::mt19937 rng(21);
+    Totals totals;
+    const Polygon strip {{{0, 0}, {300, 0}, {300, 10}, {0, 10}}, {}};
+    for (int row = 0; row < 150; ++row) {
+        const double angle = std::pow(10.0, -7 - row % 5);
+        const int shape = row / 5 % 3;
+        Polygon a = shape == 0 ? strip : Scaled(RandomStar(rng), 20);
+        const B2dPoint centre = shape == 0 ? B2dPoint {150, 5} : shape == 1 ? a.outer[0] : a.outer[0] * 0.5;
+        const Polygon b = Turned(a, centre, angle);
+        Compare(geos, a, b, totals, row + 4200, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)), true);
+    }
+    std::printf("  %d operations on turned copies, %d refused, largest relative deviation %.2e\n", totals.cases,
+                totals.failures, totals.worst);
+}
+
+// A corner repeated (pieces of no length, as the fuzzer writes them) on an edge the shifted
+// copy runs along: the rays at that corner are those of its longer neighbours, else the
+// intersection took the outer of two nearly coincident edges.
+TEST(GeosComparison, RepeatedCornersTakeTheirNeighboursDirections)
+{
+    Geos geos;
+    Totals totals;
+    int row = 4100;
+    for (int repeats : {1, 2, 8}) {
+        Polygon a {{{-1.825, -80.3}, {211.7, 169.725}, {-10.95, 29.2}, {-1.825, 0}}, {}};
+        a.outer.insert(a.outer.end(), static_cast<std::size_t>(repeats), B2dPoint {0, 0});
+        const Polygon b = Moved(a, {1e-6, 0}, false);
+        Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+    }
 }
 
 // Outlines with arcs (filleted rectangles, circles) against GEOS on their fine polygons:
