@@ -6,7 +6,11 @@
 #include "kernel/text.h"
 
 #include <array>
+#include <filesystem>
+#include <string>
 #include <vector>
+
+class XMLParser;
 
 struct BrandWert {
     double bmin = 0;
@@ -40,7 +44,37 @@ struct BrandBeanspruchung {
     Ttext Seite;
 };
 
+// A selection for one exposure and duration; Fehler says why none was found.
+struct BrandAuswahl {
+    BrandDauer Dauer;
+    std::string Fehler;
+};
+
 // The table of one member kind.
 struct BrandTabelle {
     std::vector<BrandBeanspruchung> Beanspruchungen;
+
+    // Fills the table with the entries of the member kind from the fire table
+    // file of the data folder (empty: the running program's). The error text is
+    // empty when the kind has a table; a missing file or kind leaves the table
+    // empty and says so.
+    std::string Lesen(const char* bauteil, const std::filesystem::path& datenOrdner = {});
+    // The same from a loaded table document.
+    std::string LesenAus(XMLParser& doc, const char* bauteil);
+
+    // The entry of the exposure for the first duration at least zeit minutes.
+    BrandAuswahl Waehle(const char* seite, double zeit) const;
+
+    // The rows for the load level my, interpolated between the neighbouring
+    // levels (then with level 0); empty with level 0 above the last level.
+    static BrandLastNiveau LastNiveau(const std::vector<BrandLastNiveau>& niveaus, double my);
+    // The minimum axis distance for the width b (mm).
+    static double AminZuB(const std::vector<BrandWert>& werte, double b);
+    // The minimum width for the axis distance a (mm); the rows run with falling amin.
+    static double BminZuA(const std::vector<BrandWert>& werte, double a);
+    // The count of the first row that the width b and the axis distance a both satisfy.
+    static int Anzahl(const std::vector<BrandWert>& werte, double b, double a);
 };
+
+// The table name under which the file holds a member kind ("Träger" reads "Balken").
+Ttext BrandTabellenTyp(const char* bauteil);
