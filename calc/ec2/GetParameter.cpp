@@ -1,6 +1,7 @@
 #include "calc/ec2/GetParameter.h"
 
 #include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Dokument.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
@@ -10,20 +11,8 @@
 
 namespace {
 
-// The data of the first child of that name from the first child on, in the
-// C-locale conversion; 0 when absent.
-double KindZahl(XMLParser& doc, const char* name)
-{
-    doc.ResetCurrentPosition();
-    return doc.FindElement(name) ? TextToNumber(doc.GetElementData()) : 0;
-}
-
-// Steps into the first child of that name; false when there is none.
-bool Hinein(XMLParser& doc, const char* name)
-{
-    doc.ResetCurrentPosition();
-    return doc.FindElement(name) && doc.IntoElement();
-}
+using ec2doc::Hinein;
+using ec2doc::KindZahl;
 
 void AllgemeinLesen(XMLParser& doc, B1992::Adapter& a)
 {
