@@ -32,13 +32,30 @@ B3dPoint Punkt(XMLParser& doc, const char* name)
     return p;
 }
 
+// Inside an `Eisen`: the z of its coordinates, 0 without one.
+double KoordZ(XMLParser& doc)
+{
+    double z = 0;
+    if (Hinein(doc, "Koord")) {
+        z = KindZahl(doc, "z");
+        doc.OutOfElement();
+    }
+    return z;
+}
+
+// The group takes the steel of the current `Eisen`, all but its name.
+void StahlUebernehmen(XMLParser& doc, EC2Verzeichnis& v, BewGruppe& g, const char* kombinationsTyp)
+{
+    g.Material = static_cast<const EC2Material&>(
+        v.Materialien.Material("BewMaterialien", doc.GetAttribute("Material").c_str(), kombinationsTyp).Material);
+}
+
 // The current `Eisen`'s steel, names and codes; inside it nothing is read yet.
 Einzelstab StabKopf(XMLParser& doc, EC2Verzeichnis& v, BewGruppe& g, const char* kombinationsTyp, BewCodes& c)
 {
     Einzelstab s;
     s.Darstellung = doc.GetAttribute("Darstellung").c_str();
-    g.Material = static_cast<const EC2Material&>(
-        v.Materialien.Material("BewMaterialien", doc.GetAttribute("Material").c_str(), kombinationsTyp).Material);
+    StahlUebernehmen(doc, v, g, kombinationsTyp);
     s.Name = doc.GetAttribute("Name").c_str();
     s.VerlName = doc.GetAttribute("VerlName").c_str();
     c = v.Anordnung.Eintrag(s.Name).Codes;
@@ -170,11 +187,7 @@ std::vector<BewGruppe> GetBewehrungDurchstanzen(XMLParser& doc, EC2Verzeichnis& 
                 doc.IntoElement();
                 StabGrunddaten(doc, dir, stab);
                 doc.ResetCurrentPosition();
-                double z = 0;
-                if (Hinein(doc, "Koord")) {
-                    z = KindZahl(doc, "z");
-                    doc.OutOfElement();
-                }
+                const double z = KoordZ(doc);
                 doc.OutOfElement();
                 if (c.ZugDruck != 1)
                     return;
@@ -203,9 +216,7 @@ std::vector<BewGruppe> GetBewehrungKoecher(XMLParser& doc, EC2Verzeichnis& v, co
     while (doc.FindElement("Bewehrungen"))
         JedesEisen(doc, "", [&] {
             Einzelstab s;
-            g.Material = static_cast<const EC2Material&>(
-                v.Materialien.Material("BewMaterialien", doc.GetAttribute("Material").c_str(), kombinationsTyp)
-                    .Material);
+            StahlUebernehmen(doc, v, g, kombinationsTyp);
             s.Name = doc.GetAttribute("Name").c_str();
             s.Darstellung = doc.GetAttribute("VerlName").c_str();
             doc.IntoElement();
@@ -226,11 +237,7 @@ std::pair<Wandseite, Wandseite> GetBewHWand(const char* name, XMLParser& doc, co
         JedesEisen(doc, dir, [&] {
             const Ttext stab = doc.GetAttribute("Name").c_str();
             doc.IntoElement();
-            double z = 0;
-            if (Hinein(doc, "Koord")) {
-                z = KindZahl(doc, "z");
-                doc.OutOfElement();
-            }
+            const double z = KoordZ(doc);
             doc.ResetCurrentPosition();
             if (doc.FindElement("Asv")) {
                 Wandseite& seite = z < 0 ? seiten.second : seiten.first;
