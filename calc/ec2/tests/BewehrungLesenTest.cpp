@@ -1,5 +1,6 @@
 // The EC2 readers of the provided reinforcement, the arrangement, nodes, supports and camber.
 #include "calc/ec2/BewehrungLesen.h"
+#include "calc/ec2/Auflager.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Anordnung.h"
 #include "calc/ec2/EC2Knoten.h"
@@ -25,7 +26,7 @@ constexpr const char* dokument = R"(<mavrost>
 </BewMaterialien>
 <Knoten>
  <Knoten Name="K1" x="0" y="0" z="0"><Def><Freiheit Dir="x"><u>1</u></Freiheit><Freiheit Dir="y"><u>1</u></Freiheit>
-  <Freiheit Dir="z"><u>1</u></Freiheit></Def></Knoten>
+  <Freiheit Dir="z"><u>1</u></Freiheit><b>20</b><b>5</b></Def><Anschluss><Art>gelenkig</Art></Anschluss></Knoten>
  <Knoten Name="K2" x="500" y="0" z="0"><Def><Freiheit Dir="z"><u>1</u></Freiheit></Def></Knoten>
  <Knoten Name="K3" x="800" y="0" z="0"/>
  <Knoten Name="K4" x="0" y="300" z="0"><Def><Freiheit Dir="x"><u>1</u></Freiheit><Freiheit Dir="y"><u>1</u></Freiheit></Def></Knoten>
@@ -362,5 +363,40 @@ TEST(Ueberhoehung, CircularArcThroughEndsAndApex)
          {Fall {2, 500, 500, 2}, Fall {2, 500, 0, 0}, Fall {2, 500, 1000, 0}, Fall {2, 500, 250, viertel},
           Fall {-2, 500, 250, -viertel}, Fall {2, 500, 1200, 0}, Fall {2, 0, 0, 0}, Fall {0, 500, 250, 0}}) {
         EXPECT_NEAR(Ueberhoehung(f.h, f.b, f.p), f.y, 1e-9) << f.h << " " << f.b << " " << f.p;
+    }
+}
+
+TEST_F(Anordnung, SupportKindWidthAndTheBottomBarsBeyondHalfTheSpan)
+{
+    struct Fall {
+        const char* knoten;
+        double L;
+        bool platte;
+        double breite;
+        const char* art;
+        std::vector<std::string> namen;
+    };
+    const std::vector<Fall> faelle = {
+        {"K1", 400, false, 26, "gelenkig", {"E1"}},
+        {"K1", 600, false, 26, "gelenkig", {}},
+        {"K2", 400, false, 1, "", {"E1"}},
+        {"Rechts", 400, true, 1, "", {"E1"}},
+        {"Kopf", 400, true, 1, "", {}},
+        {"K1", 400, true, 26, "gelenkig", {}},
+    };
+    for (const Fall& f : faelle) {
+        InPosition("S2");
+        const int parent = doc.GetParentIndex();
+        EC2Verzeichnis v(doc);
+        B1992::Adapter a;
+        a.AuflagerBreite = 1;
+        if (f.platte)
+            getAuflagerArtPlatte(doc, v, "Gruppe B", f.knoten, f.L, -1, a);
+        else
+            getAuflagerArt(doc, v, "S1", "Gruppe B", f.knoten, f.L, a);
+        EXPECT_EQ(doc.GetParentIndex(), parent);
+        EXPECT_EQ(a.AuflagerBreite, f.breite) << f.knoten;
+        EXPECT_EQ(std::string(a.AuflagerArt), f.art) << f.knoten;
+        EXPECT_EQ(Namen(a.AuflagerBewehrung.Gruppen), f.namen) << f.knoten << " " << f.L;
     }
 }
