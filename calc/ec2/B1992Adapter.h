@@ -16,6 +16,7 @@
 #include "calc/sections/berQuer.h"
 #include "kernel/text.h"
 
+#include <string>
 #include <vector>
 
 namespace B1992 {
@@ -46,6 +47,8 @@ public:
     Ttext BewArt;
     // Read once per record; later levels do not replace it.
     Besitz<berQuer> Querschnitt;
+    // The section height h of the state the section was read for.
+    double QuerschnittHoehe = 0;
     std::vector<DstDaten> Durchstanzdaten;
     // The concrete; its name is never written.
     EC2Material Beton;
@@ -150,8 +153,9 @@ public:
     double AuflagerBreite = 0;
     bool UseWinkelhaken = true;
     BewGruppen AuflagerBewehrung;
-    // The fire table of the component type, loaded once.
+    // The fire table of the component type, loaded once, and why it has none.
     BrandTabelle Brandtabelle;
+    std::string BrandtabelleFehler;
 
     // The flange: given moment change and length, the flange check switch.
     double DM = 0;

@@ -19,4 +19,10 @@ std::string KindText(XMLParser& doc, const char* name);
 // The element of that name from the first child on; the value is unchanged when absent.
 void KindZahlFalls(XMLParser& doc, const char* name, double& wert);
 
+// The data of "block/name" (of the first block from the first child on), decimal
+// comma accepted; unchanged when absent or not a number. WertWo takes the first
+// `name` whose attribute has the value.
+void WertIn(XMLParser& doc, const char* block, const char* name, double& ziel);
+void WertWo(XMLParser& doc, const char* block, const char* name, const char* attribut, const char* wert, double& ziel);
+
 }  // namespace ec2doc

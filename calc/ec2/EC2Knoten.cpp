@@ -85,7 +85,7 @@ StabKnoten GetStabKnoten(XMLParser& doc, const char* stab)
     return k;
 }
 
-void GetStabLagerung(XMLParser& doc, const char* ersterKnoten, const char* zweiterKnoten, B1992::Adapter& a)
+double GetStabLagerung(XMLParser& doc, const char* ersterKnoten, const char* zweiterKnoten, B1992::Adapter& a)
 {
     doc.SavePosition("GetStab");
     a.KragarmX = true;
@@ -104,13 +104,12 @@ void GetStabLagerung(XMLParser& doc, const char* ersterKnoten, const char* zweit
     const Knotenlager rechts = LagerLesen(doc, "Rechts");
     if (kopf.gefunden)
         a.Ly = kopf.y;
-    if (rechts.gefunden)
-        a.L = rechts.x;
     a.GestuetztKopf = kopf.z != 0;
     a.GestuetztFuss = fuss.z != 0;
     if (kopf.z == 1 && fuss.z == 1)
         a.KragarmY = false;
     doc.RestorePosition("GetStab");
+    return rechts.x;
 }
 
 void GetSchubgurtWerte(const char* querschnitt, XMLParser& doc, B1992::Adapter& a)

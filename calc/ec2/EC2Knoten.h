@@ -22,8 +22,9 @@ struct StabKnoten {
 StabKnoten GetStabKnoten(XMLParser& doc, const char* stab);
 
 // The cantilever and support switches of a member between the two nodes and,
-// for plates, of the edge nodes "Kopf", "Fuß" and "Rechts" with the spans.
-void GetStabLagerung(XMLParser& doc, const char* ersterKnoten, const char* zweiterKnoten, B1992::Adapter& a);
+// for plates, of the edge nodes "Kopf" and "Fuß" with the y span. Returns the
+// x span, the x of the node "Rechts" (0 without it).
+double GetStabLagerung(XMLParser& doc, const char* ersterKnoten, const char* zweiterKnoten, B1992::Adapter& a);
 
 // The flange values DM, Dx, the flange check switch and AsD = 2 min(AsDoben, AsDunten) of the section.
 void GetSchubgurtWerte(const char* querschnitt, XMLParser& doc, B1992::Adapter& a);

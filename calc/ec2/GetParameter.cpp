@@ -7,7 +7,6 @@
 #include "xml/XMLParser.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -37,33 +36,6 @@ void AllgemeinLesen(XMLParser& doc, B1992::Adapter& a)
     }
 }
 
-// The current element's data, decimal comma accepted; unchanged when not a number.
-void Wert(const XMLParser& doc, double& ziel)
-{
-    if (const std::optional<double> zahl = DocumentNumber(doc.GetElementData()))
-        ziel = *zahl;
-}
-
-// The element "block/name" whose attribute has the value; unchanged when absent.
-void WertWo(XMLParser& doc, const char* block, const char* name, const char* attribut, const char* wert, double& ziel)
-{
-    if (!Hinein(doc, block))
-        return;
-    if (doc.FindElementWhere(name, attribut, wert))
-        Wert(doc, ziel);
-    doc.OutOfElement();
-}
-
-// The element "block/name"; unchanged when absent.
-void WertIn(XMLParser& doc, const char* block, const char* name, double& ziel)
-{
-    if (!Hinein(doc, block))
-        return;
-    if (doc.FindElement(name))
-        Wert(doc, ziel);
-    doc.OutOfElement();
-}
-
 void SatzLesen(XMLParser& doc, B1992::Adapter& a)
 {
     doc.ResetCurrentPosition();
@@ -77,10 +49,10 @@ void SatzLesen(XMLParser& doc, B1992::Adapter& a)
         a.Gesamt.Theta = KindZahl(doc, "Theta");
         doc.OutOfElement();
     }
-    WertWo(doc, "Längen", "Knick", "Dir", "2", a.Knicklaenge2);
-    WertWo(doc, "Längen", "Knick", "Dir", "3", a.Knicklaenge3);
-    WertIn(doc, "Momentenverhältnis", "rmx", a.rmx);
-    WertIn(doc, "Momentenverhältnis", "rmy", a.rmy);
+    ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Knicklaenge2);
+    ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "3", a.Knicklaenge3);
+    ec2doc::WertIn(doc, "Momentenverhältnis", "rmx", a.rmx);
+    ec2doc::WertIn(doc, "Momentenverhältnis", "rmy", a.rmy);
     doc.ResetCurrentPosition();
     if (doc.FindElement("UseWinkelhaken") && doc.GetAttribute("Status") == "Aus")
         a.UseWinkelhaken = false;

@@ -320,7 +320,7 @@ TEST_F(Anordnung, SupportsAndCantileversFromTheNodes)
                           Fall {"K1", "K4", false, true, false}, Fall {"K1", "K5", true, true, true},
                           Fall {"fehlt", "K2", true, false, true}}) {
         B1992::Adapter a;
-        GetStabLagerung(doc, f.k1, f.k2, a);
+        EXPECT_EQ(GetStabLagerung(doc, f.k1, f.k2, a), 400);
         EXPECT_EQ(a.KragarmX, f.kragarmX) << f.k1 << " " << f.k2;
         EXPECT_EQ(a.GestuetztAnfang, f.anfang) << f.k1 << " " << f.k2;
         EXPECT_EQ(a.GestuetztEnde, f.ende) << f.k1 << " " << f.k2;
@@ -329,7 +329,6 @@ TEST_F(Anordnung, SupportsAndCantileversFromTheNodes)
         EXPECT_TRUE(a.GestuetztKopf);
         EXPECT_TRUE(a.GestuetztFuss);
         EXPECT_EQ(a.Ly, 600);
-        EXPECT_EQ(a.L, 400);
     }
     EXPECT_EQ(GetKnotenKoord("K4", doc).y, 300);
     EXPECT_EQ(GetKnotenKoord("fehlt", doc).x, 0);

@@ -1,0 +1,317 @@
+#include "calc/ec2/GetNachweisEingabe.h"
+
+#include "calc/ec2/Auflager.h"
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/BewehrungLesen.h"
+#include "calc/ec2/EC2Dokument.h"
+#include "calc/ec2/EC2Knoten.h"
+#include "calc/ec2/EC2Toleranz.h"
+#include "calc/ec2/EC2Verzeichnis.h"
+#include "calc/ec2/GetParameter.h"
+#include "calc/ec2/GetQuerschnitt.h"
+#include "calc/ec2/Nachweisabfragen.h"
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool Leer(const Ttext& t)
+{
+    return t.Length() == 0;
+}
+
+// An attribute of the element into the text, only when it is non-empty.
+void AttributText(const XMLParser& doc, const char* name, Ttext& ziel)
+{
+    const std::string wert = doc.GetAttribute(name);
+    if (!wert.empty())
+        ziel = wert.c_str();
+}
+
+void NameWennTag(const XMLParser& doc, const std::string& tag, const char* name, Ttext& ziel)
+{
+    if (tag == name)
+        ziel = doc.GetAttribute("Name").c_str();
+}
+
+void Nachweisdatenlesen(XMLParser& doc, B1992::Adapter& a)
+{
+    Nachweisdaten d {a.Dir.operator const char*(), a.MinMax.operator const char*(),
+                     a.Kombination.operator const char*(), a.NachweisArt.operator const char*()};
+    GetNachweisdaten(doc, a.Zustand, a.Nachweis, d);
+    a.Dir = d.Dir.c_str();
+    a.MinMax = d.MinMax.c_str();
+    a.Kombination = d.Kombination.c_str();
+    a.NachweisArt = d.Typ.c_str();
+    a.KombinationsTyp = GetKombinationsTyp(doc, a.Zustand, a.Kombination, std::string(a.KombinationsTyp)).c_str();
+}
+
+void MaterialLesen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
+{
+    a.Beton = v.Materialien.Material("Materialien", a.MaterialName, a.KombinationsTyp).Material;
+    a.Nettoflaeche = NettoFlaechen("Materialien", a.MaterialName, doc);
+}
+
+// Inside the element: the member's nodes, length, angle and supports.
+void StabGeometrie(XMLParser& doc, const std::string& tag, B1992::Adapter& a)
+{
+    std::string start = ec2doc::KindText(doc, "Startknoten");
+    std::string ende = ec2doc::KindText(doc, "Endknoten");
+    if (!start.empty() && !ende.empty()) {
+        const StabLage lage = GetStab(doc, start.c_str(), ende.c_str());
+        a.L = lage.Laenge;
+        a.Winkel = lage.Winkel;
+        a.ErsterKnoten = start.c_str();
+        a.ZweiterKnoten = ende.c_str();
+    }
+    const bool torvaxe = tag == "Stab" && a.KonstruktionsregelTyp == "Torvaxe";
+    if (torvaxe) {
+        start = "Links";
+        ende = "Rechts";
+    }
+    if (!start.empty() && !ende.empty()) {
+        const double xSpannweite = GetStabLagerung(doc, start.c_str(), ende.c_str(), a);
+        if (torvaxe)
+            a.L = xSpannweite;
+    }
+}
+
+// Inside the element: the deflection limits and the camber of the serviceability checks.
+void Durchbiegung(XMLParser& doc, B1992::Adapter& a)
+{
+    const std::string art = a.NachweisArt.operator const char*();
+    const char* kombinationsart = art == "GebtaugKurzzeit" ? "Charakteristisch"
+        : art == "GebtaugLangzeit"                         ? "Quasi-ständig"
+                                                           : nullptr;
+    if (!kombinationsart)
+        return;
+    const std::string richtung = a.Dir == "2" ? "y" : "x";
+    doc.SavePosition("Durchbiegung");
+    doc.ResetPosition();
+    if (doc.FindElementWhere("/mavrost/Parameter/Parameter", "Name", static_cast<const char*>(a.Parameter)) &&
+        doc.IntoElement()) {
+        doc.SavePosition("Parametersatz");
+        if (doc.FindElementWhere("Zustand", "Name", static_cast<const char*>(a.Zustand)) && doc.IntoElement()) {
+            while (doc.FindElement("ZulDurchbiegung")) {
+                const std::string typ = doc.GetAttribute("Typ");
+                const std::string dir = doc.GetAttribute("Dir");
+                if (!dir.empty() && dir != richtung)
+                    continue;
+                if (typ == kombinationsart)
+                    a.zulDurchbiegung = TextToDouble(doc.GetElementData());
+                else if (typ == "Zuwachs")
+                    a.zulDurchbiegungZuwachs = TextToDouble(doc.GetElementData());
+            }
+        }
+        doc.RestorePosition("Parametersatz");
+        doc.ResetCurrentPosition();
+        if (doc.FindElement("Überhöhung") && doc.IntoElement()) {
+            doc.ResetCurrentPosition();
+            if (doc.FindElement("Höhe"))
+                a.Ueberhoehung = TextToDouble(doc.GetElementData());
+            doc.ResetCurrentPosition();
+            if (doc.FindElement("berücksichtigt")) {
+                if (doc.GetElementData() == "Ein") {
+                    a.UeberhoehungEin = true;
+                    a.Ueberhoehung = UeberhoehungAnPosition(a, a.Ueberhoehung);
+                } else {
+                    a.Ueberhoehung = 0;
+                }
+            }
+        }
+    }
+    doc.RestorePosition("Durchbiegung");
+}
+
+void Rundschnitt(XMLParser& doc, B1992::Adapter& a)
+{
+    doc.SavePosition("Rundschnitt");
+    doc.ResetPosition();
+    if (doc.FindElement("/mavrost/Parameter/Parameter/Allgemein/Rundschnitt") && doc.IntoElement()) {
+        for (auto [name, wert] :
+             {std::pair {"Erster", &a.RundschnittErster}, std::pair {"Abstand", &a.RundschnittAbstand},
+              std::pair {"Breite", &a.RundschnittBreite}, std::pair {"Winkel", &a.RundschnittWinkel}}) {
+            doc.ResetCurrentPosition();
+            if (doc.FindElement(name))
+                *wert = TextToDouble(doc.GetElementData());
+        }
+    }
+    doc.RestorePosition("Rundschnitt");
+    doc.ResetPosition();
+    if (doc.FindElement("/mavrost/Parameter/Parameter/Allgemein/Betondeckung") && doc.IntoElement()) {
+        doc.ResetCurrentPosition();
+        if (doc.FindElement("seitlich"))
+            a.DstBetondeckungSeitlich = TextToDouble(doc.GetElementData());
+    }
+    doc.RestorePosition("Rundschnitt");
+}
+
+// Inside the element: the bars of the place for the check's direction.
+void Bewehrung(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
+{
+    const char* typ = a.KombinationsTyp;
+    if (a.Nachweise == "Köcher") {
+        a.Bewehrung.Gruppen = GetBewehrungKoecher(doc, v, typ);
+    } else if (a.Dir == "1" || a.Dir == "2") {
+        a.Bewehrung.Gruppen = GetBewehrung(doc, v, a.Dir == "1" ? "x" : "y", typ, "", 0);
+    } else if (a.Dir == "alle" && a.KonstruktionsregelTyp == "Durchstanzen") {
+        Rundschnitt(doc, a);
+        // The punching bars by their functions: top in x and y, links, bent-up bars.
+        const std::pair<const char*, int> arten[] = {{"x", 24}, {"y", 25}, {"x", 26}, {"y", 27}, {"z", 30}};
+        for (const auto& [dir, funktion] : arten)
+            for (BewGruppe& g : GetBewehrung(doc, v, dir, typ, "", funktion))
+                a.Bewehrung.Gruppen.push_back(std::move(g));
+    } else if (a.Dir == "alle") {
+        a.Bewehrung.Gruppen = GetBewehrung(doc, v, "", typ, "", 0);
+    }
+}
+
+void Bewehrungsreihen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
+{
+    doc.ResetCurrentPosition();
+    if (!doc.FindElement("Bewehrungen"))
+        return;
+    doc.ResetCurrentPosition();
+    const std::string regel = a.KonstruktionsregelTyp.operator const char*();
+    GetNeigung("Gesamt", doc, v, "z", a.Gesamt, a.xGlobal);
+    if (regel == "Stütze" || regel == "Schnittkraft-Stütze")
+        GetNeigung("Gesamt", doc, v, "y", a.Gesamt, a.xGlobal);
+    GetNeigung("GurtLinks", doc, v, "y", a.GurtLinks, a.xGlobal);
+    GetNeigung("GurtRechts", doc, v, "y", a.GurtRechts, a.xGlobal);
+    if (regel == "Wand" || regel == "Schnittkraft-Wand" || regel == "SFAnschluss")
+        std::tie(a.WandPositiv, a.WandNegativ) = GetBewHWand("Gesamt", doc, "y");
+}
+
+void Auflagerdaten(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
+{
+    if (std::abs(a.AuflagerBreite) >= EC2Tol::null)
+        return;
+    if (a.KonstruktionsregelTyp == "Torvaxe") {
+        double X = 0, Y = 0;
+        doc.SavePosition("Auflagerdaten");
+        doc.ResetPosition();
+        if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "Rechts"))
+            X = TextToNumber(doc.GetAttribute("x"));
+        doc.ResetPosition();
+        if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "Kopf"))
+            Y = TextToNumber(doc.GetAttribute("y"));
+        doc.RestorePosition("Auflagerdaten");
+        if (Leer(a.ErsterKnoten) != Leer(a.ZweiterKnoten))
+            getAuflagerArtPlatte(doc, v, a.KombinationsTyp, Leer(a.ErsterKnoten) ? a.ZweiterKnoten : a.ErsterKnoten, X,
+                                 Y, a);
+        return;
+    }
+    const Ttext* knoten = a.AuflagerPos == "Ende" ? &a.ErsterKnoten
+        : a.AuflagerPos == "Anfang"               ? &a.ZweiterKnoten
+                                                  : nullptr;
+    if (knoten)
+        getAuflagerArt(doc, v, a.StabName, a.KombinationsTyp, *knoten, a.L, a);
+}
+
+}  // namespace
+
+double UeberhoehungAnPosition(const B1992::Adapter& a, double h)
+{
+    double b = a.L;
+    double p = a.L - a.xLokal;
+    if (a.GestuetztAnfang) {
+        if (a.GestuetztEnde) {
+            b = a.L / 2;
+            p = std::min(a.xLokal, a.L - a.xLokal);
+        } else {
+            p = a.xLokal;
+        }
+    }
+    double u = Ueberhoehung(h, b, p);
+    const double s = a.Ly;
+    if (std::abs(s) < EC2Tol::null)
+        return u;
+    b = s;
+    p = s - a.yLokal;
+    if (a.GestuetztFuss) {
+        if (a.GestuetztKopf) {
+            b = s / 2;
+            p = std::min(a.yLokal, s - a.yLokal);
+        } else {
+            p = a.yLokal;
+        }
+    }
+    return Ueberhoehung(u, b, p);
+}
+
+void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
+{
+    doc.SavePosition("GetNachweisEingabe");
+    const std::string tag = doc.GetTagName();
+    const std::string regel = doc.GetAttribute("Konstruktionsregel");
+    if (!regel.empty())
+        a.KonstruktionsregelTyp =
+            GetKonstruktionsregel(doc, regel.c_str(), std::string(a.KonstruktionsregelTyp)).c_str();
+
+    AttributText(doc, "Parameter", a.Parameter);
+    AttributText(doc, "Nachweise", a.Nachweise);
+    NameWennTag(doc, tag, "Stab", a.StabName);
+    NameWennTag(doc, tag, "Zustand", a.Zustand);
+    NameWennTag(doc, tag, "Nachweis", a.Nachweis);
+    AttributText(doc, "Material", a.MaterialName);
+    AttributText(doc, "Querschnitt", a.QuerschnittName);
+    AttributText(doc, "BewArt", a.BewArt);
+    AttributText(doc, "AuflagerPos", a.AuflagerPos);
+    if (a.KonstruktionsregelTyp == "Torvaxe") {
+        AttributText(doc, "RandKnoten", a.ErsterKnoten);
+        AttributText(doc, "RandKnotenY", a.ZweiterKnoten);
+    }
+    if (a.KonstruktionsregelTyp == "Konsole")
+        Getlb(doc, a.lb1, a.lb2);
+    if (tag == "Pos") {
+        a.xLokal = TextToNumber(doc.GetAttribute("x"));
+        a.yLokal = TextToNumber(doc.GetAttribute("y"));
+        a.xGlobal = a.xLokal + GetKnotenKoord(a.ErsterKnoten, doc).x;
+    }
+    if (tag == "Seite" && doc.GetAttribute("Auflager") == "Ja")
+        a.AuflagerSeite = true;
+    if (!Leer(a.Nachweis) && !Leer(a.Zustand))
+        Nachweisdatenlesen(doc, a);
+    if (!Leer(a.MaterialName) && !Leer(a.KombinationsTyp))
+        MaterialLesen(doc, v, a);
+    if (!Leer(a.KonstruktionsregelTyp) && a.Brandtabelle.Beanspruchungen.empty() && a.BrandtabelleFehler.empty())
+        a.BrandtabelleFehler = a.Brandtabelle.Lesen(a.KonstruktionsregelTyp);
+    if (doc.GetAttribute("Nachweis") == "Arbeitsfuge")
+        a.Arbeitsfuge = true;
+    const std::string querschnitt = doc.GetAttribute("Querschnitt");
+    if (!querschnitt.empty())
+        GetSchubgurtWerte(querschnitt.c_str(), doc, a);
+    if (!Leer(a.QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
+        EC2QuerschnittGelesen q = GetQuerschnitt(a.QuerschnittName, a.Zustand, doc);
+        a.Querschnitt = q.Querschnitt;
+        a.QuerschnittHoehe = q.h;
+    }
+    if (!doc.GetAttribute("Parameter").empty())
+        GetParameter(a.Parameter, doc, a);
+    if (!doc.GetAttribute("RandKnoten").empty() || !doc.GetAttribute("RandKnotenY").empty() ||
+        doc.GetAttribute("AuflagerPos") == "Mitte") {
+        if (!a.KragarmX)
+            a.RandX = false;
+        if (!a.KragarmY)
+            a.RandY = false;
+    }
+
+    doc.IntoElement();
+    doc.SavePosition("BerNachEC2");
+    StabGeometrie(doc, tag, a);
+    doc.RestorePosition("BerNachEC2");
+    Durchbiegung(doc, a);
+    doc.RestorePosition("BerNachEC2");
+    if (a.Nachweise == "Stützenanschluss") {
+        ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Knicklaenge2);
+        ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "3", a.Knicklaenge3);
+    }
+    Bewehrung(doc, v, a);
+    Bewehrungsreihen(doc, v, a);
+    Auflagerdaten(doc, v, a);
+    doc.RestorePosition("GetNachweisEingabe");
+}

@@ -1,0 +1,177 @@
+// The EC2 member reader walking the levels of a beam in a component document.
+#include "calc/ec2/GetNachweisEingabe.h"
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Verzeichnis.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* traeger = R"(<mavrost>
+<Konstruktionsregeln><Konstruktionsregel Name="R1" Typ="Träger"/></Konstruktionsregeln>
+<Nachweise><Zustand Name="Kalt"><Nachweis Name="N1" Typ="GebtaugKurzzeit" Dir="1" MinMax="Max" Kombination="K1"/></Zustand></Nachweise>
+<Lastfälle><Kombinationen><Zustand Name="Kalt"><Kombination Name="K1" Typ="Charakteristisch"/></Zustand></Kombinationen></Lastfälle>
+<Materialien>
+ <Material Name="C25/30" Typ="Beton" Bezeichnung="C25/30" Alpha="1" fctm="0.26" Em="3100" fctk005="0.18" Nettofläche="ja">
+  <Gamma Typ="Gruppe B">1.5</Gamma><Gamma Typ="Charakteristisch">1</Gamma>
+  <Tragsicherheit><Druck fk="2.5" Potenz="2" k="1" EpsFliess="2" EpsGrenz="3.5" Eps0="2"/>
+   <Zug fk="0" Potenz="1" k="0" EpsFliess="0" EpsGrenz="0" Vorspannung="0"/></Tragsicherheit></Material>
+</Materialien>
+<BewMaterialien>
+ <Material Name="B550B" Typ="Stahl" Em="20000"><Gamma Typ="Charakteristisch">1</Gamma>
+  <Tragsicherheit><Druck fk="55" Potenz="1" k="1" EpsFliess="2.75" EpsGrenz="45" Eps0="0"/>
+   <Zug fk="55" Potenz="1" k="1" EpsFliess="2.75" EpsGrenz="45" Vorspannung="0"/></Tragsicherheit></Material>
+</BewMaterialien>
+<Parameter><Parameter Name="P1">
+ <Allgemein><zulRissbreite>0.03</zulRissbreite><Betondeckung><unten>3</unten><oben>2.5</oben><seitlich>4</seitlich></Betondeckung></Allgemein>
+ <Zustand Name="Kalt"><ZulDurchbiegung Typ="Charakteristisch">2,4</ZulDurchbiegung>
+  <ZulDurchbiegung Typ="Charakteristisch" Dir="x">3</ZulDurchbiegung><ZulDurchbiegung Typ="Charakteristisch" Dir="y">9</ZulDurchbiegung>
+  <ZulDurchbiegung Typ="Zuwachs">1.5</ZulDurchbiegung></Zustand>
+ <Überhöhung><Höhe>2</Höhe><berücksichtigt>Ein</berücksichtigt></Überhöhung>
+</Parameter></Parameter>
+<Querschnitte>
+ <Querschnitt Name="Q1" Typ="Rechteck"><Zustand Name="Kalt"><b>30</b><h>50</h></Zustand></Querschnitt>
+ <Querschnitt Name="Q2" Typ="Rechteck"><Zustand Name="Kalt"><b>20</b><h>20</h></Zustand></Querschnitt>
+</Querschnitte>
+<Knoten>
+ <Knoten Name="K1" x="100" z="0"><Def><Freiheit Dir="z"><u>1</u></Freiheit><b>20</b></Def><Anschluss><Art>gelenkig</Art></Anschluss></Knoten>
+ <Knoten Name="K2" x="700" z="0"><Def><Freiheit Dir="z"><u>1</u></Freiheit></Def></Knoten>
+</Knoten>
+<Stäbe><Stab Name="S1" Konstruktionsregel="R1" Material="C25/30" Querschnitt="Q1" Parameter="P1">
+ <Startknoten>K1</Startknoten><Endknoten>K2</Endknoten>
+ <Pos Name="P1" x="300" AuflagerPos="Ende">
+  <Bewehrungen Name="Gesamt"><Bewehrung>
+   <Eisen Name="E1" Dir="x" Material="B550B" Darstellung="oben"><Koord><y>-20</y><z>-3</z></Koord><As>3.14</As><Asv>3.14</Asv></Eisen>
+   <Eisen Name="B1" Dir="z" Material="B550B"><Asv>0.5</Asv><Abstand>15</Abstand></Eisen>
+  </Bewehrung></Bewehrungen>
+  <Seite Auflager="Ja"><Zustand Name="Kalt"><Nachweis Name="N1"><Nachweis Name="N1" Querschnitt="Q2"/></Nachweis></Zustand></Seite>
+ </Pos>
+ <Pos Name="P2" x="450">
+  <Bewehrungen Name="Gesamt"><Bewehrung>
+   <Eisen Name="E3" Dir="x" Material="B550B" Darstellung="unten"><As>2</As><Asv>2</Asv></Eisen>
+  </Bewehrung></Bewehrungen>
+  <Seite><Zustand><Nachweis><Nachweis/></Nachweis></Zustand></Seite>
+ </Pos>
+</Stab></Stäbe>
+</mavrost>)";
+
+// Walks from the member down its first position's chain, reading at every level.
+B1992::Adapter Gewandert(XMLParser& doc)
+{
+    EC2Verzeichnis v(doc);
+    B1992::Adapter a;
+    doc.ResetPosition();
+    EXPECT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab"));
+    for (const char* stufe : {"Pos", "Seite", "Zustand", "Nachweis", "Nachweis", ""}) {
+        const int element = doc.GetCurrentIndex();
+        GetNachweisEingabe(doc, v, a);
+        EXPECT_EQ(doc.GetCurrentIndex(), element) << "before " << stufe;
+        if (!*stufe)
+            break;
+        doc.IntoElement();
+        EXPECT_TRUE(doc.FindElement(stufe)) << stufe;
+    }
+    return a;
+}
+
+}  // namespace
+
+TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
+{
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocument(traeger)) << doc.GetError();
+    const B1992::Adapter a = Gewandert(doc);
+
+    const std::vector<std::pair<const Ttext*, const char*>> texte = {
+        {&a.KonstruktionsregelTyp, "Träger"},
+        {&a.StabName, "S1"},
+        {&a.Zustand, "Kalt"},
+        {&a.Nachweis, "N1"},
+        {&a.MaterialName, "C25/30"},
+        {&a.Parameter, "P1"},
+        {&a.Dir, "1"},
+        {&a.MinMax, "Max"},
+        {&a.Kombination, "K1"},
+        {&a.NachweisArt, "GebtaugKurzzeit"},
+        {&a.KombinationsTyp, "Charakteristisch"},
+        {&a.ErsterKnoten, "K1"},
+        {&a.ZweiterKnoten, "K2"},
+        {&a.AuflagerPos, "Ende"},
+        {&a.AuflagerArt, "gelenkig"},
+        {&a.QuerschnittName, "Q2"},
+    };
+    for (const auto& [ist, soll] : texte)
+        EXPECT_EQ(std::string(*ist), soll);
+
+    // The material for the combination type of the check, with net areas.
+    EXPECT_DOUBLE_EQ(a.Beton.fk, 2.5);
+    EXPECT_DOUBLE_EQ(a.Beton.Gamma, 1.0);
+    EXPECT_EQ(a.Beton.Arbeitslinien.size(), 5u);
+    EXPECT_TRUE(a.Nettoflaeche);
+    // A beam's fire table holds the beam and the slab entries.
+    EXPECT_EQ(a.BrandtabelleFehler, "");
+    EXPECT_FALSE(a.Brandtabelle.Beanspruchungen.empty());
+
+    // The section read once the state was known stays although an inner level names another.
+    ASSERT_TRUE(a.Querschnitt);
+    EXPECT_EQ(std::string(a.Querschnitt->Name), "Q1");
+    EXPECT_DOUBLE_EQ(a.Querschnitt->A, 1500);
+    EXPECT_EQ(a.QuerschnittHoehe, 50);
+
+    EXPECT_DOUBLE_EQ(a.L, 600);
+    EXPECT_EQ(a.Winkel, 0);
+    EXPECT_FALSE(a.KragarmX);
+    EXPECT_TRUE(a.GestuetztAnfang);
+    EXPECT_TRUE(a.GestuetztEnde);
+    EXPECT_EQ(a.xLokal, 300);
+    EXPECT_EQ(a.xGlobal, 400);
+    EXPECT_TRUE(a.AuflagerSeite);
+
+    EXPECT_EQ(a.MinBetondeckung, 2.5);
+    EXPECT_EQ(a.BetondeckungSeitlich, 4);
+    EXPECT_DOUBLE_EQ(a.zulRissbreite, 0.03);
+    // The limit with Dir "x" comes after the one without and wins; "y" does not apply.
+    EXPECT_EQ(a.zulDurchbiegung, 3);
+    EXPECT_EQ(a.zulDurchbiegungZuwachs, 1.5);
+    // At mid-span of a member supported at both ends the camber is its height.
+    EXPECT_TRUE(a.UeberhoehungEin);
+    EXPECT_DOUBLE_EQ(a.Ueberhoehung, 2);
+
+    // Direction "1": the bars in x of the position; the links go into the row record.
+    ASSERT_EQ(a.Bewehrung.Gruppen.size(), 1u);
+    ASSERT_EQ(a.Bewehrung.Gruppen[0].Staebe.size(), 1u);
+    EXPECT_EQ(std::string(a.Bewehrung.Gruppen[0].Staebe[0].Name), "E1");
+    EXPECT_DOUBLE_EQ(a.Gesamt.AsZ, 0.5);
+    EXPECT_EQ(a.Gesamt.Abstand, 15);
+    EXPECT_EQ(a.Gesamt.Winkel, 90);
+
+    // The support at the first node: its width and the bottom bars beyond mid-span.
+    EXPECT_EQ(a.AuflagerBreite, 20);
+    ASSERT_EQ(a.AuflagerBewehrung.Gruppen.size(), 1u);
+    EXPECT_EQ(std::string(a.AuflagerBewehrung.Gruppen[0].Staebe.at(0).Name), "E3");
+}
+
+TEST(GetNachweisEingabe, CamberFollowsTheSupports)
+{
+    // Circle through (0, 0), (300, 2), (600, 0): centre (300, -22499), radius 22501.
+    const double viertel = -22499 + std::sqrt(22501.0 * 22501.0 - 150.0 * 150.0);
+    struct Fall {
+        bool anfang, ende;
+        double x, u;
+    };
+    for (const Fall& f : {Fall {true, true, 300, 2}, Fall {true, true, 0, 0}, Fall {true, true, 600, 0},
+                          Fall {true, true, 150, viertel}, Fall {true, true, 450, viertel}, Fall {true, false, 600, 2},
+                          Fall {true, false, 0, 0}, Fall {false, true, 0, 2}, Fall {false, true, 600, 0}}) {
+        B1992::Adapter a;
+        a.L = 600;
+        a.GestuetztAnfang = f.anfang;
+        a.GestuetztEnde = f.ende;
+        a.xLokal = f.x;
+        EXPECT_NEAR(UeberhoehungAnPosition(a, 2), f.u, 1e-9) << f.anfang << f.ende << " " << f.x;
+    }
+}
