@@ -57,6 +57,10 @@ public:
     Ttext Typ;
     Ttext ErgName;
     Ttext MaxMin;
+    // Of the side in the statics document.
+    Ttext Bezeichnung;
+    // Emptied when the prototype is made; nothing reads it.
+    Ttext FreierText;
     Ttext KonstruktionsregelTyp;
     Ttext BewArt;
     bool Erfuellt = true;

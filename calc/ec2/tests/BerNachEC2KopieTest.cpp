@@ -24,6 +24,8 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsSectionAndPunchingRows)
 {
     auto quelle = std::make_unique<BerNachEC2>();
     quelle->StabName = "S1";
+    quelle->Bezeichnung = "Feld 1";
+    quelle->FreierText = "frei";
     auto* rund = new B1992::Rundschnitt;
     rund->Abstand = 2.51;
     quelle->DurchstanzEN.Rundschnitte[Ttext("out_kd")].reset(rund);
@@ -40,6 +42,8 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsSectionAndPunchingRows)
     std::unique_ptr<BerNachweis> klon(quelle->Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
     EXPECT_EQ(std::string(k.StabName), "S1");
+    EXPECT_EQ(std::string(k.Bezeichnung), "Feld 1");
+    EXPECT_EQ(std::string(k.FreierText), "frei");
     ASSERT_TRUE(k.Stab.Querschnitt);
     EXPECT_NE(k.Stab.Querschnitt.get(), quelle->Stab.Querschnitt.get());
     EXPECT_EQ(typeid(*k.Stab.Querschnitt.get()), typeid(berQuerBalken));
