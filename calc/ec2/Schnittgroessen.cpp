@@ -1,0 +1,176 @@
+#include "calc/ec2/Schnittgroessen.h"
+
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Toleranz.h"
+#include "calc/statics/ErgebnisCache.h"
+#include "xml/XMLParser.h"
+
+#include <cmath>
+
+namespace {
+
+// One lookup of the record's combination and extreme-value key.
+class Ergebnisse {
+public:
+    Ergebnisse(const ErgebnisCache& cache, const B1992::Adapter& a, const Ttext& typ) : cache_(cache), a_(a), typ_(typ)
+    {
+    }
+
+    // Writes the value into ziel when found; the mark of the last lookup stays in kennung.
+    bool Lies(const char* groesse, const char* dir, double& ziel)
+    {
+        return GetErgebnis(cache_, a_.Kombination, groesse, dir, a_.MinMax, ziel, kennung, typ_);
+    }
+
+    int kennung = 0;
+
+private:
+    const ErgebnisCache& cache_;
+    const B1992::Adapter& a_;
+    const Ttext& typ_;
+};
+
+bool FemModell(XMLParser& input)
+{
+    input.SavePosition("FemModell");
+    input.ResetPosition();
+    const bool fem = input.FindElementWhere("/mavrost/Statik", "Typ", "Fem");
+    input.RestorePosition("FemModell");
+    return fem;
+}
+
+// A turning point sets both flags; in a plate model a negative moment clears the second.
+void Wendepunktflags(XMLParser& input, bool wendepunkt, B1992::Adapter& a)
+{
+    a.RissbreiteRechnen = a.DurchbiegungRechnen = wendepunkt;
+    if (wendepunkt && a.MEd < 0 && FemModell(input))
+        a.DurchbiegungRechnen = false;
+}
+
+// The minimum of the "Mo" moments replaces the design moment; its mark decides the second flag.
+void Stuetzmoment(Ergebnisse& e, const char* dir, B1992::Adapter& a)
+{
+    double mo = 0;
+    if (!e.Lies("Mo", dir, mo) || a.MinMax != "Min")
+        return;
+    a.MEd = mo;
+    if (e.kennung == 1)
+        a.DurchbiegungRechnen = true;
+    else
+        a.RissbreiteRechnen = a.DurchbiegungRechnen = false;
+}
+
+// A selection run designs no bending at a place without marks, except for retaining walls.
+void BiegungInWahl(XMLParser& input, B1992::Adapter& a)
+{
+    input.SavePosition("BiegungInWahl");
+    input.ResetPosition();
+    std::string bauteil;
+    if (input.FindElement("/mavrost") && input.IntoElement()) {
+        if (input.FindElement("Bauteil"))
+            bauteil = input.GetAttribute("Typ");
+        input.ResetCurrentPosition();
+        if (input.FindElement("Wahldaten") && bauteil != "Stützmauer")
+            a.BiegungAktiv = false;
+    }
+    input.RestorePosition("BiegungInWahl");
+}
+
+void ReduzierteQuerkraft(Ergebnisse& e, const char* dir, double& reduziert, double querkraft)
+{
+    if (!e.Lies("Fred", dir, reduziert))
+        reduziert = querkraft;
+}
+
+void Richtung1(XMLParser& input, Ergebnisse& e, const ErgebnisCache& cache, B1992::Adapter& a)
+{
+    if (a.Querschnitt && a.Querschnitt->TypeName() != "Platte")
+        e.Lies("M", "1", a.TEd);
+    e.Lies("F", "1", a.NEd);
+    e.Lies("M", "2", a.MEd);
+    e.Lies("M", "3", a.M2Ed);
+    if (MapErsterWert(cache) == 0 && a.AuflagerPos.Length() == 0)
+        BiegungInWahl(input, a);
+    Wendepunktflags(input, MapHatWert(cache, 1), a);
+    Stuetzmoment(e, "2", a);
+    if (!a.RandX)
+        a.DurchbiegungRechnen = false;
+    e.Lies("F", "2", a.VEd);
+    e.Lies("F", "3", a.V2Ed);
+    ReduzierteQuerkraft(e, "2", a.VEdRed, a.VEd);
+    ReduzierteQuerkraft(e, "3", a.V2EdRed, a.V2Ed);
+    if (a.KonstruktionsregelTyp == "Konsole" && (std::abs(a.V2EdRed) < EC2Tol::null || std::abs(a.MEd) < EC2Tol::null))
+        a.RissbreiteRechnen = a.DurchbiegungRechnen = false;
+}
+
+void Richtung2(XMLParser& input, Ergebnisse& e, B1992::Adapter& a)
+{
+    if (e.Lies("M", "1", a.MEd))
+        Wendepunktflags(input, e.kennung == 1, a);
+    Stuetzmoment(e, "1", a);
+    if (!a.RandY)
+        a.DurchbiegungRechnen = false;
+    e.Lies("F", "32", a.V2Ed);
+    ReduzierteQuerkraft(e, "32", a.V2EdRed, a.V2Ed);
+}
+
+void Verformungen(Ergebnisse& e, B1992::Adapter& a)
+{
+    a.uxGefunden = e.Lies("u", "x", a.ux);
+    a.uyGefunden = e.Lies("u", "y", a.uy);
+    a.uzGefunden = e.Lies("u", "z", a.uz);
+    e.Lies("d", "xz", a.dxz);
+    e.Lies("d", "y", a.dy);
+}
+
+}  // namespace
+
+void GetSchnittgroessen(XMLParser& input, XMLParser& pass, const ErgebnisCache& cache, B1992::Adapter& a,
+                        const Ttext& typ)
+{
+    pass.IntoElement();
+    pass.SavePosition("BerNachEC2");
+    Ergebnisse e(cache, a, typ);
+    if (a.Nachweise == "Köcher") {
+        if (a.Dir == "1") {
+            e.Lies("F", "1", a.NEd);
+            e.Lies("M", "3", a.MEd);
+            e.Lies("M", "2", a.M2Ed);
+        }
+    } else {
+        if (a.Dir == "1")
+            Richtung1(input, e, cache, a);
+        else if (a.Dir == "2")
+            Richtung2(input, e, a);
+        Verformungen(e, a);
+    }
+    pass.RestorePosition("BerNachEC2");
+    pass.OutOfElement();
+}
+
+void GetDstSchnittgroessen(const ErgebnisCache& cache, B1992::Adapter& a, const Ttext& typ)
+{
+    Ergebnisse(cache, a, typ).Lies("F", "3", a.Vertikalkraft);
+}
+
+void GetKonsoleSchnittgroessen(const ErgebnisCache& cache, B1992::Adapter& a, const Ttext& typ)
+{
+    Ergebnisse e(cache, a, typ);
+    e.Lies("F", "1", a.Horizontalkraft);
+    e.Lies("F", "3", a.Vertikalkraft);
+}
+
+void GetKoecherSchnittgroessen(XMLParser& pass, const ErgebnisCache& cache, B1992::Adapter& a, const Ttext& typ)
+{
+    pass.IntoElement();
+    pass.SavePosition("BerNachEC2");
+    Ergebnisse e(cache, a, typ);
+    const bool eins = a.Dir == "1";
+    e.Lies("F", "1", a.NEd);
+    e.Lies("F", eins ? "3" : "2", a.VEd);
+    e.Lies("M", eins ? "2" : "3", a.MEd);
+    e.Lies("F", eins ? "2" : "3", a.V2Ed);
+    e.Lies("M", eins ? "3" : "2", a.M2Ed);
+    pass.RestorePosition("BerNachEC2");
+    pass.OutOfElement();
+}
