@@ -175,3 +175,43 @@ TEST(GetNachweisEingabe, CamberFollowsTheSupports)
         EXPECT_NEAR(UeberhoehungAnPosition(a, 2), f.u, 1e-9) << f.anfang << f.ende << " " << f.x;
     }
 }
+
+TEST(GetNachweisEingabe, PunchingPlaceAppendsTheGroupsOfItsFunctionsAndReadsThePerimeter)
+{
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocument(R"(<mavrost>
+<Parameter><Parameter Name="P1"><Allgemein>
+ <Rundschnitt><Erster>2,5</Erster><Abstand>7.5</Abstand><Breite>30</Breite><Winkel>45</Winkel></Rundschnitt>
+ <Betondeckung><seitlich>3.5</seitlich></Betondeckung></Allgemein></Parameter></Parameter>
+<Bewehrungsanordnung><Bewehrung Name="O1" Funktion="24"/><Bewehrung Name="O2" Funktion="24"/></Bewehrungsanordnung>
+<Stäbe><Stab Name="Platte"><Pos Name="P1" x="0">
+ <Bewehrungen Name="Gesamt"><Bewehrung>
+  <Eisen Name="O1" Dir="x"><Asv>5</Asv></Eisen><Eisen Name="O2" Dir="x"><Asv>3</Asv></Eisen><Eisen Name="U1" Dir="y"><Asv>2</Asv></Eisen>
+ </Bewehrung></Bewehrungen>
+ <Seite Auflager="ja"><Zustand><Nachweis><Nachweis/></Nachweis></Zustand></Seite>
+</Pos></Stab></Stäbe>
+</mavrost>)"))
+        << doc.GetError();
+    EC2Verzeichnis v(doc);
+    B1992::Adapter a;
+    a.KonstruktionsregelTyp = "Durchstanzen";
+    a.Dir = "alle";
+    a.Bewehrung.Gruppen.resize(1);
+    ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab/Pos/Seite/Zustand/Nachweis"));
+    doc.IntoElement();
+    ASSERT_TRUE(doc.FindElement("Nachweis"));
+    GetNachweisEingabe(doc, v, a);
+    // Only the top bars in x of function 24 were found: exactly one group more.
+    ASSERT_EQ(a.Bewehrung.Gruppen.size(), 2u);
+    EXPECT_EQ(a.Bewehrung.Gruppen[1].Staebe.size(), 2u);
+    const double ist[] = {a.RundschnittErster, a.RundschnittAbstand, a.RundschnittBreite, a.RundschnittWinkel,
+                          a.DstBetondeckungSeitlich};
+    const double soll[] = {2.5, 7.5, 30, 45, 3.5};
+    for (size_t i = 0; i < std::size(soll); ++i)
+        EXPECT_EQ(ist[i], soll[i]) << "value " << i;
+
+    // A side whose Auflager is "ja", not "Ja", is no support side.
+    ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab/Pos/Seite"));
+    GetNachweisEingabe(doc, v, a);
+    EXPECT_FALSE(a.AuflagerSeite);
+}
