@@ -10,6 +10,7 @@
 #include "calc/ec2/GetParameter.h"
 #include "calc/ec2/GetQuerschnitt.h"
 #include "calc/ec2/Nachweisabfragen.h"
+#include "calc/statics/Ergebnisabfragen.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -24,29 +25,9 @@ bool Leer(const Ttext& t)
     return t.Length() == 0;
 }
 
-// An attribute of the element into the text, only when it is non-empty.
-void AttributText(const XMLParser& doc, const char* name, Ttext& ziel)
-{
-    const std::string wert = doc.GetAttribute(name);
-    if (!wert.empty())
-        ziel = wert.c_str();
-}
-
-void NameWennTag(const XMLParser& doc, const std::string& tag, const char* name, Ttext& ziel)
-{
-    if (tag == name)
-        ziel = doc.GetAttribute("Name").c_str();
-}
-
 void Nachweisdatenlesen(XMLParser& doc, B1992::Adapter& a)
 {
-    Nachweisdaten d {a.Dir.operator const char*(), a.MinMax.operator const char*(),
-                     a.Kombination.operator const char*(), a.NachweisArt.operator const char*()};
-    GetNachweisdaten(doc, a.Zustand, a.Nachweis, d);
-    a.Dir = d.Dir.c_str();
-    a.MinMax = d.MinMax.c_str();
-    a.Kombination = d.Kombination.c_str();
-    a.NachweisArt = d.Typ.c_str();
+    GetNachweisdaten(doc, a.Zustand, a.Nachweis, a.Dir, a.MinMax, a.Kombination, a.NachweisArt);
     a.KombinationsTyp = GetKombinationsTyp(doc, a.Zustand, a.Kombination, std::string(a.KombinationsTyp)).c_str();
 }
 
@@ -62,9 +43,7 @@ void StabGeometrie(XMLParser& doc, const std::string& tag, B1992::Adapter& a)
     std::string start = ec2doc::KindText(doc, "Startknoten");
     std::string ende = ec2doc::KindText(doc, "Endknoten");
     if (!start.empty() && !ende.empty()) {
-        const StabLage lage = GetStab(doc, start.c_str(), ende.c_str());
-        a.L = lage.Laenge;
-        a.Winkel = lage.Winkel;
+        GetStab(doc, start.c_str(), ende.c_str(), a.L, a.Winkel);
         a.ErsterKnoten = start.c_str();
         a.ZweiterKnoten = ende.c_str();
     }
@@ -247,23 +226,20 @@ void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 {
     doc.SavePosition("GetNachweisEingabe");
     const std::string tag = doc.GetTagName();
-    const std::string regel = doc.GetAttribute("Konstruktionsregel");
-    if (!regel.empty())
-        a.KonstruktionsregelTyp =
-            GetKonstruktionsregel(doc, regel.c_str(), std::string(a.KonstruktionsregelTyp)).c_str();
+    GetKonstruktionsregel(doc, doc.GetAttribute("Konstruktionsregel").c_str(), a.KonstruktionsregelTyp);
 
-    AttributText(doc, "Parameter", a.Parameter);
-    AttributText(doc, "Nachweise", a.Nachweise);
-    NameWennTag(doc, tag, "Stab", a.StabName);
-    NameWennTag(doc, tag, "Zustand", a.Zustand);
-    NameWennTag(doc, tag, "Nachweis", a.Nachweis);
-    AttributText(doc, "Material", a.MaterialName);
-    AttributText(doc, "Querschnitt", a.QuerschnittName);
-    AttributText(doc, "BewArt", a.BewArt);
-    AttributText(doc, "AuflagerPos", a.AuflagerPos);
+    GetAttributText("Parameter", doc, a.Parameter);
+    GetAttributText("Nachweise", doc, a.Nachweise);
+    GetNameWennTag("Stab", doc, a.StabName);
+    GetNameWennTag("Zustand", doc, a.Zustand);
+    GetNameWennTag("Nachweis", doc, a.Nachweis);
+    GetAttributText("Material", doc, a.MaterialName);
+    GetAttributText("Querschnitt", doc, a.QuerschnittName);
+    GetAttributText("BewArt", doc, a.BewArt);
+    GetAttributText("AuflagerPos", doc, a.AuflagerPos);
     if (a.KonstruktionsregelTyp == "Torvaxe") {
-        AttributText(doc, "RandKnoten", a.ErsterKnoten);
-        AttributText(doc, "RandKnotenY", a.ZweiterKnoten);
+        GetAttributText("RandKnoten", doc, a.ErsterKnoten);
+        GetAttributText("RandKnotenY", doc, a.ZweiterKnoten);
     }
     if (a.KonstruktionsregelTyp == "Konsole")
         Getlb(doc, a.lb1, a.lb2);
