@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CMarkupSTL;
 struct Bewehrungsanordnung;
 
 class Bewehrung {
@@ -28,6 +29,25 @@ public:
     double GetAsvorhAnzeige(int i) const;
     // The label of layout i for drawings, as one Text element.
     Ttext GetAsBeschriftung(int i) const;
+    // Layout i alone: its area factor, or its bar count, times GetAsStab(schenkel).
+    double GetAsvorhVerlegung(int i, int schenkel = 0) const;
+    double GetAsStueck(int i, int schenkel = 0) const;
+    // Every layout's bar count times GetAsStab(schenkel).
+    double GetAsGesStk(int schenkel = 0) const;
+    // The cross bars of a mesh per metre of the longitudinal bar; 0 for a plain bar.
+    double GetAsQuer(int schenkel = 0) const;
+    int GetAnzahlGesamt() const;
+    // The area written as Asvorh: the form the item is designed in.
+    double GetAsvorhElement() const;
+    // The Info and InfoEH attributes; empty without a bar.
+    Ttext GetInfoText() const;
+    Ttext GetEinheitText() const;
+    Ttext GetVerlegungInfo(int i) const;
+
+    // On a Bewehrung element; the navigator is left where it was.
+    void FromXML(CMarkupSTL& doc);
+    // The Bewehrung element, Info, InfoEH and Asvorh computed afresh.
+    Ttext ToXML() const;
 
     // Copies are deep: the bar and the layouts are cloned by their holders.
     // Destruction releases the layouts, then the bar.
@@ -56,8 +76,16 @@ public:
     int ZugDruck = 0;
     int Lage = 1;
     Ttext Bezug;
+    // Shares of the minimum reinforcement, written only into the per-bar output.
+    double AsMinBeginnProzent = 0;
+    double AsMinEndeProzent = 0;
     Besitz<BewEisen> Eisen;
     std::vector<Besitz<BewVerlegung>> Verlegungen;
+
+private:
+    // An item that stands for a required area placed bar by bar on an arc.
+    bool AserfBogen() const;
+    bool AsErforderlich() const;
 };
 
 // Appends a new layout of the kind to the item's layouts; false, and nothing
@@ -71,6 +99,12 @@ struct Bewehrungsanordnung {
     double SummeAserf(const char* stab, int funktion, int zugDruck) const;
     // Consecutive items of the group in the same Lage count once.
     double SummeAsvorh(const char* stab, int funktion, int zugDruck) const;
+    // The first item of that name (compared exactly); -1 when none.
+    int FindIndex(const char* name) const;
+    // Throws std::out_of_range when no item has the name.
+    Bewehrung& Find(const char* name);
+    // The whole Bewehrungsanordnung element.
+    Ttext ToXML() const;
 
     std::vector<Bewehrung> Bewehrungen;
 };
