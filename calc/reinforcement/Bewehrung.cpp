@@ -17,14 +17,17 @@ bool BewVerlegungCreate(Bewehrung& item, const char* typ)
     return true;
 }
 
+int Bewehrung::GetSchnittigkeit() const
+{
+    const BewBiegeform* form = Eisen ? Eisen->Laengs.Biegeform.get() : nullptr;
+    return form ? form->Schnittigkeit() : 1;
+}
+
 double Bewehrung::GetAsStab(int schenkel) const
 {
     if (!Eisen)
         return 0;
-    const BewBiegeform* form = Eisen->Laengs.Biegeform.get();
-    if (schenkel == 0)
-        schenkel = form ? form->Schnittigkeit() : 1;
-    return Eisen->GetAs(0) * schenkel;
+    return Eisen->GetAs(0) * (schenkel == 0 ? GetSchnittigkeit() : schenkel);
 }
 
 double Bewehrung::GetAsvorh(int schenkel) const
@@ -149,10 +152,7 @@ double Bewehrung::GetAsQuer(int schenkel) const
     // Without a bearing length the cross bars have no share per metre.
     if (!quer || !laengs || laengs->Lagerlaenge <= BewTol::zero)
         return 0;
-    const BewBiegeform* form = Eisen->Laengs.Biegeform.get();
-    if (schenkel == 0)
-        schenkel = form ? form->Schnittigkeit() : 1;
-    return quer->As / (laengs->Lagerlaenge / 100) * schenkel;
+    return quer->As / (laengs->Lagerlaenge / 100) * (schenkel == 0 ? GetSchnittigkeit() : schenkel);
 }
 
 double Bewehrung::GetAsvorhElement() const

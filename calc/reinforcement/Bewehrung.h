@@ -4,6 +4,7 @@
 
 #include "calc/common/Besitz.h"
 #include "calc/reinforcement/BewEisen.h"
+#include "calc/reinforcement/BewSegment.h"
 #include "calc/reinforcement/BewVerlegung.h"
 #include "kernel/text.h"
 
@@ -15,6 +16,8 @@ struct Bewehrungsanordnung;
 class Bewehrung {
 public:
     Ttext GetName() const { return Name; }
+    // Bar sections one bar gives: those of the longitudinal shape, 1 without one.
+    int GetSchnittigkeit() const;
     // Area of one bar times its legs (0: the bending shape's section count);
     // 0 without a bar definition.
     double GetAsStab(int schenkel = 0) const;
@@ -43,6 +46,17 @@ public:
     Ttext GetInfoText() const;
     Ttext GetEinheitText() const;
     Ttext GetVerlegungInfo(int i) const;
+
+    // The Eisen elements of every load-bearing segment that crosses the member; empty for a
+    // detailing item or one without bar or layouts.
+    Ttext EisenSegmenteToXML(const BewAusgabeStab& stab) const;
+    // Whether EisenSegmenteToXML gives anything, found at the first bar that does.
+    bool HatEisenImStab(const BewAusgabeStab& stab) const;
+    // A point of layout i in the coordinates of the member.
+    B3dPoint TransformiereInStab(B3dPoint p, const BewAusgabeStab& stab, int i) const;
+    void TransformiereListeInStab(std::vector<B3dPoint>& punkte, const BewAusgabeStab& stab, int i) const;
+    // Moves the points by -ursprung and turns them about y by -winkel degrees.
+    static void DreheUmY(std::vector<B3dPoint>& punkte, B3dPoint ursprung, double winkel);
 
     // On a Bewehrung element; the navigator is left where it was.
     void FromXML(CMarkupSTL& doc);
@@ -86,6 +100,10 @@ private:
     // An item that stands for a required area placed bar by bar on an arc.
     bool AserfBogen() const;
     bool AsErforderlich() const;
+    // With erstes set, stops after the first bar that gives output.
+    Ttext EisenSegmente(const BewAusgabeStab& stab, bool erstes) const;
+    Ttext EisenListeToXML(int k, const BewAusgabeStab& stab, int i) const;
+    Ttext EisenToXML(BewStab stab, int k, const BewAusgabeStab& ausgabe, int i, double quer) const;
 };
 
 // Appends a new layout of the kind to the item's layouts; false, and nothing
@@ -103,6 +121,9 @@ struct Bewehrungsanordnung {
     int FindIndex(const char* name) const;
     // Throws std::out_of_range when no item has the name.
     Bewehrung& Find(const char* name);
+    // The Bewehrungen element of the per-bar output, or "Anzahl überschritten" past
+    // the largest count of bar sections the checks take.
+    Ttext BewehrungenToXML(const BewAusgabeStab& stab) const;
     // The whole Bewehrungsanordnung element.
     Ttext ToXML() const;
 

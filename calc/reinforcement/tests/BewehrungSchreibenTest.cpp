@@ -1,5 +1,6 @@
 // Writing reinforcement items back: kept attributes, the recomputed Info, InfoEH and Asvorh, look-ups by name.
 #include "calc/reinforcement/BewehrungXML.h"
+#include "calc/reinforcement/tests/BewPruefung.h"
 
 #include "xml/MarkupSTL.h"
 
@@ -10,14 +11,9 @@
 
 namespace {
 
-Bewehrungsanordnung Lies(const std::string& bewehrungen)
+Bewehrungsanordnung Lies(const std::string& bewehrungen, std::string* fehler = nullptr)
 {
-    CMarkupSTL doc;
-    EXPECT_TRUE(
-        doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
-    Bewehrungsanordnung a;
-    EXPECT_STREQ(BewehrungsanordnungFromXML(doc, a), "");
-    return a;
+    return LiesAnordnung(bewehrungen, fehler);
 }
 
 std::string Eisen(const char* liste, const char* form, const char* name, double as)
