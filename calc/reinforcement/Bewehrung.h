@@ -6,8 +6,10 @@
 #include "calc/reinforcement/BewEisen.h"
 #include "calc/reinforcement/BewSegment.h"
 #include "calc/reinforcement/BewVerlegung.h"
+#include "calc/reinforcement/WahlListe.h"
 #include "kernel/text.h"
 
+#include <memory>
 #include <vector>
 
 class CMarkupSTL;
@@ -57,6 +59,26 @@ public:
     void TransformiereListeInStab(std::vector<B3dPoint>& punkte, const BewAusgabeStab& stab, int i) const;
     // Moves the points by -ursprung and turns them about y by -winkel degrees.
     static void DreheUmY(std::vector<B3dPoint>& punkte, B3dPoint ursprung, double winkel);
+
+    // A new empty mesh for "Matte", else a new empty bar, in place of the item's bar.
+    void SetEisenTyp(const char* typ);
+    // The bar, or a mesh when the entry has cross bars, takes the list entry's definitions;
+    // the shape follows a change of diameter.
+    void SetEisenDefinition(const WahlListeEintrag& eintrag);
+    void ResetEisen() { Eisen.reset(); }
+    // Appends a copy; the caller keeps its layout.
+    void AddVerlegung(const BewVerlegung& verlegung) { Verlegungen.emplace_back(verlegung.Clone()); }
+    // Takes layout i out of the item and hands it over; later layouts move up.
+    std::unique_ptr<BewVerlegung> RemoveVerlegung(int i);
+    void ClearVerlegungen() { Verlegungen.clear(); }
+    void SetAbstandAlle(double s);
+    void SetAnzahlAlle(double n);
+    void SetAserfAlle(double a);
+    double GetAsFaktor(int i) const { return Verlegungen.at(i)->GetAsFaktor(); }
+    double GetAsFaktorSumme() const;
+    int GetAnzahl(int i) const { return Verlegungen.at(i)->GetAnzahl(); }
+    // The largest required area of the layouts; 0 when none is positive.
+    double GetAserfMax() const;
 
     // On a Bewehrung element; the navigator is left where it was.
     void FromXML(CMarkupSTL& doc);
@@ -117,6 +139,13 @@ struct Bewehrungsanordnung {
     double SummeAserf(const char* stab, int funktion, int zugDruck) const;
     // Consecutive items of the group in the same Lage count once.
     double SummeAsvorh(const char* stab, int funktion, int zugDruck) const;
+    // The provided areas of the items of that minimum-reinforcement category.
+    double GetAsvorhAsMin(int asMin) const;
+    // The largest bar diameter of the items of that function, or of the edge items; 0 when none.
+    double GetMaxDs(int funktion) const;
+    double GetMaxDsRand() const;
+    // Moves the layouts of every item but the edge ones (BewVerlegung::Anpassen).
+    void AnpassenAlle(double a, double x, double y, double z, bool moveX, bool moveY);
     // The first item of that name (compared exactly); -1 when none.
     int FindIndex(const char* name) const;
     // Throws std::out_of_range when no item has the name.
