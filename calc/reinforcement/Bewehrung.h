@@ -80,6 +80,12 @@ public:
     // The largest required area of the layouts; 0 when none is positive.
     double GetAserfMax() const;
 
+    // The cover of layout i from the slab or the member section of the document; 0 where
+    // the document lacks what it needs. The document position is kept.
+    double GetBetondeckung(CMarkupSTL& doc, int i) const;
+    // The least cover the parameters give, plus extra unless the item is an edge item.
+    double GetMinBetondeckung(CMarkupSTL& doc, double extra) const;
+
     // On a Bewehrung element; the navigator is left where it was.
     void FromXML(CMarkupSTL& doc);
     // The Bewehrung element, Info, InfoEH and Asvorh computed afresh.
