@@ -3,6 +3,8 @@
 #include "calc/reinforcement/BewToleranz.h"
 #include "xml/TextCoding.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -139,10 +141,11 @@ double Bewehrung::GetAsGesStk(int schenkel) const
 
 int Bewehrung::GetAnzahlGesamt() const
 {
-    int n = 0;
+    // Damaged documents may hold thousands of layouts of a million bars each.
+    long long n = 0;
     for (const Besitz<BewVerlegung>& v : Verlegungen)
         n += v->GetAnzahl();
-    return n;
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
 double Bewehrung::GetAsQuer(int schenkel) const
