@@ -7,4 +7,7 @@ namespace BewTol {
 // dimension a bar schedule shows (millimetres), far above the rounding of a few metres.
 inline constexpr double zero = 1e-10;
 
+// A bar counts as inside the member's section box this far outside it: a millimetre.
+inline constexpr double box = 0.1;
+
 }  // namespace BewTol

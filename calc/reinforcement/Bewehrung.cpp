@@ -1,8 +1,12 @@
 #include "calc/reinforcement/Bewehrung.h"
 
+#include "calc/reinforcement/BewToleranz.h"
 #include "xml/TextCoding.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,14 +19,17 @@ bool BewVerlegungCreate(Bewehrung& item, const char* typ)
     return true;
 }
 
+int Bewehrung::GetSchnittigkeit() const
+{
+    const BewBiegeform* form = Eisen ? Eisen->Laengs.Biegeform.get() : nullptr;
+    return form ? form->Schnittigkeit() : 1;
+}
+
 double Bewehrung::GetAsStab(int schenkel) const
 {
     if (!Eisen)
         return 0;
-    const BewBiegeform* form = Eisen->Laengs.Biegeform.get();
-    if (schenkel == 0)
-        schenkel = form ? form->Schnittigkeit() : 1;
-    return Eisen->GetAs(0) * schenkel;
+    return Eisen->GetAs(0) * (schenkel == 0 ? GetSchnittigkeit() : schenkel);
 }
 
 double Bewehrung::GetAsvorh(int schenkel) const
@@ -82,13 +89,132 @@ double Bewehrungsanordnung::SummeAsvorh(const char* stab, int funktion, int zugD
     return summe;
 }
 
+int Bewehrungsanordnung::FindIndex(const char* name) const
+{
+    for (std::size_t i = 0; i < Bewehrungen.size(); ++i)
+        if (Bewehrungen[i].Name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+Bewehrung& Bewehrungsanordnung::Find(const char* name)
+{
+    const int i = FindIndex(name);
+    if (i < 0)
+        throw std::out_of_range(std::string("Keine Bewehrung ") + name);
+    return Bewehrungen[i];
+}
+
+bool Bewehrung::AsErforderlich() const
+{
+    return Eisen && Eisen->Liste == "As erforderlich";
+}
+
+bool Bewehrung::AserfBogen() const
+{
+    return AsErforderlich() && !Verlegungen.empty() &&
+        Verlegungen.front()->TypeName() == std::string_view("EinzelBogen");
+}
+
 double Bewehrung::GetAsvorhAnzeige(int i) const
 {
     const BewVerlegung& v = *Verlegungen.at(i).get();
-    if (Eisen && Eisen->Liste == "As erforderlich" &&
-        Verlegungen.front()->TypeName() == std::string_view("EinzelBogen"))
+    if (AserfBogen())
         return v.GetAnzahl() * Eisen->GetAs(0);
     return v.GetAsFaktor() * GetAsStab();
+}
+
+double Bewehrung::GetAsvorhVerlegung(int i, int schenkel) const
+{
+    return Verlegungen.at(i)->GetAsFaktor() * GetAsStab(schenkel);
+}
+
+double Bewehrung::GetAsStueck(int i, int schenkel) const
+{
+    return Verlegungen.at(i)->GetAnzahl() * GetAsStab(schenkel);
+}
+
+double Bewehrung::GetAsGesStk(int schenkel) const
+{
+    return GetAnzahlGesamt() * GetAsStab(schenkel);
+}
+
+int Bewehrung::GetAnzahlGesamt() const
+{
+    // Damaged documents may hold thousands of layouts of a million bars each.
+    long long n = 0;
+    for (const Besitz<BewVerlegung>& v : Verlegungen)
+        n += v->GetAnzahl();
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
+}
+
+double Bewehrung::GetAsQuer(int schenkel) const
+{
+    const BewDefinition* quer = Eisen ? Eisen->GetQuerDefinition() : nullptr;
+    const BewDefinition* laengs = Eisen ? Eisen->Laengs.Definition.get() : nullptr;
+    // Without a bearing length the cross bars have no share per metre.
+    if (!quer || !laengs || laengs->Lagerlaenge <= BewTol::zero)
+        return 0;
+    return quer->As / (laengs->Lagerlaenge / 100) * (schenkel == 0 ? GetSchnittigkeit() : schenkel);
+}
+
+double Bewehrung::GetAsvorhElement() const
+{
+    if (AserfBogen())
+        return Eisen->GetAs(0) * Verlegungen.front()->GetAnzahl();
+    if (Verlegungen.size() < 2)
+        return GetAsvorh();
+    if (InfoForm == "GesStk")
+        return GetAsGesStk();
+    if (InfoForm == "Cm2ProM")
+        return GetAsvorhVerlegung(0);
+    return GetAsStueck(0);
+}
+
+Ttext Bewehrung::GetVerlegungInfo(int i) const
+{
+    Ttext t;
+    if (!Eisen)
+        return t;
+    const BewVerlegung& v = *Verlegungen.at(i).get();
+    if (AserfBogen())
+        t.fmtcpy("%.2f %s", v.GetAnzahl() * Eisen->GetAs(0), v.GetEinheit());
+    else if (AsErforderlich())
+        t.fmtcpy("%s %s", static_cast<const char*>(Eisen->Name), v.GetEinheit());
+    else {
+        const std::string_view typ = v.TypeName();
+        const Ttext label = v.GetBeschriftung(typ == "Einzel" || typ == "EinzelBogen", Eisen->GetBezeichnung(),
+                                              Eisen->GetQuerLagerlaenge());
+        t.fmtcpy("%s (%5.2f%s)", static_cast<const char*>(label), GetAsvorhVerlegung(i), v.GetEinheit());
+    }
+    return t;
+}
+
+Ttext Bewehrung::GetInfoText() const
+{
+    Ttext t;
+    if (!Eisen)
+        return t;
+    if (InfoForm == "GesStk") {
+        if (AsErforderlich())
+            t.fmtcpy("%5.2f%s", GetAsGesStk(), "cm²");
+        else
+            t.fmtcpy("%d %s (%5.2f%s)", GetAnzahlGesamt(), static_cast<const char*>(Eisen->GetBezeichnung()),
+                     GetAsGesStk(), "cm²");
+        return t;
+    }
+    for (std::size_t i = 0; i < Verlegungen.size(); ++i)
+        t.fmtcat("%s%s", i ? "; " : "", static_cast<const char*>(GetVerlegungInfo(static_cast<int>(i))));
+    return t;
+}
+
+Ttext Bewehrung::GetEinheitText() const
+{
+    if (!Eisen || Verlegungen.empty())
+        return Ttext();
+    if (AsErforderlich() || Verlegungen.size() < 2 || InfoForm == "Cm2ProM")
+        return Verlegungen.front()->GetEinheit();
+    return "cm²";
 }
 
 Ttext Bewehrung::GetAsBeschriftung(int i) const

@@ -1,4 +1,4 @@
-// Reading the reinforcement arrangement of a component document.
+// Reading and writing the reinforcement arrangement of a component document.
 #include "calc/reinforcement/BewehrungXML.h"
 
 #include "calc/reinforcement/BewXMLText.h"
@@ -10,8 +10,16 @@
 
 namespace {
 
-void BewehrungFromXML(CMarkupSTL& doc, Bewehrung& b)
+const char* JaNein(bool b)
 {
+    return b ? "ja" : "nein";
+}
+
+}  // namespace
+
+void Bewehrung::FromXML(CMarkupSTL& doc)
+{
+    Bewehrung& b = *this;
     b.Name = doc.GetAttribute("Name").c_str();
     b.Bezeichnung = doc.GetAttribute("Bezeichnung").c_str();
     b.Funktion = TextToInt(doc.GetAttribute("Funktion"));
@@ -54,7 +62,37 @@ void BewehrungFromXML(CMarkupSTL& doc, Bewehrung& b)
     doc.OutOfElement();
 }
 
-}  // namespace
+Ttext Bewehrung::ToXML() const
+{
+    using BewXML::Kodiert;
+    Ttext t;
+    t.fmtcpy("<Bewehrung Name=\"%s\" Bezeichnung=\"%s\" Info=\"%s\" Funktion=\"%d\" ZugDruck=\"%d\" Lage=\"%d\" "
+             "Bezug=\"%s\" Konstruktiv=\"%s\" Rand=\"%s\" BemForm=\"%s\" InfoForm=\"%s\" InfoEH=\"%s\" Typ=\"%s\" "
+             "Darstellung=\"%s\" Asvorh=\"%5.2f\" AsMin=\"%d\" LängeVorn=\"%.2f\" LängeNach=\"%.2f\" Vorn=\"%s\" "
+             "Nach=\"%s\" PosNr=\"%d\">",
+             Kodiert(Name).c_str(), Kodiert(Bezeichnung).c_str(), Kodiert(GetInfoText()).c_str(), Funktion, ZugDruck,
+             Lage, Kodiert(Bezug).c_str(), JaNein(Konstruktiv), JaNein(Rand), Kodiert(BemForm).c_str(),
+             Kodiert(InfoForm).c_str(), Kodiert(GetEinheitText()).c_str(), Kodiert(Typ).c_str(),
+             Kodiert(Darstellung).c_str(), GetAsvorhElement(), AsMin, LaengeVorn, LaengeNach, Kodiert(Vorn).c_str(),
+             Kodiert(Nach).c_str(), PosNr);
+    std::string x(t);
+    x += WahlParam;
+    if (Eisen)
+        x += Eisen->ToXML();
+    for (const Besitz<BewVerlegung>& v : Verlegungen)
+        x += v->ToXML();
+    x += "</Bewehrung>";
+    return x.c_str();
+}
+
+Ttext Bewehrungsanordnung::ToXML() const
+{
+    std::string x = "<Bewehrungsanordnung>";
+    for (const Bewehrung& b : Bewehrungen)
+        x += b.ToXML();
+    x += "</Bewehrungsanordnung>";
+    return x.c_str();
+}
 
 Ttext BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung)
 {
@@ -66,7 +104,7 @@ Ttext BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung
         doc.SavePosition("PosBew");
         Bewehrung b;
         try {
-            BewehrungFromXML(doc, b);
+            b.FromXML(doc);
             anordnung.Bewehrungen.push_back(b);
         } catch (const BewLesefehler& e) {
             // The item is left out; the others are read on.

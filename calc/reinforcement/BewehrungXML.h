@@ -1,4 +1,4 @@
-// The reinforcement arrangement read from a component document.
+// The reinforcement arrangement read from a component document; Bewehrungsanordnung::ToXML writes it.
 #pragma once
 
 #include "calc/reinforcement/Bewehrung.h"

@@ -1,6 +1,7 @@
-// What the reinforcement tests share: comparing points and reading one element.
+// What the reinforcement tests share: comparing points, reading one element or an arrangement.
 #pragma once
 
+#include "calc/reinforcement/BewehrungXML.h"
 #include "geometry/B3dPoint.h"
 #include "xml/MarkupSTL.h"
 
@@ -33,4 +34,19 @@ template <class T> std::string Umlauf(const std::string& text, T& objekt)
     CMarkupSTL doc = Element(text);
     objekt.FromXML(doc);
     return std::string(objekt.ToXML());
+}
+
+// The arrangement of a component document holding the Bewehrung elements; without fehler, reading must not fail.
+inline Bewehrungsanordnung LiesAnordnung(const std::string& bewehrungen, std::string* fehler = nullptr)
+{
+    CMarkupSTL doc;
+    EXPECT_TRUE(
+        doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
+    Bewehrungsanordnung a;
+    const Ttext f = BewehrungsanordnungFromXML(doc, a);
+    if (fehler)
+        *fehler = f;
+    else
+        EXPECT_STREQ(f, "");
+    return a;
 }

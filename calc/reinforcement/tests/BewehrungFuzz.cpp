@@ -41,6 +41,7 @@ void Nutze(const Bewehrung& b)
                 (void)v->DrehePunkt(v->VerschiebePunkt({1, 2, 3}, i), i);
     }
     (void)b.GetAsvorh();
+    (void)b.ToXML();
 }
 
 }  // namespace
@@ -51,7 +52,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     doc.SetDocumentString(std::string(reinterpret_cast<const char*>(data), size));
     Bewehrungsanordnung anordnung;
     (void)BewehrungsanordnungFromXML(doc, anordnung);
-    for (const Bewehrung& b : anordnung.Bewehrungen)
+    bool wenige = true;
+    for (const Bewehrung& b : anordnung.Bewehrungen) {
         Nutze(b);
+        wenige = wenige && b.GetAnzahlGesamt() <= kMaxBars;
+    }
+    if (wenige) {
+        BewAusgabeStab stab;
+        stab.Achse.Knoten = {{0, 0, 0}, {1000, 0, 0}};
+        stab.Box = {{0, -15, -25}, {1000, 15, 25}};
+        (void)anordnung.BewehrungenToXML(stab);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 // Reading the reinforcement arrangement from the component document.
 #include "calc/reinforcement/BewehrungXML.h"
+#include "calc/reinforcement/tests/BewPruefung.h"
 
 #include "xml/MarkupSTL.h"
 
@@ -11,16 +12,7 @@ namespace {
 
 Bewehrungsanordnung Lies(const std::string& bewehrungen, std::string* fehler = nullptr)
 {
-    CMarkupSTL doc;
-    EXPECT_TRUE(
-        doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
-    Bewehrungsanordnung a;
-    const Ttext f = BewehrungsanordnungFromXML(doc, a);
-    if (fehler)
-        *fehler = f;
-    else
-        EXPECT_STREQ(f, "");
-    return a;
+    return LiesAnordnung(bewehrungen, fehler);
 }
 
 const char* kStab =
