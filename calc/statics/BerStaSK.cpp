@@ -6,8 +6,7 @@ namespace {
 
 double KnotenZ(XMLParser& doc, const char* name)
 {
-    const std::string pfad = std::string("/mavrost/Knoten/Knoten[@Name='") + name + "']";
-    return doc.FindElement(pfad.c_str()) ? TextToDouble(doc.GetAttribute("z")) : 0;
+    return doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", name) ? TextToDouble(doc.GetAttribute("z")) : 0;
 }
 
 // The height over which a horizontal force on the socket acts: from K3 to K4.
@@ -28,12 +27,13 @@ double StuetzenHoehe(XMLParser& doc)
     doc.SavePosition("FromXMLLastFolgewertAnschluss");
     double z3 = 0;
     std::string querschnitt;
-    if (doc.FindElement("/mavrost/Knoten/Knoten[@Name='K3']")) {
+    if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "K3")) {
         z3 = TextToDouble(doc.GetAttribute("z"));
         querschnitt = doc.GetAttribute("Querschnitt");
     }
-    const std::string art = "/mavrost/Querschnitte/Querschnitt[@Name='" + querschnitt + "']/Zustand/Typ";
-    const bool block = doc.FindElement(art.c_str()) && doc.GetElementData() == "Block";
+    // The section name is document data: matched literally, never spliced into the path.
+    const bool block = doc.FindElementWhere("/mavrost/Querschnitte/Querschnitt", "Name", querschnitt) &&
+        doc.IntoElement() && doc.FindElement("Zustand/Typ") && doc.GetElementData() == "Block";
     double h = block ? 0 : KnotenZ(doc, "K4") - z3;
     if (h <= 1)
         h = 0;

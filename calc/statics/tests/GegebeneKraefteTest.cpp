@@ -130,6 +130,7 @@ TEST(BerStaDurchstanzen, DirectionsExchangedAndTheColumnHeight)
         const char* querschnitt;
         std::string lasten;
         Komponenten k;
+        const char* name = "Q1";
     };
     const Fall faelle[] = {
         {"30", "Rund", Last("D", "F", "2", "5"), {0, 0, 5, 0, 150, 0}},
@@ -137,11 +138,13 @@ TEST(BerStaDurchstanzen, DirectionsExchangedAndTheColumnHeight)
         {"30", "Block", Last("D", "F", "2", "5"), {0, 0, 5, 0, 0, 0}},
         {"30", "Rund", Last("D", "M", "2", "7"), {0, 0, 0, 0, 0, 7}},
         {"30", "Rund", Last("D", "F", "3", "5", "S2", "<Wert Dir='2'>1</Wert>"), {0, 5, 1, 0, 30, 150}},
+        // A quote in the section name is data, not path text: the block is still found.
+        {"30", "Block", Last("D", "F", "2", "5"), {0, 0, 5, 0, 0, 0}, "Q'1"},
     };
     for (const Fall& f : faelle) {
-        const std::string doc = std::string("<mavrost><Knoten><Knoten Name='K3' z='0' Querschnitt='Q1'/>") +
-            "<Knoten Name='K4' z='" + f.z4 +
-            "'/></Knoten><Querschnitte><Querschnitt Name='Q1'>"
+        const std::string doc = std::string("<mavrost><Knoten><Knoten Name='K3' z='0' Querschnitt=\"") + f.name +
+            "\"/><Knoten Name='K4' z='" + f.z4 + "'/></Knoten><Querschnitte><Querschnitt Name=\"" + f.name +
+            "\">"
             "<Zustand><Typ>" +
             f.querschnitt +
             "</Typ></Zustand></Querschnitt></Querschnitte>"
