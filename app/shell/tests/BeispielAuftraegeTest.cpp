@@ -47,7 +47,7 @@ struct Beispiele : ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(state); }
 
-    std::string Rechne(const char* name, AufzeichnenderBrowser& browser)
+    Rechenantwort Rechne(const char* name, AufzeichnenderBrowser& browser)
     {
         return Einzelrechnung(Lesen(std::filesystem::path(MAVROST_BEISPIELE) / name), browser);
     }
@@ -75,14 +75,15 @@ struct Beispiele : ::testing::Test {
 TEST_F(Beispiele, WithoutStagesTheComponentComesBackWithItsLog)
 {
     AufzeichnenderBrowser browser;
-    const std::string ergebnis = Rechne("traeger-uebernahme.xml", browser);
+    const Rechenantwort antwort = Rechne("traeger-uebernahme.xml", browser);
+    const std::string& ergebnis = antwort.Dokument;
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument(ergebnis.c_str()));
     EXPECT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab"));
     EXPECT_FALSE(doc.FindElement("/mavrost/Status"));
     ASSERT_TRUE(doc.FindElement("/mavrost/Log/Ablauf/Memory"));
     EXPECT_EQ(doc.GetAttribute("Typ"), "Start");
-    EXPECT_FALSE(HatFehler(ergebnis));
+    EXPECT_FALSE(antwort.HatFehler);
     EXPECT_TRUE(browser.nachrichten.empty());
 
     // The log file got the opening line and one Ablauf per run.
@@ -111,9 +112,13 @@ TEST_F(Beispiele, SearchOutcomes)
     };
     for (const Fall& f : faelle) {
         AufzeichnenderBrowser browser;
-        const std::string ergebnis = Rechne(f.job, browser);
+        const std::size_t gelesen = CMarkupSTL::ParsedBytes();
+        const Rechenantwort antwort = Rechne(f.job, browser);
+        // The run reports its Fehler with the answer: here nothing is parsed to learn it.
+        EXPECT_EQ(CMarkupSTL::ParsedBytes(), gelesen) << f.job;
+        const std::string& ergebnis = antwort.Dokument;
         EXPECT_EQ(Fehler(ergebnis), f.fehler) << f.job;
-        EXPECT_EQ(HatFehler(ergebnis), !f.fehler.empty()) << f.job;
+        EXPECT_EQ(antwort.HatFehler, !f.fehler.empty()) << f.job;
         int starts = 0;
         for (const std::string& n : browser.nachrichten)
             starts += n == "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }";
@@ -276,8 +281,9 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     };
     for (const Fall& f : faelle) {
         AufzeichnenderBrowser browser;
-        const std::string ergebnis = Rechne(f.job, browser);
-        EXPECT_FALSE(HatFehler(ergebnis)) << f.job;
+        const Rechenantwort antwort = Rechne(f.job, browser);
+        const std::string& ergebnis = antwort.Dokument;
+        EXPECT_FALSE(antwort.HatFehler) << f.job;
         XMLParser doc;
         ASSERT_TRUE(doc.SetDocument(ergebnis.c_str())) << f.job;
         for (const Wert& w : f.werte) {
@@ -295,7 +301,7 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     // The factors of the pad's governing vertical force: the maximum first.
     AufzeichnenderBrowser browser;
     XMLParser doc;
-    doc.SetDocument(Rechne("einzelfundament-lasten.xml", browser).c_str());
+    doc.SetDocument(Rechne("einzelfundament-lasten.xml", browser).Dokument.c_str());
     std::vector<std::string> faktoren;
     while (doc.FindElement("//Fakt"))
         faktoren.push_back(doc.GetAttribute("Name") + "=" + doc.GetElementData());
@@ -327,10 +333,10 @@ TEST_F(Beispiele, SlabAgainstPlateTheory)
     constexpr double GAnteil = 0.0005 / 0.001125;
     constexpr double GanzeZahl = 1.0;  // moments are written in whole kNcm/m
     AufzeichnenderBrowser browser;
-    const std::string ergebnis = Rechne("vorlage-platte.xml", browser);
-    EXPECT_FALSE(HatFehler(ergebnis));
+    const Rechenantwort antwort = Rechne("vorlage-platte.xml", browser);
+    EXPECT_FALSE(antwort.HatFehler);
     XMLParser doc;
-    ASSERT_TRUE(doc.SetDocument(ergebnis.c_str()));
+    ASSERT_TRUE(doc.SetDocument(antwort.Dokument.c_str()));
     auto gzt = [](const std::string& ort) { return ort + "/Zustand[@Name='GZT']/Statik/Kombination[@Name='GZT']"; };
     const std::string mitte = gzt("/mavrost/Stäbe/Stab[@Name='S1']/Pos[@Name='6/5']/Seite");
     struct Fall {
