@@ -9,8 +9,9 @@ CSyncObj::CSyncObj(c_cefBrowser* browser, std::string daten, std::function<void(
 {
 }
 
-void CSyncObj::SendAnswer()
+void CSyncObj::SendAnswer(bool hatFehler)
 {
+    hatFehler_ = hatFehler;
     if (antwort_)
         antwort_(daten_);
 }

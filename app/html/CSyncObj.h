@@ -14,7 +14,9 @@ public:
 
     std::string& Daten() override { return daten_; }
     // Answers with the data text; nothing without an answer channel.
-    void SendAnswer() override;
+    void SendAnswer(bool hatFehler) override;
+    // Whether the answer sent carries a Fehler.
+    bool HatFehler() const { return hatFehler_; }
     bool ExecuteJSArg(const char* funktion, const char* text) override;
     std::thread::id Fenster() const override;
     // A new GUID text for every request.
@@ -25,4 +27,5 @@ private:
     std::string daten_;
     std::string id_;
     std::function<void(const std::string&)> antwort_;
+    bool hatFehler_ = false;
 };

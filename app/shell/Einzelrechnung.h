@@ -6,7 +6,10 @@
 
 class c_cefBrowser;
 
-std::string Einzelrechnung(const std::string& jobText, c_cefBrowser& browser);
+// The result document of a job and whether it carries a Fehler, as the run found it.
+struct Rechenantwort {
+    std::string Dokument;
+    bool HatFehler = false;
+};
 
-// Whether a result document carries a Fehler.
-bool HatFehler(const std::string& ergebnis);
+Rechenantwort Einzelrechnung(const std::string& jobText, c_cefBrowser& browser);

@@ -61,7 +61,8 @@ int main(int argc, char** argv)
 
     ProgrammStart();
     KonsolenBrowser browser(stderr);
-    const std::string ergebnis = Einzelrechnung(job.str(), browser);
+    const Rechenantwort antwort = Einzelrechnung(job.str(), browser);
+    const std::string& ergebnis = antwort.Dokument;
 
     if (argc == 3) {
         std::string grund;
@@ -76,5 +77,5 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    return HatFehler(ergebnis) ? 1 : 0;
+    return antwort.HatFehler ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 #include "calc/completion/Querschnittswerte.h"
 
+#include "calc/sections/B2dPolygonList.h"
 #include "calc/sections/SectionXml.h"
 #include "calc/sections/berQuerCreate.h"
 #include "xml/XMLParser.h"
@@ -41,6 +42,9 @@ void ZustandErgaenzen(XMLParser& doc, const std::string& name, const std::string
     q->FromXML(doc);
     q->Verdrehung = verdrehung;
     q->Compute();
+    // The point outline is what the body model and the pages read; without it a body weighs nothing.
+    q->polygons.Clear();
+    B2dPolygonList::FromRegion(q->polygons, q->outline);
     const struct {
         const char* name;
         double wert;

@@ -11,7 +11,8 @@ public:
     virtual ~BerJob() = default;
     // On entry the job text, on exit the answer.
     virtual std::string& Daten() = 0;
-    virtual void SendAnswer() = 0;
+    // The answer stands in Daten(); hatFehler says whether it carries a Fehler, so that no reader parses it for that.
+    virtual void SendAnswer(bool hatFehler) = 0;
     // Calls a script function of the page with one text argument; false
     // when the page is gone.
     virtual bool ExecuteJSArg(const char* funktion, const char* text) = 0;

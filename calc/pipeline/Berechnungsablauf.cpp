@@ -206,7 +206,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
 
 }  // namespace
 
-void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler)
+bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler)
 {
     BerBuffer log;
     {
@@ -242,6 +242,11 @@ void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         eingabe.IntoElement();
         eingabe.AddSubDocument(log);
     }
+    // Searched in the index the run already holds: the answer need not be parsed again to know.
+    eingabe.RewindToStart();
+    const bool hatFehler = eingabe.FindElement("//Fehler");
+    eingabe.RewindToStart();
+    return hatFehler;
 }
 
 int BerechnungsThread(BerJob* job)
@@ -249,10 +254,12 @@ int BerechnungsThread(BerJob* job)
     XMLParser eingabe;
     XMLParser ablauf;
     std::string antwort;
+    bool hatFehler = true;
     try {
         const std::string auftragsFehler = SplitJobXml(job->Daten().c_str(), eingabe, ablauf);
-        Berechnungsablauf(ablauf, eingabe, job, auftragsFehler);
+        const bool fehler = Berechnungsablauf(ablauf, eingabe, job, auftragsFehler);
         antwort = eingabe.GetDocument();
+        hatFehler = fehler;
     } catch (...) {
         // The stages catch their own failures; this is the last line so a
         // failed run never blocks the next one.
@@ -261,7 +268,7 @@ int BerechnungsThread(BerJob* job)
                        "<Status><Fehler>" + FehlerElement("Die Berechnung wurde abgebrochen.") + "</Fehler></Status>");
     }
     job->Daten() = antwort;
-    job->SendAnswer();
+    job->SendAnswer(hatFehler);
     platform::PostThreadMessage(job->Fenster(), kBerechnungFertig, reinterpret_cast<std::uintptr_t>(job), 0);
     return 0;
 }

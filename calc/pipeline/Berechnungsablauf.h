@@ -16,9 +16,10 @@ inline constexpr int kMaxDurchgaenge = 100;
 
 // On return eingabe holds the result document with the run log under
 // /mavrost/Log. Without a job no progress messages are sent. auftragsFehler:
-// the Fehler elements of the job itself, reported by every pass.
-void Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler = {});
+// the Fehler elements of the job itself, reported by every pass. Answers
+// whether the result carries a Fehler anywhere.
+bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler = {});
 
-// The worker thread's procedure: runs the job, answers it and posts 1064
-// to the job's window; never lets a failure out.
+// The worker thread's procedure: runs the job, answers it with its Fehler
+// flag and posts 1064 to the job's window; never lets a failure out.
 int BerechnungsThread(BerJob* job);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,7 @@ struct Beispiele : ::testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(state); }
 
-    std::string Rechne(const char* name, AufzeichnenderBrowser& browser)
+    Rechenantwort Rechne(const char* name, AufzeichnenderBrowser& browser)
     {
         return Einzelrechnung(Lesen(std::filesystem::path(MAVROST_BEISPIELE) / name), browser);
     }
@@ -74,14 +75,15 @@ struct Beispiele : ::testing::Test {
 TEST_F(Beispiele, WithoutStagesTheComponentComesBackWithItsLog)
 {
     AufzeichnenderBrowser browser;
-    const std::string ergebnis = Rechne("traeger-uebernahme.xml", browser);
+    const Rechenantwort antwort = Rechne("traeger-uebernahme.xml", browser);
+    const std::string& ergebnis = antwort.Dokument;
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument(ergebnis.c_str()));
     EXPECT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab"));
     EXPECT_FALSE(doc.FindElement("/mavrost/Status"));
     ASSERT_TRUE(doc.FindElement("/mavrost/Log/Ablauf/Memory"));
     EXPECT_EQ(doc.GetAttribute("Typ"), "Start");
-    EXPECT_FALSE(HatFehler(ergebnis));
+    EXPECT_FALSE(antwort.HatFehler);
     EXPECT_TRUE(browser.nachrichten.empty());
 
     // The log file got the opening line and one Ablauf per run.
@@ -110,9 +112,13 @@ TEST_F(Beispiele, SearchOutcomes)
     };
     for (const Fall& f : faelle) {
         AufzeichnenderBrowser browser;
-        const std::string ergebnis = Rechne(f.job, browser);
+        const std::size_t gelesen = CMarkupSTL::ParsedBytes();
+        const Rechenantwort antwort = Rechne(f.job, browser);
+        // The run reports its Fehler with the answer: here nothing is parsed to learn it.
+        EXPECT_EQ(CMarkupSTL::ParsedBytes(), gelesen) << f.job;
+        const std::string& ergebnis = antwort.Dokument;
         EXPECT_EQ(Fehler(ergebnis), f.fehler) << f.job;
-        EXPECT_EQ(HatFehler(ergebnis), !f.fehler.empty()) << f.job;
+        EXPECT_EQ(antwort.HatFehler, !f.fehler.empty()) << f.job;
         int starts = 0;
         for (const std::string& n : browser.nachrichten)
             starts += n == "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }";
@@ -275,8 +281,9 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     };
     for (const Fall& f : faelle) {
         AufzeichnenderBrowser browser;
-        const std::string ergebnis = Rechne(f.job, browser);
-        EXPECT_FALSE(HatFehler(ergebnis)) << f.job;
+        const Rechenantwort antwort = Rechne(f.job, browser);
+        const std::string& ergebnis = antwort.Dokument;
+        EXPECT_FALSE(antwort.HatFehler) << f.job;
         XMLParser doc;
         ASSERT_TRUE(doc.SetDocument(ergebnis.c_str())) << f.job;
         for (const Wert& w : f.werte) {
@@ -294,11 +301,68 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
     // The factors of the pad's governing vertical force: the maximum first.
     AufzeichnenderBrowser browser;
     XMLParser doc;
-    doc.SetDocument(Rechne("einzelfundament-lasten.xml", browser).c_str());
+    doc.SetDocument(Rechne("einzelfundament-lasten.xml", browser).Dokument.c_str());
     std::vector<std::string> faktoren;
     while (doc.FindElement("//Fakt"))
         faktoren.push_back(doc.GetAttribute("Name") + "=" + doc.GetElementData());
     EXPECT_EQ(faktoren, (std::vector<std::string> {"G=1.00", "Q1=0", "Q2=1.50", "G=1.35", "Q1=1.50", "Q2=0"}));
+}
+
+namespace {
+
+// The first envelope value of a quantity in a combination, as a number (NaN when missing).
+double Huellwert(XMLParser& doc, const std::string& kombination, const char* typ, const char* dir, const char* maxMin)
+{
+    doc.ResetPosition();
+    if (!doc.FindElement(kombination.c_str()) || !doc.IntoElement())
+        return std::nan("");
+    while (doc.FindElement("Erg"))
+        if (doc.GetAttribute("Typ") == typ && doc.GetAttribute("Dir") == dir)
+            return doc.IntoElement() && doc.FindElement(maxMin) ? std::stod(doc.GetElementData()) : std::nan("");
+    return std::nan("");
+}
+
+}  // namespace
+
+// Slab 600 x 400 cm hinged on all edges, t = 20 cm, E = 3300 kN/cm2, nu = 0 (the plate statics' value), ULS load
+// 1.35 g + 1.5 q = 0.001125 kN/cm2 (g alone 0.0005). Navier double series (m, n odd to 399, corner force to 799):
+// centre mx = 504.29 and my = 1309.59 kNcm/m, corner force 2 mxy = 22.079 kN. The default 10 x 8 mesh lies within 2 %.
+TEST_F(Beispiele, SlabAgainstPlateTheory)
+{
+    constexpr double DefaultNetz = 0.02;
+    constexpr double GAnteil = 0.0005 / 0.001125;
+    constexpr double GanzeZahl = 1.0;  // moments are written in whole kNcm/m
+    AufzeichnenderBrowser browser;
+    const Rechenantwort antwort = Rechne("vorlage-platte.xml", browser);
+    EXPECT_FALSE(antwort.HatFehler);
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocument(antwort.Dokument.c_str()));
+    auto gzt = [](const std::string& ort) { return ort + "/Zustand[@Name='GZT']/Statik/Kombination[@Name='GZT']"; };
+    const std::string mitte = gzt("/mavrost/Stäbe/Stab[@Name='S1']/Pos[@Name='6/5']/Seite");
+    struct Fall {
+        const char* dir;
+        double navier;
+    };
+    for (const Fall& f : {Fall {"x", 504.29}, Fall {"y", 1309.59}}) {
+        const double max = Huellwert(doc, mitte, "M", f.dir, "Max");
+        EXPECT_NEAR(max, f.navier, DefaultNetz * f.navier) << f.dir;
+        // g and q have the same shape: the minimum (1.0 g) is the maximum's share of g.
+        EXPECT_NEAR(Huellwert(doc, mitte, "M", f.dir, "Min"), GAnteil * max, GanzeZahl) << f.dir;
+    }
+    // The four corners carry the same uplift force: the results are symmetric about both centre lines.
+    const double a = Huellwert(doc, gzt("/mavrost/Knoten/Knoten[@Name='1/1']"), "A", " ", "Max");
+    EXPECT_NEAR(a, 22.079, DefaultNetz * 22.079);
+    for (const char* ecke : {"11/1", "1/9", "11/9"})
+        EXPECT_DOUBLE_EQ(Huellwert(doc, gzt(std::string("/mavrost/Knoten/Knoten[@Name='") + ecke + "']"), "A", " ",
+                                   "Max"),
+                         a)
+            << ecke;
+    for (const char* gegenueber : {"6/4", "6/6", "5/5", "7/5"})
+        EXPECT_GT(Huellwert(doc, mitte, "M", "y", "Max"),
+                  Huellwert(doc,
+                            gzt(std::string("/mavrost/Stäbe/Stab[@Name='S1']/Pos[@Name='") + gegenueber + "']/Seite"),
+                            "M", "y", "Max"))
+            << gegenueber;
 }
 
 namespace {
@@ -336,6 +400,7 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         {"vorlage-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
         {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
         {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
+        {"vorlage-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
     };
     // Filled in: geometry, loads, and the statics values of the materials and sections.
     const std::set<std::string> gefuellt = {"Knoten", "Stäbe", "Lasten", "Materialien", "Querschnitte"};
@@ -356,8 +421,9 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         }
         job.ResetPosition();
         ASSERT_TRUE(job.FindElement("/mavrost/Ablauf/mavrost") && job.IntoElement()) << f.job;
+        // Beside the statics a job may ask for completions (the plate's mesh nodes).
         std::vector<std::string> statik, vorlage;
-        while (job.FindElement())
+        while (job.FindElement("Statik"))
             statik.push_back(Markup(job));
         ASSERT_TRUE(ablauf.FindElement("/mavrost") && ablauf.IntoElement()) << f.job;
         while (ablauf.FindElement("Statik"))

@@ -167,7 +167,7 @@ TEST_F(BeispielErgebnisse, EveryJobGivesItsExpectedDocument)
         expected.replace_extension(kExpectedSuffix);
         ASSERT_TRUE(fs::exists(expected)) << "no expected result beside " << job;
         Recorder browser;
-        const std::string result = Einzelrechnung(Read(job), browser);
+        const std::string result = Einzelrechnung(Read(job), browser).Dokument;
         Document got = Parse(result), want = Parse(Read(expected));
         ASSERT_TRUE(got) << job << ": the result is not a well-formed document";
         ASSERT_TRUE(want) << expected << " is not a well-formed document";

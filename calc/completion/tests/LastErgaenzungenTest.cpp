@@ -45,6 +45,23 @@ TEST(LastErgaenzungen, LastfallNurOhneVorhandeneLF)
     EXPECT_EQ(mit.Text(), text);
 }
 
+// The surcharge through the dispatch with the real section completion: a soil body 100 × 30 cm over 200 cm
+// (t = 80 − 50), weighed with 0.02 / 2 per cm³: 0.02 × 100 × 30 × 200 / 2 = 6000 at its centre z = 100.
+TEST(LastErgaenzungen, AuflastWiegtDenKoerperMitDenUmrissenDerQuerschnittsergaenzung)
+{
+    ErgaenzungsDokument doc(
+        "<Querschnitte><Querschnitt Name='Q1' Typ='Rechteck'><Zustand><b>100</b><h>999</h></Zustand></Querschnitt>"
+        "</Querschnitte><Körper><Volumen Name='V1' Startquerschnitt='Q1' Endquerschnitt='Q1' Aggregat='Fest'>"
+        "<Punkt x='0' y='0' z='0'/><Punkt x='0' y='0' z='200'/></Volumen></Körper>"
+        "<Gelände><Kanten Seite='Luft'><Kante><t>80</t></Kante></Kanten></Gelände><Plattensystem><h>50</h>"
+        "</Plattensystem><Lasten><Last Name='FAL'><Wert>0,02</Wert><Abstand Dir='z'>3</Abstand></Last></Lasten>"
+        "<Ergänzung Typ='Auflast' Faktor='2'><Last Name='FAL'/></Ergänzung>");
+    StatikProtokoll statik;
+    EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), "");
+    EXPECT_EQ(erg::DatenBei(doc.pass, "/mavrost/Lasten/Last[@Name='FAL']/Wert"), "6000.000000");
+    EXPECT_EQ(erg::DatenBei(doc.pass, "/mavrost/Lasten/Last[@Name='FAL']/Abstand"), "100.00");
+}
+
 TEST(LastErgaenzungen, FehlerDerOperationenWerdenWeitergegeben)
 {
     struct Fall {

@@ -47,6 +47,9 @@ TEST(Querschnitt, RectangleValuesAgainstClosedForm)
     doc.pass.RewindToStart();
     EXPECT_TRUE(doc.pass.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand/Geometrie"));
     EXPECT_TRUE(doc.pass.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand/Punktliste"));
+    // The point outline of the rectangle: one solid ring of its four corners.
+    EXPECT_EQ(doc.Attribut("/mavrost/Querschnitte/Querschnitt/Zustand/Punktliste/Rand", "Aggregat"), "Fest");
+    EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt/Zustand/Punktliste/Rand/Punkt"), 4);
 }
 
 TEST(Querschnitt, GivenValuesWin)

@@ -18,8 +18,13 @@ struct Job : BerJob {
     std::string daten;
     std::vector<std::string> nachrichten;
     bool beantwortet = false;
+    bool hatFehler = false;
     std::string& Daten() override { return daten; }
-    void SendAnswer() override { beantwortet = true; }
+    void SendAnswer(bool fehler) override
+    {
+        beantwortet = true;
+        hatFehler = fehler;
+    }
     bool ExecuteJSArg(const char*, const char* text) override
     {
         nachrichten.push_back(text);
@@ -160,6 +165,49 @@ TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)
     XMLParser antwort;
     antwort.SetDocument(norm.daten.c_str());
     EXPECT_EQ(Status(antwort), (std::vector<std::string> {"Unbekannte Nachweisnorm 'X'Y'."}));
+}
+
+// The answer's Fehler flag comes from the run's own index. Beside the job the run parses only a little text of its
+// own (declarations, run log, gathered Fehler); a second parse of the answer would add a whole component.
+TEST_F(Ablauf, TheAnswerCarriesItsFehlerFlagWithoutAParseOfTheAnswer)
+{
+    constexpr std::size_t EigenerText = 2000;
+    std::string stab = "<Stab Name='S1'>";
+    for (int x = 0; x <= 600; x += 5)
+        stab += "<Pos Name='" + std::to_string(x) + "' x='" + std::to_string(x) + "'/>";
+    stab += "</Stab>";
+    const struct {
+        const char* name;
+        std::string job;
+        bool fehler;
+        bool gross;
+    } faelle[] = {
+        {"ohne Stufe", Auftrag("", "<Stäbe>" + stab + "</Stäbe>"), false, true},
+        {"Fehler im Bauteil", Auftrag("", "<Stäbe>" + stab + "<Stab><Fehler Text='zu kurz'/></Stab></Stäbe>"), true,
+         true},
+        {"Fehler einer Stufe", Auftrag("<Funktion Name='Zauber'/>", "<Stäbe>" + stab + "</Stäbe>"), true, true},
+        {"Fehler nur als Wort", Auftrag("", "<Stäbe>" + stab + "<Stab Name='Fehler'>Fehler</Stab></Stäbe>"), false,
+         true},
+        {"ohne Eingabe", "<mavrost><Ablauf><mavrost/></Ablauf></mavrost>", true, false},
+        {"kein XML", "kein XML", true, false},
+    };
+    platform::ThreadQueue();
+    platform::Message m;
+    for (const auto& f : faelle) {
+        Job job;
+        job.daten = f.job;
+        const std::size_t vorher = CMarkupSTL::ParsedBytes();
+        BerechnungsThread(&job);
+        const std::size_t gelesen = CMarkupSTL::ParsedBytes() - vorher;
+        while (platform::PeekMessage(m)) { }
+        ASSERT_TRUE(job.beantwortet) << f.name;
+        EXPECT_EQ(job.hatFehler, f.fehler) << f.name;
+        XMLParser antwort;
+        ASSERT_TRUE(antwort.SetDocument(job.daten.c_str())) << f.name;
+        EXPECT_EQ(antwort.FindElement("//Fehler"), f.fehler) << f.name;
+        EXPECT_LT(gelesen, f.job.size() + EigenerText) << f.name;
+        EXPECT_EQ(job.daten.size() > EigenerText, f.gross) << f.name;
+    }
 }
 
 // A job that asks for something unknown, or is not one job, says so

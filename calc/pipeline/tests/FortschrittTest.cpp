@@ -14,7 +14,7 @@ struct AufzeichnenderJob : BerJob {
     std::vector<std::string> nachrichten;
     bool seiteDa = true;
     std::string& Daten() override { return daten; }
-    void SendAnswer() override { }
+    void SendAnswer(bool) override { }
     bool ExecuteJSArg(const char* funktion, const char* text) override
     {
         EXPECT_STREQ(funktion, "XmlHttpFeedback");

@@ -19,8 +19,9 @@ namespace {
 
 struct Job : BerJob {
     std::string daten;
+    bool hatFehler = false;
     std::string& Daten() override { return daten; }
-    void SendAnswer() override { }
+    void SendAnswer(bool fehler) override { hatFehler = fehler; }
     bool ExecuteJSArg(const char*, const char*) override { return true; }
     std::thread::id Fenster() const override { return std::this_thread::get_id(); }
 };
@@ -50,6 +51,7 @@ bool HatFehler(const std::string& antwort)
     return doc.FindElement("//Fehler");
 }
 
+// The answer; its Fehler flag must say what the document says.
 std::string Rechne(const std::string& text)
 {
     Job job;
@@ -57,6 +59,7 @@ std::string Rechne(const std::string& text)
     BerechnungsThread(&job);
     platform::Message m;
     while (platform::PeekMessage(m)) { }
+    EXPECT_EQ(job.hatFehler, HatFehler(job.daten));
     return job.daten;
 }
 
