@@ -50,9 +50,11 @@ void Optimierung(XMLParser& ablauf, LFErgebnisse& ergebnisse)
     if (ablauf.FindElement("/mavrost/Auswahl/Stäbe/Stab"))
         for (StabErgebnis& stab : ergebnisse.Staebe)
             std::erase_if(stab.Positionen, [&](const PosErgebnis& pos) {
-                const std::string pfad = "/mavrost/Auswahl/Stäbe/Stab[@Name='" + std::string(stab.Name) +
-                    "']/Pos[@Name='" + std::string(pos.Name) + "']";
-                return !ablauf.FindElement(pfad.c_str());
+                // Names are result data: matched literally, never spliced into the path.
+                return !(ablauf.FindElementWhere("/mavrost/Auswahl/Stäbe/Stab", "Name",
+                                                 static_cast<const char*>(stab.Name)) &&
+                         ablauf.IntoElement() &&
+                         ablauf.FindElementWhere("Pos", "Name", static_cast<const char*>(pos.Name)));
             });
     ablauf.RestorePosition("tmpAuswahl");
 }

@@ -114,10 +114,11 @@ TEST_F(Stufe, GivenForcesGoIntoTheDocumentWithTimingLines)
         << doc;
 }
 
+// The selected name carries a quote: it is matched as data, not read as path text.
 TEST_F(Stufe, OnlyTheSelectedPositionsKeepResults)
 {
-    Rechne("<Statik Typ='Schnittkraft'/><Auswahl><Stäbe><Stab Name='S1'><Pos Name='P2'/></Stab></Stäbe></Auswahl>",
-           "<Stäbe><Stab Name='S1'><Pos Name='P1'/><Pos Name='P2'/></Stab></Stäbe>"
+    Rechne("<Statik Typ='Schnittkraft'/><Auswahl><Stäbe><Stab Name='S1'><Pos Name=\"P'2\"/></Stab></Stäbe></Auswahl>",
+           "<Stäbe><Stab Name='S1'><Pos Name='P1'/><Pos Name=\"P'2\"/></Stab></Stäbe>"
            "<Zustände><Zustand Name='G'/></Zustände>"
            "<Lasten><Last Name='L' Art='F' Stab='S1'><Wert Dir='1'>10</Wert></Last></Lasten>"
            "<Lastfälle><Kombinationen><Zustand Name='G'><Kombination Name='K'><LF Name='L1'>"
@@ -125,7 +126,8 @@ TEST_F(Stufe, OnlyTheSelectedPositionsKeepResults)
     const std::string doc = Dokument();
     // The writer drops a position without results from the member.
     EXPECT_EQ(doc.find("<Pos Name='P1'"), std::string::npos) << doc;
-    EXPECT_NE(doc.find("<Pos Name='P2'><Seite>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("P'2"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<Seite><Zustand Name='G'>"), std::string::npos) << doc;
 }
 
 TEST_F(Stufe, KernelFailuresEndTheStage)

@@ -47,10 +47,13 @@ std::vector<Ttext> Zustaende(XMLParser& doc)
     return namen;
 }
 
-double Zahl(XMLParser& doc, const std::string& pfad)
+// A value of the named record's state; the name is document data, matched
+// literally and never spliced into the path.
+double ZustandsWert(XMLParser& doc, const char* liste, const std::string& name, const char* wert)
 {
     doc.ResetPosition();
-    return TextToNumber(doc.FindElementData(pfad.c_str()));
+    const bool da = doc.FindElementWhere(liste, "Name", name) && doc.IntoElement();
+    return TextToNumber(da ? doc.FindElementData(wert) : std::string());
 }
 
 std::vector<Ttext> Auswertung(XMLParser& ablauf)
@@ -86,8 +89,8 @@ void BerStaFem::LeseModell(XMLParser& input, XMLParser& doc)
     doc.FindElement("/mavrost/Stäbe");
     const std::string material = doc.GetAttribute("Material");
     const std::string querschnitt = doc.GetAttribute("Querschnitt");
-    Dicke = Zahl(doc, "/mavrost/Querschnitte/Querschnitt[@Name='" + querschnitt + "']/Zustand/h");
-    E_Modul = Zahl(doc, "/mavrost/Materialien/Material[@Name='" + material + "']/Zustand/E_Modul");
+    Dicke = ZustandsWert(doc, "/mavrost/Querschnitte/Querschnitt", querschnitt, "Zustand/h");
+    E_Modul = ZustandsWert(doc, "/mavrost/Materialien/Material", material, "Zustand/E_Modul");
 
     Netz = getPlatte(doc);
     // A missing edge node leaves a side of 0: the grid would divide by it.

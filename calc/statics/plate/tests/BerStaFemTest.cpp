@@ -19,9 +19,10 @@ std::string Platte(const std::string& lasten, const std::string& rechts = "x='50
         rand + "</Knoten><Knoten Name='Rechts' " + rechts + ">" + rand + "</Knoten><Knoten Name='Kopf' y='400'>" +
         rand + "</Knoten><Knoten Name='Links'>" + rand +
         "</Knoten></Knoten>"
-        "<Stäbe Material='C25/30' Querschnitt='D20'/>"
+        // Names with a quote: they are data, never path text.
+        "<Stäbe Material=\"C25'30\" Querschnitt='D20'/>"
         "<Querschnitte><Querschnitt Name='D20'><Zustand><h>20</h></Zustand></Querschnitt></Querschnitte>"
-        "<Materialien><Material Name='C25/30'><Zustand><E_Modul>3100</E_Modul></Zustand></Material></Materialien>"
+        "<Materialien><Material Name=\"C25'30\"><Zustand><E_Modul>3100</E_Modul></Zustand></Material></Materialien>"
         "<Lasten>" +
         lasten + "</Lasten></mavrost>";
 }
