@@ -1,6 +1,7 @@
 #include "calc/statics/BerStatik.h"
 
 #include "calc/statics/ErgebnisText.h"
+#include "calc/statics/Toleranzen.h"
 #include "xml/XMLParser.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ BerStatik::~BerStatik() = default;
 Ttext StatikWert(double wert, const char* typ)
 {
     Ttext text;
-    if (std::fabs(wert) < 1e-10)
+    if (std::fabs(wert) < statik::kNull)
         text = "0";
     else if (std::strcmp(typ, "F") == 0)
         text.fmtcpy("%4.2f", wert);
