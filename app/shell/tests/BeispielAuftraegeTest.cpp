@@ -2,6 +2,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/Programmstart.h"
+#include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
 #include "xml/XMLParser.h"
 
@@ -307,22 +308,6 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
         faktoren.push_back(doc.GetAttribute("Name") + "=" + doc.GetElementData());
     EXPECT_EQ(faktoren, (std::vector<std::string> {"G=1.00", "Q1=0", "Q2=1.50", "G=1.35", "Q1=1.50", "Q2=0"}));
 }
-
-namespace {
-
-// The first envelope value of a quantity in a combination, as a number (NaN when missing).
-double Huellwert(XMLParser& doc, const std::string& kombination, const char* typ, const char* dir, const char* maxMin)
-{
-    doc.ResetPosition();
-    if (!doc.FindElement(kombination.c_str()) || !doc.IntoElement())
-        return std::nan("");
-    while (doc.FindElement("Erg"))
-        if (doc.GetAttribute("Typ") == typ && doc.GetAttribute("Dir") == dir)
-            return doc.IntoElement() && doc.FindElement(maxMin) ? std::stod(doc.GetElementData()) : std::nan("");
-    return std::nan("");
-}
-
-}  // namespace
 
 // Slab 600 x 400 cm hinged on all edges, t = 20 cm, E = 3300 kN/cm2, nu = 0 (the plate statics' value), ULS load
 // 1.35 g + 1.5 q = 0.001125 kN/cm2 (g alone 0.0005). Navier double series (m, n odd to 399, corner force to 799):

@@ -5,6 +5,7 @@
 #include "calc/statics/BerStaSK.h"
 #include "calc/statics/plate/BerStaFem.h"
 #include "calc/statics/plate/PlattenNetz.h"
+#include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
 #include "kernel/seh.h"
 #include "xml/XMLParser.h"
@@ -218,15 +219,9 @@ const char* const kPlattenSteuerung =
 namespace {
 
 // The envelope value of a quantity under a node or a position: the first entry of its kind.
-double Huellwert(XMLParser& doc, const std::string& pfad, const char* typ, const char* dir, const char* maxMin)
+double HuellwertUnter(XMLParser& doc, const std::string& pfad, const char* typ, const char* dir, const char* maxMin)
 {
-    doc.ResetPosition();
-    if (!doc.FindElement((pfad + "/Zustand/Statik/Kombination").c_str()) || !doc.IntoElement())
-        return std::nan("");
-    while (doc.FindElement("Erg"))
-        if (doc.GetAttribute("Typ") == typ && doc.GetAttribute("Dir") == dir)
-            return doc.IntoElement() && doc.FindElement(maxMin) ? std::stod(doc.GetElementData()) : std::nan("");
-    return std::nan("");
+    return ::Huellwert(doc, pfad + "/Zustand/Statik/Kombination", typ, dir, maxMin);
 }
 
 }  // namespace
@@ -246,18 +241,18 @@ TEST_F(Stufe, PlateResultsGoUnderTheMeshNodesAndPositions)
     EXPECT_EQ(Log(), zeilen + "</Statik>");
 
     const std::string mitte = "/mavrost/Stäbe/Stab/Pos[@Name='6/6']/Seite";
-    const double mx = Huellwert(pass, mitte, "M", "x", "Max");
+    const double mx = HuellwertUnter(pass, mitte, "M", "x", "Max");
     EXPECT_NEAR(mx, 100 * 0.0479 / 1.3 * qa2, DefaultNetz * mx);
-    EXPECT_DOUBLE_EQ(Huellwert(pass, mitte, "M", "y", "Max"), mx);
+    EXPECT_DOUBLE_EQ(HuellwertUnter(pass, mitte, "M", "y", "Max"), mx);
     // The same load shape in g and q: the minimum 1.0 g is the maximum over 2.25.
-    EXPECT_NEAR(Huellwert(pass, mitte, "M", "x", "Min"), mx / 2.25, 0.5);
+    EXPECT_NEAR(HuellwertUnter(pass, mitte, "M", "x", "Min"), mx / 2.25, 0.5);
     for (const char* ecke : {"1/1", "11/1", "1/11", "11/11"}) {
         const std::string knoten = std::string("/mavrost/Knoten/Knoten[@Name='") + ecke + "']";
-        const double a = Huellwert(pass, knoten, "A", " ", "Max");
+        const double a = HuellwertUnter(pass, knoten, "A", " ", "Max");
         EXPECT_NEAR(a, 0.065 / 0.7 * qa2, DefaultNetz * a) << ecke;
-        EXPECT_NEAR(Huellwert(pass, knoten, "A", " ", "Min"), a / 2.25, 1e-5) << ecke;
-        EXPECT_DOUBLE_EQ(Huellwert(pass, "/mavrost/Stäbe/Stab/Pos[@Name='" + std::string(ecke) + "']/Seite", "A", " ",
-                                   "Max"),
+        EXPECT_NEAR(HuellwertUnter(pass, knoten, "A", " ", "Min"), a / 2.25, 1e-5) << ecke;
+        EXPECT_DOUBLE_EQ(HuellwertUnter(pass, "/mavrost/Stäbe/Stab/Pos[@Name='" + std::string(ecke) + "']/Seite", "A",
+                                        " ", "Max"),
                          a)
             << ecke;
     }
