@@ -213,7 +213,7 @@ struct BemQuerschnitt {
     double FaktorDruckstrebe = 0;
     double FaktorBuegelKopie = 0;
     double FaktorVRdc = 0;
-    double VRdc = 0;
+    double VRdcErgebnis = 0;
     double VRdmax = 0;
     double VRds1 = 0;
     double VRds2 = 0;
@@ -345,6 +345,14 @@ struct BemQuerschnitt {
     double ZugzonenBreite();
     double MinBreite(double a, double b, bool horizontal);
     void NulllinieSchneiden();
+
+    // Shear and torsion after the bending design.
+    void Querkraft();
+    // V_Rd,c of the section, kN.
+    double VRdc();
+    // V_Rd,s, V_Rd,max and a_sw,req for link and strut angles in radians.
+    void Querkraftbewehrung(double alphaRad, double thetaRad);
+    void Torsion();
 
 private:
     void BereiteArbeitVor();
