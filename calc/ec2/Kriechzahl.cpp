@@ -27,7 +27,7 @@ double BemQuerschnitt::Kriechzahl() const
         return 0;
     const EC2Material& m = Beton.Teile.front().Material;
     const double fcm = m.fcm, umfang = Beton.Umfang();
-    if (!(fcm > 0) || Null(umfang) || Null(m.eta_E))
+    if (!(fcm > 0) || Null(umfang))
         return 0;
     const double h0mm = 10.0 * 2.0 * Beton.Flaeche() / umfang;
     const double a1 = std::pow(fcm35 / fcm, 0.7), a2 = std::pow(fcm35 / fcm, 0.2), a3 = std::pow(fcm35 / fcm, 0.5);
@@ -40,7 +40,8 @@ double BemQuerschnitt::Kriechzahl() const
     const double betaFcm = 16.8 / std::sqrt(10.0 * fcm);
     const double feuchte = (1.0 - RH / 100.0) / (0.1 * std::cbrt(h0mm));
     const double phiRH = fcm <= fcm35 ? 1.0 + feuchte : (1.0 + feuchte * a1) * a2;
-    return phiRH * betaFcm * betaT0 * betaC / m.eta_E;
+    // Lightweight concrete creeps less: eta_E = (rho / 2200)² scales the normal-weight value.
+    return phiRH * betaFcm * betaT0 * betaC * m.eta_E;
 }
 
 B2dPoint BemQuerschnitt::Ausmitten()

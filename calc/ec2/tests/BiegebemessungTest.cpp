@@ -189,6 +189,9 @@ TEST(Biegebemessung, CreepCoefficientOfAnnexB)
     q.t0 = 28;
     q.t = 25000;
     EXPECT_NEAR(q.Kriechzahl(), 2.3747, 5e-4);
+    // Lightweight concrete of 1800 kg/m³: eta_E = (1800 / 2200)² = 0.66942 times the value above.
+    q.Beton.Teile.front().Material.eta_E = 0.66942;
+    EXPECT_NEAR(q.Kriechzahl(), 2.3747 * 0.66942, 5e-4);
 }
 
 TEST(Biegebemessung, PlainStripFoundation)
