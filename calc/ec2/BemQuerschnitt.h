@@ -178,7 +178,8 @@ struct BemQuerschnitt {
     B2dPoint ZugStahl;
     B2dPoint Zug;
     B2dPoint Rissmoment;
-    double Rissbreite = 0;
+    // Crack width w_k, in the units of the bar diameter (cm).
+    double wk = 0;
     double Verformungsverhaeltnis = 1.0;
     double Verformungsverhaeltnis2 = 1.0;
     double phiKriechen = 0;
@@ -269,6 +270,13 @@ struct BemQuerschnitt {
     double Kennwert = 4.0;
     Ttext GebrauchText1;
     Ttext GebrauchText2;
+    // Crack widths under restraint alone.
+    bool Zwang = false;
+    // Elastic deflection components, set by the record preparation.
+    double DurchbiegungA = 0;
+    double DurchbiegungB = 0;
+    // Compression-zone area of the cracked service state.
+    double AcDruckzone = 0;
 
     // Internal and applied moment vectors in the working frame, kNcm.
     B2dPoint MInnenVektor;
@@ -353,6 +361,19 @@ struct BemQuerschnitt {
     // V_Rd,s, V_Rd,max and a_sw,req for link and strut angles in radians.
     void Querkraftbewehrung(double alphaRad, double thetaRad);
     void Torsion();
+
+    // The serviceability analysis under the service forces (1 long-term, 0 short-term): false when
+    // nothing was asked for or the section has neither bars nor a plain kind.
+    bool Gebrauchstauglichkeit(int langzeit);
+    // The area of the region within the band of the bars, section axes.
+    double WirksameZugflaeche(const B2dRegion& bereich) const;
+    // Over the working bars in tension (y > 0): area, equivalent diameter and mean stress.
+    void Zugbewehrung(double& As, double& phiEq, double& sigmaS) const;
+    double Rissbreite(double AcEff, double As, double phiEq, double sigmaS) const;
+    // How much cracking and creep raise the elastic curvature.
+    double Verteilungsbeiwert(double sigmaSr, double sigmaS, double kappa0, double kappaI, double kappaII);
+    // The resultant of the two elastic deflection components, with the sign of the first.
+    double Resultierende() const;
 
 private:
     void BereiteArbeitVor();

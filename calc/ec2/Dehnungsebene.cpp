@@ -27,7 +27,7 @@ double Vorzeichen(double v)
 }
 
 // The resultant of a force with its moment pair, or the origin without force.
-B2dPoint Resultierende(double kraft, const Momentenpaar& m)
+B2dPoint Kraftpunkt(double kraft, const Momentenpaar& m)
 {
     if (Null(kraft))
         return {};
@@ -253,10 +253,10 @@ void BemQuerschnitt::SchliesseAb(double lambda)
     Nulllinie.SetPoints(H.Apply({0, 0}), H.Apply(ende));
 
     const double fDruck = FcDruck + FsDruck, fZug = FcZug + FsZug;
-    const B2dPoint druckBeton = Resultierende(FcDruck, MomentBetonDruck);
-    const B2dPoint druck = Resultierende(fDruck, Summe(MomentBetonDruck, MomentStahlDruck));
-    const B2dPoint zugStahl = Resultierende(FsZug, MomentStahlZug);
-    const B2dPoint zug = Resultierende(fZug, Summe(MomentStahlZug, MomentBetonZug));
+    const B2dPoint druckBeton = Kraftpunkt(FcDruck, MomentBetonDruck);
+    const B2dPoint druck = Kraftpunkt(fDruck, Summe(MomentBetonDruck, MomentStahlDruck));
+    const B2dPoint zugStahl = Kraftpunkt(FsZug, MomentStahlZug);
+    const B2dPoint zug = Kraftpunkt(fZug, Summe(MomentStahlZug, MomentBetonZug));
     Puffer.ZugStahl = zugStahl;
     Puffer.Druck = druck;
     DruckBeton = H.Apply(druckBeton);

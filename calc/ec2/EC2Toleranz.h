@@ -34,6 +34,10 @@ inline constexpr double unbewehrtDruck = -0.001;
 // Lever-arm components shorter than this are taken from the effective depth (cm).
 inline constexpr double hebelarmKomponente = 0.1;
 
+// Bars closer together across than this lie in one vertical line: their band is the whole
+// region (cm).
+inline constexpr double stabbandBreite = 0.1;
+
 // A load level this close to a tabulated one takes that level's rows unchanged (mu_fi).
 inline constexpr double brandLastNiveau = 0.01;
 

@@ -1,6 +1,7 @@
 // Geometry of the main concrete part: compression-zone area, tension-zone width, smallest
 // width across a range and the neutral axis clipped to the outline.
 #include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/Bereiche.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "geometry/B2dTolerance.h"
 
@@ -29,15 +30,7 @@ double FlaecheImRechteck(const BetonTeil& teil, double x0, double y0, double x1,
 {
     if (!(x1 > x0 && y1 > y0))
         return 0;
-    const B2dPoint p[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    B2dContour kontur;
-    for (int i = 0; i < 4; ++i)
-        kontur.Add(std::make_unique<B2dLine>(p[i], p[(i + 1) % 4]));
-    B2dRegion rechteck, umriss, schnitt;
-    rechteck.AddContour(kontur);
-    umriss.Assign(teil.Umriss);
-    if (!umriss.Intersect(rechteck, schnitt))
-        return 0;
+    const B2dRegion schnitt = Schnittbereich(teil.Umriss, Rechteckbereich(x0, y0, x1, y1));
     return schnitt.Area();
 }
 

@@ -11,25 +11,6 @@ using namespace querschnitt;
 
 namespace {
 
-// A law linear up to far beyond any service strain: modulus E, no tension when fkZug is 0.
-Arbeitslinie Linear(double E, bool zug)
-{
-    Arbeitslinie l;
-    l.fk = 1000;
-    l.Potenz = 1;
-    l.k = 1;
-    l.EpsFliess = -1000 / E;
-    l.EpsGrenz = 2 * l.EpsFliess;
-    if (zug) {
-        l.fkZug = 1000;
-        l.PotenzZug = 1;
-        l.kZug = 1;
-        l.EpsFliessZug = 1000 / E;
-        l.EpsGrenzZug = 2 * l.EpsFliessZug;
-    }
-    return l;
-}
-
 // Rectangle 30/50, 3 x 3.14 at d = 45, concrete E_c, steel 20000 kN/cm², under Mx = -100 kNm.
 BemQuerschnitt Gerissen(double Ec)
 {

@@ -70,6 +70,26 @@ inline Arbeitslinie Stahl(double fyk, double gamma)
     return l;
 }
 
+// A law of that kind linear up to far beyond any service strain: modulus E, no tension unless asked for.
+inline Arbeitslinie Linear(double E, bool zug, int art = 0)
+{
+    Arbeitslinie l;
+    l.Art = art;
+    l.fk = 1000;
+    l.Potenz = 1;
+    l.k = 1;
+    l.EpsFliess = -1000 / E;
+    l.EpsGrenz = 2 * l.EpsFliess;
+    if (zug) {
+        l.fkZug = 1000;
+        l.PotenzZug = 1;
+        l.kZug = 1;
+        l.EpsFliessZug = 1000 / E;
+        l.EpsGrenzZug = 2 * l.EpsFliessZug;
+    }
+    return l;
+}
+
 inline BetonTeil Beton(B2dRegion umriss, double fck = 2.5)
 {
     BetonTeil t;

@@ -1,0 +1,212 @@
+// The serviceability analysis of a section: effective tension area, the uncracked states with
+// and without creep, the cracking moment, the cracked states, crack width and deformation ratio.
+#include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/Bereiche.h"
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Law kinds of a material: cracked and uncracked linear-elastic, and plain concrete in service.
+constexpr int linieGerissen = 1;
+constexpr int linieUngerissen = 2;
+constexpr int linieUnbewehrtGebrauch = 4;
+// Strength coefficient of plain concrete.
+constexpr double alphaUnbewehrt = 0.8;
+
+bool Null(double v)
+{
+    return std::fabs(v) < EC2Tol::null;
+}
+
+// Gives the law of that kind modulus E in both branches.
+void Elastisch(EC2Material& m, int art, double E)
+{
+    m.WaehleArbeitslinie(art);
+    if (Arbeitslinie* l = m.LinieAendern()) {
+        l->fk = std::fabs(l->EpsFliess * E);
+        l->fkZug = std::fabs(l->EpsFliessZug * E);
+    }
+}
+
+// The cracked laws: concrete without tension (plain concrete its own service law), steel linear.
+void Gerissen(BetonTeile& beton, BewGruppen& staebe, bool unbewehrt, double phi)
+{
+    for (BetonTeil& t : beton.Teile) {
+        if (unbewehrt)
+            t.Material.WaehleArbeitslinie(linieUnbewehrtGebrauch);
+        else
+            Elastisch(t.Material, linieGerissen, t.Material.Em / (1 + phi));
+    }
+    for (BewGruppe& g : staebe.Gruppen)
+        g.Material.WaehleArbeitslinie(linieGerissen);
+}
+
+// Curvature between the tension resultant and the lowest concrete fibre of the last state.
+double Kruemmung(const BemQuerschnitt& q)
+{
+    const double d = std::fabs(q.Puffer.ZugStahl.y - q.BetonArbeit.Grenzen.yMin);
+    return Null(d) ? 0 : (q.EpsZugresultierende - q.EpsBetonUnten) / d;
+}
+
+// The stress at the part's highest fibre: the strips' peak lies half a strip inside.
+double Randspannung(const BetonTeil& teil, double kruemmung, int modus)
+{
+    const double eps = modus == Dehnungsmodus::Allgemein ? teil.Grenzen.yMax * kruemmung : kruemmung;
+    const Arbeitslinie& l = teil.Material.Linie();
+    if (eps >= 0)
+        return l.Zugspannung(eps + l.Vorspannung, teil.Material.Zugbemessungswert());
+    return l.Druckspannung(eps, teil.Bemessungsfestigkeit());
+}
+
+}  // namespace
+
+bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
+{
+    Aufgabe = 4;
+    Langzeit = langzeit;
+    phiKriechen = Kriechzahl();
+    const bool unbewehrt = Unbewehrt != 0;
+    if (unbewehrt && Bewehrung.Gruppen.empty())
+        RissbreiteBerechnen = DurchbiegungBerechnen = false;
+    if (!RissbreiteBerechnen && !DurchbiegungBerechnen)
+        return false;
+    if (Beton.Teile.empty() || Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size()))
+        return false;
+    if (Null(Mx) && Null(My))
+        DurchbiegungBerechnen = false;
+    if (!PruefeBewehrung() && !unbewehrt)
+        return false;
+    Konvergiert = true;
+    Fehler = "";
+
+    // The uncracked laws with creep stay in the section.
+    for (BetonTeil& t : Beton.Teile) {
+        t.Material.Gamma = 1;
+        if (unbewehrt)
+            t.Material.Alpha = alphaUnbewehrt;
+        Elastisch(t.Material, linieUngerissen, t.Material.Em / (1 + phiKriechen));
+    }
+    for (BewGruppe& g : Bewehrung.Gruppen) {
+        g.Material.WaehleArbeitslinie(linieUngerissen);
+        g.Material.Gamma = 1;
+    }
+    const std::size_t haupt = static_cast<std::size_t>(Hauptteil);
+    double q = 0, phi = 0;
+    const auto zustand = [&] {
+        q = phi = 0;
+        Gebrauchszustand(q, phi);
+    };
+
+    B2dRegion wirksam;
+    if (RissbreiteBerechnen) {
+        Einachsig = true;
+        Modus = Dehnungsmodus::Allgemein;
+        B2dRegion teil[2];
+        const double momente[2][2] = {{Mx, 0}, {0, My}};
+        for (int r = 0; r < 2; ++r) {
+            const double M = momente[r][0] + momente[r][1];
+            Vordrehen(momente[r][0], momente[r][1]);
+            BetonVorgedreht.Umriss();
+            const Umrissgrenzen g = BetonVorgedreht.Grenzen;
+            double hd = 0;
+            if (!Null(M)) {
+                zustand();
+                hd = std::fabs(g.yMax - ZugStahl.y);
+            }
+            const double h = g.yMax - g.yMin, x = std::fabs(BetonArbeit.Grenzen.yMin);
+            const double hcef = std::min({2.5 * hd, (h - x) / 3, h / 2});
+            if (hcef > 0) {
+                teil[r] = Schnittbereich(BetonVorgedreht.Teile[haupt].Umriss,
+                                         Rechteckbereich(g.xMin - 1, g.yMax + 1, g.xMax + 1, g.yMax - hcef));
+                teil[r].Transform(Vordrehung);
+            }
+        }
+        if (Null(teil[0].Area()))
+            wirksam.Assign(teil[1]);
+        else if (Null(teil[1].Area()))
+            wirksam.Assign(teil[0]);
+        else if (!teil[0].Unite(teil[1], wirksam))
+            wirksam.Assign(teil[0]);
+    }
+
+    // The uncracked state with creep under the service forces.
+    Einachsig = false;
+    const int modus =
+        Null(Mx) && Null(My) ? (N > 0 ? Dehnungsmodus::Zug : Dehnungsmodus::Druck) : Dehnungsmodus::Allgemein;
+    Modus = modus;
+    Vordrehen(Mx, My);
+    zustand();
+    if (RissbreiteBerechnen) {
+        const Umrissgrenzen& g = BetonArbeit.Grenzen;
+        B2dRegion zugzone = Rechteckbereich(g.xMin - 1, 0, g.xMax + 1, g.yMax + 1);
+        zugzone.Transform(Vordrehung.Multiply(Transformation));
+        AcEff = WirksameZugflaeche(Schnittbereich(zugzone, wirksam));
+    }
+    const double kappaI = Kruemmung(*this);
+
+    // The uncracked concrete without creep gives the cracking moment.
+    Vordrehen(Mx, My);
+    BewehrungVorgedreht.Gruppen.clear();
+    for (BetonTeil& t : BetonVorgedreht.Teile)
+        Elastisch(t.Material, linieUngerissen, t.Material.Em);
+    zustand();
+    const double flaeche = Beton.Flaeche();
+    const double sigmaN = Null(flaeche) ? 0 : N / flaeche;
+    const double sigmaI = Randspannung(BetonArbeit.Teile.front(), Puffer.Kruemmung, Modus);
+    const double fctm = Beton.Teile.front().Material.fctm;
+    const double tRiss = Null(sigmaI - sigmaN) ? 1.0 : (fctm - sigmaN) / (sigmaI - sigmaN);
+    Rissmoment = Vordrehung.ApplyVector({tRiss * MVektor.x, 0});
+    BetonSkaliert = BetonArbeit;
+    BetonSkaliert.Teile[haupt].SigmaDruck *= tRiss;
+    BetonSkaliert.Teile[haupt].SigmaZug *= tRiss;
+    Transformationen = {Transformation, TransformationInvers, Vordrehung, VordrehungInvers};
+    Gespeichert = {AcDruck, tRiss * FcDruck, AcZug, tRiss * FcZug};
+    const Umrissgrenzen& g0 = BetonArbeit.Grenzen;
+    const double kappa0 = Null(g0.yMax - g0.yMin) ? 0 : (EpsBetonOben - EpsBetonUnten) / (g0.yMax - g0.yMin);
+
+    double sigmaSr = 0;
+    if (DurchbiegungBerechnen) {
+        Vordrehen(Rissmoment.x / 100, Rissmoment.y / 100);
+        Gerissen(BetonVorgedreht, BewehrungVorgedreht, unbewehrt, phiKriechen);
+        zustand();
+        double As = 0, phiEq = 0;
+        Zugbewehrung(As, phiEq, sigmaSr);
+    }
+
+    // The cracked state with creep under the service forces.
+    Modus = modus;
+    Vordrehen(Mx, My);
+    Gerissen(BetonVorgedreht, BewehrungVorgedreht, unbewehrt, phiKriechen);
+    zustand();
+    AcDruckzone = Druckzonenflaeche();
+    z = B2dDistance(ZugStahl, Druck);
+    x = std::fabs(BetonArbeit.Grenzen.yMin);
+    Nulllinie.SetPoints(Vordrehung.Apply(Nulllinie.StartPoint()), Vordrehung.Apply(Nulllinie.EndPoint()));
+    NulllinieSchneiden();
+    double As = 0, phiEq = 0, sigmaS = 0;
+    Zugbewehrung(As, phiEq, sigmaS);
+
+    if (RissbreiteBerechnen)
+        wk = Rissbreite(AcEff, As, phiEq, sigmaS);
+    if (DurchbiegungBerechnen) {
+        const double kappaII = Kruemmung(*this);
+        double v = Verteilungsbeiwert(sigmaSr, sigmaS, kappa0, kappaI, kappaII) * Beton.Teile.front().Material.eta_2;
+        if (!Null(v) && v < 1)
+            v = 1;
+        Verformungsverhaeltnis = v;
+    }
+
+    MInnenVektor.x += NIntegral * q;
+    MInnenVektor = Vordrehung.ApplyVector(MInnenVektor);
+    MVektor = Vordrehung.ApplyVector(MVektor);
+    for (B2dPoint* p : {&DruckBeton, &Druck, &ZugStahl, &Zug})
+        *p = Vordrehung.Apply(*p);
+    MInnen1 = Null(MInnenVektor.x) ? 0 : MInnenVektor.x / 100;
+    MInnen2 = Null(MInnenVektor.y) ? 0 : MInnenVektor.y / 100;
+    NEd = N;
+    NInnen = Null(NIntegral) ? 0 : NIntegral;
+    return true;
+}

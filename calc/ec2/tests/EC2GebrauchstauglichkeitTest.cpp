@@ -1,0 +1,189 @@
+// Serviceability of a section: crack width, effective tension area, cracking moment and the
+// deformation ratio against elastic hand calculations.
+#include "calc/ec2/EC2Toleranz.h"
+#include "calc/ec2/tests/Querschnittsbeispiel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace querschnitt;
+
+namespace {
+
+// Rectangle 30/50, 3 x 3.14 at d = 45 (diameter 2), E_c 3000, E_s 20000, f_ctm 0.29 kN/cm²,
+// under Mx (kNm, negative: tension at the bottom); no creep (t = t0) unless asked for.
+BemQuerschnitt Balken(double Mx)
+{
+    BemQuerschnitt q;
+    BetonTeil t = Beton(Rechteck(-15, -25, 15, 25), 3.0);
+    t.Material.Arbeitslinien = {ParabelRechteck(3.0), Linear(3000, false, 1), Linear(3000, true, 2)};
+    t.Material.Alpha = 1;
+    t.Material.Em = 3000;
+    t.Material.fctm = 0.29;
+    q.Beton.Teile.push_back(t);
+    BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
+    g.Material.Arbeitslinien.push_back(Linear(20000, true, 1));
+    g.Material.Arbeitslinien.push_back(Linear(20000, true, 2));
+    g.Material.Em = 20000;
+    q.Bewehrung.Gruppen.push_back(g);
+    q.Mx = Mx;
+    q.t = q.t0;
+    q.RissbreiteBerechnen = q.DurchbiegungBerechnen = true;
+    return q;
+}
+
+}  // namespace
+
+TEST(Rissbreite, Formula)
+{
+    // w = s_r,max (eps_sm - eps_cm) of EN 1992-1-1 (7.8), (7.9) with s_r,max = phi / (3.6 rho),
+    // at most sigma phi / (3.6 f_ct,eff); E_s 20000, E_cm 3300, f_ct,eff 0.29 (by hand):
+    // (300, 6.28, 2.0, 25) long-term: rho 0.020933, s_r 26.539, strain (25 - 0.4 x 0.29 / rho
+    // (1 + 6.0606 rho)) / 20000 = 9.3777e-4 -> 0.024888; short-term 0.6: 7.8166e-4 -> 0.020745;
+    // sigma 10: s_r = 10 x 2 / (3.6 x 0.29) = 19.157, strain 0.6 x 10 / 20000 -> 0.0057471;
+    // restraint: 0.6 x 25 / 20000 x 25 x 2 / 1.044 = 0.035920.
+    struct Fall {
+        const char* name;
+        int langzeit;
+        bool zwang;
+        double AcEff, As, phi, sigma, w;
+    } faelle[] = {
+        {"issue row", 1, false, 300, 6.28, 2.0, 25, 0.024888},
+        {"short-term", 0, false, 300, 6.28, 2.0, 25, 0.0207449},
+        {"low stress", 1, false, 300, 6.28, 2.0, 10, 0.0057471},
+        {"restraint", 1, true, 300, 6.28, 2.0, 25, 0.035920},
+        {"no bars", 1, false, 300, 0, 2.0, 25, 0},
+        {"no area", 1, false, 0, 6.28, 2.0, 25, 0},
+    };
+    for (const Fall& f : faelle) {
+        BemQuerschnitt q = Balken(-100);
+        q.Beton.Teile.front().Material.Em = 3300;
+        q.Langzeit = f.langzeit;
+        q.Zwang = f.zwang;
+        EXPECT_NEAR(q.Rissbreite(f.AcEff, f.As, f.phi, f.sigma), f.w, 1e-6) << f.name;
+    }
+    // A steel without modulus gives no crack width, not an infinite one.
+    BemQuerschnitt ohne = Balken(-100);
+    ohne.Bewehrung.Gruppen.front().Material.Em = 0;
+    EXPECT_EQ(ohne.Rissbreite(300, 6.28, 2.0, 25), 9999);
+}
+
+TEST(Rissbreite, CrackedRectangle)
+{
+    // Hand calculation, n = 6.667, n A_s = 62.8: uncracked x_I = (1500 x 25 + 62.8 x 45) / 1562.8
+    // = 25.8037, h_c,ef = min(2.5 x 5, (50 - 25.8037) / 3, 25) = 8.0654, A_c,eff = 241.96;
+    // cracked x = 11.7913, sigma_s = 25.8481 (I = 85650.96); w by (7.8)/(7.9) with rho = 0.038932:
+    // s_r = min(2 / (3.6 rho), 25.8481 x 2 / 1.044) = 14.2701, strain (25.8481 - 0.6 x 0.29 / rho
+    // (1 + 6.667 rho)) / 20000 = 1.01094e-3 -> w = 0.014426. The service search stops within
+    // EC2Tol::gebrauchFaktor of the load, which moves sigma_s by as much and w by 1.3 times that.
+    BemQuerschnitt q = Balken(-100);
+    q.DurchbiegungBerechnen = false;
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(0));
+    ASSERT_TRUE(q.Konvergiert) << static_cast<const char*>(q.Fehler);
+    EXPECT_NEAR(q.phiKriechen, 0, 1e-12);
+    EXPECT_NEAR(q.AcEff, 241.9631, 1e-4);
+    EXPECT_NEAR(q.x, 11.7913, 1e-4);
+    double As = 0, phi = 0, sigma = 0;
+    q.Zugbewehrung(As, phi, sigma);
+    EXPECT_NEAR(As, 9.42, 1e-12);
+    EXPECT_NEAR(phi, 2.0, 1e-12);
+    EXPECT_NEAR(sigma, 25.8481, 25.8481 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.wk, 0.014426, 1.3 * 0.014426 * EC2Tol::gebrauchFaktor);
+    // The section keeps its outline and the flag that was not asked for stays off.
+    EXPECT_NEAR(q.Beton.Flaeche(), 1500, 1e-9);
+    EXPECT_EQ(q.Verformungsverhaeltnis, 1.0);
+}
+
+TEST(Gebrauchstauglichkeit, DeformationRatio)
+{
+    // Hand calculation, short-term (beta 1): I_c = 312500, I_I = 336609.5, I_II = 85650.96 cm^4;
+    // cracking at sigma = 10000 x 25 / 312500 = 0.8 -> M_cr = 0.29 / 0.8 x 100 = 36.25 kNm;
+    // zeta = 1 - 0.3625² = 0.86859; ratio = 0.13141 x 312500 / 336609.5 + 0.86859 x 312500 /
+    // 85650.96 = 3.2911. Below the cracking moment zeta is 0 and kappa_I / kappa_0 = 0.928 < 1 gives 1.
+    BemQuerschnitt q = Balken(-100);
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(0));
+    EXPECT_NEAR(q.Rissmoment.x, -3625, 3625 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.Rissmoment.y, 0, 1e-6);
+    EXPECT_NEAR(q.Verformungsverhaeltnis, 3.2911, 3.2911 * EC2Tol::gebrauchFaktor);
+
+    BemQuerschnitt ungerissen = Balken(-30);
+    ASSERT_TRUE(ungerissen.Gebrauchstauglichkeit(0));
+    EXPECT_EQ(ungerissen.Verformungsverhaeltnis, 1.0);
+}
+
+TEST(Gebrauchstauglichkeit, NothingAsked)
+{
+    BemQuerschnitt q = Balken(-100);
+    q.RissbreiteBerechnen = q.DurchbiegungBerechnen = false;
+    EXPECT_FALSE(q.Gebrauchstauglichkeit(1));
+    EXPECT_EQ(q.wk, 0);
+    EXPECT_EQ(q.AcEff, 0);
+
+    // Under uniform compression there is no deformation ratio and no tension bar.
+    BemQuerschnitt druck = Balken(0);
+    druck.N = -500;
+    ASSERT_TRUE(druck.Gebrauchstauglichkeit(1));
+    EXPECT_FALSE(druck.DurchbiegungBerechnen);
+    EXPECT_EQ(druck.wk, 0);
+}
+
+TEST(Gebrauchstauglichkeit, Verteilungsbeiwert)
+{
+    // zeta = 1 - beta (sigma_sr / sigma_s)^2 below 1, 1 - beta r from r = 1 on; cut at 0.
+    struct Fall {
+        int langzeit;
+        double sigmaSr, sigmaS, ratio;
+    } faelle[] = {
+        {0, 10, 20, 0.25 * 1 + 0.75 * 4},
+        {1, 10, 20, 0.125 * 1 + 0.875 * 4},
+        {1, 30, 20, 0.75 * 1 + 0.25 * 4},
+        {1, 40, 20, 1},
+        {0, 30, 20, 1},
+        {1, 5, 0, 1},
+    };
+    for (const Fall& f : faelle) {
+        BemQuerschnitt q = Balken(-100);
+        q.Langzeit = f.langzeit;
+        EXPECT_NEAR(q.Verteilungsbeiwert(f.sigmaSr, f.sigmaS, 1, 1, 4), f.ratio, 1e-12) << f.sigmaSr;
+    }
+    // A cracking moment above the service moment: no cracking share.
+    BemQuerschnitt q = Balken(-10);
+    q.Rissmoment = {-2000, 0};
+    EXPECT_NEAR(q.Verteilungsbeiwert(10, 20, 1, 2, 4), 2, 1e-12);
+    // Without a curvature the ratio is not computed.
+    q.DurchbiegungBerechnen = true;
+    EXPECT_EQ(q.Verteilungsbeiwert(10, 20, 0, 2, 4), 0);
+    EXPECT_FALSE(q.DurchbiegungBerechnen);
+}
+
+TEST(Gebrauchstauglichkeit, Resultierende)
+{
+    struct Fall {
+        const char* einAus;
+        double a, b, r;
+    } faelle[] = {
+        {"Ein", 3, 4, 5},
+        {"Ein", -3, 4, -5},
+        {"Aus", -3, 4, 4},
+        {"Aus", 3, -4, 5},
+    };
+    for (const Fall& f : faelle) {
+        BemQuerschnitt q;
+        q.EinAus = f.einAus;
+        q.DurchbiegungA = f.a;
+        q.DurchbiegungB = f.b;
+        EXPECT_EQ(q.Resultierende(), f.r) << f.einAus << " " << f.a;
+    }
+}
+
+TEST(Gebrauchstauglichkeit, WirksameZugflaecheInTheBarBand)
+{
+    // Bars from -10 to 10 of diameter 2: the band reaches 6 beyond them; one bar only: all of it.
+    BemQuerschnitt q = Balken(-100);
+    q.Beton.Teile.front().Umriss = Rechteck(-50, -25, 50, 25);
+    const B2dRegion unten = Rechteck(-50, -25, 50, -15);
+    EXPECT_NEAR(q.WirksameZugflaeche(unten), 32 * 10, 1e-6);
+    q.Bewehrung.Gruppen.front().Staebe.resize(1);
+    EXPECT_NEAR(q.WirksameZugflaeche(unten), 100 * 10, 1e-6);
+}
