@@ -73,6 +73,24 @@ struct Ebenenpuffer {
     bool Konvergiert = true;
 };
 
+// One vertical strip of a zone of the last strain state: position code (0 tension left,
+// 1 compression left, 2 tension middle, 3 compression middle, 4 tension right, 5 compression
+// right), area (cm²), force (kN) and stress gradient (kN/cm² per cm).
+struct Gurtstreifen {
+    int Lage = 0;
+    double Flaeche = 0;
+    double Kraft = 0;
+    double Gradient = 0;
+};
+
+// The forces and stress gradients of the two zones that the strips share out.
+struct Zonenkraefte {
+    double Zug = 0;
+    double Druck = 0;
+    double GradientZug = 0;
+    double GradientDruck = 0;
+};
+
 // The load factor of a design whose search did not converge: its utilisation reads 9999, the
 // mark of a result that is not computable.
 inline constexpr double nichtBerechenbarerLastfaktor = 1.0 / 9999.0;
@@ -248,7 +266,7 @@ struct BemQuerschnitt {
     double lImperfektion = 0;
     std::vector<Stabgruppe> Zusammenfassung;
     Kategoriesummen Summen;
-    // Mean and smallest axis distance from the top, bottom, left and right edge.
+    // Mean and smallest axis distance from the right (+x), left, bottom (-y) and top edge.
     std::array<double, 4> aMittel {};
     std::array<double, 4> aRand {};
     int Stabanzahl = 0;
@@ -375,6 +393,14 @@ struct BemQuerschnitt {
     // The resultant of the two elastic deflection components, with the sign of the first.
     double Resultierende() const;
 
+    // The bars' distances from the four edges and the bar count; true.
+    bool Randabstaende();
+    // The flange strips of the last cracked state; state code 6 takes the scaled uncracked copy.
+    void Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand);
+    // The strips of one part (section axes) inside the two zones (section axes).
+    void Streifenkraefte(const BetonTeil& teil, const B2dRegion& zugbereich, const B2dRegion& druckbereich,
+                         const Zonenkraefte& k, std::vector<Gurtstreifen>& aus) const;
+
 private:
     void BereiteArbeitVor();
     void Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser);
@@ -387,3 +413,8 @@ private:
     void Versagensart(const char* bauteil);
     void MeldeNichtKonvergiert(const char* suche);
 };
+
+// The bars of one band beside or inside a web of width b, above (types 0 left, 1 inside,
+// 2 right) or at and below (3, 4, 5) the height ya: their summed Asv, and the name and
+// diameter of the thickest (the diameter starts at 0.1).
+void BewStaebeImBereich(const BewGruppe& gruppe, int typ, double ya, double b, Ttext& name, double& Asv, double& ds);

@@ -38,6 +38,17 @@ inline constexpr double hebelarmKomponente = 0.1;
 // region (cm).
 inline constexpr double stabbandBreite = 0.1;
 
+// A bar this close to an axis of the section lies on neither side of it (cm).
+inline constexpr double randSeite = 0.1;
+// An outline segment this close to vertical divides the flange strips (radians) ...
+inline constexpr double senkrecht = 0.01;
+// ... division points this close are one (cm) ...
+inline constexpr double teilungspunkt = 0.01;
+// ... and each is moved this far from the axis, so a strip ending at x = 0 has a side (cm).
+inline constexpr double teilungsversatz = 1e-4;
+// Strips of a zone smaller than this carry no force worth a record (cm²).
+inline constexpr double streifenflaeche = 0.1;
+
 // A load level this close to a tabulated one takes that level's rows unchanged (mu_fi).
 inline constexpr double brandLastNiveau = 0.01;
 

@@ -155,6 +155,8 @@ struct BetonTeil {
     double Bemessungsfestigkeit() const { return Material.Druckbemessungswert(); }
     // Length of the solid contours.
     double Umfang() const;
+    // The sorted x of the outline's vertical edges, each moved off x = 0.
+    std::vector<double> Teilungspunkte() const;
     // The strip integrals over the outline's flattened copy in the working frame.
     bool DruckIntegral(Streifenumriss& umriss, double x, Teilintegral& aus, Spannungsstatistik& s, int modus);
     bool ZugIntegral(Streifenumriss& umriss, double x, Teilintegral& aus, Spannungsstatistik& s, int modus);

@@ -187,3 +187,19 @@ TEST(Gebrauchstauglichkeit, WirksameZugflaecheInTheBarBand)
     q.Bewehrung.Gruppen.front().Staebe.resize(1);
     EXPECT_NEAR(q.WirksameZugflaeche(unten), 100 * 10, 1e-6);
 }
+
+TEST(Gebrauchstauglichkeit, UncrackedStripsAtCracking)
+{
+    // The concrete alone at the cracking moment: tension 0.29 over half of 30 x 50, a triangle,
+    // 0.5 x 0.29 x 30 x 25 = 108.75 kN, balanced by the compression.
+    BemQuerschnitt q = Balken(-100);
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(0));
+    std::vector<Gurtstreifen> s;
+    q.Gurtkraefte(s, 6);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].Lage, 2);
+    EXPECT_EQ(s[1].Lage, 3);
+    EXPECT_NEAR(s[0].Flaeche, 750, 0.5);
+    EXPECT_NEAR(s[0].Kraft, 108.75, 0.05);
+    EXPECT_NEAR(s[1].Kraft, -108.75, 0.05);
+}
