@@ -9,6 +9,10 @@
 
 #include <map>
 
+namespace B1992 {
+class Adapter;
+}
+
 // The bottom reinforcement at a support and its anchorage, with the tables
 // T70_02 to T70_05.
 struct Endverankerungsdaten {
@@ -108,6 +112,11 @@ struct Konsolenverankerung {
     double lbrqd = 0;
     double lbmin = 0;
     double l0 = 0;
+
+    // The tie's bond and lap values: bar diameter, tie force, provided area, corbel depth, the tie's height
+    // above the bottom edge, concrete tension strength and factors, cover and layer spacing.
+    void Berechne(double ds, double Ftd, double AsVorh, double hc, double hoehe, double fctk005, double alphact,
+                  double gammac, double c, double s);
 };
 
 // A corbel verified with a strut-and-tie model, with the tables T56_1 to
@@ -133,7 +142,7 @@ struct Konsolenbemessung {
     double lb2 = 0;
     double cs = 0;
     // The main-tie layers: total area per item name.
-    std::map<Ttext, double> Zugbandlagen;
+    std::map<Ttext, double> Lagenflaechen;
     int nZugband = 0;
     double AsVorh = 0;
     double ys = 0;
@@ -195,4 +204,16 @@ struct Konsolenbemessung {
     int T56_4 = 0;
     int T56_5 = 0;
     int T56_6 = 0;
+
+    // The inputs and derived values from the corbel section and the member record.
+    void Vorbereiten(const B1992::Adapter& a);
+    // The main-tie layers (bar function 1): areas by name, count, centroid and spread.
+    void Zugbandlagen(const BewGruppen& bewehrung);
+    // The horizontal links (bar function 3) and the member record's vertical link.
+    void BuegelLage(const B1992::Adapter& a);
+    // The strut-and-tie model; nothing unless F_Ed > 0.
+    void Berechne();
+    // The tables T56_1 to T56_6; an uplift or a corbel too high for the model is reported to cout and
+    // ends the check (SEH_TYPE 1).
+    Ttext ToXML(const Ttext& typ) const;
 };

@@ -52,4 +52,8 @@ inline constexpr double streifenflaeche = 0.1;
 // A load level this close to a tabulated one takes that level's rows unchanged (mu_fi).
 inline constexpr double brandLastNiveau = 0.01;
 
+// A shear along a gravity-wall joint below this is none (kN/m): the rounding of the resultant's
+// components, far below any load a wall carries.
+inline constexpr double fugenSchub = 0.01;
+
 }  // namespace EC2Tol

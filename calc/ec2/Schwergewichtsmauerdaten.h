@@ -4,6 +4,8 @@
 // lengths in cm, angles in degrees.
 #pragma once
 
+#include "kernel/text.h"
+
 struct Schwergewichtsmauerdaten {
     // Width of the joint.
     double B = 0;
@@ -27,4 +29,15 @@ struct Schwergewichtsmauerdaten {
     double tanDeltaS = 0, tanDeltaD = 0;
     double u60 = 0, u61 = 0, u62 = 0, u63 = 0;
     int T60 = 0, T61 = 0, T62 = 0, T63 = 0;
+
+    // Position safety under the design loads ("LageSSGM").
+    void Lagesicherheit();
+    // Overturning under the permanent loads ("KippGSGM").
+    void KippsicherheitG();
+    // Overturning under permanent and variable loads ("KippGQSGM").
+    void KippsicherheitGQ();
+    // Sliding along the joint ("GleitSSGM").
+    void Gleitsicherheit();
+    // The tables T60 to T63 that have a utilisation and are switched on.
+    Ttext ToXML() const;
 };

@@ -59,6 +59,9 @@ public:
     GrundbauModell& operator=(const GrundbauModell& other);
     ~GrundbauModell();
 
+    // The permanent and the total resultant at the base from their load rows; returns 0.
+    int Resultierende();
+
     std::vector<Bruchpunkt> Bruchpunkte;
     Setzungstabellensatz Setzungstabellen;
     StuetzmauerModell Wand;

@@ -149,7 +149,7 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     quelle.Stab.Brandtabelle.Beanspruchungen.resize(2);
     quelle.Verankerung.AsFeld = 4.5;
     quelle.Gurt.Links.Bewehrung = "Q1";
-    quelle.Konsolendaten.Zugbandlagen[Ttext("K1")] = 6.28;
+    quelle.Konsolendaten.Lagenflaechen[Ttext("K1")] = 6.28;
 
     std::unique_ptr<BerNachweis> klon(quelle.Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
@@ -171,7 +171,7 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     EXPECT_EQ(k.Stab.Brandtabelle.Beanspruchungen.size(), 2u);
     EXPECT_EQ(k.Verankerung.AsFeld, 4.5);
     EXPECT_EQ(std::string(k.Gurt.Links.Bewehrung), "Q1");
-    EXPECT_EQ(k.Konsolendaten.Zugbandlagen.at(Ttext("K1")), 6.28);
+    EXPECT_EQ(k.Konsolendaten.Lagenflaechen.at(Ttext("K1")), 6.28);
 
     ASSERT_EQ(k.Stab.Bewehrung.Gruppen.size(), 1u);
     BewGruppe& gruppe = k.Stab.Bewehrung.Gruppen[0];

@@ -26,7 +26,7 @@ TEST(EC2Stabdaten, NewRecordsCarryTheirNonZeroDefaults)
 
     const Konsolenbemessung konsole;
     EXPECT_EQ(konsole.HorizontaleBuegel, 1);
-    EXPECT_TRUE(konsole.Zugbandlagen.empty());
+    EXPECT_TRUE(konsole.Lagenflaechen.empty());
     EXPECT_EQ(konsole.T56_6, 0);
 }
 

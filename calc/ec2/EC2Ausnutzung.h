@@ -1,0 +1,27 @@
+// The utilisation marks of the EC2 result tables and a ratio that never divides by zero.
+#pragma once
+
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <cmath>
+
+namespace EC2Ausnutzung {
+
+// A ratio whose divisor is zero: the table shows "not computable".
+inline constexpr double nichtBerechenbar = 9999.0;
+// A check that cannot hold whatever the load, such as a joint without resistance.
+inline constexpr double nichtNachweisbar = 1000.0;
+
+// |a / b|, or the not-computable mark when b is zero.
+inline double Betrag(double a, double b)
+{
+    return std::abs(b) < EC2Tol::null ? nichtBerechenbar : std::abs(a / b);
+}
+
+// a / b with its sign, or the not-computable mark when b is zero.
+inline double Quote(double a, double b)
+{
+    return std::abs(b) < EC2Tol::null ? nichtBerechenbar : a / b;
+}
+
+}  // namespace EC2Ausnutzung

@@ -1,0 +1,173 @@
+#include "calc/ec2/Mauereingabe.h"
+
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Winkel.h"
+#include "calc/ec7/GrundbauModell.h"
+#include "calc/statics/ErgebnisCache.h"
+#include "calc/statics/Ergebnisabfragen.h"
+#include "xml/XMLParser.h"
+
+#include <cmath>
+
+namespace {
+
+// A wall leaning less than this from the vertical counts as vertical (degrees).
+constexpr double senkrechtGrenze = 0.1;
+// The base length of the strip the model computes (cm).
+constexpr double streifenLaenge = 100.0;
+// The foundation kind of a gravity wall in the foundation model.
+constexpr int fundamentartMauer = 4;
+
+bool Lies(const ErgebnisCache& cache, const Ttext& kombination, const char* groesse, const char* dir,
+          const Ttext& minMax, const Ttext& typ, double& ziel)
+{
+    int kennung = 0;
+    return GetErgebnis(cache, kombination, groesse, dir, minMax, ziel, kennung, typ);
+}
+
+// Overwrites the value only when the child exists.
+void KindFalls(XMLParser& doc, const char* name, double& ziel)
+{
+    doc.ResetCurrentPosition();
+    if (doc.FindElement(name))
+        ziel = TextToDouble(doc.GetElementData());
+}
+
+void Bodenfaktoren(XMLParser& pass, B1992::Adapter& a)
+{
+    pass.ResetPosition();
+    if (pass.FindElement("/mavrost/Böden") && pass.IntoElement() &&
+        pass.FindElementWhere("Gamma", "Typ", static_cast<const char*>(a.KombinationsTyp)) && pass.IntoElement()) {
+        KindFalls(pass, "Rh", a.Rh);
+        KindFalls(pass, "Re", a.Re);
+    }
+    pass.RestorePosition("PosNachweis");
+}
+
+void Fuge(XMLParser& pass, B1992::Adapter& a)
+{
+    pass.ResetPosition();
+    if (pass.FindElement("/mavrost/Plattensystem/Fuge") && pass.IntoElement()) {
+        KindFalls(pass, "Reibungswinkel", a.Reibungswinkel);
+        KindFalls(pass, "Winkel", a.FugenWinkel);
+        pass.OutOfElement();
+    }
+    pass.RestorePosition("PosNachweis");
+}
+
+// V, F2, H, M3, M2 of the load row at the wall base.
+struct Lastzeile {
+    double V = 0, F2 = 0, H = 0, M3 = 0, M2 = 0;
+    bool Leer() const { return V == 0 && F2 == 0 && H == 0 && M3 == 0 && M2 == 0; }
+};
+
+void Resultierende(const Lastzeile& z, B1992::Adapter& a)
+{
+    GrundbauModell modell;
+    GrundbauLast last;
+    last.Fz = z.V;
+    last.Fy = z.F2;
+    last.Fx = z.H;
+    last.Mx = z.M3;
+    last.My = z.M2;
+    modell.LastenGesamt.push_back(last);
+    modell.Fundamentform = modell.Fundamentart = fundamentartMauer;
+    modell.gamma_H = modell.gamma_V = 1.0;
+    modell.LaengeX = a.Querschnitt ? a.QuerschnittHoehe : 0;
+    modell.LaengeY = streifenLaenge;
+    modell.Resultierende();
+    const Lastresultierende& r = modell.ResGesamt;
+    const double werte[5] = {r.Neigung, r.Richtung, r.Fz, r.Fx, r.Fy};
+    std::copy(std::begin(werte), std::end(werte), a.Resultierende);
+}
+
+}  // namespace
+
+double Reibungskraft(const B1992::Adapter& a, double H)
+{
+    return H < 0 ? a.Reibungswinkel * H : 0;
+}
+
+void GetMauerSchnittgroessen(XMLParser& pass, const ErgebnisCache& cache, const Ttext& kombination, const Ttext& minMax,
+                             B1992::Adapter& a, const Ttext& typ)
+{
+    pass.SavePosition("PosNachweis");
+    const Ttext staendig = kombination + "-ständig";
+    Lies(cache, staendig, "F", "3", minMax, "Gesamt", a.VG);
+    Lies(cache, staendig, "F", "1", minMax, "Gesamt", a.HG);
+    Lies(cache, staendig, "M", "2", minMax, "Gesamt", a.MG);
+    Lies(cache, kombination, "F", "3", minMax, typ, a.V2EdRed);
+    Lies(cache, kombination, "F", "1", minMax, typ, a.NEd);
+    Lies(cache, kombination, "M", "2", minMax, typ, a.MEd);
+    pass.RestorePosition("PosNachweis");
+}
+
+void GetSchwergewichtsmauerEingabe(XMLParser&, XMLParser& pass, const ErgebnisCache& cache, B1992::Adapter& a,
+                                   const Ttext& typ)
+{
+    pass.IntoElement();
+    pass.SavePosition("BerNachEC2");
+    pass.SavePosition("PosNachweis");
+    Bodenfaktoren(pass, a);
+    GetMauerSchnittgroessen(pass, cache, a.Kombination, a.MinMax, a, typ);
+    // The result source of a companion combination: the one the combination names for the type.
+    auto quelle = [&](const Ttext& kombination) {
+        return LeseKombinationErgebnisse(pass, kombination, "F", a.MinMax, typ);
+    };
+
+    const Ttext of = a.Kombination + "-OF";
+    const Ttext t1 = quelle(of);
+    double H = 0, V = 0;
+    Lies(cache, of, "F", "1", a.MinMax, t1, H);
+    Lies(cache, of, "F", "3", a.MinMax, t1, V);
+    if (std::abs(a.Winkel - 90) >= senkrechtGrenze) {
+        const double delta = (90 - a.Winkel) * EC2Winkel::radProGradKurz;
+        H = H * std::cos(delta) - V * std::sin(delta);
+    }
+    Fuge(pass, a);
+    a.Reibungswiderstand = Reibungskraft(a, H);
+
+    const Ttext ea = a.Kombination + "-Ea";
+    const Ttext t2 = quelle(ea);
+    Lastzeile e;
+    const bool erddruck = Lies(cache, ea, "F", "1", a.MinMax, t2, e.H);
+    Lies(cache, ea, "F", "3", a.MinMax, t2, e.V);
+    Lies(cache, ea, "F", "2", a.MinMax, t2, e.F2);
+    Lies(cache, ea, "M", "3", a.MinMax, t2, e.M3);
+    Lies(cache, ea, "M", "2", a.MinMax, t2, e.M2);
+
+    // The statics' signs turned into those of the wall: towards the air side negative.
+    for (double* w : {&a.MEd, &a.Reibungswiderstand, &a.MG, &a.HG, &a.NEd, &e.H, &e.F2, &e.M3, &e.M2})
+        *w = -*w;
+
+    Lastzeile zeile = e;
+    if (!erddruck)
+        zeile = {a.V2EdRed, 0, a.NEd, 0, a.MEd};
+    if (!zeile.Leer())
+        Resultierende(zeile, a);
+
+    const Ttext ofep = a.Kombination + "-OF-Ep";
+    const Ttext t3 = quelle(ofep);
+    double v = 0;
+    Lies(cache, ofep, "F", "3", a.MinMax, t3, v);
+    if (a.VPassiv == 0)
+        a.VPassiv = v;
+    pass.RestorePosition("BerNachEC2");
+    pass.OutOfElement();
+}
+
+void GetSohldruckErgebnisse(XMLParser& pass, B1992::Adapter& a, const Ttext& zustand, const Ttext& nachweis,
+                            const Ttext& typ)
+{
+    pass.SavePosition("BerNachEC2");
+    pass.ResetPosition();
+    if (pass.FindElementWhere("/mavrost/Grundbau/Zustand", "Name", static_cast<const char*>(zustand)) &&
+        pass.IntoElement() && pass.FindElementWhere("Nachweis/Nachweis", "Name", static_cast<const char*>(nachweis)) &&
+        pass.IntoElement() && pass.FindElementWhere("Erg", "Typ", static_cast<const char*>(typ)) &&
+        pass.IntoElement() && pass.FindElement("StatikSohldruck") && pass.IntoElement()) {
+        KindFalls(pass, "Überstand", a.Ueberstand);
+        KindFalls(pass, "maxPressung", a.maxPressung);
+        KindFalls(pass, "mittlerePressung", a.mittlerePressung);
+    }
+    pass.RestorePosition("BerNachEC2");
+}
