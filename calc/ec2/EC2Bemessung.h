@@ -9,6 +9,8 @@
 #include "calc/ec2/RissBew.h"
 #include "kernel/text.h"
 
+class berQuer;
+
 #include <array>
 
 struct EC2Bemessung {
@@ -79,6 +81,17 @@ struct EC2Bemessung {
     // The gross section with the concrete.
     BetonTeil Beton;
     RissBewListe RissBew;
+
+    // Member depth, cm: the bond conditions of the anchorage take the bars' height above its bottom.
+    double h = 0;
+    // Anchorage or, at a construction joint, lap lengths of every layer; the layers' effective
+    // areas lose the share that is not anchored. The section gives the web width.
+    void Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt);
+    // The extension lengths of the requirement items where the anchorage falls short.
+    void Endlaengen();
 };
+
+// The share of a layer's area that its available lengths anchor.
+double VerankerungsFaktor(Einzelstab stab);
 
 static_assert(EC2Bemessung::AnzahlTabellen == 43);

@@ -91,7 +91,8 @@ double EC2_lbd(double ds, Spannung sigmaSd, double h, double a, double alpha, do
     const bool gebogen = std::fabs(alpha) >= EC2Tol::null;
     const double alpha1 = EC2_alpha1(gebogen, false, cd, ds);
     const double alpha2 = EC2_alpha2(gebogen, false, cd, ds);
-    return alpha5 * alpha1 * alpha2 * lbrqd;
+    // The confinement factors together never take off more than 30 per cent.
+    return alpha1 * std::max(alpha2 * alpha5, 0.7) * lbrqd;
 }
 
 double EC2_lbmin(bool druck, double ds, double lbrqd, bool kurzesMinimum)

@@ -69,6 +69,10 @@ TEST(EC2Formeln, SingleClausesAgainstHandCalculation)
         {"Verankerung Zug",
          [] { return EC2_Verankerungslaenge(1.6, kN(43.478261), 50, 5, 0, 1, kN(0.18), 1.5, 3, 0, kN(0), false); },
          55.958},
+        // with transverse pressure alpha_5 = 0.7, alpha_2 alpha_5 = 0.608 is raised to 0.7: 0.7 * 64.412
+        {"Verankerung Querdruck",
+         [] { return EC2_Verankerungslaenge(1.6, kN(43.478261), 50, 5, 0, 1, kN(0.18), 1.5, 3, 0, kN(1), false); },
+         45.088},
         // laps: alpha_6 = 1.5 for 100 %, alpha_2 0.86875: 0.86875 * 1.5 * 64.412
         {"Uebergreifung",
          [] { return EC2_Uebergreifungslaenge(1.6, kN(43.478261), 50, 5, 0, 1, kN(0.18), 1.5, 3, 0, 100); }, 83.937},

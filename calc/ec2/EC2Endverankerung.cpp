@@ -1,0 +1,117 @@
+// Anchorage of the longitudinal layers: required lengths, the flange's shortened lengths, the
+// anchored share of each area, and the end extensions where the anchorage falls short.
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Toleranz.h"
+#include "calc/ec2/EC2Winkel.h"
+#include "calc/sections/berQuer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The ratio of an end that is not computable.
+constexpr double nichtBerechenbar = 9999;
+// Transverse pressure at a direct or masonry support, kN/cm².
+constexpr double querdruckAuflager = 1.0;
+// All bars are lapped at a construction joint, per cent.
+constexpr double alleGestossen = 100;
+// The strut angle of a tension flange, degrees.
+constexpr double gurtWinkelMin = 38.6;
+constexpr double gurtWinkelMax = 45.0;
+// Foundation bars need a third of their anchorage length beyond the face.
+constexpr double fundamentAnteil = 1.0 / 3.0;
+
+double Gerundet(double x)
+{
+    return std::floor(100 * x + 0.5) / 100;
+}
+
+bool Gleich(const char* a, const char* b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
+double Verhaeltnis(double a, double b)
+{
+    return std::fabs(b) < EC2Tol::null ? nichtBerechenbar : a / b;
+}
+
+}  // namespace
+
+double VerankerungsFaktor(Einzelstab stab)
+{
+    const double lb = stab.lbd, a = stab.LaengeVor, e = stab.LaengeNach;
+    if (lb < EC2Tol::null)
+        return 1.0;
+    if (Gerundet(a) >= Gerundet(lb) && Gerundet(lb) <= Gerundet(e))
+        return 1.0;
+    return std::min(std::max(stab.AsMinBeginnProzent / 100, a / lb), std::max(stab.AsMinEndeProzent / 100, e / lb));
+}
+
+void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt)
+{
+    const bool querdruck = Gleich(auflagerArt, "direkt") || Gleich(auflagerArt, "Mauerwerk");
+    const Spannung p = Spannung::kNcm2(querdruck ? querdruckAuflager : 0.0);
+    const Spannung fctk005 = Spannung::kNcm2(Beton.Material.fctk005);
+    const double gammaC = Beton.Material.Gamma;
+    const bool gurt = Gleich(QuerschnittTyp, "Plattenbalken");
+    const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * EC2Winkel::radProGrad;
+    const double bw = querschnitt.Width(false);
+    for (BewGruppe& g : Querschnitt.Bewehrung.Gruppen) {
+        const Spannung sigmaSd =
+            Spannung::kNcm2(std::fabs(g.Material.Gamma) < EC2Tol::null ? 0.0 : g.Material.fk / g.Material.Gamma);
+        for (Einzelstab& s : g.Staebe) {
+            const double a = h / 2 + s.y;
+            s.lbd = arbeitsfuge ? EC2_Uebergreifungslaenge(s.ds, sigmaSd, h, a, 0, 1.0, fctk005, gammaC, s.Betondeckung,
+                                                           s.Abstand, alleGestossen)
+                                : EC2_Verankerungslaenge(s.ds, sigmaSd, h, a, 0, 1.0, fctk005, gammaC, s.Betondeckung,
+                                                         s.Abstand, p, false);
+            const double e = std::fabs(s.x) - bw / 2;
+            if (gurt && e > 0) {
+                const double kuerzer = e / std::tan(thetaF);
+                s.LaengeVor = std::max(0.0, s.LaengeVor - kuerzer);
+                s.LaengeNach = std::max(0.0, s.LaengeNach - kuerzer);
+            }
+            s.As = s.Asv * VerankerungsFaktor(s);
+        }
+    }
+}
+
+void EC2Bemessung::Endlaengen()
+{
+    rAnfang = rEnde = nichtBerechenbar;
+    const BemQuerschnitt& q = Querschnitt;
+    const bool fundament = Gleich(Bauteil, "Punktfundament") || Gleich(Bauteil, "Streifenfundament");
+    for (Stabgruppe& posten : Querschnitt.Zusammenfassung)
+        for (const BewGruppe& g : q.Bewehrung.Gruppen)
+            for (const Einzelstab& s : g.Staebe) {
+                if (!Gleich(s.Name, posten.Name))
+                    continue;
+                const double a = s.LaengeVor, e = s.LaengeNach;
+                if (fundament) {
+                    const double x = s.lbd * fundamentAnteil;
+                    if (x > a || x > e) {
+                        const double mehr = std::max(x - a, x - e);
+                        posten.LaengeVorn = std::max(posten.LaengeVorn, mehr);
+                        posten.LaengeNach = std::max(posten.LaengeNach, mehr);
+                        rAnfang = Verhaeltnis(a, x);
+                        rEnde = Verhaeltnis(e, x);
+                    }
+                    continue;
+                }
+                const bool zug = s.Spannung > 0 || q.StahlFliesstNicht;
+                if (!(q.LastfaktorWiderstand < 1) || std::fabs(s.As) < EC2Tol::null || !zug)
+                    continue;
+                if (s.AsMinBeginnProzent < 100) {
+                    posten.LaengeVorn = std::max(posten.LaengeVorn, s.lbd - a);
+                    rAnfang = std::min(rAnfang, Verhaeltnis(a, s.lbd));
+                }
+                if (s.AsMinEndeProzent < 100) {
+                    posten.LaengeNach = std::max(posten.LaengeNach, s.lbd - e);
+                    rEnde = std::min(rEnde, Verhaeltnis(e, s.lbd));
+                }
+            }
+}
