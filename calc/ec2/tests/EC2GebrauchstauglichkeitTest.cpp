@@ -95,6 +95,29 @@ TEST(Rissbreite, CrackedRectangle)
     EXPECT_EQ(q.Verformungsverhaeltnis, 1.0);
 }
 
+TEST(Rissbreite, CrackedRectangleLongTermWithCreep)
+{
+    // A concrete creeping by phi = 2 (E_eff = 1000, n = 20, n A_s = 188.4): x_I = (1500 x 25 + 188.4
+    // x 45) / 1688.4 = 27.2317, h_c,ef = 7.5894, A_c,eff = 227.683; cracked 15 x² = 188.4 (45 - x):
+    // x = 18.3094, I = 195593.3, sigma_s = 20 x 10000 x 26.6906 / I = 27.2919; w with k_t 0.4 and
+    // E_s / E_cm = 20000 / 3000 = 0.015922.
+    BemQuerschnitt q = Balken(-100);
+    q.t = 25000;
+    EC2Material& beton = q.Beton.Teile.front().Material;
+    const double phi0 = q.Kriechzahl();
+    ASSERT_GT(phi0, 0);
+    beton.eta_E = 2 / phi0;
+    q.DurchbiegungBerechnen = false;
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(1));
+    EXPECT_NEAR(q.phiKriechen, 2, 1e-12);
+    EXPECT_NEAR(q.AcEff, 227.683, 1e-3);
+    EXPECT_NEAR(q.x, 18.3094, 1e-3);
+    double As = 0, phi = 0, sigma = 0;
+    q.Zugbewehrung(As, phi, sigma);
+    EXPECT_NEAR(sigma, 27.2919, 27.2919 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.wk, 0.015922, 1.3 * 0.015922 * EC2Tol::gebrauchFaktor);
+}
+
 TEST(Gebrauchstauglichkeit, DeformationRatio)
 {
     // Hand calculation, short-term (beta 1): I_c = 312500, I_I = 336609.5, I_II = 85650.96 cm^4;

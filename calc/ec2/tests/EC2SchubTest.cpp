@@ -146,6 +146,14 @@ TEST(Schub, CasesWithoutLinkDesign)
     EXPECT_EQ(beton.BuegelRichtung, 1);
     EXPECT_EQ(beton.VRdmax, 0);
 
+    // A member without links is checked by V_Rd,c alone: its factor below 1 reports the failure.
+    BemQuerschnitt ohneBuegel = Steg();
+    ohneBuegel.V1 = ohneBuegel.V1Strich = 200;
+    ohneBuegel.Querkraft();
+    EXPECT_TRUE(ohneBuegel.KeineSchubbemessung);
+    EXPECT_NEAR(ohneBuegel.FaktorVRdc, 91.3035 / 200, 1e-5);
+    EXPECT_EQ(ohneBuegel.VRds1, 0);
+
     // With torsion the links are designed all the same.
     BemQuerschnitt torsion = Steg();
     torsion.V1 = torsion.V1Strich = 50;
