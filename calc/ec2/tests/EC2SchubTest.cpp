@@ -301,3 +301,25 @@ TEST(Torsion, NoClosedWallIsNotComputable)
     EXPECT_TRUE(std::isfinite(q.Schubfluss));
     EXPECT_GT(q.Fehler.Length(), 0u);
 }
+
+TEST(Schub, AfterTheBendingDesign)
+{
+    // A beam 30/60 bent by Mx carries its shear in direction 2: d_y = 55, b_w,1 = 30, the yielding
+    // bars 3 x 3.14 as A_sl. By hand to (6.2a), C25/30: k = 1.60302, rho = 0.0057091,
+    // 0.12 k (100 rho 25)^(1/3) x 300 x 550 = 76.99 kN.
+    BemQuerschnitt q = Bemessen(Rechteck(-15, -30, 15, 30), Staebe({{-10, -25}, {0, -25}, {10, -25}}, 3.14), 0, -150);
+    ASSERT_TRUE(q.Konvergiert);
+    // The angle search leaves the neutral axis turned by a trace.
+    EXPECT_NEAR(q.dKomponenten[1], 55, 1e-3);
+    EXPECT_NEAR(q.bw1, 30, 1e-6);
+    EXPECT_NEAR(q.Summen.AsAusgenutzt, 9.42, 1e-6);
+    q.V2 = q.V2Strich = 150;
+    q.asw2 = 5;
+    q.sBuegel = 20;
+    q.Querkraft();
+    EXPECT_NEAR(q.VRdcErgebnis, 76.991, 1e-3);
+    EXPECT_FALSE(q.KeineSchubbemessung);
+    EXPECT_EQ(q.BuegelRichtung, 1);
+    // Links 5 cm²/m over the design's lever arm: V_Rd,s = z 0.05 f_ywd cot 45.
+    EXPECT_NEAR(q.VRds2, std::fabs(q.zKomponenten.y) * 0.05 * 55 / 1.15, 1e-9);
+}
