@@ -39,7 +39,7 @@ bool Leichtbeton(const EC2Material& m)
     return b && b[0] == 'L';
 }
 
-double Abminderung(const EC2Material& m, double faktorLeicht)
+double Schubabminderung(const EC2Material& m, double faktorLeicht)
 {
     return (Leichtbeton(m) ? faktorLeicht : 0.6) * EC2_nuStrich(Spannung::kNcm2(m.fk));
 }
@@ -68,7 +68,7 @@ void BemQuerschnitt::Querkraftbewehrung(double alphaRad, double thetaRad)
 {
     const BetonTeil& beton = Beton.Teile.front();
     const EC2Material& m = beton.Material;
-    const double nu = Abminderung(m, 0.5 * m.eta_1);
+    const double nu = Schubabminderung(m, 0.5 * m.eta_1);
     const double fcd = beton.Bemessungsfestigkeit(), fywd = Bewehrung.Gruppen.front().Bemessungsfestigkeit();
     const bool senkrecht = std::fabs(alphaRad - EC2Winkel::radProGrad * 90.0) < EC2Tol::null;
     const double cotA = senkrecht ? 0.0 : 1.0 / std::tan(alphaRad), sinA = senkrecht ? 1.0 : std::sin(alphaRad);

@@ -6,4 +6,4 @@
 // A designation beginning with "L" marks lightweight concrete.
 bool Leichtbeton(const EC2Material& m);
 // nu = 0.6 (1 - f_ck / 250); lightweight concrete takes its own factor in place of 0.6.
-double Abminderung(const EC2Material& m, double faktorLeicht);
+double Schubabminderung(const EC2Material& m, double faktorLeicht);

@@ -52,7 +52,7 @@ void BemQuerschnitt::Torsion()
     const EC2Material& m = beton.Material;
     const double fcd = beton.Bemessungsfestigkeit(), fyd = Bewehrung.Gruppen.front().Bemessungsfestigkeit();
     const double fywd = fyd;
-    const double nu = Abminderung(m, 0.5);
+    const double nu = Schubabminderung(m, 0.5);
     const double th = theta * EC2Winkel::radProGrad, tanT = std::tan(th), cotT = 1.0 / tanT;
 
     tef = Null(bw1 + bw2) ? 0.0 : bw2 * bw1 / (2 * (bw2 + bw1));
