@@ -70,7 +70,9 @@ void Resultierende(const Lastzeile& z, B1992::Adapter& a)
     modell.LaengeY = streifenLaenge;
     modell.Resultierende();
     const Lastresultierende& r = modell.ResGesamt;
-    const double werte[5] = {r.Neigung, r.Richtung, r.Fz, r.Fx, r.Fy};
+    // The second value is the resultant itself, not its plan direction: the wall check takes it as R,
+    // and for a vertical wall nothing computes R again.
+    const double werte[5] = {r.Neigung, r.R, r.Fz, r.Fx, r.Fy};
     std::copy(std::begin(werte), std::end(werte), a.Resultierende);
 }
 
