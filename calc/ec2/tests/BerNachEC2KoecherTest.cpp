@@ -190,3 +190,37 @@ TEST(Koecher, ATensionTableWithoutForceIsNotWritten)
     k.SetAlleTeilnachweise(3);
     EXPECT_EQ(std::string(k.ToXML()).find("T51_"), std::string::npos);
 }
+
+TEST(Koecher, FromXMLReadsTheMemberRecordAndItsRingBars)
+{
+    XMLParser input, pass;
+    ASSERT_TRUE(pass.SetDocument(
+        "<mavrost><Nachweise><Zustand Name='Z1'><Nachweis Name='N1' Dir='1' MinMax='Max' Kombination='K1' "
+        "Typ='K\xF6"
+        "cherfachwerk'/></Zustand></Nachweise>"
+        "<Stäbe><Stab Name='S1'><Pos Name='vorne' Nachweise='K\xF6"
+        "cher'><Bewehrungen><Bewehrung>"
+        "<Eisen Name='R1' VerlName='oben'><As>6.28</As></Eisen><Eisen Name='R2' VerlName='unten'><As>3.14</As></Eisen>"
+        "</Bewehrung></Bewehrungen><Seite><Zustand Name='Z1'><Nachweis><Nachweis Name='N1'/></Nachweis></Zustand>"
+        "</Seite></Pos></Stab></Stäbe></mavrost>"));
+    BerNachEC2Koecher k;
+    pass.ResetPosition();
+    ASSERT_TRUE(pass.FindElement("/mavrost/Stäbe/Stab"));
+    for (const char* stufe : {"", "Pos", "Seite", "Zustand", "Nachweis", "Nachweis"}) {
+        if (*stufe) {
+            pass.IntoElement();
+            ASSERT_TRUE(pass.FindElement(stufe)) << stufe;
+        }
+        k.FromXML(input, pass);
+    }
+    EXPECT_EQ(std::string(k.Variante),
+              "K\xF6"
+              "cher");
+    EXPECT_EQ(std::string(k.NachweisArt),
+              "K\xF6"
+              "cherfachwerk");
+    ASSERT_EQ(k.Stab.Bewehrung.Gruppen.size(), 1u);
+    k.Koecher.Fuellen(k.Stab, "vorne");
+    EXPECT_EQ(k.Koecher.Zug[0].As_vorh, 6.28);
+    EXPECT_EQ(std::string(k.Koecher.Zug[1].BewName), "R2");
+}
