@@ -219,7 +219,8 @@ void BerNachEC2Koecher::Vorbereitung()
 
 void BerNachEC2Koecher::Calc()
 {
-    if (!(EineSeite(PosName, "vorne", "hinten") && Dir == "1") && !(EineSeite(PosName, "rechts", "links") && Dir == "2"))
+    if (!(EineSeite(PosName, "vorne", "hinten") && Dir == "1") &&
+        !(EineSeite(PosName, "rechts", "links") && Dir == "2"))
         return;
     Vorbereitung();
     Koecher.Berechne();
