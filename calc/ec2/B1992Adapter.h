@@ -129,9 +129,10 @@ public:
     bool GestuetztKopf = true;
 
     // The gravity-wall model: permanent moment and forces, the joint's
-    // friction resistance, five resultants (delta_s, R, R_z,d, R_x,d and one
-    // more), the vertical force of the passive earth pressure, the joint's
-    // friction value, soil factors and inclination.
+    // friction resistance, five resultants at the base (inclination from the
+    // vertical, the resultant R, its vertical part and its two horizontal
+    // components), the vertical force of the passive earth pressure, the
+    // joint's friction value, soil factors and inclination.
     double MG = 0;
     double HG = 0;
     double VG = 0;

@@ -59,6 +59,13 @@ struct KoecherErgebnis {
     double zr = 0;
 
     KoecherErgebnis();
+
+    // The side, materials, bars, geometry and forces from the member record; nothing without bars.
+    void Fuellen(const B1992::Adapter& a, const Ttext& seite);
+    // Compressed areas, ring reinforcement and wall shear.
+    void Berechne();
+    // T51_0 to T51_2, T52, T50_0 and T50_1, those with a utilisation that are switched on.
+    Ttext ToXML(const Ttext& typ) const;
 };
 
 class BerNachEC2Koecher : public BerNachEC2 {
@@ -71,6 +78,15 @@ public:
 
     BerNachweis* Clone() const override;
     Ttext Name() const override;
+    void FromXML(XMLParser& input, XMLParser& pass) override;
+    void Vorbereitung() override;
+    // Only the sides across the direction: "vorne" and "hinten" in 1, "rechts" and "links" in 2.
+    void Calc() override;
+    Ttext ToXML() override;
+    void PosAusgabe(XMLParser& ziel) override;
+    void SetAlleTeilnachweise(int stufe) override;
+    void SetTeilnachweis(int stufe, Ttext& name) override;
+    void ClearTeilnachweise() override;
 
     KoecherErgebnis Koecher;
 };

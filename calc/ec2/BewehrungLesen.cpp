@@ -14,14 +14,6 @@ using ec2doc::Hinein;
 using ec2doc::KindZahl;
 
 // From inside the walk element to its fourth ancestor, searching its children from the first.
-void ZurPosition(XMLParser& doc)
-{
-    for (int i = 0; i < 4; ++i)
-        if (!doc.OutOfElement())
-            break;
-    doc.ResetCurrentPosition();
-}
-
 B3dPoint Punkt(XMLParser& doc, const char* name)
 {
     B3dPoint p;
@@ -130,6 +122,14 @@ template <class F> void JedesEisen(XMLParser& doc, const char* dir, F&& f)
 }
 
 }  // namespace
+
+void ZurPosition(XMLParser& doc)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!doc.OutOfElement())
+            break;
+    doc.ResetCurrentPosition();
+}
 
 std::pair<double, double> GetKoord(XMLParser& doc, const char* dir)
 {

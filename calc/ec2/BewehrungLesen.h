@@ -13,6 +13,9 @@
 class XMLParser;
 struct EC2Verzeichnis;
 
+// From inside a check element four levels out to its position, at the position's first child.
+void ZurPosition(XMLParser& doc);
+
 // The two coordinates of the bar at the navigator (inside an `Eisen`): y and z,
 // or x and y for bars in z.
 std::pair<double, double> GetKoord(XMLParser& doc, const char* dir);

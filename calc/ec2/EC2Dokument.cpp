@@ -36,6 +36,13 @@ void KindZahlFalls(XMLParser& doc, const char* name, double& wert)
         wert = TextToNumber(doc.GetElementData());
 }
 
+void KindWertFalls(XMLParser& doc, const char* name, double& wert)
+{
+    doc.ResetCurrentPosition();
+    if (doc.FindElement(name))
+        wert = TextToDouble(doc.GetElementData());
+}
+
 namespace {
 
     void Wert(const XMLParser& doc, double& ziel)

@@ -18,6 +18,8 @@ int KindGanzzahl(XMLParser& doc, const char* name);
 std::string KindText(XMLParser& doc, const char* name);
 // The element of that name from the first child on; the value is unchanged when absent.
 void KindZahlFalls(XMLParser& doc, const char* name, double& wert);
+// The same with the decimal comma accepted.
+void KindWertFalls(XMLParser& doc, const char* name, double& wert);
 
 // The data of "block/name" (of the first block from the first child on), decimal
 // comma accepted; unchanged when absent or not a number. WertWo takes the first

@@ -97,8 +97,9 @@ void EC2Bemessung::Endlaengen()
                         const double mehr = std::max(x - a, x - e);
                         posten.LaengeVorn = std::max(posten.LaengeVorn, mehr);
                         posten.LaengeNach = std::max(posten.LaengeNach, mehr);
-                        rAnfang = Verhaeltnis(a, x);
-                        rEnde = Verhaeltnis(e, x);
+                        // The shortest layer governs, as for the other members.
+                        rAnfang = std::min(rAnfang, Verhaeltnis(a, x));
+                        rEnde = std::min(rEnde, Verhaeltnis(e, x));
                     }
                     continue;
                 }

@@ -1,6 +1,7 @@
 #include "calc/ec2/Mauereingabe.h"
 
 #include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Dokument.h"
 #include "calc/ec2/EC2Winkel.h"
 #include "calc/ec7/GrundbauModell.h"
 #include "calc/statics/ErgebnisCache.h"
@@ -25,21 +26,13 @@ bool Lies(const ErgebnisCache& cache, const Ttext& kombination, const char* groe
     return GetErgebnis(cache, kombination, groesse, dir, minMax, ziel, kennung, typ);
 }
 
-// Overwrites the value only when the child exists.
-void KindFalls(XMLParser& doc, const char* name, double& ziel)
-{
-    doc.ResetCurrentPosition();
-    if (doc.FindElement(name))
-        ziel = TextToDouble(doc.GetElementData());
-}
-
 void Bodenfaktoren(XMLParser& pass, B1992::Adapter& a)
 {
     pass.ResetPosition();
     if (pass.FindElement("/mavrost/Böden") && pass.IntoElement() &&
         pass.FindElementWhere("Gamma", "Typ", static_cast<const char*>(a.KombinationsTyp)) && pass.IntoElement()) {
-        KindFalls(pass, "Rh", a.Rh);
-        KindFalls(pass, "Re", a.Re);
+        ec2doc::KindWertFalls(pass, "Rh", a.Rh);
+        ec2doc::KindWertFalls(pass, "Re", a.Re);
     }
     pass.RestorePosition("PosNachweis");
 }
@@ -48,8 +41,8 @@ void Fuge(XMLParser& pass, B1992::Adapter& a)
 {
     pass.ResetPosition();
     if (pass.FindElement("/mavrost/Plattensystem/Fuge") && pass.IntoElement()) {
-        KindFalls(pass, "Reibungswinkel", a.Reibungswinkel);
-        KindFalls(pass, "Winkel", a.FugenWinkel);
+        ec2doc::KindWertFalls(pass, "Reibungswinkel", a.Reibungswinkel);
+        ec2doc::KindWertFalls(pass, "Winkel", a.FugenWinkel);
         pass.OutOfElement();
     }
     pass.RestorePosition("PosNachweis");
@@ -77,7 +70,9 @@ void Resultierende(const Lastzeile& z, B1992::Adapter& a)
     modell.LaengeY = streifenLaenge;
     modell.Resultierende();
     const Lastresultierende& r = modell.ResGesamt;
-    const double werte[5] = {r.Neigung, r.Richtung, r.Fz, r.Fx, r.Fy};
+    // The second value is the resultant itself, not its plan direction: the wall check takes it as R,
+    // and for a vertical wall nothing computes R again.
+    const double werte[5] = {r.Neigung, r.R, r.Fz, r.Fx, r.Fy};
     std::copy(std::begin(werte), std::end(werte), a.Resultierende);
 }
 
@@ -165,9 +160,9 @@ void GetSohldruckErgebnisse(XMLParser& pass, B1992::Adapter& a, const Ttext& zus
         pass.IntoElement() && pass.FindElementWhere("Nachweis/Nachweis", "Name", static_cast<const char*>(nachweis)) &&
         pass.IntoElement() && pass.FindElementWhere("Erg", "Typ", static_cast<const char*>(typ)) &&
         pass.IntoElement() && pass.FindElement("StatikSohldruck") && pass.IntoElement()) {
-        KindFalls(pass, "Überstand", a.Ueberstand);
-        KindFalls(pass, "maxPressung", a.maxPressung);
-        KindFalls(pass, "mittlerePressung", a.mittlerePressung);
+        ec2doc::KindWertFalls(pass, "Überstand", a.Ueberstand);
+        ec2doc::KindWertFalls(pass, "maxPressung", a.maxPressung);
+        ec2doc::KindWertFalls(pass, "mittlerePressung", a.mittlerePressung);
     }
     pass.RestorePosition("BerNachEC2");
 }

@@ -175,6 +175,21 @@ TEST(Endlaengen, Extensions)
         EXPECT_NEAR(b.rAnfang, f.rAnfang, 1e-12) << f.name;
         EXPECT_NEAR(b.rEnde, f.rEnde, 1e-12) << f.name;
     }
+    // Two foundation items: the shorter one (5 of 20 cm) governs, whichever comes last.
+    for (const bool kurzZuletzt : {false, true}) {
+        EC2Bemessung fundament = Bemessen("Punktfundament", 15, 15, 40, 2);
+        Einzelstab kurz = fundament.Querschnitt.Bewehrung.Gruppen.front().Staebe.front();
+        kurz.Name = "N2";
+        kurz.LaengeVor = kurz.LaengeNach = 5;
+        fundament.Querschnitt.Bewehrung.Gruppen.front().Staebe.push_back(kurz);
+        Stabgruppe zweiter;
+        zweiter.Name = "N2";
+        auto& posten = fundament.Querschnitt.Zusammenfassung;
+        posten.insert(kurzZuletzt ? posten.end() : posten.begin(), zweiter);
+        fundament.Endlaengen();
+        EXPECT_NEAR(fundament.rAnfang, 0.25, 1e-12) << kurzZuletzt;
+        EXPECT_NEAR(fundament.rEnde, 0.25, 1e-12) << kurzZuletzt;
+    }
     // A compression layer of a section whose steel does not yield counts too.
     EC2Bemessung b = Bemessen("Träger", 30, 45, -40, 0.8);
     b.Querschnitt.StahlFliesstNicht = true;

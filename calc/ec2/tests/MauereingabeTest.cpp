@@ -83,7 +83,8 @@ TEST_F(Mauer, ReadsFactorsJointAndForcesWithTheWallsSigns)
     EXPECT_EQ(a.Reibungswiderstand, 10);
     // Without -Ea the row is the combination's own: V 64.8, H -16.2.
     EXPECT_NEAR(a.Resultierende[0], 90 - std::atan(64.8 / 16.2) * 180 / M_PI, rundung);
-    EXPECT_EQ(a.Resultierende[1], 0);
+    EXPECT_NEAR(a.Resultierende[1], std::hypot(64.8, 16.2), rundung)
+        << "the resultant R, which the sliding check takes";
     EXPECT_EQ(a.Resultierende[2], 64.8);
     EXPECT_EQ(a.Resultierende[3], -16.2);
     EXPECT_EQ(a.Resultierende[4], 0);
@@ -122,7 +123,7 @@ TEST_F(Mauer, EarthPressureCompanionGivesTheLoadRow)
     EXPECT_EQ(a.Resultierende[2], 100);
     EXPECT_EQ(a.Resultierende[3], -30);
     EXPECT_EQ(a.Resultierende[4], -40);
-    EXPECT_NEAR(a.Resultierende[1], std::atan(40 / 30.0) * 180 / M_PI, rundung);
+    EXPECT_NEAR(a.Resultierende[1], std::hypot(100.0, 50.0), rundung);
 }
 
 TEST_F(Mauer, WithoutForcesNoModelAndTheResultantsStay)
