@@ -4,6 +4,7 @@
 #include "calc/ec2/tests/Durchlauftraeger.h"
 #include "calc/ec2/tests/Ergebnisweg.h"
 #include "calc/reinforcement/BewehrungXML.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -272,4 +273,29 @@ TEST(EC2Ergebnisindex, MemberQueries)
     EXPECT_EQ(index.getStabName(5, "A"), "C");
     EXPECT_EQ(index.getStabLaenge("A"), 250);
     EXPECT_EQ(index.getStabLaenge("B"), 0);
+}
+TEST(BerAnalyseEC2, BarsOfAThreeSpanBeamReachTheZeroPointsOfTheMinimumMoments)
+{
+    // Closed form: min M = 1000 sin(pi x / 500) - 700 changes sign at x = 500 asin(0.7) / pi = 123.4
+    // and 376.6; positions every 500/49 cm mark the first position past it, x = 132.65 and 377.55.
+    // A support bar spans 500 - 377.55 + 132.65 = 255.10, the end bar of span 1 from 377.55 to 500,
+    // the end bar of span 3 from 0 to 132.65.
+    XMLParser pass;
+    ASSERT_TRUE(pass.SetDocument(durchlauftraeger::Pass(durchlauftraeger::Groesse {}).c_str()));
+    XMLParser input;
+    input.SetDocument("<mavrost><Analyse/></mavrost>");
+    BerAnalyseEC2().Analyse(input, pass);
+    const struct {
+        const char* name;
+        double laenge;
+        double beginn;
+    } faelle[] = {{"AS2", 255.10, -122.45}, {"AS3", 255.10, -122.45}, {"E1", 122.45, 377.55}, {"E3", 132.65, 0}};
+    for (const auto& f : faelle) {
+        input.RewindToStart();
+        ASSERT_TRUE(input.FindElementWhere("/mavrost/Analyse/Bewehrungen/Bewehrung", "Name", f.name)) << f.name;
+        input.IntoElement();
+        EXPECT_DOUBLE_EQ(TextToDouble(input.FindFirstElementData("Länge")), f.laenge) << f.name;
+        ASSERT_TRUE(input.FindElement("VerlBeginn"));
+        EXPECT_DOUBLE_EQ(TextToDouble(input.GetAttribute("x")), f.beginn) << f.name;
+    }
 }

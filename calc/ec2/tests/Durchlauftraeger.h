@@ -7,6 +7,14 @@
 
 namespace durchlauftraeger {
 
+// prefix and number as one name ("K3"); built by appending, which GCC 12 does not mistake for an overlap.
+inline std::string Name(const char* vor, int n)
+{
+    std::string s = vor;
+    s += std::to_string(n);
+    return s;
+}
+
 struct Groesse {
     int felder = 3;
     int positionen = 50;
