@@ -170,21 +170,44 @@ TEST(BerAnalyseEC2, LengthOfASupportBarBetweenTheZeroPoints)
         "</Erg></Kombination></Statik></Zustand></Seite></Pos></Stab></Stäbe>"
         "<Nachweise><Zustand><Nachweis Typ='BiegeSchub' MinMax='Min' Kombination='K1'/>"
         "<Nachweis Typ='BiegeSchub' MinMax='Max' Kombination='K2'/></Zustand></Nachweise>";
+    const std::string gefordert =
+        "<Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis></Teilnachweise><Bewehrung Name='B1' "
+        "VerlName='V1'><Länge>200.00</Länge><VerlBeginn x='300.00' y='0.00' z='0.00'/><VerlEnde x='300.00' "
+        "y='0.00' z='0.00'/><LängeVorn>20.00</LängeVorn><LängeNach>20.00</LängeNach></Bewehrung></Bewehrungen>";
     const struct {
+        const char* typ;
         double vorhanden;
         std::string erwartet;
     } faelle[] = {
-        {195, "weg"},
-        {194,
-         "<Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis></Teilnachweise><Bewehrung Name='B1' "
-         "VerlName='V1'><Länge>200.00</Länge><VerlBeginn x='300.00' y='0.00' z='0.00'/><VerlEnde x='300.00' "
-         "y='0.00' z='0.00'/><LängeVorn>20.00</LängeVorn><LängeNach>20.00</LängeNach></Bewehrung></Bewehrungen>"},
+        {"Wahl", 195, "weg"}, {"Wahl", 194, gefordert}, {"User", 194, gefordert},
+        {"Fix", 194, "weg"},  {"NFix", 194, "weg"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Analysiere(kBiegung + stab +
-                             Anordnung(Gerade("B1", "Typ='Fix2' Funktion='8' ZugDruck='1'", f.vorhanden, "S1", 0))),
+                             Anordnung(Gerade("B1", std::string("Typ='") + f.typ + "' Funktion='8' ZugDruck='1'",
+                                              f.vorhanden, "S1", 0))),
                   f.erwartet)
-            << f.vorhanden;
+            << f.typ << f.vorhanden;
+}
+
+TEST(BerAnalyseEC2, AnchorageOfFunction18UpToWhereTheBendingUtilisationFallsBelow1)
+{
+    // Utilisations 1.2, 1.1, 0.8, 0.5 at x = 0, 100, 200, 300: the bar must reach from 0 to 200;
+    // its last leg of 30 less lbdEnde 10 provides 20, so 180 are asked at its end.
+    std::string stab = "<Stäbe><Stab Name='S1'>";
+    for (const auto& [x, u] : {std::pair {"0", "1.2"}, {"100", "1.1"}, {"200", "0.8"}, {"300", "0.5"}})
+        stab += std::string("<Pos x='") + x + "'><Seite><Zustand><Nachweis><Nachweis><Erg Name='T1'><Ausnutzung>" + u +
+            "</Ausnutzung></Erg></Nachweis></Nachweis></Zustand></Seite></Pos>";
+    stab += "</Stab></Stäbe>";
+    std::string b18 = Gerade("B18", "Typ='Wahl' Funktion='18'", 150, "S1", 0);
+    const std::string letzter = "<Länge Typ='Gerade'>0</Länge></Biegeform>";
+    b18.replace(b18.find(letzter), letzter.size(), "<Länge Typ='Gerade'>30</Länge></Biegeform>");
+    b18.replace(b18.find("<Definition"), 0, "<lbdEnde>10</lbdEnde>");
+    EXPECT_EQ(Analysiere(kBiegung + stab + Anordnung(b18)),
+              "<Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis></Teilnachweise><Bewehrung Name='B18'>"
+              "<LängeVorn>0.00</LängeVorn><LängeNach>180.00</LängeNach></Bewehrung></Bewehrungen>");
+    // With an item of function 17 the rule is off and the whole bar of 180 is compared with nothing.
+    EXPECT_EQ(Analysiere(kBiegung + stab + Anordnung(b18 + Gerade("B17", "Funktion='17'", 100, "S1", 0))), "weg");
 }
 
 TEST(BerAnalyseEC2, CompressionStrutAngleGrowsWithItsUtilisation)
@@ -273,6 +296,29 @@ TEST(EC2Ergebnisindex, MemberQueries)
     EXPECT_EQ(index.getStabName(5, "A"), "C");
     EXPECT_EQ(index.getStabLaenge("A"), 250);
     EXPECT_EQ(index.getStabLaenge("B"), 0);
+}
+
+TEST(EC2Ergebnisindex, SmallestMagnitudeTakesTheFirstOfEqualOnes)
+{
+    XMLParser pass;
+    pass.SetDocument(
+        "<mavrost><Stäbe><Stab Name='A'>"
+        "<Pos x='10'><Seite><Zustand><Statik><Kombination Name='K'><Erg Typ='M' Dir='2'><Min>-3</Min></Erg>"
+        "</Kombination></Statik></Zustand></Seite></Pos>"
+        "<Pos x='20'><Seite><Zustand><Statik><Kombination Name='K'><Erg Typ='M' Dir='2'><Min>2</Min></Erg>"
+        "</Kombination></Statik></Zustand></Seite></Pos>"
+        "<Pos x='30'><Seite><Zustand><Statik><Kombination Name='K'><Erg Typ='M' Dir='2'><Min>-2</Min></Erg>"
+        "</Kombination></Statik></Zustand></Seite></Pos></Stab></Stäbe></mavrost>");
+    const EC2Ergebnisindex index(pass);
+    B3dPoint p;
+    ASSERT_TRUE(index.getPos("K", "", "Min", EC2PosWahl::AbsMin, 0, "A", p));
+    EXPECT_EQ(p.x, 20);
+    ASSERT_TRUE(index.getPos("K", "", "Min", EC2PosWahl::Letzte, 1, "A", p));
+    EXPECT_EQ(p.x, 20);
+    // Nothing found leaves the point as it was.
+    EXPECT_FALSE(index.getPos("K", "Nullpunkt", "Min", EC2PosWahl::Erste, 0, "A", p));
+    EXPECT_FALSE(index.getPos("K", "", "Min", EC2PosWahl::Erste, 3, "A", p));
+    EXPECT_EQ(p.x, 20);
 }
 TEST(BerAnalyseEC2, BarsOfAThreeSpanBeamReachTheZeroPointsOfTheMinimumMoments)
 {
