@@ -7,14 +7,40 @@
 
 namespace {
 
+// Visits the elements below the current one in document order, entering an element only when
+// hinein says so; without recursion, so that a deeply nested document cannot exhaust the stack.
+template <class Hinein, class Besuch> void Absteigen(XMLParser& doc, Hinein hinein, Besuch besuch)
+{
+    int tiefe = 0;
+    doc.IntoElement();
+    for (;;) {
+        if (doc.FindElement()) {
+            besuch(doc);
+            if (hinein(doc)) {
+                doc.IntoElement();
+                ++tiefe;
+            }
+            continue;
+        }
+        if (tiefe == 0)
+            break;
+        doc.OutOfElement();
+        --tiefe;
+    }
+    doc.OutOfElement();
+}
+
+EC2ErgWert Wert(XMLParser& doc)
+{
+    return {doc.GetTagName(), doc.GetAttribute("KZ"), TextToDouble(doc.GetElementData())};
+}
+
 // The current element and everything below it, in document order.
 void WerteLesen(XMLParser& doc, std::vector<EC2ErgWert>& werte)
 {
-    werte.push_back({doc.GetTagName(), doc.GetAttribute("KZ"), TextToDouble(doc.GetElementData())});
-    doc.IntoElement();
-    while (doc.FindElement())
-        WerteLesen(doc, werte);
-    doc.OutOfElement();
+    werte.push_back(Wert(doc));
+    Absteigen(
+        doc, [](XMLParser&) { return true; }, [&](XMLParser& d) { werte.push_back(Wert(d)); });
 }
 
 void KombinationLesen(XMLParser& doc, EC2Indexposition& pos)
@@ -34,22 +60,17 @@ void KombinationLesen(XMLParser& doc, EC2Indexposition& pos)
 // The tables T1 and T1_07 under a check and the checks nested in it.
 void NachweisLesen(XMLParser& doc, EC2Indexposition& pos)
 {
-    doc.IntoElement();
-    while (doc.FindElement()) {
-        const std::string tag = doc.GetTagName();
-        if (tag == "Nachweis") {
-            NachweisLesen(doc, pos);
-        } else if (tag == "Erg") {
-            const std::string name = doc.GetAttribute("Name");
-            if (name != "T1" && name != "T1_07")
-                continue;
-            doc.IntoElement();
-            while (doc.FindElement("Ausnutzung"))
-                pos.AusnutzungT1 = std::fmax(pos.AusnutzungT1, TextToDouble(doc.GetElementData()));
-            doc.OutOfElement();
-        }
-    }
-    doc.OutOfElement();
+    Absteigen(
+        doc, [](XMLParser& d) { return d.GetTagName() == "Nachweis"; },
+        [&](XMLParser& d) {
+            const std::string name = d.GetAttribute("Name");
+            if (d.GetTagName() != "Erg" || (name != "T1" && name != "T1_07"))
+                return;
+            d.IntoElement();
+            while (d.FindElement("Ausnutzung"))
+                pos.AusnutzungT1 = std::fmax(pos.AusnutzungT1, TextToDouble(d.GetElementData()));
+            d.OutOfElement();
+        });
 }
 
 void ZustandLesen(XMLParser& doc, EC2Indexposition& pos)
