@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,9 +203,22 @@ private:
     Ttext gruppen_[AnzahlGruppen];
 };
 
+// A search over an arrangement with an item it cannot read would never ask for that item: the
+// analysis stops with the reader's text.
+void AnordnungLesen(XMLParser& pass, Bewehrungsanordnung& liste)
+{
+    const Ttext fehler = BewehrungsanordnungFromXML(pass, liste);
+    if (fehler.Length() == 0)
+        return;
+    XMLParser f;
+    f.SetDocument(fehler);
+    f.FindElement("Fehler");
+    throw std::runtime_error(f.GetAttribute("Text"));
+}
+
 Ttext Analyse::Text()
 {
-    BewehrungsanordnungFromXML(pass_, liste_);
+    AnordnungLesen(pass_, liste_);
     for (const Bewehrung& b : liste_.Bewehrungen)
         wahl_.emplace_back(b.WahlParam);
     f18_ = BerAnalyseEC2::PruefeFunktion18(liste_);
@@ -602,7 +616,7 @@ bool BerAnalyseEC2::SetWahlkriterien(XMLParser& input, XMLParser& pass)
 {
     pass.SavePosition("PosAnalyse");
     Bewehrungsanordnung liste;
-    BewehrungsanordnungFromXML(pass, liste);
+    AnordnungLesen(pass, liste);
     Ttext text = "<Bewehrungen>";
     pass.RewindToStart();
     while (pass.FindElement("//Rem")) {

@@ -1,5 +1,6 @@
 // The calculation run: passes, stop rule, stop request, errors and the log.
 #include "calc/pipeline/Berechnungsablauf.h"
+#include "calc/checkbase/Fehler.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Stufen.h"
@@ -340,4 +341,19 @@ TEST(AnalyseStufe, EC2WritesTheRequirementsOfTheNextPass)
         std::erase_if(analyse, [](char c) { return c == '\r' || c == '\n'; });
         EXPECT_EQ(analyse, f.analyse) << f.fall;
     }
+}
+
+// An item the analysis cannot read ends the search with the reader's text instead of a search without it.
+TEST(AnalyseStufe, AnUnreadableItemIsReported)
+{
+    XMLParser ablauf;
+    ablauf.SetDocument("<mavrost><Nachweise Name='EC2'/><Analyse/></mavrost>");
+    XMLParser pass;
+    ASSERT_TRUE(pass.SetDocument("<mavrost><Bewehrungsanordnung><Bewehrung Name='B2'><Eisen><Stab Typ='Längs'>"
+                                 "<Biegeform Typ='Gerade'><Länge/></Biegeform></Stab></Eisen></Bewehrung>"
+                                 "</Bewehrungsanordnung><Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg></mavrost>"));
+    const std::string text(RunAnalyse(ablauf, pass));
+    EXPECT_NE(text.find("<Fehler Text="), std::string::npos) << text;
+    EXPECT_NE(text.find("B2"), std::string::npos) << text;
+    EXPECT_TRUE(FehlerBeendenSuche(text.c_str()));
 }
