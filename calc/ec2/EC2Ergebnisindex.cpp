@@ -124,6 +124,9 @@ EC2Ergebnisindex::EC2Ergebnisindex(XMLParser& pass)
             pass.IntoElement();
             while (pass.FindElement("Pos"))
                 PositionLesen(pass, stab.Positionen.emplace_back());
+            for (std::size_t i = 0; i < stab.Positionen.size(); ++i)
+                for (std::size_t k = 0; k < stab.Positionen[i].Tabellen.size(); ++k)
+                    stab.NachKombination[stab.Positionen[i].Tabellen[k].Kombination].emplace_back(i, k);
             pass.OutOfElement();
         }
     }
@@ -196,16 +199,19 @@ bool EC2Ergebnisindex::getPos(std::string_view kombination, std::string_view kz,
                               int index, std::string_view stab, B3dPoint& punkt) const
 {
     std::vector<EC2PosEintrag> liste;
-    if (const EC2Indexstab* s = Stab(stab))
-        for (const EC2Indexposition& p : s->Positionen)
-            for (const EC2ErgTabelle& t : p.Tabellen) {
-                if (t.Kombination != kombination)
-                    continue;
-                for (const EC2ErgWert& w : t.Werte)
-                    if (Passt(w, tag, kz)) {
-                        liste.push_back({p.Punkt, w.Wert});
-                        break;
-                    }
+    const EC2Indexstab* s = Stab(stab);
+    if (s == nullptr)
+        return false;
+    const auto tabellen = s->NachKombination.find(std::string(kombination));
+    if (tabellen == s->NachKombination.end())
+        return false;
+    for (const auto& [i, k] : tabellen->second) {
+        const EC2Indexposition& p = s->Positionen[i];
+        for (const EC2ErgWert& w : p.Tabellen[k].Werte)
+            if (Passt(w, tag, kz)) {
+                liste.push_back({p.Punkt, w.Wert});
+                break;
             }
+    }
     return EC2PosAuswaehlen(liste, wahl, index, punkt);
 }

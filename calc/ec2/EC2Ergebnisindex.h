@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class XMLParser;
@@ -34,6 +35,8 @@ struct EC2Indexposition {
 struct EC2Indexstab {
     std::string Name;
     std::vector<EC2Indexposition> Positionen;
+    // Per combination its tables in document order, as (position, table) numbers.
+    std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> NachKombination;
 };
 
 enum class EC2PosWahl { Erste, Letzte, AbsMin };
