@@ -173,9 +173,9 @@ double VorhandeneLaenge(const Bewehrung& b, bool f18)
     return f->GetGesamtlaenge();
 }
 
-class Analyse {
+class Durchgangsanalyse {
 public:
-    Analyse(XMLParser& input, XMLParser& pass) : input_(input), pass_(pass), index_(pass) { }
+    Durchgangsanalyse(XMLParser& input, XMLParser& pass) : input_(input), pass_(pass), index_(pass) { }
 
     Ttext Text();
 
@@ -216,7 +216,7 @@ void AnordnungLesen(XMLParser& pass, Bewehrungsanordnung& liste)
     throw std::runtime_error(f.GetAttribute("Text"));
 }
 
-Ttext Analyse::Text()
+Ttext Durchgangsanalyse::Text()
 {
     AnordnungLesen(pass_, liste_);
     for (const Bewehrung& b : liste_.Bewehrungen)
@@ -249,7 +249,7 @@ Ttext Analyse::Text()
 }
 
 // One layout of an item, each layout name once.
-void Analyse::Lage(const Bewehrung& b, int i, int k, const EC2Wahlangaben& w)
+void Durchgangsanalyse::Lage(const Bewehrung& b, int i, int k, const EC2Wahlangaben& w)
 {
     const BewVerlegung& v = *b.Verlegungen[k].get();
     const bool endverankerung = b.Vorn == "Endverankerung" || b.Nach == "Endverankerung";
@@ -279,7 +279,7 @@ void Analyse::Lage(const Bewehrung& b, int i, int k, const EC2Wahlangaben& w)
         Dazu(gruppen_[Verankerung], Endlaenge(b));
 }
 
-void Analyse::Laenge(const Bewehrung& b, const BewVerlegung& v, const EC2Wahlangaben& w)
+void Durchgangsanalyse::Laenge(const Bewehrung& b, const BewVerlegung& v, const EC2Wahlangaben& w)
 {
     B3dPoint beginn = b.Verlegungen.front()->Strecke.von;
     B3dPoint ende = b.Verlegungen.front()->Strecke.bis;
@@ -306,7 +306,7 @@ void Analyse::Laenge(const Bewehrung& b, const BewVerlegung& v, const EC2Wahlang
     Dazu(gruppen_[Laengen], e);
 }
 
-void Analyse::Flaechen(const Bewehrung& b, int i, int k, const EC2Wahlangaben& w)
+void Durchgangsanalyse::Flaechen(const Bewehrung& b, int i, int k, const EC2Wahlangaben& w)
 {
     const BewVerlegung& v = *b.Verlegungen[k].get();
     double A = 0;
@@ -339,7 +339,7 @@ void Analyse::Flaechen(const Bewehrung& b, int i, int k, const EC2Wahlangaben& w
     }
 }
 
-void Analyse::RegelnLesen()
+void Durchgangsanalyse::RegelnLesen()
 {
     pass_.RewindToStart();
     if (!pass_.FindElement("/mavrost/Regeln"))
@@ -359,7 +359,7 @@ void Analyse::RegelnLesen()
     }
 }
 
-void Analyse::DruckstrebeLesen()
+void Durchgangsanalyse::DruckstrebeLesen()
 {
     input_.SavePosition("PosDruckstrebe");
     const bool liste = input_.FindElementWhere("/mavrost/Wahldaten/Listen/Liste", "Typ", "Druckstrebe");
@@ -391,7 +391,7 @@ void Analyse::DruckstrebeLesen()
     }
 }
 
-void Analyse::Anfragen()
+void Durchgangsanalyse::Anfragen()
 {
     double zDecke = 0, s = 0, d = 0, uBew = 0;
     std::set<std::string> schluessel;
@@ -446,7 +446,7 @@ void Analyse::Anfragen()
     gruppen_[GurtZulage] = zulage;
 }
 
-void Analyse::SchlaufenUndZusatz()
+void Durchgangsanalyse::SchlaufenUndZusatz()
 {
     for (int i = 0; i < static_cast<int>(liste_.Bewehrungen.size()); ++i) {
         const Bewehrung& b = liste_.Bewehrungen[i];
@@ -474,7 +474,7 @@ void Analyse::SchlaufenUndZusatz()
     }
 }
 
-void Analyse::Haken()
+void Durchgangsanalyse::Haken()
 {
     for (const Bewehrung& b : liste_.Bewehrungen) {
         const BewBiegeform* f = Form(b);
@@ -501,7 +501,7 @@ void Analyse::Haken()
     }
 }
 
-void Analyse::Entfernungen(const char* tag, Gruppe gruppe)
+void Durchgangsanalyse::Entfernungen(const char* tag, Gruppe gruppe)
 {
     pass_.RewindToStart();
     while (pass_.FindElement(tag)) {
@@ -520,7 +520,7 @@ void Analyse::Entfernungen(const char* tag, Gruppe gruppe)
     }
 }
 
-void Analyse::Abstandsgrenze()
+void Durchgangsanalyse::Abstandsgrenze()
 {
     for (std::size_t i = 0; i < liste_.Bewehrungen.size(); ++i) {
         const Bewehrung& b = liste_.Bewehrungen[i];
@@ -531,7 +531,7 @@ void Analyse::Abstandsgrenze()
     }
 }
 
-Ttext Analyse::Zusammenstellen()
+Ttext Durchgangsanalyse::Zusammenstellen()
 {
     const Ttext tb = BerAnalyseEC2::TeilnachweiseToXML(pass_, "Biegebewehrung");
     const Ttext td = BerAnalyseEC2::TeilnachweiseToXML(pass_, "Druckstrebe");
@@ -607,7 +607,7 @@ bool Schreiben(XMLParser& input, const Ttext& text, bool ende)
 void BerAnalyseEC2::Analyse(XMLParser& input, XMLParser& pass)
 {
     pass.SavePosition("PosAnalyse");
-    const Ttext text = ::Analyse(input, pass).Text();
+    const Ttext text = Durchgangsanalyse(input, pass).Text();
     pass.RestorePosition("PosAnalyse");
     Schreiben(input, text, true);
 }

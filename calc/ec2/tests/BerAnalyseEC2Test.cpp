@@ -210,6 +210,36 @@ TEST(BerAnalyseEC2, AnchorageOfFunction18UpToWhereTheBendingUtilisationFallsBelo
     EXPECT_EQ(Analysiere(kBiegung + stab + Anordnung(b18 + Gerade("B17", "Funktion='17'", 100, "S1", 0))), "weg");
 }
 
+TEST(BerAnalyseEC2, AFlangeAtASupportAsksTheNeighbourForItsFlangeBarsToo)
+{
+    // The request stands at x = 0 of S2: the neighbour is S1, whose flange bars at its end decide.
+    const std::string anfrage = "<Seite><Zustand><Nachweis><Nachweis><Erg><AusBewehrungen><Add Typ='SchubGurt' "
+                                "Lage='oben' NameQuerschnitt='Q1' Betondruckstrebe='1.5'>G1</Add></AusBewehrungen>"
+                                "</Erg></Nachweis></Nachweis></Zustand></Seite>";
+    const std::string eigen = "<Bewehrung Add='SchubGurt' Stab='S2' Pos='0' Name='G1' Lage='oben' NameQuerschnitt='Q1' "
+                              "Betondruckstrebe='1.50'/>";
+    const struct {
+        const char* fall;
+        std::string nachbarEnde;
+        std::string erwartet;
+    } faelle[] = {
+        {"no flange bars at the neighbour", "",
+         eigen + "<Bewehrung Add='SchubGurt' Stab='S1' Pos='0' Name='G1' Lage='oben' NameQuerschnitt='Q1'/>"},
+        {"flange bars across at the neighbour",
+         "<Bewehrungen><Bewehrung Name='GurtLinks'><Eisen Dir='y'><Asv>0.5</Asv></Eisen></Bewehrung></Bewehrungen>",
+         eigen},
+        {"flange bars only along the neighbour",
+         "<Bewehrungen><Bewehrung Name='GurtRechts'><Eisen Dir='x'><Asv>0.5</Asv></Eisen></Bewehrung></Bewehrungen>",
+         eigen + "<Bewehrung Add='SchubGurt' Stab='S1' Pos='0' Name='G1' Lage='oben' NameQuerschnitt='Q1'/>"},
+    };
+    for (const auto& f : faelle) {
+        const std::string staebe = "<Stäbe><Stab Name='S1'><Pos x='0'/><Pos x='500'>" + f.nachbarEnde +
+            "</Pos></Stab><Stab Name='S2'><Pos Name='0' x='0' Auflager='Ja'>" + anfrage + "</Pos></Stab></Stäbe>";
+        EXPECT_EQ(Analysiere(kBiegung + Anordnung(kGenug) + staebe), "<Bewehrungen>" + f.erwartet + "</Bewehrungen>")
+            << f.fall;
+    }
+}
+
 TEST(BerAnalyseEC2, CompressionStrutAngleGrowsWithItsUtilisation)
 {
     const std::string pass = "<TeilNachweise><TeilNachweis Name='T3' Analyse='Druckstrebe'/></TeilNachweise>" +
