@@ -1,5 +1,6 @@
 #include "calc/ec2/BerAnalyseEC2.h"
 
+#include "calc/ec2/EC2Anfragen.h"
 #include "calc/ec2/EC2Ergebnisindex.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "calc/ec2/EC2Wahlangaben.h"
@@ -19,8 +20,6 @@ namespace {
 
 // A shortfall of the provided length up to this is no requirement (cm).
 constexpr double kLaengenSpielraum = 5;
-// The result position lies this many element levels above a request of the checks.
-constexpr int kEbenenZurPosition = 7;
 // The extension at both ends of a bar whose length follows the zero points (cm).
 constexpr double kLaengenzugabe = 20;
 
@@ -65,62 +64,6 @@ enum Gruppe {
     EntfernenPlus,
     AnzahlGruppen
 };
-
-// A request of the checks (an Add element) with what the analysis reads of it and around it.
-struct Anfrage {
-    std::string Typ, Name, Text, Lage, NameQuerschnitt, Ort;
-    double Betondruckstrebe = 0, z = 0, s = 0, d = 0, uBew = 0;
-    double Aserf = 0, Fe = 0, fctk005 = 0, GammaC = 0, Auflagerbreite = 0, Bauteilhoehe = 0;
-    int Funktion = 0;
-    std::string Position, Stab;
-    double PositionX = 0;
-    bool Auflager = false;
-};
-
-double Zahl(XMLParser& doc, const char* name)
-{
-    return TextToDouble(doc.GetAttribute(name));
-}
-
-std::vector<Anfrage> AnfragenLesen(XMLParser& pass)
-{
-    std::vector<Anfrage> liste;
-    pass.RewindToStart();
-    while (pass.FindElement("//Add")) {
-        Anfrage& a = liste.emplace_back();
-        a.Typ = pass.GetAttribute("Typ");
-        a.Name = pass.GetAttribute("Name");
-        a.Text = pass.GetElementData();
-        a.Lage = pass.GetAttribute("Lage");
-        a.NameQuerschnitt = pass.GetAttribute("NameQuerschnitt");
-        a.Ort = pass.GetAttribute("Ort");
-        a.Betondruckstrebe = Zahl(pass, "Betondruckstrebe");
-        a.z = Zahl(pass, "z");
-        a.s = Zahl(pass, "s");
-        a.d = Zahl(pass, "d");
-        a.uBew = Zahl(pass, "uBew");
-        a.Aserf = Zahl(pass, "Aserf");
-        a.Fe = Zahl(pass, "Fe");
-        a.fctk005 = Zahl(pass, "fctk005");
-        a.GammaC = Zahl(pass, "GammaC");
-        a.Auflagerbreite = Zahl(pass, "Auflagerbreite");
-        a.Bauteilhoehe = Zahl(pass, "Bauteilhöhe");
-        a.Funktion = TextToInt(pass.GetAttribute("Funktion"));
-        pass.SavePosition("PosAdd");
-        int ebene = 0;
-        while (ebene < kEbenenZurPosition && pass.OutOfElement())
-            ++ebene;
-        if (ebene == kEbenenZurPosition) {
-            a.Position = pass.GetAttribute("Name");
-            a.PositionX = Zahl(pass, "x");
-            a.Auflager = pass.GetAttribute("Auflager") == "Ja";
-            if (pass.OutOfElement())
-                a.Stab = pass.GetAttribute("Name");
-        }
-        pass.RestorePosition("PosAdd");
-    }
-    return liste;
-}
 
 // Appends the element unless the list holds it already.
 void EinmalDazu(Ttext& liste, const Ttext& element)
@@ -197,7 +140,7 @@ private:
     EC2Ergebnisindex index_;
     Bewehrungsanordnung liste_;
     std::vector<EC2Wahlangaben> wahl_;
-    std::vector<Anfrage> anfragen_;
+    std::vector<EC2Anfrage> anfragen_;
     bool f18_ = false;
     bool konsole_ = false;
     Ttext gruppen_[AnzahlGruppen];
@@ -347,14 +290,14 @@ void Durchgangsanalyse::RegelnLesen()
     pass_.IntoElement();
     while (pass_.FindElement("Bewehrung")) {
         const std::string name = K(pass_.GetAttribute("Name"));
-        const double aserf = Zahl(pass_, "Aserf");
+        const double aserf = AttributZahl(pass_, "Aserf");
         Ttext e;
         if (!pass_.GetAttribute("minds").empty())
             e.fmtcat("<Bewehrung Name='%s'><minds>%.2f</minds><Aserf>%.2f</Aserf></Bewehrung>", name.c_str(),
-                     Zahl(pass_, "minds"), aserf);
+                     AttributZahl(pass_, "minds"), aserf);
         if (!pass_.GetAttribute("maxs").empty())
             e.fmtcat("<Bewehrung Name='%s'><maxs>%.2f</maxs><Aserf>%.2f</Aserf></Bewehrung>", name.c_str(),
-                     Zahl(pass_, "maxs"), aserf);
+                     AttributZahl(pass_, "maxs"), aserf);
         Dazu(gruppen_[Regeln], e);
     }
 }
@@ -396,7 +339,7 @@ void Durchgangsanalyse::Anfragen()
     double zDecke = 0, s = 0, d = 0, uBew = 0;
     std::set<std::string> schluessel;
     Ttext zulage, gurt, schubGurt;
-    for (const Anfrage& a : anfragen_) {
+    for (const EC2Anfrage& a : anfragen_) {
         if (a.Typ == "DstDecke") {
             if (IstNull(zDecke) || zDecke > a.z)
                 zDecke = a.z;
@@ -451,7 +394,7 @@ void Durchgangsanalyse::SchlaufenUndZusatz()
     for (int i = 0; i < static_cast<int>(liste_.Bewehrungen.size()); ++i) {
         const Bewehrung& b = liste_.Bewehrungen[i];
         const std::string name(b.Name);
-        for (const Anfrage& a : anfragen_) {
+        for (const EC2Anfrage& a : anfragen_) {
             if (a.Typ == "Schlaufen" && a.Name == name) {
                 Ttext e;
                 e.fmtcpy("<Bewehrung Add='Schlaufen' Name='%s' Ort='%s' Aserf='%.2f' Fe='%.2f' fctk005='%.2f' "
