@@ -1,7 +1,9 @@
 // The calculation run: passes, stop rule, stop request, errors and the log.
 #include "calc/pipeline/Berechnungsablauf.h"
+#include "calc/checkbase/Fehler.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
+#include "calc/pipeline/Stufen.h"
 #include "platform/MessageQueue.h"
 #include "xml/XMLParser.h"
 
@@ -251,4 +253,107 @@ TEST_F(Ablauf, RunControlFaultsAreNamed)
     }
     platform::Message m;
     while (platform::PeekMessage(m)) { }
+}
+
+// How a search ends: by the stop rule, by the pass limit, or when the analysis has nothing left.
+TEST_F(Ablauf, TheSearchEndsByItsRules)
+{
+    const std::string stillstand = "Ausnutzung wird nicht mehr geringer! Suche abgebrochen.";
+    const std::string grenze = "Die Suche wurde nach " + std::to_string(kMaxDurchgaenge) + " Durchgängen abgebrochen.";
+    const struct {
+        const char* fall;
+        std::string ablauf;
+        std::string bauteil;
+        int analysen;
+        std::vector<std::string> fehler;
+        const char* mass;
+    } faelle[] = {
+        {"no analysis: one pass", "", "<Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg>", 0, {}, nullptr},
+        {"seven equal figures",
+         "<Analyse/>",
+         "<Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg>",
+         7,
+         {stillstand},
+         "1.50"},
+        {"the stop rule switched off runs to the limit",
+         "<Analyse PrüfeAbbruch='Nein'/>",
+         "<Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg>",
+         kMaxDurchgaenge,
+         {grenze},
+         "1.50"},
+        {"a figure of 1000 is not recorded",
+         "<Analyse/>",
+         "<Erg Name='T1'><Ausnutzung>1000</Ausnutzung></Erg>",
+         kMaxDurchgaenge,
+         {grenze},
+         "1000.00"},
+        {"everything within 1 ends the search",
+         "<Analyse/>",
+         "<Erg Name='T1'><Ausnutzung>0.9</Ausnutzung></Erg>",
+         1,
+         {},
+         "0.00"},
+    };
+    for (const auto& f : faelle) {
+        Job job;
+        XMLParser ergebnis = Rechne(job, Auftrag(f.ablauf, f.bauteil));
+        EXPECT_EQ(job.Anzahl(kStart), f.analysen) << f.fall;
+        EXPECT_EQ(Status(ergebnis), f.fehler) << f.fall;
+        if (f.mass) {
+            EXPECT_EQ(job.Anzahl(std::string("{ \"Art\":\"Ausnutzung\", \"Text\":\"") + f.mass + "\" }"), f.analysen)
+                << f.fall;
+        }
+    }
+}
+
+// The analysis stage of an EC2 run: requirements while an area is short, only removals once
+// every utilisation is within 1.
+TEST(AnalyseStufe, EC2WritesTheRequirementsOfTheNextPass)
+{
+    const std::string kurz =
+        "<TeilNachweise><TeilNachweis Name='T1' Analyse='Biegebewehrung'/></TeilNachweise><Bewehrungsanordnung>"
+        "<Bewehrung Name='B1' Typ='Wahl'><Eisen Name='12'><Stab Typ='Längs'><Definition Name='12'><ds>1.2</ds>"
+        "<As>1.131</As></Definition></Stab></Eisen><Verlegung Name='V1' Typ='Reihe' Aserf='9'><Stab>S1</Stab>"
+        "<Abstand>15</Abstand></Verlegung></Bewehrung></Bewehrungsanordnung>";
+    const struct {
+        const char* fall;
+        std::string pass;
+        std::string analyse;
+    } faelle[] = {
+        {"an area short", kurz + "<Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg>",
+         "<Analyse><Bewehrungen><Teilnachweise><Teilnachweis>T1</Teilnachweis></Teilnachweise><Bewehrung Name='B1' "
+         "VerlName='V1'><Aserf>9.00</Aserf><Anzahl>1</Anzahl><Nachweis></Nachweis></Bewehrung></Bewehrungen>"
+         "</Analyse>"},
+        {"within 1 with a removal", kurz + "<Erg Name='T1'><Ausnutzung>0.9</Ausnutzung></Erg><Rem>B1</Rem>",
+         "<Analyse><Bewehrungen><Bewehrung Name='B1' Rem='B1'></Bewehrung></Bewehrungen></Analyse>"},
+        {"within 1", kurz + "<Erg Name='T1'><Ausnutzung>0.9</Ausnutzung></Erg>", ""},
+    };
+    for (const auto& f : faelle) {
+        XMLParser ablauf;
+        ablauf.SetDocument("<mavrost><Nachweise Name='EC2'/><Analyse/></mavrost>");
+        XMLParser pass;
+        ASSERT_TRUE(pass.SetDocument(("<mavrost>" + f.pass + "</mavrost>").c_str())) << f.fall;
+        EXPECT_STREQ(RunAnalyse(ablauf, pass), "") << f.fall;
+        std::string analyse;
+        ablauf.RewindToStart();
+        if (ablauf.FindElement("/mavrost/Analyse"))
+            analyse = ablauf.GetElemXml();
+        std::erase_if(analyse, [](char c) { return c == '\r' || c == '\n'; });
+        EXPECT_EQ(analyse, f.analyse) << f.fall;
+    }
+}
+
+// An item the analysis cannot read ends the search with the reader's text instead of a search without it.
+TEST(AnalyseStufe, AnUnreadableItemIsReported)
+{
+    XMLParser ablauf;
+    ablauf.SetDocument("<mavrost><Nachweise Name='EC2'/><Analyse/></mavrost>");
+    XMLParser pass;
+    ASSERT_TRUE(pass.SetDocument("<mavrost><Bewehrungsanordnung><Bewehrung Name='B2'><Eisen><Stab Typ='Längs'>"
+                                 "<Biegeform Typ='Gerade'><Länge/></Biegeform></Stab></Eisen></Bewehrung>"
+                                 "</Bewehrungsanordnung><Erg Name='T1'><Ausnutzung>1.5</Ausnutzung></Erg></mavrost>"));
+    const std::string text(RunAnalyse(ablauf, pass));
+    EXPECT_NE(text.find("<Fehler Text="), std::string::npos) << text;
+    EXPECT_NE(text.find("B2"), std::string::npos) << text;
+    EXPECT_TRUE(FehlerBeendenSuche(text.c_str()));
 }
