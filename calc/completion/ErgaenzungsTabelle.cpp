@@ -11,6 +11,7 @@
 #include "calc/completion/ErgErddruck.h"
 #include "calc/completion/ErgSchwingung.h"
 #include "calc/completion/ErgWoelbmoment.h"
+#include "calc/completion/ErgaenzeXMLExt.h"
 #include "calc/completion/Positionen.h"
 #include "calc/completion/Querschnittswerte.h"
 #include "calc/completion/ergLastfall.h"
@@ -39,9 +40,7 @@ Ttext Positionen(Ergaenzung& e)
     return Ttext();
 }
 
-// The cross-laminated timber step wants the layer calculator of the timber
-// checks; the plastic moduli want the section records of the steel and
-// aluminium checks.
+// The cross-laminated timber step wants the layer calculator of the timber checks.
 Ttext Querschnitt(Ergaenzung& e)
 {
     e.pass.SavePosition("tmpQuerschnitt");
@@ -53,12 +52,7 @@ Ttext Querschnitt(Ergaenzung& e)
     if (bsp)
         throw NichtVerfuegbar("Der Brettsperrholz-Ersatzquerschnitt");
     const Ttext text = PruefeQuerschnitte(e.pass);
-    e.ablauf.SavePosition("tmpQuerschnitt");
-    const bool metall = e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC3") ||
-        e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC9");
-    e.ablauf.RestorePosition("tmpQuerschnitt");
-    if (metall)
-        throw NichtVerfuegbar("Die Ergänzung der plastischen Querschnittswerte (Wpl, S)");
+    ErgaenzeXMLExt(e.pass, e.ablauf);
     return text;
 }
 

@@ -109,8 +109,6 @@ TEST(Querschnitt, StepsThatWaitForTheirServicesSaySo)
         {"<Querschnitte>" + Rechteck("Q1", "<b>20</b>", "BSP_Platte") + Rechteck("Q2", "<b>20</b><h>40</h>") +
              "</Querschnitte>",
          "Brettsperrholz"},
-        {"<Nachweise Name='EC3'/><Querschnitte>" + Rechteck("Q1", "<b>20</b><h>40</h>") + "</Querschnitte>",
-         "plastischen"},
     };
     for (const Fall& f : faelle) {
         ErgaenzungsDokument doc(f.inhalt + "<Ergänzung Typ='Querschnitt'/>");
@@ -123,6 +121,29 @@ TEST(Querschnitt, StepsThatWaitForTheirServicesSaySo)
                             Rechteck("Q2", "<b>20</b>", "BSP_Platte") +
                             "</Querschnitte><Ergänzung Typ='Querschnitt'/>");
     EXPECT_EQ(std::string(Lauf(doc)), "");
+}
+
+// Flat bar 20 × 40: Wpl = b h²/4 = 8000 and h b²/4 = 4000, S = Wpl/2; given values stand.
+TEST(Querschnitt, PlastischeWerteNurFuerStahlUndAluminium)
+{
+    struct Fall {
+        const char* nachweis;
+        bool mitWpl;
+    };
+    for (const Fall& f : {Fall {"EC3", true}, Fall {"EC9", true}, Fall {"EC2", false}}) {
+        ErgaenzungsDokument doc(std::string("<Nachweise Name='") + f.nachweis + "'/><Querschnitte>" +
+                                Rechteck("Q1", "<b>20</b><h>40</h>", "Flachstahl") +
+                                Rechteck("Q2", "<b>20</b><h>40</h><S3>1</S3>", "Flachstahl") +
+                                "</Querschnitte><Ergänzung Typ='Querschnitt'/>");
+        EXPECT_EQ(std::string(Lauf(doc)), "") << f.nachweis;
+        EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt/Zustand/Wpl2"), f.mitWpl ? 2 : 0) << f.nachweis;
+        if (!f.mitWpl)
+            continue;
+        EXPECT_NEAR(Wert(doc, "Q1", "Wpl2"), 8000, 1e-6);
+        EXPECT_NEAR(Wert(doc, "Q1", "Wpl3"), 4000, 1e-6);
+        EXPECT_NEAR(Wert(doc, "Q1", "S2"), 4000, 1e-6);
+        EXPECT_NEAR(Wert(doc, "Q2", "S3"), 1, 1e-6);
+    }
 }
 
 }  // namespace
