@@ -15,6 +15,8 @@ class NamensListe;
 struct Gelaendekante;
 struct GrundbauLast;
 struct StuetzmauerDaten;
+struct LinienLast;
+struct StreifenLast;
 
 // innere, where a routine takes it, selects the internal-stability shares
 // and increase factor when present; its rows are not read.
@@ -63,6 +65,18 @@ struct ErddruckLastbild {
     // The passive soil ordinates of this air-side edge (index 0: the topmost).
     int OrdinatenPassiv(const std::vector<Gelaendekante>& kanten, const StuetzmauerDaten& daten, int index,
                         const InnereLasten* innere);
+    // The pressure of the strip and line surcharges of one side on this edge:
+    // ordinates into OrdinatenStreifen and OrdinatenLinie, one row per load
+    // and band into ziel. Nothing when a terrain edge is steeper than phi.
+    int AuflastenAktiv(const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                       const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien,
+                       const StuetzmauerDaten& daten, std::vector<GrundbauLast>& ziel);
+    int AuflastenRuhe(const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                      const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien,
+                      const StuetzmauerDaten& daten, std::vector<GrundbauLast>& ziel);
+    int AuflastenPassiv(const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                        const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien,
+                        const StuetzmauerDaten& daten, std::vector<GrundbauLast>& ziel);
     // The resultant of OrdinatenBoden as a row of ziel (none when it is 0).
     int ResultierendePassiv(const std::vector<B2dPoint>& kontur, int art, double basis,
                             std::vector<GrundbauLast>& ziel) const;
@@ -87,6 +101,18 @@ struct ErddruckLastbild {
     Ttext Bezeichnung;
     bool Aktiv = true;
     Ttext Typ = "Ständig";
+
+private:
+    enum class Druck { Aktiv, Ruhe, Passiv };
+    struct Band;
+    int Auflasten(Druck druck, const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                  const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien, double phi,
+                  std::vector<GrundbauLast>& ziel);
+    B2dPoint Treffer(B2dPoint p, double winkel, bool erdseite) const;
+    // One load on one band: wert the strip's q or the line's P, breite the
+    // strip's width (0 for a line).
+    void Auflast(Druck druck, const LinienLast& last, double wert, double breite, const Band& band, double phi,
+                 const std::vector<B2dPoint>& kontur, std::vector<GrundbauLast>& ziel);
 };
 
 struct ErddruckTiefenpunkt {

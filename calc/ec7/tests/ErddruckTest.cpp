@@ -253,4 +253,99 @@ TEST(Druckgeometrie, GeradenschnittAuchSenkrechtUndWaagrecht)
     }
 }
 
+// The wall of the Rankine case: vertical smooth edge 300 → 0 at x 0, level terrain at 300, φ 30° (θ 60°).
+ErddruckLastbild Rankinewand(double beta = 0)
+{
+    ErddruckLastbild b = Kante(0, 0);
+    b.BeiwerteAktiv(Boden(30), Gelaende(beta), nullptr);
+    return b;
+}
+
+LinienLast Linie(double x, double p, bool veraenderlich)
+{
+    LinienLast l;
+    l.x = x;
+    l.y = 300;
+    l.Anfang = p;
+    l.Name = "P1";
+    l.Typ = veraenderlich ? "Nutzlast" : "Ständig";
+    l.Veraenderlich = veraenderlich;
+    return l;
+}
+
+// Line load 10 kN/m at 100 cm: band from 300 − 100·tan 30° to 300 − 100·tan 60° (115.47 cm);
+// wedge force ΔE_h = P·tan(θ − φ) = 5.7735 kN/m spread over the band: e_h = 5.0 kN/m².
+TEST(Auflasten, LinienlastUeberDenKeil)
+{
+    ErddruckLastbild b = Rankinewand();
+    std::vector<GrundbauLast> ziel;
+    b.AuflastenAktiv({{0, 0}}, Gelaende(0), {}, {Linie(100, 10, true)}, Boden(30), ziel);
+    ASSERT_EQ(ziel.size(), 1u);
+    EXPECT_NEAR(ziel[0].Fx, -10 * std::tan(M_PI / 6), kGenau);
+    EXPECT_EQ(ziel[0].Art, 10);
+    EXPECT_EQ(ziel[0].Nummer, 1);
+    EXPECT_EQ(ziel[0].Typ, Ttext("Nutzlast"));
+    ASSERT_EQ(b.OrdinatenLinie.size(), 2u);
+    EXPECT_NEAR(b.OrdinatenLinie[0].e_h, 5.0, kGenau);
+    EXPECT_NEAR(b.OrdinatenLinie[0].Niveau, (300 - 100 * std::tan(M_PI / 6)) / 100, kGenau);
+    EXPECT_NEAR(b.OrdinatenLinie[1].Niveau, (300 - 100 * std::tan(M_PI / 3)) / 100, kGenau);
+    EXPECT_EQ(b.OrdinatenLinie[1].Veraenderlich, 1);
+    // At rest the wedge force grows by K0·cos ω0 / Ka,h = 1.5.
+    ErddruckLastbild ruhe = Kante(0, 0);
+    ruhe.BeiwerteRuhe(Boden(30), Gelaende(0), nullptr);
+    ziel.clear();
+    ruhe.AuflastenRuhe({{0, 0}}, Gelaende(0), {}, {Linie(100, 10, false)}, Boden(30), ziel);
+    ASSERT_EQ(ziel.size(), 1u);
+    EXPECT_EQ(ziel[0].Art, 11);
+    EXPECT_NEAR(ruhe.OrdinatenLinie[0].e_h, 7.5, kGenau);
+}
+
+// A strip from 10 to 1000 cm is wide: q·Ka over the band from the φ line of its near end to the base.
+TEST(Auflasten, BreiterStreifenUndSteilesGelaende)
+{
+    StreifenLast s;
+    s.x = 10;
+    s.y = s.yEnde = 300;
+    s.xEnde = 1000;
+    s.qAnfang = 10;
+    s.Laenge = 990;
+    s.Name = "Q";
+    s.Typ = "Ständig";
+    ErddruckLastbild b = Rankinewand();
+    std::vector<GrundbauLast> ziel;
+    b.AuflastenAktiv({{0, 0}}, Gelaende(0), {s}, {}, Boden(30), ziel);
+    ASSERT_EQ(ziel.size(), 1u);
+    const double hoehe = (300 - 10 * std::tan(M_PI / 6)) / 100;
+    EXPECT_NEAR(ziel[0].Fx, -10.0 / 3 * hoehe, kGenau);
+    EXPECT_NEAR(ziel[0].z, 100 * hoehe / 2, kGenau);
+    EXPECT_EQ(ziel[0].Art, 7);
+    EXPECT_NEAR(b.OrdinatenStreifen[1].e_h, 10.0 / 3, kGenau);
+    // Terrain steeper than φ: no surcharge pressure at all.
+    ErddruckLastbild steil = Rankinewand(35);
+    ziel.clear();
+    steil.AuflastenAktiv({{0, 0}}, Gelaende(35), {s}, {Linie(100, 10, false)}, Boden(30), ziel);
+    EXPECT_TRUE(ziel.empty());
+    EXPECT_TRUE(steil.OrdinatenStreifen.empty());
+}
+
+// On the air side a wide strip pushes the wall: Kp·q = 30 kN/m² over the band below the φ line of its near end.
+// A line load there has no band: the passive θ equals φ, so both lines meet the edge at one height.
+TEST(Auflasten, PassivDrueckendUndOhneBand)
+{
+    ErddruckLastbild b = Kante(0, 0);
+    b.BeiwertePassiv(Boden(30), Gelaende(0), nullptr);
+    StreifenLast s;
+    s.x = -10;
+    s.y = s.yEnde = 300;
+    s.xEnde = -1000;
+    s.qAnfang = 10;
+    s.Laenge = 990;
+    std::vector<GrundbauLast> ziel;
+    b.AuflastenPassiv({{0, 0}}, Gelaende(0), {s}, {Linie(-100, 10, false)}, Boden(30), ziel);
+    ASSERT_EQ(ziel.size(), 1u);
+    EXPECT_EQ(ziel[0].Art, 12);
+    EXPECT_NEAR(ziel[0].Fx, 30 * (300 - 10 * std::tan(M_PI / 6)) / 100, kGenau);
+    EXPECT_TRUE(b.OrdinatenLinie.empty());
+}
+
 }  // namespace
