@@ -11,6 +11,7 @@
 #include "calc/completion/ErgErddruck.h"
 #include "calc/completion/ErgSchwingung.h"
 #include "calc/completion/ErgWoelbmoment.h"
+#include "calc/completion/ErgaenzeQuerschnittBSP.h"
 #include "calc/completion/ErgaenzeXMLExt.h"
 #include "calc/completion/Positionen.h"
 #include "calc/completion/Querschnittswerte.h"
@@ -40,7 +41,7 @@ Ttext Positionen(Ergaenzung& e)
     return Ttext();
 }
 
-// The cross-laminated timber step wants the layer calculator of the timber checks.
+// The cross-laminated timber step runs only when the first section is one.
 Ttext Querschnitt(Ergaenzung& e)
 {
     e.pass.SavePosition("tmpQuerschnitt");
@@ -48,12 +49,12 @@ Ttext Querschnitt(Ergaenzung& e)
     const std::string erster =
         e.pass.FindElement("/mavrost/Querschnitte/Querschnitt") ? e.pass.GetAttribute("Typ") : std::string();
     e.pass.RestorePosition("tmpQuerschnitt");
-    const bool bsp = erster == "BSP_Rechteck" || erster == "BSP_Platte";
-    if (bsp)
-        throw NichtVerfuegbar("Der Brettsperrholz-Ersatzquerschnitt");
-    const Ttext text = PruefeQuerschnitte(e.pass);
+    std::string text;
+    if (erster == "BSP_Rechteck" || erster == "BSP_Platte")
+        text = static_cast<const char*>(ErgaenzeQuerschnittBSP(e.pass));
+    text += static_cast<const char*>(PruefeQuerschnitte(e.pass));
     ErgaenzeXMLExt(e.pass, e.ablauf);
-    return text;
+    return text.c_str();
 }
 
 // Combinations the document already has stay as they are.
