@@ -1,8 +1,11 @@
 #include "calc/ec7/BerNachEC7.h"
+#include "calc/ec7/earthpressure/Ausgabetext.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <string>
+
+using erddruck::Zahl;
 
 namespace {
 
@@ -14,13 +17,6 @@ std::string Kind(XMLParser& doc, const char* name)
         text = doc.GetElementData();
     doc.RestorePosition("tmpGelbrKind");
     return text;
-}
-
-std::string Zahl(double wert, int stellen)
-{
-    Ttext t;
-    t.fmtcpy("%.*f", stellen, wert);
-    return static_cast<const char*>(t);
 }
 
 // The type of the first check of the combination, "" without one; matched as data.

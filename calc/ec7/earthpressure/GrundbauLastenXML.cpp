@@ -1,4 +1,5 @@
 #include "calc/ec7/earthpressure/GrundbauLastenXML.h"
+#include "calc/ec7/earthpressure/Ausgabetext.h"
 
 #include "calc/ec7/earthpressure/Lastarten.h"
 #include "xml/MarkupSTL.h"
@@ -6,26 +7,17 @@
 #include <cmath>
 #include <string>
 
+using erddruck::Element;
+using erddruck::Zahl;
+
 namespace {
 
 // A component below this is not written.
 constexpr double kKomponente = 1e-10;
 
-std::string Zahl(double wert, int stellen)
-{
-    Ttext t;
-    t.fmtcpy("%.*f", stellen, wert);
-    return static_cast<const char*>(t);
-}
-
 std::string Text(const Ttext& t)
 {
     return CMarkupSTL::EncodeText(static_cast<const char*>(t), CMarkupSTL::EncodeQuotes);
-}
-
-std::string Element(const char* name, const std::string& inhalt)
-{
-    return std::string("<") + name + ">" + inhalt + "</" + name + ">";
 }
 
 // Rows above the base corner, and the foundation's own weight, act on bars.
