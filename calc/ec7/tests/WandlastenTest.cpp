@@ -1,6 +1,7 @@
 // Load elements in both forms and the earth-pressure loads of the wall stem.
 #include "calc/ec7/earthpressure/LastElemente.h"
 #include "calc/ec7/earthpressure/WandErddruckLasten.h"
+#include "calc/ec7/earthpressure/WandLastenZeilen.h"
 #include "calc/statics/NamensListe.h"
 #include "xml/XMLParser.h"
 
@@ -145,6 +146,46 @@ TEST(Wandlasten, LeereListeUndOrt)
     ErddruckLastenToXML(ohne, s.namen, {"/mavrost/Lasten", "KombiTyp", "X"}, "ERD", s.daten, s.kontur, {}, {}, {},
                         "Wand", 1);
     EXPECT_EQ(ohne.GetDocument().find("Lasten"), std::string::npos);
+}
+
+LinienLast Wandlast(const char* name, const char* typ, int32_t art)
+{
+    LinienLast l;
+    l.Name = name;
+    l.Typ = typ;
+    l.Art = art;
+    l.Veraenderlich = std::string(typ) != "Ständig";
+    l.x = 15;
+    l.y = 200;
+    l.Anfang = 7;
+    l.Horizontal = 3;
+    l.Moment = 4;
+    return l;
+}
+
+TEST(WandLastenZeilen, EineZeileJeLastInBeidenListen)
+{
+    Wandlasten w;
+    std::vector<GrundbauLast> aussen, innen;
+    WandLastenZeilen(w, aussen, innen);
+    EXPECT_TRUE(aussen.empty() && innen.empty());
+    w.Momente = {Wandlast("M", "Ständig", 27)};
+    w.PunktZ = {Wandlast("V", "Nutzlast", 52)};
+    StreifenLast q;
+    static_cast<LinienLast&>(q) = Wandlast("Q", "Ständig", 31);
+    w.Streifen = {q};
+    WandLastenZeilen(w, aussen, innen);
+    ASSERT_EQ(aussen.size(), 3u);
+    ASSERT_EQ(innen.size(), 3u);
+    EXPECT_EQ(aussen[0].My, 4);
+    EXPECT_EQ(aussen[0].Fx + aussen[0].Fz, 0);
+    EXPECT_EQ(aussen[1].Fz, 7);
+    EXPECT_EQ(aussen[1].Fx + aussen[1].My, 0);
+    EXPECT_EQ(aussen[1].Nummer, 1);
+    EXPECT_EQ(aussen[2].Fx, 3);
+    EXPECT_EQ(aussen[2].Nummer, 0);
+    EXPECT_EQ(innen[2].z, 200);
+    EXPECT_EQ(innen[1].Name, Ttext("V"));
 }
 
 }  // namespace
