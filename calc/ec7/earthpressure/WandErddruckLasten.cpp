@@ -186,11 +186,16 @@ void ErddruckLastenToXML(XMLParser& doc, const NamensListe& namen, const Lastort
 {
     const std::string liste = std::string("<Lasten Typ='") + listTyp + "'>" +
         ErddruckLasten(namen, bodenName, daten, kontur, aktiv, passiv, ruhe, format) + "</Lasten>";
-    doc.SavePosition("tmpErddruckLastenToXML");
+    ListeAnhaengen(doc, ort, liste);
+}
+
+void ListeAnhaengen(XMLParser& doc, const Lastort& ort, const std::string& liste)
+{
+    doc.SavePosition("tmpListeAnhaengen");
     doc.ResetPosition();
     if (doc.FindElementWhere(ort.pfad, ort.attribut, ort.wert)) {
         doc.ResetChildPosition();
         doc.AddSubDocument(liste.c_str(), CMarkupSTL::InsertAsChild);
     }
-    doc.RestorePosition("tmpErddruckLastenToXML");
+    doc.RestorePosition("tmpListeAnhaengen");
 }

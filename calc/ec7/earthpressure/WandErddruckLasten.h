@@ -20,6 +20,9 @@ struct Lastort {
     std::string wert;
 };
 
+// Appends the list as the last child of the element at ort; nothing without one.
+void ListeAnhaengen(XMLParser& doc, const Lastort& ort, const std::string& liste);
+
 // The loads of the groups as one text, in the order Ea, Eo, Ep (soil, strip, line each).
 std::string ErddruckLasten(const NamensListe& namen, const Ttext& bodenName, const StuetzmauerDaten& daten,
                            const std::vector<B2dPoint>& kontur, const std::vector<ErddruckLastbild>& aktiv,
