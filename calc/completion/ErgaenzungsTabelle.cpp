@@ -1,6 +1,5 @@
 #include "calc/completion/ErgaenzungsTabelle.h"
 
-#include "calc/checkbase/Nachweisstruktur.h"
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgAuflast.h"
 #include "calc/completion/ErgAusmitte.h"
@@ -112,14 +111,7 @@ Ttext Erddruck(Ergaenzung& e)
     BerNachEC7 ec7;
     ErddruckSchritte schritte;
     EC7Dienste(schritte, ec7);
-    schritte.StatikGrundbau = [&e](XMLParser& ablauf, ArbeitsXML& doc) { doc.StatikGrundbau(ablauf, e.lauf); };
-    schritte.AddStructNachweise = [](ArbeitsXML& doc) { AddStructNachweise(doc); };
-    // The foundation checks belong to the run above the completion.
-    schritte.NachweiseGrundbau = [&e](Ttext& text, XMLParser& ablauf, ArbeitsXML& doc) {
-        if (!e.lauf.NachweiseGrundbau)
-            throw NichtVerfuegbar("Die Grundbaunachweise der Erddruckergänzung");
-        text = e.lauf.NachweiseGrundbau(ablauf, doc);
-    };
+    LaufDienste(schritte, e.lauf);
     return ErgaenzeErddruck(e.pass, e.ablauf, schritte);
 }
 
