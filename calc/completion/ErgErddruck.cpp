@@ -1,6 +1,9 @@
 #include "calc/completion/ErgErddruck.h"
 
+#include "calc/checkbase/Nachweisstruktur.h"
+#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/DokumentWerte.h"
+#include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/ec7/BerNachEC7.h"
 #include "xml/ArbeitsXML.h"
 
@@ -184,6 +187,18 @@ void EC7Dienste(ErddruckSchritte& s, BerNachEC7& ec7)
         return ec7.Ber_STM_Bodenpressung(ablauf, statik, arbeit);
     };
     s.Gelaendebruch = [&ec7](XMLParser& ablauf, XMLParser& arbeit) { ec7.tmpGelaendebr(ablauf, arbeit); };
+}
+
+void LaufDienste(ErddruckSchritte& s, const ErgaenzungsLauf& lauf)
+{
+    s.StatikGrundbau = [&lauf](XMLParser& ablauf, ArbeitsXML& doc) { doc.StatikGrundbau(ablauf, lauf); };
+    s.AddStructNachweise = [](ArbeitsXML& doc) { AddStructNachweise(doc); };
+    // The foundation checks belong to the run above the completion.
+    s.NachweiseGrundbau = [&lauf](Ttext& text, XMLParser& ablauf, ArbeitsXML& doc) {
+        if (!lauf.NachweiseGrundbau)
+            throw NichtVerfuegbar("Die Grundbaunachweise der Erddruckergänzung");
+        text = lauf.NachweiseGrundbau(ablauf, doc);
+    };
 }
 
 Ttext ErgaenzeErddruck(ArbeitsXML& arbeit, XMLParser& ablauf, const ErddruckSchritte& s)

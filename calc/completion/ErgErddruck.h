@@ -8,6 +8,7 @@
 
 class ArbeitsXML;
 class BerNachEC7;
+struct ErgaenzungsLauf;
 class XMLParser;
 
 // The steps of other subsystems the operation runs: the three earth-pressure
@@ -23,6 +24,8 @@ struct ErddruckSchritte {
 
 // The three services of this check object (which must outlive the steps).
 void EC7Dienste(ErddruckSchritte& schritte, BerNachEC7& ec7);
+// The foundation statics, the check entries and the foundation checks of the run (which must outlive the steps).
+void LaufDienste(ErddruckSchritte& schritte, const ErgaenzungsLauf& lauf);
 
 // ablauf stands at the Ergänzung element; the answer is the base-pressure
 // text of the characteristic statics, empty when the document has EC7 selection data.

@@ -10,8 +10,8 @@
 class XMLParser;
 class ArbeitsXML;
 
-// The services of the run that sit above the completion: its statics stage
-// and its progress messages.
+// The services of the run that sit above the completion: its statics stage,
+// its progress messages and its foundation checks.
 struct ErgaenzungsLauf {
     // Runs the statics stage with the given system on dokument (the stage's
     // own work folder); answers the stage text.
@@ -19,6 +19,9 @@ struct ErgaenzungsLauf {
     // Announces a progress stage for as long as the returned holder lives;
     // null when the run reports to no page.
     std::function<std::shared_ptr<void>(const char* stufe)> Fortschritt;
+    // The foundation checks of the check stage on dokument (its check entries
+    // in place), on a stage buffer of their own; answers that stage's text.
+    std::function<Ttext(XMLParser& ablauf, XMLParser& dokument)> NachweiseGrundbau;
 };
 
 // One call of a completion operation.

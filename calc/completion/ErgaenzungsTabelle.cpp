@@ -10,6 +10,8 @@
 #include "calc/completion/ErgErddruck.h"
 #include "calc/completion/ErgSchwingung.h"
 #include "calc/completion/ErgWoelbmoment.h"
+#include "calc/completion/ErgaenzeQuerschnittBSP.h"
+#include "calc/completion/ErgaenzeXMLExt.h"
 #include "calc/completion/Positionen.h"
 #include "calc/completion/Querschnittswerte.h"
 #include "calc/completion/ergLastfall.h"
@@ -38,9 +40,7 @@ Ttext Positionen(Ergaenzung& e)
     return Ttext();
 }
 
-// The cross-laminated timber step wants the layer calculator of the timber
-// checks; the plastic moduli want the section records of the steel and
-// aluminium checks.
+// The cross-laminated timber step runs only when the first section is one.
 Ttext Querschnitt(Ergaenzung& e)
 {
     e.pass.SavePosition("tmpQuerschnitt");
@@ -48,17 +48,12 @@ Ttext Querschnitt(Ergaenzung& e)
     const std::string erster =
         e.pass.FindElement("/mavrost/Querschnitte/Querschnitt") ? e.pass.GetAttribute("Typ") : std::string();
     e.pass.RestorePosition("tmpQuerschnitt");
-    const bool bsp = erster == "BSP_Rechteck" || erster == "BSP_Platte";
-    if (bsp)
-        throw NichtVerfuegbar("Der Brettsperrholz-Ersatzquerschnitt");
-    const Ttext text = PruefeQuerschnitte(e.pass);
-    e.ablauf.SavePosition("tmpQuerschnitt");
-    const bool metall = e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC3") ||
-        e.ablauf.FindElementWhere("/mavrost/Nachweise", "Name", "EC9");
-    e.ablauf.RestorePosition("tmpQuerschnitt");
-    if (metall)
-        throw NichtVerfuegbar("Die Ergänzung der plastischen Querschnittswerte (Wpl, S)");
-    return text;
+    std::string text;
+    if (erster == "BSP_Rechteck" || erster == "BSP_Platte")
+        text = static_cast<const char*>(ErgaenzeQuerschnittBSP(e.pass));
+    text += static_cast<const char*>(PruefeQuerschnitte(e.pass));
+    ErgaenzeXMLExt(e.pass, e.ablauf);
+    return text.c_str();
 }
 
 // Combinations the document already has stay as they are.
@@ -116,14 +111,7 @@ Ttext Erddruck(Ergaenzung& e)
     BerNachEC7 ec7;
     ErddruckSchritte schritte;
     EC7Dienste(schritte, ec7);
-    schritte.StatikGrundbau = [&e](XMLParser& ablauf, ArbeitsXML& doc) { doc.StatikGrundbau(ablauf, e.lauf); };
-    // The foundation checks belong to the run above the completion.
-    schritte.AddStructNachweise = [](ArbeitsXML&) {
-        throw NichtVerfuegbar("Die Grundbaunachweise der Erddruckergänzung");
-    };
-    schritte.NachweiseGrundbau = [](Ttext&, XMLParser&, ArbeitsXML&) {
-        throw NichtVerfuegbar("Die Grundbaunachweise der Erddruckergänzung");
-    };
+    LaufDienste(schritte, e.lauf);
     return ErgaenzeErddruck(e.pass, e.ablauf, schritte);
 }
 

@@ -13,18 +13,6 @@ namespace {
 
 constexpr const char* kUngueltig = "<Fehler Text='kein gültiger Querschnitt!'/>";
 
-// Adds the child with the value at the end of the state (the current
-// element) when the state lacks it.
-void WennFehlt(XMLParser& doc, const char* name, double wert)
-{
-    if (sections::HasChild(doc, name))
-        return;
-    doc.IntoElement();
-    while (doc.FindElement(nullptr)) { }
-    doc.AddElement(name, sections::Fixed(wert).c_str());
-    doc.OutOfElement();
-}
-
 // Shapes whose ey is taken from the top edge.
 bool VonOben(const std::string& typ)
 {
@@ -81,6 +69,18 @@ bool GueltigeFlaeche(const std::string& text)
 }
 
 }  // namespace
+
+// Adds the child with the value at the end of the state (the current
+// element) when the state lacks it.
+void WennFehlt(XMLParser& doc, const char* name, double wert)
+{
+    if (sections::HasChild(doc, name))
+        return;
+    doc.IntoElement();
+    while (doc.FindElement(nullptr)) { }
+    doc.AddElement(name, sections::Fixed(wert).c_str());
+    doc.OutOfElement();
+}
 
 void ErgaenzeQuerschnittswerte(XMLParser& doc)
 {

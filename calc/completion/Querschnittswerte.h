@@ -6,6 +6,10 @@
 
 class XMLParser;
 
+// Adds the child with the value ("%f") at the end of the state (the current
+// element) when the state lacks it.
+void WennFehlt(XMLParser& doc, const char* name, double wert);
+
 // Completes every state of /mavrost/Querschnitte and /mavrost/Körper/Querschnitte
 // with the values it lacks (A, I2, W2, i2, I3, W3, i3, ey, ez, alf) and its outline.
 void ErgaenzeQuerschnittswerte(XMLParser& doc);

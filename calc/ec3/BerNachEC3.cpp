@@ -8,3 +8,8 @@ Ttext BerNachEC3::Name() const
 {
     return "EC3";
 }
+
+void BerNachEC3::FromXMLMaterial(XMLParser& pass)
+{
+    Querschnitte = LeseQuerschnitte(pass);
+}

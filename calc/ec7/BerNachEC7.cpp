@@ -26,8 +26,3 @@ Ttext BerNachEC7::Ber_STM_Bodenpressung(XMLParser&, XMLParser&, XMLParser&)
 {
     throw NichtVerfuegbar("Die Bodenpressung der Stützmauer");
 }
-
-int BerNachEC7::tmpGelaendebr(XMLParser&, XMLParser&)
-{
-    throw NichtVerfuegbar("Die Geländebruchlasten");
-}

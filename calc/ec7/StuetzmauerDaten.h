@@ -62,6 +62,10 @@ struct StuetzmauerDaten {
     double ErhoehFak_A = 0;
     double ErhoehFak_I = 0;
     double WandAchseNeigung = 0;
+    // A wall whose earth-side face runs down to the base (the readers leave it off).
+    bool WandBisSohle = false;
+    // The failure-plane angle the earth-pressure calculation leaves here.
+    double theta_max = 0;
     // The outline: top-surface rises of toe and heel, and what the outline
     // construction derives from the dimensions.
     double AnstiegVorsprung = 0;

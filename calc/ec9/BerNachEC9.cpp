@@ -8,3 +8,8 @@ Ttext BerNachEC9::Name() const
 {
     return "EC9";
 }
+
+void BerNachEC9::FromXMLMaterial(XMLParser& pass)
+{
+    Querschnitte = LeseQuerschnitte(pass);
+}

@@ -10,6 +10,7 @@
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Fortschritt.h"
+#include "calc/pipeline/NachweisStufe.h"
 #include "calc/pipeline/Stufen.h"
 #include "calc/punching/DstDaten.h"
 #include "kernel/console.h"
@@ -76,6 +77,9 @@ ErgaenzungsLauf Durchgang::ErgaenzungsDienste(bool mitJob)
                             [this, mitJob](const char* stufe) {
                                 return std::static_pointer_cast<void>(
                                     std::make_shared<Fortschritt>(stufe, job_, mitJob));
+                            },
+                            [](XMLParser& ablauf, XMLParser& dokument) {
+                                return StufeAusfuehren(NachweisFehler, [&] { NachweiseGrundbau(ablauf, dokument); });
                             }};
 }
 

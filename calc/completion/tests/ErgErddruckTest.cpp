@@ -1,6 +1,7 @@
 // Earth-pressure completion: load groups per combination type, characteristic statics and external stability.
 #include "calc/completion/ErgErddruck.h"
 #include "calc/common/NichtVerfuegbar.h"
+#include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/completion/tests/ErgDokument.h"
 #include "calc/ec7/BerNachEC7.h"
 
@@ -151,6 +152,37 @@ TEST(Erddruck, OhneErddruckmodulEineKlareMeldung)
     EC7Dienste(d.schritte, ec7);
     EXPECT_THROW(ErgaenzeErddruck(arbeit, ablauf, d.schritte), NichtVerfuegbar);
     EXPECT_EQ(arbeit.GetDocument(), vorher);
+}
+
+// The run's own steps: the foundation statics through its statics stage, then the check entries and the
+// foundation checks of the run on the characteristic check copy; without the run's checks a clear message.
+TEST(Erddruck, GrundbaunachweiseDesLaufs)
+{
+    ArbeitsXML arbeit = Arbeit("<Nachweise Name='EC7'><Zustand Name='Z1'><Nachweis Name='Grundbruch'/></Zustand>"
+                               "</Nachweise>" +
+                               kArbeit);
+    XMLParser ablauf = AblaufBei("<Ergänzung Typ='Erddruck'/>");
+    Dienste d;
+    std::vector<std::string> geprueft;
+    ErgaenzungsLauf lauf;
+    lauf.Statik = [](XMLParser&, XMLParser&, std::unique_ptr<BerStatik>) { return Ttext(); };
+    lauf.NachweiseGrundbau = [&geprueft](XMLParser&, XMLParser& doc) {
+        geprueft.push_back(doc.GetDocument());
+        return Ttext("<Fehler Text='verworfen'/>");
+    };
+    LaufDienste(d.schritte, lauf);
+    // The checks' text is not the operation's answer.
+    EXPECT_EQ(ErgaenzeErddruck(arbeit, ablauf, d.schritte), "<Fehler Text='Boden'/>");
+    ASSERT_EQ(geprueft.size(), 1u);
+    EXPECT_NE(geprueft[0].find("<Last Name='W1'/>"), std::string::npos) << geprueft[0];
+    EXPECT_EQ(geprueft[0].find("KombiTyp"), std::string::npos);
+
+    ErgaenzungsLauf ohne;
+    ohne.Statik = lauf.Statik;
+    Dienste o;
+    LaufDienste(o.schritte, ohne);
+    ArbeitsXML zweite = Arbeit(kArbeit);
+    EXPECT_THROW(ErgaenzeErddruck(zweite, ablauf, o.schritte), NichtVerfuegbar);
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ std::string Rechteck(const char* name, const std::string& zustand, const char* t
         "</Zustand></Querschnitt>";
 }
 
+// Five layers 40/20/40/20/40 mm across a 100 cm strip; two parameter sets, the first with a reference length.
+const std::string kLagen =
+    "<b>100</b><Schicht><Höhe>40</Höhe><Orientierung>0</Orientierung></Schicht><Schicht><Höhe>20</Höhe>"
+    "<Orientierung>90</Orientierung></Schicht><Schicht><Höhe>40</Höhe><Orientierung>0</Orientierung></Schicht>"
+    "<Schicht><Höhe>20</Höhe><Orientierung>90</Orientierung></Schicht><Schicht><Höhe>40</Höhe>"
+    "<Orientierung>0</Orientierung></Schicht>";
+const std::string kParameter =
+    "<Parameter><Parameter Name='P1'><Längen><BSP_refLänge Dir='2'>1</BSP_refLänge><BSP_refLänge "
+    "Dir='3'>500</BSP_refLänge></Längen></Parameter><Parameter Name='P2'/></Parameter>";
+
 double Wert(ErgaenzungsDokument& doc, const std::string& querschnitt, const char* name)
 {
     doc.pass.RewindToStart();
@@ -99,30 +109,83 @@ TEST(Querschnitt, BodySectionsAndRotation)
     EXPECT_NEAR(Wert(doc, "Q1", "A"), 800.0, 1e-6);
 }
 
-TEST(Querschnitt, StepsThatWaitForTheirServicesSaySo)
+// Only the first section decides whether the cross-laminated step runs.
+TEST(Querschnitt, DerErsteQuerschnittEntscheidetUeberBSP)
+{
+    for (const bool bspZuerst : {true, false}) {
+        const std::string bsp = Rechteck("B", kLagen, "BSP_Platte");
+        // Every section that is not derived is a source, so the rectangle carries layers too.
+        const std::string rechteck = Rechteck("R", "<h>40</h>" + kLagen);
+        ErgaenzungsDokument doc("<Querschnitte>" + (bspZuerst ? bsp + rechteck : rechteck + bsp) + "</Querschnitte>" +
+                                kParameter + "<Ergänzung Typ='Querschnitt'/>");
+        EXPECT_EQ(std::string(Lauf(doc)), "");
+        EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt"), bspZuerst ? 6 : 2) << bspZuerst;
+    }
+}
+
+// Q1 with P1 (reference length 500) and P2: the derived sections and the references of the member tree.
+TEST(Querschnitt, BSPAbgeleiteteQuerschnitteUndVerweise)
+{
+    ErgaenzungsDokument doc(
+        "<Materialien><Material Name='M'><Zustand Name='Z1'><E_Modul>1100</E_Modul><Grmean>5</Grmean></Zustand>"
+        "</Material></Materialien><Querschnitte>" +
+        Rechteck("Q1", kLagen, "BSP_Platte") + Rechteck("Q2", kLagen, "BSP_Platte") + "</Querschnitte>" + kParameter +
+        "<Stäbe Querschnitt='Q1' Parameter='P1'>"
+        "<Stab Name='S1' Parameter='P2'><Pos Name='a'/><Pos Name='b' Querschnitt='Q2'><Seite Name='o'/></Pos></Stab>"
+        "<Stab Name='S2' Querschnitt='Q1-BSP-P1' Parameter='P2'/></Stäbe><Ergänzung Typ='Querschnitt'/>");
+    EXPECT_EQ(std::string(Lauf(doc)), "");
+    for (const char* name : {"Q1-BSP-P1", "Q1-BSP-P2", "Q2-BSP-P1", "Q2-BSP-P2"})
+        EXPECT_EQ(doc.Anzahl(("/mavrost/Querschnitte/Querschnitt[@Name='" + std::string(name) + "']").c_str()), 1)
+            << name;
+    // 40/20/40/20/40 mm, b 100: h 16, A_0_net 1200; the set's reference length.
+    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "h"), 16, 1e-6);
+    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "A_0_net"), 1200, 1e-6);
+    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "l2_0_ref"), 500, 1e-6);
+    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "I_0_ef"), 28528.924, 1e-3);  // γ-method by hand, see the ec5 tests
+    EXPECT_NEAR(Wert(doc, "Q1-BSP-P2", "l2_0_ref"), 0, 1e-6);
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe", "Querschnitt"), "Q1-BSP-P1");
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab[@Name='S1']", "Querschnitt"), "Q1-BSP-P2");
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab/Pos[@Name='a']", "Querschnitt"), "");
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab/Pos[@Name='b']", "Querschnitt"), "Q2-BSP-P2");
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab/Pos[@Name='b']/Seite", "Querschnitt"), "");
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab[@Name='S2']", "Querschnitt"), "Q1-BSP-P2");
+    // Running the step again gives the same references.
+    Lauf(doc);
+    EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab[@Name='S2']", "Querschnitt"), "Q1-BSP-P2");
+}
+
+// A beam keeps its own width, so none means no section; a panel strip is always 100 wide.
+TEST(Querschnitt, BSPOhneBreiteMeldetDieFlaeche)
+{
+    ErgaenzungsDokument doc("<Querschnitte>" +
+                            Rechteck("Q1", "<b>0</b><Schicht><Höhe>40</Höhe></Schicht>", "BSP_Rechteck") +
+                            "</Querschnitte>" + kParameter + "<Ergänzung Typ='Querschnitt'/>");
+    const std::string text = static_cast<const char*>(Lauf(doc));
+    EXPECT_NE(text.find("Fläche des Ersatzquerschnittes für Statik ist 0!"), std::string::npos) << text;
+    EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt[@Name='Q1-BSP-P1']/Zustand"), 0);
+}
+
+// Flat bar 20 × 40: Wpl = b h²/4 = 8000 and h b²/4 = 4000, S = Wpl/2; given values stand.
+TEST(Querschnitt, PlastischeWerteNurFuerStahlUndAluminium)
 {
     struct Fall {
-        std::string inhalt;
-        const char* fehlt;
+        const char* nachweis;
+        bool mitWpl;
     };
-    const Fall faelle[] = {
-        {"<Querschnitte>" + Rechteck("Q1", "<b>20</b>", "BSP_Platte") + Rechteck("Q2", "<b>20</b><h>40</h>") +
-             "</Querschnitte>",
-         "Brettsperrholz"},
-        {"<Nachweise Name='EC3'/><Querschnitte>" + Rechteck("Q1", "<b>20</b><h>40</h>") + "</Querschnitte>",
-         "plastischen"},
-    };
-    for (const Fall& f : faelle) {
-        ErgaenzungsDokument doc(f.inhalt + "<Ergänzung Typ='Querschnitt'/>");
-        const std::string text = static_cast<const char*>(Lauf(doc));
-        EXPECT_NE(text.find(f.fehlt), std::string::npos) << text;
-        EXPECT_NE(text.find("nicht verfügbar"), std::string::npos) << text;
+    for (const Fall& f : {Fall {"EC3", true}, Fall {"EC9", true}, Fall {"EC2", false}}) {
+        ErgaenzungsDokument doc(std::string("<Nachweise Name='") + f.nachweis + "'/><Querschnitte>" +
+                                Rechteck("Q1", "<b>20</b><h>40</h>", "Flachstahl") +
+                                Rechteck("Q2", "<b>20</b><h>40</h><S3>1</S3>", "Flachstahl") +
+                                "</Querschnitte><Ergänzung Typ='Querschnitt'/>");
+        EXPECT_EQ(std::string(Lauf(doc)), "") << f.nachweis;
+        EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt/Zustand/Wpl2"), f.mitWpl ? 2 : 0) << f.nachweis;
+        if (!f.mitWpl)
+            continue;
+        EXPECT_NEAR(Wert(doc, "Q1", "Wpl2"), 8000, 1e-6);
+        EXPECT_NEAR(Wert(doc, "Q1", "Wpl3"), 4000, 1e-6);
+        EXPECT_NEAR(Wert(doc, "Q1", "S2"), 4000, 1e-6);
+        EXPECT_NEAR(Wert(doc, "Q2", "S3"), 1, 1e-6);
     }
-    // With the cross-laminated section second, the first decides: no such step.
-    ErgaenzungsDokument doc("<Querschnitte>" + Rechteck("Q1", "<b>20</b><h>40</h>") +
-                            Rechteck("Q2", "<b>20</b>", "BSP_Platte") +
-                            "</Querschnitte><Ergänzung Typ='Querschnitt'/>");
-    EXPECT_EQ(std::string(Lauf(doc)), "");
 }
 
 }  // namespace

@@ -12,6 +12,15 @@
 #include <vector>
 
 class NamensListe;
+struct Gelaendekante;
+struct GrundbauLast;
+struct StuetzmauerDaten;
+struct LinienLast;
+struct StreifenLast;
+
+// innere, where a routine takes it, selects the internal-stability shares
+// and increase factor when present; its rows are not read.
+using InnereLasten = std::vector<GrundbauLast>;
 
 // Coefficients of one wall edge against one terrain edge.
 struct ErddruckBeiwert {
@@ -43,6 +52,35 @@ struct ErddruckOrdinate {
 struct ErddruckLastbild {
     explicit ErddruckLastbild(NamensListe* namen = nullptr) : Namen(namen) { }
 
+    // One coefficient row per terrain edge appended to Beiwerte: active,
+    // at rest (earth side), passive (air side).
+    int BeiwerteAktiv(const StuetzmauerDaten& daten, const std::vector<Gelaendekante>& kanten,
+                      const InnereLasten* innere);
+    int BeiwerteRuhe(const StuetzmauerDaten& daten, const std::vector<Gelaendekante>& kanten,
+                     const InnereLasten* innere);
+    int BeiwertePassiv(const StuetzmauerDaten& daten, const std::vector<Gelaendekante>& kanten,
+                       const InnereLasten* innere);
+    // The edge's line cut with every terrain edge's line, in terrain order.
+    int Gelaendeschnittpunkte(const std::vector<Gelaendekante>& kanten);
+    // The passive soil ordinates of this air-side edge (index 0: the topmost).
+    int OrdinatenPassiv(const std::vector<Gelaendekante>& kanten, const StuetzmauerDaten& daten, int index,
+                        const InnereLasten* innere);
+    // The pressure of the strip and line surcharges of one side on this edge:
+    // ordinates into OrdinatenStreifen and OrdinatenLinie, one row per load
+    // and band into ziel. Nothing when a terrain edge is steeper than phi.
+    int AuflastenAktiv(const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                       const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien,
+                       const StuetzmauerDaten& daten, std::vector<GrundbauLast>& ziel);
+    int AuflastenRuhe(const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                      const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien,
+                      const StuetzmauerDaten& daten, std::vector<GrundbauLast>& ziel);
+    int AuflastenPassiv(const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                        const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien,
+                        const StuetzmauerDaten& daten, std::vector<GrundbauLast>& ziel);
+    // The resultant of OrdinatenBoden as a row of ziel (none when it is 0).
+    int ResultierendePassiv(const std::vector<B2dPoint>& kontur, int art, double basis,
+                            std::vector<GrundbauLast>& ziel) const;
+
     double a_x = 0;
     double a_y = 0;
     double e_x = 0;
@@ -63,9 +101,24 @@ struct ErddruckLastbild {
     Ttext Bezeichnung;
     bool Aktiv = true;
     Ttext Typ = "Ständig";
+
+private:
+    enum class Druck { Aktiv, Ruhe, Passiv };
+    struct Band;
+    int Auflasten(Druck druck, const std::vector<B2dPoint>& kontur, const std::vector<Gelaendekante>& kanten,
+                  const std::vector<StreifenLast>& streifen, const std::vector<LinienLast>& linien, double phi,
+                  std::vector<GrundbauLast>& ziel);
+    B2dPoint Treffer(B2dPoint p, double winkel, bool erdseite) const;
+    // One load on one band: wert the strip's q or the line's P, breite the
+    // strip's width (0 for a line).
+    void Auflast(Druck druck, const LinienLast& last, double wert, double breite, const Band& band, double phi,
+                 const std::vector<B2dPoint>& kontur, std::vector<GrundbauLast>& ziel);
 };
 
 struct ErddruckTiefenpunkt {
+    // The soil-weight pressure of the point into Ordinate.
+    void BerechneOrdinate(double faktorA, double faktorI, const InnereLasten* innere, NamensListe* namen);
+
     double Hoehe = 0;
     double Diagrammhoehe = 0;
     double Tiefe = 0;
@@ -77,6 +130,11 @@ struct ErddruckTiefenpunkt {
 
 // Working record of one wall edge for the soil-weight pressure.
 struct ErddruckGeometrie {
+    // Up to one row per pressure zone into ziel, with their top and bottom
+    // ordinates into Ordinaten; art is the load kind of the rows.
+    void Resultierende(const std::vector<B2dPoint>& kontur, int art, double basis, std::vector<GrundbauLast>& ziel,
+                       double faktorA, double faktorI, const InnereLasten* innere);
+
     double a_x = 0;
     double a_y = 0;
     double e_x = 0;

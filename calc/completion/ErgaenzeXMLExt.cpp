@@ -1,0 +1,43 @@
+#include "calc/completion/ErgaenzeXMLExt.h"
+
+#include "calc/completion/DokumentWerte.h"
+#include "calc/completion/Querschnittswerte.h"
+#include "calc/ec3/BerNachEC3.h"
+#include "calc/ec9/BerNachEC9.h"
+#include "xml/XMLParser.h"
+
+#include <string>
+
+void ErgaenzeXMLExt(XMLParser& arbeit, XMLParser& ablauf)
+{
+    const bool ec3 = erg::Vorhanden(ablauf, "/mavrost/Nachweise[@Name='EC3']");
+    if (!ec3 && !erg::Vorhanden(ablauf, "/mavrost/Nachweise[@Name='EC9']"))
+        return;
+    // The steel check wins when the run has both.
+    BerNachEC3 stahl;
+    BerNachEC9 aluminium;
+    Querschnittsdaten* daten = &stahl.Querschnitte;
+    if (ec3) {
+        stahl.FromXMLMaterial(arbeit);
+    } else {
+        aluminium.FromXMLMaterial(arbeit);
+        daten = &aluminium.Querschnitte;
+    }
+    arbeit.SavePosition("ErgaenzeXMLExt");
+    arbeit.ResetPosition();
+    if (arbeit.FindElement("/mavrost/Querschnitte") && arbeit.IntoElement()) {
+        while (arbeit.FindElement("Querschnitt")) {
+            const std::string q = arbeit.GetAttribute("Name");
+            arbeit.IntoElement();
+            while (arbeit.FindElement("Zustand")) {
+                const SteelSectionData& d = (*daten)[arbeit.GetAttribute("Name") + "|" + q];
+                WennFehlt(arbeit, "Wpl2", d.Wpl2);
+                WennFehlt(arbeit, "Wpl3", d.Wpl3);
+                WennFehlt(arbeit, "S2", d.S2);
+                WennFehlt(arbeit, "S3", d.S3);
+            }
+            arbeit.OutOfElement();
+        }
+    }
+    arbeit.RestorePosition("ErgaenzeXMLExt");
+}

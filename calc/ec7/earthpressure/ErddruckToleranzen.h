@@ -1,0 +1,16 @@
+// Tolerances of the earth-pressure routines.
+#pragma once
+
+namespace erddruckTol {
+
+// Two pressure lines of slopes closer than this count as parallel.
+constexpr double kParallel = 0.001;
+// A cut abscissa below this is taken as 0 (cm-scale noise).
+constexpr double kNullAbszisse = 0.00001;
+
+// Heights of pressure ordinates [m] closer than this count as equal.
+constexpr double kHoehe = 0.001;
+// A surcharge ordinate pair whose top lies this low [m] gives no load.
+constexpr double kAuflastOben = 0.009;
+
+}  // namespace erddruckTol

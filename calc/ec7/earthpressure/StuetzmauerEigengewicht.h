@@ -1,0 +1,14 @@
+// The self-weight rows of a retaining wall: foundation body and wall stem.
+#pragma once
+
+#include "calc/ec7/GrundbauLast.h"
+#include "calc/ec7/StuetzmauerDaten.h"
+#include "geometry/B2dPoint.h"
+
+#include <vector>
+
+// Appends "EG" of the foundation (Art 0), then of the stem (Art 1), to both
+// lists; the levers are taken from the base centre (outline points 0 and 9).
+int StuetzmauerEigengewicht(const StuetzmauerDaten& daten, const std::vector<B2dPoint>& kontur,
+                            const std::vector<B2dPoint>& wand, const std::vector<B2dPoint>& fundament,
+                            std::vector<GrundbauLast>& aeussere, std::vector<GrundbauLast>& innere);
