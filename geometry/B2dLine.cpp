@@ -213,6 +213,49 @@ int CollinearOverlap(const B2dLine& a, const B2dLine& b, B2dIntersectionList& li
     return 2;
 }
 
+// An end of one line lying on the other (within the point tolerance): the meeting is that
+// end. Where the lines meet at a small angle, their computed crossing moves along them by
+// the rounding over the angle's sine, far from an end they plainly share.
+bool MeetingAtEnd(const B2dLine& a, const B2dLine& b, B2dIntersection& r)
+{
+    const B2dPoint pa = a.StartPoint(), da = a.EndPoint() - pa;
+    const B2dPoint pb = b.StartPoint(), db = b.EndPoint() - pb;
+    const double la2 = B2dDot(da, da), lb2 = B2dDot(db, db);
+    double best = B2dTol::contact * B2dTol::contact;  // squared distance
+    bool found = false;
+    // End e, at parameter own on its line, against the carrier p + d s of the other.
+    auto consider = [&](B2dPoint e, double own, B2dPoint p, B2dPoint d, double l2, bool onA) {
+        const double c = B2dCross(d, e - p);
+        if (!(c * c < best * l2))
+            return;
+        const double s = B2dDot(e - p, d) / l2;
+        if (!InUnit(s))
+            return;
+        best = c * c / l2;
+        found = true;
+        r.x = e.x;
+        r.y = e.y;
+        r.t = onA ? own : s;
+        r.u = onA ? s : own;
+    };
+    const B2dPoint endsA[] = {pa, a.EndPoint()}, endsB[] = {pb, b.EndPoint()};
+    // Ends shared exactly come first: both parameters are then exact.
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            if (endsA[i] == endsB[j]) {
+                r.x = endsA[i].x;
+                r.y = endsA[i].y;
+                r.t = i;
+                r.u = j;
+                return true;
+            }
+    for (int i = 0; i < 2; ++i) {
+        consider(endsA[i], i, pb, db, lb2, true);
+        consider(endsB[i], i, pa, da, la2, false);
+    }
+    return found;
+}
+
 }  // namespace
 
 int B2dLine::IntersectLine(const B2dLine& b, B2dIntersectionList& list) const
@@ -221,13 +264,15 @@ int B2dLine::IntersectLine(const B2dLine& b, B2dIntersectionList& list) const
     const double h = dA.y * dB.x - dA.x * dB.y;
     if (std::fabs(h) < B2dTol::zero)
         return CollinearOverlap(*this, b, list);
-    const double ox = x1 - b.x1, oy = y1 - b.y1;
     B2dIntersection r;
-    r.t = (ox * dB.y - oy * dB.x) / h;
-    r.u = (ox * dA.y - oy * dA.x) / h;
-    const B2dPoint p = StartPoint() + dA * r.t;
-    r.x = p.x;
-    r.y = p.y;
+    if (!MeetingAtEnd(*this, b, r)) {
+        const double ox = x1 - b.x1, oy = y1 - b.y1;
+        r.t = (ox * dB.y - oy * dB.x) / h;
+        r.u = (ox * dA.y - oy * dA.x) / h;
+        const B2dPoint p = StartPoint() + dA * r.t;
+        r.x = p.x;
+        r.y = p.y;
+    }
     r.flags = OnFlags(r.t, r.u);
     list.push_back(r);
     return 1;

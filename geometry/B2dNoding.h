@@ -63,8 +63,8 @@ bool B2dInsideNearLine(B2dPoint a, B2dPoint b, B2dPoint p, double tol, double& t
 void B2dRoughBox(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint& hi, B2dPoint& lo);
 
 // True when the straight segments a0-a1 and b0-b1 cross at an angle below
-// B2dTol::flatCrossing farther than B2dTol::snap from their ends; p is then the crossing,
-// t and u its parameters on the two.
+// B2dTol::flatCrossing and no end of one lies within B2dTol::snap of the other; p is then
+// the crossing, t and u its parameters on the two.
 bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u);
 
 // The point of s nearest to p, with its parameter; an end of the segment when the nearest

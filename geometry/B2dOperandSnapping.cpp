@@ -299,6 +299,15 @@ void SplitFlatCrossings(Plan& pa, Plan& pb)
     }
 }
 
+// Squared distance of p from the straight segment a-b.
+double SquaredDistanceToLine(B2dPoint p, B2dPoint a, B2dPoint b)
+{
+    const B2dPoint d = b - a;
+    const double l2 = B2dDot(d, d);
+    const double t = l2 > 0.0 ? std::clamp(B2dDot(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return B2dSquaredDistance(p, a + d * t);
+}
+
 }  // namespace
 
 bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u)
@@ -315,9 +324,11 @@ bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoin
     if (!(t > 0.0 && t < 1.0 && u > 0.0 && u < 1.0))
         return false;
     p = a0 + d * t;
+    // An end near the other segment is a meeting there (snapped as a vertex on an edge);
+    // computed from the lines instead, it would move along them by rounding over the angle.
     constexpr double snap2 = snap * snap;
-    return B2dSquaredDistance(p, a0) > snap2 && B2dSquaredDistance(p, a1) > snap2 &&
-        B2dSquaredDistance(p, b0) > snap2 && B2dSquaredDistance(p, b1) > snap2;
+    return SquaredDistanceToLine(a0, b0, b1) > snap2 && SquaredDistanceToLine(a1, b0, b1) > snap2 &&
+        SquaredDistanceToLine(b0, a0, a1) > snap2 && SquaredDistanceToLine(b1, a0, a1) > snap2;
 }
 
 B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t)

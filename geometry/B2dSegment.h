@@ -74,7 +74,8 @@ public:
     virtual bool EqualsArc(const B2dArc& arc) const = 0;
     virtual bool EqualsLine(const B2dLine& line) const = 0;
     // Append the meeting points of the two underlying curves (infinite line, full circle);
-    // return the number of records appended.
+    // return the number of records appended. Lines whose meeting is an end of one (closer
+    // than B2dTol::contact to the other segment) meet exactly at that end.
     virtual int IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const = 0;
     virtual int IntersectLine(const B2dLine& line, B2dIntersectionList& list) const = 0;
 

@@ -1,8 +1,8 @@
 // Arbitrary outlines (self-crossing, degenerate, with arcs) through the region operations
 // and the section values: answers or a reported failure, never a crash. Nearly coincident
 // pairs (a polygon and its copy moved by 1e-12 to 1e-6, below and above the snapping
-// tolerance, or stored with "%.8f") are compared with GEOS: a wrong area or an invalid
-// outline answered with true is a fault.
+// tolerance, or turned by 1e-12 to 1e-5 about a point, either also stored with "%.8f") are
+// compared with GEOS: a wrong area or an invalid outline answered with true is a fault.
 
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
@@ -98,9 +98,22 @@ void NearlyCoincident(Reader& in)
         ring.push_back({in.Coordinate() * 7.3, in.Coordinate() * 7.3});
     const int family = in.Byte(), op = in.Byte() % 3;
     const double offset = std::pow(10.0, -6 - family % 7), phi = in.Byte() * 0.0245;
+    // Turned copies: by 1e-5 to 1e-12 about a corner or a point near the polygon.
+    const bool turned = family / 14 % 2 != 0;
+    const double angle = std::pow(10.0, -5 - family % 8) * (phi < 3.0 ? 1.0 : -1.0);
+    B2dPoint centre {0, 0};
+    if (turned) {
+        centre = ring[static_cast<std::size_t>(in.Byte() % corners)];
+        const B2dPoint off {in.Coordinate(), in.Coordinate()};
+        if (in.Byte() % 2)
+            centre = centre + off * 7.3;
+    }
+    const double c = std::cos(angle), s = std::sin(angle);
     Ring moved;
     for (B2dPoint p : ring) {
-        const B2dPoint q = p + B2dPoint {std::cos(phi), std::sin(phi)} * offset;
+        const B2dPoint d = p - centre;
+        const B2dPoint q = turned ? centre + B2dPoint {d.x * c - d.y * s, d.x * s + d.y * c}
+                                  : p + B2dPoint {std::cos(phi), std::sin(phi)} * offset;
         moved.push_back(family / 7 % 2 ? B2dPoint {Stored(q.x), Stored(q.y)} : q);
     }
     B2dRegion a, b, r;

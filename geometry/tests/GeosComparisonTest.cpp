@@ -307,7 +307,7 @@ Polygon Turned(const Polygon& p, B2dPoint c, double phi)
 
 // Copies turned by 1e-11 to 1e-7: long edges cross their originals at that angle, where
 // rounding moves the crossing along them by far more than the point tolerance. The
-// crossing becomes a vertex of both; what still does not settle may be refused.
+// crossing becomes a vertex of both.
 TEST(GeosComparison, TurnedCopiesCrossAtSmallAngles)
 {
     Geos geos;
@@ -320,10 +320,72 @@ TEST(GeosComparison, TurnedCopiesCrossAtSmallAngles)
         Polygon a = shape == 0 ? strip : Scaled(RandomStar(rng), 20);
         const B2dPoint centre = shape == 0 ? B2dPoint {150, 5} : shape == 1 ? a.outer[0] : a.outer[0] * 0.5;
         const Polygon b = Turned(a, centre, angle);
-        Compare(geos, a, b, totals, row + 4200, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)), true);
+        Compare(geos, a, b, totals, row + 4200, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
     }
-    std::printf("  %d operations on turned copies, %d refused, largest relative deviation %.2e\n", totals.cases,
-                totals.failures, totals.worst);
+    std::printf("  %d operations on turned copies, largest relative deviation %.2e\n", totals.cases, totals.worst);
+}
+
+// Turned copies whose edges end on a shared corner (the turning point, or a corner snapped
+// onto the other's edge) and part there at the small angle: their meeting is that corner,
+// and a flat crossing of two such edges is no new vertex. Computed from the lines instead,
+// the meeting moved along them by the rounding over the angle: a wrong sliver answered
+// true, a hole outside its shell, a negative difference, or snapping that never settled.
+TEST(GeosComparison, TurnedCopiesPartingAtSharedCorners)
+{
+    Geos geos;
+    Totals totals;
+    const Ring rectangle {{6.0529984632219609, 17.172978301663207},
+                          {-10.059817297949149, 122.67858400232116},
+                          {-61.809508737486254, 114.77537129314551},
+                          {-45.696692976315148, 9.2697655924875555}};
+    const Ring tilted {{-27.223179013076127, -40.358946318406531},
+                       {44.497782281950201, 107.3844019820034},
+                       {-1.5365362656981247, 129.73143565072414},
+                       {-73.25749756072446, -18.01191264968578}};
+    const Ring flat {{-44.362400771649412, -1.0263966996154679},
+                     {93.171093228848093, 80.217474215784364},
+                     {85.639457302339821, 92.967386213342948},
+                     {-51.894036698157684, 11.723515297943111}};
+    const Ring triangle {{-31.35171402435839, -28.121407040182671},
+                         {-39.960807739985512, -42.016489034076024},
+                         {8.2397002038106706, 12.474607228612022}};
+    const Ring star {{145.17478620125223, 318.56547655817656},  {100.87765272605193, 305.40911065983926},
+                     {152.13088591823495, 370.91721620196051},  {67.35474449912509, 377.41511867830889},
+                     {12.503773187794685, 369.21743259517206},  {-54.707828371089668, 387.62538557239418},
+                     {-150.18914811381114, 199.51410987379475}, {-38.958863699642741, 168.63073701790483},
+                     {156.0778622542507, 129.50360346852142},   {125.1125712388761, 239.2913464689963}};
+    const struct {
+        const char* name;
+        Ring ring;
+        B2dPoint centre;
+        double angle;
+        bool stored;
+    } cases[] = {
+        {"rectangle about its corner", rectangle, rectangle[0], 4.3125839464252352e-07, false},
+        {"rectangle about a point off it",
+         tilted,
+         {-11.730673212730331, -30.51027747141385},
+         3.7455805475750106e-08,
+         false},
+        {"rectangle about an edge's middle, stored",
+         flat,
+         {24.404346228599341, 39.595538758084444},
+         3.1923490242834332e-08,
+         true},
+        {"triangle about a point far off",
+         triangle,
+         {-49.692406093357185, 49.179591388847541},
+         3.0622304416429097e-09,
+         false},
+        {"star about a point far off", star, {-18.669445111489853, -13.681488570862101}, 1.1042677318614897e-09, false},
+    };
+    int row = 4400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Polygon a {c.ring, {}};
+        const Polygon b = Moved(Turned(a, c.centre, c.angle), {0, 0}, c.stored);
+        Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+    }
 }
 
 // A corner repeated (pieces of no length, as the fuzzer writes them) on an edge the shifted

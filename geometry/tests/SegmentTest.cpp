@@ -107,6 +107,37 @@ TEST(B2dLine, LineIntersections)
     EXPECT_EQ(B2dLineIntersect(a, parallel, p), -1);
 }
 
+// Lines meeting at an end of one at a small angle: the meeting is that end, exactly. From
+// the lines' equations it lands by the rounding over the angle's sine away from it.
+TEST(B2dLine, LinesMeetingAtAnEndAtASmallAngle)
+{
+    const B2dPoint corner {-45.696692976315148, 9.2697655924875555};
+    const B2dPoint a0 {-13.7, 5.1}, a1 {86.3, 47.9};
+    const B2dPoint onA = a0 + (a1 - a0) * 0.3;
+    const B2dPoint far = onA + B2dPoint {-100.0, -42.8 + 4e-7};
+    const struct {
+        const char* name;
+        B2dLine a, b;
+        B2dPoint at;
+        double t, u;
+    } cases[] = {
+        {"sharing an end, 4.3e-7 apart", B2dLine({-61.809508737486254, 114.77537129314551}, corner),
+         B2dLine({-61.809550829331265, 114.77534202686051}, corner), corner, 1.0, 1.0},
+        {"starting on the other, 4e-9 apart", B2dLine(a0, a1), B2dLine(onA, far), onA, 0.3, 0.0},
+        {"ending on the other, 4e-9 apart", B2dLine(far, onA), B2dLine(a0, a1), onA, 1.0, 0.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        B2dIntersectionList list;
+        ASSERT_EQ(c.a.IntersectWith(c.b, list), 1);
+        EXPECT_EQ(list[0].x, c.at.x);
+        EXPECT_EQ(list[0].y, c.at.y);
+        EXPECT_NEAR(list[0].t, c.t, 1e-12);
+        EXPECT_NEAR(list[0].u, c.u, 1e-12);
+        EXPECT_EQ(list[0].flags, B2dIntersection::OnThis | B2dIntersection::OnOther);
+    }
+}
+
 TEST(B2dArc, LineMeetsCircle)
 {
     const B2dArc arc({0, 0}, 1, 0, pi);
