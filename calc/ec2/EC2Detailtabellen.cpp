@@ -145,7 +145,8 @@ Ttext EC2Bemessung::MaximalbewehrungToXML()
     d.Nenner = Amax;
     d.Hilfetext = "Maximalbewehrung Abschnitt 9.2.1.1";
     Flaechenzeilen(d.Info, "s,max", Amax, A);
-    d.Info.fmtcat("A<T>s,max</T> = %.1f %%; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, Querschnitt.Ac);
+    // The kernel's formatter writes "%%" as it stands: the sign goes in as text.
+    d.Info.fmtcat("A<T>s,max</T> = %.1f %s; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, "%", Querschnitt.Ac);
     return d.Text();
 }
 
