@@ -61,6 +61,30 @@ Ttext Quotientformel(double a, double b)
     return f;
 }
 
+constexpr const char* geometrie = "Geometrieüberprüfung (Abschnitt 5) - ";
+
+// A tabulated minimum (mm) against the provided value (cm), with its symbol and the subscript before min/vorh.
+Brandergebnis Mindestmass(const char* name, int stufe, double minimum, double vorh, const char* symbol,
+                          const char* index, const char* pruefung, const char* textMin, const char* textVorh)
+{
+    Brandergebnis e {name,
+                     stufe,
+                     Ausnutzung(minimum / (10 * vorh)),
+                     Quotientformel(minimum / 10, vorh),
+                     Ttext(geometrie) + pruefung,
+                     "",
+                     ""};
+    e.Info.fmtcat("%s<T>%smin</T> = %.2f %s; %s<T>%svorh</T> = %.2f %s; ", symbol, index, minimum / 10, "cm", symbol,
+                  index, vorh, "cm");
+    Ttext sMin("");
+    sMin.fmtcat("%s<T>%smin</T>", symbol, index);
+    Ttext sVorh("");
+    sVorh.fmtcat("%s<T>%svorh</T>", symbol, index);
+    Hilfezeile(e.HilfeInfo, sMin, textMin);
+    Hilfezeile(e.HilfeInfo, sVorh, textVorh);
+    return e;
+}
+
 // The first force whose action is not zero, with its resistance; mu_fi = action / resistance.
 struct Brandlast {
     const char* Art = nullptr;
@@ -188,17 +212,9 @@ void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Ttex
     if (zeilen.empty())
         return;
     const double hsmin = BrandTabelle::BminZuA(zeilen, 10 * a);
-    Brandergebnis e {"T17_5",
-                     b.Schalter[Tab::T17_5],
-                     Ausnutzung(hsmin / (10 * hs)),
-                     Quotientformel(hsmin / 10, hs),
-                     "Geometrieüberprüfung (Abschnitt 5) - Abmessung Gurt",
-                     "",
-                     ""};
-    e.Info.fmtcat("h<T>s,min</T> = %.2f %s; h<T>s,vorh</T> = %.2f %s; ", hsmin / 10, "cm", hs, "cm");
-    Hilfezeile(e.HilfeInfo, "h<T>s,min</T>", "Mindest Gurtdicke");
-    Hilfezeile(e.HilfeInfo, "h<T>s,vorh</T>", "Vorhandene Gurtdicke");
-    Schreibe(e, typ, t);
+    Schreibe(Mindestmass("T17_5", b.Schalter[Tab::T17_5], hsmin, hs, "h", "s,", "Abmessung Gurt", "Mindest Gurtdicke",
+                         "Vorhandene Gurtdicke"),
+             typ, t);
 }
 
 }  // namespace
@@ -237,28 +253,17 @@ Ttext EC2Bemessung::BrandToXML(const char* Typ)
         }
     const double b = Brand.b;
     const bool druckglied = IstStuetze(Bauteil) || Bauteil == "Wand";
-    constexpr const char* geo = "Geometrieüberprüfung (Abschnitt 5) - ";
 
     if (b != 0) {
-        const double bmin = BrandTabelle::BminZuA(zeilen, 10 * a);
-        Brandergebnis e {"T17_1", Schalter[T17_1], Ausnutzung(bmin / (10 * b)), Quotientformel(bmin / 10, b), "", "",
-                         ""};
-        e.Hilfetext = Ttext(geo) + "Querschnittsabmessung";
-        e.Info.fmtcat("b<T>min</T> = %.2f %s; b<T>vorh</T> = %.2f %s; ", bmin / 10, "cm", b, "cm");
-        Hilfezeile(e.HilfeInfo, "b<T>min</T>", "Mindestabmessung");
-        Hilfezeile(e.HilfeInfo, "b<T>vorh</T>", "Vorhandene Abmessung");
+        Brandergebnis e = Mindestmass("T17_1", Schalter[T17_1], BrandTabelle::BminZuA(zeilen, 10 * a), b, "b", "",
+                                      "Querschnittsabmessung", "Mindestabmessung", "Vorhandene Abmessung");
         if (druckglied)
             Kraftzeilen(*this, last, e.Info, e.HilfeInfo);
         Schreibe(e, Typ, t);
     }
     if (a != 1000) {
-        const double amin = BrandTabelle::AminZuB(zeilen, 10 * b);
-        Brandergebnis e {"T17_2", Schalter[T17_2], Ausnutzung(amin / (10 * a)), Quotientformel(amin / 10, a), "", "",
-                         ""};
-        e.Hilfetext = Ttext(geo) + "Achsabstand";
-        e.Info.fmtcat("a<T>min</T> = %.2f %s; a<T>vorh</T> = %.2f %s; ", amin / 10, "cm", a, "cm");
-        Hilfezeile(e.HilfeInfo, "a<T>min</T>", "Mindestachsabstand");
-        Hilfezeile(e.HilfeInfo, "a<T>vorh</T>", "Vorhandener Achsabstand");
+        Brandergebnis e = Mindestmass("T17_2", Schalter[T17_2], BrandTabelle::AminZuB(zeilen, 10 * b), a, "a", "",
+                                      "Achsabstand", "Mindestachsabstand", "Vorhandener Achsabstand");
         if (aR >= EC2Tol::brandOberflaechenbewehrung) {
             e.Info.fmtcat("a<T>Rand</T> = %.2f %s; <SZ>groessergleich</SZ> 7cm, Oberflächenbewehrung ist einzubauen; ",
                           aR, "cm");
@@ -272,7 +277,7 @@ Ttext EC2Bemessung::BrandToXML(const char* Typ)
         formel.fmtcat("%d / %d =", nmin, q.Stabanzahl);
         Brandergebnis e {"T17_3", Schalter[T17_3], Ausnutzung(static_cast<double>(nmin) / q.Stabanzahl), formel, "", "",
                          ""};
-        e.Hilfetext = Ttext(geo) + "Stabanzahl";
+        e.Hilfetext = Ttext(geometrie) + "Stabanzahl";
         e.Info.fmtcat("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
         Hilfezeile(e.HilfeInfo, "Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");
         Hilfezeile(e.HilfeInfo, "Stabanzahl<T>vorh</T>", "Vorhandene Anzahl der Bewehrungseisen");
