@@ -13,6 +13,8 @@ class berQuer;
 
 #include <array>
 
+class berQuer;
+
 struct EC2Bemessung {
     // The result tables, in the order of their switch words.
     enum Tabelle {
@@ -144,8 +146,11 @@ struct EC2Bemessung {
     Ttext VerankerungAnfangToXML(const char* Typ);
     Ttext VerankerungEndeToXML(const char* Typ);
     Ttext MindestschubbewehrungToXML();
-    // The tabulated fire checks T17_1 to T17_5.
+    // The tabulated fire checks T17_1 to T17_5, and the choice of their table rows by the
+    // section's fire duration and exposed sides, the member kind and, for slabs, the spans.
     Ttext BrandToXML(const char* Typ);
+    void BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
+                          bool allseitig);
 
     // Requirement output for the reinforcement selection; x is the utilisation.
     Ttext AserfLinienXML() const;
