@@ -246,10 +246,12 @@ Ttext EC2Bemessung::BrandToXML(const char* Typ)
     const BemQuerschnitt& q = Querschnitt;
     double a = 1000;
     double aR = 0;
+    // The exposure runs top, bottom, left, right; the edge distances right, left, bottom, top.
+    constexpr int rand[4] = {3, 2, 1, 0};
     for (int i = 0; i < 4; ++i)
-        if (seiten[i] && q.aMittel[i] != 0) {
-            a = std::min(a, q.aMittel[i]);
-            aR = std::max(aR, q.aRand[i]);
+        if (seiten[i] && q.aMittel[rand[i]] != 0) {
+            a = std::min(a, q.aMittel[rand[i]]);
+            aR = std::max(aR, q.aRand[rand[i]]);
         }
     const double b = Brand.b;
     const bool druckglied = IstStuetze(Bauteil) || Bauteil == "Wand";

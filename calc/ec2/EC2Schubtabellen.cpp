@@ -54,11 +54,11 @@ void T2(Tabellenlauf& l, Ttext& t)
     else
         t.fmtcat("<Ausnutzung>0.00</Ausnutzung>");
     if (stufe > 1) {
-        Schubformel(l, t, ved, q.VRdc);
+        Schubformel(l, t, ved, q.VRdcErgebnis);
         Hilfeformel(t, "Querkraft Formel (6.2)");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>V<T>Ed,red</T> = %.2f %s; V<T>Rd,c</T> = %.2f %s; ", ved, l.E.N, q.VRdc, l.E.N);
+        t.fmtcat("<Info>V<T>Ed,red</T> = %.2f %s; V<T>Rd,c</T> = %.2f %s; ", ved, l.E.N, q.VRdcErgebnis, l.E.N);
         l.Materialzeilen(t, "ywd");
         if (Vorhanden(l.B.AslV))
             t.fmtcat("A<T>s1</T> = %.2f %s; ", l.B.AslV, l.E.A2);
@@ -354,19 +354,21 @@ void TorsionToXML(Tabellenlauf& l, Ttext& t)
     EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
     const auto& S = b.Schalter;
-    const double uTc = Kehrwert(q.FaktorTorsionRiss);
-    const double uTmax = Kehrwert(q.FaktorTorsionStrebe);
-    const double uTs = Kehrwert(q.FaktorTorsionBuegel);
-    const double uTsl = Kehrwert(q.FaktorTorsionLaengs);
+    // Torsion alone: cracking, struts, links, longitudinal bars; then the interactions with
+    // shear and, for the longitudinal bars, with bending.
+    const double lTc = q.FaktorTRdc, lTmax = q.FaktorTRdmax, lTs = q.FaktorTRds, lTsl = q.FaktorTRdl;
+    const double lTVc = q.FaktorTorsionRiss, lTVmax = q.FaktorTorsionStrebe, lTVs = q.FaktorTorsionBuegel;
+    const double lTM = q.FaktorTorsionLaengs;
+    const double uTc = Kehrwert(lTc), uTmax = Kehrwert(lTmax), uTs = Kehrwert(lTs), uTsl = Kehrwert(lTsl);
     const double uVc = Kehrwert(q.FaktorVRdc);
     const double uVmax = Kehrwert(q.FaktorDruckstrebe);
     const double uVs = Kehrwert(q.FaktorBuegel);
 
     // A section that needs torsion links shows T5 with its utilisation only.
     Torsionstabelle t5 {"T5", S[Tab::T5], uTc, "", &l.K.TorsionRiss, Ed | Rdc, "", false};
-    t5.MitFormel = q.FaktorTorsionRiss >= 1 || !Vorhanden(q.FaktorTorsionBuegel);
+    t5.MitFormel = lTc >= 1 || !Vorhanden(lTs);
     t5.Formel = Quotientformel(q.TEd, q.TRdc);
-    if (q.FaktorTorsionRiss <= 0.99)
+    if (lTc <= 0.99)
         t5.Formel.fmtcat(" %.2f", uTc);
     Schreibe(l, t5, t);
     Schreibe(l, {"T6", S[Tab::T6], uTmax, Quotientformel(q.TEd, q.TRdmax), nullptr, Ed | Rdmax, "", false}, t);
@@ -374,31 +376,27 @@ void TorsionToXML(Tabellenlauf& l, Ttext& t)
     Schreibe(l,
              {"T8", S[Tab::T8], uTsl, Quotientformel(q.TEd, q.TRdl), &l.K.TorsionStahl, Ed | Rdsl | Rdmax, "", false},
              t);
-    if (q.KeineTorsionsbewehrung && q.KeineSchubbemessung && Vorhanden(q.FaktorTRdc))
-        Schreibe(l,
-                 {"T9", S[Tab::T9], Kehrwert(q.FaktorTRdc), Summenformel(uTc, uVc), &l.K.TorsionRiss, Ed | Rdc, "",
-                  false},
+    if (q.KeineTorsionsbewehrung && q.KeineSchubbemessung && Vorhanden(lTVc))
+        Schreibe(l, {"T9", S[Tab::T9], Kehrwert(lTVc), Summenformel(uTc, uVc), &l.K.TorsionRiss, Ed | Rdc, "", false},
                  t);
-    if (Vorhanden(q.FaktorTRdmax)) {
+    if (Vorhanden(lTVmax)) {
         const bool vmax = Vorhanden(q.FaktorDruckstrebe);
         Ttext f("");
         if (vmax)
             f.fmtcat("%.3f<H>2</H> + %.3f<H>2</H> =", uTmax, uVmax);
         else
             f = Summenformel(uTmax, 0);
-        Schreibe(l,
-                 {"T10", S[Tab::T10], vmax ? Kehrwert(q.FaktorTRdmax) : uTmax, f, nullptr, Ed | Rds | Rdmax, "", false},
-                 t);
+        Schreibe(l, {"T10", S[Tab::T10], vmax ? Kehrwert(lTVmax) : uTmax, f, nullptr, Ed | Rds | Rdmax, "", false}, t);
     }
-    if (Vorhanden(q.FaktorTRds)) {
-        const double u = Kehrwert(q.FaktorTRds);
+    if (Vorhanden(lTVs)) {
+        const double u = Kehrwert(lTVs);
         Schreibe(l,
                  {"T11", S[Tab::T11], u, Summenformel(uTs, uVs), &l.K.TorsionStahl, Ed | Rds | Rdmax,
                   b.SchubBewehrungXML(u), true},
                  t);
     }
-    if (Vorhanden(q.FaktorTRdl)) {
-        const double u = Kehrwert(q.FaktorTRdl);
+    if (Vorhanden(lTM)) {
+        const double u = Kehrwert(lTM);
         Ttext anforderung = S[Tab::T12] > 1 ? b.BiegungBewehrungXML(u, "nein") : Ttext("");
         Schreibe(l,
                  {"T12", S[Tab::T12], u, Summenformel(uTsl, Kehrwert(b.LambdaFtd)), &l.K.TorsionStahl, Ed | Rds | Rdmax,

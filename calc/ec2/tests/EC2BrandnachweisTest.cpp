@@ -37,8 +37,9 @@ EC2Bemessung Brandbalken()
     b.Brand.b = 20;
     b.Brand.Ac = 1000;
     b.Brand.Beflammt = {true, true, true, true};
-    b.Querschnitt.aMittel = {0, 3.5, 4.0, 4.0};
-    b.Querschnitt.aRand = {0, 7.0, 4.0, 4.0};
+    // Right, left, bottom, top.
+    b.Querschnitt.aMittel = {4.0, 4.0, 3.5, 0};
+    b.Querschnitt.aRand = {4.0, 4.0, 7.0, 0};
     b.Querschnitt.Mx = -50;
     b.M2Rd = -100;
     b.BrandGurt = PlatteR60();

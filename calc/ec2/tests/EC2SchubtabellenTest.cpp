@@ -18,7 +18,7 @@ EC2Bemessung Schubbalken(int stufe)
     BemQuerschnitt& q = b.Querschnitt;
     q.V1 = 120;
     q.V1Strich = 110;
-    q.VRdc = 80;
+    q.VRdcErgebnis = 80;
     q.VRdmax = 400;
     q.VRds1 = 150;
     q.FaktorVRdc = 0.667;
@@ -41,12 +41,12 @@ void Torsion(EC2Bemessung& b)
     q.TRdmax = 40;
     q.TRds = 20;
     q.TRdl = 25;
-    q.FaktorTorsionRiss = 0.8;
-    q.FaktorTorsionStrebe = 4;
-    q.FaktorTorsionBuegel = 2;
-    q.FaktorTorsionLaengs = 2.5;
-    q.FaktorTRds = 1.2;
-    q.FaktorTRdl = 1.1;
+    q.FaktorTRdc = 0.8;
+    q.FaktorTRdmax = 4;
+    q.FaktorTRds = 2;
+    q.FaktorTRdl = 2.5;
+    q.FaktorTorsionBuegel = 1.2;
+    q.FaktorTorsionLaengs = 1.1;
     q.uk = 120;
 }
 
@@ -126,11 +126,11 @@ TEST(Torsionstabellen, CrackedTorsionTableShowsOnlyItsUtilisationWhenLinksAreNee
     Torsion(b);
     std::string t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(t5, "<Erg Name='T5' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>1.25</Ausnutzung></Erg>");
-    b.Querschnitt.FaktorTorsionRiss = 0.995;
-    b.Querschnitt.FaktorTorsionBuegel = 0;
+    b.Querschnitt.FaktorTRdc = 0.995;
+    b.Querschnitt.FaktorTRds = 0;
     t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(Element(t5, "Formel"), "10.00 / 8.00 =");
-    b.Querschnitt.FaktorTorsionRiss = 0.8;
+    b.Querschnitt.FaktorTRdc = 0.8;
     t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(Element(t5, "Formel"), "10.00 / 8.00 = 1.25");
 }

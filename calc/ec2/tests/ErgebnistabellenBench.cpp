@@ -31,10 +31,10 @@ EC2Bemessung Vorlage()
     q.Buegelname = "B1";
     q.asw2 = 5;
     q.TEd = 5;
-    q.FaktorTorsionRiss = 0.9;
-    q.FaktorTorsionBuegel = 2;
-    q.FaktorTRds = 1.5;
-    q.FaktorTRdl = 1.4;
+    q.FaktorTRdc = 0.9;
+    q.FaktorTRds = 2;
+    q.FaktorTorsionBuegel = 1.5;
+    q.FaktorTorsionLaengs = 1.4;
     q.uk = 120;
     Stabgruppe g;
     g.Name = "N1";
@@ -55,7 +55,7 @@ EC2Bemessung Vorlage()
     b.Brand.b = 30;
     b.Brand.Ac = 1500;
     b.Brand.Beflammt = {true, true, true, true};
-    q.aMittel = {0, 5, 5, 5};
+    q.aMittel = {5, 5, 5, 0};
     return b;
 }
 
