@@ -13,8 +13,6 @@ class berQuer;
 
 #include <array>
 
-class berQuer;
-
 struct EC2Bemessung {
     // The result tables, in the order of their switch words.
     enum Tabelle {
