@@ -19,8 +19,8 @@ constexpr Gruppe gruppen[] = {
     {"Gebrauchstauglichkeit", nullptr},
     {"Durchstanzen", nullptr},
     {"Durchstanzen_old", nullptr},
-    {"Konsole", nullptr},
-    {"Schwergewichtsmauer", nullptr},
+    {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
+    {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},
     {"Endverankerung", nullptr},
     {"Geometrie", [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); }},
 };

@@ -93,7 +93,7 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     const Biegeminimum min = Mindestbiegung(*this, m);
     const double A = Summe(AsVorh, 0, 3);
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
-    const double u = A > 0 ? min.As / A : EC2Tol::nichtBerechenbar;
+    const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
     if (A > 0)
         d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
@@ -281,7 +281,7 @@ namespace {
 
 double VerankerungsAusnutzung(double r)
 {
-    return Vorhanden(r) ? 1.0 / r : EC2Tol::ohneVerankerung;
+    return Vorhanden(r) ? 1.0 / r : EC2Ausnutzung::nichtNachweisbar;
 }
 
 // The anchorage tables have no formula and no information: their request stands at every level.
@@ -331,11 +331,11 @@ Ttext EC2Bemessung::MindestschubbewehrungToXML()
         u = AswMin / Asw;
     else if (AswMin > 0) {
         const double vorh = AswVorhanden();
-        u = vorh > 0 ? AswMin / vorh : EC2Tol::nichtBerechenbar;
+        u = vorh > 0 ? AswMin / vorh : EC2Ausnutzung::nichtBerechenbar;
         aserf = AswMin;
     }
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));
-    if (u == EC2Tol::nichtBerechenbar)
+    if (u == EC2Ausnutzung::nichtBerechenbar)
         d.Kopf.fmtcat("<Ausnutzung>9999</Ausnutzung>");
     else
         d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);

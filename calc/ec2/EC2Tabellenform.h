@@ -1,6 +1,7 @@
 // The common form of the EC2 result tables: quotients, help rows, units, the detailing-table frame.
 #pragma once
 
+#include "calc/ec2/EC2Ausnutzung.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "kernel/text.h"
 

@@ -60,10 +60,6 @@ inline constexpr double fugenSchub = 0.01;
 inline constexpr double anzeige = 0.001;
 // A first-order moment below this (kNm) is not shown beside the design moment.
 inline constexpr double anzeigeMoment0 = 0.01;
-// The mark of a utilisation that cannot be computed.
-inline constexpr double nichtBerechenbar = 9999;
-// The utilisation of an anchorage without available length.
-inline constexpr double ohneVerankerung = 1000;
 // Load levels above this are outside the tabulated fire data (mu_fi).
 inline constexpr double brandLastNiveauMax = 0.7;
 // An edge axis distance from this on needs surface reinforcement (cm).

@@ -125,8 +125,13 @@ TEST(Ergebnistext, GroupsInTheirOrderAndNothingWithoutGroups)
     n.DurchgefuehrteNachweise["Geometrie"] = true;
     n.DurchgefuehrteNachweise["Querschnitt"] = true;
     n.DurchgefuehrteNachweise["Konsole"] = false;
+    n.DurchgefuehrteNachweise["Schwergewichtsmauer"] = true;
+    n.Mauer.T60 = 1;
+    n.Mauer.u60 = 0.5;
     const std::string t(n.ToXML());
-    EXPECT_LT(t.find("<Erg Name='T1' Typ='Max'>"), t.find("<Erg Name='T17_1' Typ='Max'>")) << t;
+    EXPECT_LT(t.find("<Erg Name='T1' Typ='Max'>"), t.find("<Erg Name='T60'")) << t;
+    EXPECT_LT(t.find("<Erg Name='T60'"), t.find("<Erg Name='T17_1' Typ='Max'>"));
+    EXPECT_EQ(t.find("<Erg Name='T56"), std::string::npos);
     n.PosAusgabe(ziel);
     const std::string doc = ziel.GetDocument();
     EXPECT_LT(doc.find("<Erg Name='T1'"), doc.find("<Bewehrungen/>")) << doc;
