@@ -9,30 +9,6 @@ using ergebnis::Tabelle;
 
 namespace {
 
-// A beam with shear links and torsion, every table at the given level.
-EC2Bemessung Schubbalken(int stufe)
-{
-    EC2Bemessung b = ergebnis::Balken();
-    for (int& s : b.Schalter)
-        s = stufe;
-    BemQuerschnitt& q = b.Querschnitt;
-    q.V1 = 120;
-    q.V1Strich = 110;
-    q.VRdcErgebnis = 80;
-    q.VRdmax = 400;
-    q.VRds1 = 150;
-    q.FaktorVRdc = 0.667;
-    q.FaktorDruckstrebe = 3.64;
-    q.FaktorBuegel = 1.25;
-    q.KeineSchubbemessung = false;
-    q.Buegelname = "B1";
-    q.asw2 = 5.0;
-    b.Asv2 = 4.0;
-    b.Asw2 = 5.0;
-    b.bV2 = b.bV3 = 30;
-    return b;
-}
-
 void Torsion(EC2Bemessung& b)
 {
     BemQuerschnitt& q = b.Querschnitt;
@@ -52,7 +28,7 @@ void Torsion(EC2Bemessung& b)
 
 TEST(Schubtabellen, HelpBlocksAppearOncePerCall)
 {
-    EC2Bemessung b = Schubbalken(3);
+    EC2Bemessung b = ergebnis::Schubbalken(3);
     const std::string t(b.QuerschnittToXML("Max"));
     EXPECT_NE(Tabelle(t, "T2").find("<HilfeInfo>"), std::string::npos) << t;
     EXPECT_NE(Tabelle(t, "T3").find("<HilfeInfo>"), std::string::npos);
@@ -65,7 +41,7 @@ TEST(Schubtabellen, HelpBlocksAppearOncePerCall)
 
 TEST(Schubtabellen, WithoutShearHelpT4HelpsWithoutTheStrutRowsT3Wrote)
 {
-    EC2Bemessung b = Schubbalken(3);
+    EC2Bemessung b = ergebnis::Schubbalken(3);
     b.Schalter[EC2Bemessung::T2] = 1;
     const std::string t4 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T4");
     ASSERT_NE(t4.find("<HilfeInfo>"), std::string::npos) << t4;
@@ -76,7 +52,7 @@ TEST(Schubtabellen, WithoutShearHelpT4HelpsWithoutTheStrutRowsT3Wrote)
 
 TEST(Schubtabellen, UtilisationsAndFormulas)
 {
-    EC2Bemessung b = Schubbalken(2);
+    EC2Bemessung b = ergebnis::Schubbalken(2);
     const std::string t(b.QuerschnittToXML("Max"));
     EXPECT_EQ(Element(Tabelle(t, "T2"), "Ausnutzung"), "0.00");
     EXPECT_EQ(Element(Tabelle(t, "T3"), "Ausnutzung"), "0.27");
@@ -88,7 +64,7 @@ TEST(Schubtabellen, UtilisationsAndFormulas)
 
 TEST(Schubtabellen, SlabPartOfTheOlderPunchingMethodTakesItsOwnNamesAndLevels)
 {
-    EC2Bemessung b = Schubbalken(3);
+    EC2Bemessung b = ergebnis::Schubbalken(3);
     b.Textvorsatz = "Platte: ";
     b.Schalter[EC2Bemessung::T42] = 1;
     b.Schalter[EC2Bemessung::T43] = 2;
@@ -107,7 +83,7 @@ TEST(Schubtabellen, SlabPartOfTheOlderPunchingMethodTakesItsOwnNamesAndLevels)
 
 TEST(Torsionstabellen, SharedLinesOnlyInTheFirstTableThatWritesThem)
 {
-    EC2Bemessung b = Schubbalken(3);
+    EC2Bemessung b = ergebnis::Schubbalken(3);
     Torsion(b);
     const std::string t(b.QuerschnittToXML("Max"));
     const std::string t7 = Tabelle(t, "T7");
@@ -122,7 +98,7 @@ TEST(Torsionstabellen, SharedLinesOnlyInTheFirstTableThatWritesThem)
 
 TEST(Torsionstabellen, CrackedTorsionTableShowsOnlyItsUtilisationWhenLinksAreNeeded)
 {
-    EC2Bemessung b = Schubbalken(3);
+    EC2Bemessung b = ergebnis::Schubbalken(3);
     Torsion(b);
     std::string t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(t5, "<Erg Name='T5' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>1.25</Ausnutzung></Erg>");
@@ -137,7 +113,7 @@ TEST(Torsionstabellen, CrackedTorsionTableShowsOnlyItsUtilisationWhenLinksAreNee
 
 TEST(Torsionstabellen, LinkInteractionRequestsAtEveryLevelLongitudinalFromLevelTwo)
 {
-    EC2Bemessung b = Schubbalken(1);
+    EC2Bemessung b = ergebnis::Schubbalken(1);
     Torsion(b);
     const std::string t(b.QuerschnittToXML("Max"));
     EXPECT_NE(Tabelle(t, "T11").find("<AusBewehrungen><Bewehrung Name='B1' Typ='Schub'"), std::string::npos) << t;

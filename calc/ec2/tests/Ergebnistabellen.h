@@ -49,4 +49,28 @@ inline EC2Bemessung Balken()
     return b;
 }
 
+// A beam with shear links and torsion, every table at the given level.
+inline EC2Bemessung Schubbalken(int stufe)
+{
+    EC2Bemessung b = Balken();
+    for (int& s : b.Schalter)
+        s = stufe;
+    BemQuerschnitt& q = b.Querschnitt;
+    q.V1 = 120;
+    q.V1Strich = 110;
+    q.VRdcErgebnis = 80;
+    q.VRdmax = 400;
+    q.VRds1 = 150;
+    q.FaktorVRdc = 0.667;
+    q.FaktorDruckstrebe = 3.64;
+    q.FaktorBuegel = 1.25;
+    q.KeineSchubbemessung = false;
+    q.Buegelname = "B1";
+    q.asw2 = 5.0;
+    b.Asv2 = 4.0;
+    b.Asw2 = 5.0;
+    b.bV2 = b.bV3 = 30;
+    return b;
+}
+
 }  // namespace ergebnis

@@ -16,20 +16,11 @@ const bool speicher = [] {
 
 EC2Bemessung Vorlage()
 {
-    EC2Bemessung b = ergebnis::Balken();
-    for (int& s : b.Schalter)
-        s = 3;
+    EC2Bemessung b = ergebnis::Schubbalken(3);
     BemQuerschnitt& q = b.Querschnitt;
     q.l01 = q.l02 = 0;
     q.Mx = -120;
     q.N = -150;
-    q.V1 = q.V1Strich = 120;
-    q.FaktorVRdc = 0.7;
-    q.FaktorDruckstrebe = 3;
-    q.FaktorBuegel = 1.2;
-    q.KeineSchubbemessung = false;
-    q.Buegelname = "B1";
-    q.asw2 = 5;
     q.TEd = 5;
     q.FaktorTRdc = 0.9;
     q.FaktorTRds = 2;
@@ -48,8 +39,7 @@ EC2Bemessung Vorlage()
     b.AsVorh = {6.28, 0, 0, 0, 0, 0};
     b.AsErf = {4.1, 0, 0, 0, 0, 0};
     b.rhoMax = 4;
-    b.bt0 = b.bV2 = b.bV3 = 30;
-    b.Asv2 = 4;
+    b.bt0 = 30;
     b.Brandschutz = 60;
     b.Brand.LastNiveaus = {{{{120, 40, 0}, {160, 35, 0}, {200, 30, 0}, {300, 25, 0}}, 0.7}};
     b.Brand.b = 30;
