@@ -1,5 +1,6 @@
 // The EC2 check's result text: the writers of its result groups in their fixed order.
 #include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Tabellenform.h"
 #include "xml/XMLParser.h"
 
 #include <cstring>
@@ -43,6 +44,7 @@ Ttext BerNachEC2::ToXML()
         if (it != DurchgefuehrteNachweise.end() && it->second && g.Schreiber)
             t.fmtcat("%s", static_cast<const char*>(g.Schreiber(*this)));
     }
+    OhneMinusNull(t);
     return t;
 }
 
