@@ -12,7 +12,7 @@ using Tab = EC2Bemessung::Tabelle;
 // For the slab part the tables take the names and the detail levels of T42 to T44.
 int Stufe(EC2Bemessung& b, Tab eigene, Tab platte)
 {
-    if (b.Textvorsatz == "Platte: ")
+    if (b.Textvorsatz.Length())
         b.Schalter[eigene] = b.Schalter[platte];
     return b.Schalter[eigene];
 }
