@@ -107,8 +107,6 @@ struct EC2Bemessung {
     std::array<double, 6> AsVorh {};
     // Per cent of A_c.
     double rhoMax = 0;
-    // Width of the minimum longitudinal reinforcement when the web does not govern.
-    double bt0 = 0;
     // Shear by the directions of axes 2 and 3: required and provided link
     // areas per metre, the widths of the minimum links.
     double Asv2 = 0;

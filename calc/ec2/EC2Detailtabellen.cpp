@@ -43,7 +43,7 @@ Biegeminimum Mindestbiegung(const EC2Bemessung& b, const Tabellenmaterial& m)
     Biegeminimum r;
     const Ttext& typ = b.QuerschnittTyp;
     const bool steg = typ == "Plattenbalken" || typ == "Überzug" || typ == "Deckensprung";
-    r.bt = steg && std::fabs(b.Querschnitt.NulllinieWinkel) < 10 ? b.Querschnitt.bw1 : b.bt0;
+    r.bt = steg && std::fabs(b.Querschnitt.NulllinieWinkel) < 10 ? b.Querschnitt.bw1 : b.Querschnitt.Breite1;
     r.d = b.Querschnitt.d;
     r.fctm = FctmKNcm2(m.fck);
     r.fyk = m.fyk;

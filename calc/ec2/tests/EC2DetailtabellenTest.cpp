@@ -51,7 +51,7 @@ TEST(Mindestbewehrung, BeamRuleWithTheWebWidthOfTBeamsBentAboutTheirMainAxis)
     b.Schalter[EC2Bemessung::T1_01] = 3;
     b.QuerschnittTyp = "Plattenbalken";
     b.Querschnitt.bw1 = 30;
-    b.bt0 = 100;
+    b.Querschnitt.Breite1 = 100;
     b.Querschnitt.d = 50;
     b.AsVorh = {6.28, 0, 0, 0, 0, 0};
     // C25/30, f_ctm = 0.3 * 25^(2/3) = 2.565 MPa: max(0.26 * 0.2565 / 55 * 30 * 50, 0.0013 * 30 * 50) =
@@ -74,7 +74,7 @@ TEST(Mindestbewehrung, WithoutProvidedTensionSteelTheRuleIsNotComputableAndReque
 {
     EC2Bemessung b = ergebnis::Balken();
     b.Schalter[EC2Bemessung::T1_01] = 2;
-    b.bt0 = 30;
+    b.Querschnitt.Breite1 = 30;
     b.Querschnitt.d = 50;
     Stabgruppe g;
     g.Name = "N1";
@@ -133,7 +133,7 @@ TEST(Maximalbewehrung, PlainColumnNeedingMoreThanTheMinimumIsOverUtilised)
     b.Bauteil = "Stütze";
     b.Querschnitt.Unbewehrt = 2;
     b.Schalter[EC2Bemessung::T1_03] = 3;
-    b.bt0 = 30;
+    b.Querschnitt.Breite1 = 30;
     b.Querschnitt.d = 50;
     b.AsErf = {3.90, 0, 0, 0, 0, 0};
     const std::string t(b.MaximalbewehrungUnbewehrtToXML());

@@ -39,7 +39,7 @@ EC2Bemessung Vorlage()
     b.AsVorh = {6.28, 0, 0, 0, 0, 0};
     b.AsErf = {4.1, 0, 0, 0, 0, 0};
     b.rhoMax = 4;
-    b.bt0 = 30;
+    b.Querschnitt.Breite1 = 30;
     b.Brandschutz = 60;
     b.Brand.LastNiveaus = {{{{120, 40, 0}, {160, 35, 0}, {200, 30, 0}, {300, 25, 0}}, 0.7}};
     b.Brand.b = 30;
