@@ -11,6 +11,8 @@
 namespace {
 
 constexpr const char* flaeche = "cm<H>2</H>";
+// Up to this angle of the neutral axis (degrees) a T-beam is bent about its main axis: its web governs.
+constexpr double stegWinkel = 10;
 
 bool IstWand(const Ttext& bauteil)
 {
@@ -43,7 +45,7 @@ Biegeminimum Mindestbiegung(const EC2Bemessung& b, const Tabellenmaterial& m)
     Biegeminimum r;
     const Ttext& typ = b.QuerschnittTyp;
     const bool steg = typ == "Plattenbalken" || typ == "Überzug" || typ == "Deckensprung";
-    r.bt = steg && std::fabs(b.Querschnitt.NulllinieWinkel) < 10 ? b.Querschnitt.bw1 : b.Querschnitt.Breite1;
+    r.bt = steg && std::fabs(b.Querschnitt.NulllinieWinkel) < stegWinkel ? b.Querschnitt.bw1 : b.Querschnitt.Breite1;
     r.d = b.Querschnitt.d;
     r.fctm = FctmKNcm2(m.fck);
     r.fyk = m.fyk;
