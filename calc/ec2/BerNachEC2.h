@@ -23,6 +23,19 @@ public:
     BerNachweis* Clone() const override;
     Ttext Name() const override;
 
+    // Result names, switch words and the result text.
+    Ttext ToXML() override;
+    void PosAusgabe(XMLParser& ziel) override;
+    void SetAlleTeilnachweise(int stufe) override;
+    void SetTeilnachweis(int stufe, Ttext& name) override;
+    void ClearTeilnachweise() override;
+    std::vector<Ttext> Gruppennamen(Ttext& name) override;
+    ErgebnisMap Ergebnisnamen() override;
+    ErgebnisMap GueltigeErgebnisnamen() override;
+    Ttext NamensZusatz(Ttext name) override;
+    // The text of one result group; empty for a group without a writer.
+    Ttext GruppenToXML(const char* gruppe);
+
     // The run is a selection pass.
     bool Wahlmodus = false;
     B1992::Adapter Stab;

@@ -89,9 +89,83 @@ struct EC2Bemessung {
     void Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt);
     // The extension lengths of the requirement items where the anchorage falls short.
     void Endlaengen();
+
+    // Results the tables print beyond the section design (the first-order
+    // forces are Mx, My and N of the section design). Moments in kNm, stored
+    // with the opposite sign of the printed value; N compression negative.
+    double LambdaM = 0;
+    double LambdaFtd = 0;
+    double M2Ed = 0;
+    double M3Ed = 0;
+    double M2Rd = 0;
+    double M3Rd = 0;
+    double MdFtd = 0;
+    double NRd = 0;
+    // Required and provided longitudinal areas: three tension groups, two
+    // compression groups and a sixth.
+    std::array<double, 6> AsErf {};
+    std::array<double, 6> AsVorh {};
+    // Per cent of A_c.
+    double rhoMax = 0;
+    // Shear by the directions of axes 2 and 3: required and provided link
+    // areas per metre, the widths of the minimum links.
+    double Asv2 = 0;
+    double Asv3 = 0;
+    double Asw2 = 0;
+    double Asw3 = 0;
+    double AslV = 0;
+    double Asl = 0;
+    double LambdaSv = 0;
+    double bV2 = 0;
+    double bV3 = 0;
+    // "Platte: " for the slab part of the older punching method.
+    Ttext Textvorsatz;
+    // Dividing ordinate between the top and the bottom layers.
+    double y0 = 0;
+    // The fire check's span and required duration (minutes).
+    double Spannweite = 0;
+    double Brandschutz = 0;
+    // Why the member has no fire-table selection (no table, no member kind, duration beyond it).
+    Ttext BrandFehler;
+
+    // The section tables T1 to T12 with the detailing tables, in their order.
+    Ttext QuerschnittToXML(Ttext Typ);
+    Ttext MindestbewehrungToXML();
+    Ttext MindestbewehrungStuetzeToXML();
+    Ttext MaximalbewehrungToXML();
+    Ttext MaximalbewehrungUnbewehrtToXML();
+    Ttext MaximalbewehrungWandToXML();
+    Ttext HorizontalbewehrungWandToXML();
+    Ttext MindestbewehrungWandToXML();
+    Ttext SchlankheitToXML();
+    Ttext AusmitteToXML();
+    Ttext VerankerungAnfangToXML(const char* Typ);
+    Ttext VerankerungEndeToXML(const char* Typ);
+    Ttext MindestschubbewehrungToXML();
+    // The tabulated fire checks T17_1 to T17_5, and the choice of their table rows by the
+    // section's fire duration and exposed sides, the member kind and, for slabs, the spans.
+    Ttext BrandToXML(const char* Typ);
+    void BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
+                          bool allseitig);
+
+    // Requirement output for the reinforcement selection; x is the utilisation.
+    Ttext AserfLinienXML() const;
+    Ttext SchubAserfXML() const;
+    Ttext BiegungBewehrungXML(double x, const char* modus);
+    Ttext WandHorizontalXML(double x, const char* name, double As) const;
+    Ttext WandBiegungXML(double x, const char* seite) const;
+    // aserf: a required link area that replaces x times the provided one (minimum links).
+    Ttext SchubBewehrungXML(double x, double aserf = -1) const;
+    // The provided link area the shear requests compare with.
+    double AswVorhanden() const;
 };
 
 // The share of a layer's area that its available lengths anchor.
 double VerankerungsFaktor(Einzelstab stab);
+
+// floor(x 10^n + 0.5) 10^-n: rounds to n decimals, halves up.
+double RundeAufStellen(double x, int n);
+// The summed A_s of the bars on the positive side (y > 0, or x > 0 on y = 0) or on the other.
+double AsEinerSeite(const BewGruppen& lagen, bool positiv);
 
 static_assert(EC2Bemessung::AnzahlTabellen == 43);

@@ -55,5 +55,16 @@ inline constexpr double brandLastNiveau = 0.01;
 // A shear along a gravity-wall joint below this is none (kN/m): the rounding of the resultant's
 // components, far below any load a wall carries.
 inline constexpr double fugenSchub = 0.01;
+// Result tables: moments and forces below this (kNm, kN) are not shown; their printed
+// two decimals would read 0.00.
+inline constexpr double anzeige = 0.001;
+// A first-order moment below this (kNm) is not shown beside the design moment.
+inline constexpr double anzeigeMoment0 = 0.01;
+// Load levels above this are outside the tabulated fire data (mu_fi).
+inline constexpr double brandLastNiveauMax = 0.7;
+// An edge axis distance from this on needs surface reinforcement (cm).
+inline constexpr double brandOberflaechenbewehrung = 7.0;
+// f_ctk,0.05 above this (kN/cm²) marks high-strength concrete, outside the fire tables.
+inline constexpr double brandHochfest = 0.299;
 
 }  // namespace EC2Tol

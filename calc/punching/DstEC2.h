@@ -2,9 +2,9 @@
 // perimeters. Copies are deep: every perimeter is cloned with its class.
 #pragma once
 
+#include "calc/common/Besitz.h"
 #include "calc/punching/DstEC2Datensaetze.h"
 #include "calc/punching/Rundschnitt.h"
-#include "calc/common/Besitz.h"
 #include "kernel/text.h"
 
 #include <map>
@@ -12,6 +12,9 @@
 struct DstEC2 {
     bool Aktiv = false;  // the punching part of the load is verified
     int Detailstufen[4] = {};  // T57_1 to T57_4
+    int DetailstufenErgebnis[4] = {};  // T57_5, T57_6, T57_8, T57_9
+    // The check reached its EN 1992 results.
+    bool ENErgebnisse = false;
     SlabReinforcementRecord ObenX {false, true};
     SlabReinforcementRecord UntenX {false, false};
     SlabReinforcementRecord ObenY {true, true};

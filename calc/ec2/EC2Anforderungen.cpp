@@ -1,0 +1,191 @@
+// What the selection has to add: the requirement markup of bending, walls and shear.
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Tabellenform.h"
+
+#include <cmath>
+#include <cstring>
+
+double RundeAufStellen(double x, int n)
+{
+    const double f = std::pow(10.0, n);
+    return std::floor(x * f + 0.5) / f;
+}
+
+double AsEinerSeite(const BewGruppen& lagen, bool positiv)
+{
+    double summe = 0;
+    for (const BewGruppe& g : lagen.Gruppen)
+        for (const Einzelstab& s : g.Staebe) {
+            const bool rechts = Vorhanden(s.y) ? s.y > 0 : s.x > 0;
+            if (rechts == positiv)
+                summe += s.Asv;
+        }
+    return summe;
+}
+
+namespace {
+
+bool IstStuetze(const char* bauteil)
+{
+    return std::strcmp(bauteil, "Stütze") == 0 || std::strcmp(bauteil, "Schnittkraft-Stütze") == 0;
+}
+
+// x times the provided area, a hundredth more when rounding leaves an overloaded item at its area.
+double Erforderlich(double x, double As)
+{
+    double erf = RundeAufStellen(x, 2) * As;
+    if (erf <= As && x > 1)
+        erf += 0.01;
+    return erf;
+}
+
+const char* Wahl(double x)
+{
+    return x > 1 ? "ja" : "nein";
+}
+
+}  // namespace
+
+Ttext EC2Bemessung::AserfLinienXML() const
+{
+    const double c = Kehrwert(LambdaM);
+    const double d = Kehrwert(LambdaFtd);
+    double vor[2] = {}, erf[2] = {}, erfFtd[2] = {};
+    const bool stuetze = IstStuetze(Bauteil);
+    for (const BewGruppe& g : Querschnitt.Bewehrung.Gruppen)
+        for (const Einzelstab& s : g.Staebe) {
+            double cl = c;
+            double dl = s.Spannung < 0 ? c : d;
+            if (s.Spannung < 0.1 && !Querschnitt.StahlFliesstNicht && !stuetze)
+                cl = dl = 0;
+            // Tension layers on the compression side are not required.
+            if (s.Spannung > 0 && ((Querschnitt.Mx < 0 && y0 < s.y) || (Querschnitt.Mx > 0 && y0 > s.y)))
+                cl = dl = 0;
+            const int seite = s.Darstellung == "oben" ? 0 : 1;
+            vor[seite] += s.As;
+            erf[seite] += s.As * cl;
+            erfFtd[seite] += s.As * dl;
+        }
+    Ttext t("");
+    t.fmtcat("<AserfOben>%.2f</AserfOben><AserfUnten>%.2f</AserfUnten>", erf[0], erf[1]);
+    t.fmtcat("<AserfOben_dFtd>%.2f</AserfOben_dFtd><AserfUnten_dFtd>%.2f</AserfUnten_dFtd>", erfFtd[0], erfFtd[1]);
+    t.fmtcat("<AsvorOben>%.2f</AsvorOben><AsvorUnten>%.2f</AsvorUnten>", vor[0], vor[1]);
+    return t;
+}
+
+double EC2Bemessung::AswVorhanden() const
+{
+    const double a1 = Querschnitt.asw1;
+    const double a2 = Querschnitt.asw2;
+    return Vorhanden(a1) && a1 < a2 ? a1 : a2;
+}
+
+Ttext EC2Bemessung::SchubAserfXML() const
+{
+    const double asw = AswVorhanden();
+    Ttext t("");
+    t.fmtcat("<Aserf>%.2f</Aserf><Asvor>%.2f</Asvor>", Quotient(asw, Querschnitt.FaktorBuegel), asw);
+    return t;
+}
+
+Ttext EC2Bemessung::SchubBewehrungXML(double x, double aserf) const
+{
+    const double asw = AswVorhanden();
+    Ttext t("");
+    t.fmtcat("<Bewehrung Name='%s' Typ='Schub' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
+             static_cast<const char*>(Querschnitt.Buegelname), Wahl(x), aserf >= 0 ? aserf : x * asw, asw);
+    return t;
+}
+
+Ttext EC2Bemessung::WandHorizontalXML(double x, const char* name, double As) const
+{
+    Ttext t("");
+    t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>", name,
+             Wahl(x), x * As, As);
+    return t;
+}
+
+Ttext EC2Bemessung::WandBiegungXML(double x, const char* seite) const
+{
+    Ttext t("");
+    if (Querschnitt.Bewehrung.Gruppen.empty())
+        return t;
+    const bool rechts = std::strcmp(seite, "rechts") == 0;
+    for (const Einzelstab& s : Querschnitt.Bewehrung.Gruppen.front().Staebe) {
+        if ((s.y > 0) != rechts)
+            continue;
+        t.fmtcat("<Bewehrung Name='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As><Anzahl>1</Anzahl>"
+                 "<Test>3</Test></Bewehrung>",
+                 static_cast<const char*>(s.Name), Wahl(x), Erforderlich(x, s.Asv), s.Asv);
+    }
+    return t;
+}
+
+namespace {
+
+// The side's name of the last layer of the first group on that side.
+Ttext LetzteLage(const BewGruppen& lagen, const char* seite)
+{
+    Ttext name("");
+    if (!lagen.Gruppen.empty())
+        for (const Einzelstab& s : lagen.Gruppen.front().Staebe)
+            if (s.Darstellung == seite)
+                name = s.Name;
+    return name;
+}
+
+bool Gleich4(double a, double b)
+{
+    return RundeAufStellen(a, 4) == RundeAufStellen(b, 4);
+}
+
+}  // namespace
+
+Ttext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
+{
+    Ttext t("");
+    const BemQuerschnitt& q = Querschnitt;
+    if (Bauteil == "Träger" || Bauteil == "Platte") {
+        const Ttext unten = LetzteLage(q.Bewehrung, "unten");
+        const Ttext oben = LetzteLage(q.Bewehrung, "oben");
+        const double m = RundeAufStellen(Querschnitt.Mx, 0);
+        if (m > 0 && oben.Length() == 0)
+            t.fmtcat("<Add Typ='Zulage' Lage='oben'>%s</Add>", static_cast<const char*>(unten));
+        else if (m <= 0 && unten.Length() == 0)
+            t.fmtcat("<Add Typ='Zulage' Lage='unten'>%s</Add>", static_cast<const char*>(oben));
+    }
+    bool alleUnbeansprucht = true;
+    for (const Stabgruppe& g : q.Zusammenfassung)
+        alleUnbeansprucht = alleUnbeansprucht && g.Kategorie == 0;
+    const bool ja = std::strcmp(modus, "ja") == 0;
+    const bool zug = std::strcmp(modus, "Zug") == 0;
+    const bool nein = std::strcmp(modus, "nein") == 0;
+    const bool lbd = std::strcmp(modus, "lbd") == 0;
+    const double v1 = RundeAufStellen(q.FaktorFliessen, 4);
+    const double v2 = RundeAufStellen(q.FaktorOhneFliessen, 4);
+    const double v3 = RundeAufStellen(q.FaktorTorsion, 4);
+    for (const Stabgruppe& g : q.Zusammenfassung) {
+        const char* wahl = ja || zug ? "ja" : "nein";
+        const int k = g.Kategorie;
+        if (alleUnbeansprucht)
+            wahl = "Add";
+        else if (k == 2 && Gleich4(q.FaktorFliessen, q.FaktorOhneFliessen) && x > 1 && Bauteil != "Wand")
+            t.fmtcat("<Add>%s</Add>", static_cast<const char*>(g.Name));
+        else if (k == 2 && v2 < 1 && RundeAufStellen(AsErf[3], 2) == 0) {
+            wahl = "Add";
+            AsErf[3] = 1.0;
+        } else if ((k == 3 && v2 < 1) || (k == 2 && v1 < 1) || (k == 4 && v3 < 1))
+            wahl = "ja";
+        if (std::strcmp(wahl, "Add") == 0)
+            t.fmtcat("<Add>%s</Add>", static_cast<const char*>(g.Name));
+        double erf = Erforderlich(x, g.Asv);
+        if ((nein && (k == 0 || k == 1)) || lbd || (zug && k != 1 && k != 2 && k != 4))
+            erf = 0;
+        t.fmtcat("<Bewehrung Name='%s' VerlName='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As>"
+                 "<Anzahl>%d</Anzahl><Test>%d</Test><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach>"
+                 "</Bewehrung>",
+                 static_cast<const char*>(g.Name), static_cast<const char*>(g.VerlName), wahl, erf, g.Asv, g.Anzahl, k,
+                 g.LaengeVorn, g.LaengeNach);
+    }
+    return t;
+}

@@ -1,0 +1,342 @@
+// The bending table T1 with axial force, plain foundations and plain-concrete members, and the
+// eccentricity table T1_07 of a compression member without bending result.
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Querschnittstabellen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+bool IstFundament(const Ttext& k)
+{
+    return k == "Streifenfundament" || k == "Punktfundament" || k == "StreifenfundamentStm";
+}
+
+// Under uniform soil pressure a plain foundation is checked with (12.13); else by its tensile stress.
+enum class Fundamentfall { Keiner, Gleichmaessig, Exzentrisch };
+
+Fundamentfall Fall(const EC2Bemessung& b)
+{
+    const BemQuerschnitt& q = b.Querschnitt;
+    if (q.Unbewehrt != 1 || !IstFundament(b.Bauteil))
+        return Fundamentfall::Keiner;
+    const double gd = q.Bodenpressung2;
+    const double max = q.Bodenpressung1;
+    return Vorhanden(gd) && !Vorhanden(gd - max) ? Fundamentfall::Gleichmaessig : Fundamentfall::Exzentrisch;
+}
+
+double Betonzugspannung(const EC2Bemessung& b)
+{
+    const double hF = b.Querschnitt.hF;
+    const double m = Vorhanden(b.M2Ed, EC2Tol::anzeigeMoment0) ? b.M2Ed : EC2Tol::anzeigeMoment0;
+    return std::fabs(Quotient(m, 0.85 * hF * hF / 6));
+}
+
+double SummeErf(const EC2Bemessung& b, int von, int bis)
+{
+    return std::accumulate(b.AsErf.begin() + von, b.AsErf.begin() + bis, 0.0);
+}
+
+// The smallest diameter of the first group's bars, over as many bars as there are groups.
+double KleinsterDurchmesser(const BemQuerschnitt& q)
+{
+    const std::vector<Einzelstab>& staebe = q.Bewehrung.Gruppen.front().Staebe;
+    const std::size_t n = std::min(staebe.size(), q.Bewehrung.Gruppen.size());
+    double ds = n ? staebe.front().ds : 0;
+    for (std::size_t i = 1; i < n; ++i)
+        ds = std::min(ds, staebe[i].ds);
+    return ds;
+}
+
+void Kopf(const Tabellenlauf& l, Ttext& t, int stufe)
+{
+    EC2Bemessung& b = l.B;
+    const BemQuerschnitt& q = b.Querschnitt;
+    const double u = Kehrwert(b.LambdaFtd);
+    if (l.M.Bewehrt) {
+        if (q.Unbewehrt == 0)
+            t.fmtcat("<AsMin>%.2f</AsMin>", 0.0);
+        t.fmtcat("<AsMax>%.2f</AsMax><Linien>%s</Linien>", 0.0, static_cast<const char*>(b.AserfLinienXML()));
+    }
+    t.fmtcat("<Ausnutzung Auswertung='%.6f'>%.4f</Ausnutzung>", u + 0.001 * Kehrwert(b.LambdaM), u);
+    if (stufe <= 1 || !l.M.Bewehrt)
+        return;
+    if (b.Bauteil == "Träger" || b.Bauteil == "Schnittkraft")
+        t.fmtcat("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub(q.d, q.alpha));
+    else if (b.Bauteil == "Stütze" || b.Bauteil == "Schnittkraft-Stütze") {
+        const double bx = q.Beton.Grenzen.xMax - q.Beton.Grenzen.xMin;
+        const double by = q.Beton.Grenzen.yMax - q.Beton.Grenzen.yMin;
+        t.fmtcat("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub12(std::min(bx, by), KleinsterDurchmesser(q)));
+    }
+    t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.BiegungBewehrungXML(u, "nein")));
+}
+
+void Interaktion(const EC2Bemessung& b, Ttext& t)
+{
+    const double a = EC2Tol::anzeige;
+    const bool e2 = Vorhanden(b.M2Ed, a) && Vorhanden(b.M2Rd, a);
+    const bool e3 = Vorhanden(b.M3Ed, a) && Vorhanden(b.M3Rd, a);
+    const bool eN = Vorhanden(b.Querschnitt.N, a) && Vorhanden(b.NRd, a);
+    const bool ftd = Vorhanden(b.MdFtd, a);
+    const bool wurzel =
+        (Vorhanden(b.M2Ed, a) && Vorhanden(b.M3Ed, a)) || (Vorhanden(b.M2Rd, a) && Vorhanden(b.M3Rd, a));
+    const char* R = wurzel ? "<SZ>wurzel</SZ>" : "";
+    const char* Q = wurzel ? "²" : "";
+    const char* s3 = e2 && -b.M3Ed >= 0 ? "+" : "";
+    const char* sF = ftd && -b.MdFtd >= 0 ? "+" : "";
+    const char* sN = (e2 || e3) && b.Querschnitt.N >= 0 ? "+" : "";
+    t.fmtcat("(");
+    if (e2)
+        t.fmtcat("%s%.2f%s", R, -b.M2Ed, Q);
+    if (e3)
+        t.fmtcat("%s%.2f%s", s3, -b.M3Ed, Q);
+    if (ftd)
+        t.fmtcat("%s%.2f", sF, -b.MdFtd);
+    if (eN)
+        t.fmtcat("%s%.2f", sN, b.Querschnitt.N);
+    t.fmtcat(") / (");
+    if (e2)
+        t.fmtcat("%s%.2f%s", R, -b.M2Rd, Q);
+    if (e3)
+        t.fmtcat("%s%.2f%s", s3, -b.M3Rd, Q);
+    if (eN)
+        t.fmtcat("%s%.2f", sN, b.NRd);
+    t.fmtcat(")");
+}
+
+void Formel(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
+{
+    const EC2Bemessung& b = l.B;
+    const BemQuerschnitt& q = b.Querschnitt;
+    t.fmtcat("<Formel>");
+    if (fall == Fundamentfall::Gleichmaessig)
+        t.fmtcat("%.3f / %.3f", std::sqrt(Quotient(3 * q.Bodenpressung2, l.M.fctd)),
+                 Quotient(0.85 * q.hF, q.Ueberstand));
+    else if (fall == Fundamentfall::Exzentrisch)
+        t.fmtcat("%.3f / %.3f", Betonzugspannung(b), l.M.fctd);
+    else
+        Interaktion(b, t);
+    t.fmtcat("</Formel>");
+    if (fall == Fundamentfall::Gleichmaessig)
+        Hilfeformel(t, "Unbewehrtes Fundament Abschnitt (12.9.3)");
+    else if (fall == Fundamentfall::Exzentrisch)
+        Hilfeformel(t, "Exzentrisch belastetes unbewehrtes Fundament");
+    else if (q.Unbewehrt == 2)
+        Hilfeformel(t, "Biegung u. Normalkraft Abschnitt (12.6.1)");
+    else
+        Hilfeformel(t, "Biegung u. Normalkraft Abschnitt (6.1)");
+}
+
+// The moment lines of one axis: first-order moment, design moment and, given, the resistance.
+void Momentzeilen(const EC2Bemessung& b, const char* achse, double m0, double m, const double* mRd, const char* einheit,
+                  Ttext& t)
+{
+    if (Vorhanden(m0, EC2Tol::anzeigeMoment0) && b.Querschnitt.N != 0)
+        t.fmtcat("M<T>%s,Ed0</T> = %.2f %s; ", achse, -m0, einheit);
+    t.fmtcat("M<T>%s,Ed</T> = %.2f %s; ", achse, -m, einheit);
+    if (mRd)
+        t.fmtcat("M<T>%s,Rd</T> = %.2f %s; ", achse, -*mRd, einheit);
+}
+
+void Info(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
+{
+    const EC2Bemessung& b = l.B;
+    const BemQuerschnitt& q = b.Querschnitt;
+    const double a = EC2Tol::anzeige;
+    t.fmtcat("<Info>");
+    if (fall == Fundamentfall::Gleichmaessig) {
+        t.fmtcat("h<T>F</T> = %.1f cm; a = %.1f cm; <SZ>sigma</SZ><T>gd</T> = %.3f kN/cm<H>2</H>; ", q.hF, q.Ueberstand,
+                 q.Bodenpressung2);
+        t.fmtcat("f<T>ctd</T> = %.3f kN/cm<H>2</H>; Normformel (12.13)", l.M.fctd);
+    } else if (fall == Fundamentfall::Exzentrisch) {
+        t.fmtcat("M<T>2,Ed</T> = %.2f %s; W<T>2,eff</T> = %.2f cm³; ", -b.M2Ed, l.E.M, q.hF * q.hF * 85 / 6);
+        t.fmtcat("<SZ>sigma</SZ><T>ct</T> = %.3f kN/cm<H>2</H>; f<T>ctd</T> = %.3f kN/cm<H>2</H>; ",
+                 Betonzugspannung(b), l.M.fctd);
+        t.fmtcat("Berechnung ist nach 12.9.3 EC2 nicht geregelt: Nachweis erfolgt durch Vergleich der vorhandenen "
+                 "Betonzugspannung mit dem Bemessungswert der Betonzugfestigkeit.");
+    } else {
+        if (Vorhanden(b.M2Ed, a) || !Vorhanden(b.M3Ed, a))
+            Momentzeilen(b, "2", b.Querschnitt.Mx, b.M2Ed, &b.M2Rd, l.E.M, t);
+        if (Vorhanden(b.M3Ed, a))
+            Momentzeilen(b, "3", b.Querschnitt.My, b.M3Ed, &b.M3Rd, l.E.M, t);
+        if (Vorhanden(b.MdFtd, a))
+            t.fmtcat("M<SZ>Delta</SZ><T>Ftd</T> = %.2f %s; ", -b.MdFtd, l.E.M);
+        if (Vorhanden(b.Querschnitt.N, a))
+            t.fmtcat("N<T>Ed</T> = %.2f %s; N<T>Rd</T> = %.2f %s; ", b.Querschnitt.N, l.E.N, b.NRd, l.E.N);
+        l.Materialzeilen(t, "yd");
+        if (l.M.Bewehrt) {
+            const double as2 = SummeErf(b, 3, 5);
+            const double as1 = SummeErf(b, 0, 3);
+            if (Vorhanden(as2))
+                t.fmtcat("A<T>s2</T> = %.2f %s; ", as2, l.E.A2);
+            if (Vorhanden(as1))
+                t.fmtcat("A<T>s1</T> = %.2f %s; ", as1, l.E.A2);
+        }
+        t.fmtcat("<SZ>epsilon</SZ><T>c,min</T> = %.2f <SZ>Promille</SZ>; ", std::min(q.EpsBetonOben, q.EpsBetonUnten));
+        t.fmtcat("<SZ>epsilon</SZ><T>c,max</T> = %.2f <SZ>Promille</SZ>; ", std::max(q.EpsBetonOben, q.EpsBetonUnten));
+        if (l.M.Bewehrt)
+            t.fmtcat("<SZ>epsilon</SZ><T>s</T> = %.2f <SZ>Promille</SZ>; ", q.EpsZugresultierende);
+        t.fmtcat("<SZ>alpha</SZ><T>0</T> = %.1f °; x = %.1f cm; z = %.1f cm; ", q.NulllinieWinkel, q.x, q.z);
+        Ausmittenzeilen(b, t);
+    }
+    t.fmtcat("</Info>");
+}
+
+void Hilfe(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
+{
+    const EC2Bemessung& b = l.B;
+    t.fmtcat("<HilfeInfo>");
+    if (fall == Fundamentfall::Gleichmaessig) {
+        Hilfezeile(t, "h<T>F</T>", "Fundamenthöhe");
+        Hilfezeile(t, "a", "Überstand von der Stützenseite an");
+        Hilfezeile(t, "<SZ>sigma</SZ><T>gd</T>", "Bemessungswert der Bodenpressung");
+        Hilfezeile(t, "f<T>ctd</T>", "Zugfestigkeit des Betons");
+    } else if (fall == Fundamentfall::Exzentrisch) {
+        Hilfezeile(t, "M<T>Ed</T>", "Einwirkendes Biegemoment");
+        Hilfezeile(t, "W<T>2,eff</T>", "Widerstandsmoment x 0.85");
+        Hilfezeile(t, "<SZ>sigma</SZ><T>ct</T>", "Vorhandene Betonzugspannung");
+        Hilfezeile(t, "f<T>ctd</T>", "Zugfestigkeit des Betons");
+    } else {
+        const bool n = Vorhanden(b.Querschnitt.N);
+        if (n)
+            Hilfezeile(t, "M<T>Ed0</T>", "Einwirkendes Biegemoment ohne zusätzliche Ausmitten");
+        Hilfezeile(t, "M<T>Ed</T>", "Einwirkendes Biegemoment");
+        Hilfezeile(t, "M<T>Rd</T>", "Aufnehmbares Biegemoment");
+        if (Vorhanden(b.MdFtd))
+            Hilfezeile(t, "M<SZ>Delta</SZ><T>Ftd</T>", "zusätzliches Moment aufgrund der Zugkraftdeckung");
+        if (n) {
+            Hilfezeile(t, "N<T>Ed</T>", "Einwirkende Normalkraft");
+            Hilfezeile(t, "N<T>Rd</T>", "Aufnehmbare Normalkraft");
+        }
+        Hilfezeile(t, "<SZ>gamma</SZ><T>c</T>", "Teilsicherheitsbeiwert für Beton");
+        Hilfezeile(t, "f<T>cd</T>", "Druckfestigkeit des Betons");
+        Hilfezeile(t, "<SZ>gamma</SZ><T>s</T>", "Teilsicherheitsbeiwert für Betonstahl");
+        Hilfezeile(t, "f<T>yd</T>", "Streckgrenze des Betonstahls");
+        if (Vorhanden(SummeErf(b, 3, 5)))
+            Hilfezeile(t, "A<T>s2</T>", "Druckbewehrung");
+        if (Vorhanden(SummeErf(b, 0, 3)))
+            Hilfezeile(t, "A<T>s1</T>", "Zugbewehrung");
+        Hilfezeile(t, "<SZ>epsilon</SZ><T>c,min</T>, <SZ>epsilon</SZ><T>c,max</T>", "Betondehnung");
+        Hilfezeile(t, "<SZ>epsilon</SZ><T>s</T>", "Stahldehnung");
+        Hilfezeile(t, "<SZ>alpha</SZ><T>0</T>", "Winkel der Nulllinie");
+        Hilfezeile(t, "x", "Höhe der Druckzone");
+        Hilfezeile(t, "d", "statische Nutzhöhe");
+        Hilfezeile(t, "z", "Hebelarm der inneren Kräfte");
+        if (n)
+            Ausmittenhilfe(t);
+    }
+    t.fmtcat("</HilfeInfo>");
+}
+
+void Grafik(const BemQuerschnitt& q, Ttext& t)
+{
+    const B2dLine& n = q.Nulllinie;
+    t.fmtcat("<GrafikDaten><Linien Typ='Nulllinie' Text='%.1f °'><Punkt x='%.2f' y='%.2f'/><Punkt x='%.2f' y='%.2f'/>"
+             "</Linien>",
+             q.NulllinieWinkel, n.x1, n.y1, n.x2, n.y2);
+    t.fmtcat("<Linien Typ='SPDruck' Text='SP-Druck'><Punkt x='%.2f' y='%.2f'/></Linien>", q.Druck.x, q.Druck.y);
+    t.fmtcat("<Linien Typ='SPZug' Text='SP-Zug'><Punkt x='%.2f' y='%.2f'/></Linien></GrafikDaten>", q.Zug.x, q.Zug.y);
+}
+
+}  // namespace
+
+void Ausmittenzeilen(const EC2Bemessung& b, Ttext& t)
+{
+    const BemQuerschnitt& q = b.Querschnitt;
+    if (!Vorhanden(b.Querschnitt.N))
+        return;
+    for (int i = 0; i < 2; ++i) {
+        if (!Vorhanden(q.eGesamt[i]))
+            continue;
+        const int a = i + 2;
+        t.fmtcat("e<T>%d</T> = %.1f cm; e<T>%d,0</T> = %.1f cm; e<T>%d,i</T> = %.1f cm; ", a, q.eGesamt[i], a, q.e1[i],
+                 a, q.ei[i]);
+        if (b.Querschnitt.N < 0)
+            t.fmtcat("e<T>%d,2</T> = %.1f cm; ", a, q.e2[i]);
+    }
+    if (Vorhanden(q.l01))
+        t.fmtcat("<SZ>l</SZ><T>k,2</T> = %.1f cm; ", q.l01);
+    if (Vorhanden(q.l02))
+        t.fmtcat("<SZ>l</SZ><T>k,3</T> = %.1f cm; ", q.l02);
+    if (Vorhanden(q.Schlankheit[0]))
+        t.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; ", q.Schlankheit[0]);
+    if (Vorhanden(q.Schlankheit[1]))
+        t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; ", q.Schlankheit[1]);
+    if (Vorhanden(q.Grenzschlankheit[0]) && Vorhanden(q.l02))
+        t.fmtcat("<SZ>lambda</SZ><T>2,lim</T> = %.2f; ", q.Grenzschlankheit[0]);
+    if (Vorhanden(q.Grenzschlankheit[1]) && Vorhanden(q.l01))
+        t.fmtcat("<SZ>lambda</SZ><T>3,lim</T> = %.2f; ", q.Grenzschlankheit[1]);
+}
+
+void Ausmittenhilfe(Ttext& t)
+{
+    Hilfezeile(t, "e", "Lastausmitte in Achse");
+    Hilfezeile(t, "l<T>k</T>", "Knicklänge in Achse");
+    Hilfezeile(t, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
+}
+
+void BiegungToXML(Tabellenlauf& l, Ttext& t)
+{
+    const int stufe = l.B.Schalter[EC2Bemessung::T1];
+    if (stufe <= 0)
+        return;
+    const Fundamentfall fall = Fall(l.B);
+    t.fmtcat("<Erg Name='T1' Typ='%s'><Detailstufe>%d</Detailstufe>", l.Typ, stufe);
+    Kopf(l, t, stufe);
+    if (stufe > 1)
+        Formel(l, fall, t);
+    if (stufe > 2) {
+        Info(l, fall, t);
+        Hilfe(l, fall, t);
+        Grafik(l.B.Querschnitt, t);
+    }
+    t.fmtcat("</Erg>");
+}
+
+Ttext EC2Bemessung::AusmitteToXML()
+{
+    const int stufe = Schalter[T1_07];
+    Ttext t("");
+    if (stufe <= 0)
+        return t;
+    const BemQuerschnitt& q = Querschnitt;
+    const double lambdaE = q.LambdaE;
+    const bool druck = Vorhanden(lambdaE);
+    double e = 0;
+    double d = 0;
+    if (druck) {
+        // The axis with the smaller ratio of effective depth to eccentricity governs.
+        const bool achse3 = Quotient(q.dKomponenten[1], q.eGesamt[1]) <= Quotient(q.dKomponenten[0], q.eGesamt[0]);
+        e = q.eGesamt[achse3 ? 1 : 0];
+        d = q.dKomponenten[achse3 ? 1 : 0];
+    }
+    t.fmtcat("<Erg Name='T1_07'><Detailstufe>%d</Detailstufe>", stufe);
+    if (druck)
+        t.fmtcat("<Ausmitte>%.2f</Ausmitte><Ausnutzung>%.2f</Ausnutzung>", e, 1.0 / lambdaE);
+    else
+        t.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+    if (stufe > 1) {
+        if (druck)
+            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", e, d);
+        else
+            t.fmtcat("<Formel>Keine Druckkraft vorhanden</Formel>");
+    }
+    if (stufe > 2) {
+        t.fmtcat("<Info>");
+        const double a = EC2Tol::anzeige;
+        if (Vorhanden(M2Ed, a))
+            Momentzeilen(*this, "2", Querschnitt.Mx, M2Ed, nullptr, "kNm", t);
+        if (Vorhanden(M3Ed, a))
+            Momentzeilen(*this, "3", Querschnitt.My, M3Ed, nullptr, "kNm", t);
+        t.fmtcat("N<T>Ed</T> = %.2f %s; ", Querschnitt.N, "kN");
+        Ausmittenzeilen(*this, t);
+        t.fmtcat("</Info><HilfeInfo>");
+        if (Vorhanden(Querschnitt.N))
+            Ausmittenhilfe(t);
+        t.fmtcat("</HilfeInfo>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}

@@ -1,0 +1,293 @@
+// Fire resistance by tabulated data: minimum dimension, axis distance, bar count, the normative
+// limits of the method and the flange thickness (T17_1 to T17_5).
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Tabellenform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Tab = EC2Bemessung::Tabelle;
+
+bool IstStuetze(const Ttext& k)
+{
+    return k == "Stütze" || k == "Schnittkraft-Stütze";
+}
+
+bool IstTraeger(const Ttext& k)
+{
+    return k == "Träger" || k == "Schnittkraft";
+}
+
+// One fire table: utilisation, then from level 2 formula and help text, from level 3 the rest.
+struct Brandergebnis {
+    const char* Name;
+    int Stufe;
+    Ttext Ausnutzung;
+    Ttext Formel;
+    Ttext Hilfetext;
+    Ttext Info;
+    Ttext HilfeInfo;
+};
+
+void Schreibe(const Brandergebnis& e, const char* typ, Ttext& t)
+{
+    if (e.Stufe <= 0)
+        return;
+    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>%s", e.Name, typ, e.Stufe,
+             static_cast<const char*>(e.Ausnutzung));
+    if (e.Stufe > 1) {
+        t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(e.Formel));
+        Hilfeformel(t, e.Hilfetext);
+    }
+    if (e.Stufe > 2)
+        t.fmtcat("<Info>%s</Info><HilfeInfo>%s</HilfeInfo>", static_cast<const char*>(e.Info),
+                 static_cast<const char*>(e.HilfeInfo));
+    t.fmtcat("</Erg>");
+}
+
+Ttext Ausnutzung(double u)
+{
+    Ttext a("");
+    a.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", u);
+    return a;
+}
+
+Ttext Quotientformel(double a, double b)
+{
+    Ttext f("");
+    f.fmtcat("%.2f / %.2f =", a, b);
+    return f;
+}
+
+constexpr const char* geometrie = "Geometrieüberprüfung (Abschnitt 5) - ";
+
+// A tabulated minimum (mm) against the provided value (cm), with its symbol and the subscript before min/vorh.
+Brandergebnis Mindestmass(const char* name, int stufe, double minimum, double vorh, const char* symbol,
+                          const char* index, const char* pruefung, const char* textMin, const char* textVorh)
+{
+    Brandergebnis e {name,
+                     stufe,
+                     Ausnutzung(minimum / (10 * vorh)),
+                     Quotientformel(minimum / 10, vorh),
+                     Ttext(geometrie) + pruefung,
+                     "",
+                     ""};
+    e.Info.fmtcat("%s<T>%smin</T> = %.2f %s; %s<T>%svorh</T> = %.2f %s; ", symbol, index, minimum / 10, "cm", symbol,
+                  index, vorh, "cm");
+    Ttext sMin("");
+    sMin.fmtcat("%s<T>%smin</T>", symbol, index);
+    Ttext sVorh("");
+    sVorh.fmtcat("%s<T>%svorh</T>", symbol, index);
+    Hilfezeile(e.HilfeInfo, sMin, textMin);
+    Hilfezeile(e.HilfeInfo, sVorh, textVorh);
+    return e;
+}
+
+// The first force whose action is not zero, with its resistance; mu_fi = action / resistance.
+struct Brandlast {
+    const char* Art = nullptr;
+    double Ed = 0;
+    double Rd = 0;
+    double mu = EC2Tol::brandLastNiveauMax;
+};
+
+Brandlast Lastniveau(const EC2Bemessung& b)
+{
+    const std::pair<double, double> paare[] = {{b.Querschnitt.N, b.NRd},
+                                               {b.Querschnitt.Mx, b.M2Rd},
+                                               {b.Querschnitt.My, b.M3Rd}};
+    const char* arten[] = {"N", "M2", "M3"};
+    Brandlast l;
+    for (int i = 0; i < 3; ++i)
+        if (Vorhanden(paare[i].first)) {
+            l.Art = arten[i];
+            l.Ed = paare[i].first;
+            l.Rd = paare[i].second;
+            if (Vorhanden(l.Rd))
+                l.mu = l.Ed / l.Rd;
+            break;
+        }
+    return l;
+}
+
+void Kraftzeilen(const EC2Bemessung& b, const Brandlast& l, Ttext& info, Ttext& hilfe)
+{
+    const double a = EC2Tol::anzeige;
+    if (Vorhanden(b.Querschnitt.N, a)) {
+        info.fmtcat("N<T>Edfi</T> = %.2f %s; N<T>Rd</T> = %.2f %s; ", b.Querschnitt.N, "kN", b.NRd, "kN");
+        Hilfezeile(hilfe, "N<T>Edfi</T>", "Einwirkende Normalkraft im Brandfall");
+        Hilfezeile(hilfe, "N<T>Ed</T>", "Einwirkende Normalkraft");
+        Hilfezeile(hilfe, "N<T>Rd</T>", "Aufnehmbare Normalkraft");
+    } else if (Vorhanden(b.Querschnitt.Mx, a) || Vorhanden(b.Querschnitt.My, a)) {
+        const bool zwei = Vorhanden(b.Querschnitt.Mx, a);
+        info.fmtcat("M<T>%d,Edfi</T> = %.2f %s; M<T>%d,Rd</T> = %.2f %s; ", zwei ? 2 : 3,
+                    zwei ? -b.Querschnitt.Mx : -b.Querschnitt.My, "kNm", zwei ? 2 : 3, zwei ? -b.M2Rd : -b.M3Rd, "kNm");
+        Hilfezeile(hilfe, "M<T>Edfi</T>", "Einwirkendes Biegemoment im Brandfall");
+        Hilfezeile(hilfe, "M<T>Ed</T>", "Einwirkendes Biegemoment");
+        Hilfezeile(hilfe, "M<T>Rd</T>", "Aufnehmbares Biegemoment");
+    }
+    info.fmtcat("<SZ>mu</SZ><T>fi</T> = %.2f ; ", l.mu);
+    Hilfezeile(hilfe, "<SZ>mu</SZ><T>fi</T>", "Ausnutzungsgrad im Brandfall");
+}
+
+// The mark of a member the tables cannot verify, with the reason.
+Ttext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const char* grund)
+{
+    Ttext t("");
+    const int stufe = b.Schalter[Tab::T17_1];
+    if (stufe <= 0)
+        return t;
+    Ttext info("");
+    info.fmtcat("%s; ", grund);
+    Schreibe({"T17_1", stufe, "<Ausnutzung>9999</Ausnutzung>", "nicht nachweisbar",
+              "Geometrieüberprüfung (Abschnitt 5) - Querschnittsabmessung", info, ""},
+             typ, t);
+    return t;
+}
+
+// The extents of the concrete's bounding box.
+std::pair<double, double> Abmessungen(EC2Bemessung& b)
+{
+    BetonTeile& beton = b.Querschnitt.Beton;
+    BetonTeile eigene;
+    BetonTeile& teile = beton.Teile.empty() ? eigene : beton;
+    if (beton.Teile.empty())
+        eigene.Teile.push_back(b.Beton);
+    teile.Umriss();
+    return {teile.Grenzen.xMax - teile.Grenzen.xMin, teile.Grenzen.yMax - teile.Grenzen.yMin};
+}
+
+void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>& zeilen, double a, Ttext& t)
+{
+    const BemQuerschnitt& q = b.Querschnitt;
+    const Ttext& k = b.Bauteil;
+    Brandergebnis e {"T17_4", b.Schalter[Tab::T17_4], "", "", "Normenregeln", "", ""};
+    double verhaeltnis = 0;
+    if (b.Beton.Material.fctk005 > EC2Tol::brandHochfest ||
+        (!q.Beton.Teile.empty() && q.Beton.Teile.front().Material.fctk005 > EC2Tol::brandHochfest)) {
+        verhaeltnis = 2;
+        e.Info = "Hochfester Beton; ";
+        Hilfezeile(e.HilfeInfo, "Beton",
+                   "Für den eingebauten Brandfallnachweis darf kein Hochfester Beton verwendet werden.");
+    } else if (IstStuetze(k)) {
+        const auto [dx, dy] = Abmessungen(b);
+        const double kfi = b.Brandschutz > 30 ? 0.7 : 1.0;
+        const double emax = 0.15 * std::min(dx, dy);
+        verhaeltnis =
+            std::max({Quotient(q.e1[0], emax), Quotient(q.e1[1], emax), kfi * q.l01 / 300, kfi * q.l02 / 300});
+        e.Info.fmtcat("e<T>2,0</T> = %.1f cm; e<T>3,0</T> = %.1f cm; e<T>max</T> = %.1f cm; ", q.e1[0], q.e1[1], emax);
+        e.Info.fmtcat("<SZ>l</SZ><T>kfi,2</T> = %.1f cm; <SZ>l</SZ><T>kfi,3</T> = %.1f cm; ", kfi * q.l01, kfi * q.l02);
+        e.Info.fmtcat("<SZ>l</SZ><T>zul</T> = %.1f cm; ", 300.0);
+        Hilfezeile(e.HilfeInfo, "e", "Lastausmitte in Achse");
+        Hilfezeile(e.HilfeInfo, "l<T>k</T>", "Knicklänge in Achse");
+    } else if (k == "Wand") {
+        const auto [dx, dy] = Abmessungen(b);
+        const double hb = Quotient(b.Spannweite, std::min(dx, dy));
+        verhaeltnis = hb / 40;
+        e.Info.fmtcat("(h/b)<T>vor</T> = %.1f; (h/b)<T>zul</T> = %.1f; ", hb, 40.0);
+        Hilfezeile(e.HilfeInfo, "h/b", "Verhältnis Höhe zu Wanddicke");
+    } else if (IstTraeger(k) && b.Brand.Beflammt[0]) {
+        const double bmin = BrandTabelle::BminZuA(zeilen, 10 * a);
+        const double acmin = 2 * (bmin / 10) * (bmin / 10);
+        verhaeltnis = Quotient(acmin, b.Brand.Ac);
+        e.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; A<T>c,min</T> = %.1f cm<H>2</H>; ", b.Brand.Ac, acmin);
+        Hilfezeile(e.HilfeInfo, "A<T>c</T>", "Betonquerschnittsfläche");
+    } else
+        return;
+    const bool verletzt = verhaeltnis > 1;
+    e.Ausnutzung.fmtcat("<Ausnutzung Virtuell='%d'>%.4f</Ausnutzung>", 2, verletzt ? 1.01 : 0.01);
+    e.Formel = verletzt ? "nicht eingehalten" : "eingehalten";
+    Schreibe(e, typ, t);
+}
+
+void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Ttext& t)
+{
+    const BrandDauer& gurt = b.BrandGurt;
+    const double hs = gurt.b;
+    if (!(gurt.Beflammt[0] || gurt.Beflammt[1]) || hs == 0)
+        return;
+    const std::vector<BrandWert> zeilen = BrandTabelle::LastNiveau(gurt.LastNiveaus, mu).Werte;
+    if (zeilen.empty())
+        return;
+    const double hsmin = BrandTabelle::BminZuA(zeilen, 10 * a);
+    Schreibe(Mindestmass("T17_5", b.Schalter[Tab::T17_5], hsmin, hs, "h", "s,", "Abmessung Gurt", "Mindest Gurtdicke",
+                         "Vorhandene Gurtdicke"),
+             typ, t);
+}
+
+}  // namespace
+
+Ttext EC2Bemessung::BrandToXML(const char* Typ)
+{
+    Ttext t("");
+    if (Brand.LastNiveaus.empty()) {
+        if (Brandschutz > 0)
+            t = NichtNachweisbar(*this, Typ,
+                                 BrandFehler.Length() ? static_cast<const char*>(BrandFehler)
+                                                      : "Keine Brandtabelle für dieses Bauteil und diese Dauer");
+        return t;
+    }
+    const std::array<bool, 4>& seiten = Brand.Beflammt;
+    if (std::none_of(seiten.begin(), seiten.end(), [](bool s) { return s; }))
+        return t;
+    const Brandlast last = Lastniveau(*this);
+    if (last.mu > EC2Tol::brandLastNiveauMax + EC2Tol::null) {
+        Ttext grund("");
+        grund.fmtcat("<SZ>mu</SZ><T>fi</T> = %.2f über 0.70: außerhalb der Tabellenwerte", last.mu);
+        return NichtNachweisbar(*this, Typ, grund);
+    }
+    const double mu = std::min(last.mu, EC2Tol::brandLastNiveauMax);
+    const std::vector<BrandWert> zeilen = BrandTabelle::LastNiveau(Brand.LastNiveaus, mu).Werte;
+    if (zeilen.empty())
+        return NichtNachweisbar(*this, Typ, "Keine Tabellenwerte für den Ausnutzungsgrad");
+
+    const BemQuerschnitt& q = Querschnitt;
+    double a = 1000;
+    double aR = 0;
+    // The exposure runs top, bottom, left, right; the edge distances right, left, bottom, top.
+    constexpr int rand[4] = {3, 2, 1, 0};
+    for (int i = 0; i < 4; ++i)
+        if (seiten[i] && q.aMittel[rand[i]] != 0) {
+            a = std::min(a, q.aMittel[rand[i]]);
+            aR = std::max(aR, q.aRand[rand[i]]);
+        }
+    const double b = Brand.b;
+    const bool druckglied = IstStuetze(Bauteil) || Bauteil == "Wand";
+
+    if (b != 0) {
+        Brandergebnis e = Mindestmass("T17_1", Schalter[T17_1], BrandTabelle::BminZuA(zeilen, 10 * a), b, "b", "",
+                                      "Querschnittsabmessung", "Mindestabmessung", "Vorhandene Abmessung");
+        if (druckglied)
+            Kraftzeilen(*this, last, e.Info, e.HilfeInfo);
+        Schreibe(e, Typ, t);
+    }
+    if (a != 1000) {
+        Brandergebnis e = Mindestmass("T17_2", Schalter[T17_2], BrandTabelle::AminZuB(zeilen, 10 * b), a, "a", "",
+                                      "Achsabstand", "Mindestachsabstand", "Vorhandener Achsabstand");
+        if (aR >= EC2Tol::brandOberflaechenbewehrung) {
+            e.Info.fmtcat("a<T>Rand</T> = %.2f %s; <SZ>groessergleich</SZ> 7cm, Oberflächenbewehrung ist einzubauen; ",
+                          aR, "cm");
+            Hilfezeile(e.HilfeInfo, "a<T>Rand</T>", "Größter Achsabstand der am Rand liegenden Bewehrung");
+        }
+        Schreibe(e, Typ, t);
+    }
+    const int nmin = BrandTabelle::Anzahl(zeilen, 10 * b, 10 * a);
+    if (nmin != 0 && q.Stabanzahl != 0) {
+        Ttext formel("");
+        formel.fmtcat("%d / %d =", nmin, q.Stabanzahl);
+        Brandergebnis e {"T17_3", Schalter[T17_3], Ausnutzung(static_cast<double>(nmin) / q.Stabanzahl), formel, "", "",
+                         ""};
+        e.Hilfetext = Ttext(geometrie) + "Stabanzahl";
+        e.Info.fmtcat("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
+        Hilfezeile(e.HilfeInfo, "Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");
+        Hilfezeile(e.HilfeInfo, "Stabanzahl<T>vorh</T>", "Vorhandene Anzahl der Bewehrungseisen");
+        Schreibe(e, Typ, t);
+    }
+    if (b != 0)
+        Normenregeln(*this, Typ, zeilen, a, t);
+    Gurtdicke(*this, Typ, mu, a, t);
+    OhneMinusNull(t);
+    return t;
+}

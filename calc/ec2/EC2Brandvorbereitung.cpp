@@ -1,0 +1,50 @@
+// The fire-table rows of a member: exposure key and duration from the section, the slab key from
+// the spans, the governing width and area, and for beams the flange rows.
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/sections/berQuer.h"
+
+#include <algorithm>
+
+namespace {
+
+// "Einachsig" for one-way slabs; two-way slabs by their span ratio when supported on all edges.
+const char* Plattenschluessel(const Ttext& bauteil, double lx, double ly, bool allseitig)
+{
+    if (bauteil == "Platte" || bauteil == "Schnittkraft-Platte")
+        return "Einachsig";
+    if (bauteil != "Torvaxe")
+        return nullptr;
+    if (!allseitig || lx <= 0 || ly <= 0)
+        return "Einachsig";
+    const double lambda = std::max(lx / ly, ly / lx);
+    return lambda <= 1.5 ? "Zweiachsig 1.5" : lambda <= 2 ? "Zweiachsig 2" : "Einachsig";
+}
+
+}  // namespace
+
+void EC2Bemessung::BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
+                                    bool allseitig)
+{
+    Brandschutz = querschnitt.Brandschutz;
+    if (Brandschutz <= 0)
+        return;
+    std::array<bool, 4> seiten {querschnitt.Oben, querschnitt.Unten, querschnitt.Links, querschnitt.Rechts};
+    if (querschnitt.TypeName() == "Kreis")
+        seiten.fill(seiten[0]);
+    const int beflammt = std::count(seiten.begin(), seiten.end(), true);
+    const char* platte = Plattenschluessel(Bauteil, lx, ly, allseitig);
+    const char* schluessel = platte ? platte : beflammt > 1 ? ">1" : "1";
+    const BrandAuswahl auswahl = tabelle.Waehle(schluessel, Brandschutz);
+    Brand = auswahl.Dauer;
+    BrandFehler = auswahl.Fehler.c_str();
+    Brand.Beflammt = seiten;
+    const bool traeger = Bauteil == "Träger" || Bauteil == "Schnittkraft";
+    const bool kleinere = Bauteil != "Wand" && !(traeger && !seiten[0]);
+    Brand.b = querschnitt.Width(kleinere);
+    Brand.Ac = querschnitt.GrossArea();
+    if (!traeger)
+        return;
+    BrandGurt = tabelle.Waehle("Einachsig", Brandschutz).Dauer;
+    BrandGurt.Beflammt = {seiten[0], seiten[1], false, false};
+    BrandGurt.b = querschnitt.FlangeThickness();
+}

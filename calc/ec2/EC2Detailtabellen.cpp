@@ -1,0 +1,357 @@
+// The detailing tables beside the bending table: minimum and maximum reinforcement, walls,
+// slenderness, eccentricity, anchorage at the bar ends and minimum links.
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Tabellenform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr const char* flaeche = "cm<H>2</H>";
+// Up to this angle of the neutral axis (degrees) a T-beam is bent about its main axis: its web governs.
+constexpr double stegWinkel = 10;
+
+bool IstWand(const Ttext& bauteil)
+{
+    return bauteil == "Wand" || bauteil == "Schnittkraft-Wand" || bauteil == "SFAnschluss";
+}
+
+double Summe(const std::array<double, 6>& a, int von, int bis)
+{
+    return std::accumulate(a.begin() + von, a.begin() + bis, 0.0);
+}
+
+// The minimum longitudinal reinforcement of bending with its inputs.
+struct Biegeminimum {
+    double As = 0;
+    double bt = 0;
+    double d = 0;
+    double fctm = 0;
+    double fyk = 0;
+
+    void Info(Ttext& t) const
+    {
+        t.fmtcat(
+            "b<T>t</T> = %.1f cm; d = %.1f cm; f<T>ctm</T> = %.2f kN/cm<H>2</H>; f<T>yk</T> = %.2f kN/cm<H>2</H>; ", bt,
+            d, fctm, fyk);
+    }
+};
+
+Biegeminimum Mindestbiegung(const EC2Bemessung& b, const Tabellenmaterial& m)
+{
+    Biegeminimum r;
+    const Ttext& typ = b.QuerschnittTyp;
+    const bool steg = typ == "Plattenbalken" || typ == "Überzug" || typ == "Deckensprung";
+    r.bt = steg && std::fabs(b.Querschnitt.NulllinieWinkel) < stegWinkel ? b.Querschnitt.bw1 : b.Querschnitt.Breite1;
+    r.d = b.Querschnitt.d;
+    r.fctm = FctmKNcm2(m.fck);
+    r.fyk = m.fyk;
+    if (Vorhanden(m.fyk))
+        r.As = EC2_AsMinBiegung(Spannung::kNcm2(m.fck), Spannung::kNcm2(m.fyk), r.bt, r.d);
+    return r;
+}
+
+// The column minimum, or the wall minimum for the wall kinds.
+double Druckgliedminimum(const EC2Bemessung& b, const Tabellenmaterial& m)
+{
+    if (IstWand(b.Bauteil))
+        return EC2_AsMinWand(b.Querschnitt.Ac);
+    if (!Vorhanden(b.Querschnitt.N) || !Vorhanden(m.fydc))
+        return 0;
+    return EC2_AsMinStuetze(b.Querschnitt.N, Spannung::kNcm2(m.fydc), b.Querschnitt.Ac);
+}
+
+void Druckgliedinfo(Ttext& t, const EC2Bemessung& b, const Tabellenmaterial& m)
+{
+    t.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; N<T>ed</T> = %.2f kN; f<T>yd</T> = %.2f kN/cm<H>2</H>; ", b.Querschnitt.Ac,
+             b.Querschnitt.N, m.fydc);
+}
+
+void Flaechenzeilen(Ttext& t, const char* grenze, double g, double vorh)
+{
+    t.fmtcat("A<T>%s</T> = %.2f %s; A<T>s,vorh</T> = %.2f %s; ", grenze, g, flaeche, vorh, flaeche);
+}
+
+Detailtabelle Detailrahmen(const char* oeffnung, int stufe)
+{
+    Detailtabelle d;
+    d.Oeffnung = oeffnung;
+    d.Stufe = stufe;
+    return d;
+}
+
+}  // namespace
+
+Ttext EC2Bemessung::MindestbewehrungToXML()
+{
+    const int stufe = Schalter[T1_01];
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_01'>", stufe);
+    if (stufe <= 0)
+        return d.Text();
+    const Tabellenmaterial m(*this);
+    const Biegeminimum min = Mindestbiegung(*this, m);
+    const double A = Summe(AsVorh, 0, 3);
+    // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
+    const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
+    d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
+    if (A > 0)
+        d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
+    else
+        d.Kopf.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+    d.MitAnforderung = true;
+    d.Anforderung = BiegungBewehrungXML(u, "Zug");
+    d.Zaehler = min.As;
+    d.Nenner = A;
+    d.Hilfetext = "Mindestbewehrung Abschnitt 9.2.1.1(1)";
+    Flaechenzeilen(d.Info, "s,min", min.As, A);
+    min.Info(d.Info);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::MindestbewehrungStuetzeToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_02'>", Schalter[T1_02]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const Tabellenmaterial m(*this);
+    const double A = Summe(AsVorh, 0, 6);
+    const double Am = Druckgliedminimum(*this, m);
+    const double u = Quotient(Am, A);
+    d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze><Ausnutzung>%.2f</Ausnutzung>", Am, u);
+    d.Kopf.fmtcat("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
+    d.MitAnforderung = true;
+    d.Anforderung = BiegungBewehrungXML(u, "ja");
+    d.Zaehler = Am;
+    d.Nenner = A;
+    d.Hilfetext = "Mindestbewehrung Abschnitt 9.5.2";
+    Flaechenzeilen(d.Info, "s,min", Am, A);
+    Druckgliedinfo(d.Info, *this, m);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::MaximalbewehrungToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_03'>", Schalter[T1_03]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const double A = Summe(AsVorh, 0, 6);
+    const double Amax = rhoMax / 100 * Querschnitt.Ac;
+    const double u = Quotient(A, Amax);
+    d.Kopf.fmtcat("<AsMax>%.2f</AsMax><Ausnutzung>%.2f</Ausnutzung>", Amax, u);
+    d.MitAnforderung = true;
+    d.Anforderung = BiegungBewehrungXML(u, "nein");
+    d.Zaehler = A;
+    d.Nenner = Amax;
+    d.Hilfetext = "Maximalbewehrung Abschnitt 9.2.1.1";
+    Flaechenzeilen(d.Info, "s,max", Amax, A);
+    // The kernel's formatter writes "%%" as it stands: the sign goes in as text.
+    d.Info.fmtcat("A<T>s,max</T> = %.1f %s; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, "%", Querschnitt.Ac);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_03'>", Schalter[T1_03]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const Tabellenmaterial m(*this);
+    const Biegeminimum min = Mindestbiegung(*this, m);
+    double wert = Summe(AsErf, 0, 3);
+    double grenze = min.As;
+    double u = Quotient(wert, grenze);
+    bool druckglied = false;
+    if (Vorhanden(Querschnitt.N)) {
+        const double A2 = Summe(AsVorh, 0, 6);
+        const double L2 = Druckgliedminimum(*this, m);
+        const double u2 = Quotient(A2, L2);
+        if (u2 > u) {
+            druckglied = true;
+            wert = A2;
+            grenze = L2;
+            u = u2;
+        }
+    }
+    d.Kopf.fmtcat("<AsMax>%.2f</AsMax><Ausnutzung>%.2f</Ausnutzung>", grenze, u);
+    d.MitAnforderung = true;
+    d.Anforderung = BiegungBewehrungXML(u, "nein");
+    d.Zaehler = wert;
+    d.Nenner = grenze;
+    Flaechenzeilen(d.Info, "s,max", grenze, wert);
+    if (druckglied)
+        Druckgliedinfo(d.Info, *this, m);
+    else
+        min.Info(d.Info);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::MaximalbewehrungWandToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_03'>", Schalter[T1_03]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const double A = Summe(AsVorh, 0, 6);
+    const double L = EC2_AsMinWand(Querschnitt.Ac);
+    const double u = Quotient(A, L);
+    d.Kopf.fmtcat("<AsMax>%.2f</AsMax><Ausnutzung>%.2f</Ausnutzung>", L, u);
+    d.MitAnforderung = true;
+    d.Anforderung = BiegungBewehrungXML(u, "nein");
+    d.Zaehler = A;
+    d.Nenner = L;
+    Flaechenzeilen(d.Info, "s,max", L, A);
+    d.Info.fmtcat("A<T>c</T> = %.1f cm; ", Querschnitt.Ac);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::HorizontalbewehrungWandToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_04'>", Schalter[T1_04]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const Wandseite& links = Querschnitt.WandseiteNegativ;
+    const Wandseite& rechts = Querschnitt.WandseitePositiv;
+    const double A = std::min(links.Asv, rechts.Asv);
+    const double L = Bauteil == "Wand" || Bauteil == "Schnittkraft-Wand" ? 0.001 * Querschnitt.Ac : 0;
+    d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung><Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", Quotient(L, A), L);
+    d.MitAnforderung = true;
+    d.Anforderung = WandHorizontalXML(Quotient(L, links.Asv), links.Name, links.Asv);
+    d.Anforderung.fmtcat("%s",
+                         static_cast<const char*>(WandHorizontalXML(Quotient(L, rechts.Asv), rechts.Name, rechts.Asv)));
+    d.Zaehler = L;
+    d.Nenner = A;
+    d.Hilfetext = "horizontale Mindestbewehrung Abschnitt 9.6.3";
+    d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", L, flaeche,
+                  links.Asv, flaeche, rechts.Asv, flaeche);
+    d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::MindestbewehrungWandToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T1_05'>", Schalter[T1_05]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const Tabellenmaterial m(*this);
+    const double Al = AsEinerSeite(Querschnitt.Bewehrung, false);
+    const double Ar = AsEinerSeite(Querschnitt.Bewehrung, true);
+    const double A = std::min(Al, Ar);
+    const double W = Druckgliedminimum(*this, m);
+    const double H = 0.5 * W;
+    d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze><Ausnutzung>%.2f</Ausnutzung>", W, Quotient(H, A));
+    d.Kopf.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
+    d.MitAnforderung = true;
+    d.Anforderung = WandBiegungXML(Quotient(H, Al), "links");
+    d.Anforderung.fmtcat("%s", static_cast<const char*>(WandBiegungXML(Quotient(H, Ar), "rechts")));
+    d.Zaehler = H;
+    d.Nenner = A;
+    d.Hilfetext = "Mindestbewehrung Abschnitt 9.6.2";
+    d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", H, flaeche, Al,
+                  flaeche, Ar, flaeche);
+    d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+    return d.Text();
+}
+
+Ttext EC2Bemessung::SchlankheitToXML()
+{
+    const int stufe = Schalter[T1_06];
+    Ttext t("");
+    if (stufe <= 0)
+        return t;
+    const double l2 = Querschnitt.Schlankheit[0];
+    const double l3 = Querschnitt.Schlankheit[1];
+    const double lambda = l2 > l3 ? l2 : l3;
+    t.fmtcat("<Erg Name='T1_06'><Detailstufe>%d</Detailstufe><Schlankheit>%.2f</Schlankheit>"
+             "<Ausnutzung>%.2f</Ausnutzung>",
+             stufe, lambda, lambda / 86.0);
+    if (stufe > 1)
+        t.fmtcat("<Formel>%.2f / 86.0 =</Formel>", lambda);
+    if (stufe > 2) {
+        t.fmtcat("<Info>");
+        if (Vorhanden(l2))
+            t.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; ", l2);
+        if (Vorhanden(l3))
+            t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; ", l3);
+        t.fmtcat("</Info><HilfeInfo></HilfeInfo>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+namespace {
+
+double VerankerungsAusnutzung(double r)
+{
+    return Vorhanden(r) ? 1.0 / r : EC2Ausnutzung::nichtNachweisbar;
+}
+
+// The anchorage tables have no formula and no information: their request stands at every level.
+Ttext Verankerungstabelle(const char* name, const char* typ, int stufe, double u, const Ttext& anforderung)
+{
+    Ttext t("");
+    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe><Ausnutzung>%.2f</Ausnutzung>"
+             "<AusBewehrungen>%s</AusBewehrungen></Erg>",
+             name, typ, stufe, u, static_cast<const char*>(anforderung));
+    return t;
+}
+
+}  // namespace
+
+Ttext EC2Bemessung::VerankerungAnfangToXML(const char* Typ)
+{
+    if (Schalter[T1_08] <= 0)
+        return "";
+    const double u = VerankerungsAusnutzung(rAnfang);
+    return Verankerungstabelle("T1_08", Typ, Schalter[T1_08], u, BiegungBewehrungXML(u, "lbd"));
+}
+
+Ttext EC2Bemessung::VerankerungEndeToXML(const char* Typ)
+{
+    if (Schalter[T1_09] <= 0)
+        return "";
+    const double u = VerankerungsAusnutzung(rEnde);
+    return Verankerungstabelle("T1_09", Typ, Schalter[T1_09], u, BiegungBewehrungXML(u, "lbd"));
+}
+
+Ttext EC2Bemessung::MindestschubbewehrungToXML()
+{
+    Detailtabelle d = Detailrahmen("<Erg Name='T4_01'>", Schalter[T4_01]);
+    if (d.Stufe <= 0)
+        return d.Text();
+    const Tabellenmaterial m(*this);
+    const double Asw = Vorhanden(Asv2) && Asv3 > Asv2 ? Asv2 : Asv3;
+    const double m3 = AswMinimum(m, bV3, Querschnitt.alpha);
+    const double m2 = Vorhanden(Querschnitt.V1) ? AswMinimum(m, bV2, Querschnitt.alpha) : 0;
+    const double AswMin = std::max(m3, m2);
+    const double bw = m3 > m2 ? bV3 : bV2;
+    // Without a computed link requirement the minimum links are compared with the provided
+    // ones, so that they are requested where they are missing.
+    double u = 0;
+    double aserf = -1;
+    if (Asw > 0)
+        u = AswMin / Asw;
+    else if (AswMin > 0) {
+        const double vorh = AswVorhanden();
+        u = vorh > 0 ? AswMin / vorh : EC2Ausnutzung::nichtBerechenbar;
+        aserf = AswMin;
+    }
+    d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));
+    if (u == EC2Ausnutzung::nichtBerechenbar)
+        d.Kopf.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+    else
+        d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
+    d.MitAnforderung = true;
+    d.Anforderung = SchubBewehrungXML(u, aserf);
+    d.Zaehler = AswMin;
+    d.Nenner = Asw;
+    d.Hilfetext = "Mindestschubbewehrung Abschnitt 9.2.2";
+    d.LeereHilfeInfo = false;
+    d.Info
+        .fmtcat("A<T>sw,min</T> = %.2f cm<H>2</H>/m; A<T>sw</T> = %.2f cm<H>2</H>/m; f<T>ck</T> = %.2f kN/cm<H>2</H>; ",
+                AswMin, Asw, m.fck);
+    if (m.Bewehrt)
+        d.Info.fmtcat("f<T>yk</T> = %.1f kN/cm<H>2</H>; <SZ>gamma</SZ><T>s</T> = %.2f; ", m.fyk, m.gammaS);
+    d.Info.fmtcat("b<T>w</T> = %.1f cm; <SZ>alpha</SZ> = %.2f °; ", bw, Querschnitt.alpha);
+    return d.Text();
+}

@@ -1,0 +1,406 @@
+// The shear tables T2 to T4 (T42 to T44 for the slab part of the older punching method) and the
+// torsion tables T5 to T12.
+#include "calc/ec2/EC2Querschnittstabellen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Tab = EC2Bemessung::Tabelle;
+
+// For the slab part the tables take the names and the detail levels of T42 to T44.
+int Stufe(EC2Bemessung& b, Tab eigene, Tab platte)
+{
+    if (b.Textvorsatz.Length())
+        b.Schalter[eigene] = b.Schalter[platte];
+    return b.Schalter[eigene];
+}
+
+void Oeffnung(const Tabellenlauf& l, Ttext& t, const char* name, const char* plattenname, int stufe)
+{
+    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", l.B.Textvorsatz.Length() ? plattenname : name,
+             l.Typ, stufe);
+}
+
+void Schubformel(const Tabellenlauf& l, Ttext& t, double ed, double rd)
+{
+    t.fmtcat("<Formel>%s%.2f / %.2f =</Formel>", static_cast<const char*>(l.B.Textvorsatz), ed, rd);
+}
+
+void Breitenzeilen(const BemQuerschnitt& q, Ttext& t)
+{
+    if (Vorhanden(q.bw1))
+        t.fmtcat("b<T>w,2</T> = %.1f cm; ", q.bw1);
+    if (Vorhanden(q.bw2))
+        t.fmtcat("b<T>w,3</T> = %.1f cm; ", q.bw2);
+}
+
+void Winkelzeilen(const BemQuerschnitt& q, Ttext& t)
+{
+    t.fmtcat("<SZ>Theta</SZ> = %.1f °; <SZ>alpha</SZ> = %.1f °; ", q.theta, q.alpha);
+}
+
+void T2(Tabellenlauf& l, Ttext& t)
+{
+    const int stufe = Stufe(l.B, Tab::T2, Tab::T42);
+    if (stufe <= 0)
+        return;
+    const BemQuerschnitt& q = l.B.Querschnitt;
+    const double ved = std::hypot(q.V1, q.V2);
+    Oeffnung(l, t, "T2", "T42", stufe);
+    if (q.KeineSchubbemessung)
+        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", Kehrwert(q.FaktorVRdc));
+    else
+        t.fmtcat("<Ausnutzung>0.00</Ausnutzung>");
+    if (stufe > 1) {
+        Schubformel(l, t, ved, q.VRdcErgebnis);
+        Hilfeformel(t, "Querkraft Formel (6.2)");
+    }
+    if (stufe > 2) {
+        t.fmtcat("<Info>V<T>Ed,red</T> = %.2f %s; V<T>Rd,c</T> = %.2f %s; ", ved, l.E.N, q.VRdcErgebnis, l.E.N);
+        l.Materialzeilen(t, "ywd");
+        if (Vorhanden(l.B.AslV))
+            t.fmtcat("A<T>s1</T> = %.2f %s; ", l.B.AslV, l.E.A2);
+        Breitenzeilen(q, t);
+        if (Vorhanden(q.dKomponenten[0]))
+            t.fmtcat("d<T>2</T> = %.1f cm; ", std::fabs(q.dKomponenten[0]));
+        if (Vorhanden(q.dKomponenten[1]))
+            t.fmtcat("d<T>3</T> = %.1f cm; ", std::fabs(q.dKomponenten[1]));
+        t.fmtcat("</Info>");
+        if (!l.K.Querkraft) {
+            t.fmtcat("<HilfeInfo>");
+            Hilfezeile(t, "V<T>Ed,red</T>", "Einwirkende reduzierte Querkraft");
+            Hilfezeile(t, "V<T>Rd,c</T>", "Aufnehmbare Querkraft ohne Querkraftbewehrung");
+            Hilfezeile(t, "A<T>sl</T>", "Fläche der Zugbewehrung");
+            Hilfezeile(t, "b<T>w</T>", "kleinste Querschnittsbreite");
+            Hilfezeile(t, "d", "statische Nutzhöhe");
+            t.fmtcat("</HilfeInfo>");
+            l.K.Querkraft = true;
+        }
+    }
+    t.fmtcat("</Erg>");
+}
+
+void Strebenhilfe(Ttext& t)
+{
+    Hilfezeile(t, "<SZ>Theta</SZ>", "Winkel der Betondruckstrebe");
+    Hilfezeile(t, "<SZ>alpha</SZ>", "Winkel der Schubbewehrung");
+}
+
+void Hebelzeilen(const BemQuerschnitt& q, Ttext& t)
+{
+    if (Vorhanden(q.zKomponenten.x))
+        t.fmtcat("z<T>2</T> = %.1f cm; ", std::fabs(q.zKomponenten.x));
+    if (Vorhanden(q.zKomponenten.y))
+        t.fmtcat("z<T>3</T> = %.1f cm; ", std::fabs(q.zKomponenten.y));
+}
+
+void T3(Tabellenlauf& l, Ttext& t)
+{
+    const int stufe = Stufe(l.B, Tab::T3, Tab::T43);
+    if (stufe <= 0)
+        return;
+    const BemQuerschnitt& q = l.B.Querschnitt;
+    const double ved = std::hypot(q.V1Strich, q.V2Strich);
+    Oeffnung(l, t, "T3", "T43", stufe);
+    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorDruckstrebe));
+    if (stufe > 1) {
+        Schubformel(l, t, ved, q.VRdmax);
+        if (l.B.Textvorsatz.Length())
+            t.fmtcat("<AusBewehrungen><Bewehrung Name='%s'><Anzahl>%d</Anzahl></Bewehrung></AusBewehrungen>",
+                     static_cast<const char*>(q.Buegelname), q.AnzahlSchubbewehrung);
+        Hilfeformel(t, "Querkraft Formel (6.9)");
+    }
+    if (stufe > 2) {
+        t.fmtcat("<Info>V<T>Ed</T> = %.2f %s; ", ved, l.E.N);
+        if (Vorhanden(q.VRdmax))
+            t.fmtcat("V<T>Rd,max</T> = %.2f %s; ", q.VRdmax, l.E.N);
+        l.Materialzeilen(t, "ywd");
+        Winkelzeilen(q, t);
+        Breitenzeilen(q, t);
+        Hebelzeilen(q, t);
+        t.fmtcat("</Info>");
+        if (!l.K.Strebe) {
+            t.fmtcat("<HilfeInfo>");
+            Hilfezeile(t, "V<T>Ed</T>", "Einwirkende Querkraft");
+            Hilfezeile(t, "V<T>Rd,max</T>", "Aufnehmbare Querkraft der Druckstrebe");
+            Strebenhilfe(t);
+            Hilfezeile(t, "b<T>w</T>", "kleinste Querschnittsbreite");
+            Hilfezeile(t, "z", "Hebelarm der inneren Kräfte");
+            t.fmtcat("</HilfeInfo>");
+            l.K.Strebe = true;
+        }
+    }
+    t.fmtcat("</Erg>");
+}
+
+void T4(Tabellenlauf& l, Ttext& t)
+{
+    const int stufe = Stufe(l.B, Tab::T4, Tab::T44);
+    if (stufe <= 0)
+        return;
+    const EC2Bemessung& b = l.B;
+    const BemQuerschnitt& q = b.Querschnitt;
+    const bool richtung2 = q.BuegelRichtung == 0;
+    const double ved = richtung2 ? q.V1 : q.V2;
+    const double vrds = richtung2 ? q.VRds1 : q.VRds2;
+    const double asv = richtung2 ? b.Asv2 : b.Asv3;
+    const double asw = richtung2 ? b.Asw2 : b.Asw3;
+    double aswMin = 0;
+    if (!l.E.Platte) {
+        const double m3 = Vorhanden(q.V2) ? AswMinimum(l.M, b.bV3, q.alpha) : 0;
+        const double m2 = Vorhanden(q.V1) ? AswMinimum(l.M, b.bV2, q.alpha) : 0;
+        aswMin = std::max(m3, m2);
+    }
+    double us = Vorhanden(b.LambdaSv) ? 1.0 / b.LambdaSv : 0;
+    if (asv > 0 && aswMin > asv)
+        us = std::max(aswMin / asv, us);
+    Oeffnung(l, t, "T4", "T44", stufe);
+    t.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", aswMin, static_cast<const char*>(l.B.SchubAserfXML()));
+    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorBuegel));
+    if (stufe > 1) {
+        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us)));
+        Schubformel(l, t, ved, vrds);
+        Hilfeformel(t, "Querkraft Formel (6.8)");
+    }
+    if (stufe > 2) {
+        t.fmtcat("<Info>");
+        l.Materialzeilen(t, "ywd");
+        if (Vorhanden(ved))
+            t.fmtcat("V<T>Ed,red</T> = %.2f %s; ", ved, l.E.N);
+        if (Vorhanden(vrds))
+            t.fmtcat("V<T>Rd,s</T> = %.2f %s; ", vrds, l.E.N);
+        Winkelzeilen(q, t);
+        const bool platte = b.Textvorsatz.Length() > 0;
+        const char* a3 = platte ? "cm<H>2</H>" : l.E.A3;
+        const char* a1 = platte ? "cm<H>2</H>" : l.E.A1;
+        const char* a4 = platte ? "cm<H>2</H>/m" : l.E.A4;
+        if (Vorhanden(asv))
+            t.fmtcat("A<T>sv</T> = %.2f %s; ", asv, a3);
+        if (Vorhanden(aswMin))
+            t.fmtcat("A<T>sv,min</T> = %.2f %s; ", aswMin, a3);
+        if (Vorhanden(q.aswErf))
+            t.fmtcat("A<T>sv,stat</T> = %.2f %s; ", q.aswErf, a3);
+        if (Vorhanden(asw))
+            t.fmtcat("A<T>sw</T> = %.2f %s; ", asw, a1);
+        t.fmtcat("A<T>sl</T> = %.2f %s; ", b.Asl, a4);
+        if (richtung2)
+            t.fmtcat("b<T>w,3</T> = %.1f cm; z<T>2</T> = %.1f cm; ", q.bw2, std::fabs(q.zKomponenten.x));
+        else
+            t.fmtcat("b<T>w,2</T> = %.1f cm; z<T>3</T> = %.1f cm; ", q.bw1, std::fabs(q.zKomponenten.y));
+        t.fmtcat("</Info>");
+        if (!l.K.Querkraft) {
+            t.fmtcat("<HilfeInfo>");
+            Hilfezeile(t, "V<T>Ed,red</T>", "Einwirkende reduzierte Querkraft");
+            Hilfezeile(t, "V<T>Rd,s</T>", "Aufnehmbare Querkraft mit Querkraftbewehrung");
+            if (!l.K.Strebe)
+                Strebenhilfe(t);
+            if (Vorhanden(std::hypot(b.Asv2, b.Asv3)))
+                Hilfezeile(t, "A<T>sv</T>", "Fläche der Querkraftbewehrung / m");
+            if (Vorhanden(std::hypot(b.Asw2, b.Asw3)))
+                Hilfezeile(t, "A<T>sw</T>", "Fläche der Querkraftbewehrung");
+            Hilfezeile(t, "A<T>sl</T>", "Fläche der Zugbewehrung");
+            if (!l.K.Strebe) {
+                Hilfezeile(t, "b<T>w</T>", "kleinste Querschnittsbreite");
+                Hilfezeile(t, "z", "Hebelarm der inneren Kräfte");
+                l.K.Strebe = true;
+            }
+            t.fmtcat("</HilfeInfo>");
+            l.K.Querkraft = true;
+        }
+    }
+    t.fmtcat("</Erg>");
+}
+
+}  // namespace
+
+void SchubToXML(Tabellenlauf& l, Ttext& t)
+{
+    const BemQuerschnitt& q = l.B.Querschnitt;
+    if (Vorhanden(q.FaktorVRdc))
+        T2(l, t);
+    if (Vorhanden(q.FaktorDruckstrebe))
+        T3(l, t);
+    if (Vorhanden(q.FaktorBuegel))
+        T4(l, t);
+}
+
+namespace {
+
+void Torsionshilfeformel(Tabellenlauf& l, Ttext& t)
+{
+    if (l.K.TorsionFormel)
+        return;
+    Hilfeformel(t, "Torsion u. Querkraft");
+    l.K.TorsionFormel = true;
+}
+
+void TorsionInfo(Tabellenlauf& l, Ttext& t)
+{
+    const EC2Bemessung& b = l.B;
+    const BemQuerschnitt& q = b.Querschnitt;
+    l.Materialzeilen(t, "ywd");
+    double summe = 0;
+    for (double a : b.AsErf)
+        summe += a;
+    t.fmtcat("A<T>sl</T> = %.2f %s; ", Quotient(summe, q.uk / 100), l.E.A4);
+    t.fmtcat("A<T>sl,stat</T> = %.2f %s; ", q.AslErfTorsion, l.E.A4);
+    t.fmtcat("A<T>sv</T> = %.2f %s; ", std::max(b.Asv2, b.Asv3), l.E.A3);
+    t.fmtcat("A<T>sv,stat</T> = %.2f %s; ", q.AswErfTorsion, l.E.A3);
+    if (l.K.TorsionGeometrie)
+        return;
+    t.fmtcat("<SZ>Theta</SZ> = %.1f °; t<T>ef,i</T> = %.1f cm; A<T>k</T> = %.2f cm<H>2</H>; u<T>k</T> = %.1f cm; ",
+             q.theta, q.tef, q.Ak, q.uk);
+    t.fmtcat("<SZ>tau</SZ><T>t,i</T> t<T>ef,i</T> = %.2f kN/cm; ", q.Schubfluss);
+    l.K.TorsionGeometrie = true;
+}
+
+void TorsionHilfe(Tabellenlauf& l, Ttext& t)
+{
+    if (l.K.TorsionHilfe)
+        return;
+    const BemQuerschnitt& q = l.B.Querschnitt;
+    t.fmtcat("<HilfeInfo>");
+    Hilfezeile(t, "T<T>Ed</T>", "Einwirkendes Torsionsmoment");
+    if (q.KeineTorsionsbewehrung)
+        Hilfezeile(t, "T<T>Rd,c</T>", "Aufnehmbares Torsionsmoment ohne Bewehrung");
+    else {
+        Hilfezeile(t, "T<T>Rd,max</T>", "Aufnehmbares Torsionsmoment der Druckstrebe");
+        Hilfezeile(t, "T<T>Rd,s</T>", "Aufnehmbares Torsionsmoment mit Bewehrung");
+    }
+    if (!l.K.Strebe)
+        Hilfezeile(t, "<SZ>Theta</SZ>", "Winkel der Betondruckstrebe");
+    t.fmtcat("</HilfeInfo>");
+    l.K.TorsionHilfe = true;
+}
+
+// Which moment lines a torsion table shows in its information.
+enum Zeile { Ed = 1, Rdc = 2, Rdmax = 4, Rds = 8, Rdsl = 16 };
+
+void Momentzeilen(const BemQuerschnitt& q, int zeilen, Ttext& t)
+{
+    if (zeilen & Ed)
+        t.fmtcat("T<T>Ed</T> = %.2f kNm; ", q.TEd);
+    if (zeilen & Rdc)
+        t.fmtcat("T<T>Rd,c</T> = %.2f kNm; ", q.TRdc);
+    if (zeilen & Rds)
+        t.fmtcat("T<T>Rd,s</T> = %.2f kNm; ", q.TRds);
+    if (zeilen & Rdsl)
+        t.fmtcat("T<T>Rd,sl</T> = %.2f kNm; ", q.TRdl);
+    if (zeilen & Rdmax)
+        t.fmtcat("T<T>Rd,max</T> = %.2f kNm; ", q.TRdmax);
+}
+
+// One torsion table: its moment lines are guarded by the switch when one is given.
+struct Torsionstabelle {
+    const char* Name;
+    int Stufe;
+    double Ausnutzung;
+    Ttext Formel;
+    bool* Schalter;
+    int Zeilen;
+    Ttext Anforderung;
+    bool AnforderungImmer;
+    bool MitFormel = true;
+};
+
+void Schreibe(Tabellenlauf& l, const Torsionstabelle& tt, Ttext& t)
+{
+    if (tt.Stufe <= 0)
+        return;
+    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe><Ausnutzung>%.2f</Ausnutzung>", tt.Name, l.Typ,
+             tt.Stufe, tt.Ausnutzung);
+    if (tt.Anforderung.Length() && (tt.AnforderungImmer || tt.Stufe > 1))
+        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(tt.Anforderung));
+    if (tt.MitFormel) {
+        if (tt.Stufe > 1) {
+            t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(tt.Formel));
+            Torsionshilfeformel(l, t);
+        }
+        if (tt.Stufe > 2) {
+            t.fmtcat("<Info>");
+            if (!tt.Schalter || !*tt.Schalter) {
+                Momentzeilen(l.B.Querschnitt, tt.Zeilen, t);
+                if (tt.Schalter)
+                    *tt.Schalter = true;
+            }
+            TorsionInfo(l, t);
+            t.fmtcat("</Info>");
+            TorsionHilfe(l, t);
+        }
+    }
+    t.fmtcat("</Erg>");
+}
+
+Ttext Quotientformel(double a, double b)
+{
+    Ttext f("");
+    f.fmtcat("%.2f / %.2f =", a, b);
+    return f;
+}
+
+Ttext Summenformel(double a, double b)
+{
+    Ttext f("");
+    f.fmtcat("%.3f + %.3f =", a, b);
+    return f;
+}
+
+}  // namespace
+
+void TorsionToXML(Tabellenlauf& l, Ttext& t)
+{
+    EC2Bemessung& b = l.B;
+    const BemQuerschnitt& q = b.Querschnitt;
+    const auto& S = b.Schalter;
+    // Torsion alone: cracking, struts, links, longitudinal bars; then the interactions with
+    // shear and, for the longitudinal bars, with bending.
+    const double lTc = q.FaktorTRdc, lTmax = q.FaktorTRdmax, lTs = q.FaktorTRds, lTsl = q.FaktorTRdl;
+    const double lTVc = q.FaktorTorsionRiss, lTVmax = q.FaktorTorsionStrebe, lTVs = q.FaktorTorsionBuegel;
+    const double lTM = q.FaktorTorsionLaengs;
+    const double uTc = Kehrwert(lTc), uTmax = Kehrwert(lTmax), uTs = Kehrwert(lTs), uTsl = Kehrwert(lTsl);
+    const double uVc = Kehrwert(q.FaktorVRdc);
+    const double uVmax = Kehrwert(q.FaktorDruckstrebe);
+    const double uVs = Kehrwert(q.FaktorBuegel);
+
+    // A section that needs torsion links shows T5 with its utilisation only.
+    Torsionstabelle t5 {"T5", S[Tab::T5], uTc, "", &l.K.TorsionRiss, Ed | Rdc, "", false};
+    t5.MitFormel = lTc >= 1 || !Vorhanden(lTs);
+    t5.Formel = Quotientformel(q.TEd, q.TRdc);
+    if (lTc <= 0.99)
+        t5.Formel.fmtcat(" %.2f", uTc);
+    Schreibe(l, t5, t);
+    Schreibe(l, {"T6", S[Tab::T6], uTmax, Quotientformel(q.TEd, q.TRdmax), nullptr, Ed | Rdmax, "", false}, t);
+    Schreibe(l, {"T7", S[Tab::T7], uTs, Quotientformel(q.TEd, q.TRds), &l.K.TorsionStahl, Ed | Rds, "", false}, t);
+    Schreibe(l,
+             {"T8", S[Tab::T8], uTsl, Quotientformel(q.TEd, q.TRdl), &l.K.TorsionStahl, Ed | Rdsl | Rdmax, "", false},
+             t);
+    if (q.KeineTorsionsbewehrung && q.KeineSchubbemessung && Vorhanden(lTVc))
+        Schreibe(l, {"T9", S[Tab::T9], Kehrwert(lTVc), Summenformel(uTc, uVc), &l.K.TorsionRiss, Ed | Rdc, "", false},
+                 t);
+    if (Vorhanden(lTVmax)) {
+        const bool vmax = Vorhanden(q.FaktorDruckstrebe);
+        Ttext f("");
+        if (vmax)
+            f.fmtcat("%.3f<H>2</H> + %.3f<H>2</H> =", uTmax, uVmax);
+        else
+            f = Summenformel(uTmax, 0);
+        Schreibe(l, {"T10", S[Tab::T10], vmax ? Kehrwert(lTVmax) : uTmax, f, nullptr, Ed | Rds | Rdmax, "", false}, t);
+    }
+    if (Vorhanden(lTVs)) {
+        const double u = Kehrwert(lTVs);
+        Schreibe(l,
+                 {"T11", S[Tab::T11], u, Summenformel(uTs, uVs), &l.K.TorsionStahl, Ed | Rds | Rdmax,
+                  b.SchubBewehrungXML(u), true},
+                 t);
+    }
+    if (Vorhanden(lTM)) {
+        const double u = Kehrwert(lTM);
+        Ttext anforderung = S[Tab::T12] > 1 ? b.BiegungBewehrungXML(u, "nein") : Ttext("");
+        Schreibe(l,
+                 {"T12", S[Tab::T12], u, Summenformel(uTsl, Kehrwert(b.LambdaFtd)), &l.K.TorsionStahl, Ed | Rds | Rdmax,
+                  anforderung, false},
+                 t);
+    }
+}

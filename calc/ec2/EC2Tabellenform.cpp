@@ -1,0 +1,111 @@
+#include "calc/ec2/EC2Tabellenform.h"
+
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Formeln.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+
+void Hilfezeile(Ttext& t, const char* symbol, const char* beschreibung)
+{
+    t.fmtcat("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", symbol, beschreibung);
+}
+
+void Hilfeformel(Ttext& t, const char* text)
+{
+    t.fmtcat("<HilfeFormel><Text>%s</Text></HilfeFormel>", text);
+}
+
+void QuotientFormel(Ttext& t, double a, double b)
+{
+    t.fmtcat("<Formel>%.2f / %.2f =</Formel>", a, b);
+}
+
+void OhneMinusNull(Ttext& t)
+{
+    const char* s = t;
+    const std::size_t n = std::strlen(s);
+    if (!std::memchr(s, '-', n))
+        return;
+    std::string aus;
+    aus.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        // Only a number of its own: a digit before the sign makes it a difference "a-0.00".
+        const bool zahlAnfang = i == 0 || !std::isdigit(static_cast<unsigned char>(s[i - 1]));
+        if (s[i] == '-' && zahlAnfang && i + 1 < n && s[i + 1] == '0') {
+            std::size_t j = i + 2;
+            if (j < n && s[j] == '.')
+                ++j;
+            while (j < n && s[j] == '0')
+                ++j;
+            if (j >= n || !std::isdigit(static_cast<unsigned char>(s[j])))
+                continue;
+        }
+        aus.push_back(s[i]);
+    }
+    t = aus.c_str();
+}
+
+Einheiten::Einheiten(const char* querschnittTyp)
+    : Platte(std::strcmp(querschnittTyp, "Platte") == 0),
+      M(Platte ? "kNm/m" : "kNm"),
+      N(Platte ? "kN/m" : "kN"),
+      A1("cm<H>2</H>"),
+      A2(Platte ? "cm<H>2</H>/m" : "cm<H>2</H>"),
+      A3(Platte ? "cm<H>2</H>" : "cm<H>2</H>/m"),
+      A4("cm<H>2</H>/m")
+{
+}
+
+Tabellenmaterial::Tabellenmaterial(const EC2Bemessung& b)
+{
+    const BemQuerschnitt& q = b.Querschnitt;
+    const BetonTeil& beton = q.Beton.Teile.empty() ? b.Beton : q.Beton.Teile.front();
+    gammaC = beton.Material.Gamma;
+    fcd = beton.Bemessungsfestigkeit();
+    fctd = beton.Material.Zugbemessungswert();
+    fck = beton.Material.fk;
+    fctk005 = beton.Material.fctk005;
+    Bewehrt = !q.Bewehrung.Gruppen.empty();
+    gammaS = fyd = fydc = fyk = 0;
+    if (Bewehrt) {
+        const BewGruppe& g = q.Bewehrung.Gruppen.front();
+        gammaS = g.Material.Gamma;
+        fyd = g.Bemessungsfestigkeit();
+        fydc = std::fabs(g.Material.Druckbemessungswert());
+        fyk = g.Material.fk;
+    }
+}
+
+double FctmKNcm2(double fck)
+{
+    return EC2_fctm(Spannung::kNcm2(fck)).InkNcm2();
+}
+
+double AswMinimum(const Tabellenmaterial& m, double bw, double alpha)
+{
+    if (!m.Bewehrt || !Vorhanden(m.fyk))
+        return 0;
+    return EC2_AswMinSchub(Spannung::kNcm2(m.fck), Spannung::kNcm2(m.fyk), m.gammaS, bw, alpha);
+}
+
+Ttext Detailtabelle::Text() const
+{
+    Ttext t("");
+    if (Stufe <= 0)
+        return t;
+    t.fmtcat("%s<Detailstufe>%d</Detailstufe>%s", static_cast<const char*>(Oeffnung), Stufe,
+             static_cast<const char*>(Kopf));
+    if (Stufe > 1) {
+        if (MitAnforderung)
+            t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(Anforderung));
+        QuotientFormel(t, Zaehler, Nenner);
+        if (Hilfetext)
+            Hilfeformel(t, Hilfetext);
+    }
+    if (Stufe > 2)
+        t.fmtcat("<Info>%s</Info>%s", static_cast<const char*>(Info), LeereHilfeInfo ? "<HilfeInfo></HilfeInfo>" : "");
+    t.fmtcat("</Erg>");
+    return t;
+}

@@ -1,0 +1,87 @@
+// The common form of the EC2 result tables: quotients, help rows, units, the detailing-table frame.
+#pragma once
+
+#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/ec2/EC2Toleranz.h"
+#include "kernel/text.h"
+
+#include <cmath>
+
+struct EC2Bemessung;
+struct BewGruppe;
+struct BetonTeil;
+
+// 1/lambda, 0 when the factor vanishes.
+inline double Kehrwert(double lambda)
+{
+    return std::fabs(lambda) < EC2Tol::null ? 0 : 1.0 / lambda;
+}
+
+// a / b, 0 when b vanishes.
+inline double Quotient(double a, double b)
+{
+    return std::fabs(b) < EC2Tol::null ? 0 : a / b;
+}
+
+inline bool Vorhanden(double v, double schwelle = EC2Tol::null)
+{
+    return std::fabs(v) >= schwelle;
+}
+
+// One Spalten row of a HilfeInfo.
+void Hilfezeile(Ttext& t, const char* symbol, const char* beschreibung);
+// "<HilfeFormel><Text>...</Text></HilfeFormel>".
+void Hilfeformel(Ttext& t, const char* text);
+// "<Formel>a / b =</Formel>" with two decimals.
+void QuotientFormel(Ttext& t, double a, double b);
+// A printed "-0", "-0.0", "-0.00" ... loses its sign; names and other digits stay.
+void OhneMinusNull(Ttext& t);
+
+// The unit texts of a section kind: per metre for slabs.
+struct Einheiten {
+    explicit Einheiten(const char* querschnittTyp);
+    bool Platte;
+    const char* M;
+    const char* N;
+    const char* A1;
+    const char* A2;
+    const char* A3;
+    const char* A4;
+};
+
+// The materials the tables print: concrete of the first part, steel of the first group.
+struct Tabellenmaterial {
+    explicit Tabellenmaterial(const EC2Bemessung& b);
+    bool Bewehrt;
+    double gammaC;
+    double fcd;
+    double fctd;
+    double fck;
+    double fctk005;
+    double gammaS;
+    double fyd;
+    double fydc;
+    double fyk;
+};
+
+// f_ctm in kN/cm² from f_ck in kN/cm².
+double FctmKNcm2(double fck);
+// The minimum link area (cm²/m) of the first group's steel for the width bw.
+double AswMinimum(const Tabellenmaterial& m, double bw, double alpha);
+
+// The frame of a detailing table: opening, level, head, then from level 2 the request, the
+// quotient formula and the help text, from level 3 the information and an empty help.
+struct Detailtabelle {
+    Ttext Oeffnung;
+    int Stufe = 0;
+    Ttext Kopf;
+    bool MitAnforderung = false;
+    Ttext Anforderung;
+    double Zaehler = 0;
+    double Nenner = 0;
+    const char* Hilfetext = nullptr;
+    Ttext Info;
+    bool LeereHilfeInfo = true;
+
+    Ttext Text() const;
+};

@@ -1,0 +1,141 @@
+// The EC2 check's result names, switch words, result groups and result text.
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/tests/Ergebnistabellen.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+BerNachEC2 Pruefung()
+{
+    BerNachEC2 n;
+    n.StabName = "S1";
+    n.ErgName = "Max";
+    n.Bemessung = ergebnis::Balken();
+    return n;
+}
+
+TEST(Teilnachweise, SetAndClearReachEveryWordAndOnlyExactNames)
+{
+    BerNachEC2 n = Pruefung();
+    n.DstZeilen.resize(2);
+    n.SetAlleTeilnachweise(1);
+    EXPECT_EQ(n.Bemessung.Schalter[EC2Bemessung::T4_01], 1);
+    EXPECT_EQ(n.Bemessung.Schalter[EC2Bemessung::T42], 0);
+    EXPECT_EQ(n.Bemessung2.Schalter[EC2Bemessung::T1], 1);
+    EXPECT_EQ(n.Bemessung2.Schalter[EC2Bemessung::T44], 1);
+    EXPECT_EQ(n.DstZeilen[1].Detailstufen[11], 1);
+    EXPECT_EQ(n.DurchstanzEN.DetailstufenErgebnis[3], 1);
+    EXPECT_EQ(n.Konsolendaten.T56_6, 1);
+    n.ClearTeilnachweise();
+    EXPECT_EQ(n.Bemessung.Schalter[EC2Bemessung::T1], 0);
+    EXPECT_EQ(n.Bemessung2.Schalter[EC2Bemessung::T1], 0);
+    EXPECT_EQ(n.Verankerung.T70_05, 0);
+
+    const struct {
+        const char* name;
+        int* wort;
+    } faelle[] = {{"T35", &n.DstZeilen[0].Detailstufen[5]},
+                  {"T35", &n.DstZeilen[1].Detailstufen[5]},
+                  {"T1_09", &n.Bemessung.Schalter[EC2Bemessung::T1_09]},
+                  {"T43", &n.Bemessung2.Schalter[EC2Bemessung::T43]},
+                  {"T63", &n.Mauer.T63},
+                  {"T57_8", &n.DurchstanzEN.DetailstufenErgebnis[2]}};
+    for (const auto& f : faelle) {
+        Ttext name = f.name;
+        n.SetTeilnachweis(2, name);
+        EXPECT_EQ(*f.wort, 2) << f.name;
+    }
+    n.ClearTeilnachweise();
+    for (const char* fremd : {"t2", "T2 ", "T55_1", ""}) {
+        Ttext name = fremd;
+        n.SetTeilnachweis(2, name);
+    }
+    int summe = 0;
+    n.SetAlleTeilnachweise(0);
+    for (int s : n.Bemessung.Schalter)
+        summe += s;
+    EXPECT_EQ(summe, 0);
+}
+
+TEST(Ergebnisnamen, FixedNamesAndOnePerPunchingRow)
+{
+    BerNachEC2 n = Pruefung();
+    n.DstZeilen.front().def = 18.5;
+    const ErgebnisMap m = n.Ergebnisnamen();
+    EXPECT_TRUE(m.at("S1T2"));
+    EXPECT_FALSE(m.at("S1T4_01"));
+    EXPECT_TRUE(m.at("S1T42as"));
+    EXPECT_FALSE(m.at("S1T57_7"));
+    EXPECT_TRUE(m.at("S1T35d18.50_im_Kopf_Nein"));
+    EXPECT_FALSE(m.at("S1T36d18.50_im_Kopf_Nein"));
+    n.DstZeilen.clear();
+    EXPECT_EQ(n.Ergebnisnamen().size(), 17u);
+}
+
+TEST(Ergebnisnamen, ShearWithLinksTakesTheLinkTables)
+{
+    BerNachEC2 n = Pruefung();
+    n.NachweisArt = "BiegeSchub";
+    EXPECT_TRUE(n.GueltigeErgebnisnamen().empty());
+    EXPECT_EQ(std::string(n.NamensZusatz("T2")), "S1T2");
+    n.Bemessung.Querschnitt.Buegelname = "B1";
+    n.Bemessung.Querschnitt.asw1 = 3.0;
+    n.Bemessung.Querschnitt.KeineSchubbemessung = false;
+    const ErgebnisMap m = n.GueltigeErgebnisnamen();
+    EXPECT_FALSE(m.at("S1T2as"));
+    EXPECT_TRUE(m.at("S1T4as"));
+    EXPECT_TRUE(m.at("S1T4_01"));
+    EXPECT_EQ(m.count("S1T42as"), 0u);
+    EXPECT_EQ(std::string(n.NamensZusatz("T2")), "S1T2as");
+    EXPECT_EQ(std::string(n.NamensZusatz("T44")), "S1T44as");
+    EXPECT_EQ(std::string(n.NamensZusatz("T1")), "S1T1");
+}
+
+TEST(Gruppennamen, ByTaskAndPlainConcrete)
+{
+    BerNachEC2 n = Pruefung();
+    Ttext tabelle = "T1";
+    EXPECT_TRUE(n.Gruppennamen(tabelle).empty());
+    n.Bemessung.Querschnitt.Unbewehrt = 1;
+    EXPECT_EQ(std::string(n.Gruppennamen(tabelle).at(0)), "UnbewehrtS1");
+    n.Bemessung.Querschnitt.Aufgabe = 5;
+    EXPECT_EQ(std::string(n.Gruppennamen(tabelle).at(0)), "GeometrieS1");
+    n.Bemessung.Querschnitt.Aufgabe = 4;
+    EXPECT_EQ(std::string(n.Gruppennamen(tabelle).at(0)), "GebTaugS1");
+}
+
+TEST(Ergebnistext, GroupsInTheirOrderAndNothingWithoutGroups)
+{
+    BerNachEC2 n = Pruefung();
+    XMLParser ziel;
+    ASSERT_TRUE(ziel.SetDocument("<Pos><Bewehrungen/></Pos>"));
+    ASSERT_TRUE(ziel.FindElement("Pos"));
+    ziel.IntoElement();
+    ziel.FindElement("Bewehrungen");
+    n.PosAusgabe(ziel);
+    EXPECT_EQ(ziel.GetDocument(), "<Pos><Bewehrungen/></Pos>");
+    EXPECT_EQ(std::string(n.ToXML()), "");
+
+    n.Bemessung.Schalter[EC2Bemessung::T1] = 1;
+    n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
+    n.Bemessung.Schalter[EC2Bemessung::T17_1] = 1;
+    n.Bemessung.Brandschutz = 90;
+    n.DurchgefuehrteNachweise["Geometrie"] = true;
+    n.DurchgefuehrteNachweise["Querschnitt"] = true;
+    n.DurchgefuehrteNachweise["Konsole"] = false;
+    n.DurchgefuehrteNachweise["Schwergewichtsmauer"] = true;
+    n.Mauer.T60 = 1;
+    n.Mauer.u60 = 0.5;
+    const std::string t(n.ToXML());
+    EXPECT_LT(t.find("<Erg Name='T1' Typ='Max'>"), t.find("<Erg Name='T60'")) << t;
+    EXPECT_LT(t.find("<Erg Name='T60'"), t.find("<Erg Name='T17_1' Typ='Max'>"));
+    EXPECT_EQ(t.find("<Erg Name='T56"), std::string::npos);
+    n.PosAusgabe(ziel);
+    const std::string doc = ziel.GetDocument();
+    EXPECT_LT(doc.find("<Erg Name='T1'"), doc.find("<Bewehrungen/>")) << doc;
+    EXPECT_EQ(ziel.GetTagName(), "Bewehrungen");
+}
+
+}  // namespace

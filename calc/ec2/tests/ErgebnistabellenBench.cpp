@@ -1,0 +1,80 @@
+// Speed of the result output of one beam position: the section design alone, and the design with
+// every section and fire table written at the highest detail level.
+#include "calc/ec2/tests/Ergebnistabellen.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+
+// Freed memory stays in the process, so both runs see the same allocator.
+const bool speicher = [] {
+    mallopt(M_TRIM_THRESHOLD, -1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    return true;
+}();
+
+EC2Bemessung Vorlage()
+{
+    EC2Bemessung b = ergebnis::Schubbalken(3);
+    BemQuerschnitt& q = b.Querschnitt;
+    q.l01 = q.l02 = 0;
+    q.Mx = -120;
+    q.N = -150;
+    q.TEd = 5;
+    q.FaktorTRdc = 0.9;
+    q.FaktorTRds = 2;
+    q.FaktorTorsionBuegel = 1.5;
+    q.FaktorTorsionLaengs = 1.4;
+    q.uk = 120;
+    Stabgruppe g;
+    g.Name = "N1";
+    g.Kategorie = 2;
+    g.Anzahl = 2;
+    g.Asv = 6.28;
+    q.Zusammenfassung = {g};
+    b.M2Ed = b.Querschnitt.Mx;
+    b.M2Rd = -180;
+    b.NRd = -220;
+    b.AsVorh = {6.28, 0, 0, 0, 0, 0};
+    b.AsErf = {4.1, 0, 0, 0, 0, 0};
+    b.rhoMax = 4;
+    b.Querschnitt.Breite1 = 30;
+    b.Brandschutz = 60;
+    b.Brand.LastNiveaus = {{{{120, 40, 0}, {160, 35, 0}, {200, 30, 0}, {300, 25, 0}}, 0.7}};
+    b.Brand.b = 30;
+    b.Brand.Ac = 1500;
+    b.Brand.Beflammt = {true, true, true, true};
+    q.aMittel = {5, 5, 5, 0};
+    return b;
+}
+
+void Positionsbemessung(benchmark::State& state)
+{
+    const EC2Bemessung vorlage = Vorlage();
+    for (auto _ : state) {
+        EC2Bemessung b = vorlage;
+        b.Querschnitt.Bemessung("Balken");
+        benchmark::DoNotOptimize(b.Querschnitt.LastfaktorWiderstand);
+    }
+}
+BENCHMARK(Positionsbemessung)->Unit(benchmark::kMicrosecond);
+
+void BemessungUndTabellen(benchmark::State& state)
+{
+    const EC2Bemessung vorlage = Vorlage();
+    std::size_t laenge = 0;
+    for (auto _ : state) {
+        EC2Bemessung b = vorlage;
+        b.Querschnitt.Bemessung("Balken");
+        b.LambdaFtd = b.LambdaM = b.Querschnitt.LastfaktorWiderstand;
+        const Ttext t = b.QuerschnittToXML("Max");
+        const Ttext brand = b.BrandToXML("Max");
+        laenge = t.Length() + brand.Length();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.counters["Zeichen"] = static_cast<double>(laenge);
+}
+BENCHMARK(BemessungUndTabellen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
