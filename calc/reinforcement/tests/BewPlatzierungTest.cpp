@@ -137,3 +137,65 @@ TEST(BewPlatzierung, ColumnLayersFollowTheFirst)
     EXPECT_NEAR(l2.bis.z, -19.8 + 4.6, kRechengenauigkeit);
     EXPECT_NEAR(l2.von.z, -19.8 - 0.2, kRechengenauigkeit);
 }
+
+TEST(BewPlatzierung, ExtentsTakenFromTheReferenceItem)
+{
+    Bewehrung q = Stabitem(1.6, 1, {0, 300, 0}, "Einzel", {1, 2, 3}, {4, 5, 6});
+    for (B3dPoint von : {B3dPoint {7, 8, 9}, B3dPoint {10, 11, 12}}) {
+        q.AddVerlegung(*q.Verlegungen[0].get());
+        q.Verlegungen.back()->Strecke.von = von;
+        q.Verlegungen.back()->Strecke.bis = von + B3dPoint {1, 1, 1};
+    }
+    const struct {
+        const char* fall;
+        int zugDruck;
+        double faktorX;
+        B3dPoint von, bis;
+    } faelle[] = {
+        {"Zug, quer", 1, 0, {0, 2, 0}, {0, 8, 0}},
+        {"Zug, längs", 1, 1, {1, 0, 0}, {7, 0, 0}},
+        {"Druck, quer", 2, 0, {0, 0, 6}, {0, 0, 13}},
+        {"Druck, längs", 2, 1, {0, 5, 0}, {0, 12, 0}},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung p = Stabitem(0.8, 1, {0, 10, 0}, "Einzel", {}, {});
+        p.ZugDruck = f.zugDruck;
+        p.Verlegungen[0]->Strecke.VerschiebungsFaktorX = f.faktorX;
+        BewAuswahl a;
+        a.UebernehmeStrecke(p, q);
+        ExpectPoint(p.Verlegungen[0]->Strecke.von, f.von.x, f.von.y, f.von.z);
+        ExpectPoint(p.Verlegungen[0]->Strecke.bis, f.bis.x, f.bis.y, f.bis.z);
+    }
+    // Too few layouts on the reference: nothing is taken.
+    Bewehrung p = Stabitem(0.8, 1, {0, 10, 0}, "Einzel", {}, {});
+    p.ZugDruck = 2;
+    q.Verlegungen.resize(2);
+    BewAuswahl().UebernehmeStrecke(p, q);
+    ExpectPoint(p.Verlegungen[0]->Strecke.bis, 0, 0, 0);
+}
+
+TEST(BewPlatzierung, StoredItemOfTheSameName)
+{
+    const auto item = [](const char* name, double ds, double z) {
+        Bewehrung b = Stabitem(ds, 1, {0, 300, 0}, "EinzelBogen", {0, 0, z}, {300, 0, z});
+        b.Name = name;
+        b.Verlegungen[0]->SetRadius(40);
+        return b;
+    };
+    Bewehrungsanordnung anordnung;
+    // The last item of the name counts.
+    anordnung.Bewehrungen = {item("B1", 1.2, -10), item("B2", 1.6, -20), item("B1", 1.6, -20)};
+    Bewehrung p = item("B1", 2.0, 0);
+    BewAuswahl a;
+    a.Faktor = {0, 0, 1};
+    a.PositioniereAnReferenz(anordnung, p);
+    EXPECT_NEAR(p.Verlegungen[0]->Strecke.von.z, -19.8, kRechengenauigkeit);
+    a.AnpassenRadius(anordnung, p);
+    EXPECT_NEAR(p.Verlegungen[0]->GetRadius(), 40 + 0.8 - 1.0, kRechengenauigkeit);
+
+    Bewehrung fremd = item("B9", 2.0, 5);
+    a.PositioniereAnReferenz(anordnung, fremd);
+    a.AnpassenRadius(anordnung, fremd);
+    EXPECT_EQ(fremd.Verlegungen[0]->Strecke.von.z, 5);
+    EXPECT_EQ(fremd.Verlegungen[0]->GetRadius(), 40);
+}

@@ -1,4 +1,5 @@
 // Choosing bars, spacings, counts and area values from a loaded list.
+#include "calc/reinforcement/tests/BewPruefung.h"
 #include "calc/reinforcement/tests/BewWahlFixture.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,117 @@ TEST(BewWahl, ChoicesListedPerCountOrSpacing)
               std::string::npos);
     a.Liste.Abstaende.clear();
     EXPECT_STREQ(a.ListeautoToXML(b, 0), "<Listeauto></Listeauto>");
+}
+
+namespace {
+
+// Bars on a full circle of radius 50 (ds 1.6), with spacing 25.
+Bewehrung Kreis()
+{
+    Bewehrung b = Stabitem(1.6, 2.011, {0, 100, 0}, "EinzelBogen", {}, {0, 0, 1});
+    b.Funktion = 14;
+    auto& bogen = static_cast<BewVerlegungEinzelBogen&>(*b.Verlegungen[0].get());
+    bogen.WinkelDelta = 360;
+    bogen.Radius = 50;
+    bogen.SetAbstand(25);
+    return b;
+}
+
+}  // namespace
+
+TEST(BewWahl, BarsOnArcsKeepTheirOuterFace)
+{
+    const struct {
+        const char* fall;
+        double mindestanzahl;
+        int anzahl;
+        double ueberschuss;
+    } faelle[] = {
+        // ds 1.0 on radius 50.3 (arc 316.0): spacing 20 gives 16 bars, 12.57 cm² (score 18.57);
+        // ds 1.2 on 50.2 at 20 gives 16 bars, 18.10 cm² (score 24.10).
+        {"Abstand 20", 0, 16, 16 * 0.785 - 10},
+        // At least 20 bars: spacing 10, 32 bars.
+        {"mindestens 20", 20, 32, 32 * 0.785 - 10},
+    };
+    for (const auto& f : faelle) {
+        BewAuswahl a = Auswahl("StabDlg", {10, 20});
+        a.Aserf = 10;
+        a.Mindestanzahl = f.mindestanzahl;
+        Bewehrung b = Kreis();
+        ASSERT_TRUE(a.WahlRund(b)) << f.fall;
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.0) << f.fall;
+        EXPECT_NEAR(b.Verlegungen[0]->GetRadius(), 50.3, kRechengenauigkeit) << f.fall;
+        EXPECT_EQ(b.GetAnzahl(0), f.anzahl) << f.fall;
+        EXPECT_NEAR(a.Ueberschuss, f.ueberschuss, kFlaeche) << f.fall;
+    }
+    // Area values: an eighth of the value per bar; the last entry in range takes the first value that covers.
+    BewAuswahl a = Auswahl("cm2Dlg", {40, 80});
+    a.Aserf = 10;
+    Bewehrung b = Kreis();
+    ASSERT_TRUE(a.WahlRund(b));
+    EXPECT_STREQ(b.Eisen->Name, "5.00");
+    EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.2);
+}
+
+TEST(BewWahl, ColumnBarsGrowToTheNextDiameterThatCovers)
+{
+    const struct {
+        double aserf;
+        bool gewaehlt;
+        double ds;
+    } faelle[] = {
+        // Four bars: ds 2.0 gives 12.57, ds 2.5 19.63; a smaller bar is never taken.
+        {5, true, 2.0},
+        {15, true, 2.5},
+        {50, false, 1.6},
+    };
+    for (const auto& f : faelle) {
+        BewAuswahl a = Auswahl("StabDlg", {});
+        a.Liste.Eintraege = {Stabeintrag("12", 1.2, 1.131), Stabeintrag("16", 1.6, 2.011),
+                             Stabeintrag("20", 2.0, 3.142), Stabeintrag("25", 2.5, 4.909)};
+        a.Aserf = f.aserf;
+        Bewehrung l1 = Stabitem(1.6, 2.011, {0, 300, 0}, "Einzel", {0, 0, -20}, {300, 0, -20});
+        l1.Funktion = 12;
+        l1.Verlegungen[0]->SetAnzahl(4);
+        l1.Verlegungen[0]->Strecke.VerschiebungsFaktorZ = 1;
+        Bewehrungsanordnung anordnung;
+        anordnung.Bewehrungen = {l1};
+        EXPECT_EQ(a.WahlStuetzeLaengs(anordnung, 0), f.gewaehlt) << f.aserf;
+        const Bewehrung& b = anordnung.Bewehrungen[0];
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), f.ds) << f.aserf;
+        // The bars keep their cover: half the growth inwards.
+        EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.z, -20 + (f.ds - 1.6) / 2, kRechengenauigkeit) << f.aserf;
+    }
+    BewAuswahl a = Auswahl("StabDlg", {});
+    Bewehrungsanordnung leer;
+    EXPECT_FALSE(a.WahlStuetzeLaengs(leer, 0));
+}
+
+TEST(BewWahl, AreaShownInTheListOfChoices)
+{
+    const auto item = [](const char* liste, const char* verlegung, int layouts, const char* infoForm) {
+        Bewehrung b = Stabitem(1.2, 2, {0, 100, 0}, verlegung, {}, {100, 0, 0});
+        b.Eisen->Liste = liste;
+        b.InfoForm = infoForm;
+        b.Verlegungen[0]->SetAnzahl(3);
+        b.Verlegungen[0]->SetAbstand(20);
+        for (int k = 1; k < layouts; ++k)
+            b.AddVerlegung(*b.Verlegungen[0].get());
+        return b;
+    };
+    const struct {
+        const char* fall;
+        Bewehrung b;
+        double as;
+    } faelle[] = {
+        // Einzel at 20 on 100: 6 bars of 2 cm²; a row at 20 is 5 bars per metre, 10 cm²/m.
+        {"As erforderlich auf Bogen", item("As erforderlich", "EinzelBogen", 2, ""), 1 * 2},
+        {"As erforderlich, zwei Reihen", item("As erforderlich", "Reihe", 2, "GesStk"), 2 * 10},
+        {"Stück gesamt", item("Bewehrungsstäbe", "Einzel", 2, "GesStk"), 12 * 2},
+        {"je Meter", item("Bewehrungsstäbe", "Reihe", 2, "Cm2ProM"), 10},
+        {"Stück der ersten", item("Bewehrungsstäbe", "Einzel", 2, ""), 6 * 2},
+        {"eine Verlegung", item("Bewehrungsstäbe", "Reihe", 1, "GesStk"), 10},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(f.b.GetAsvorhListe(), f.as, kFlaeche) << f.fall;
 }
