@@ -249,7 +249,7 @@ void Bewehrungsanordnung::AbgleichVerlegungsbereiche()
                 if (b.Konstruktiv || b.Funktion != 1)
                     continue;
                 for (const Besitz<BewVerlegung>& w : b.Verlegungen) {
-                    if (w->Achse.Stab != v->Achse.Stab)
+                    if (w->Achse.Stab != static_cast<const char*>(v->Achse.Stab))
                         continue;
                     const double z1 = w->Strecke.von.z, z2 = w->Strecke.bis.z;
                     if (b.ZugDruck == 1)
