@@ -35,6 +35,13 @@ WahlListeEintrag Flaechenwert(const WahlListeEintrag& e, double as)
     return w;
 }
 
+// A candidate differs from the item only in its bar and its layouts.
+void Uebernimm(Bewehrung& item, const Bewehrung& kandidat)
+{
+    item.Eisen = kandidat.Eisen;
+    item.Verlegungen = kandidat.Verlegungen;
+}
+
 }  // namespace
 
 bool BewAuswahl::ImBereich(const WahlListeEintrag& e) const
@@ -81,7 +88,7 @@ bool BewAuswahl::WahlAusListe(Bewehrung& item, int i, int schenkel)
         Ueberschuss = u;
         best = score;
         minds = Ds(c);
-        item = c;
+        Uebernimm(item, c);
         gewaehlt = true;
     };
     for (const WahlListeEintrag& e : Liste.Eintraege) {
@@ -95,7 +102,7 @@ bool BewAuswahl::WahlAusListe(Bewehrung& item, int i, int schenkel)
             if (u > 0 && best > u) {
                 best = u;
                 Ueberschuss = u;
-                item = c;
+                Uebernimm(item, c);
                 gewaehlt = true;
             }
         } else if (typ == "cm2Dlg") {
@@ -154,7 +161,7 @@ bool BewAuswahl::WahlRund(Bewehrung& item)
                 const double u = c.GetAsvorh() - Aserf;
                 if (u > 0) {
                     Ueberschuss = u;
-                    item = c;
+                    Uebernimm(item, c);
                     gewaehlt = true;
                     break;
                 }
@@ -170,7 +177,7 @@ bool BewAuswahl::WahlRund(Bewehrung& item)
             if (u > 0 && best > score && score > 0 && c.GetAsFaktorSumme() >= Mindestanzahl) {
                 Ueberschuss = u;
                 best = score;
-                item = c;
+                Uebernimm(item, c);
                 gewaehlt = true;
             }
         }
@@ -192,7 +199,7 @@ bool BewAuswahl::WahlStuetzeLaengs(Bewehrungsanordnung& anordnung, int index)
                 c.SetEisenDefinition(Flaechenwert(e, v));
                 c.SetAbstandAlle(100);
                 if (!c.Verlegungen.empty() && c.GetAsvorhVerlegung(0) - Aserf > 0) {
-                    item = c;
+                    Uebernimm(item, c);
                     gewaehlt = true;
                     break;
                 }
@@ -230,7 +237,7 @@ bool BewAuswahl::WahlAnzahl(Bewehrung& item)
             if (u > 0 && best > u) {
                 best = u;
                 Ueberschuss = u;
-                item = c;
+                Uebernimm(item, c);
                 gewaehlt = true;
             }
             continue;
@@ -249,7 +256,7 @@ bool BewAuswahl::WahlAnzahl(Bewehrung& item)
             if (u > 0 && best > summe && u + c.GetAsFaktor(0) > 0 && c.GetAsFaktor(0) >= Mindestanzahl) {
                 Ueberschuss = c.GetAsvorh() - Aserf;
                 best = summe;
-                item = c;
+                Uebernimm(item, c);
                 gewaehlt = true;
             }
         }
@@ -265,7 +272,7 @@ bool BewAuswahl::WahlDurchmesser(Bewehrung& item)
             continue;
         c.SetEisenDefinition(Stabwerte(e));
         Versetze(item, c, false);
-        item = c;
+        Uebernimm(item, c);
         return true;
     }
     return false;
@@ -297,7 +304,7 @@ bool BewAuswahl::WahlMaximal(Bewehrung& item, int i)
             if (a >= best && c.GetAsFaktorSumme() >= Mindestanzahl) {
                 best = a;
                 Ueberschuss = a - Aserf;
-                item = c;
+                Uebernimm(item, c);
                 gewaehlt = true;
             }
         }
