@@ -319,3 +319,24 @@ TEST(BewFormMasse, DimensionEdgeCases)
     ExpectWerte({fr->GetLaenge(0), fr->GetLaenge(1), fr->GetLaenge(2), fr->GetLaenge(3), fr->GetLaenge(4)},
                 {19.5, 29, 39, 29, 19.5}, "Frosch");
 }
+
+TEST(BewFormMasse, StoredLengthsGiveTheBuildersArguments)
+{
+    auto f = Form();
+    f->ErzeugeBuegel(40, 30, 10, 135);
+    ExpectWerte(f->GetMasse4(), {40, 30, 10, 135}, "Bügel");
+    f->ErzeugeNadel(20, 30, 25, 8, 135);
+    ExpectWerte(f->GetLaengen4(), {20, 30, 25, 8, 135}, "Nadel");
+    // The loop's straight legs plus the arcs of diameter D give back height, width and D.
+    f->ErzeugeKonsolenschlaufe(60, 40, 8);
+    ExpectWerte(f->GetMasseSchlaufe(), {60, 40, 8}, "Schlaufe");
+    auto h = Form();
+    auto* g = new BewGerade;
+    g->Winkel = 180;
+    g->Laenge = 12;
+    h->Laengen.emplace_back(g);
+    auto* b = new BewBogen;
+    b->Radius = 2.4;
+    h->Laengen.emplace_back(b);
+    ExpectWerte(h->GetMasseHaken(), {2.4, 12, 135}, "Haken");
+}
