@@ -7,6 +7,9 @@
 #include "geometry/B3dPoint.h"
 #include "kernel/text.h"
 
+#include <array>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CMarkupSTL;
@@ -58,6 +61,75 @@ public:
     void FromXML(CMarkupSTL& doc);
     Ttext ToXML() const;
 
+    // Builders: every old leg goes, the new ones are straight and load-bearing unless named.
+    // L 0 leaves the shape without legs; the main leg keeps the old main leg's flag.
+    void ErzeugeStab(double l, double lagewinkel, double l0, double w0, double l2, double w2);
+    // A closed stirrup of width b and height a with two hooks of length h at angle w.
+    void ErzeugeBuegel(double a, double b, double h, double w);
+    // A pin whose web b is not load-bearing.
+    void ErzeugeNadel(double a, double b, double c, double h, double w);
+    void ErzeugeKonsolenschlaufe(double h, double b, double d);
+    // The numbered shapes: slanted legs with a projection across the straight ones.
+    void Erzeuge15(double a, double b, double c);
+    void Erzeuge25(double a, double b, double c, double p, double q);
+    void Erzeuge26(double a, double b, double c, double p);
+    void Erzeuge46(double a, double b, double c, double p, double e);
+    // Their characteristic values: stored lengths and projections to one decimal.
+    std::vector<double> GetGeometrie15() const;
+    std::vector<double> GetGeometrie25() const;
+    std::vector<double> GetGeometrie26() const;
+    std::vector<double> GetGeometrie46() const;
+
+    // Shapes from the dialog data /mavrost/Bewehrung/Formen/Form of a document copy.
+    void FormAusStaeben(CMarkupSTL doc);
+    void FormAusLaengenAE(CMarkupSTL doc);
+    void FormAusLaengen(CMarkupSTL doc);
+    // The free-shape form with outside dimensions, and back from the document's position on.
+    Ttext FormenToXML(double ds) const;
+    void FormenFromXML(CMarkupSTL doc, double ds);
+
+    // Outside dimensions per shape kind; the getters change nothing, the "raw" ones read
+    // stored lengths. The caller picks the operation whose legs the shape has.
+    std::vector<double> GetMasseStandbuegel(double ds) const;
+    void SetWinkelStandbuegel(double f);
+    void SetMasseStandbuegel(double a, double b, double c, double d, double e, double f, double ds);
+    double GetMasseGerade(double ds) const;
+    void SetMasseGerade(double a, double ds);
+    std::vector<double> GetMasse3Winkel(double ds) const;
+    void SetMasse3Winkel(double a, double ds, double a0, double w0, double a2, double w2);
+    std::vector<double> GetMasse4() const;
+    std::vector<double> GetMasseBuegel(double ds) const;
+    void SetWinkelBuegel(double w);
+    void SetMasseBuegel(double a, double b, double c, double w, double ds);
+    std::vector<double> GetMasseNadel(double ds) const;
+    std::vector<double> GetLaengen4() const;
+    void SetWinkelNadel(double w);
+    void SetMasseNadel(double a, double b, double c, double h, double w, double ds);
+    std::vector<double> GetMasseRingbuegel(double ds) const;
+    void SetMasseRingbuegel(double a, double b, double c, double ds);
+    std::vector<double> GetMasseLEisen(double ds) const;
+    void SetWinkelLEisen(double f);
+    void SetMasseLEisen(double a, double b, double c, double d, double e, double f, double ds);
+    std::vector<double> GetMasseHaken() const;
+    std::vector<double> GetMasse11(double ds) const;
+    void SetMasse11(double a, double b, double ds);
+    void SetMasse15(double a, double b, double ds);
+    std::vector<double> GetMasse3(double ds) const;
+    void SetMasse3(double a, double b, double c, double ds);
+    void SetMasseUEisen(double a, double b, double c, double ds);
+    std::vector<double> GetMasse31(double ds) const;
+    void SetMasse31(double a, double b, double c, double d, double ds);
+    std::vector<double> GetMasse41(double ds) const;
+    void SetMasse41(double a, double b, double c, double d, double e, double ds);
+    std::vector<double> GetMasse46(double ds) const;
+    void SetMasse46(double a, double b, double c, double e, double ds);
+    void SetMasse99Frosch(double a, double b, double c, double ds);
+    std::vector<double> GetMasseSchlaufe() const;
+    // a0, w0, a2, w1, h, s, a3, w3; h and s stay as given when leg 1 has no length.
+    void GetMasseGekroepft(double ds, std::array<double, 8>& masse) const;
+    void SetMasseGekroepft(double a0, double w0, double a2, double w1, double h, double s, double a3, double w3,
+                           double ds);
+
     int Einfuegepunkt = 0;
     std::vector<Besitz<BewLaenge>> Laengen;
 
@@ -67,6 +139,19 @@ protected:
     BewBiegeform& operator=(const BewBiegeform&) = default;
 
 private:
+    // Appends a straight leg.
+    void Gerade(double winkel, double laenge, bool tragend = true, double lagewinkel = 0);
+    // The direction of a straight leg, the start angle of an arc.
+    double W(int i) const;
+    void SetW(int i, double w);
+    double A(int i, double ds) const { return GetAussenmass(i, ds); }
+    // Outside dimensions of these legs, in this order.
+    std::vector<double> Aussen(std::initializer_list<int> legs, double ds) const;
+    // Stored lengths, then outside dimensions, each in the given order.
+    void SetzeLaengen(std::initializer_list<std::pair<int, double>> legs);
+    void SetzeAussen(std::initializer_list<std::pair<int, double>> legs, double ds);
+    void SetzeMasse(std::initializer_list<std::pair<int, double>> legs, double ds);
+
     // The displacement vectors of every leg and the start point of the bar.
     std::vector<std::vector<B3dPoint>> Vektoren(B3dPoint& start) const;
     // What the bends at both ends of leg i add to it for diameter ds.

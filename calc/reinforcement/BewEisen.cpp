@@ -191,14 +191,14 @@ double BewMatte::GetDicke() const
 
 double BewEisen::GetDs(int richtung) const
 {
-    const BewStab stab = GetStab(richtung);
-    return stab.Definition ? stab.Definition->ds : 0;
+    const BewDefinition* d = GetDefinition(richtung);
+    return d ? d->ds : 0;
 }
 
 double BewEisen::GetAs(int richtung) const
 {
-    const BewStab stab = GetStab(richtung);
-    return stab.Definition ? stab.Definition->As : 0;
+    const BewDefinition* d = GetDefinition(richtung);
+    return d ? d->As : 0;
 }
 
 Ttext BewEisen::GetBezeichnung() const

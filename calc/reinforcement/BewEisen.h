@@ -74,6 +74,11 @@ public:
     virtual BewStab GetStab(int richtung) const { return richtung == 0 ? Laengs : BewStab(); }
     virtual const BewDefinition* GetQuerDefinition() const { return nullptr; }
     virtual const BewBiegeform* GetQuerBiegeform() const { return nullptr; }
+    // The definition of the bar GetStab gives for that direction, without copying it; null when none.
+    virtual const BewDefinition* GetDefinition(int richtung) const
+    {
+        return richtung == 0 ? Laengs.Definition.get() : nullptr;
+    }
 
     // 0 when that direction has no definition.
     double GetDs(int richtung) const;
@@ -115,6 +120,10 @@ public:
     void SetQuerStab(const BewStab& stab) override { Quer = stab; }
     BewStab GetStab(int richtung) const override { return richtung == 1 ? Quer : Laengs; }
     const BewDefinition* GetQuerDefinition() const override { return Quer.Definition.get(); }
+    const BewDefinition* GetDefinition(int richtung) const override
+    {
+        return (richtung == 1 ? Quer : Laengs).Definition.get();
+    }
     const BewBiegeform* GetQuerBiegeform() const override { return Quer.Biegeform.get(); }
 
     BewStab Quer;

@@ -171,6 +171,14 @@ double Bewehrung::GetAsvorhElement() const
     return GetAsStueck(0);
 }
 
+double Bewehrung::GetAsvorhListe() const
+{
+    // Required-area items shown per piece only on arcs; elsewhere the whole area.
+    if (AsErforderlich() && !AserfBogen())
+        return GetAsvorh();
+    return GetAsvorhElement();
+}
+
 Ttext Bewehrung::GetVerlegungInfo(int i) const
 {
     Ttext t;

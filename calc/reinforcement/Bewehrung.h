@@ -79,6 +79,8 @@ public:
     int GetAnzahl(int i) const { return Verlegungen.at(i)->GetAnzahl(); }
     // The largest required area of the layouts; 0 when none is positive.
     double GetAserfMax() const;
+    // The area the list of possible choices shows.
+    double GetAsvorhListe() const;
 
     // The cover of layout i from the slab or the member section of the document; 0 where
     // the document lacks what it needs. The document position is kept.
@@ -161,6 +163,11 @@ struct Bewehrungsanordnung {
     Ttext BewehrungenToXML(const BewAusgabeStab& stab) const;
     // The whole Bewehrungsanordnung element.
     Ttext ToXML() const;
+    // The first "B%d" no item of the arrangement has. An item of another Lage than 1
+    // takes its own name as Bezug first.
+    static Ttext NeuerName(Bewehrung& item, Bewehrungsanordnung anordnung);
+    // Link layouts reach the outermost longitudinal bars on their member bar.
+    void AbgleichVerlegungsbereiche();
 
     std::vector<Bewehrung> Bewehrungen;
 };

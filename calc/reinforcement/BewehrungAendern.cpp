@@ -2,6 +2,8 @@
 #include "calc/reinforcement/Bewehrung.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <string_view>
 
 void Bewehrung::SetEisenTyp(const char* typ)
@@ -104,4 +106,22 @@ void Bewehrungsanordnung::AnpassenAlle(double a, double x, double y, double z, b
         if (!b.Rand)
             for (Besitz<BewVerlegung>& v : b.Verlegungen)
                 v->Anpassen(a, x, y, z, moveX, moveY);
+}
+
+Ttext Bewehrungsanordnung::NeuerName(Bewehrung& item, Bewehrungsanordnung anordnung)
+{
+    std::set<std::string> namen;
+    for (const Bewehrung& b : anordnung.Bewehrungen)
+        namen.insert(static_cast<const char*>(b.Name));
+    Ttext name;
+    // One of the first size + 1 candidates is always free.
+    const int n = static_cast<int>(namen.size());
+    for (int i = 1; i <= n + 1; ++i) {
+        name.fmtcpy("B%d", i);
+        if (!namen.count(static_cast<const char*>(name)))
+            break;
+    }
+    if (item.Lage != 1)
+        item.Bezug = item.Name;
+    return name;
 }

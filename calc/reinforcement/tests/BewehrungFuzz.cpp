@@ -1,5 +1,7 @@
 // Reads any input as a component document's reinforcement and uses every item read: shapes, dimensions,
-// positions and the written elements. A damaged document must neither crash nor run away.
+// positions, the selection from the document's own lists and the written elements. A damaged document must
+// neither crash nor run away.
+#include "calc/reinforcement/BewAuswahl.h"
 #include "calc/reinforcement/BewehrungXML.h"
 #include "xml/MarkupSTL.h"
 
@@ -44,6 +46,40 @@ void Nutze(const Bewehrung& b)
     (void)b.ToXML();
 }
 
+// The selection on a copy of the item, with the lists and limits the document holds.
+void Waehle(CMarkupSTL& doc, const Bewehrung& b)
+{
+    BewAuswahl a;
+    a.LadeListe("Bewehrungsstäbe", "StabDlg", doc);
+    // Every candidate may copy the item; a fuzzed list of thousands would only cost time.
+    if (a.Liste.Eintraege.size() * (a.Liste.Abstaende.size() + 1) > kMaxBars)
+        return;
+    a.Aserf = 5;
+    a.maxds = 5;
+    a.mins = 2;
+    a.maxs = 30;
+    a.Faktor = {1, 1, 1};
+    Bewehrung c = b;
+    a.PruefeFormGrenzen(c, 1.6, 3.84);
+    a.LeseAusgangsForm(c);
+    if (c.GetAnzahlGesamt() > kMaxBars)
+        return;
+    (void)a.WahlAusListe(c, 0);
+    (void)a.WahlAnzahl(c);
+    (void)a.WahlMaximal(c, 0);
+    a.SegmentGrenzen = {{0, 50}, {2, 50}};
+    a.DirBeginn = "X";
+    a.LaengeVorn = 10;
+    a.LaengeNach = -5;
+    a.SegmentEnde = 2;
+    (void)a.AnpassenLaengen(c);
+    for (const char* art : {"Add", "Rem"}) {
+        a.WinkelhakenVorn = a.WinkelhakenNach = art;
+        (void)a.Winkelhaken(c);
+    }
+    (void)c.ToXML();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -55,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool wenige = true;
     for (const Bewehrung& b : anordnung.Bewehrungen) {
         Nutze(b);
+        Waehle(doc, b);
         wenige = wenige && b.GetAnzahlGesamt() <= kMaxBars;
     }
     if (wenige) {
