@@ -8,6 +8,8 @@
 // meant; a caller holding N/mm² converts at its boundary with `Spannung::MPa`. The argument
 // order of each function is the one listed beside it and does not change.
 
+#include "calc/reinforcement/BewBiegelaenge.h"
+
 #include <utility>
 
 // A stress or strength. Stored in kN/cm²; the clauses written in N/mm² read it with MPa().
@@ -48,9 +50,6 @@ double EC2_Verankerungslaenge(double ds, Spannung sigmaSd, double h, double a, d
 double EC2_l0min(double lbrqd, double ds, double alpha6);
 double EC2_Uebergreifungslaenge(double ds, Spannung sigmaSd, double h, double a, double alpha, double alphaCt,
                                 Spannung fctk005, double gammaC, double c, double s, double rho1);
-// Added length of a bent bar end (bend angle in degrees, sign ignored).
-double EC2_Biegelaenge(double winkel, double ds);
-double EC2_Biegelaenge5ds(double winkel, double ds);
 
 // Minimum and maximum reinforcement, spacings.
 Spannung EC2_fctm(Spannung fck);

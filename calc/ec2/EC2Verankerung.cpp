@@ -1,7 +1,6 @@
 // Bond, anchorage and lap lengths.
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -123,26 +122,4 @@ double EC2_Uebergreifungslaenge(double ds, Spannung sigmaSd, double h, double a,
     if (sigmaSd.InkNcm2() < 0 || alpha2 > 1.0)
         alpha2 = 1.0;
     return std::max(alpha2 * alpha6 * lbrqd, EC2_l0min(lbrqd, ds, alpha6));
-}
-
-namespace {
-
-double Biegelaenge(double winkel, double ds, double geradesEnde)
-{
-    const double w = std::fabs(winkel);
-    const double r = ds > 1.6 ? 3.5 * ds : 2.0 * ds;
-    return (r + ds / 2.0) * w * EC2Winkel::radProGrad + geradesEnde - (r + ds);
-}
-
-}  // namespace
-
-double EC2_Biegelaenge(double winkel, double ds)
-{
-    const double ende = std::fabs(winkel) < 135 ? std::max(7.0, 10.0 * ds) : std::max(5.0, 5.0 * ds);
-    return Biegelaenge(winkel, ds, ende);
-}
-
-double EC2_Biegelaenge5ds(double winkel, double ds)
-{
-    return Biegelaenge(winkel, ds, 5.0 * ds);
 }
