@@ -36,6 +36,13 @@ public:
     // The text of one result group; empty for a group without a writer.
     Ttext GruppenToXML(const char* gruppe);
 
+    // The T-beam flange check between two sections: moments (kNm) and lever arms (cm) at both, the
+    // length considered, the change of the longitudinal force and the section range. Plattenbalken
+    // fills the flange record; GurtNachweis also computes it and passes the T1 switches on.
+    virtual void Plattenbalken(double Mx, double Mx2, double zx, double zx2, double dx, double dFd, double xVon,
+                               double xBis);
+    void GurtNachweis(double Mx, double Mx2, double zx, double zx2, double dx, double dFd, double xVon, double xBis);
+
     // The run is a selection pass.
     bool Wahlmodus = false;
     B1992::Adapter Stab;

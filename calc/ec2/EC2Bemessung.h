@@ -10,6 +10,7 @@
 #include "kernel/text.h"
 
 class berQuer;
+struct EC2Material;
 
 #include <array>
 
@@ -158,6 +159,25 @@ struct EC2Bemessung {
     Ttext SchubBewehrungXML(double x, double aserf = -1) const;
     // The provided link area the shear requests compare with.
     double AswVorhanden() const;
+
+    // Crack control. The short-term action time, the curvature ratios of the short-term and the
+    // long-term run and the resultant elastic deflection.
+    double tKurzzeit = 0;
+    double rInst = 1.0;
+    double rTot = 1.0;
+    double w0 = 0;
+    // One rule per tension zone of the member ("T18_0" ... "T18_7"), from the permitted crack width,
+    // the section, the concrete, the reinforcement at this place and the flange switch.
+    void RissBewAnlegen(const double* wk, const berQuer& querschnitt, const EC2Material& beton,
+                        const BewGruppen& bewehrung, bool gurtNW);
+    // The cracked service state in the short and the long term, then the rules of the side in
+    // tension; false, with no rule left, when the section design fails.
+    bool RissBewBerechnen();
+    void RissBewEntfernen(const char* name);
+    void RissBewLeeren();
+    void RissBewFreigeben();
+    // The crack-control tables of the rules with concrete in tension, in name order.
+    Ttext RissBewToXML() const;
 };
 
 // The share of a layer's area that its available lengths anchor.

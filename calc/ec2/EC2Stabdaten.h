@@ -100,6 +100,13 @@ struct Gurtdaten {
     // EN 1992-1-1 6.2.4(6).
     double k = 0.4;
     double kfctd = 0;
+
+    // The shares of the two flanges, their shear stresses and the three resistances.
+    void Berechne();
+    // Passes the bits of the T1 word on to the flange table that governs.
+    void SchalterUebernehmen(int t1);
+    // T55_1 and T55_2, or T55_3 for flanges without transverse reinforcement.
+    Ttext ToXML(const Ttext& typ) const;
 };
 
 // Bond and anchorage of the main tie of a corbel (EN 1992-1-1 8.4).

@@ -9,9 +9,18 @@
 
 namespace B1992 {
 
+// A rule of EN 1992 that computes one result and writes it as a result table.
+class Norm {
+public:
+    virtual ~Norm() = default;
+    virtual void Berechne(double sigmac) = 0;
+    virtual Ttext ErgXML(Ttext name, int detail) const = 0;
+    virtual double Beiwert() const = 0;
+};
+
 // Minimum reinforcement for crack control of one tension zone (cm, cm², kN,
 // kN/cm²). A copy takes the zone with every value.
-class RissBew {
+class RissBew : public Norm {
 public:
     // The fourteen values, in this order.
     enum Wert {
@@ -32,21 +41,51 @@ public:
         AnzahlWerte
     };
 
-    virtual ~RissBew() = default;
     virtual RissBew* Clone() const = 0;
+
+    // A_s,erf = k_c k f_ct,eff A_ct / sigma_s.
+    void Berechne(double sigmaC) override;
+    Ttext ErgXML(Ttext name, int detail) const override;
+
+    double fctEff() const;
+    // The steel stress that keeps the crack at w_k with bars of d_s.
+    double sigmaS() const;
+    // The size factor, taken as 1.0 for every depth.
+    double k() const;
 
     // The tension strip of the flange forces: 2 the web, 0 the left flange,
     // 4 the right flange.
     int Bereich = 2;
     double Werte[AnzahlWerte] = {0, 0, 0, 0, 0, 0, 0, 0, 1.0, 0, 0, 0, 0, 0};
+
+protected:
+    void Rechne();
+    // The rule's own lines of the info block: after d_s, after k and after sigma_s.
+    virtual void Werkstoffzeilen(Ttext&) const { }
+    virtual void Kraftzeilen(Ttext&) const { }
+    virtual void Schlusszeilen(Ttext&) const { }
 };
+
+// A flange of a T-beam in tension: k_c from the strip's cracking force.
 class RissBewGurt : public RissBew {
 public:
     RissBew* Clone() const override { return new RissBewGurt(*this); }
+    void Berechne(double sigmaC) override;
+    double Beiwert() const override;
+
+protected:
+    void Kraftzeilen(Ttext& t) const override;
 };
+
+// A web or wall under bending with axial force: k_c from the mean stress.
 class RissBewSteg : public RissBew {
 public:
     RissBew* Clone() const override { return new RissBewSteg(*this); }
+    double Beiwert() const override;
+
+protected:
+    void Werkstoffzeilen(Ttext& t) const override;
+    void Schlusszeilen(Ttext& t) const override;
 };
 
 }  // namespace B1992

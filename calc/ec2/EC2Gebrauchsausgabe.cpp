@@ -1,0 +1,277 @@
+// The serviceability result tables: crack width, long-term deflection and deflection increment.
+#include "calc/ec2/EC2Gebrauchsausgabe.h"
+
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+bool Null(double x)
+{
+    return std::fabs(x) < EC2Tol::null;
+}
+
+// A deflection below this shows an infinite slenderness (cm).
+constexpr double keineDurchbiegung = 0.001;
+
+void Spalte(Ttext& t, const char* a, const char* b)
+{
+    t.fmtcat("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", a, b);
+}
+
+using Spaltenliste = std::initializer_list<std::pair<const char*, const char*>>;
+
+// The help rows of the deflection tables: the values' rows unless given by forces, then the curvature rows.
+void Hilfezeilen(Ttext& t, bool schnittkraefte, Spaltenliste werte, Spaltenliste kruemmung)
+{
+    t.fmtcat("</Info><HilfeInfo>");
+    if (!schnittkraefte)
+        for (const auto& [a, b] : werte)
+            Spalte(t, a, b);
+    for (const auto& [a, b] : kruemmung)
+        Spalte(t, a, b);
+    t.fmtcat("</HilfeInfo>");
+}
+
+Ttext T14(const Gebrauchswerte& w, const char* typ)
+{
+    Ttext t;
+    if (w.T14 <= 0 || w.Modus != 1)
+        return t;
+    t.fmtcat("<Erg Name='T14' Typ='%s'>", typ);
+    t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T14);
+    if (w.T14 > 1) {
+        t.fmtcat("<Formel>");
+        t.fmtcat("%.3f / %.3f =", w.wkVorh, w.wkZul);
+        t.fmtcat("</Formel><HilfeFormel><Text>Rissbreite Abschnitt 7.3.4</Text></HilfeFormel>");
+    }
+    if (w.T14 > 2) {
+        t.fmtcat("<Info>");
+        t.fmtcat("w<T>k,zul</T>= %.3f cm; ", w.wkZul);
+        t.fmtcat(w.Arbeitsfuge ? "w<T>k,Er,vorh</T>= %.3f cm; " : "w<T>k,vorh</T>= %.3f cm; ", w.wkVorh);
+        t.fmtcat("<SZ>phi</SZ>= %.2f; ", w.phi);
+        if (w.Arbeitsfuge)
+            t.fmtcat("Arbeitsfuge; ");
+        else
+            t.fmtcat("A<T>c,eff</T>= %.2f cm<H>2</H>; ", w.AcEff);
+        t.fmtcat("</Info><HilfeInfo>");
+        if (w.Arbeitsfuge) {
+            Spalte(t, "w<T>k,Er</T>", "Einzelrissbreite");
+        } else {
+            Spalte(t, "w<T>k</T>", "Rissbreite");
+            Spalte(t, "A<T>c,eff</T>", "Betonfläche um die Zugbewehrung");
+        }
+        t.fmtcat("</HilfeInfo>");
+    }
+    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", Null(w.wkZul) ? 0.0 : w.wkVorh / w.wkZul);
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+// "(l / 250; 1.20cm) / (l / 300; 1.00cm) =" or "1.20cm / 1.00cm =".
+void Verhaeltnis(Ttext& t, const Gebrauchswerte& w, double wIst, double wGrenze)
+{
+    if (!Null(w.l) && !(w.Bauteil == "Torvaxe")) {
+        Ttext schlankheit;
+        if (std::fabs(wIst) < keineDurchbiegung)
+            schlankheit = "<SZ>unendlich</SZ>";
+        else
+            schlankheit.fmtcat("%.0f", w.l / std::fabs(wIst));
+        t.fmtcat("(l / %s; %.2fcm) / (l / %.0f; %.2fcm) =", static_cast<const char*>(schlankheit), wIst,
+                 Null(wGrenze) ? 0.0 : w.l / wGrenze, wGrenze);
+    } else {
+        t.fmtcat("%.2fcm / %.2fcm =", wIst, wGrenze);
+    }
+}
+
+void Verformungswerte(Ttext& t, const Gebrauchswerte& w, const char* tag)
+{
+    if (!tag || !*tag)
+        return;
+    auto wert = [&](double v) { t.fmtcat("<%s>%.5f</%s>", tag, v * w.rTot, tag); };
+    if (w.uxGefunden || w.uzGefunden) {
+        t.fmtcat("<d Dir='xz'>");
+        wert(w.dxz);
+        t.fmtcat("</d>");
+    }
+    if (w.uyGefunden) {
+        t.fmtcat("<d Dir='y'>");
+        wert(w.dy);
+        t.fmtcat("</d>");
+    }
+    struct Verschiebung {
+        bool gefunden;
+        double u;
+        const char* dir;
+    };
+    for (const Verschiebung& v : {Verschiebung {w.uxGefunden, w.ux, "x"}, Verschiebung {w.uyGefunden, w.uy, "y"},
+                                  Verschiebung {w.uzGefunden, w.uz, "z"}}) {
+        if (!v.gefunden)
+            continue;
+        t.fmtcat("<u Dir='%s'>", v.dir);
+        wert(v.u);
+        t.fmtcat("</u>");
+    }
+}
+
+// The utilisation of members given by their internal forces: how far the curvature factor v lies
+// above 1.
+void VirtuelleAusnutzung(Ttext& t, double v)
+{
+    if (Null(v))
+        return;
+    if (Null(v - 1))
+        t.fmtcat("<Ausnutzung Virtuell='1'>0.0001</Ausnutzung>");
+    else
+        t.fmtcat("<Ausnutzung Virtuell='1'>%.4f</Ausnutzung>", 1 - 1 / v);
+}
+
+// u of a deflection against its limit; false when none is written.
+bool Ausnutzung(const Gebrauchswerte& w, double wIst, double wGrenze, double& u)
+{
+    if (Null(wGrenze))
+        return false;
+    if (w.uneg == "Ein")
+        u = std::fabs(wIst / wGrenze);
+    else if (w.w0 >= 0)
+        u = wIst / wGrenze;
+    else
+        return false;
+    return true;
+}
+
+Ttext T15(const Gebrauchswerte& w, const char* typ, const char* tag)
+{
+    Ttext t;
+    if (w.T15 <= 0)
+        return t;
+    const double wTot = w.rTot * w.w0;
+    const double wc = w.Modus != 0 && w.UeberhoehungEin ? w.Ueberhoehung : 0;
+    double wMax = wTot - wc;
+    const double wZul = w.Modus == 0 ? 1.0 : w.wZul;
+    auto werte = [&] {
+        if (!Null(wc)) {
+            t.fmtcat("w<T>c</T>= %.2f cm; ", wc);
+            t.fmtcat("w<T>max</T>= %.2f cm; ", wMax);
+        }
+        t.fmtcat("w<T>tot</T>= %.2f cm; ", wTot);
+        if (w.Modus == 1)
+            t.fmtcat("w<T>zul</T>= %.2f cm; ", wZul);
+    };
+    const char* moment = w.Bauteil == "Platte" ? "kNm/m" : "kNm";
+    t.fmtcat("<Erg Name='T15' Typ='%s'>", typ);
+    t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T15);
+    werte();
+    if (w.T15 > 1) {
+        t.fmtcat("<Formel>");
+        if (w.Schnittkraefte)
+            t.fmtcat("Kriechzahl und Krümmung siehe Info");
+        else if (w.Modus == 0)
+            t.fmtcat("%.2fcm", wMax);
+        else
+            Verhaeltnis(t, w, wMax, wZul);
+        t.fmtcat("</Formel><HilfeFormel><Text>Durchbiegung Abschnitt 7.4.3</Text></HilfeFormel>");
+    }
+    if (w.T15 > 2) {
+        t.fmtcat("<Info>");
+        if (!w.Schnittkraefte)
+            werte();
+        if (!Null(w.M2))
+            t.fmtcat("Rissmoment M<T>2</T>= %.2f %s; ", -w.M2 / 100, moment);
+        if (!Null(w.M3))
+            t.fmtcat("Rissmoment M<T>3</T>= %.2f %s; ", -w.M3 / 100, moment);
+        t.fmtcat("<SZ>phi</SZ>= %.2f; ", w.phi);
+        t.fmtcat("1/r= %.2f; ", w.rTot);
+        t.fmtcat("t= %.0f Tage; ", w.t);
+        t.fmtcat("<SZ>Phi</SZ>= %.2f %; ", w.Luftfeuchte);
+        Hilfezeilen(t, w.Schnittkraefte,
+                    {{"w<T>c</T>", "Überhöhung"},
+                     {"w<T>max</T>", "Durchbiegung"},
+                     {"w<T>tot</T>", "Verformung"},
+                     {"w<T>zul</T>", "zulässige Durchbiegung"}},
+                    {{"<SZ>phi</SZ>", "Kriechzahl"},
+                     {"<SZ>1/r</SZ>", "Krümmung"},
+                     {"t", "Einwirkungszeit (Tage)"},
+                     {"<SZ>Phi</SZ>", "Relative Luftfeuchtigkeit"}});
+    }
+    if (Null(w.rTot))
+        wMax = w.w0;
+    if (w.Durchbiegung)
+        t.fmtcat("<KrümmFaktor>%.3f</KrümmFaktor>", w.rTot);
+    double u = 0;
+    if (w.Schnittkraefte)
+        VirtuelleAusnutzung(t, w.rTot);
+    else if (Ausnutzung(w, wMax, wZul, u))
+        t.fmtcat("<Ausnutzung Virtuell='%d'>%.4f</Ausnutzung>", w.Modus == 0 ? 1 : 0, u);
+    Verformungswerte(t, w, tag);
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+Ttext T16(const Gebrauchswerte& w, const char* typ)
+{
+    Ttext t;
+    if (w.T16 <= 0 || w.Modus != 1)
+        return t;
+    const double wInst = w.rInst * w.w0;
+    const double wTot = w.rTot * w.w0;
+    double wZuw = (w.rTot - w.rInst) * w.w0;
+    auto werte = [&] {
+        t.fmtcat("w<T>inst</T>= %.2f cm; ", wInst);
+        t.fmtcat("w<T>zuw</T>= %.2f cm; ", wZuw);
+        t.fmtcat("w<T>tot</T>= %.2f cm; ", wTot);
+        t.fmtcat("w<T>zul</T>= %.2f cm; ", w.wZulZuwachs);
+    };
+    t.fmtcat("<Erg Name='T16' Typ='%s'>", typ);
+    t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T16);
+    werte();
+    if (w.T16 > 1) {
+        t.fmtcat("<Formel>");
+        if (w.Schnittkraefte)
+            t.fmtcat("Krümmung siehe Info");
+        else
+            Verhaeltnis(t, w, wZuw, w.wZulZuwachs);
+        t.fmtcat("</Formel><HilfeFormel><Text>Durchbiegung Abschnitt 7.4.3</Text></HilfeFormel>");
+    }
+    if (w.T16 > 2) {
+        t.fmtcat("<Info>");
+        if (!w.Schnittkraefte)
+            werte();
+        t.fmtcat("1/r<T>inst</T>= %.2f; ", w.rInst);
+        t.fmtcat("1/r<T>zuw</T>= %.2f; ", w.rTot - w.rInst);
+        t.fmtcat("1/r<T>tot</T>= %.2f; ", w.rTot);
+        Hilfezeilen(t, w.Schnittkraefte,
+                    {{"w<T>inst</T>", "Anfangsverformung"},
+                     {"w<T>zuw</T>", "Verformungszuwachs"},
+                     {"w<T>tot</T>", "Endverformung"},
+                     {"w<T>zul</T>", "zulässiger Verformungszuwachs"}},
+                    {{"1/r<T>inst</T>", "Krümmung zum Anfangszeitpunkt"},
+                     {"1/r<T>zuw</T>", "Krümmungszuwachs"},
+                     {"1/r<T>tot</T>", "Krümmung zum Endzeitpunkt"}});
+    }
+    const double v = w.rTot - w.rInst;
+    if (Null(v))
+        wZuw = w.w0;
+    if (w.Durchbiegung)
+        t.fmtcat("<KrümmFaktor>%.3f</KrümmFaktor>", v);
+    double u = 0;
+    if (w.Schnittkraefte)
+        VirtuelleAusnutzung(t, v);
+    else if (Ausnutzung(w, wZuw, w.wZulZuwachs, u))
+        t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", u);
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+}  // namespace
+
+Ttext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const char* tag)
+{
+    Ttext t;
+    for (const Ttext& teil : {T14(w, typ), T15(w, typ, tag), T16(w, typ)})
+        t.fmtcat("%s", static_cast<const char*>(teil));
+    return t;
+}

@@ -1,0 +1,53 @@
+// The serviceability result tables of a design record: crack width, long-term deflection and
+// deflection increment, from the values of the record they are written from.
+#pragma once
+
+#include "kernel/text.h"
+
+// Lengths in cm, moments in kNcm.
+struct Gebrauchswerte {
+    // Detail words of T14, T15 and T16; 0 is not written.
+    int T14 = 0;
+    int T15 = 0;
+    int T16 = 0;
+    // 1 after the long-term analysis, 0 after the short-term one.
+    int Modus = 1;
+    double wkVorh = 0;
+    double wkZul = 0;
+    double phi = 0;
+    double AcEff = 0;
+    bool Arbeitsfuge = false;
+    // The resultant elastic deflection and the curvature ratios of the two runs.
+    double w0 = 0;
+    double rInst = 1.0;
+    double rTot = 1.0;
+    // Span.
+    double l = 0;
+    // Member kind, such as "Platte" or "Torvaxe".
+    Ttext Bauteil;
+    bool Schnittkraefte = false;
+    bool Durchbiegung = false;
+    double Ueberhoehung = 0;
+    bool UeberhoehungEin = false;
+    double wZul = 0;
+    double wZulZuwachs = 0;
+    // "Ein": the utilisation takes magnitudes.
+    Ttext uneg;
+    // Cracking moment components.
+    double M2 = 0;
+    double M3 = 0;
+    // Duration of loading (days) and relative humidity (per cent).
+    double t = 0;
+    double Luftfeuchte = 0;
+    bool uxGefunden = false;
+    bool uyGefunden = false;
+    bool uzGefunden = false;
+    double ux = 0;
+    double uy = 0;
+    double uz = 0;
+    double dxz = 0;
+    double dy = 0;
+};
+
+// T14, T15 and T16 with the result type; tag names the element of the deformation values (empty: none).
+Ttext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const char* tag);

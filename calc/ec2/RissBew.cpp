@@ -1,0 +1,128 @@
+// The minimum reinforcement of a tension zone for crack control and its result table.
+#include "calc/ec2/RissBew.h"
+
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <cmath>
+
+namespace B1992 {
+
+namespace {
+
+    const char* const cm2 = "cm<H>2</H>";
+    const char* const kNcm2 = "kN/cm<H>2</H>";
+
+    void Zeile(Ttext& t, const char* format, double wert, const char* einheit)
+    {
+        t.fmtcat(format, wert, einheit);
+    }
+
+}  // namespace
+
+double RissBew::fctEff() const
+{
+    return EC2_fctm(Spannung::kNcm2(Werte[fck])).InkNcm2();
+}
+
+double RissBew::sigmaS() const
+{
+    return std::sqrt(fctEff() * 6.0 * Werte[wk] * Werte[Es] / Werte[ds]);
+}
+
+double RissBew::k() const
+{
+    return 1.0;
+}
+
+void RissBew::Berechne(double sigmaC)
+{
+    Werte[sigmac] = sigmaC;
+    Rechne();
+}
+
+void RissBew::Rechne()
+{
+    const double s = sigmaS();
+    // A zone without concrete in tension or without a steel stress needs nothing.
+    if (std::fabs(Werte[Act]) < EC2Tol::null || !(s > EC2Tol::null)) {
+        Werte[AsErf] = 0;
+        return;
+    }
+    Werte[AsErf] = EC2_AsMinRiss(Beiwert(), k(), Spannung::kNcm2(fctEff()), Werte[Act], Spannung::kNcm2(s));
+}
+
+Ttext RissBew::ErgXML(Ttext name, int detail) const
+{
+    Ttext t;
+    t.fmtcat("<Erg Name='%s'>", static_cast<const char*>(name));
+    t.fmtcat("<Detailstufe>%d</Detailstufe>", detail);
+    if (std::fabs(Werte[AsVorh]) < EC2Tol::null)
+        t.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+    else
+        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", Werte[AsErf] / Werte[AsVorh]);
+    if (detail > 1) {
+        t.fmtcat("<Formel>");
+        t.fmtcat("%.2f / %.2f =", Werte[AsErf], Werte[AsVorh]);
+        t.fmtcat("</Formel>");
+        t.fmtcat("<HilfeFormel>");
+        t.fmtcat("<Text>Mindestbewehrung für die Begrenzung der Rissbreite Abschnitt 7.3.2</Text>");
+        t.fmtcat("</HilfeFormel>");
+    }
+    if (detail > 2) {
+        t.fmtcat("<Info>");
+        Zeile(t, "A<T>s,erf</T> = %.2f %s; ", Werte[AsErf], cm2);
+        Zeile(t, "A<T>s,vorh</T> = %.2f %s; ", Werte[AsVorh], cm2);
+        Zeile(t, "h = %.2f %s; ", Werte[h], "cm");
+        Zeile(t, "b = %.2f %s; ", Werte[b], "cm");
+        Zeile(t, "A<T>ct</T> = %.2f %s; ", Werte[Act], cm2);
+        Zeile(t, "d<T>s</T> = %.2f %s; ", Werte[ds], "cm");
+        Werkstoffzeilen(t);
+        Zeile(t, "k<T>c</T> = %.2f %s; ", Beiwert(), "");
+        Zeile(t, "k = %.2f %s; ", k(), "");
+        Kraftzeilen(t);
+        Zeile(t, "<SZ>sigma</SZ><T>s</T> = %.2f %s; ", sigmaS(), kNcm2);
+        Schlusszeilen(t);
+        t.fmtcat("</Info>");
+        t.fmtcat("<HilfeInfo>");
+        t.fmtcat("</HilfeInfo>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+void RissBewGurt::Berechne(double)
+{
+    Rechne();
+}
+
+double RissBewGurt::Beiwert() const
+{
+    if (std::fabs(Werte[Act]) < EC2Tol::null)
+        return 0.5;
+    return EC2_kcGurt(Werte[Fcr], Werte[Act], Spannung::kNcm2(fctEff()));
+}
+
+void RissBewGurt::Kraftzeilen(Ttext& t) const
+{
+    Zeile(t, "F<T>cr</T> = %.2f %s; ", Werte[Fcr], "kN");
+}
+
+double RissBewSteg::Beiwert() const
+{
+    return EC2_kcSteg(Spannung::kNcm2(Werte[sigmac]), Werte[h], Spannung::kNcm2(fctEff()));
+}
+
+void RissBewSteg::Werkstoffzeilen(Ttext& t) const
+{
+    Zeile(t, "f<T>ck</T> = %.2f %s; ", Werte[fck], kNcm2);
+    Zeile(t, "E<T>s</T> = %.2f %s; ", Werte[Es], kNcm2);
+    Zeile(t, "f<T>ct,eff</T> = %.2f %s; ", fctEff(), kNcm2);
+}
+
+void RissBewSteg::Schlusszeilen(Ttext& t) const
+{
+    Zeile(t, "<SZ>sigma</SZ><T>c</T> = %.2f %s; ", Werte[sigmac], kNcm2);
+}
+
+}  // namespace B1992

@@ -1,0 +1,142 @@
+// The serviceability result tables: crack width, long-term deflection and its increment.
+#include "calc/ec2/EC2Gebrauchsausgabe.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A beam of 6 m with w_0 = 0.8 cm, curvature ratios 1.5 (initial) and 2.5 (final), limits l/250 and
+// l/500, crack width 0.024 against 0.03.
+Gebrauchswerte Balken()
+{
+    Gebrauchswerte w;
+    w.wkVorh = 0.024;
+    w.wkZul = 0.03;
+    w.phi = 2.1;
+    w.AcEff = 241.96;
+    w.w0 = 0.8;
+    w.rInst = 1.5;
+    w.rTot = 2.5;
+    w.l = 600;
+    w.Bauteil = "Träger";
+    w.Durchbiegung = true;
+    w.wZul = 2.4;
+    w.wZulZuwachs = 1.2;
+    w.uneg = "Ein";
+    w.t = 25000;
+    w.Luftfeuchte = 70;
+    return w;
+}
+
+std::string Xml(const Gebrauchswerte& w, const char* tag = "")
+{
+    return static_cast<const char*>(GebrauchstauglichkeitXML(w, "GZG", tag));
+}
+
+bool Enthaelt(const std::string& t, const char* teil)
+{
+    return t.find(teil) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(GebrauchstauglichkeitXML, CrackWidthTableByDetailAndJoint)
+{
+    Gebrauchswerte w = Balken();
+    w.T14 = 1;
+    EXPECT_EQ(Xml(w), "<Erg Name='T14' Typ='GZG'><Detailstufe>1</Detailstufe><Ausnutzung>0.8000</Ausnutzung></Erg>");
+    w.T14 = 3;
+    const std::string t = Xml(w);
+    EXPECT_TRUE(Enthaelt(t,
+                         "<Formel>0.024 / 0.030 =</Formel><HilfeFormel><Text>Rissbreite Abschnitt "
+                         "7.3.4</Text></HilfeFormel>"));
+    EXPECT_TRUE(Enthaelt(t,
+                         "<Info>w<T>k,zul</T>= 0.030 cm; w<T>k,vorh</T>= 0.024 cm; <SZ>phi</SZ>= 2.10; "
+                         "A<T>c,eff</T>= 241.96 cm<H>2</H>; </Info>"));
+    w.Arbeitsfuge = true;
+    const std::string fuge = Xml(w);
+    EXPECT_TRUE(Enthaelt(fuge, "w<T>k,Er,vorh</T>= 0.024 cm; <SZ>phi</SZ>= 2.10; Arbeitsfuge; </Info>"));
+    EXPECT_TRUE(Enthaelt(fuge, "<Sp2>Einzelrissbreite</Sp2>"));
+    // After the short-term step only the deflection is written.
+    w.Modus = 0;
+    EXPECT_EQ(Xml(w), "");
+}
+
+TEST(GebrauchstauglichkeitXML, DeflectionAgainstItsLimit)
+{
+    struct Fall {
+        const char* was;
+        int modus;
+        bool ueberhoehung;
+        const char* formel;
+        const char* ausnutzung;
+    };
+    const Fall faelle[] = {
+        // w_tot = 2.5 x 0.8 = 2.0 = l / 300 against l / 250 = 2.4.
+        {"long-term", 1, false, "<Formel>(l / 300; 2.00cm) / (l / 250; 2.40cm) =</Formel>",
+         "<Ausnutzung Virtuell='0'>0.8333</Ausnutzung>"},
+        // Precamber 0.5: w_max = 1.5 = l / 400.
+        {"precambered", 1, true, "<Formel>(l / 400; 1.50cm) / (l / 250; 2.40cm) =</Formel>",
+         "<Ausnutzung Virtuell='0'>0.6250</Ausnutzung>"},
+        // Short-term: no precamber, virtual utilisation against 1.0.
+        {"short-term", 0, true, "<Formel>2.00cm</Formel>", "<Ausnutzung Virtuell='1'>2.0000</Ausnutzung>"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Gebrauchswerte w = Balken();
+        w.T15 = 2;
+        w.Modus = f.modus;
+        w.UeberhoehungEin = f.ueberhoehung;
+        w.Ueberhoehung = 0.5;
+        const std::string t = Xml(w);
+        EXPECT_EQ(t.find("<Erg Name='T15' Typ='GZG'><Detailstufe>2</Detailstufe>"), 0u);
+        EXPECT_TRUE(Enthaelt(t, f.formel)) << t;
+        EXPECT_TRUE(Enthaelt(t, f.ausnutzung)) << t;
+        EXPECT_TRUE(Enthaelt(t, "<KrümmFaktor>2.500</KrümmFaktor>"));
+    }
+}
+
+TEST(GebrauchstauglichkeitXML, DeflectionIncrementAndTheDeformationValues)
+{
+    Gebrauchswerte w = Balken();
+    w.T16 = 3;
+    const std::string t = Xml(w);
+    // w_inst = 1.2, w_zuw = (2.5 - 1.5) x 0.8 = 0.8 = l / 750 against l / 500 = 1.2.
+    EXPECT_TRUE(Enthaelt(t,
+                         "<Detailstufe>3</Detailstufe>w<T>inst</T>= 1.20 cm; w<T>zuw</T>= 0.80 cm; "
+                         "w<T>tot</T>= 2.00 cm; w<T>zul</T>= 1.20 cm; <Formel>(l / 750; 0.80cm) / (l / 500; "
+                         "1.20cm) =</Formel>"));
+    EXPECT_TRUE(Enthaelt(t, "1/r<T>inst</T>= 1.50; 1/r<T>zuw</T>= 1.00; 1/r<T>tot</T>= 2.50; </Info>"));
+    EXPECT_TRUE(Enthaelt(t, "<KrümmFaktor>1.000</KrümmFaktor><Ausnutzung>0.6667</Ausnutzung></Erg>"));
+
+    Gebrauchswerte v = Balken();
+    v.T15 = 1;
+    v.uzGefunden = true;
+    v.uz = 0.4;
+    v.dxz = 0.3;
+    const std::string d = Xml(v, "Wert");
+    EXPECT_TRUE(Enthaelt(d, "<d Dir='xz'><Wert>0.75000</Wert></d><u Dir='z'><Wert>1.00000</Wert></u></Erg>")) << d;
+}
+
+TEST(GebrauchstauglichkeitXML, MembersGivenByForcesShowTheCurvatureFactor)
+{
+    struct Fall {
+        double rTot;
+        const char* ausnutzung;
+    };
+    for (const Fall& f : {Fall {1.0, "<Ausnutzung Virtuell='1'>0.0001</Ausnutzung>"},
+                          Fall {2.0, "<Ausnutzung Virtuell='1'>0.5000</Ausnutzung>"}}) {
+        SCOPED_TRACE(f.rTot);
+        Gebrauchswerte w = Balken();
+        w.Schnittkraefte = true;
+        w.rTot = f.rTot;
+        w.T15 = 3;
+        const std::string t = Xml(w);
+        EXPECT_TRUE(Enthaelt(t, "<Formel>Kriechzahl und Krümmung siehe Info</Formel>"));
+        EXPECT_TRUE(Enthaelt(t, f.ausnutzung)) << t;
+        EXPECT_FALSE(Enthaelt(t, "<Sp2>Überhöhung</Sp2>"));
+        EXPECT_TRUE(Enthaelt(t, "t= 25000 Tage; <SZ>Phi</SZ>= 70.00 %; </Info>"));
+    }
+}
