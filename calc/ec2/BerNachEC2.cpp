@@ -1,5 +1,32 @@
 #include "calc/ec2/BerNachEC2.h"
 
+#include "calc/checkbase/Fundamentnamen.h"
+#include "calc/ec2/EC2Textwahl.h"
+#include "calc/ec2/EC2Verzeichnis.h"
+#include "calc/ec2/GetNachweisEingabe.h"
+#include "calc/ec2/Schnittgroessen.h"
+#include "xml/XMLParser.h"
+
+namespace {
+
+bool Schwergewichtsmauerart(const Ttext& art)
+{
+    return EinerVon(art, {"LageSSGM", "KippGSGM", "KippGQSGM", "GleitSSGM"});
+}
+
+// The run's check definitions ask for the member input.
+bool Biegeeingabe(XMLParser& input)
+{
+    if (!input.FindElement("/mavrost/Nachweise") || !input.IntoElement())
+        return false;
+    if (input.FindElementWhere("Nachweis", "Typ", "Biegung"))
+        return true;
+    input.RestartChildSearch();
+    return input.FindElementWhere("Nachweis", "Typ", "Gebtaug");
+}
+
+}  // namespace
+
 BerNachEC2::~BerNachEC2() = default;
 BerNachweis* BerNachEC2::Clone() const
 {
@@ -8,4 +35,88 @@ BerNachweis* BerNachEC2::Clone() const
 Ttext BerNachEC2::Name() const
 {
     return "EC2";
+}
+
+void BerNachEC2::FromXML(XMLParser& input, XMLParser& pass)
+{
+    pass.SavePosition("FromXML");
+    input.SavePosition("BerNachEC2");
+    if (Biegeeingabe(input)) {
+        if (!verzeichnis_ || verzeichnisDokument_ != &pass) {
+            verzeichnis_ = std::make_shared<EC2Verzeichnis>(pass);
+            verzeichnisDokument_ = &pass;
+        }
+        GetNachweisEingabe(pass, *verzeichnis_, Stab);
+    }
+    NachweisArt = Stab.NachweisArt;
+    Variante = Stab.Nachweise;
+    if (input.FindElement("/mavrost/Wahldaten"))
+        Wahlmodus = true;
+    input.RestorePosition("BerNachEC2");
+    pass.RestorePosition("FromXML");
+}
+
+void BerNachEC2::FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ)
+{
+    const Ttext& art = NachweisArt;
+    if (EinerVon(art, {"BiegeSchub", "Geometrie", "Endverankerung"}))
+        GetSchnittgroessen(input, pass, cache, Stab, typ);
+    else if (EinerVon(art, {"GebtaugKurzzeit", "GebtaugLangzeit"}))
+        GetSchnittgroessen(input, pass, cache, Stab, Ttext());
+    else if (art == "Durchstanzen")
+        GetDstSchnittgroessen(cache, Stab, typ);
+    else if (art == "Köcherfachwerk")
+        GetKoecherSchnittgroessen(pass, cache, Stab, typ);
+    else if (art == "Konsole")
+        GetKonsoleSchnittgroessen(cache, Stab, typ);
+}
+
+void BerNachEC2::Calc()
+{
+    if (StabName == fundament::stab &&
+        ((PosName == fundament::positionY && Stab.Dir == "1") || (PosName == fundament::positionX && Stab.Dir == "2")))
+        return;
+    DurchgefuehrteNachweise.clear();
+    if (BewArt == "keine") {
+        if (Schwergewichtsmauerart(NachweisArt))
+            Schwergewichtsmauer(NachweisArt);
+        return;
+    }
+    if (NachweisArt == "BiegeSchub")
+        BiegeSchub(0);
+    else if (NachweisArt == "Endverankerung") {
+        BiegeSchub(0);
+        // The design runs for the anchorage; its tables are not written.
+        DurchgefuehrteNachweise["Querschnitt"] = false;
+        Endverankerung();
+    }
+}
+
+void BerNachEC2::Vorbereitung()
+{
+    Typ = Stab.KombinationsTyp;
+    Bemessung.Vorbereiten(Stab);
+}
+
+void BerNachEC2::BiegeSchub(int modus)
+{
+    Vorbereitung();
+    if (!Stab.BiegungAktiv)
+        return;
+    if (Wahlmodus)
+        Bemessung.Querschnitt.FliessenPruefen = true;
+    Bemessung.BiegeSchubRechnen(Stab.AuflagerSeite, modus);
+    DurchgefuehrteNachweise["Querschnitt"] = true;
+}
+
+std::vector<DstDaten>& BerNachEC2::UebernehmeDstDaten()
+{
+    DstZeilen = Stab.Durchstanzdaten;
+    return DstZeilen;
+}
+
+void BerNachEC2::Schwergewichtsmauer(Ttext /*art*/)
+{
+    DreheStab();
+    DurchgefuehrteNachweise["Schwergewichtsmauer"] = true;
 }
