@@ -36,8 +36,11 @@ int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)
     BemQuerschnitt& q = Querschnitt;
     q.Bemessung(Bauteil);
     MeldeFehler(q);
-    if (auflagerSeite || std::fabs(q.LambdaE - 1.0) >= EC2Tol::null)
+    if (!auflagerSeite && std::fabs(q.LambdaE - 1.0) < EC2Tol::null)
+        q.Querkraft();
+    else
         q.V1 = q.V2 = q.V1Strich = q.V2Strich = 0;
+    q.Torsion();
     return 0;
 }
 

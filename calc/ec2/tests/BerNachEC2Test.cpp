@@ -298,7 +298,8 @@ TEST(EC2Bemessung, ForcesTakenOverWithTheirUnitsAndTheShiftForce)
     const BemQuerschnitt& q = b.Querschnitt;
     const double ist[] = {q.TEd, q.Mx, q.My,       q.N,        q.Bodenpressung1, q.Bodenpressung2, q.Ueberstand,
                           q.V1,  q.V2, q.V1Strich, q.V2Strich, q.alpha,          q.theta};
-    const double soll[] = {5, -150, 20, -300, 0.015, 0.01, 20, 80, 40, 70, 30, 90, 45};
+    // The design shear is the second direction of the shear design, as its moment is Mx.
+    const double soll[] = {5, -150, 20, -300, 0.015, 0.01, 20, 40, 80, 30, 70, 90, 45};
     for (std::size_t i = 0; i < std::size(soll); ++i)
         EXPECT_DOUBLE_EQ(ist[i], soll[i]) << "value " << i;
     // EN 1992-1-1 (6.18) with vertical links: 0.5 (cot 45 - 0) (-80 + 40) = -20.
@@ -356,4 +357,27 @@ TEST(EC2Bemessung, MinimumAreasOfWallsColumnsAndBeams)
     EXPECT_NEAR(m.bt, 30, 1e-6);
     EXPECT_NEAR(m.fctm, 0.2565, 1e-4);
     EXPECT_NEAR(m.As, std::max(0.26 * m.fctm / 55 * 30 * 45, 0.0013 * 30 * 45), 1e-9);
+}
+
+TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
+{
+    // V_Rd,c of the rectangle (EN 1992-1-1 (6.2a)): k = 1 + sqrt(200 / 450) = 1.667,
+    // rho_l = 9.42 / (30 * 45) = 0.00698, 0.12 * 1.667 * (100 * 0.00698 * 25)^(1/3) = 0.5187 MPa: 70.0 kN.
+    for (bool auflagerSeite : {false, true}) {
+        BerNachEC2 n = Rechteckpruefung();
+        n.NachweisArt = "BiegeSchub";
+        n.Stab.VEd = 120;
+        n.Stab.VEdRed = 100;
+        n.Stab.AuflagerSeite = auflagerSeite;
+        n.Calc();
+        const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+        if (auflagerSeite) {
+            for (double v : {q.V1, q.V2, q.V1Strich, q.V2Strich})
+                EXPECT_EQ(v, 0);
+        } else {
+            EXPECT_EQ(q.V2, 120);
+            EXPECT_EQ(q.V2Strich, 100);
+            EXPECT_NEAR(q.VRdcErgebnis, 70.0, 0.1);
+        }
+    }
 }
