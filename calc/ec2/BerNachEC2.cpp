@@ -4,6 +4,7 @@
 #include "calc/ec2/EC2Textwahl.h"
 #include "calc/ec2/EC2Verzeichnis.h"
 #include "calc/ec2/GetNachweisEingabe.h"
+#include "calc/ec2/Mauereingabe.h"
 #include "calc/ec2/Schnittgroessen.h"
 #include "xml/XMLParser.h"
 
@@ -59,14 +60,21 @@ void BerNachEC2::FromXML(XMLParser& input, XMLParser& pass)
 void BerNachEC2::FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ)
 {
     const Ttext& art = NachweisArt;
-    if (EinerVon(art, {"BiegeSchub", "Geometrie", "Endverankerung"}))
+    if (EinerVon(art, {"BiegeSchub", "Geometrie"})) {
         GetSchnittgroessen(input, pass, cache, Stab, typ);
+        if (BewArt == "unbewehrt" &&
+            EinerVon(KonstruktionsregelTyp, {"Streifenfundament", "Punktfundament", "StreifenfundamentStm"}))
+            GetSohldruckErgebnisse(pass, Stab, ZustandName, NachweisName, typ);
+    } else if (Schwergewichtsmauerart(art))
+        GetSchwergewichtsmauerEingabe(input, pass, cache, Stab, typ);
     else if (EinerVon(art, {"GebtaugKurzzeit", "GebtaugLangzeit"}))
         GetSchnittgroessen(input, pass, cache, Stab, Ttext());
     else if (art == "Durchstanzen")
         GetDstSchnittgroessen(cache, Stab, typ);
     else if (art == "Köcherfachwerk")
         GetKoecherSchnittgroessen(pass, cache, Stab, typ);
+    else if (art == "Endverankerung")
+        GetSchnittgroessen(input, pass, cache, Stab, typ);
     else if (art == "Konsole")
         GetKonsoleSchnittgroessen(cache, Stab, typ);
 }
@@ -84,12 +92,17 @@ void BerNachEC2::Calc()
     }
     if (NachweisArt == "BiegeSchub")
         BiegeSchub(0);
+    else if (NachweisArt == "GebtaugKurzzeit")
+        GebtaugKurzzeit(0);
+    else if (NachweisArt == "Konsole")
+        Konsole();
     else if (NachweisArt == "Endverankerung") {
         BiegeSchub(0);
         // The design runs for the anchorage; its tables are not written.
         DurchgefuehrteNachweise["Querschnitt"] = false;
         Endverankerung();
-    }
+    } else if (NachweisArt == "Geometrie")
+        Geometrie();
 }
 
 void BerNachEC2::Vorbereitung()
@@ -109,14 +122,44 @@ void BerNachEC2::BiegeSchub(int modus)
     DurchgefuehrteNachweise["Querschnitt"] = true;
 }
 
+void BerNachEC2::GebtaugKurzzeit(int /*modus*/)
+{
+    Vorbereitung();
+    if (!Bemessung.GebtaugKurzzeitRechnen())
+        Erfuellt = false;
+    DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
+}
+
+void BerNachEC2::Geometrie()
+{
+    Vorbereitung();
+    Bemessung.GeometrieRechnen();
+    DurchgefuehrteNachweise["Geometrie"] = true;
+}
+
+void BerNachEC2::Konsole()
+{
+    Konsolendaten.Vorbereiten(Stab);
+    Konsolendaten.Berechne();
+    DurchgefuehrteNachweise["Konsole"] = true;
+}
+
 std::vector<DstDaten>& BerNachEC2::UebernehmeDstDaten()
 {
     DstZeilen = Stab.Durchstanzdaten;
     return DstZeilen;
 }
 
-void BerNachEC2::Schwergewichtsmauer(Ttext /*art*/)
+void BerNachEC2::Schwergewichtsmauer(Ttext art)
 {
     DreheStab();
+    if (art == "LageSSGM")
+        Mauer.Lagesicherheit();
+    else if (art == "KippGSGM")
+        Mauer.KippsicherheitG();
+    else if (art == "KippGQSGM")
+        Mauer.KippsicherheitGQ();
+    else if (art == "GleitSSGM")
+        Mauer.Gleitsicherheit();
     DurchgefuehrteNachweise["Schwergewichtsmauer"] = true;
 }

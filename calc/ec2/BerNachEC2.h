@@ -53,11 +53,14 @@ public:
     void Calc() override;
     void Vorbereitung() override;
     virtual void BiegeSchub(int modus);
+    virtual void GebtaugKurzzeit(int modus);
+    virtual void Geometrie();
     virtual std::vector<DstDaten>& UebernehmeDstDaten();
     virtual void Schwergewichtsmauer(Ttext art);
     virtual void DreheStab();
     virtual void Endverankerung();
     virtual void Auflagerung();
+    void Konsole();
 
     // The run is a selection pass.
     bool Wahlmodus = false;

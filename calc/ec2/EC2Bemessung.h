@@ -35,6 +35,8 @@ struct EC2Verformung {
     bool UeberhoehungEin = false;
     // "Ein": magnitudes are used.
     Ttext uneg;
+    // The resultant elastic deflection of the short-term analysis.
+    double w0 = 0;
 };
 
 // A minimum area with the values it was formed from (cm, cm², kN, kN/cm²).
@@ -244,6 +246,9 @@ struct EC2Bemessung {
 
     // The design entries; each appends the record's concrete part to the section design first.
     int BiegeSchubRechnen(bool auflagerSeite, int modus);
+    // False when the section could not be analysed.
+    bool GebtaugKurzzeitRechnen();
+    bool GeometrieRechnen();
     Mindestflaeche MindestbewehrungBalken() const;
     Mindestflaeche MindestbewehrungStuetze() const;
 

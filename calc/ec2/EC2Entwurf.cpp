@@ -44,6 +44,23 @@ int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)
     return 0;
 }
 
+bool EC2Bemessung::GebtaugKurzzeitRechnen()
+{
+    BetonAnhaengen();
+    BemQuerschnitt& q = Querschnitt;
+    q.t = tKurzzeit;
+    q.RissbreiteBerechnen = false;
+    const bool ergebnis = q.Gebrauchstauglichkeit(0);
+    Verformung.w0 = q.Resultierende();
+    return ergebnis;
+}
+
+bool EC2Bemessung::GeometrieRechnen()
+{
+    BetonAnhaengen();
+    return Querschnitt.Randabstaende();
+}
+
 Mindestflaeche EC2Bemessung::MindestbewehrungBalken() const
 {
     const BemQuerschnitt& q = Querschnitt;

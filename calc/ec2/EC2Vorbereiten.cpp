@@ -69,6 +69,9 @@ void EC2Bemessung::SetzeVerformung(const B1992::Adapter& a)
     v.zulDurchbiegungZuwachs = a.zulDurchbiegungZuwachs;
     v.UeberhoehungEin = a.UeberhoehungEin;
     v.uneg = a.uneg;
+    Querschnitt.DurchbiegungA = a.dxz;
+    Querschnitt.DurchbiegungB = a.dy;
+    Querschnitt.EinAus = a.uneg;
 }
 
 void EC2Bemessung::SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h)

@@ -1,5 +1,6 @@
 // The EC2 check class: reading a beam place, the dispatch by check type, turning a wall and the end anchorage.
 #include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/statics/ErgebnisCache.h"
 #include "xml/XMLParser.h"
@@ -117,6 +118,8 @@ TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
         bool biegung;
         double auflagerbreite;
         ErgebnisMap gruppen;
+        bool durchbiegung = false;
+        bool erfuellt = true;
     };
     const Fall faelle[] = {
         // A foundation direction without data returns before the old groups are cleared.
@@ -164,6 +167,30 @@ TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
          20,
          {{"Querschnitt", false}, {"Endverankerung", true}}},
         {"unknown check type", "S1", "P1", "1", "", "Irgendwas", true, 0, {}},
+        // A short-term analysis asked for nothing reports failure: the place is not verified.
+        {"short term, nothing asked",
+         "S1",
+         "P1",
+         "1",
+         "",
+         "GebtaugKurzzeit",
+         true,
+         0,
+         {{"Gebrauchstauglichkeit", true}},
+         false,
+         false},
+        {"short term, deflection",
+         "S1",
+         "P1",
+         "1",
+         "",
+         "GebtaugKurzzeit",
+         true,
+         0,
+         {{"Gebrauchstauglichkeit", true}},
+         true,
+         true},
+        {"geometry", "S1", "P1", "1", "", "Geometrie", true, 0, {{"Geometrie", true}}},
     };
     for (const Fall& f : faelle) {
         BerNachEC2 n = Rechteckpruefung();
@@ -174,9 +201,11 @@ TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
         n.NachweisArt = f.art;
         n.Stab.BiegungAktiv = f.biegung;
         n.Stab.AuflagerBreite = f.auflagerbreite;
+        n.Stab.DurchbiegungRechnen = f.durchbiegung;
         n.DurchgefuehrteNachweise["alt"] = true;
         n.Calc();
         EXPECT_EQ(n.DurchgefuehrteNachweise, f.gruppen) << f.name;
+        EXPECT_EQ(n.Erfuellt, f.erfuellt) << f.name;
         if (std::string(f.art) == "Endverankerung") {
             EXPECT_NEAR(n.Bemessung.Querschnitt.LastfaktorWiderstand, 1.18797, 0.003) << f.name;
         }
@@ -379,5 +408,42 @@ TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
             EXPECT_EQ(q.V2Strich, 100);
             EXPECT_NEAR(q.VRdcErgebnis, 70.0, 0.1);
         }
+    }
+}
+
+TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
+{
+    struct Fall {
+        const char* bauteil;
+        double zulRissbreite;
+        bool schnittkraefte;
+        double sollRissbreite;
+    };
+    const Fall faelle[] = {
+        {"Träger", 0.03, false, 0.03},
+        {"Schnittkraft-Stütze", 0.02, true, 0.02},
+        // A crack width of 0 keeps the record's value.
+        {"SFAnschluss", 0, true, 0.04},
+    };
+    for (const Fall& f : faelle) {
+        B1992::Adapter a;
+        a.KonstruktionsregelTyp = f.bauteil;
+        a.zulRissbreite = f.zulRissbreite;
+        a.Knicklaenge2 = 400;
+        a.Knicklaenge3 = 250;
+        a.L = 600;
+        a.MaxLaengsbewehrung = 4;
+        a.GestuetztKopf = false;
+        EC2Bemessung b;
+        b.zulRissbreite = 0.04;
+        b.Vorbereiten(a);
+        EXPECT_EQ(b.Schnittkraefte, f.schnittkraefte) << f.bauteil;
+        EXPECT_EQ(b.zulRissbreite, f.sollRissbreite) << f.bauteil;
+        EXPECT_EQ(b.Querschnitt.l01, 400) << f.bauteil;
+        EXPECT_EQ(b.Querschnitt.l02, 250) << f.bauteil;
+        EXPECT_EQ(b.Querschnitt.lImperfektion, 600) << f.bauteil;
+        EXPECT_EQ(b.rhoMax, 4) << f.bauteil;
+        EXPECT_FALSE(b.Allseitig) << f.bauteil << ": one edge is free";
+        EXPECT_EQ(b.Beton.Umriss.Count(), 0) << f.bauteil << ": no section, no concrete part";
     }
 }
