@@ -26,7 +26,9 @@ void BerNachEC2::Auflagerung()
     v.PlatteKopie = v.Platte;
     v.Auflagerart = Auflagerart(Stab.AuflagerArt);
     v.bA = Stab.AuflagerBreite;
-    v.VEd = Stab.VEd;
+    // The shear of the design moment: the readers put it in the second shear (F 3, or F 32 for
+    // direction "2", which reads no design shear at all).
+    v.VEd = Stab.V2Ed;
     v.theta = Stab.Gesamt.Theta;
     v.h = Stab.QuerschnittHoehe;
     v.fctk005 = Stab.Beton.fctk005;

@@ -34,12 +34,12 @@ void EC2Bemessung::SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, doub
     q.Bodenpressung1 = maxPressung / 10000.0;
     q.Bodenpressung2 = mittlerePressung / 10000.0;
     q.Ueberstand = Ueberstand;
-    // The design shear goes with the design moment, which bends about x: the shear design's
-    // second direction (depth d_y, width b_w,1); the second shear goes with My.
-    q.V2 = std::fabs(VEd);
-    q.V1 = std::fabs(V2Ed);
-    q.V2Strich = std::fabs(VEdRed);
-    q.V1Strich = std::fabs(V2EdRed);
+    // The second shear (F 3) is the one of the design moment (M 2), which bends about x: the
+    // shear design's second direction, depth d_y and width b_w,1.
+    q.V1 = std::fabs(VEd);
+    q.V2 = std::fabs(V2Ed);
+    q.V1Strich = std::fabs(VEdRed);
+    q.V2Strich = std::fabs(V2EdRed);
     q.alpha = alpha;
     q.theta = theta;
     // Without a strut angle cot(theta) has no value: the force keeps its previous value.

@@ -277,7 +277,9 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
         n.Stab.Bewehrung.Gruppen.push_back(g);
         n.Stab.AuflagerBreite = 20;
         n.Stab.AuflagerArt = f.auflager;
-        n.Stab.VEd = -400;
+        n.Stab.V2Ed = -400;
+        // The horizontal shear F 2 of a plane beam plays no part.
+        n.Stab.VEd = 1000;
         n.Stab.Gesamt.Theta = f.theta;
         n.Stab.QuerschnittHoehe = 50;
         n.Stab.Beton.fctk005 = 0.18;
@@ -327,8 +329,7 @@ TEST(EC2Bemessung, ForcesTakenOverWithTheirUnitsAndTheShiftForce)
     const BemQuerschnitt& q = b.Querschnitt;
     const double ist[] = {q.TEd, q.Mx, q.My,       q.N,        q.Bodenpressung1, q.Bodenpressung2, q.Ueberstand,
                           q.V1,  q.V2, q.V1Strich, q.V2Strich, q.alpha,          q.theta};
-    // The design shear is the second direction of the shear design, as its moment is Mx.
-    const double soll[] = {5, -150, 20, -300, 0.015, 0.01, 20, 40, 80, 30, 70, 90, 45};
+    const double soll[] = {5, -150, 20, -300, 0.015, 0.01, 20, 80, 40, 70, 30, 90, 45};
     for (std::size_t i = 0; i < std::size(soll); ++i)
         EXPECT_DOUBLE_EQ(ist[i], soll[i]) << "value " << i;
     // EN 1992-1-1 (6.18) with vertical links: 0.5 (cot 45 - 0) (-80 + 40) = -20.
@@ -395,8 +396,9 @@ TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
     for (bool auflagerSeite : {false, true}) {
         BerNachEC2 n = Rechteckpruefung();
         n.NachweisArt = "BiegeSchub";
-        n.Stab.VEd = 120;
-        n.Stab.VEdRed = 100;
+        // The beam's shear F 3 is the record's second shear, the one of its design moment M 2.
+        n.Stab.V2Ed = 120;
+        n.Stab.V2EdRed = 100;
         n.Stab.AuflagerSeite = auflagerSeite;
         n.Calc();
         const BemQuerschnitt& q = n.Bemessung.Querschnitt;
