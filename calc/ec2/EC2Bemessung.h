@@ -51,6 +51,17 @@ struct Mindestflaeche {
     double fyd = 0;
 };
 
+// A slab strip of the older punching method: its text, depth h, effective depth d, link value,
+// width b_s and longitudinal area A_s (cm, cm²).
+struct DstStreifen {
+    Ttext Name;
+    double h = 0;
+    double d = 0;
+    double Buegel = 0;
+    double bs = 0;
+    double As = 0;
+};
+
 struct EC2Bemessung {
     // The result tables, in the order of their switch words.
     enum Tabelle {
@@ -249,11 +260,16 @@ struct EC2Bemessung {
     // False when the section could not be analysed.
     bool GebtaugKurzzeitRechnen();
     bool GeometrieRechnen();
+    // The shear of a slab strip of width b with a_s per metre: true when the concrete alone carries it.
+    bool DstStreifenRechnen(double h, double d, double b, double as);
+    bool DstStreifenRechnenAlt(const DstStreifen& s);
     Mindestflaeche MindestbewehrungBalken() const;
     Mindestflaeche MindestbewehrungStuetze() const;
 
 private:
     void BetonAnhaengen();
+    // The shear quantities of direction 2 of a strip of width b and depth h.
+    void Streifen(double h, double d, double b, double Asl);
 };
 
 // The share of a layer's area that its available lengths anchor.

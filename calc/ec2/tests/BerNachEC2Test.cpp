@@ -449,3 +449,25 @@ TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
         EXPECT_EQ(b.Beton.Umriss.Count(), 0) << f.bauteil << ": no section, no concrete part";
     }
 }
+
+TEST(EC2Bemessung, SlabStripCarriesItsShearOnlyByTheConcrete)
+{
+    // Strip h 25, d 20, b 100, a_s 10 cm²/m, C25/30 (EN 1992-1-1 (6.2a)): k = 2.0, rho_l = 0.005,
+    // v_Rd,c = 0.12 * 2 * (100 * 0.005 * 25)^(1/3) = 0.5570 MPa, V_Rd,c = 0.5570 * 1000 * 200 = 111.4 kN.
+    struct Fall {
+        double V;
+        bool alt;
+        bool traegt;
+    };
+    // Without links a shear above V_Rd,c is not carried, although the link factor is then 0.
+    const Fall faelle[] = {{100, false, true}, {150, false, false}, {100, true, true}, {150, true, false}};
+    for (const Fall& f : faelle) {
+        EC2Bemessung b;
+        b.Beton = querschnitt::Beton(querschnitt::Rechteck(-50, -12.5, 50, 12.5));
+        b.Querschnitt.V2 = b.Querschnitt.V2Strich = f.V;
+        const bool traegt =
+            f.alt ? b.DstStreifenRechnenAlt({"Platte: ", 25, 20, 0, 100, 10}) : b.DstStreifenRechnen(25, 20, 100, 10);
+        EXPECT_EQ(traegt, f.traegt) << f.V << f.alt;
+        EXPECT_NEAR(b.Querschnitt.VRdcErgebnis, 111.4, 0.1) << f.V << f.alt;
+    }
+}
