@@ -255,7 +255,7 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
     // V_Ed 400, theta 45, M_Ed 0: F_E = 400 * 1 * 0.5 = 200 kN, sigma_sd = 200 / 6.28 = 31.847 kN/cm².
     // EN 1992-1-1 (8.2), (8.3): f_bd = 2.25 * 0.18 / 1.5 = 0.27; l_b,rqd = 2.0 / 4 * 31.847 / 0.27 = 58.976.
     // Direct support, Table 8.2: c_d = min(3, (20 - 2) / 2) = 3, alpha_2 = 1 - 0.15 (3 - 2) / 2 = 0.925,
-    // alpha_5 = 0.7; l_bd = 0.7 * 0.925 * 58.976 = 38.187 above l_b,min = 20.
+    // alpha_5 = 0.7; (8.5): alpha_2 alpha_5 = 0.6475 is raised to 0.7, l_bd = 0.7 * 58.976 = 41.283 above l_b,min = 20.
     struct Fall {
         const char* name;
         const char* auflager;
@@ -263,7 +263,7 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
         double lbrqd, lbd;
     };
     const Fall faelle[] = {
-        {"direct", "direkt", 45, 58.976, 38.187},
+        {"direct", "direkt", 45, 58.976, 41.283},
         // Indirect: no transverse pressure, alpha_5 = 1: 0.925 * 58.976.
         {"indirect", "indirekt", 45, 58.976, 54.553},
         // No strut angle: the force is not computable.
