@@ -36,6 +36,7 @@ int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)
     BemQuerschnitt& q = Querschnitt;
     q.Bemessung(Bauteil);
     MeldeFehler(q);
+    Endlaengen();
     if (!auflagerSeite && std::fabs(q.LambdaE - 1.0) < EC2Tol::null)
         q.Querkraft();
     else

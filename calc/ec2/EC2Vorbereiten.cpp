@@ -119,6 +119,9 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     q.lImperfektion = a.L;
     Winkel = a.Winkel;
     SetzeVerformung(a);
+    h = a.QuerschnittHoehe;
+    if (a.Querschnitt)
+        Verankerung(a.Arbeitsfuge, a.AuflagerArt, *a.Querschnitt.get());
     q.WandseitePositiv = a.WandPositiv;
     q.WandseiteNegativ = a.WandNegativ;
 }

@@ -16,7 +16,8 @@ namespace {
 constexpr const char* eingabe = R"(<mavrost><Nachweise Name="EC2"><Nachweis Typ="Biegung"/></Nachweise>
 <Statik Typ="Stab"/></mavrost>)";
 
-// A simply supported beam 30/50 of C25/30 with 3 bars of 3.14 cm² at 5 cm from the bottom.
+// A simply supported beam 30/50 of C25/30 with 3 bars of 3.14 cm² at 5 cm from the bottom, anchored
+// by the 300 cm they run on either side of mid-span.
 constexpr const char* traeger = R"(<mavrost>
 <Konstruktionsregeln><Konstruktionsregel Name="R1" Typ="Träger"/></Konstruktionsregeln>
 <Nachweise><Zustand Name="Kalt"><Nachweis Name="N1" Typ="BiegeSchub" Dir="1" MinMax="Max" Kombination="K1"/></Zustand></Nachweise>
@@ -38,9 +39,9 @@ constexpr const char* traeger = R"(<mavrost>
  <Startknoten>K1</Startknoten><Endknoten>K2</Endknoten>
  <Pos Name="P1" x="300">
   <Bewehrungen Name="Gesamt"><Bewehrung>
-   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>-10</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv></Eisen>
-   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>0</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv></Eisen>
-   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>10</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv></Eisen>
+   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>-10</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv><ds>2</ds><Länge><vor>300</vor><nach>300</nach></Länge></Eisen>
+   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>0</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv><ds>2</ds><Länge><vor>300</vor><nach>300</nach></Länge></Eisen>
+   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>10</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv><ds>2</ds><Länge><vor>300</vor><nach>300</nach></Länge></Eisen>
   </Bewehrung></Bewehrungen>
   <Seite><Zustand Name="Kalt"><Nachweis Name="N1"><Nachweis Name="N1"/></Nachweis></Zustand></Seite>
  </Pos>
