@@ -13,12 +13,14 @@ namespace {
 // Up to this neutral-axis angle (degrees) a flanged section is bent about its web.
 constexpr double stegWinkel = 10.0;
 
-// A design that failed or did not converge is told to the stage; its load factor already
-// reads as not computable.
-void MeldeFehler(const BemQuerschnitt& q)
+// A design that failed or did not converge is told to the stage, and its load factor reads as
+// not computable (9999) in the tables.
+void MeldeFehler(BemQuerschnitt& q)
 {
     if (q.Fehler.Length() > 0)
         cout << FehlerElement(std::string(q.Fehler)).c_str();
+    if (!q.Konvergiert)
+        q.LastfaktorWiderstand = nichtBerechenbarerLastfaktor;
 }
 
 }  // namespace
@@ -52,6 +54,8 @@ bool EC2Bemessung::GebtaugKurzzeitRechnen()
     q.t = tKurzzeit;
     q.RissbreiteBerechnen = false;
     const bool ergebnis = q.Gebrauchstauglichkeit(0);
+    if (q.Fehler.Length() > 0)
+        cout << FehlerElement(std::string(q.Fehler)).c_str();
     Verformung.w0 = q.Resultierende();
     return ergebnis;
 }

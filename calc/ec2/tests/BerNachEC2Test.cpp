@@ -1,5 +1,6 @@
 // The EC2 check class: reading a beam place, the dispatch by check type, turning a wall and the end anchorage.
 #include "calc/ec2/BerNachEC2.h"
+#include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/statics/ErgebnisCache.h"
@@ -471,4 +472,15 @@ TEST(EC2Bemessung, SlabStripCarriesItsShearOnlyByTheConcrete)
         EXPECT_EQ(traegt, f.traegt) << f.V << f.alt;
         EXPECT_NEAR(b.Querschnitt.VRdcErgebnis, 111.4, 0.1) << f.V << f.alt;
     }
+}
+
+TEST(BerNachEC2, DesignWithoutConcreteIsToldAsFehlerAndNotComputable)
+{
+    BerNachEC2 n = Rechteckpruefung();
+    n.Bemessung.Beton = BetonTeil();
+    n.NachweisArt = "BiegeSchub";
+    const Ttext text = StufeAusfuehren([](int) { return std::string(); }, [&] { n.Calc(); });
+    EXPECT_EQ(std::string(text), "<Fehler Text=\"Der Querschnitt hat keinen Betonteil.\"/>");
+    EXPECT_NEAR(1.0 / n.Bemessung.Querschnitt.LastfaktorWiderstand, 9999, 1e-6);
+    EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
 }
