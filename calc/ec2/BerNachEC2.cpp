@@ -3,6 +3,7 @@
 #include "calc/checkbase/Fundamentnamen.h"
 #include "calc/ec2/EC2Textwahl.h"
 #include "calc/ec2/EC2Verzeichnis.h"
+#include "calc/ec2/GetDurchstanzEingabe.h"
 #include "calc/ec2/GetNachweisEingabe.h"
 #include "calc/ec2/Mauereingabe.h"
 #include "calc/ec2/Schnittgroessen.h"
@@ -15,15 +16,17 @@ bool Schwergewichtsmauerart(const Ttext& art)
     return EinerVon(art, {"LageSSGM", "KippGSGM", "KippGQSGM", "GleitSSGM"});
 }
 
-// The run's check definitions ask for the member input.
-bool Biegeeingabe(XMLParser& input)
+// The run's check definitions name a check of one of these kinds.
+bool Definiert(XMLParser& input, std::initializer_list<const char*> arten)
 {
     if (!input.FindElement("/mavrost/Nachweise") || !input.IntoElement())
         return false;
-    if (input.FindElementWhere("Nachweis", "Typ", "Biegung"))
-        return true;
-    input.RestartChildSearch();
-    return input.FindElementWhere("Nachweis", "Typ", "Gebtaug");
+    for (const char* art : arten) {
+        input.RestartChildSearch();
+        if (input.FindElementWhere("Nachweis", "Typ", art))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -42,19 +45,25 @@ void BerNachEC2::FromXML(XMLParser& input, XMLParser& pass)
 {
     pass.SavePosition("FromXML");
     input.SavePosition("BerNachEC2");
-    if (Biegeeingabe(input)) {
-        if (!verzeichnis_ || verzeichnisDokument_ != &pass) {
-            verzeichnis_ = std::make_shared<EC2Verzeichnis>(pass);
-            verzeichnisDokument_ = &pass;
-        }
-        GetNachweisEingabe(pass, *verzeichnis_, Stab);
-    }
+    if (Definiert(input, {"Biegung", "Gebtaug"}))
+        GetNachweisEingabe(pass, Verzeichnis(pass), Stab);
+    if (Definiert(input, {"Durchstanzen"}))
+        GetDurchstanzEingabe(input, pass, Verzeichnis(pass), Stab);
     NachweisArt = Stab.NachweisArt;
     Variante = Stab.Nachweise;
     if (input.FindElement("/mavrost/Wahldaten"))
         Wahlmodus = true;
     input.RestorePosition("BerNachEC2");
     pass.RestorePosition("FromXML");
+}
+
+EC2Verzeichnis& BerNachEC2::Verzeichnis(XMLParser& pass)
+{
+    if (!verzeichnis_ || verzeichnisDokument_ != &pass) {
+        verzeichnis_ = std::make_shared<EC2Verzeichnis>(pass);
+        verzeichnisDokument_ = &pass;
+    }
+    return *verzeichnis_;
 }
 
 void BerNachEC2::FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ)
@@ -71,6 +80,8 @@ void BerNachEC2::FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cac
         GetSchnittgroessen(input, pass, cache, Stab, Ttext());
     else if (art == "Durchstanzen")
         GetDstSchnittgroessen(cache, Stab, typ);
+    else if (art == "Durchstanzen_old")
+        GetDstSchnittgroessenAlt(input, pass, cache, Stab, typ);
     else if (art == "Köcherfachwerk")
         GetKoecherSchnittgroessen(pass, cache, Stab, typ);
     else if (art == "Endverankerung")

@@ -78,8 +78,12 @@ public:
     // Punching after EN 1992: T57_1 to T57_9.
     DstEC2 DurchstanzEN;
 
+protected:
+    // The document indexes of the run over pass: made by the first level that reads, shared by its
+    // copies.
+    EC2Verzeichnis& Verzeichnis(XMLParser& pass);
+
 private:
-    // The document indexes of the run: made by the first reading level, shared by its copies.
     std::shared_ptr<EC2Verzeichnis> verzeichnis_;
     const XMLParser* verzeichnisDokument_ = nullptr;
 };
