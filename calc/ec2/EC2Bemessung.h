@@ -237,8 +237,6 @@ struct EC2Bemessung {
     double zulRissbreite = 0;
     // Short-term action time, days.
     double tKurzzeit = 0;
-    // Maximum longitudinal reinforcement in per cent of A_c.
-    double rhoMax = 0;
     // Member angle, degrees.
     double Winkel = 0;
     EC2Verformung Verformung;

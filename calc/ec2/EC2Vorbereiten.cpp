@@ -97,8 +97,10 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     q.DurchbiegungBerechnen = a.DurchbiegungRechnen;
     q.Arbeitsfuge = a.Arbeitsfuge;
     Allseitig = a.GestuetztAnfang && a.GestuetztEnde && a.GestuetztFuss && a.GestuetztKopf;
-    if (a.Querschnitt)
+    if (a.Querschnitt) {
         SetzeQuerschnitt(*a.Querschnitt.get(), a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
+        BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle, a.L, a.Ly, Allseitig);
+    }
     SetzeLagen(a.Bewehrung, a.BewArt);
     q.sBuegel = a.Gesamt.Abstand;
     q.asw1 = a.Gesamt.AsY;
@@ -117,6 +119,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     rhoMax = a.MaxLaengsbewehrung;
     q.ct = a.MinBetondeckung;
     q.lImperfektion = a.L;
+    Spannweite = a.L;
     Winkel = a.Winkel;
     SetzeVerformung(a);
     h = a.QuerschnittHoehe;
