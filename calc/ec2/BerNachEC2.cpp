@@ -105,6 +105,8 @@ void BerNachEC2::Calc()
         BiegeSchub(0);
     else if (NachweisArt == "GebtaugKurzzeit")
         GebtaugKurzzeit(0);
+    else if (NachweisArt == "GebtaugLangzeit")
+        GebtaugLangzeit(0);
     else if (NachweisArt == "Konsole")
         Konsole();
     else if (NachweisArt == "Endverankerung") {
@@ -137,6 +139,16 @@ void BerNachEC2::GebtaugKurzzeit(int /*modus*/)
 {
     Vorbereitung();
     if (!Bemessung.GebtaugKurzzeitRechnen())
+        Erfuellt = false;
+    DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
+}
+
+void BerNachEC2::GebtaugLangzeit(int /*modus*/)
+{
+    Vorbereitung();
+    if (Stab.Querschnitt)
+        Bemessung.RissBewAnlegen(&Stab.zulRissbreite, *Stab.Querschnitt.get(), Stab.Beton, Stab.Bewehrung, Stab.GurtNW);
+    if (!Bemessung.RissBewBerechnen())
         Erfuellt = false;
     DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
 }

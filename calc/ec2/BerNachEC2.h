@@ -54,6 +54,7 @@ public:
     void Vorbereitung() override;
     virtual void BiegeSchub(int modus);
     virtual void GebtaugKurzzeit(int modus);
+    virtual void GebtaugLangzeit(int modus);
     virtual void Geometrie();
     virtual std::vector<DstDaten>& UebernehmeDstDaten();
     virtual void Schwergewichtsmauer(Ttext art);

@@ -35,8 +35,6 @@ struct EC2Verformung {
     bool UeberhoehungEin = false;
     // "Ein": magnitudes are used.
     Ttext uneg;
-    // The resultant elastic deflection of the short-term analysis.
-    double w0 = 0;
 };
 
 // A minimum area with the values it was formed from (cm, cm², kN, kN/cm²).
@@ -235,8 +233,6 @@ struct EC2Bemessung {
     bool Allseitig = false;
     // Permitted crack width, cm.
     double zulRissbreite = 0;
-    // Short-term action time, days.
-    double tKurzzeit = 0;
     // Member angle, degrees.
     double Winkel = 0;
     EC2Verformung Verformung;

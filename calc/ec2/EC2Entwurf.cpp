@@ -56,7 +56,7 @@ bool EC2Bemessung::GebtaugKurzzeitRechnen()
     const bool ergebnis = q.Gebrauchstauglichkeit(0);
     if (q.Fehler.Length() > 0)
         cout << FehlerElement(std::string(q.Fehler)).c_str();
-    Verformung.w0 = q.Resultierende();
+    w0 = q.Resultierende();
     return ergebnis;
 }
 

@@ -193,6 +193,8 @@ TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
          true,
          true},
         {"geometry", "S1", "P1", "1", "", "Geometrie", true, 0, {{"Geometrie", true}}},
+        // Without a section no crack rule is made; the long-term analysis still runs.
+        {"long term", "S1", "P1", "1", "", "GebtaugLangzeit", true, 0, {{"Gebrauchstauglichkeit", true}}, true, true},
     };
     for (const Fall& f : faelle) {
         BerNachEC2 n = Rechteckpruefung();
