@@ -1,6 +1,7 @@
 // The reinforced-concrete check. Every copy holds the complete input of one
 // check at one place of a component and, after its calculation, the results
-// of that place; a copy shares nothing with its source.
+// of that place; a copy shares nothing with its source but the run's
+// indexes of the document.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"
@@ -11,7 +12,10 @@
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstEC2.h"
 
+#include <memory>
 #include <vector>
+
+struct EC2Verzeichnis;
 
 class BerNachEC2 : public BerNachweis {
 public:
@@ -43,6 +47,22 @@ public:
                                double xBis);
     void GurtNachweis(double Mx, double Mx2, double zx, double zx2, double dx, double dFd, double xVon, double xBis);
 
+    // Reading, dispatch and the partial checks.
+    void FromXML(XMLParser& input, XMLParser& pass) override;
+    void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ) override;
+    void Calc() override;
+    void Vorbereitung() override;
+    virtual void BiegeSchub(int modus);
+    virtual void GebtaugKurzzeit(int modus);
+    virtual void GebtaugLangzeit(int modus);
+    virtual void Geometrie();
+    virtual std::vector<DstDaten>& UebernehmeDstDaten();
+    virtual void Schwergewichtsmauer(Ttext art);
+    virtual void DreheStab();
+    virtual void Endverankerung();
+    virtual void Auflagerung();
+    void Konsole();
+
     // The run is a selection pass.
     bool Wahlmodus = false;
     B1992::Adapter Stab;
@@ -58,4 +78,13 @@ public:
     Konsolenbemessung Konsolendaten;
     // Punching after EN 1992: T57_1 to T57_9.
     DstEC2 DurchstanzEN;
+
+protected:
+    // The document indexes of the run over pass: made by the first level that reads, shared by its
+    // copies.
+    EC2Verzeichnis& Verzeichnis(XMLParser& pass);
+
+private:
+    std::shared_ptr<EC2Verzeichnis> verzeichnis_;
+    const XMLParser* verzeichnisDokument_ = nullptr;
 };

@@ -9,10 +9,56 @@
 #include "calc/ec2/RissBew.h"
 #include "kernel/text.h"
 
+#include <array>
+
 class berQuer;
 struct EC2Material;
 
-#include <array>
+namespace B1992 {
+class Adapter;
+}
+
+// The deflections and their limits taken over from the member record; lengths in cm.
+struct EC2Verformung {
+    bool uxGefunden = false;
+    bool uyGefunden = false;
+    bool uzGefunden = false;
+    double ux = 0;
+    double uy = 0;
+    double uz = 0;
+    // Deflection components in the xz plane and in y.
+    double dxz = 0;
+    double dy = 0;
+    double zulDurchbiegung = 0;
+    double Ueberhoehung = 0;
+    double zulDurchbiegungZuwachs = 0;
+    bool UeberhoehungEin = false;
+    // "Ein": magnitudes are used.
+    Ttext uneg;
+};
+
+// A minimum area with the values it was formed from (cm, cm², kN, kN/cm²).
+struct Mindestflaeche {
+    double As = 0;
+    double bt = 0;
+    double d = 0;
+    double fctm = 0;
+    double fyk = 0;
+    double Ac = 0;
+    double NEd = 0;
+    double fyd = 0;
+};
+
+// A slab strip of the older punching method: its text, depth h, effective depth d, link value,
+// width b_s and longitudinal area A_s (cm, cm²).
+struct DstStreifen {
+    Ttext Name;
+    double h = 0;
+    double d = 0;
+    double Buegel = 0;
+    double bs = 0;
+    double As = 0;
+};
 
 struct EC2Bemessung {
     // The result tables, in the order of their switch words.
@@ -178,6 +224,46 @@ struct EC2Bemessung {
     void RissBewFreigeben();
     // The crack-control tables of the rules with concrete in tension, in name order.
     Ttext RissBewToXML() const;
+
+    // Taken over from the member record by Vorbereiten.
+    Ttext MinMax;
+    // Additional tensile force from shear, kN.
+    double DeltaFtd = 0;
+    // A slab supported on all four edges.
+    bool Allseitig = false;
+    // Permitted crack width, cm.
+    double zulRissbreite = 0;
+    // Member angle, degrees.
+    double Winkel = 0;
+    EC2Verformung Verformung;
+
+    // Fills the record from the member record before a design.
+    void Vorbereiten(const B1992::Adapter& a);
+    // Torsion, the two moments and N (kNcm, kN), soil pressures (kN/m²) and projection, the four
+    // shears, link and strut angle; see the definition for the units stored.
+    void SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, double NEd, double maxPressung,
+                             double mittlerePressung, double Ueberstand, double VEd, double V2Ed, double VEdRed,
+                             double V2EdRed, double alpha, double theta);
+    void SetzeLagen(const BewGruppen& lagen, const Ttext& bewArt);
+    void SetzeVerformung(const B1992::Adapter& a);
+    // The gross section with its concrete: outline, material, type and the section flags.
+    void SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h);
+
+    // The design entries; each appends the record's concrete part to the section design first.
+    int BiegeSchubRechnen(bool auflagerSeite, int modus);
+    // False when the section could not be analysed.
+    bool GebtaugKurzzeitRechnen();
+    bool GeometrieRechnen();
+    // The shear of a slab strip of width b with a_s per metre: true when the concrete alone carries it.
+    bool DstStreifenRechnen(double h, double d, double b, double as);
+    bool DstStreifenRechnenAlt(const DstStreifen& s);
+    Mindestflaeche MindestbewehrungBalken() const;
+    Mindestflaeche MindestbewehrungStuetze() const;
+
+private:
+    void BetonAnhaengen();
+    // The shear quantities of direction 2 of a strip of width b and depth h.
+    void Streifen(double h, double d, double b, double Asl);
 };
 
 // The share of a layer's area that its available lengths anchor.

@@ -8,6 +8,7 @@
 #include "kernel/text.h"
 
 #include <map>
+#include <optional>
 
 namespace B1992 {
 class Adapter;
@@ -46,6 +47,18 @@ struct Endverankerungsdaten {
     bool UseWinkelhaken = true;
     // A copy of the reinforcement at the support.
     BewGruppen Gruppen;
+
+    // The anchorage force F_E of the support (kN); none without a strut angle.
+    std::optional<double> Zugkraft() const;
+    // Any bar of the copied groups is a loop (function code 22).
+    bool HatSchlaufen() const;
+    // The provided area of the loops.
+    double Schlaufenflaeche() const;
+    // F_E over f_yd of the first copied group; none when either is missing.
+    std::optional<double> SchlaufenflaecheErf() const;
+    int AnzahlStaebe(const Ttext& name) const;
+    // The smallest non-zero spacing or horizontal distance of the bars in the layer at height y.
+    double Stababstand(double x, double y) const;
 };
 
 // One flange of a T-beam: its part of the longitudinal force and its

@@ -9,18 +9,35 @@ BerNachEC2* EC2(BerNachweis& n)
     return dynamic_cast<BerNachEC2*>(&n);
 }
 
+// The accessor of one field of the check; null for another check.
+template <class T, auto Feld> T* Zugriff(BerNachweis& n)
+{
+    BerNachEC2* c = EC2(n);
+    return c ? &Feld(*c) : nullptr;
+}
+
+template <EC2Zahl W> constexpr std::size_t I = static_cast<std::size_t>(W);
+
 EC2Felder Tabelle()
 {
     // The values the EC2 check does not name yet stay without accessor until it does.
     EC2Felder f;
-    f.Text[static_cast<std::size_t>(EC2Text::Bauteil)] = [](BerNachweis& n) -> Ttext* {
-        BerNachEC2* c = EC2(n);
-        return c ? &c->Bemessung.Bauteil : nullptr;
-    };
-    f.SchalterT1 = [](BerNachweis& n) -> int* {
-        BerNachEC2* c = EC2(n);
-        return c ? &c->Bemessung.Schalter[EC2Bemessung::T1] : nullptr;
-    };
+    f.Text[static_cast<std::size_t>(EC2Text::Bauteil)] =
+        Zugriff<Ttext, [](BerNachEC2& c) -> Ttext& { return c.Bemessung.Bauteil; }>;
+    f.SchalterT1 = Zugriff<int, [](BerNachEC2& c) -> int& { return c.Bemessung.Schalter[EC2Bemessung::T1]; }>;
+    // The design moment in kNm, as the flange step divides it by z / 100.
+    f.Zahl[I<EC2Zahl::MEd>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.MEd; }>;
+    f.Zahl[I<EC2Zahl::z>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.z; }>;
+    f.Zahl[I<EC2Zahl::xGlobal>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.xGlobal; }>;
+    f.Zahl[I<EC2Zahl::xLokal>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.xLokal; }>;
+    f.Zahl[I<EC2Zahl::xEnde>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.L; }>;
+    f.Zahl[I<EC2Zahl::DeltaFtd>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.DeltaFtd; }>;
+    f.Zahl[I<EC2Zahl::GurtDeltaM>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.DM; }>;
+    f.Zahl[I<EC2Zahl::GurtDeltaX>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.Dx; }>;
+    f.Schalter[static_cast<std::size_t>(EC2Schalter::BiegungAktiv)] =
+        Zugriff<bool, [](BerNachEC2& c) -> bool& { return c.Stab.BiegungAktiv; }>;
+    f.Schalter[static_cast<std::size_t>(EC2Schalter::GurtAktiv)] =
+        Zugriff<bool, [](BerNachEC2& c) -> bool& { return c.Stab.GurtNW; }>;
     return f;
 }
 

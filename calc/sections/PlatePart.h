@@ -4,6 +4,8 @@
 #include "kernel/text.h"
 #include <cstdint>
 
+// The check base copies it as its section part; the defaults "S", "außen" and "Ein" are the
+// classification's, which the section readers keep for every value they do not set.
 struct PlatePart {
     double x1 = 0.0;
     double y1 = 0.0;

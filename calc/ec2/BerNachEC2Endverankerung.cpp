@@ -1,0 +1,75 @@
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/BewehrungLesen.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The result of a length that cannot be computed: the mark the tables show as not computable.
+constexpr double nichtBerechenbar = 9999.0;
+
+int Auflagerart(const Ttext& art)
+{
+    return art == "indirekt" ? 1 : art == "direkt" ? 0 : 2;
+}
+
+}  // namespace
+
+void BerNachEC2::Auflagerung()
+{
+    Endverankerungsdaten& v = Verankerung;
+    v.Bauteil = Stab.KonstruktionsregelTyp;
+    v.Platte = Stab.Querschnitt && Stab.Querschnitt->TypeName() == "Platte" ? 1 : 0;
+    v.PlatteKopie = v.Platte;
+    v.Auflagerart = Auflagerart(Stab.AuflagerArt);
+    v.bA = Stab.AuflagerBreite;
+    // The shear of the design moment: the readers put it in the second shear (F 3, or F 32 for
+    // direction "2", which reads no design shear at all).
+    v.VEd = Stab.V2Ed;
+    v.theta = Stab.Gesamt.Theta;
+    v.h = Stab.QuerschnittHoehe;
+    v.fctk005 = Stab.Beton.fctk005;
+    v.gammac = Stab.Beton.Gamma;
+    v.MEd = Bemessung.Querschnitt.MEd;
+    if (std::fabs(Bemessung.Querschnitt.z) >= EC2Tol::null)
+        v.z = Bemessung.Querschnitt.z;
+    v.AsVorh = SummeAsvUnten(Stab.Bewehrung.Gruppen);
+    v.Gruppen = Stab.Bewehrung;
+    v.UseWinkelhaken = Stab.UseWinkelhaken;
+    v.cS = Stab.MinBetondeckung;
+    v.AsAuflager = v.HatSchlaufen() ? v.Schlaufenflaeche() : v.AsVorh;
+    v.AsFeld = SummeAsvUnten(Stab.AuflagerBewehrung.Gruppen);
+}
+
+void BerNachEC2::Endverankerung()
+{
+    if (!(Stab.AuflagerBreite > 0))
+        return;
+    if (KonstruktionsregelTyp == "Torvaxe" &&
+        !((Stab.Dir == "2" && Stab.ZweiterKnoten.Length() > 0) || (Stab.Dir == "1" && Stab.ErsterKnoten.Length() > 0)))
+        return;
+    Auflagerung();
+    Endverankerungsdaten& v = Verankerung;
+    const std::optional<double> fe = v.Zugkraft();
+    const bool berechenbar = fe && std::fabs(v.AsVorh) >= EC2Tol::null;
+    const Spannung sigma = Spannung::kNcm2(berechenbar ? *fe / v.AsVorh : 0);
+    const Spannung fctk = Spannung::kNcm2(v.fctk005);
+    // A direct support presses the anchorage zone; an indirect one does not.
+    const Spannung querdruck = Spannung::kNcm2(v.Auflagerart == 1 ? 0.0 : 1.0);
+    for (BewGruppe& g : v.Gruppen.Gruppen)
+        for (Einzelstab& s : g.Staebe) {
+            if (!berechenbar) {
+                s.lbrqd = s.lbd = nichtBerechenbar;
+                continue;
+            }
+            const double winkel = s.LaengeNach > s.LaengeVor ? s.WinkelVor : s.WinkelNach;
+            const double a = v.h / 2 + s.y;
+            s.lbrqd = EC2_lbrqd(s.ds, sigma, v.h, a, winkel, 1.0, fctk, v.gammac);
+            s.lbd = EC2_Verankerungslaenge(s.ds, sigma, v.h, a, winkel, 1.0, fctk, v.gammac, s.Betondeckung,
+                                           v.Stababstand(s.x, s.y), querdruck, v.Auflagerart == 0);
+        }
+    DurchgefuehrteNachweise["Endverankerung"] = true;
+}

@@ -1,0 +1,51 @@
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Winkel.h"
+
+#include <cmath>
+
+namespace {
+
+// Walls closer to vertical than this (degrees) are not turned.
+constexpr double senkrecht = 0.1;
+
+// Turns (x, y) by the angle whose cosine and sine are c and s.
+void Drehe(double c, double s, double& x, double& y)
+{
+    const double x0 = x;
+    x = c * x0 + s * y;
+    y = c * y - s * x0;
+}
+
+}  // namespace
+
+void BerNachEC2::DreheStab()
+{
+    Schwergewichtsmauerdaten& m = Mauer;
+    m.B = Stab.QuerschnittHoehe;
+    m.MG = Stab.MG;
+    m.NG = Stab.HG;
+    m.VG = Stab.VG;
+    m.M = Stab.MEd;
+    m.N = Stab.NEd;
+    m.V = Stab.V2EdRed;
+    m.Rk = Stab.Reibungswiderstand;
+    m.deltaS = Stab.Resultierende[0];
+    m.R = Stab.Resultierende[1];
+    m.Rzd = Stab.Resultierende[2];
+    m.Rxd = Stab.Resultierende[3];
+    m.Rpk = Stab.VPassiv;
+    m.mu = Stab.Reibungswinkel;
+    m.gammaRh = Stab.Rh;
+    m.gammaRe = Stab.Re;
+    m.alpha = Stab.FugenWinkel;
+    if (std::fabs(Stab.Winkel - 90.0) < senkrecht)
+        return;
+    const double theta = (90.0 - Stab.Winkel) * EC2Winkel::radProGrad;
+    const double c = std::cos(theta), s = std::sin(theta);
+    Drehe(c, s, m.NG, m.VG);
+    Drehe(c, s, m.N, m.V);
+    Drehe(c, s, m.Rzd, m.Rxd);
+    m.R = std::hypot(m.Rzd, m.Rxd);
+    if (m.Rxd != 0)
+        m.deltaS = 90.0 - std::atan(m.Rzd / std::fabs(m.Rxd)) / EC2Winkel::radProGrad;
+}

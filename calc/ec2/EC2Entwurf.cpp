@@ -1,0 +1,99 @@
+#include "calc/checkbase/Fehler.h"
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Textwahl.h"
+#include "calc/ec2/EC2Toleranz.h"
+#include "kernel/console.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// Up to this neutral-axis angle (degrees) a flanged section is bent about its web.
+constexpr double stegWinkel = 10.0;
+
+// A design that failed or did not converge is told to the stage, and its load factor reads as
+// not computable (9999) in the tables.
+void MeldeFehler(BemQuerschnitt& q)
+{
+    if (q.Fehler.Length() > 0)
+        cout << FehlerElement(std::string(q.Fehler)).c_str();
+    if (!q.Konvergiert)
+        q.LastfaktorWiderstand = nichtBerechenbarerLastfaktor;
+}
+
+}  // namespace
+
+void EC2Bemessung::BetonAnhaengen()
+{
+    // Without a section there is nothing to append; the design then reports its missing concrete.
+    if (Beton.Umriss.Count() > 0)
+        Querschnitt.Beton.Teile.push_back(Beton);
+}
+
+int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)
+{
+    BetonAnhaengen();
+    BemQuerschnitt& q = Querschnitt;
+    q.Bemessung(Bauteil);
+    MeldeFehler(q);
+    Endlaengen();
+    if (!auflagerSeite && std::fabs(q.LambdaE - 1.0) < EC2Tol::null)
+        q.Querkraft();
+    else
+        q.V1 = q.V2 = q.V1Strich = q.V2Strich = 0;
+    q.Torsion();
+    return 0;
+}
+
+bool EC2Bemessung::GebtaugKurzzeitRechnen()
+{
+    BetonAnhaengen();
+    BemQuerschnitt& q = Querschnitt;
+    q.t = tKurzzeit;
+    q.RissbreiteBerechnen = false;
+    const bool ergebnis = q.Gebrauchstauglichkeit(0);
+    if (q.Fehler.Length() > 0)
+        cout << FehlerElement(std::string(q.Fehler)).c_str();
+    w0 = q.Resultierende();
+    return ergebnis;
+}
+
+bool EC2Bemessung::GeometrieRechnen()
+{
+    BetonAnhaengen();
+    return Querschnitt.Randabstaende();
+}
+
+Mindestflaeche EC2Bemessung::MindestbewehrungBalken() const
+{
+    const BemQuerschnitt& q = Querschnitt;
+    Mindestflaeche m;
+    m.d = q.d;
+    const double fck = q.Beton.Teile.empty() ? Beton.Material.fk : q.Beton.Teile[0].Material.fk;
+    m.fctm = EC2_fctm(Spannung::kNcm2(fck)).InkNcm2();
+    if (q.Bewehrung.Gruppen.empty())
+        return m;
+    const bool steg = EinerVon(QuerschnittTyp, {"Plattenbalken", "Überzug", "Deckensprung"}) &&
+        std::fabs(q.NulllinieWinkel) < stegWinkel;
+    m.bt = steg ? q.bw1 : q.Breite1;
+    m.fyk = q.Bewehrung.Gruppen[0].Material.fk;
+    m.As = EC2_AsMinBiegung(Spannung::kNcm2(fck), Spannung::kNcm2(m.fyk), m.bt, m.d);
+    return m;
+}
+
+Mindestflaeche EC2Bemessung::MindestbewehrungStuetze() const
+{
+    const BemQuerschnitt& q = Querschnitt;
+    Mindestflaeche m;
+    m.Ac = q.Ac;
+    m.NEd = q.N;
+    if (!q.Bewehrung.Gruppen.empty())
+        m.fyd = q.Bewehrung.Gruppen[0].Bemessungsfestigkeit();
+    if (EinerVon(Bauteil, {"Wand", "Schnittkraft-Wand", "SFAnschluss"}))
+        m.As = EC2_AsMinWand(m.Ac);
+    else if (m.fyd > 0)
+        m.As = EC2_AsMinStuetze(m.NEd, Spannung::kNcm2(m.fyd), m.Ac);
+    return m;
+}

@@ -1,0 +1,130 @@
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Textwahl.h"
+#include "calc/ec2/EC2Toleranz.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool GegebeneSchnittkraefte(const Ttext& art)
+{
+    for (const char* k : {"Schnittkraft", "Schnittkraft-Stütze", "Schnittkraft-Platte", "FreierQuerschnitt",
+                          "Schnittkraft-Wand", "SFAnschluss"})
+        if (art == k)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void EC2Bemessung::SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, double NEd, double maxPressung,
+                                       double mittlerePressung, double Ueberstand, double VEd, double V2Ed,
+                                       double VEdRed, double V2EdRed, double alpha, double theta)
+{
+    BemQuerschnitt& q = Querschnitt;
+    // kNcm to kNm; the moments negated, their sign telling the side in tension.
+    q.TEd = TEd * 0.01;
+    q.Mx = MEd * -0.01;
+    q.My = M2Ed * -0.01;
+    q.N = NEd;
+    // kN/m² to kN/cm².
+    q.Bodenpressung1 = maxPressung / 10000.0;
+    q.Bodenpressung2 = mittlerePressung / 10000.0;
+    q.Ueberstand = Ueberstand;
+    // The second shear (F 3) is the one of the design moment (M 2), which bends about x: the
+    // shear design's second direction, depth d_y and width b_w,1.
+    q.V1 = std::fabs(VEd);
+    q.V2 = std::fabs(V2Ed);
+    q.V1Strich = std::fabs(VEdRed);
+    q.V2Strich = std::fabs(V2EdRed);
+    q.alpha = alpha;
+    q.theta = theta;
+    // Without a strut angle cot(theta) has no value: the force keeps its previous value.
+    if (std::fabs(alpha) >= EC2Tol::null && std::fabs(theta) >= EC2Tol::null)
+        DeltaFtd = EC2_Versatzmass(V2Ed, alpha, theta) + EC2_Versatzmass(VEd, alpha, theta);
+}
+
+void EC2Bemessung::SetzeLagen(const BewGruppen& lagen, const Ttext& bewArt)
+{
+    Querschnitt.Bewehrung = lagen;
+    Querschnitt.Unbewehrt = bewArt == "unbewehrt" ? 1 : bewArt == "gering bewehrt" ? 2 : 0;
+}
+
+void EC2Bemessung::SetzeVerformung(const B1992::Adapter& a)
+{
+    EC2Verformung& v = Verformung;
+    v.uxGefunden = a.uxGefunden;
+    v.uyGefunden = a.uyGefunden;
+    v.uzGefunden = a.uzGefunden;
+    v.ux = a.ux;
+    v.uy = a.uy;
+    v.uz = a.uz;
+    v.dxz = a.dxz;
+    v.dy = a.dy;
+    v.zulDurchbiegung = a.zulDurchbiegung;
+    v.Ueberhoehung = a.Ueberhoehung;
+    v.zulDurchbiegungZuwachs = a.zulDurchbiegungZuwachs;
+    v.UeberhoehungEin = a.UeberhoehungEin;
+    v.uneg = a.uneg;
+    Querschnitt.DurchbiegungA = a.dxz;
+    Querschnitt.DurchbiegungB = a.dy;
+    Querschnitt.EinAus = a.uneg;
+}
+
+void EC2Bemessung::SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h)
+{
+    QuerschnittName = q.Name;
+    QuerschnittTyp = q.TypeName();
+    Beton.Umriss.Assign(q.outline);
+    Beton.Material = beton;
+    Querschnitt.Kreis = QuerschnittTyp == "Kreis";
+    Querschnitt.LoecherAbziehen = nettoflaeche;
+    Querschnitt.hF = h;
+}
+
+void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
+{
+    Bauteil = a.KonstruktionsregelTyp;
+    Schnittkraefte = GegebeneSchnittkraefte(a.KonstruktionsregelTyp);
+    MinMax = a.MinMax;
+    SetzeSchnittkraefte(a.TEd, a.MEd, a.M2Ed, a.NEd, a.maxPressung, a.mittlerePressung, a.Ueberstand, a.VEd, a.V2Ed,
+                        a.VEdRed, a.V2EdRed, a.Gesamt.Winkel, a.Gesamt.Theta);
+    BemQuerschnitt& q = Querschnitt;
+    q.RissbreiteBerechnen = a.RissbreiteRechnen;
+    q.DurchbiegungBerechnen = a.DurchbiegungRechnen;
+    q.Arbeitsfuge = a.Arbeitsfuge;
+    Allseitig = a.GestuetztAnfang && a.GestuetztEnde && a.GestuetztFuss && a.GestuetztKopf;
+    if (a.Querschnitt) {
+        SetzeQuerschnitt(*a.Querschnitt.get(), a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
+        BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle, a.L, a.Ly, Allseitig);
+    }
+    SetzeLagen(a.Bewehrung, a.BewArt);
+    q.sBuegel = a.Gesamt.Abstand;
+    q.asw1 = a.Gesamt.AsY;
+    q.asw2 = a.Gesamt.AsZ;
+    q.Buegelname = a.Gesamt.Name;
+    q.Schubschalter = a.Schubschalter;
+    if (std::fabs(a.zulRissbreite) >= EC2Tol::null)
+        zulRissbreite = a.zulRissbreite;
+    q.l01 = a.Knicklaenge2;
+    q.l02 = a.Knicklaenge3;
+    q.rmx = a.rmx;
+    q.rmy = a.rmy;
+    q.t = a.LangzeitigeEinwirkung;
+    tKurzzeit = a.KurzzeitigeEinwirkung;
+    q.Luftfeuchte = a.RelativeLuftfeuchtigkeit;
+    rhoMax = a.MaxLaengsbewehrung;
+    q.ct = a.MinBetondeckung;
+    q.lImperfektion = a.L;
+    Spannweite = a.L;
+    Winkel = a.Winkel;
+    SetzeVerformung(a);
+    h = a.QuerschnittHoehe;
+    if (a.Querschnitt)
+        Verankerung(a.Arbeitsfuge, a.AuflagerArt, *a.Querschnitt.get());
+    q.WandseitePositiv = a.WandPositiv;
+    q.WandseiteNegativ = a.WandNegativ;
+}

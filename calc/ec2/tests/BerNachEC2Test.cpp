@@ -1,0 +1,488 @@
+// The EC2 check class: reading a beam place, the dispatch by check type, turning a wall and the end anchorage.
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/checkbase/StufenRahmen.h"
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/tests/Querschnittsbeispiel.h"
+#include "calc/statics/ErgebnisCache.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr const char* eingabe = R"(<mavrost><Nachweise Name="EC2"><Nachweis Typ="Biegung"/></Nachweise>
+<Statik Typ="Stab"/></mavrost>)";
+
+// A simply supported beam 30/50 of C25/30 with 3 bars of 3.14 cm² at 5 cm from the bottom, anchored
+// by the 300 cm they run on either side of mid-span.
+constexpr const char* traeger = R"(<mavrost>
+<Konstruktionsregeln><Konstruktionsregel Name="R1" Typ="Träger"/></Konstruktionsregeln>
+<Nachweise><Zustand Name="Kalt"><Nachweis Name="N1" Typ="BiegeSchub" Dir="1" MinMax="Max" Kombination="K1"/></Zustand></Nachweise>
+<Lastfälle><Kombinationen><Zustand Name="Kalt"><Kombination Name="K1" Typ="Gruppe B"/></Zustand></Kombinationen></Lastfälle>
+<Materialien>
+ <Material Name="C25/30" Typ="Beton" Bezeichnung="C25/30" Alpha="0.85" fctm="0.26" Em="3100" fctk005="0.18">
+  <Gamma Typ="Gruppe B">1.5</Gamma>
+  <Tragsicherheit><Druck fk="2.5" Potenz="2" k="1" EpsFliess="2" EpsGrenz="3.5" Eps0="2"/>
+   <Zug fk="0" Potenz="1" k="0" EpsFliess="0" EpsGrenz="0" Vorspannung="0"/></Tragsicherheit></Material>
+</Materialien>
+<BewMaterialien>
+ <Material Name="B550B" Typ="Stahl" Em="20000" Alpha="1"><Gamma Typ="Gruppe B">1.15</Gamma>
+  <Tragsicherheit><Druck fk="55" Potenz="1" k="1" EpsFliess="2.39" EpsGrenz="25" Eps0="0"/>
+   <Zug fk="55" Potenz="1" k="1" EpsFliess="2.39" EpsGrenz="25" Vorspannung="0"/></Tragsicherheit></Material>
+</BewMaterialien>
+<Querschnitte><Querschnitt Name="Q1" Typ="Rechteck"><Zustand Name="Kalt"><b>30</b><h>50</h></Zustand></Querschnitt></Querschnitte>
+<Knoten><Knoten Name="K1" x="0" z="0"/><Knoten Name="K2" x="600" z="0"/></Knoten>
+<Stäbe><Stab Name="S1" Konstruktionsregel="R1" Material="C25/30" Querschnitt="Q1">
+ <Startknoten>K1</Startknoten><Endknoten>K2</Endknoten>
+ <Pos Name="P1" x="300">
+  <Bewehrungen Name="Gesamt"><Bewehrung>
+   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>-10</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv><ds>2</ds><Länge><vor>300</vor><nach>300</nach></Länge></Eisen>
+   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>0</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv><ds>2</ds><Länge><vor>300</vor><nach>300</nach></Länge></Eisen>
+   <Eisen Name="E1" Dir="x" Material="B550B"><Koord><y>10</y><z>-20</z></Koord><As>3.14</As><Asv>3.14</Asv><ds>2</ds><Länge><vor>300</vor><nach>300</nach></Länge></Eisen>
+  </Bewehrung></Bewehrungen>
+  <Seite><Zustand Name="Kalt"><Nachweis Name="N1"><Nachweis Name="N1"/></Nachweis></Zustand></Seite>
+ </Pos>
+</Stab></Stäbe>
+</mavrost>)";
+
+// A check whose section is a 30/50 rectangle with the bars of the beam above, under M_Ed = 150 kNm.
+BerNachEC2 Rechteckpruefung()
+{
+    BerNachEC2 n;
+    n.Bemessung.Beton = querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25));
+    n.Stab.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14));
+    n.Stab.MEd = 15000;
+    n.Stab.QuerschnittHoehe = 50;
+    n.Stab.Gesamt.Theta = 45;
+    n.Stab.Beton.fctk005 = 0.18;
+    n.Stab.Beton.Gamma = 1.5;
+    return n;
+}
+
+}  // namespace
+
+TEST(BerNachEC2, BeamPlaceReadThroughTheWalkIsDesignedAsByHand)
+{
+    // Hand calculation (EN 1992-1-1 3.1.7 parabola-rectangle, f_cd = 0.85 * 2.5 / 1.5 = 1.41667;
+    // f_yd = 55 / 1.15 = 47.826): F_s = 9.42 * 47.826 = 450.52 kN, x = 450.52 / (0.80952 * 30 * 1.41667)
+    // = 13.095 cm, z = 45 - 0.41597 x = 39.553 cm, M_Rd = 178.20 kNm; lambda = 178.20 / 150 = 1.1880.
+    XMLParser input, pass;
+    ASSERT_TRUE(input.SetDocument(eingabe)) << input.GetError();
+    ASSERT_TRUE(pass.SetDocument(traeger)) << pass.GetError();
+    BerNachEC2 n;
+    ASSERT_TRUE(pass.FindElement("/mavrost/Stäbe/Stab"));
+    n.StabName = "S1";
+    for (const char* stufe : {"Pos", "Seite", "Zustand", "Nachweis", "Nachweis", ""}) {
+        const int element = pass.GetCurrentIndex();
+        BerNachEC2 kopie(n);
+        kopie.FromXML(input, pass);
+        EXPECT_EQ(pass.GetCurrentIndex(), element) << "before " << stufe;
+        n = kopie;
+        if (!*stufe)
+            break;
+        pass.IntoElement();
+        ASSERT_TRUE(pass.FindElement(stufe)) << stufe;
+    }
+    EXPECT_EQ(std::string(n.NachweisArt), "BiegeSchub");
+    EXPECT_FALSE(n.Wahlmodus);
+
+    ErgebnisCache cache;
+    cache["K1M2MaxGesamt"] = {15000, 0};
+    cache["K1F3MaxGesamt"] = {80, 0};
+    n.FromXMLSK(input, pass, cache, "Gesamt");
+    EXPECT_EQ(n.Stab.MEd, 15000);
+    n.Calc();
+
+    const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+    EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
+    EXPECT_TRUE(q.Konvergiert) << q.Fehler.operator const char*();
+    EXPECT_DOUBLE_EQ(q.Mx, -150);
+    EXPECT_NEAR(q.LastfaktorWiderstand, 1.18797, 0.003);
+    EXPECT_NEAR(q.x, 13.095, 0.02);
+    EXPECT_NEAR(q.z, 39.553, 0.05);
+    EXPECT_EQ(std::string(n.Typ), "Gruppe B");
+    EXPECT_EQ(std::string(n.Bemessung.QuerschnittName), "Q1");
+}
+
+TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
+{
+    struct Fall {
+        const char* name;
+        const char* stab;
+        const char* pos;
+        const char* dir;
+        const char* bewArt;
+        const char* art;
+        bool biegung;
+        double auflagerbreite;
+        ErgebnisMap gruppen;
+        bool durchbiegung = false;
+        bool erfuellt = true;
+    };
+    const Fall faelle[] = {
+        // A foundation direction without data returns before the old groups are cleared.
+        {"foundation y with direction 1", "Fundament", "y-Richtung", "1", "", "BiegeSchub", true, 0, {{"alt", true}}},
+        {"foundation x with direction 1",
+         "Fundament",
+         "x-Richtung",
+         "1",
+         "",
+         "BiegeSchub",
+         true,
+         0,
+         {{"Querschnitt", true}}},
+        {"foundation x with direction 2", "Fundament", "x-Richtung", "2", "", "BiegeSchub", true, 0, {{"alt", true}}},
+        {"foundation y with direction 2",
+         "Fundament",
+         "y-Richtung",
+         "2",
+         "",
+         "BiegeSchub",
+         true,
+         0,
+         {{"Querschnitt", true}}},
+        {"other member at y with direction 1",
+         "S1",
+         "y-Richtung",
+         "1",
+         "",
+         "BiegeSchub",
+         true,
+         0,
+         {{"Querschnitt", true}}},
+        {"plain wall, bending", "S1", "P1", "1", "keine", "BiegeSchub", true, 0, {}},
+        {"plain wall, sliding", "S1", "P1", "1", "keine", "GleitSSGM", true, 0, {{"Schwergewichtsmauer", true}}},
+        {"wall check on a reinforced member", "S1", "P1", "1", "", "GleitSSGM", true, 0, {}},
+        {"bending switched off", "S1", "P1", "1", "", "BiegeSchub", false, 0, {}},
+        {"anchorage without support width", "S1", "P1", "1", "", "Endverankerung", true, 0, {{"Querschnitt", false}}},
+        {"anchorage at a support",
+         "S1",
+         "P1",
+         "1",
+         "",
+         "Endverankerung",
+         true,
+         20,
+         {{"Querschnitt", false}, {"Endverankerung", true}}},
+        {"unknown check type", "S1", "P1", "1", "", "Irgendwas", true, 0, {}},
+        // A short-term analysis asked for nothing reports failure: the place is not verified.
+        {"short term, nothing asked",
+         "S1",
+         "P1",
+         "1",
+         "",
+         "GebtaugKurzzeit",
+         true,
+         0,
+         {{"Gebrauchstauglichkeit", true}},
+         false,
+         false},
+        {"short term, deflection",
+         "S1",
+         "P1",
+         "1",
+         "",
+         "GebtaugKurzzeit",
+         true,
+         0,
+         {{"Gebrauchstauglichkeit", true}},
+         true,
+         true},
+        {"geometry", "S1", "P1", "1", "", "Geometrie", true, 0, {{"Geometrie", true}}},
+        // Without a section no crack rule is made; the long-term analysis still runs.
+        {"long term", "S1", "P1", "1", "", "GebtaugLangzeit", true, 0, {{"Gebrauchstauglichkeit", true}}, true, true},
+    };
+    for (const Fall& f : faelle) {
+        BerNachEC2 n = Rechteckpruefung();
+        n.StabName = f.stab;
+        n.PosName = f.pos;
+        n.Stab.Dir = f.dir;
+        n.BewArt = f.bewArt;
+        n.NachweisArt = f.art;
+        n.Stab.BiegungAktiv = f.biegung;
+        n.Stab.AuflagerBreite = f.auflagerbreite;
+        n.Stab.DurchbiegungRechnen = f.durchbiegung;
+        n.DurchgefuehrteNachweise["alt"] = true;
+        n.Calc();
+        EXPECT_EQ(n.DurchgefuehrteNachweise, f.gruppen) << f.name;
+        EXPECT_EQ(n.Erfuellt, f.erfuellt) << f.name;
+        if (std::string(f.art) == "Endverankerung") {
+            EXPECT_NEAR(n.Bemessung.Querschnitt.LastfaktorWiderstand, 1.18797, 0.003) << f.name;
+        }
+    }
+}
+
+TEST(BerNachEC2, DreheStabTurnsTheWallForcesKeepingTheirLengths)
+{
+    struct Fall {
+        double winkel;
+        double N, V, Rzd, Rxd;
+        double sollN, sollV, sollRzd, sollRxd, sollR, sollDelta;
+    };
+    const double c30 = std::cos(std::numbers::pi / 6), s30 = 0.5;
+    const Fall faelle[] = {
+        // Within 0.1 degrees of vertical nothing turns; R and delta_s stay as read.
+        {90.05, 100, 20, 0, 50, 100, 20, 0, 50, 7, 11},
+        // 60 degrees: turned by 30; (0, 50) becomes (25, 43.30), R = 50, delta_s = 90 - 30.
+        {60, 100, 0, 0, 50, 100 * c30, -100 * s30, 50 * s30, 50 * c30, 50, 60},
+    };
+    for (const Fall& f : faelle) {
+        BerNachEC2 n;
+        n.Stab.Winkel = f.winkel;
+        n.Stab.NEd = f.N;
+        n.Stab.V2EdRed = f.V;
+        n.Stab.HG = 30;
+        n.Stab.VG = 40;
+        n.Stab.Resultierende[0] = 11;
+        n.Stab.Resultierende[1] = 7;
+        n.Stab.Resultierende[2] = f.Rzd;
+        n.Stab.Resultierende[3] = f.Rxd;
+        n.DreheStab();
+        const Schwergewichtsmauerdaten& m = n.Mauer;
+        EXPECT_NEAR(m.N, f.sollN, 1e-9) << f.winkel;
+        EXPECT_NEAR(m.V, f.sollV, 1e-9) << f.winkel;
+        EXPECT_NEAR(m.Rzd, f.sollRzd, 1e-9) << f.winkel;
+        EXPECT_NEAR(m.Rxd, f.sollRxd, 1e-9) << f.winkel;
+        EXPECT_NEAR(m.R, f.sollR, 1e-9) << f.winkel;
+        EXPECT_NEAR(m.deltaS, f.sollDelta, 1e-9) << f.winkel;
+        EXPECT_NEAR(std::hypot(m.NG, m.VG), 50, 1e-9) << f.winkel << ": a turn keeps lengths";
+    }
+}
+
+TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
+{
+    // Two bars ds 2.0 at y = -20 (a = 5 cm from the bottom of h = 50, good bond), 20 apart, cover 3:
+    // V_Ed 400, theta 45, M_Ed 0: F_E = 400 * 1 * 0.5 = 200 kN, sigma_sd = 200 / 6.28 = 31.847 kN/cm².
+    // EN 1992-1-1 (8.2), (8.3): f_bd = 2.25 * 0.18 / 1.5 = 0.27; l_b,rqd = 2.0 / 4 * 31.847 / 0.27 = 58.976.
+    // Direct support, Table 8.2: c_d = min(3, (20 - 2) / 2) = 3, alpha_2 = 1 - 0.15 (3 - 2) / 2 = 0.925,
+    // alpha_5 = 0.7; (8.5): alpha_2 alpha_5 = 0.6475 is raised to 0.7, l_bd = 0.7 * 58.976 = 41.283 above l_b,min = 20.
+    struct Fall {
+        const char* name;
+        const char* auflager;
+        double theta;
+        double lbrqd, lbd;
+    };
+    const Fall faelle[] = {
+        {"direct", "direkt", 45, 58.976, 41.283},
+        // Indirect: no transverse pressure, alpha_5 = 1: 0.925 * 58.976.
+        {"indirect", "indirekt", 45, 58.976, 54.553},
+        // No strut angle: the force is not computable.
+        {"without strut angle", "direkt", 0, 9999, 9999},
+    };
+    for (const Fall& f : faelle) {
+        BerNachEC2 n;
+        BewGruppe g = querschnitt::Staebe({{-10, -20}, {10, -20}}, 3.14);
+        for (Einzelstab& s : g.Staebe)
+            s.Betondeckung = 3;
+        n.Stab.Bewehrung.Gruppen.push_back(g);
+        n.Stab.AuflagerBreite = 20;
+        n.Stab.AuflagerArt = f.auflager;
+        n.Stab.V2Ed = -400;
+        // The horizontal shear F 2 of a plane beam plays no part.
+        n.Stab.VEd = 1000;
+        n.Stab.Gesamt.Theta = f.theta;
+        n.Stab.QuerschnittHoehe = 50;
+        n.Stab.Beton.fctk005 = 0.18;
+        n.Stab.Beton.Gamma = 1.5;
+        n.Endverankerung();
+        const Endverankerungsdaten& v = n.Verankerung;
+        EXPECT_EQ(v.AsVorh, 6.28) << f.name;
+        EXPECT_EQ(v.z, 1.0) << f.name << ": no design, the lever arm stays 1";
+        for (const Einzelstab& s : v.Gruppen.Gruppen.at(0).Staebe) {
+            EXPECT_NEAR(s.lbrqd, f.lbrqd, 0.002) << f.name;
+            EXPECT_NEAR(s.lbd, f.lbd, 0.002) << f.name;
+        }
+        EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Endverankerung", true}})) << f.name;
+        // The member record keeps its own bars.
+        EXPECT_EQ(n.Stab.Bewehrung.Gruppen[0].Staebe[0].lbd, 0) << f.name;
+    }
+}
+
+TEST(BerNachEC2, EndAnchorageAtATorvaxeSlabNeedsTheEdgeNodeOfItsDirection)
+{
+    struct Fall {
+        const char* dir;
+        const char* erster;
+        const char* zweiter;
+        bool gerechnet;
+    };
+    const Fall faelle[] = {
+        {"1", "K1", "", true},  {"1", "", "K2", false},      {"2", "", "K2", true},
+        {"2", "K1", "", false}, {"alle", "K1", "K2", false},
+    };
+    for (const Fall& f : faelle) {
+        BerNachEC2 n = Rechteckpruefung();
+        n.KonstruktionsregelTyp = "Torvaxe";
+        n.Stab.AuflagerBreite = 20;
+        n.Stab.Dir = f.dir;
+        n.Stab.ErsterKnoten = f.erster;
+        n.Stab.ZweiterKnoten = f.zweiter;
+        n.Endverankerung();
+        EXPECT_EQ(n.DurchgefuehrteNachweise.count("Endverankerung"), f.gerechnet ? 1u : 0u) << f.dir << f.erster;
+    }
+}
+
+TEST(EC2Bemessung, ForcesTakenOverWithTheirUnitsAndTheShiftForce)
+{
+    EC2Bemessung b;
+    b.SetzeSchnittkraefte(500, 15000, -2000, -300, 150, 100, 20, -80, 40, -70, 30, 90, 45);
+    const BemQuerschnitt& q = b.Querschnitt;
+    const double ist[] = {q.TEd, q.Mx, q.My,       q.N,        q.Bodenpressung1, q.Bodenpressung2, q.Ueberstand,
+                          q.V1,  q.V2, q.V1Strich, q.V2Strich, q.alpha,          q.theta};
+    const double soll[] = {5, -150, 20, -300, 0.015, 0.01, 20, 80, 40, 70, 30, 90, 45};
+    for (std::size_t i = 0; i < std::size(soll); ++i)
+        EXPECT_DOUBLE_EQ(ist[i], soll[i]) << "value " << i;
+    // EN 1992-1-1 (6.18) with vertical links: 0.5 (cot 45 - 0) (-80 + 40) = -20.
+    EXPECT_NEAR(b.DeltaFtd, -20, 1e-9);
+    // Without a link angle, or without a strut angle, the force keeps its value.
+    b.SetzeSchnittkraefte(0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 0, 45);
+    EXPECT_NEAR(b.DeltaFtd, -20, 1e-9);
+    b.SetzeSchnittkraefte(0, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 90, 0);
+    EXPECT_NEAR(b.DeltaFtd, -20, 1e-9);
+}
+
+TEST(EC2Bemessung, ReinforcementModeFollowsTheKindText)
+{
+    const std::pair<const char*, int> faelle[] = {{"unbewehrt", 1}, {"gering bewehrt", 2}, {"", 0}, {"keine", 0}};
+    for (const auto& [art, modus] : faelle) {
+        EC2Bemessung b;
+        BewGruppen lagen;
+        lagen.Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
+        b.SetzeLagen(lagen, art);
+        EXPECT_EQ(b.Querschnitt.Unbewehrt, modus) << art;
+        EXPECT_EQ(b.Querschnitt.Bewehrung.Stabanzahl(), 1) << art;
+    }
+}
+
+TEST(EC2Bemessung, MinimumAreasOfWallsColumnsAndBeams)
+{
+    struct Fall {
+        const char* bauteil;
+        double N;
+        double Ac;
+        double soll;
+    };
+    const Fall faelle[] = {
+        // 0.002 A_c for walls.
+        {"Wand", -500, 2000, 4.0},
+        // Columns: max(0.13 |N| / f_yd, 0.0026 A_c) = max(0.13 * 1000 / 47.826, 2.34) = 2.718.
+        {"Stütze", -1000, 900, 2.7182},
+        // No axial force: no column minimum.
+        {"Stütze", 0, 900, 0},
+    };
+    for (const Fall& f : faelle) {
+        EC2Bemessung b;
+        b.Bauteil = f.bauteil;
+        b.Querschnitt.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
+        b.Querschnitt.N = f.N;
+        b.Querschnitt.Ac = f.Ac;
+        EXPECT_NEAR(b.MindestbewehrungStuetze().As, f.soll, 1e-4) << f.bauteil << f.N;
+    }
+    // Beam rule (9.1N) for the designed rectangle: b_t 30, d 45, f_ctm(25) = 2.565 MPa.
+    BerNachEC2 n = Rechteckpruefung();
+    n.NachweisArt = "BiegeSchub";
+    n.Calc();
+    const Mindestflaeche m = n.Bemessung.MindestbewehrungBalken();
+    EXPECT_NEAR(m.d, 45, 1e-6);
+    EXPECT_NEAR(m.bt, 30, 1e-6);
+    EXPECT_NEAR(m.fctm, 0.2565, 1e-4);
+    EXPECT_NEAR(m.As, std::max(0.26 * m.fctm / 55 * 30 * 45, 0.0013 * 30 * 45), 1e-9);
+}
+
+TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
+{
+    // V_Rd,c of the rectangle (EN 1992-1-1 (6.2a)): k = 1 + sqrt(200 / 450) = 1.667,
+    // rho_l = 9.42 / (30 * 45) = 0.00698, 0.12 * 1.667 * (100 * 0.00698 * 25)^(1/3) = 0.5187 MPa: 70.0 kN.
+    for (bool auflagerSeite : {false, true}) {
+        BerNachEC2 n = Rechteckpruefung();
+        n.NachweisArt = "BiegeSchub";
+        // The beam's shear F 3 is the record's second shear, the one of its design moment M 2.
+        n.Stab.V2Ed = 120;
+        n.Stab.V2EdRed = 100;
+        n.Stab.AuflagerSeite = auflagerSeite;
+        n.Calc();
+        const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+        if (auflagerSeite) {
+            for (double v : {q.V1, q.V2, q.V1Strich, q.V2Strich})
+                EXPECT_EQ(v, 0);
+        } else {
+            EXPECT_EQ(q.V2, 120);
+            EXPECT_EQ(q.V2Strich, 100);
+            EXPECT_NEAR(q.VRdcErgebnis, 70.0, 0.1);
+        }
+    }
+}
+
+TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
+{
+    struct Fall {
+        const char* bauteil;
+        double zulRissbreite;
+        bool schnittkraefte;
+        double sollRissbreite;
+    };
+    const Fall faelle[] = {
+        {"Träger", 0.03, false, 0.03},
+        {"Schnittkraft-Stütze", 0.02, true, 0.02},
+        // A crack width of 0 keeps the record's value.
+        {"SFAnschluss", 0, true, 0.04},
+    };
+    for (const Fall& f : faelle) {
+        B1992::Adapter a;
+        a.KonstruktionsregelTyp = f.bauteil;
+        a.zulRissbreite = f.zulRissbreite;
+        a.Knicklaenge2 = 400;
+        a.Knicklaenge3 = 250;
+        a.L = 600;
+        a.MaxLaengsbewehrung = 4;
+        a.GestuetztKopf = false;
+        EC2Bemessung b;
+        b.zulRissbreite = 0.04;
+        b.Vorbereiten(a);
+        EXPECT_EQ(b.Schnittkraefte, f.schnittkraefte) << f.bauteil;
+        EXPECT_EQ(b.zulRissbreite, f.sollRissbreite) << f.bauteil;
+        EXPECT_EQ(b.Querschnitt.l01, 400) << f.bauteil;
+        EXPECT_EQ(b.Querschnitt.l02, 250) << f.bauteil;
+        EXPECT_EQ(b.Querschnitt.lImperfektion, 600) << f.bauteil;
+        EXPECT_EQ(b.rhoMax, 4) << f.bauteil;
+        EXPECT_FALSE(b.Allseitig) << f.bauteil << ": one edge is free";
+        EXPECT_EQ(b.Beton.Umriss.Count(), 0) << f.bauteil << ": no section, no concrete part";
+    }
+}
+
+TEST(EC2Bemessung, SlabStripCarriesItsShearOnlyByTheConcrete)
+{
+    // Strip h 25, d 20, b 100, a_s 10 cm²/m, C25/30 (EN 1992-1-1 (6.2a)): k = 2.0, rho_l = 0.005,
+    // v_Rd,c = 0.12 * 2 * (100 * 0.005 * 25)^(1/3) = 0.5570 MPa, V_Rd,c = 0.5570 * 1000 * 200 = 111.4 kN.
+    struct Fall {
+        double V;
+        bool alt;
+        bool traegt;
+    };
+    // Without links a shear above V_Rd,c is not carried, although the link factor is then 0.
+    const Fall faelle[] = {{100, false, true}, {150, false, false}, {100, true, true}, {150, true, false}};
+    for (const Fall& f : faelle) {
+        EC2Bemessung b;
+        b.Beton = querschnitt::Beton(querschnitt::Rechteck(-50, -12.5, 50, 12.5));
+        b.Querschnitt.V2 = b.Querschnitt.V2Strich = f.V;
+        const bool traegt =
+            f.alt ? b.DstStreifenRechnenAlt({"Platte: ", 25, 20, 0, 100, 10}) : b.DstStreifenRechnen(25, 20, 100, 10);
+        EXPECT_EQ(traegt, f.traegt) << f.V << f.alt;
+        EXPECT_NEAR(b.Querschnitt.VRdcErgebnis, 111.4, 0.1) << f.V << f.alt;
+    }
+}
+
+TEST(BerNachEC2, DesignWithoutConcreteIsToldAsFehlerAndNotComputable)
+{
+    BerNachEC2 n = Rechteckpruefung();
+    n.Bemessung.Beton = BetonTeil();
+    n.NachweisArt = "BiegeSchub";
+    const Ttext text = StufeAusfuehren([](int) { return std::string(); }, [&] { n.Calc(); });
+    EXPECT_EQ(std::string(text), "<Fehler Text=\"Der Querschnitt hat keinen Betonteil.\"/>");
+    EXPECT_NEAR(1.0 / n.Bemessung.Querschnitt.LastfaktorWiderstand, 9999, 1e-6);
+    EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
+}
