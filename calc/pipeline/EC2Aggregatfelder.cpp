@@ -38,6 +38,10 @@ EC2Felder Tabelle()
         Zugriff<bool, [](BerNachEC2& c) -> bool& { return c.Stab.BiegungAktiv; }>;
     f.Schalter[static_cast<std::size_t>(EC2Schalter::GurtAktiv)] =
         Zugriff<bool, [](BerNachEC2& c) -> bool& { return c.Stab.GurtNW; }>;
+    f.GurtNachweis = [](BerNachweis& n, const Gurtaufruf& a) {
+        if (BerNachEC2* c = EC2(n))
+            c->GurtNachweis(a.MEdB, a.MEdC, a.zB, a.zC, a.dx, a.dF, a.d1, a.d2);
+    };
     return f;
 }
 

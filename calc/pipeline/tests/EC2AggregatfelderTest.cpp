@@ -35,3 +35,20 @@ TEST(EC2Aggregatfelder, EachValueReadsAndWritesItsOwnField)
     EXPECT_EQ(f.Lies(stahl, EC2Zahl::z), 0);
     f.Setze(stahl, EC2Zahl::z, 5);
 }
+
+TEST(EC2Aggregatfelder, FlangeStepRunsTheFlangeCheckWithItsArgumentsInOrder)
+{
+    BerNachEC2 n;
+    EC2Aggregatfelder().GurtNachweis(n, {100, 50, 40, 38, 120, 2, 10, 20});
+    EXPECT_EQ(n.Gurt.Mx, 100);
+    EXPECT_EQ(n.Gurt.Mx2, 50);
+    EXPECT_EQ(n.Gurt.zx, 40);
+    EXPECT_EQ(n.Gurt.zx2, 38);
+    EXPECT_EQ(n.Gurt.dx, 120);
+    EXPECT_EQ(n.Gurt.dFd, 2);
+    EXPECT_EQ(n.Gurt.xVon, 10);
+    EXPECT_EQ(n.Gurt.xBis, 20);
+
+    BerNachEC3 stahl;
+    EC2Aggregatfelder().GurtNachweis(stahl, {100, 50, 40, 38, 120, 2, 10, 20});
+}
