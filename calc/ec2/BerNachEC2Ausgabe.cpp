@@ -16,7 +16,12 @@ struct Gruppe {
 
 // The groups in the order of the result text; a group without writer writes nothing yet.
 constexpr Gruppe gruppen[] = {
-    {"Querschnitt", [](BerNachEC2& n) { return n.Bemessung.QuerschnittToXML(n.ErgName); }},
+    {"Querschnitt",
+     [](BerNachEC2& n) {
+         Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
+         t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
+         return t;
+     }},
     {"Gebrauchstauglichkeit", nullptr},
     {"Durchstanzen", nullptr},
     {"Durchstanzen_old", nullptr},

@@ -128,8 +128,10 @@ TEST(Ergebnistext, GroupsInTheirOrderAndNothingWithoutGroups)
     n.DurchgefuehrteNachweise["Schwergewichtsmauer"] = true;
     n.Mauer.T60 = 1;
     n.Mauer.u60 = 0.5;
+    n.Gurt.T55_3 = 2;
     const std::string t(n.ToXML());
-    EXPECT_LT(t.find("<Erg Name='T1' Typ='Max'>"), t.find("<Erg Name='T60'")) << t;
+    EXPECT_LT(t.find("<Erg Name='T1' Typ='Max'>"), t.find("<Erg Name='T55_3' Typ='Max'>")) << t;
+    EXPECT_LT(t.find("<Erg Name='T55_3' Typ='Max'>"), t.find("<Erg Name='T60'")) << t;
     EXPECT_LT(t.find("<Erg Name='T60'"), t.find("<Erg Name='T17_1' Typ='Max'>"));
     EXPECT_EQ(t.find("<Erg Name='T56"), std::string::npos);
     n.PosAusgabe(ziel);
