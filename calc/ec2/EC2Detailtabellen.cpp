@@ -11,57 +11,17 @@
 namespace {
 
 constexpr const char* flaeche = "cm<H>2</H>";
-// Up to this angle of the neutral axis (degrees) a T-beam is bent about its main axis: its web governs.
-constexpr double stegWinkel = 10;
-
-bool IstWand(const Ttext& bauteil)
-{
-    return bauteil == "Wand" || bauteil == "Schnittkraft-Wand" || bauteil == "SFAnschluss";
-}
 
 double Summe(const std::array<double, 6>& a, int von, int bis)
 {
     return std::accumulate(a.begin() + von, a.begin() + bis, 0.0);
 }
 
-// The minimum longitudinal reinforcement of bending with its inputs.
-struct Biegeminimum {
-    double As = 0;
-    double bt = 0;
-    double d = 0;
-    double fctm = 0;
-    double fyk = 0;
-
-    void Info(Ttext& t) const
-    {
-        t.fmtcat(
-            "b<T>t</T> = %.1f cm; d = %.1f cm; f<T>ctm</T> = %.2f kN/cm<H>2</H>; f<T>yk</T> = %.2f kN/cm<H>2</H>; ", bt,
-            d, fctm, fyk);
-    }
-};
-
-Biegeminimum Mindestbiegung(const EC2Bemessung& b, const Tabellenmaterial& m)
+// The inputs of the bending minimum for the table's info line.
+void Biegeminimuminfo(Ttext& t, const Mindestflaeche& m)
 {
-    Biegeminimum r;
-    const Ttext& typ = b.QuerschnittTyp;
-    const bool steg = typ == "Plattenbalken" || typ == "Überzug" || typ == "Deckensprung";
-    r.bt = steg && std::fabs(b.Querschnitt.NulllinieWinkel) < stegWinkel ? b.Querschnitt.bw1 : b.Querschnitt.Breite1;
-    r.d = b.Querschnitt.d;
-    r.fctm = FctmKNcm2(m.fck);
-    r.fyk = m.fyk;
-    if (Vorhanden(m.fyk))
-        r.As = EC2_AsMinBiegung(Spannung::kNcm2(m.fck), Spannung::kNcm2(m.fyk), r.bt, r.d);
-    return r;
-}
-
-// The column minimum, or the wall minimum for the wall kinds.
-double Druckgliedminimum(const EC2Bemessung& b, const Tabellenmaterial& m)
-{
-    if (IstWand(b.Bauteil))
-        return EC2_AsMinWand(b.Querschnitt.Ac);
-    if (!Vorhanden(b.Querschnitt.N) || !Vorhanden(m.fydc))
-        return 0;
-    return EC2_AsMinStuetze(b.Querschnitt.N, Spannung::kNcm2(m.fydc), b.Querschnitt.Ac);
+    t.fmtcat("b<T>t</T> = %.1f cm; d = %.1f cm; f<T>ctm</T> = %.2f kN/cm<H>2</H>; f<T>yk</T> = %.2f kN/cm<H>2</H>; ",
+             m.bt, m.d, m.fctm, m.fyk);
 }
 
 void Druckgliedinfo(Ttext& t, const EC2Bemessung& b, const Tabellenmaterial& m)
@@ -92,7 +52,7 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     if (stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
-    const Biegeminimum min = Mindestbiegung(*this, m);
+    const Mindestflaeche min = MindestbewehrungBalken();
     const double A = Summe(AsVorh, 0, 3);
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
     const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
@@ -107,7 +67,7 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     d.Nenner = A;
     d.Hilfetext = "Mindestbewehrung Abschnitt 9.2.1.1(1)";
     Flaechenzeilen(d.Info, "s,min", min.As, A);
-    min.Info(d.Info);
+    Biegeminimuminfo(d.Info, min);
     return d.Text();
 }
 
@@ -118,7 +78,7 @@ Ttext EC2Bemessung::MindestbewehrungStuetzeToXML()
         return d.Text();
     const Tabellenmaterial m(*this);
     const double A = Summe(AsVorh, 0, 6);
-    const double Am = Druckgliedminimum(*this, m);
+    const double Am = MindestbewehrungStuetze().As;
     const double u = Quotient(Am, A);
     d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze><Ausnutzung>%.2f</Ausnutzung>", Am, u);
     d.Kopf.fmtcat("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
@@ -158,14 +118,14 @@ Ttext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
     if (d.Stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
-    const Biegeminimum min = Mindestbiegung(*this, m);
+    const Mindestflaeche min = MindestbewehrungBalken();
     double wert = Summe(AsErf, 0, 3);
     double grenze = min.As;
     double u = Quotient(wert, grenze);
     bool druckglied = false;
     if (Vorhanden(Querschnitt.N)) {
         const double A2 = Summe(AsVorh, 0, 6);
-        const double L2 = Druckgliedminimum(*this, m);
+        const double L2 = MindestbewehrungStuetze().As;
         const double u2 = Quotient(A2, L2);
         if (u2 > u) {
             druckglied = true;
@@ -183,7 +143,7 @@ Ttext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
     if (druckglied)
         Druckgliedinfo(d.Info, *this, m);
     else
-        min.Info(d.Info);
+        Biegeminimuminfo(d.Info, min);
     return d.Text();
 }
 
@@ -237,7 +197,7 @@ Ttext EC2Bemessung::MindestbewehrungWandToXML()
     const double Al = AsEinerSeite(Querschnitt.Bewehrung, false);
     const double Ar = AsEinerSeite(Querschnitt.Bewehrung, true);
     const double A = std::min(Al, Ar);
-    const double W = Druckgliedminimum(*this, m);
+    const double W = MindestbewehrungStuetze().As;
     const double H = 0.5 * W;
     d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze><Ausnutzung>%.2f</Ausnutzung>", W, Quotient(H, A));
     d.Kopf.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);

@@ -89,8 +89,9 @@ Mindestflaeche EC2Bemessung::MindestbewehrungStuetze() const
     Mindestflaeche m;
     m.Ac = q.Ac;
     m.NEd = q.N;
+    // The compressed member's bars work on the compression branch, the value its table shows.
     if (!q.Bewehrung.Gruppen.empty())
-        m.fyd = q.Bewehrung.Gruppen[0].Bemessungsfestigkeit();
+        m.fyd = std::fabs(q.Bewehrung.Gruppen[0].Material.Druckbemessungswert());
     if (EinerVon(Bauteil, {"Wand", "Schnittkraft-Wand", "SFAnschluss"}))
         m.As = EC2_AsMinWand(m.Ac);
     else if (m.fyd > 0)
