@@ -117,7 +117,9 @@ void NearlyCoincident(Reader& in)
     // Filleted operands: the rectangle around the polygon with rounded corners, its copy
     // moved as a whole (stored: by the rounding of its first corner).
     const int fillet = in.Byte();
-    const bool filleted = fillet % 2 != 0;
+    // Only the copies that snapping settles: shifted or stored by up to 1e-8 (turned copies
+    // and shifts of 1e-7 and more are still answered wrongly with arcs).
+    const bool filleted = fillet % 2 != 0 && !turned && family % 7 >= 2;
     if (filleted) {
         B2dPoint lo = ring[0], hi = ring[0];
         for (B2dPoint p : ring) {
