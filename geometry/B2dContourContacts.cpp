@@ -187,14 +187,15 @@ bool BoxesMeet(const B2dPoint& maxA, const B2dPoint& minA, const B2dPoint& maxB,
 }
 
 // True when p lies off segment s (from a to b) but closer to it than the snapping
-// tolerance: such boundaries must be snapped before they are classified. A point exactly
-// at an end or on a line is no such case.
+// tolerance: such boundaries must be snapped before they are classified. A point at an
+// end (to the rounding of an arc's end) or exactly on a line is no such case.
 bool NearlyOn(const B2dSegment& s, B2dPoint a, B2dPoint b, B2dPoint p)
 {
     constexpr double tol2 = B2dTol::snap * B2dTol::snap;
+    constexpr double same2 = B2dTol::sameVertex * B2dTol::sameVertex;
     const double da = B2dSquaredDistance(p, a), db = B2dSquaredDistance(p, b);
     if (da < tol2 || db < tol2)
-        return (da > 0.0 && da < tol2) || (db > 0.0 && db < tol2);
+        return (da > same2 && da < tol2) || (db > same2 && db < tol2);
     double t;
     B2dPoint foot;
     if (!B2dInsideNear(s, a, b, p, B2dTol::snap, t, foot))

@@ -8,10 +8,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr double snap = B2dTol::snap;
+constexpr double pi = std::numbers::pi;
+
+// The angle d brought into [-pi, pi].
+double Wrapped(double d)
+{
+    return d - 2.0 * pi * std::round(d / (2.0 * pi));
+}
+
+// The arc s with its ends moved to a and b (each by less than the snapping tolerance),
+// keeping its radius and sense, so that the copies of one arc in both operands become the
+// same arc once their ends are snapped; a closed circle moves with its end.
+B2dArc Rebuilt(const B2dArc& s, B2dPoint a, B2dPoint b)
+{
+    if (a == b) {
+        const B2dPoint c = s.Centre() + (a - s.StartPoint());
+        return B2dArc(c, s.radius, s.startAngle, s.sweep);
+    }
+    const B2dPoint m = (a + b) * 0.5, chord = b - a;
+    const double half = 0.5 * B2dLength(chord);
+    const double r = std::max(s.radius, half);
+    // The centre lies left of the chord for a short counter-clockwise arc.
+    const double side = (s.sweep > 0.0) == (std::fabs(s.sweep) < pi) ? 1.0 : -1.0;
+    const B2dPoint n = B2dPoint {-chord.y, chord.x} * (side / (2.0 * half));
+    const B2dPoint c = m + n * std::sqrt(r * r - half * half);
+    const double start = std::atan2(a.y - c.y, a.x - c.x), end = std::atan2(b.y - c.y, b.x - c.x);
+    const double sweep = s.sweep + Wrapped(end - start - s.sweep);
+    return B2dArc(c, r, start, sweep);
+}
+
+// The parameter on the rebuilt arc r of the point p that lay at t on the old arc.
+double MovedParameter(const B2dArc& r, double t, B2dPoint p)
+{
+    const double angle = std::atan2(p.y - r.cy, p.x - r.cx);
+    return t + Wrapped(angle - r.startAngle - r.sweep * t) / r.sweep;
+}
 
 struct Split {
     int segment = 0;  // running number over all contours
@@ -96,8 +132,10 @@ public:
     }
     const B2dPointIndex& Vertices() const { return index_; }
 
-    // A vertex between two straight segments can move; arcs keep their ends.
-    bool Movable(int k) const
+    // A vertex between two straight segments can slide onto an arc of the other operand;
+    // one at an arc only moves onto a vertex (sliding it along a nearly tangent arc would
+    // turn the arc into a crossing).
+    bool Slides(int k) const
     {
         return segs_[Idx(k)]->kind == B2dSegment::LineKind && segs_[Idx(Prev(k))]->kind == B2dSegment::LineKind;
     }
@@ -182,12 +220,18 @@ private:
             AddLine(from, End(i), s.tag, k);
             return;
         }
+        const auto& old = static_cast<const B2dArc&>(s);
+        const bool moved = moved_[Idx(i)] || moved_[Idx(Next(i))];
+        if (moved && Vertex(i) == End(i) && std::fabs(old.sweep) < pi)
+            return;  // a short arc whose ends snapped together
+        const B2dArc arc = moved ? Rebuilt(old, Vertex(i), End(i)) : old;
         double from = 0.0;
         for (; cut != last; ++cut) {
-            k.Add(s.SubSegment(from, cut->t));
-            from = cut->t;
+            const double t = moved ? MovedParameter(arc, cut->t, cut->p) : cut->t;
+            k.Add(arc.SubSegment(from, t));
+            from = t;
         }
-        k.Add(s.SubSegment(from, 1.0));
+        k.Add(arc.SubSegment(from, 1.0));
     }
 
     static void AddLine(B2dPoint a, B2dPoint b, int tag, B2dContour& k)
@@ -218,12 +262,11 @@ B2dPoint Hi(B2dPoint p)
     return {p.x + snap, p.y + snap};
 }
 
-// Vertices of `to` move onto the nearest vertex of `onto` within the tolerance; where the
-// vertex of `to` sits between arcs, the other one moves instead.
-void SnapVertices(Plan& to, Plan& onto)
+// Vertices of `to` move onto the nearest vertex of `onto` within the tolerance; an arc
+// ending there is rebuilt through its moved end.
+void SnapVertices(Plan& to, const Plan& onto)
 {
     const B2dPointIndex& targets = onto.Vertices();
-    bool movedOnto = false;
     for (int k = 0; k < to.Segments(); ++k) {
         const B2dPoint v = to.Vertex(k);
         const B2dPointIndex::Entry* best = nullptr;
@@ -235,19 +278,11 @@ void SnapVertices(Plan& to, Plan& onto)
                 best = &e;
             }
         });
-        if (!best || bestD == 0.0)
-            continue;
-        if (to.Movable(k))
+        if (best && bestD > B2dTol::sameVertex * B2dTol::sameVertex)
             to.Move(k, best->p);
-        else if (onto.Movable(best->vertex)) {
-            onto.Move(best->vertex, v);
-            movedOnto = true;
-        }
     }
     if (to.Changed())
         to.Reindex();
-    if (movedOnto)
-        onto.Reindex();
 }
 
 // Edges of `edges` that pass closer than the tolerance to a vertex of `verts` (away from
@@ -269,7 +304,7 @@ void SplitEdges(Plan& edges, Plan& verts)
             if (line) {
                 if (B2dInsideNearLine(a, b, e.p, snap, t, f))
                     edges.AddSplit(k, t, e.p);
-            } else if (B2dInsideNear(s, a, b, e.p, snap, t, f) && verts.Movable(e.vertex)) {
+            } else if (B2dInsideNear(s, a, b, e.p, snap, t, f) && verts.Slides(e.vertex)) {
                 edges.AddSplit(k, t, f);
                 verts.Move(e.vertex, f);
                 moved = true;

@@ -285,8 +285,7 @@ bool B2dRegion::IntersectOutlines(B2dRegion& b, B2dRegion& r, bool& touching)
     if (const bool ok = IntersectNoded(b, r, touching, &nearly); !nearly)
         return ok;
     // Each round of snapping can leave new vertices near edges of the other operand; the
-    // rounds go on until none is left, and what does not settle is refused. Arc ends never
-    // move: what is left near them only is left to the contact tolerance.
+    // rounds go on until none is left, and what does not settle is refused.
     B2dRegion snappedA, snappedB;
     B2dRegion* fromA = this;
     B2dRegion* fromB = &b;

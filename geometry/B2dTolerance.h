@@ -36,6 +36,9 @@ inline constexpr double clearRatio = 1e-6;
 // closer than this are merged. Above the rounding of stored outlines ("%.8f", up to 5e-9
 // in each coordinate), far below any dimension of a section.
 inline constexpr double snap = 2e-8;
+// Vertices of the two operands this close are one and are not snapped: the rounding of an
+// arc's end computed from its centre and angles, for coordinates up to 1e4.
+inline constexpr double sameVertex = 1e-12;
 
 // Degrees in one radian.
 inline constexpr double degreesPerRadian = 180.0 / std::numbers::pi;

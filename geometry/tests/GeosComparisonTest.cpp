@@ -3,6 +3,7 @@
 #include "GeosBridge.h"
 #include "Shapes.h"
 
+#include "geometry/B2dMatrix.h"
 #include "geometry/B2dTolerance.h"
 
 #include <geos_c.h>
@@ -437,6 +438,80 @@ TEST(GeosComparison, OutlinesWithArcs)
         }
     }
     std::printf("  300 operations with arcs, %d failed, largest relative deviation %.2e\n", failures, worst);
+}
+
+// Filleted rectangles and their copies shifted by less than the snapping tolerance (found
+// by a probe against GEOS): the arc ends are snapped with the straight ends, else the
+// intersection came out empty and the union doubled.
+TEST(GeosComparison, ShiftedFilletedCopies)
+{
+    struct Case {
+        const char* name;
+        double x, y, w, h, fillet;
+        B2dPoint shift;
+    };
+    const Case cases[] = {
+        {"large fillets, shift 2.2e-9",
+         -18.672648691125342,
+         2.4548162865736387,
+         68.974604044704705,
+         58.132344362280811,
+         24.599018871390196,
+         {2.7959411088446977e-10, 2.1661814854035082e-09}},
+        {"flat bar, shift 1.5e-9",
+         -49.099200439475055,
+         20.904252256405115,
+         79.273914334431069,
+         11.175789355539878,
+         3.2333454690399086,
+         {1.3714766812162136e-10, -1.4939386955035348e-09}},
+        {"wide, shift 6.8e-9",
+         8.3959788332396386,
+         7.3520979019483548,
+         75.535369502925846,
+         38.209678846575137,
+         12.991656594849255,
+         {6.5930330603705061e-09, -1.751586252316956e-09}},
+        {"tall, shift 2e-9",
+         -11.336746561804844,
+         -23.873963273364783,
+         8.9395963984335829,
+         33.887499334145417,
+         2.6108083454832518,
+         {-1.9248948322216559e-09, -5.931720190500197e-10}},
+        {"stored, large fillets",
+         -18.672648691125342,
+         2.4548162865736387,
+         68.974604044704705,
+         58.132344362280811,
+         24.599018871390196,
+         {1.1253433740421315e-09, 3.4263614168139611e-09}},
+        {"stored, long bar",
+         -40.844355959464245,
+         7.0066657985038887,
+         98.766792576592934,
+         18.699130570171835,
+         2.1842690748933316,
+         {-5.3575632819047314e-10, 1.4961116789891094e-09}},
+    };
+    Geos geos;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const B2dContour ca = shapes::RoundedRect(c.x, c.y, c.w, c.h, c.fillet);
+        B2dContour cb = ca;
+        B2dMatrix shift;
+        shift.SetTranslation(c.shift.x, c.shift.y);
+        cb.Transform(shift);
+        const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
+        const double slack = 8 * B2dTol::snap * (c.w + c.h) + 1e-6 * c.w * c.h;
+        for (int op = 0; op < 3; ++op) {
+            B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
+            const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+            EXPECT_TRUE(ok) << "operation " << op;
+            const double mine = op == 2 ? -r.Area() : r.Area();
+            EXPECT_NEAR(mine, geos.Area(pa, pb, op), slack) << "operation " << op;
+        }
+    }
 }
 
 }  // namespace
