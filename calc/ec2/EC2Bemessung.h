@@ -5,6 +5,7 @@
 
 #include "calc/ec2/BemQuerschnitt.h"
 #include "calc/ec2/Brandtabelle.h"
+#include "calc/ec2/EC2Verformung.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "calc/ec2/RissBew.h"
 #include "kernel/text.h"
@@ -17,25 +18,6 @@ struct EC2Material;
 namespace B1992 {
 class Adapter;
 }
-
-// The deflections and their limits taken over from the member record; lengths in cm.
-struct EC2Verformung {
-    bool uxGefunden = false;
-    bool uyGefunden = false;
-    bool uzGefunden = false;
-    double ux = 0;
-    double uy = 0;
-    double uz = 0;
-    // Deflection components in the xz plane and in y.
-    double dxz = 0;
-    double dy = 0;
-    double zulDurchbiegung = 0;
-    double Ueberhoehung = 0;
-    double zulDurchbiegungZuwachs = 0;
-    bool UeberhoehungEin = false;
-    // "Ein": magnitudes are used.
-    Ttext uneg;
-};
 
 // A minimum area with the values it was formed from (cm, cm², kN, kN/cm²).
 struct Mindestflaeche {

@@ -92,14 +92,14 @@ void Verformungswerte(Ttext& t, const Gebrauchswerte& w, const char* tag)
     if (!tag || !*tag)
         return;
     auto wert = [&](double v) { t.fmtcat("<%s>%.5f</%s>", tag, v * w.rTot, tag); };
-    if (w.uxGefunden || w.uzGefunden) {
+    if (w.Verformung.uxGefunden || w.Verformung.uzGefunden) {
         t.fmtcat("<d Dir='xz'>");
-        wert(w.dxz);
+        wert(w.Verformung.dxz);
         t.fmtcat("</d>");
     }
-    if (w.uyGefunden) {
+    if (w.Verformung.uyGefunden) {
         t.fmtcat("<d Dir='y'>");
-        wert(w.dy);
+        wert(w.Verformung.dy);
         t.fmtcat("</d>");
     }
     struct Verschiebung {
@@ -107,8 +107,9 @@ void Verformungswerte(Ttext& t, const Gebrauchswerte& w, const char* tag)
         double u;
         const char* dir;
     };
-    for (const Verschiebung& v : {Verschiebung {w.uxGefunden, w.ux, "x"}, Verschiebung {w.uyGefunden, w.uy, "y"},
-                                  Verschiebung {w.uzGefunden, w.uz, "z"}}) {
+    for (const Verschiebung& v : {Verschiebung {w.Verformung.uxGefunden, w.Verformung.ux, "x"},
+                                  Verschiebung {w.Verformung.uyGefunden, w.Verformung.uy, "y"},
+                                  Verschiebung {w.Verformung.uzGefunden, w.Verformung.uz, "z"}}) {
         if (!v.gefunden)
             continue;
         t.fmtcat("<u Dir='%s'>", v.dir);
@@ -134,7 +135,7 @@ bool Ausnutzung(const Gebrauchswerte& w, double wIst, double wGrenze, double& u)
 {
     if (Null(wGrenze))
         return false;
-    if (w.uneg == "Ein")
+    if (w.Verformung.uneg == "Ein")
         u = std::fabs(wIst / wGrenze);
     else if (w.w0 >= 0)
         u = wIst / wGrenze;
@@ -149,9 +150,9 @@ Ttext T15(const Gebrauchswerte& w, const char* typ, const char* tag)
     if (w.T15 <= 0)
         return t;
     const double wTot = w.rTot * w.w0;
-    const double wc = w.Modus != 0 && w.UeberhoehungEin ? w.Ueberhoehung : 0;
+    const double wc = w.Modus != 0 && w.Verformung.UeberhoehungEin ? w.Verformung.Ueberhoehung : 0;
     double wMax = wTot - wc;
-    const double wZul = w.Modus == 0 ? 1.0 : w.wZul;
+    const double wZul = w.Modus == 0 ? 1.0 : w.Verformung.zulDurchbiegung;
     auto werte = [&] {
         if (!Null(wc)) {
             t.fmtcat("w<T>c</T>= %.2f cm; ", wc);
@@ -223,7 +224,7 @@ Ttext T16(const Gebrauchswerte& w, const char* typ)
         t.fmtcat("w<T>inst</T>= %.2f cm; ", wInst);
         t.fmtcat("w<T>zuw</T>= %.2f cm; ", wZuw);
         t.fmtcat("w<T>tot</T>= %.2f cm; ", wTot);
-        t.fmtcat("w<T>zul</T>= %.2f cm; ", w.wZulZuwachs);
+        t.fmtcat("w<T>zul</T>= %.2f cm; ", w.Verformung.zulDurchbiegungZuwachs);
     };
     t.fmtcat("<Erg Name='T16' Typ='%s'>", typ);
     t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T16);
@@ -233,7 +234,7 @@ Ttext T16(const Gebrauchswerte& w, const char* typ)
         if (w.Schnittkraefte)
             t.fmtcat("Krümmung siehe Info");
         else
-            Verhaeltnis(t, w, wZuw, w.wZulZuwachs);
+            Verhaeltnis(t, w, wZuw, w.Verformung.zulDurchbiegungZuwachs);
         t.fmtcat("</Formel><HilfeFormel><Text>Durchbiegung Abschnitt 7.4.3</Text></HilfeFormel>");
     }
     if (w.T16 > 2) {
@@ -260,7 +261,7 @@ Ttext T16(const Gebrauchswerte& w, const char* typ)
     double u = 0;
     if (w.Schnittkraefte)
         VirtuelleAusnutzung(t, v);
-    else if (Ausnutzung(w, wZuw, w.wZulZuwachs, u))
+    else if (Ausnutzung(w, wZuw, w.Verformung.zulDurchbiegungZuwachs, u))
         t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", u);
     t.fmtcat("</Erg>");
     return t;

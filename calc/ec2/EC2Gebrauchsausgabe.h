@@ -2,7 +2,7 @@
 // deflection increment, from the values of the record they are written from.
 #pragma once
 
-#include "kernel/text.h"
+#include "calc/ec2/EC2Verformung.h"
 
 // Lengths in cm, moments in kNcm.
 struct Gebrauchswerte {
@@ -27,26 +27,14 @@ struct Gebrauchswerte {
     Ttext Bauteil;
     bool Schnittkraefte = false;
     bool Durchbiegung = false;
-    double Ueberhoehung = 0;
-    bool UeberhoehungEin = false;
-    double wZul = 0;
-    double wZulZuwachs = 0;
-    // "Ein": the utilisation takes magnitudes.
-    Ttext uneg;
+    // The deflections, their limits and the precamber.
+    EC2Verformung Verformung;
     // Cracking moment components.
     double M2 = 0;
     double M3 = 0;
     // Duration of loading (days) and relative humidity (per cent).
     double t = 0;
     double Luftfeuchte = 0;
-    bool uxGefunden = false;
-    bool uyGefunden = false;
-    bool uzGefunden = false;
-    double ux = 0;
-    double uy = 0;
-    double uz = 0;
-    double dxz = 0;
-    double dy = 0;
 };
 
 // T14, T15 and T16 with the result type; tag names the element of the deformation values (empty: none).

@@ -22,9 +22,9 @@ Gebrauchswerte Balken()
     w.l = 600;
     w.Bauteil = "Träger";
     w.Durchbiegung = true;
-    w.wZul = 2.4;
-    w.wZulZuwachs = 1.2;
-    w.uneg = "Ein";
+    w.Verformung.zulDurchbiegung = 2.4;
+    w.Verformung.zulDurchbiegungZuwachs = 1.2;
+    w.Verformung.uneg = "Ein";
     w.t = 25000;
     w.Luftfeuchte = 70;
     return w;
@@ -88,8 +88,8 @@ TEST(GebrauchstauglichkeitXML, DeflectionAgainstItsLimit)
         Gebrauchswerte w = Balken();
         w.T15 = 2;
         w.Modus = f.modus;
-        w.UeberhoehungEin = f.ueberhoehung;
-        w.Ueberhoehung = 0.5;
+        w.Verformung.UeberhoehungEin = f.ueberhoehung;
+        w.Verformung.Ueberhoehung = 0.5;
         const std::string t = Xml(w);
         EXPECT_EQ(t.find("<Erg Name='T15' Typ='GZG'><Detailstufe>2</Detailstufe>"), 0u);
         EXPECT_TRUE(Enthaelt(t, f.formel)) << t;
@@ -113,9 +113,9 @@ TEST(GebrauchstauglichkeitXML, DeflectionIncrementAndTheDeformationValues)
 
     Gebrauchswerte v = Balken();
     v.T15 = 1;
-    v.uzGefunden = true;
-    v.uz = 0.4;
-    v.dxz = 0.3;
+    v.Verformung.uzGefunden = true;
+    v.Verformung.uz = 0.4;
+    v.Verformung.dxz = 0.3;
     const std::string d = Xml(v, "Wert");
     EXPECT_TRUE(Enthaelt(d, "<d Dir='xz'><Wert>0.75000</Wert></d><u Dir='z'><Wert>1.00000</Wert></u></Erg>")) << d;
 }

@@ -1,0 +1,23 @@
+// The deflections of a member and their limits, as the serviceability check takes them over.
+#pragma once
+
+#include "kernel/text.h"
+
+// Taken over from the member record; lengths in cm.
+struct EC2Verformung {
+    bool uxGefunden = false;
+    bool uyGefunden = false;
+    bool uzGefunden = false;
+    double ux = 0;
+    double uy = 0;
+    double uz = 0;
+    // Deflection components in the xz plane and in y.
+    double dxz = 0;
+    double dy = 0;
+    double zulDurchbiegung = 0;
+    double Ueberhoehung = 0;
+    double zulDurchbiegungZuwachs = 0;
+    bool UeberhoehungEin = false;
+    // "Ein": magnitudes are used.
+    Ttext uneg;
+};
