@@ -10,6 +10,7 @@
 #include "calc/ec2/BemQuerschnitt.h"
 #include "calc/ec2/Brandtabelle.h"
 #include "calc/ec2/EC2Material.h"
+#include "calc/ec2/EC2Verformung.h"
 #include "calc/ec2/NeigungDaten.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "calc/punching/DstDaten.h"
@@ -91,8 +92,6 @@ public:
     // In per cent.
     double MaxLaengsbewehrung = 4.0;
     double MinBetondeckung = 0;
-    // "Ein": the design uses magnitudes.
-    Ttext uneg = "Ein";
 
     // Member length; for plates the x span.
     double L = 0;
@@ -102,18 +101,9 @@ public:
     // xLokal plus the x of the first node.
     double xGlobal = 0;
     double Winkel = 0;
-    double zulDurchbiegung = 0;
-    double Ueberhoehung = 0;
-    double zulDurchbiegungZuwachs = 0;
-    bool UeberhoehungEin = false;
-    bool uxGefunden = false;
-    bool uyGefunden = false;
-    bool uzGefunden = false;
-    double ux = 0;
-    double uy = 0;
-    double uz = 0;
-    double dxz = 0;
-    double dy = 0;
+    // The deflections at this place, their limits and the precamber; magnitudes are used unless the
+    // parameters say otherwise.
+    EC2Verformung Verformung {.uneg = "Ein"};
     bool BiegungAktiv = true;
     bool RissbreiteRechnen = false;
     bool DurchbiegungRechnen = false;

@@ -151,6 +151,8 @@ struct BemQuerschnitt {
     double asw1 = 0;
     double asw2 = 0;
     double aswErf = 0;
+    // Of each direction; a_sw,req is the larger.
+    std::array<double, 2> aswErfRichtung {};
     double sBuegel = 0;
 
     // The link item of the shear inputs.

@@ -22,7 +22,8 @@ constexpr Gruppe gruppen[] = {
          t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
          return t;
      }},
-    {"Gebrauchstauglichkeit", nullptr},
+    {"Gebrauchstauglichkeit",
+     [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); }},
     {"Durchstanzen", nullptr},
     {"Durchstanzen_old", nullptr},
     {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},

@@ -206,6 +206,9 @@ struct EC2Bemessung {
     void RissBewFreigeben();
     // The crack-control tables of the rules with concrete in tension, in name order.
     Ttext RissBewToXML() const;
+    // The crack width, deflection and deflection-increment tables, then the crack-control tables; a
+    // table whose flag is off gets detail 0. tag names the elements of the deformation values.
+    Ttext GebrauchstauglichkeitToXML(Ttext Typ, const char* tag);
 
     // Taken over from the member record by Vorbereiten.
     Ttext MinMax;
@@ -239,11 +242,19 @@ struct EC2Bemessung {
     // The shear of a slab strip of width b with a_s per metre: true when the concrete alone carries it.
     bool DstStreifenRechnen(double h, double d, double b, double as);
     bool DstStreifenRechnenAlt(const DstStreifen& s);
+    // A Fehler when the required steel exceeds the maximum area or, for plain and lightly reinforced
+    // members, the larger of the two minimum areas.
+    void BewehrungsgrenzenPruefen();
     Mindestflaeche MindestbewehrungBalken() const;
     Mindestflaeche MindestbewehrungStuetze() const;
 
 private:
     void BetonAnhaengen();
+    // The load factors, moments and areas of the bending design and the shear results the tables print.
+    void BiegungUebernehmen();
+    void SchubUebernehmen();
+    // The required longitudinal areas but those of the fixed tension bars.
+    double AsErfLaengs() const;
     // The shear quantities of direction 2 of a strip of width b and depth h.
     void Streifen(double h, double d, double b, double Asl);
 };

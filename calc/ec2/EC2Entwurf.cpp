@@ -20,7 +20,7 @@ void MeldeFehler(BemQuerschnitt& q)
     if (q.Fehler.Length() > 0)
         cout << FehlerElement(std::string(q.Fehler)).c_str();
     if (!q.Konvergiert)
-        q.LastfaktorWiderstand = nichtBerechenbarerLastfaktor;
+        q.LastfaktorWiderstand = q.Bemessungsfaktor = nichtBerechenbarerLastfaktor;
 }
 
 }  // namespace
@@ -44,6 +44,9 @@ int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)
     else
         q.V1 = q.V2 = q.V1Strich = q.V2Strich = 0;
     q.Torsion();
+    BiegungUebernehmen();
+    SchubUebernehmen();
+    BewehrungsgrenzenPruefen();
     return 0;
 }
 
@@ -56,6 +59,8 @@ bool EC2Bemessung::GebtaugKurzzeitRechnen()
     const bool ergebnis = q.Gebrauchstauglichkeit(0);
     if (q.Fehler.Length() > 0)
         cout << FehlerElement(std::string(q.Fehler)).c_str();
+    // The short-term deflection table scales the elastic deflection by this run's curvature ratio.
+    rTot = q.Verformungsverhaeltnis;
     w0 = q.Resultierende();
     return ergebnis;
 }

@@ -1,6 +1,7 @@
 // The serviceability result tables: crack width, long-term deflection and deflection increment.
 #include "calc/ec2/EC2Gebrauchsausgabe.h"
 
+#include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Toleranz.h"
 
 #include <cmath>
@@ -274,5 +275,39 @@ Ttext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const c
     Ttext t;
     for (const Ttext& teil : {T14(w, typ), T15(w, typ, tag), T16(w, typ)})
         t.fmtcat("%s", static_cast<const char*>(teil));
+    return t;
+}
+
+Ttext EC2Bemessung::GebrauchstauglichkeitToXML(Ttext Typ, const char* tag)
+{
+    const BemQuerschnitt& q = Querschnitt;
+    if (!q.RissbreiteBerechnen)
+        Schalter[T14] = 0;
+    if (!q.DurchbiegungBerechnen)
+        Schalter[T15] = Schalter[T16] = 0;
+    Gebrauchswerte w;
+    w.T14 = Schalter[T14];
+    w.T15 = Schalter[T15];
+    w.T16 = Schalter[T16];
+    w.Modus = q.Langzeit;
+    w.wkVorh = q.wk;
+    w.wkZul = zulRissbreite;
+    w.phi = q.phiKriechen;
+    w.AcEff = q.AcEff;
+    w.Arbeitsfuge = q.Arbeitsfuge;
+    w.w0 = w0;
+    w.rInst = rInst;
+    w.rTot = rTot;
+    w.l = Spannweite;
+    w.Bauteil = Bauteil;
+    w.Schnittkraefte = Schnittkraefte;
+    w.Durchbiegung = q.DurchbiegungBerechnen;
+    w.Verformung = Verformung;
+    w.M2 = q.Rissmoment.x;
+    w.M3 = q.Rissmoment.y;
+    w.t = q.t;
+    w.Luftfeuchte = q.Luftfeuchte;
+    Ttext t = GebrauchstauglichkeitXML(w, Typ, tag);
+    t.fmtcat("%s", static_cast<const char*>(RissBewToXML()));
     return t;
 }

@@ -87,8 +87,8 @@ void BemQuerschnitt::Querkraftbewehrung(double alphaRad, double thetaRad)
             VRdmaxR[r] = std::fabs(z[r]) * b[r] * nu * fcd * (cotA + cotT) / (cotT * cotT + 1);
         // The required area is the one that gives V_Rd,s = V', for inclined links too.
         const double tragfaehigkeit = std::fabs(z[r]) * fywd * (cotT + cotA) * sinA;
-        if (!Null(z[r]) && !Null(tragfaehigkeit))
-            aswErf = std::max(aswErf, VStrich[r] / tragfaehigkeit * 100);
+        aswErfRichtung[r] = !Null(z[r]) && !Null(tragfaehigkeit) ? VStrich[r] / tragfaehigkeit * 100 : 0;
+        aswErf = std::max(aswErf, aswErfRichtung[r]);
     }
     VRds1 = VRds[0];
     VRds2 = VRds[1];

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Degrees.
+constexpr double senkrechteBuegel = 90.0;
+
 bool GegebeneSchnittkraefte(const Ttext& art)
 {
     for (const char* k : {"Schnittkraft", "Schnittkraft-Stütze", "Schnittkraft-Platte", "FreierQuerschnitt",
@@ -40,7 +43,9 @@ void EC2Bemessung::SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, doub
     q.V2 = std::fabs(V2Ed);
     q.V1Strich = std::fabs(VEdRed);
     q.V2Strich = std::fabs(V2EdRed);
-    q.alpha = alpha;
+    // A place without a link row has no link angle: its links are taken as vertical, so that the
+    // link design never divides by tan 0 and the minimum links have their area.
+    q.alpha = std::fabs(alpha) < EC2Tol::null ? senkrechteBuegel : alpha;
     q.theta = theta;
     // Without a strut angle cot(theta) has no value: the force keeps its previous value.
     if (std::fabs(alpha) >= EC2Tol::null && std::fabs(theta) >= EC2Tol::null)
@@ -55,23 +60,10 @@ void EC2Bemessung::SetzeLagen(const BewGruppen& lagen, const Ttext& bewArt)
 
 void EC2Bemessung::SetzeVerformung(const B1992::Adapter& a)
 {
-    EC2Verformung& v = Verformung;
-    v.uxGefunden = a.uxGefunden;
-    v.uyGefunden = a.uyGefunden;
-    v.uzGefunden = a.uzGefunden;
-    v.ux = a.ux;
-    v.uy = a.uy;
-    v.uz = a.uz;
-    v.dxz = a.dxz;
-    v.dy = a.dy;
-    v.zulDurchbiegung = a.zulDurchbiegung;
-    v.Ueberhoehung = a.Ueberhoehung;
-    v.zulDurchbiegungZuwachs = a.zulDurchbiegungZuwachs;
-    v.UeberhoehungEin = a.UeberhoehungEin;
-    v.uneg = a.uneg;
-    Querschnitt.DurchbiegungA = a.dxz;
-    Querschnitt.DurchbiegungB = a.dy;
-    Querschnitt.EinAus = a.uneg;
+    Verformung = a.Verformung;
+    Querschnitt.DurchbiegungA = a.Verformung.dxz;
+    Querschnitt.DurchbiegungB = a.Verformung.dy;
+    Querschnitt.EinAus = a.Verformung.uneg;
 }
 
 void EC2Bemessung::SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h)

@@ -81,9 +81,9 @@ void Durchbiegung(XMLParser& doc, B1992::Adapter& a)
                 if (!dir.empty() && dir != richtung)
                     continue;
                 if (typ == kombinationsart)
-                    a.zulDurchbiegung = TextToDouble(doc.GetElementData());
+                    a.Verformung.zulDurchbiegung = TextToDouble(doc.GetElementData());
                 else if (typ == "Zuwachs")
-                    a.zulDurchbiegungZuwachs = TextToDouble(doc.GetElementData());
+                    a.Verformung.zulDurchbiegungZuwachs = TextToDouble(doc.GetElementData());
             }
         }
         doc.RestorePosition("Parametersatz");
@@ -91,14 +91,14 @@ void Durchbiegung(XMLParser& doc, B1992::Adapter& a)
         if (doc.FindElement("Überhöhung") && doc.IntoElement()) {
             doc.ResetCurrentPosition();
             if (doc.FindElement("Höhe"))
-                a.Ueberhoehung = TextToDouble(doc.GetElementData());
+                a.Verformung.Ueberhoehung = TextToDouble(doc.GetElementData());
             doc.ResetCurrentPosition();
             if (doc.FindElement("berücksichtigt")) {
                 if (doc.GetElementData() == "Ein") {
-                    a.UeberhoehungEin = true;
-                    a.Ueberhoehung = UeberhoehungAnPosition(a, a.Ueberhoehung);
+                    a.Verformung.UeberhoehungEin = true;
+                    a.Verformung.Ueberhoehung = UeberhoehungAnPosition(a, a.Verformung.Ueberhoehung);
                 } else {
-                    a.Ueberhoehung = 0;
+                    a.Verformung.Ueberhoehung = 0;
                 }
             }
         }

@@ -40,7 +40,7 @@ void SatzLesen(XMLParser& doc, B1992::Adapter& a)
 {
     doc.ResetCurrentPosition();
     if (doc.FindElement("uneg"))
-        a.uneg = doc.GetElementData().c_str();
+        a.Verformung.uneg = doc.GetElementData().c_str();
     if (Hinein(doc, "Allgemein")) {
         AllgemeinLesen(doc, a);
         doc.OutOfElement();

@@ -116,11 +116,11 @@ void Richtung2(XMLParser& input, Ergebnisse& e, B1992::Adapter& a)
 
 void Verformungen(Ergebnisse& e, B1992::Adapter& a)
 {
-    a.uxGefunden = e.Lies("u", "x", a.ux);
-    a.uyGefunden = e.Lies("u", "y", a.uy);
-    a.uzGefunden = e.Lies("u", "z", a.uz);
-    e.Lies("d", "xz", a.dxz);
-    e.Lies("d", "y", a.dy);
+    a.Verformung.uxGefunden = e.Lies("u", "x", a.Verformung.ux);
+    a.Verformung.uyGefunden = e.Lies("u", "y", a.Verformung.uy);
+    a.Verformung.uzGefunden = e.Lies("u", "z", a.Verformung.uz);
+    e.Lies("d", "xz", a.Verformung.dxz);
+    e.Lies("d", "y", a.Verformung.dy);
 }
 
 }  // namespace

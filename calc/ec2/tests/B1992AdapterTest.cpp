@@ -48,17 +48,17 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
         {"GurtNW", a.GurtNW, true},
         {"Schubschalter", a.Schubschalter, false},
         {"AuflagerSeite", a.AuflagerSeite, false},
-        {"UeberhoehungEin", a.UeberhoehungEin, false},
+        {"UeberhoehungEin", a.Verformung.UeberhoehungEin, false},
         {"RissbreiteRechnen", a.RissbreiteRechnen, false},
         {"DurchbiegungRechnen", a.DurchbiegungRechnen, false},
         {"Arbeitsfuge", a.Arbeitsfuge, false},
         {"Nettoflaeche", a.Nettoflaeche, false},
-        {"uzGefunden", a.uzGefunden, false},
+        {"uzGefunden", a.Verformung.uzGefunden, false},
     };
     for (const Schalter& f : schalter)
         EXPECT_EQ(f.ist, f.soll) << f.feld;
 
-    EXPECT_EQ(std::string(a.uneg), "Ein");
+    EXPECT_EQ(std::string(a.Verformung.uneg), "Ein");
     EXPECT_EQ(std::string(a.NachweisArt), "");
     EXPECT_EQ(std::string(a.Beton.Name), "");
     EXPECT_TRUE(a.Beton.Arbeitslinien.empty());

@@ -165,7 +165,7 @@ TEST_F(Dokument, ParameterSetFillsTheRecord)
     B1992::Adapter a;
     a.Schubschalter = true;
     GetParameter("P1", doc, a);
-    EXPECT_EQ(std::string(a.uneg), "Aus");
+    EXPECT_EQ(std::string(a.Verformung.uneg), "Aus");
     EXPECT_DOUBLE_EQ(a.zulRissbreite, 0.03);
     EXPECT_FALSE(a.Schubschalter);
     EXPECT_EQ(a.LangzeitigeEinwirkung, 28);
@@ -193,7 +193,7 @@ TEST_F(Dokument, ParameterSetWithoutValuesLeavesOrResetsThem)
     EXPECT_EQ(a.zulRissbreite, 0);
     EXPECT_EQ(a.MinBetondeckung, 3);
     EXPECT_EQ(a.Knicklaenge2, 7);
-    EXPECT_EQ(std::string(a.uneg), "Ein");
+    EXPECT_EQ(std::string(a.Verformung.uneg), "Ein");
     EXPECT_TRUE(a.UseWinkelhaken);
 
     B1992::Adapter b;

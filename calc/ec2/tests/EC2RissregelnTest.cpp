@@ -2,6 +2,7 @@
 // their result tables.
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Material.h"
+#include "calc/ec2/tests/Ergebnistabellen.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/sections/berQuerBalken.h"
 #include "calc/sections/berQuerFlansch.h"
@@ -294,41 +295,13 @@ TEST(EC2Bemessung, RissBewToXMLWritesRulesWithConcreteInTensionUnderTheirOwnSwit
     EXPECT_TRUE(b.RissBew.empty());
 }
 
-namespace {
-
-// Rectangle 30/50 under M = -100 kNm, 3 x 3.14 (d_s 2.0) at y = -20, E_s 20000, f_ctm 0.29 kN/cm², the
-// concrete part held by the record as the check holds it.
-EC2Bemessung Rechteckbalken()
-{
-    using namespace querschnitt;
-    EC2Bemessung b;
-    b.Bauteil = "Träger";
-    BemQuerschnitt& q = b.Querschnitt;
-    b.Beton = Beton(Rechteck(-15, -25, 15, 25), 3.0);
-    b.Beton.Material.Arbeitslinien = {ParabelRechteck(3.0), Linear(3000, false, 1), Linear(3000, true, 2)};
-    b.Beton.Material.Alpha = 1;
-    b.Beton.Material.Em = 3000;
-    b.Beton.Material.fctm = 0.29;
-    BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
-    g.Material.Arbeitslinien = {Linear(20000, true, 1), Linear(20000, true, 2)};
-    g.Material.Em = 20000;
-    q.Bewehrung.Gruppen.push_back(g);
-    q.Mx = -100;
-    q.t = q.t0;
-    b.tKurzzeit = q.t0;
-    q.RissbreiteBerechnen = q.DurchbiegungBerechnen = true;
-    return b;
-}
-
-}  // namespace
-
 // Hand calculation to EN 1992-1-1 7.3.2 (7.1): the uncracked rectangle cracks with its lower half in
 // tension, A_ct = 30 x 25 = 750 cm², sigma_c = 0 at the centroid, k_c = 0.4 (7.2); f_ct,eff = f_ctm(C30)
 // 0.28965, sigma_s = sqrt(0.28965 x 6 x 0.03 x 20000 / 2.0) = 22.834, A_s,min = 0.4 x 0.28965 x 750 /
 // 22.834 = 3.806 cm².
 TEST(EC2Bemessung, RissBewBerechnenGivesTheMinimumReinforcementOfTheZoneInTension)
 {
-    EC2Bemessung b = Rechteckbalken();
+    EC2Bemessung b = ergebnis::Gebrauchsbalken();
     berQuerBalken balken;
     balken.b = 30;
     balken.h = 50;

@@ -1,4 +1,4 @@
-// Reading result tables back for the tests: a table by name, counts of a text, and a small record.
+// Reading result tables back for the tests: a table by name, counts of a text, and small records.
 #pragma once
 
 #include "calc/ec2/EC2Bemessung.h"
@@ -70,6 +70,30 @@ inline EC2Bemessung Schubbalken(int stufe)
     b.Asv2 = 4.0;
     b.Asw2 = 5.0;
     b.bV2 = b.bV3 = 30;
+    return b;
+}
+
+// Rectangle 30/50 under M = -100 kNm, 3 x 3.14 (d_s 2.0) at y = -20, E_s 20000, f_ctm 0.29 kN/cm², with the
+// service laws and both serviceability flags; the concrete part held by the record as the check holds it.
+inline EC2Bemessung Gebrauchsbalken()
+{
+    using namespace querschnitt;
+    EC2Bemessung b;
+    b.Bauteil = "Träger";
+    BemQuerschnitt& q = b.Querschnitt;
+    b.Beton = Beton(Rechteck(-15, -25, 15, 25), 3.0);
+    b.Beton.Material.Arbeitslinien = {ParabelRechteck(3.0), Linear(3000, false, 1), Linear(3000, true, 2)};
+    b.Beton.Material.Alpha = 1;
+    b.Beton.Material.Em = 3000;
+    b.Beton.Material.fctm = 0.29;
+    BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
+    g.Material.Arbeitslinien = {Linear(20000, true, 1), Linear(20000, true, 2)};
+    g.Material.Em = 20000;
+    q.Bewehrung.Gruppen.push_back(g);
+    q.Mx = -100;
+    q.t = q.t0;
+    b.tKurzzeit = q.t0;
+    q.RissbreiteBerechnen = q.DurchbiegungBerechnen = true;
     return b;
 }
 

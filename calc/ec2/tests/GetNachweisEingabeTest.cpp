@@ -136,11 +136,11 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
     EXPECT_EQ(a.BetondeckungSeitlich, 4);
     EXPECT_DOUBLE_EQ(a.zulRissbreite, 0.03);
     // The limit with Dir "x" comes after the one without and wins; "y" does not apply.
-    EXPECT_EQ(a.zulDurchbiegung, 3);
-    EXPECT_EQ(a.zulDurchbiegungZuwachs, 1.5);
+    EXPECT_EQ(a.Verformung.zulDurchbiegung, 3);
+    EXPECT_EQ(a.Verformung.zulDurchbiegungZuwachs, 1.5);
     // At mid-span of a member supported at both ends the camber is its height.
-    EXPECT_TRUE(a.UeberhoehungEin);
-    EXPECT_DOUBLE_EQ(a.Ueberhoehung, 2);
+    EXPECT_TRUE(a.Verformung.UeberhoehungEin);
+    EXPECT_DOUBLE_EQ(a.Verformung.Ueberhoehung, 2);
 
     // Direction "1": the bars in x of the position; the links go into the row record.
     ASSERT_EQ(a.Bewehrung.Gruppen.size(), 1u);

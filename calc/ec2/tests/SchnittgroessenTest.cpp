@@ -71,15 +71,15 @@ TEST_F(Dokumente, DirectionOneTakesMomentsForcesShearsAndDeflections)
                                    {"d", "xz", 0.003},
                                    {"d", "y", 0.004}});
     B1992::Adapter a = Satz("1");
-    a.uyGefunden = true;
+    a.Verformung.uyGefunden = true;
     Lesen(c, a);
-    const double ist[] = {a.TEd, a.NEd, a.MEd, a.M2Ed, a.VEd, a.V2Ed, a.VEdRed, a.V2EdRed, a.ux, a.uz, a.dxz, a.dy};
+    const double ist[] = {a.TEd, a.NEd, a.MEd, a.M2Ed, a.VEd, a.V2Ed, a.VEdRed, a.V2EdRed, a.Verformung.ux, a.Verformung.uz, a.Verformung.dxz, a.Verformung.dy};
     const double soll[] = {4, -100, 50, 7, 30, 5, 25, 5, 0.1, 1.2, 0.003, 0.004};
     for (size_t i = 0; i < std::size(soll); ++i)
         EXPECT_EQ(ist[i], soll[i]) << "value " << i;
-    EXPECT_TRUE(a.uxGefunden);
-    EXPECT_FALSE(a.uyGefunden);
-    EXPECT_TRUE(a.uzGefunden);
+    EXPECT_TRUE(a.Verformung.uxGefunden);
+    EXPECT_FALSE(a.Verformung.uyGefunden);
+    EXPECT_TRUE(a.Verformung.uzGefunden);
     // No turning point: no flags.
     EXPECT_FALSE(a.RissbreiteRechnen);
     EXPECT_FALSE(a.DurchbiegungRechnen);
@@ -142,7 +142,7 @@ TEST_F(Dokumente, SocketGroupReadsOnlyDirectionOne)
     Lesen(c, zwei);
     EXPECT_EQ(zwei.NEd, 0);
     EXPECT_EQ(zwei.MEd, 0);
-    EXPECT_FALSE(zwei.uxGefunden);
+    EXPECT_FALSE(zwei.Verformung.uxGefunden);
 
     B1992::Adapter eins = Satz("1");
     eins.Nachweise = "Köcher";
@@ -150,7 +150,7 @@ TEST_F(Dokumente, SocketGroupReadsOnlyDirectionOne)
     EXPECT_EQ(eins.NEd, -300);
     EXPECT_EQ(eins.MEd, 40);
     EXPECT_EQ(eins.M2Ed, 15);
-    EXPECT_FALSE(eins.uxGefunden);
+    EXPECT_FALSE(eins.Verformung.uxGefunden);
 }
 
 TEST_F(Dokumente, SelectionRunDesignsNoBendingWithoutMarksExceptForRetainingWalls)
