@@ -84,9 +84,9 @@ Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     const bool stab = Vorhanden(b.ds);
     double erforderlich = 10 * b.ds;
     if (!zwischen)
-        erforderlich = stab ? EC2_lbd(b.ds, Spannung::kNcm2(sigma), r.h, hoehe, phi, 1.0, fctk, r.gammac,
-                                      b.Betondeckung, s, p)
-                            : 0;
+        erforderlich = stab
+            ? EC2_lbd(b.ds, Spannung::kNcm2(sigma), r.h, hoehe, phi, 1.0, fctk, r.gammac, b.Betondeckung, s, p)
+            : 0;
     const double a = r.VerfuegbareLaenge(b);
     Kopf(t, "T70_03", typ, r.T70_03);
     // The governing bar has an available length, or it is the empty bar that requires none.

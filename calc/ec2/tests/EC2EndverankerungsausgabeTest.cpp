@@ -249,11 +249,8 @@ TEST(Endverankerungsdaten, KindPlaceAndLengthOfTheAnchorage)
         int art;
         const char* ort;
     } faelle[] = {
-        {15, 300, 90, 0, 1, "Anfang"},
-        {15, 300, 0, 90, 0, "Anfang"},
-        {300, 15, 0, 90, 1, "Ende"},
-        {300, 15, 90, 0, 0, "Ende"},
-        {20, 20, 0, 90, 1, "Anfang"},
+        {15, 300, 90, 0, 1, "Anfang"}, {15, 300, 0, 90, 0, "Anfang"}, {300, 15, 0, 90, 1, "Ende"},
+        {300, 15, 90, 0, 0, "Ende"},   {20, 20, 0, 90, 1, "Anfang"},
     };
     Endverankerungsdaten r = Auflager();
     for (const auto& f : faelle) {
