@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,48 +35,57 @@ double Querschnittsgroesse(XMLParser& param)
     return groesse == 0 ? Wahlwert(param, "Durchmesser").value_or(0) : groesse;
 }
 
-// A position carries the item when one of its bars is of it.
-bool Traegt(XMLParser& pos, const std::string& name)
+// Of one member: the items its positions carry and the smallest link spacing its results ask
+// for, -1 without one.
+struct Stabschub {
+    std::set<std::string> Bewehrungen;
+    double sMin = -1;
+};
+
+double Kleiner(double a, double b)
 {
-    bool traegt = false;
-    JedesKind(pos, "Bewehrungen", [&] {
-        JedesKind(pos, "Bewehrung",
-                  [&] { JedesKind(pos, "Eisen", [&] { traegt |= pos.GetAttribute("Name") == name; }); });
-    });
-    return traegt;
+    return a < 0 ? b : b < 0 ? a : std::min(a, b);
 }
 
-// The smallest link spacing the results ask of the members that carry the item; -1 without one.
-double KleinsterSchubabstand(XMLParser& doc, const std::string& name)
+std::vector<Stabschub> Schubabstaende(XMLParser& doc)
 {
-    double kleinster = -1;
+    std::vector<Stabschub> staebe;
     doc.RewindToStart();
     if (!doc.FindElement("/mavrost/Stäbe"))
-        return kleinster;
+        return staebe;
     JedesKind(doc, "Stab", [&] {
-        bool traegt = false;
-        double stab = -1;
+        Stabschub& stab = staebe.emplace_back();
         JedesKind(doc, "Pos", [&] {
             XMLParser pos;
             pos.SetDocumentString(doc.GetElemXml());
             pos.FindElement("Pos");
-            traegt = traegt || Traegt(pos, name);
+            JedesKind(pos, "Bewehrungen", [&] {
+                JedesKind(pos, "Bewehrung",
+                          [&] { JedesKind(pos, "Eisen", [&] { stab.Bewehrungen.insert(pos.GetAttribute("Name")); }); });
+            });
             pos.RewindToStart();
             while (pos.FindElement("//Erg")) {
                 pos.ResetChildPosition();
-                if (pos.FindChildElement("sMaxSchub")) {
-                    const double s = TextToDouble(pos.GetChildElementData());
-                    stab = stab < 0 ? s : std::min(stab, s);
-                }
+                if (pos.FindChildElement("sMaxSchub"))
+                    stab.sMin = Kleiner(stab.sMin, TextToDouble(pos.GetChildElementData()));
             }
         });
-        if (traegt && stab >= 0)
-            kleinster = kleinster < 0 ? stab : std::min(kleinster, stab);
     });
+    return staebe;
+}
+
+// The smallest link spacing asked of the members that carry the item; -1 without one.
+double KleinsterSchubabstand(const std::vector<Stabschub>& staebe, const std::string& name)
+{
+    double kleinster = -1;
+    for (const Stabschub& s : staebe)
+        if (s.Bewehrungen.count(name))
+            kleinster = Kleiner(kleinster, s.sMin);
     return kleinster;
 }
 
-void Einzelregeln(XMLParser& doc, const Bewehrung& b, Ttext& t)
+// The members' link spacings are gathered once, when the first item asks for them.
+void Einzelregeln(XMLParser& doc, std::optional<std::vector<Stabschub>>& schub, const Bewehrung& b, Ttext& t)
 {
     XMLParser param;
     if (b.WahlParam.Length() == 0 || !param.SetDocument(b.WahlParam))
@@ -92,7 +103,9 @@ void Einzelregeln(XMLParser& doc, const Bewehrung& b, Ttext& t)
     if (b.Funktion != 3 || b.BemForm == "Stk" || !wahl.HatMaxs || b.Verlegungen.empty())
         return;
     double zulaessig = wahl.Maxs;
-    const double ergebnis = KleinsterSchubabstand(doc, std::string(b.Name));
+    if (!schub)
+        schub = Schubabstaende(doc);
+    const double ergebnis = KleinsterSchubabstand(*schub, std::string(b.Name));
     if (ergebnis > 0)
         zulaessig = std::min(zulaessig, ergebnis);
     if (zulaessig < b.Verlegungen.front()->GetAbstand())
@@ -131,9 +144,10 @@ void BerNachEC2::Regeln(XMLParser& pass)
     Bewehrungsanordnung anordnung;
     BewehrungsanordnungFromXML(pass, anordnung);
     Ttext t("<Regeln>");
+    std::optional<std::vector<Stabschub>> abstaende;
     for (const Bewehrung& b : anordnung.Bewehrungen)
         if (!b.Konstruktiv)
-            Einzelregeln(pass, b, t);
+            Einzelregeln(pass, abstaende, b, t);
     const double biegung = Groesster(pass, {"T20", "T1"}, "AsMin");
     const double stuetze = Groesster(pass, {"T20", "T1"}, "AsMinStütze");
     const double schub = Groesster(pass, {"T22", "T4"}, "AsMin");

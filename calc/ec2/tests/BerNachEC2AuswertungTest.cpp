@@ -269,6 +269,9 @@ TEST(Regeln, DiameterSpacingAndMinimumReinforcement)
         {"links within their own largest spacing",
          Item("BU", "Wahl", 3, "<WahlParam><maxs>30</maxs></WahlParam>" + Stab() + Reihe("R", 25)), "",
          "<Regeln></Regeln>"},
+        {"the spacing of a member that does not carry the links",
+         Item("BX", "Wahl", 3, "<WahlParam><maxs>30</maxs></WahlParam>" + Stab() + Reihe("R", 25)),
+         "<Erg Name='T4'><sMaxSchub>20</sMaxSchub></Erg>", "<Regeln></Regeln>"},
         {"minimum bending, column and shear reinforcement",
          Item("A1", "Wahl", 1, Stab() + Reihe(), "AsMin='1'") + Item("A2", "Wahl", 2, Stab() + Einzel(2), "AsMin='2'"),
          "<Erg Name='T20'><AsMin>5</AsMin><AsMinStütze>10</AsMinStütze></Erg><Erg Name='T1'><AsMin>8</AsMin></Erg>"
