@@ -37,6 +37,10 @@ public:
     ErgebnisMap Ergebnisnamen() override;
     ErgebnisMap GueltigeErgebnisnamen() override;
     Ttext NamensZusatz(Ttext name) override;
+    // After all checks of a run: the demands of the results into the arrangement, and the detailing
+    // rules the arrangement breaks.
+    void Auswertung(XMLParser& pass, XMLParser& input) override;
+    void Regeln(XMLParser& pass) override;
     // The text of one result group; empty for a group without a writer.
     Ttext GruppenToXML(const char* gruppe);
 

@@ -28,7 +28,7 @@ constexpr Gruppe gruppen[] = {
     {"Durchstanzen_old", nullptr},
     {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
     {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},
-    {"Endverankerung", nullptr},
+    {"Endverankerung", [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); }},
     {"Geometrie", [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); }},
 };
 

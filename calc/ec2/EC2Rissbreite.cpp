@@ -40,6 +40,8 @@ double BemQuerschnitt::Rissbreite(double AcEff, double As, double phiEq, double 
     if (Null(Es) || Null(Ecm))
         return nichtBerechenbar;
     const double rho = As / AcEff;
+    // Crack spacing of the Austrian annex (ÖNORM B 1992-1-1, 7.3.4(3)) in place of EN 1992-1-1 (7.11),
+    // without cover and k_1 k_2: sigma_s phi / (3.6 f_ct,eff), at most phi / (3.6 rho_p,eff).
     double srMax = phiEq / (3.6 * rho);
     if (!Null(fct))
         srMax = std::min(srMax, sigmaS * phiEq / (3.6 * fct));

@@ -17,6 +17,9 @@ class Adapter;
 // The bottom reinforcement at a support and its anchorage, with the tables
 // T70_02 to T70_05.
 struct Endverankerungsdaten {
+    // The function code of loop bars.
+    static constexpr int Schlaufe = 22;
+
     int T70_02 = 0;
     int PlatteKopie = 0;
     // Summed provided areas at the support and in the span.
@@ -50,8 +53,26 @@ struct Endverankerungsdaten {
 
     // The anchorage force F_E of the support (kN); none without a strut angle.
     std::optional<double> Zugkraft() const;
+    // F_E for the tables: a part whose divisor (tan theta, z) vanishes counts 0.
+    double Ankerkraft() const;
     // Any bar of the copied groups is a loop (function code 22).
     bool HatSchlaufen() const;
+    // The first loop bar in group order; null without loops.
+    const Einzelstab* ErsteSchlaufe() const;
+    // A copy of the first loop bar, else of the first bar; an empty bar without bars.
+    Einzelstab ErsterSchlaufenstab() const;
+    // The length the bar has for its anchorage: with loops the support width less c_S, else its
+    // shorter end, which reaches half across the support of a "Torvaxe".
+    double VerfuegbareLaenge(const Einzelstab& stab) const;
+    // 0 straight, 1 hook at the shorter end, 2 loops.
+    int Verankerungsart(const Einzelstab& stab) const;
+    // The end the bar is anchored at: "Ende" when its start is the longer end.
+    static Ttext Verankerungsort(const Einzelstab& stab);
+    // The bend angle at the anchored end.
+    static double Verankerungswinkel(const Einzelstab& stab);
+    // The bar below mid-depth whose anchorage is utilised most (loop bars only when there are
+    // loops); of equal ones the higher; an empty bar without a candidate.
+    Einzelstab MassgebenderStab() const;
     // The provided area of the loops.
     double Schlaufenflaeche() const;
     // F_E over f_yd of the first copied group; none when either is missing.
@@ -59,6 +80,14 @@ struct Endverankerungsdaten {
     int AnzahlStaebe(const Ttext& name) const;
     // The smallest non-zero spacing or horizontal distance of the bars in the layer at height y.
     double Stababstand(double x, double y) const;
+
+    // T70_02, the span reinforcement continued to the support; empty while its word is 0.
+    Ttext AuflagerbewehrungToXML(const Ttext& typ) const;
+    // T70_03 to T70_05, the anchorage of the governing bar and of the loops; without loops the
+    // words of T70_04 and T70_05 are cleared.
+    Ttext VerankerungToXML(const Ttext& typ);
+    // The anchorage group: T70_02 except at an intermediate support, then T70_03 to T70_05.
+    Ttext ToXML(const Ttext& typ);
 };
 
 // One flange of a T-beam: its part of the longitudinal force and its

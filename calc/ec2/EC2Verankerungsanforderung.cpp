@@ -7,48 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int schlaufe = 22;
-
-const Einzelstab* ErsteSchlaufe(const Endverankerungsdaten& r)
-{
-    for (const BewGruppe& g : r.Gruppen.Gruppen)
-        for (const Einzelstab& s : g.Staebe)
-            if (s.CodeFunktion == schlaufe)
-                return &s;
-    return nullptr;
-}
-
-int Anzahl(const Endverankerungsdaten& r, const Ttext& name)
-{
-    int n = 0;
-    for (const BewGruppe& g : r.Gruppen.Gruppen)
-        for (const Einzelstab& s : g.Staebe)
-            n += s.Name == name;
-    return n;
-}
-
-// F_E = |V_Ed| / 2 cot(theta) + |M_Ed 100 / z|.
-double Ankerkraft(const Endverankerungsdaten& r)
-{
-    const double tanTheta = std::tan(r.theta * EC2Winkel::radProGrad);
-    return Quotient(std::fabs(r.VEd), 2 * tanTheta) + std::fabs(Quotient(r.MEd * 100, r.z));
-}
-
-double VerfuegbareLaenge(const Endverankerungsdaten& r, const Einzelstab& lage)
-{
-    if (ErsteSchlaufe(r))
-        return r.bA - r.cS;
-    const double a = std::min(lage.LaengeVor, lage.LaengeNach);
-    return r.Bauteil == "Torvaxe" ? a + r.bA / 2 : a;
-}
-
-}  // namespace
-
 double VerankerungsAusnutzung(const Endverankerungsdaten& r, const Einzelstab& lage)
 {
-    const double a = VerfuegbareLaenge(r, lage);
+    const double a = r.VerfuegbareLaenge(lage);
     if (!Vorhanden(a))
         return 0;
     return (r.Auflagerart == 2 ? 10 * lage.ds : lage.lbd) / a;
@@ -56,27 +17,27 @@ double VerankerungsAusnutzung(const Endverankerungsdaten& r, const Einzelstab& l
 
 double SchlaufenDurchmesser(const Endverankerungsdaten& r)
 {
-    const Einzelstab* s = ErsteSchlaufe(r);
+    const Einzelstab* s = r.ErsteSchlaufe();
     return s ? s->ds : 0;
 }
 
 double SchlaufenRandabstand(const Endverankerungsdaten& r)
 {
-    const Einzelstab* s = ErsteSchlaufe(r);
+    const Einzelstab* s = r.ErsteSchlaufe();
     return s ? std::min(s->LaengeVor, s->LaengeNach) : 0;
 }
 
 double SchlaufenUebergreifung(const Endverankerungsdaten& r)
 {
-    const Einzelstab* erste = ErsteSchlaufe(r);
+    const Einzelstab* erste = r.ErsteSchlaufe();
     if (!erste)
         return 0;
     double A = 0;
     for (const BewGruppe& g : r.Gruppen.Gruppen)
         for (const Einzelstab& s : g.Staebe)
-            if (s.CodeFunktion == schlaufe)
+            if (s.CodeFunktion == Endverankerungsdaten::Schlaufe)
                 A += s.As;
-    return EC2_Uebergreifungslaenge(erste->ds, Spannung::kNcm2(Quotient(Ankerkraft(r), A)), r.h, r.h / 2 + erste->y, 0,
+    return EC2_Uebergreifungslaenge(erste->ds, Spannung::kNcm2(Quotient(r.Ankerkraft(), A)), r.h, r.h / 2 + erste->y, 0,
                                     1, Spannung::kNcm2(r.fctk005), r.gammac, 2, 2, 100);
 }
 
@@ -86,9 +47,10 @@ Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab
     if (VerankerungsAusnutzung(r, lage) <= 1.0)
         return t;
     const bool endeLaenger = lage.LaengeNach > lage.LaengeVor;
-    const char* ort = lage.LaengeVor > lage.LaengeNach ? "Ende" : "Anfang";
+    const Ttext ortText = Endverankerungsdaten::Verankerungsort(lage);
+    const char* ort = ortText;
     const char* name = lage.Name;
-    const double phi = endeLaenger ? lage.WinkelVor : lage.WinkelNach;
+    const double phi = Endverankerungsdaten::Verankerungswinkel(lage);
     if (r.Auflagerart == 2) {
         if (endeLaenger)
             t.fmtcat("<Bewehrung Name='%s' Ort='%s' Typ='Endverankerung'><LängeVorn>%.2f</LängeVorn></Bewehrung>", name,
@@ -100,18 +62,18 @@ Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab
     }
     if (r.Platte)
         return t;
-    if (Anzahl(r, lage.Name) == 2 && EC2_Biegelaenge5ds(90, lage.ds) <= lage.Abstand && phi == 0 && r.UseWinkelhaken) {
+    if (r.AnzahlStaebe(lage.Name) == 2 && EC2_Biegelaenge5ds(90, lage.ds) <= lage.Abstand && phi == 0 && r.UseWinkelhaken) {
         t.fmtcat("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Winkelhaken'></Bewehrung>", name, ort);
         return t;
     }
-    if (ErsteSchlaufe(r))
+    if (r.ErsteSchlaufe())
         return t;
     double fyd = 0;
     if (!r.Gruppen.Gruppen.empty()) {
         const Teilmaterial& m = r.Gruppen.Gruppen.front().Material;
         fyd = Quotient(m.fk, m.Gamma);
     }
-    const double fe = Ankerkraft(r);
+    const double fe = r.Ankerkraft();
     t.fmtcat("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Schlaufen'></Bewehrung>", name, ort);
     t.fmtcat("<Add Name='%s' Ort='%s' Typ='Schlaufen' Aserf='%.2f' Fe='%.2f' fctk005='%.2f' GammaC='%.2f' "
              "Auflagerbreite='%.2f' Bauteilhöhe='%.2f'></Add>",

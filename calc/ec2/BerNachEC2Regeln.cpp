@@ -1,0 +1,173 @@
+// The detailing rules the present arrangement breaks: the minimum diameter of column bars, the
+// largest link spacing and the minimum reinforcement the results ask for.
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/ec2/EC2Wahlangaben.h"
+#include "calc/ec2/Elementweg.h"
+#include "calc/reinforcement/BewehrungXML.h"
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ec2doc::JedesKind;
+
+// The first element of that name in the selection parameters, none when absent.
+std::optional<double> Wahlwert(XMLParser& param, const char* name)
+{
+    param.RewindToStart();
+    if (!param.FindElement((std::string("//") + name).c_str()))
+        return std::nullopt;
+    return TextToDouble(param.GetElementData());
+}
+
+// The smaller side of the section the item is chosen for, or its diameter for a round one.
+double Querschnittsgroesse(XMLParser& param)
+{
+    const double groesse = std::min(Wahlwert(param, "Breite").value_or(0), Wahlwert(param, "Höhe").value_or(0));
+    return groesse == 0 ? Wahlwert(param, "Durchmesser").value_or(0) : groesse;
+}
+
+// Of one member: the items its positions carry and the smallest link spacing its results ask
+// for, -1 without one.
+struct Stabschub {
+    std::set<std::string> Bewehrungen;
+    double sMin = -1;
+};
+
+double Kleiner(double a, double b)
+{
+    return a < 0 ? b : b < 0 ? a : std::min(a, b);
+}
+
+std::vector<Stabschub> Schubabstaende(XMLParser& doc)
+{
+    std::vector<Stabschub> staebe;
+    doc.RewindToStart();
+    if (!doc.FindElement("/mavrost/Stäbe"))
+        return staebe;
+    JedesKind(doc, "Stab", [&] {
+        Stabschub& stab = staebe.emplace_back();
+        JedesKind(doc, "Pos", [&] {
+            XMLParser pos;
+            pos.SetDocumentString(doc.GetElemXml());
+            pos.FindElement("Pos");
+            JedesKind(pos, "Bewehrungen", [&] {
+                JedesKind(pos, "Bewehrung",
+                          [&] { JedesKind(pos, "Eisen", [&] { stab.Bewehrungen.insert(pos.GetAttribute("Name")); }); });
+            });
+            pos.RewindToStart();
+            while (pos.FindElement("//Erg")) {
+                pos.ResetChildPosition();
+                if (pos.FindChildElement("sMaxSchub"))
+                    stab.sMin = Kleiner(stab.sMin, TextToDouble(pos.GetChildElementData()));
+            }
+        });
+    });
+    return staebe;
+}
+
+// The smallest link spacing asked of the members that carry the item; -1 without one.
+double KleinsterSchubabstand(const std::vector<Stabschub>& staebe, const std::string& name)
+{
+    double kleinster = -1;
+    for (const Stabschub& s : staebe)
+        if (s.Bewehrungen.count(name))
+            kleinster = Kleiner(kleinster, s.sMin);
+    return kleinster;
+}
+
+// The members' link spacings are gathered once, when the first item asks for them.
+void Einzelregeln(XMLParser& doc, std::optional<std::vector<Stabschub>>& schub, const Bewehrung& b, Ttext& t)
+{
+    XMLParser param;
+    if (b.WahlParam.Length() == 0 || !param.SetDocument(b.WahlParam))
+        return;
+    const double groesse = Querschnittsgroesse(param);
+    const std::optional<double> minds = Wahlwert(param, "minds");
+    const double ds = b.Eisen ? b.Eisen->GetDs(0) : 0;
+    if ((b.Funktion == 12 || b.Funktion == 13 || b.Funktion == 14) && minds && groesse > 0) {
+        const double erforderlich = EC2_Faktor20(groesse);
+        if (erforderlich > *minds && erforderlich > ds)
+            t.fmtcat("<Bewehrung Name='%s' minds='%.2f' Aserf='%.2f'/>", static_cast<const char*>(b.Name), erforderlich,
+                     b.GetAserfMax());
+    }
+    const EC2Wahlangaben wahl(b.WahlParam);
+    if (b.Funktion != 3 || b.BemForm == "Stk" || !wahl.HatMaxs || b.Verlegungen.empty())
+        return;
+    double zulaessig = wahl.Maxs;
+    if (!schub)
+        schub = Schubabstaende(doc);
+    const double ergebnis = KleinsterSchubabstand(*schub, std::string(b.Name));
+    if (ergebnis > 0)
+        zulaessig = std::min(zulaessig, ergebnis);
+    if (zulaessig < b.Verlegungen.front()->GetAbstand())
+        t.fmtcat("<Bewehrung Name='%s' maxs='%.2f' Aserf='%.2f'/>", static_cast<const char*>(b.Name), zulaessig,
+                 b.GetAserfMax());
+}
+
+// The largest value of the child over the result tables of these names anywhere in the document.
+double Groesster(XMLParser& doc, std::initializer_list<const char*> tabellen, const char* kind)
+{
+    double groesster = 0;
+    doc.RewindToStart();
+    while (doc.FindElement("//Erg")) {
+        const std::string name = doc.GetAttribute("Name");
+        if (std::none_of(tabellen.begin(), tabellen.end(), [&](const char* t) { return name == t; }))
+            continue;
+        doc.ResetChildPosition();
+        if (doc.FindChildElement(kind))
+            groesster = std::max(groesster, TextToDouble(doc.GetChildElementData()));
+    }
+    return groesster;
+}
+
+void Mindestbewehrung(Ttext& t, const char* name, const char* was, double erforderlich, double vorhanden)
+{
+    if (Vorhanden(erforderlich) && erforderlich > vorhanden)
+        t.fmtcat("<Bewehrung Name='%s' Info='Die %s wird nicht eingehalten! Asmin=%.2f, Asvorh=%.2f'/>", name, was,
+                 erforderlich, vorhanden);
+}
+
+}  // namespace
+
+void BerNachEC2::Regeln(XMLParser& pass)
+{
+    pass.SavePosition("tmpRegeln");
+    Bewehrungsanordnung anordnung;
+    BewehrungsanordnungFromXML(pass, anordnung);
+    Ttext t("<Regeln>");
+    std::optional<std::vector<Stabschub>> abstaende;
+    for (const Bewehrung& b : anordnung.Bewehrungen)
+        if (!b.Konstruktiv)
+            Einzelregeln(pass, abstaende, b, t);
+    const double biegung = Groesster(pass, {"T20", "T1"}, "AsMin");
+    const double stuetze = Groesster(pass, {"T20", "T1"}, "AsMinStütze");
+    const double schub = Groesster(pass, {"T22", "T4"}, "AsMin");
+    const double p1 = anordnung.GetAsvorhAsMin(1), p2 = anordnung.GetAsvorhAsMin(2), p3 = anordnung.GetAsvorhAsMin(3);
+    Mindestbewehrung(t, "AsMinBiegung", "Mindestbiegebewehrung", biegung, p1);
+    // The bending bars count for the column too, and the message shows the sum it was tested with.
+    Mindestbewehrung(t, "AsMinStütze", "Mindeststützenbewehrung", stuetze, p1 + p2);
+    Mindestbewehrung(t, "AsMinSchub", "Mindestschubbewehrung", schub, p3);
+    t.fmtcat("</Regeln>");
+    if (std::string(t) != "<Regeln></Regeln>") {
+        pass.RewindToStart();
+        if (pass.FindElement("/mavrost")) {
+            pass.SavePosition("tmpRegelnWurzel");
+            pass.IntoElement();
+            if (pass.FindElement("Regeln"))
+                pass.RemoveElement();
+            pass.RestorePosition("tmpRegelnWurzel");
+            pass.IntoElement();
+            pass.AddSubDocument(t);
+        }
+    }
+    pass.RestorePosition("tmpRegeln");
+}

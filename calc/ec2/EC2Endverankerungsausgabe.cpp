@@ -1,0 +1,223 @@
+// The end-anchorage tables: the reinforcement continued to the support (T70_02), the anchorage of
+// the governing bar (T70_03), the loop area (T70_04) and the lap of the loops (T70_05).
+#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Stabdaten.h"
+#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/ec2/EC2Verankerungsanforderung.h"
+
+#include <algorithm>
+
+namespace {
+
+// Of the share of the span reinforcement a slab, and a beam, must take to the support.
+constexpr double teilerPlatte = 2.0;
+constexpr double teilerBalken = 4.0;
+// The loops are taken as all lapped in one section, per cent.
+constexpr double alleGestossen = 100.0;
+// Cover and spacing the loops' bond values are shown with (cm).
+constexpr double schlaufenAbstand = 2.0;
+
+const char* const auflagertexte[] = {"Endauflager direkte Lagerung", "Endauflager indirekte Lagerung",
+                                     "Zwischenauflager"};
+const char* const verankerungstexte[] = {"mit gerader Verankerung", "mit Winkelhaken", "mit Schlaufen"};
+
+// Required over available; nothing required is 0, and loops without area or length cannot take
+// what is required.
+double Ausnutzung(double erforderlich, double vorhanden)
+{
+    return Vorhanden(erforderlich) ? EC2Ausnutzung::Quote(erforderlich, vorhanden) : 0;
+}
+
+void Kopf(Ttext& t, const char* name, const Ttext& typ, int stufe)
+{
+    t.fmtcat("<Erg Name='%s' Typ='%s'>", name, static_cast<const char*>(typ));
+    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+}
+
+// The head of a loop table: its utilisation and, from level 2, the quotient.
+void Schlaufenkopf(Ttext& t, const char* name, const Ttext& typ, int stufe, double erforderlich, double vorhanden)
+{
+    Kopf(t, name, typ, stufe);
+    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", Ausnutzung(erforderlich, vorhanden));
+    if (stufe > 1)
+        t.fmtcat("<Formel>%.2f / %.2f</Formel>", erforderlich, vorhanden);
+}
+
+// The forces of the support, shown alike in every anchorage table.
+void Kraftzeilen(Ttext& t, const Endverankerungsdaten& r)
+{
+    t.fmtcat("V<T>ed</T> = %.2f kN; ", r.VEd);
+    t.fmtcat("Betondruckstrebenneigung = %.2f°;", r.theta);
+    t.fmtcat("M<T>ed</T> = %.2f kNm; ", r.MEd);
+    t.fmtcat("z = %.2f cm; ", r.z);
+    t.fmtcat("F<T>ed</T> = %.2f kN; ", r.Ankerkraft());
+}
+
+// alpha_1 and alpha_2 of a bar; a bar without diameter (no governing bar) has none.
+void Formbeiwerte(Ttext& t, bool gebogen, bool druck, double cd, double ds)
+{
+    const bool stab = Vorhanden(ds);
+    t.fmtcat("<SZ>alpha</SZ><T>1</T>= %.2f; ", stab ? EC2_alpha1(gebogen, druck, cd, ds) : 0.0);
+    t.fmtcat("<SZ>alpha</SZ><T>2</T>= %.2f; ", stab ? EC2_alpha2(gebogen, druck, cd, ds) : 0.0);
+}
+
+double Bemessungsstreckgrenze(const Endverankerungsdaten& r)
+{
+    if (r.Gruppen.Gruppen.empty())
+        return 0;
+    const Teilmaterial& m = r.Gruppen.Gruppen.front().Material;
+    return Quotient(m.fk, m.Gamma);
+}
+
+Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
+{
+    Ttext t("");
+    const Einzelstab b = r.MassgebenderStab();
+    const double s = r.Stababstand(b.x, b.y);
+    const double phi = Endverankerungsdaten::Verankerungswinkel(b);
+    const Spannung p = Spannung::kNcm2(r.Auflagerart == 1 ? 0.0 : 1.0);
+    const Spannung fctk = Spannung::kNcm2(r.fctk005);
+    const double sigma = Quotient(r.Ankerkraft(), r.AsVorh);
+    const double hoehe = r.h / 2 + b.y;
+    const bool zwischen = r.Auflagerart == 2;
+    const bool stab = Vorhanden(b.ds);
+    double erforderlich = 10 * b.ds;
+    if (!zwischen)
+        erforderlich = stab
+            ? EC2_lbd(b.ds, Spannung::kNcm2(sigma), r.h, hoehe, phi, 1.0, fctk, r.gammac, b.Betondeckung, s, p)
+            : 0;
+    const double a = r.VerfuegbareLaenge(b);
+    Kopf(t, "T70_03", typ, r.T70_03);
+    // The governing bar has an available length, or it is the empty bar that requires none.
+    t.fmtcat("<Ausnutzung Auswertung='%.6f'>%.4f</Ausnutzung>", Quotient(erforderlich, a),
+             VerankerungsAusnutzung(r, b));
+    if (r.T70_03 > 1) {
+        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(EndverankerungBewehrungXML(r, b)));
+        t.fmtcat("<Formel>%.2f / %.2f</Formel>", zwischen ? 10 * b.ds : b.lbd, a);
+    }
+    if (r.T70_03 > 2) {
+        t.fmtcat("<Info>");
+        t.fmtcat("Bewehrungsnr.= %s; ", static_cast<const char*>(b.Name));
+        t.fmtcat("%s; ", auflagertexte[std::clamp(r.Auflagerart, 0, 2)]);
+        t.fmtcat("%s; ", verankerungstexte[r.Verankerungsart(b)]);
+        t.fmtcat("l<T>b,vorh</T>= %.2f cm; ", a);
+        t.fmtcat("l<T>bd,erf</T>= %.2f cm; ", erforderlich);
+        if (!zwischen) {
+            const bool druck = sigma < 0;
+            t.fmtcat("l<T>bd,min</T>= %.2f cm; ", EC2_lbmin(druck, b.ds, b.lbrqd, r.Auflagerart == 0));
+            t.fmtcat("d<T>s</T>= %.2f cm; ", b.ds);
+            Kraftzeilen(t, r);
+            t.fmtcat("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);
+            t.fmtcat("f<T>bd</T>= %.2f kN/cm²; ", EC2_fbd(r.h, hoehe, phi, b.ds, 1.0, fctk, r.gammac).InkNcm2());
+            t.fmtcat("l<T>b,rqd</T>= %.2f cm; ", b.lbrqd);
+            Formbeiwerte(t, phi != 0, druck, EC2_cd(b.Betondeckung, s, b.ds), b.ds);
+            t.fmtcat("<SZ>alpha</SZ><T>3</T>,<SZ>alpha</SZ><T>4</T>= 1.00; ");
+            t.fmtcat("<SZ>alpha</SZ><T>5</T>= %.2f; ", EC2_alpha5(p));
+            t.fmtcat("Betondeckung = %.2f cm; ", b.Betondeckung);
+            t.fmtcat("Abstand = %.2f cm; ", s);
+        }
+        t.fmtcat("</Info>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+Ttext Schlaufenbewehrung(const Endverankerungsdaten& r, const Ttext& typ)
+{
+    Ttext t("");
+    const double fyd = Bemessungsstreckgrenze(r);
+    const double erforderlich = Quotient(r.Ankerkraft(), fyd);
+    const double vorhanden = r.Schlaufenflaeche();
+    Schlaufenkopf(t, "T70_04", typ, r.T70_04, erforderlich, vorhanden);
+    if (r.T70_04 > 2) {
+        t.fmtcat("<Info>");
+        t.fmtcat("As<T>erf</T>= %.2f cm²; ", erforderlich);
+        t.fmtcat("As<T>vorh</T>= %.2f cm²; ", vorhanden);
+        Kraftzeilen(t, r);
+        t.fmtcat("f<T>yd</T> = %.2f kN/cm²; ", fyd);
+        t.fmtcat("</Info>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+Ttext Schlaufenstoss(const Endverankerungsdaten& r, const Ttext& typ)
+{
+    Ttext t("");
+    const double erforderlich = SchlaufenUebergreifung(r);
+    const double vorhanden = SchlaufenRandabstand(r);
+    Schlaufenkopf(t, "T70_05", typ, r.T70_05, erforderlich, vorhanden);
+    if (r.T70_05 > 2) {
+        const Einzelstab l = r.ErsterSchlaufenstab();
+        const double ds = SchlaufenDurchmesser(r);
+        const double sigma = Quotient(r.Ankerkraft(), r.Schlaufenflaeche());
+        const double hoehe = r.h / 2 + l.y;
+        const Spannung fctk = Spannung::kNcm2(r.fctk005);
+        const double lbrqd = EC2_lbrqd(ds, Spannung::kNcm2(sigma), r.h, hoehe, 0.0, 1.0, fctk, r.gammac);
+        const double alpha6 = EC2_alpha6(alleGestossen);
+        t.fmtcat("<Info>");
+        t.fmtcat("l<T>0,erf</T>= %.2f cm²; ", erforderlich);
+        t.fmtcat("l<T>0,vorh</T>= %.2f cm²; ", vorhanden);
+        t.fmtcat("l<T>0,min</T>= %.2f cm; ", EC2_l0min(lbrqd, ds, alpha6));
+        t.fmtcat("d<T>s</T>= %.2f cm; ", ds);
+        Kraftzeilen(t, r);
+        t.fmtcat("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);
+        t.fmtcat("f<T>bd</T>= %.2f kN/cm²; ", EC2_fbd(r.h, hoehe, 0.0, ds, 1.0, fctk, r.gammac).InkNcm2());
+        t.fmtcat("l<T>b,rqd</T>= %.2f cm; ", l.lbrqd);
+        Formbeiwerte(t, false, false, EC2_cd(schlaufenAbstand, schlaufenAbstand, ds), ds);
+        t.fmtcat("<SZ>alpha</SZ><T>3</T>,<SZ>alpha</SZ><T>5</T>= 1.00; ");
+        t.fmtcat("<SZ>alpha</SZ><T>6</T>= %.2f; ", alpha6);
+        t.fmtcat("Betondeckung = 2,00 cm; ");
+        t.fmtcat("Abstand = 2,00 cm; ");
+        t.fmtcat("</Info>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+}  // namespace
+
+Ttext Endverankerungsdaten::AuflagerbewehrungToXML(const Ttext& typ) const
+{
+    Ttext t("");
+    if (T70_02 <= 0)
+        return t;
+    const double k = Platte ? teilerPlatte : teilerBalken;
+    Kopf(t, "T70_02", typ, T70_02);
+    if (AsAuflager == 0)
+        t.fmtcat("<Ausnutzung><SZ>unendlich</SZ></Ausnutzung>");
+    else
+        t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", AsFeld / k / AsAuflager);
+    if (T70_02 > 1)
+        t.fmtcat("<Formel>(%.2f / %.0f) / %.2f</Formel>", AsFeld, k, AsAuflager);
+    if (T70_02 > 2) {
+        t.fmtcat("<Info>");
+        t.fmtcat("A<T>sv</T>= %.2f cm;", AsAuflager);
+        t.fmtcat("A<T>sv, Feld</T>= %.2f cm;", AsFeld);
+        t.fmtcat("</Info>");
+    }
+    t.fmtcat("</Erg>");
+    return t;
+}
+
+Ttext Endverankerungsdaten::VerankerungToXML(const Ttext& typ)
+{
+    if (!HatSchlaufen())
+        T70_04 = T70_05 = 0;
+    Ttext t("");
+    if (T70_03 > 0)
+        t.fmtcat("%s", static_cast<const char*>(Stabverankerung(*this, typ)));
+    if (T70_04 > 0)
+        t.fmtcat("%s", static_cast<const char*>(Schlaufenbewehrung(*this, typ)));
+    if (T70_05 > 0)
+        t.fmtcat("%s", static_cast<const char*>(Schlaufenstoss(*this, typ)));
+    return t;
+}
+
+Ttext Endverankerungsdaten::ToXML(const Ttext& typ)
+{
+    Ttext t = Auflagerart == 2 ? Ttext("") : AuflagerbewehrungToXML(typ);
+    t.fmtcat("%s", static_cast<const char*>(VerankerungToXML(typ)));
+    return t;
+}
