@@ -50,6 +50,8 @@ public:
     static std::map<double, int> ChainGaps(const B2dContour& contour);
     // Contour 0 full, 1 effective, 2 ineffective, 3 shadow, as SVG path data.
     Ttext SvgPath(int which) const;
+    // v_Rd,cs with the governing row held as the effective links.
+    void LinkResistance(double vRdc, double fyd);
     // Effective (1) or ineffective links as "Punkt" elements.
     Ttext PointList(int which) const;
     // Mean effective depth.

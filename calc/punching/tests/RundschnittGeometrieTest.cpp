@@ -1,7 +1,6 @@
 // Control perimeters built around rectangular and round columns, checked against closed forms.
-#include "calc/ec2/B1992Adapter.h"
 #include "calc/punching/Rundschnitt.h"
-#include "calc/sections/berQuerPlatte.h"
+#include "calc/punching/tests/DstBeispiel.h"
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
 
@@ -187,23 +186,14 @@ TEST(RundschnittGeometrie, SvgPathOfAQuarterArcAndPoints)
 
 TEST(RundschnittGeometrie, CollectLinksSortsThemByPerimeterPart)
 {
-    B1992::Adapter a;
-    auto* q = new berQuerDurchstanzen;
-    q->Stuetzenform = "Rechteck";
-    a.Querschnitt.reset(q);
+    B1992::Adapter a = dstbeispiel::Innenstuetze("Rechteck", 100, 30);
     a.RundschnittErster = 8;
     a.RundschnittAbstand = 12;
     a.RundschnittBreite = 4;
     a.RundschnittWinkel = 90;
     BewGruppe g;
     auto stab = [&](double x, double y, double asv, double ds, int code) {
-        Einzelstab s;
-        s.x = x;
-        s.y = y;
-        s.Asv = asv;
-        s.ds = ds;
-        s.CodeFunktion = code;
-        g.Staebe.push_back(s);
+        g.Staebe.push_back(dstbeispiel::Stab(x, y, asv, ds, code));
     };
     // 100 x 30 column, perimeter at 10: in front of the long sides |x| < rho_a/2 = 20 is ineffective
     stab(60, 0, 0.5, 0.8, 30);  // right face, distance 10
@@ -211,7 +201,7 @@ TEST(RundschnittGeometrie, CollectLinksSortsThemByPerimeterPart)
     stab(40, 25, 0.28, 0.6, 30);  // top face beyond the ineffective part
     stab(80, 0, 0.5, 0.8, 30);  // distance 30: another row
     stab(60, 1, 9, 2.0, 24);  // a slab bar
-    a.Bewehrung.Gruppen.push_back(g);
+    a.Bewehrung.Gruppen = {g};
     auto r = Gebaut(RundschnittRechteck(100, 30), 10, 20);
     r.CollectLinks(100, 30, a);
     const B1992::PerimeterData w = r.GetPerimeterData(1);
