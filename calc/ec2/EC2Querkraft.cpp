@@ -145,11 +145,11 @@ double EC2_DstFaktorA(int lage, bool flag, double x)
     case 0:
         return 0.3 * x;
     case 1:
-        return flag ? 0.3 : 0.15;
+        return (flag ? 0.3 : 0.15) * x;
     case 2:
-        return flag ? 0.15 : 0.3;
+        return (flag ? 0.15 : 0.3) * x;
     default:
-        return 0.15;
+        return 0.15 * x;
     }
 }
 

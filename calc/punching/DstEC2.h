@@ -9,6 +9,10 @@
 
 #include <map>
 
+namespace B1992 {
+class Adapter;
+}
+
 struct DstEC2 {
     bool Aktiv = false;  // the punching part of the load is verified
     int Detailstufen[4] = {};  // T57_1 to T57_4
@@ -39,4 +43,19 @@ struct DstEC2 {
     double fyk = 0;
     double fck = 0;
     double gamma_c = 0;
+
+    // The steps in the order the EC2 check calls them.
+    void BuildPerimeters(const B1992::Adapter& adapter);
+    void CollectSlabReinforcement(const B1992::Adapter& adapter);
+    void SlabReinforcement();
+    void UpdateStresses(const B1992::Adapter& adapter);
+    void OuterPerimeter();
+    void LinkRows(const B1992::Adapter& adapter);
+    void Resistances();
+    // A link row at distance u from the column face, number n from the column outward.
+    void AddLinkRow(double u, int n);
+    void PunchingResistance();
+
+    // The perimeter under that key; throws when the steps have not made it.
+    B1992::Rundschnitt& Perimeter(const char* key) const;
 };

@@ -4,6 +4,10 @@
 
 #include "kernel/text.h"
 
+namespace B1992 {
+class Rundschnitt;
+}
+
 // One layer and direction of slab bars over the column ("T57_1" to "T57_4").
 struct SlabReinforcementRecord {
     SlabReinforcementRecord(bool richtungY, bool oben) : RichtungY(richtungY), Oben(oben) { }
@@ -25,6 +29,12 @@ struct SlabReinforcementRecord {
     double VerlegungVorh[2] = {};
     double LaengeVorh[2] = {};
     double cSeitlich = 0;  // lateral concrete cover
+
+    // The required minimum area and ranges over the column for slab position p (0 interior,
+    // 1 edge in y, 2 edge in x, 3 corner), span l, on the basic control perimeter P, with the
+    // ineffective length rho of the sides the bars run across.
+    void Require(int p, double l, double VEd, const B1992::Rundschnitt& P, double fyd, double rho, double bx,
+                 double by, double gammaC);
 };
 
 // The resistance without links ("T57_5").
@@ -90,4 +100,9 @@ struct LinkDetailingRecord {
     // Distance of the outermost row with links, of the last row created.
     double VerlegebreiteVorh = 0;
     double VerlegebreiteErf = 0;
+
+    // The present values from the governing row of the basic control perimeter P.
+    void Fill(double fck, double fyk, double h, const B1992::Rundschnitt& P);
+    // The limits of EN 1992-1-1 9.4.3 for the present values.
+    void Limits();
 };

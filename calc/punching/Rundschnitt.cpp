@@ -1,17 +1,155 @@
 #include "calc/punching/Rundschnitt.h"
 
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/sections/berQuerPlatte.h"
+#include "calc/punching/DstToleranz.h"
+#include "calc/punching/Vollkreis.h"
+#include "geometry/B2dArc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace B1992 {
 
 namespace {
-    // The flags of an empty perimeter contour: those the contour operations give
-    // an extracted part.
-    constexpr int KonturFlags = 2;
+    // The function code of punching links.
+    constexpr int funktionStanzbuegel = 30;
+
+    double Winkel(B2dPoint p)
+    {
+        return B2dVectorAngle(p);
+    }
+
+    // theta within the angular range of s, the range shifted by pi when it runs through 0.
+    bool ImBereich(const B2dSegment& s, double theta)
+    {
+        double f = Winkel(s.StartPoint()), g = Winkel(s.EndPoint());
+        if (g < f) {
+            f = InVollkreis(f + std::numbers::pi);
+            g = InVollkreis(g + std::numbers::pi);
+            theta = InVollkreis(theta + std::numbers::pi);
+        }
+        return theta >= f && theta <= g;
+    }
+
+    void Zurueck(PerimeterData& p)
+    {
+        p = PerimeterData();
+    }
 }  // namespace
 
 Rundschnitt::Rundschnitt()
 {
     for (B2dContour* k : {&Gesamt, &Wirksam, &Unwirksam, &Schatten})
         k->flags = KonturFlags;
+}
+
+int Rundschnitt::Lagecode() const
+{
+    return PerimeterLengths().begin()->second;
+}
+
+void Rundschnitt::FindDistance(double u)
+{
+    Abstand = 0;
+    do {
+        Abstand += 1;
+        BuildPerimeter();
+    } while (Laenge() < u && Abstand < DstTol::maxAbstand);
+}
+
+PerimeterData Rundschnitt::GetPerimeterData(int which) const
+{
+    return which == 1 ? WirksameBuegel : UnwirksameBuegel;
+}
+
+void Rundschnitt::SetPerimeterData(int which, const PerimeterData& record)
+{
+    (which == 1 ? WirksameBuegel : UnwirksameBuegel) = record;
+}
+
+void Rundschnitt::ClearPerimeterData(int which)
+{
+    Zurueck(which == 1 ? WirksameBuegel : UnwirksameBuegel);
+}
+
+bool Rundschnitt::OnPerimeter(double x, double y, double distance, double tolerance) const
+{
+    if (distance < Abstand - tolerance || distance > Abstand + tolerance)
+        return false;
+    const double theta = Winkel({x, y});
+    bool auf = false;
+    for (const auto& s : Gesamt.segments)
+        auf = auf || ImBereich(*s, theta);
+    if (!auf)
+        return false;
+    for (const auto& s : Schatten.segments)
+        if (ImBereich(*s, theta))
+            return false;
+    return true;
+}
+
+void Rundschnitt::CollectLinks(double bx, double by, const Adapter& adapter)
+{
+    const auto [rhoA, rhoB] = EC2_WirksameStuetzenseiten(TypeName() == "Rund", bx, by, d());
+    const auto* q = dynamic_cast<const berQuerDurchstanzen*>(adapter.Querschnitt.get());
+    const Ttext form = q ? q->Stuetzenform : Ttext("");
+    for (const BewGruppe& g : adapter.Bewehrung.Gruppen)
+        for (const Einzelstab& s : g.Staebe) {
+            if (s.CodeFunktion != funktionStanzbuegel)
+                continue;
+            double abstand = 0;
+            bool wirksam = true;
+            if (form == "Rund") {
+                abstand = std::hypot(s.x, s.y) - bx / 2;
+                wirksam = std::abs(rhoA) < DstTol::null;
+            } else if (form == "Rechteck") {
+                abstand = std::hypot(std::max(0.0, std::abs(s.x) - bx / 2), std::max(0.0, std::abs(s.y) - by / 2));
+                wirksam = !(rhoA / 2 > std::abs(s.x) || rhoB / 2 > std::abs(s.y));
+            }
+            if (!OnPerimeter(s.x, s.y, abstand, adapter.RundschnittBreite / 2))
+                continue;
+            PerimeterData& p = wirksam ? WirksameBuegel : UnwirksameBuegel;
+            p.Asw += s.Asv;
+            p.Erster = adapter.RundschnittErster;
+            p.sr = adapter.RundschnittAbstand;
+            p.st = adapter.RundschnittAbstand;
+            p.alpha = adapter.RundschnittWinkel;
+            p.Punkte.push_back({s.x, s.y});
+            p.AsMin = std::abs(p.AsMin) < DstTol::null ? s.Asv : std::min(p.AsMin, s.Asv);
+            p.dsMax = std::abs(p.dsMax) < DstTol::null ? s.ds : std::max(p.dsMax, s.ds);
+        }
+}
+
+Ttext Rundschnitt::SvgPath(int which) const
+{
+    const B2dContour* kontur[] = {&Gesamt, &Wirksam, &Unwirksam, &Schatten};
+    Ttext t("");
+    if (which < 0 || which > 3)
+        return t;
+    for (const auto& s : kontur[which]->segments) {
+        const B2dPoint a = s->StartPoint(), e = s->EndPoint();
+        t.fmtcat("M %.2f,%.2f ", a.x, -a.y);
+        if (s->kind == B2dSegment::ArcKind) {
+            const double r = static_cast<const B2dArc&>(*s).radius;
+            t.fmtcat("A %.2f,%.2f 0 0,0 %.2f,%.2f ", r, r, e.x, -e.y);
+        } else
+            t.fmtcat("L %.2f,%.2f ", e.x, -e.y);
+    }
+    OhneMinusNull(t);
+    return t;
+}
+
+Ttext Rundschnitt::PointList(int which) const
+{
+    Ttext t("");
+    for (const B2dPoint& p : (which == 1 ? WirksameBuegel : UnwirksameBuegel).Punkte)
+        t.fmtcat("<Punkt x='%.2f' y='%.2f'></Punkt>", p.x, p.y);
+    OhneMinusNull(t);
+    return t;
 }
 
 }  // namespace B1992

@@ -1,0 +1,95 @@
+// The punching link rows of the EN check: rows out to u_out,kd, the governing row and the detailing.
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/EC2Formeln.h"
+#include "calc/punching/DstEC2.h"
+#include "calc/punching/DstToleranz.h"
+#include "calc/punching/FormatDouble.h"
+#include "calc/sections/berQuerPlatte.h"
+
+#include <cmath>
+
+using B1992::Rundschnitt;
+
+namespace {
+
+bool Null(double v)
+{
+    return std::abs(v) < DstTol::null;
+}
+
+}  // namespace
+
+void DstEC2::AddLinkRow(double u, int n)
+{
+    Rundschnitt* r = Perimeter("0").Clone();
+    Rundschnitte[FormatDouble(u)].reset(r);
+    r->Abstand = u;
+    r->BuildPerimeter();
+    r->vEd = EC2_MalGeteilt2(VEd, beta, r->Wirksam.Length(), r->d());
+    r->WirksameBuegel.Reihe = n;
+    r->UnwirksameBuegel.Reihe = n;
+}
+
+void DstEC2::LinkRows(const B1992::Adapter& adapter)
+{
+    for (const char* key : {"0", "1", "out", "out_kd"})
+        Perimeter(key).ClearPerimeterData(1);
+    const double abstand = adapter.RundschnittAbstand;
+    double u = adapter.RundschnittErster;
+    for (int n = 1;; ++n) {
+        AddLinkRow(u, n);
+        // The bound keeps a tiny spacing from laying rows without end.
+        if (abstand <= 0 || (n > 1 && Perimeter("out_kd").Abstand <= u) || u > DstTol::maxAbstand)
+            break;
+        u += abstand;
+    }
+    Buegelausbildung.VerlegebreiteErf = u;
+
+    LinkDetailingRecord& b = Buegelausbildung;
+    B1992::PerimeterData best;
+    for (auto& [key, r] : Rundschnitte) {
+        if (r->WirksameBuegel.Reihe == 0)
+            continue;
+        r->CollectLinks(bx, by, adapter);
+        const B1992::PerimeterData& w = r->WirksameBuegel;
+        const double faktor = w.Reihe > 2 ? 1.0 : 0.625;
+        if (w.Asw > 0 && r->Abstand > b.VerlegebreiteVorh)
+            b.VerlegebreiteVorh = r->Abstand;
+        // A row without links has no smallest link: it would make the present area 0.
+        if (!Null(w.AsMin) && (Null(b.AswVorh) || b.AswVorh > w.AsMin))
+            b.AswVorh = w.AsMin;
+        if (Null(b.ds) || b.ds < w.dsMax)
+            b.ds = w.dsMax;
+        if (Null(best.Asw) || best.Asw > w.Asw * faktor) {
+            best = w;
+            best.Asw = w.Asw * faktor;
+        }
+    }
+    Rundschnitt& P = Perimeter("1");
+    P.SetPerimeterData(1, best);
+    const auto* S = dynamic_cast<const berQuerDurchstanzen*>(adapter.Querschnitt.get());
+    b.Fill(fck, fyk, S ? S->h : 0, P);
+}
+
+void LinkDetailingRecord::Fill(double fckWert, double fykWert, double hWert, const Rundschnitt& P)
+{
+    fck = fckWert;
+    fyk = fykWert;
+    d = P.d();
+    ErsteReihe = P.WirksameBuegel.Erster;
+    sr = P.WirksameBuegel.sr;
+    st = P.WirksameBuegel.st;
+    alpha = P.WirksameBuegel.alpha;
+    h = hWert;
+}
+
+void LinkDetailingRecord::Limits()
+{
+    AswMin = EC2_AswMin(Spannung::kNcm2(fck), Spannung::kNcm2(fyk), sr, st, alpha);
+    ErsteReiheMin = EC2_DstErsteReihe(d, true);
+    ErsteReiheMax = EC2_DstErsteReihe(d, false);
+    srMax = EC2_srMax(d);
+    stMax = EC2_stMax(d);
+    hMin = EC2_DstMindestdicke();
+    dsMax = EC2_DstMaxDurchmesser(d);
+}

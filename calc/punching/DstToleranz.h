@@ -1,0 +1,19 @@
+#pragma once
+// The punching check's tolerances, stated once; lengths in cm, angles in radians.
+
+namespace DstTol {
+
+// Zero test of lengths, areas, forces and stresses: far below anything a slab carries.
+inline constexpr double null = 1e-10;
+// A shadow narrower than this (radians) cuts nothing away.
+inline constexpr double schattenWinkel = 0.01;
+// The rays that find a shadow's ends on a perimeter are turned this far either way, so that they
+// never run exactly through a corner of the chain (radians).
+inline constexpr double strahlVersatz = 1e-4;
+// Pieces of a cut perimeter shorter than this are dropped (cm).
+inline constexpr double kurzesStueck = 0.01;
+// The search for u_out gives up at this distance from the column (cm): a perimeter whose length
+// no longer grows (openings shadowing every direction) would search forever.
+inline constexpr double maxAbstand = 10000;
+
+}  // namespace DstTol

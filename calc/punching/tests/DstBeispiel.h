@@ -1,0 +1,85 @@
+// A member as the EN punching check reads it: a column in a slab with its bars and links.
+#pragma once
+
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/sections/berQuerPlatte.h"
+
+#include <cmath>
+
+namespace dstbeispiel {
+
+// A bar record: plan position (x, y) for a link, (across, height) for a slab bar.
+inline Einzelstab Stab(double x, double y, double asv, double ds, int code)
+{
+    Einzelstab s;
+    s.x = x;
+    s.y = y;
+    s.Asv = asv;
+    s.ds = ds;
+    s.CodeFunktion = code;
+    return s;
+}
+
+// A slab bar laid over [-w, w] across and running 200 cm both ways, cover 4.
+inline Einzelstab Deckenstab(bool richtungY, bool oben, double asv, double ds, double w = 200)
+{
+    Einzelstab s = Stab(0, oben ? 10 : -10, asv, ds, richtungY ? (oben ? 25 : 27) : (oben ? 24 : 26));
+    s.Betondeckung = 4;
+    s.Abstand = 15;
+    s.LaengeVor = 200;
+    s.LaengeNach = 200;
+    s.Von = {-w, -w, 0};
+    s.Bis = {w, w, 0};
+    s.Name = richtungY ? "Pos y" : "Pos x";
+    return s;
+}
+
+// Links of area asv on the sides of a bx x by column at distance a: per side at -10, 0, 10.
+inline void Buegelreihe(BewGruppe& g, double bx, double by, double a, double asv, double ds)
+{
+    for (const double t : {-10.0, 0.0, 10.0}) {
+        g.Staebe.push_back(Stab(t, by / 2 + a, asv, ds, 30));
+        g.Staebe.push_back(Stab(t, -by / 2 - a, asv, ds, 30));
+        g.Staebe.push_back(Stab(bx / 2 + a, t, asv, ds, 30));
+        g.Staebe.push_back(Stab(-bx / 2 - a, t, asv, ds, 30));
+    }
+}
+
+// An interior column bx x by in a 25 cm slab of C30/37 with B 550 bars: d = 25 - 4 - 1 = 20 in
+// both directions, upper bars of 16 cm²/m (rho_l 0.8 %), spans 6 m, beta 1.15, V_Ed 600 kN.
+inline B1992::Adapter Innenstuetze(const char* form = "Rechteck", double bx = 40, double by = 40)
+{
+    B1992::Adapter a;
+    auto* q = new berQuerDurchstanzen;
+    q->Stuetzenform = form;
+    q->h = 25;
+    q->bx = bx;
+    q->by = by;
+    q->lx = 600;
+    q->ly = 600;
+    q->beta = 1.15;
+    a.Querschnitt.reset(q);
+    a.Beton.fk = 3.0;
+    a.Beton.Gamma = 1.5;
+    a.Beton.fctk005 = 0.2;
+    a.Vertikalkraft = 600;
+    a.DstBetondeckungSeitlich = 4;
+    a.RundschnittErster = 8;
+    a.RundschnittAbstand = 15;
+    a.RundschnittBreite = 4;
+    a.RundschnittWinkel = 90;
+    BewGruppe g;
+    g.Material.fk = 50;
+    g.Material.Gamma = 1.15;
+    g.Staebe.push_back(Deckenstab(false, true, 16, 2.0));
+    g.Staebe.push_back(Deckenstab(true, true, 16, 2.0));
+    a.Bewehrung.Gruppen.push_back(g);
+    return a;
+}
+
+inline berQuerDurchstanzen& Abschnitt(B1992::Adapter& a)
+{
+    return static_cast<berQuerDurchstanzen&>(*a.Querschnitt.get());
+}
+
+}  // namespace dstbeispiel
