@@ -24,8 +24,12 @@ void BewBauteil::LeseBetondeckung(CMarkupSTL& pass)
     Betondeckung.seitlich = BewXML::KindZahl(pass, "seitlich");
 }
 
-std::unique_ptr<BewBauteil> BewBauteilCreate(const std::string&)
+std::unique_ptr<BewBauteil> BewBauteilCreate(const std::string& typ)
 {
+    if (typ == "Konsole")
+        return std::make_unique<BewKonsole>();
+    if (typ == "Durchstanzen")
+        return std::make_unique<BewDurchstanzen>();
     return std::make_unique<BewBauteil>();
 }
 

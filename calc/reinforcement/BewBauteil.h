@@ -26,12 +26,20 @@ public:
     } Betondeckung;
 };
 
+// The punching zone: pins and slab bars at the heights the slab and its cover leave.
+class BewDurchstanzen : public BewBauteil {
+public:
+    Ttext Erzeugen(CMarkupSTL& pass, std::vector<Bewehrung>& bewehrungen) override;
+};
+
 // The generator of the construction rule's type: "Konsole", "Durchstanzen", else the plain one.
 std::unique_ptr<BewBauteil> BewBauteilCreate(const std::string& typ);
 
 // The corbel: its loops (Funktion 1) and its edge and horizontal stirrups (Funktion 3).
 class BewKonsole : public BewBauteil {
 public:
+    // Fits the stirrups and loops to the corbel; a Fehler when the loops reach below its bottom.
+    Ttext Erzeugen(CMarkupSTL& pass, std::vector<Bewehrung>& bewehrungen) override;
     // Stacks the loop layers a apart below the first layer.
     static void SetzeSchlaufenLagen(Bewehrungsanordnung& anordnung, double a);
 };
