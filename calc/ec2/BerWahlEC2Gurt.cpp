@@ -4,6 +4,7 @@
 #include "calc/ec2/BerWahlEC2.h"
 #include "calc/ec2/EC2Wahlanforderungen.h"
 #include "calc/reinforcement/BewAuswahl.h"
+#include "calc/reinforcement/BewBauteil.h"
 #include "calc/reinforcement/BewWahlWerte.h"
 #include "calc/reinforcement/BewXMLText.h"
 #include "calc/reinforcement/Bewehrung.h"
@@ -56,14 +57,9 @@ void Gerade(Bewehrung& item, double laenge)
 }
 
 // The edge distance of the punching zone when its Rand is "Ein", at most the slab bars' extent.
-double Randabstand(CMarkupSTL& pass, const char* name)
+double Randabstand(bool rand, double abstand)
 {
-    double r = kDeckenRand;
-    pass.ResetPosition();
-    if (pass.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand/Durchstanzen") && pass.IntoElement() &&
-        BewXML::Kind(pass, name) && pass.GetAttribute("Rand") == "Ein")
-        r = TextToDouble(pass.GetElementData());
-    return std::min(r, kDeckenRand);
+    return std::min(rand ? abstand : kDeckenRand, kDeckenRand);
 }
 
 // A copy of item i named anew, described as its flange part on that side.
@@ -135,7 +131,8 @@ Ttext BerWahlEC2::WahlDecke(Bewehrungsanordnung& anordnung, int funktion, double
             break;
         }
     Gerade(b, kDeckenStab);
-    const double ex = Randabstand(pass, "rx"), ey = Randabstand(pass, "ry");
+    const BewDurchstanzzone zone = BewDurchstanzzone::Lesen(pass);
+    const double ex = Randabstand(zone.randX, zone.rx), ey = Randabstand(zone.randY, zone.ry);
     BewVerlegungCreate(b, "Reihe");
     BewVerlegung& v = *b.Verlegungen.front().get();
     v.SetAbstand(kDeckenRand);

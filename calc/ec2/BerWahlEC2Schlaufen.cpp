@@ -5,6 +5,7 @@
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Wahlanforderungen.h"
 #include "calc/reinforcement/BewAuswahl.h"
+#include "calc/reinforcement/BewBauteil.h"
 #include "calc/reinforcement/BewWahlWerte.h"
 #include "calc/reinforcement/BewXMLText.h"
 #include "calc/reinforcement/Bewehrung.h"
@@ -179,18 +180,8 @@ struct Stuetze {
 
 Stuetze StuetzeLesen(CMarkupSTL& pass)
 {
-    Stuetze s;
-    pass.ResetPosition();
-    if (!pass.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand/Durchstanzen") || !pass.IntoElement())
-        return s;
-    s.bx = BewXML::KindZahl(pass, "bx");
-    s.by = BewXML::KindZahl(pass, "by");
-    s.h = BewXML::KindZahl(pass, "h");
-    if (BewXML::Kind(pass, "rx") && pass.GetAttribute("Rand") == "Ein")
-        s.rx = TextToDouble(pass.GetElementData());
-    if (BewXML::Kind(pass, "ry") && pass.GetAttribute("Rand") == "Ein")
-        s.ry = TextToDouble(pass.GetElementData());
-    return s;
+    const BewDurchstanzzone z = BewDurchstanzzone::Lesen(pass);
+    return {z.bx, z.by, z.h, z.randX ? z.rx : -1, z.randY ? z.ry : -1};
 }
 
 void SchreibeRundschnitt(CMarkupSTL& pass, double e, double s)

@@ -26,6 +26,15 @@ public:
     } Betondeckung;
 };
 
+// The column and slab of a punching zone, /mavrost/Querschnitte/Querschnitt/Zustand/Durchstanzen;
+// 0 and off where the document says nothing. An edge counts only with its Rand "Ein".
+struct BewDurchstanzzone {
+    static BewDurchstanzzone Lesen(CMarkupSTL& pass);
+
+    double bx = 0, by = 0, h = 0, rx = 0, ry = 0;
+    bool randX = false, randY = false;
+};
+
 // The punching zone: pins and slab bars at the heights the slab and its cover leave.
 class BewDurchstanzen : public BewBauteil {
 public:

@@ -20,38 +20,13 @@ using BewWerte::Gesetzt;
 // The drawing section reaches this far past the slab bars (cm).
 constexpr double kZeichnungsrand = 10;
 
-struct Zone {
-    double bx = 0, by = 0, h = 0, rx = 0, ry = 0;
-    bool randX = false, randY = false;
-};
-
-Zone Lesen(CMarkupSTL& pass)
-{
-    Zone z;
-    pass.ResetPosition();
-    if (!pass.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand/Durchstanzen") || !pass.IntoElement())
-        return z;
-    z.bx = BewXML::KindZahl(pass, "bx");
-    z.by = BewXML::KindZahl(pass, "by");
-    z.h = BewXML::KindZahl(pass, "h");
-    if (BewXML::Kind(pass, "rx")) {
-        z.randX = pass.GetAttribute("Rand") == "Ein";
-        z.rx = TextToDouble(pass.GetElementData());
-    }
-    if (BewXML::Kind(pass, "ry")) {
-        z.randY = pass.GetAttribute("Rand") == "Ein";
-        z.ry = TextToDouble(pass.GetElementData());
-    }
-    return z;
-}
-
 // The section KQ1 of the drawing becomes the square that holds every slab bar.
 void Zeichnungsquerschnitt(CMarkupSTL& pass, const std::vector<Bewehrung>& bewehrungen)
 {
     pass.ResetPosition();
     if (!pass.FindElement("/mavrost/Körper/Querschnitte") || !pass.IntoElement() ||
-        !pass.FindElementWhere("Querschnitt", "Name", "KQ1") || !pass.IntoElement() ||
-        !BewXML::Kind(pass, "Zustand") || !pass.IntoElement() || !BewXML::Kind(pass, "Punkte"))
+        !pass.FindElementWhere("Querschnitt", "Name", "KQ1") || !pass.IntoElement() || !BewXML::Kind(pass, "Zustand") ||
+        !pass.IntoElement() || !BewXML::Kind(pass, "Punkte"))
         return;
     double e = 0;
     for (const Bewehrung& b : bewehrungen) {
@@ -74,10 +49,30 @@ void Zeichnungsquerschnitt(CMarkupSTL& pass, const std::vector<Bewehrung>& beweh
 
 }  // namespace
 
+BewDurchstanzzone BewDurchstanzzone::Lesen(CMarkupSTL& pass)
+{
+    BewDurchstanzzone z;
+    pass.ResetPosition();
+    if (!pass.FindElement("/mavrost/Querschnitte/Querschnitt/Zustand/Durchstanzen") || !pass.IntoElement())
+        return z;
+    z.bx = BewXML::KindZahl(pass, "bx");
+    z.by = BewXML::KindZahl(pass, "by");
+    z.h = BewXML::KindZahl(pass, "h");
+    if (BewXML::Kind(pass, "rx")) {
+        z.randX = pass.GetAttribute("Rand") == "Ein";
+        z.rx = TextToDouble(pass.GetElementData());
+    }
+    if (BewXML::Kind(pass, "ry")) {
+        z.randY = pass.GetAttribute("Rand") == "Ein";
+        z.ry = TextToDouble(pass.GetElementData());
+    }
+    return z;
+}
+
 Ttext BewDurchstanzen::Erzeugen(CMarkupSTL& pass, std::vector<Bewehrung>& bewehrungen)
 {
     Zeichnungsquerschnitt(pass, bewehrungen);
-    const Zone zone = Lesen(pass);
+    const BewDurchstanzzone zone = BewDurchstanzzone::Lesen(pass);
     LeseBetondeckung(pass);
     const double co = Betondeckung.oben, cu = Betondeckung.unten, cs = Betondeckung.seitlich;
     double dMax = 0;

@@ -118,7 +118,8 @@ Ttext BewKonsole::Erzeugen(CMarkupSTL& pass, std::vector<Bewehrung>& bewehrungen
             auto neu = std::make_unique<BewVerlegungEinzel>();
             neu->Name = "unten";
             neu->ErstesEisenSichtbar = neu->LetztesEisenSichtbar = true;
-            neu->Strecke.VerschiebungsFaktorX = neu->Strecke.VerschiebungsFaktorY = neu->Strecke.VerschiebungsFaktorZ = 1;
+            neu->Strecke.VerschiebungsFaktorX = neu->Strecke.VerschiebungsFaktorY = neu->Strecke.VerschiebungsFaktorZ =
+                1;
             neu->Strecke.RefPktZ = -m.hc / 2;
             neu->Achse = erste.Achse;
             neu->Richtung = erste.Richtung;
