@@ -60,6 +60,15 @@ struct BewAuswahl {
     Ttext ListeautoToXML(Bewehrung& item, int i);
     static Ttext StabListeautoToXML(const Bewehrung& item, int i);
 
+    // Further layers. p takes the strongest candidate for layout i and, when it found one, a copy
+    // one layer further inside is appended to neue; out tells whether p found one.
+    bool NeueLage(bool& out, Bewehrungsanordnung& neue, Bewehrung& p, int i);
+    // Column items restart at the first bar of the list; each that may still get a further layer
+    // gives one to neue (count 2, placed with the column's layers).
+    bool NeueLagenStuetze(bool& out, std::vector<Bewehrung>& neue, Bewehrungsanordnung& anordnung);
+    // The inner loop of a corbel layer: legs 2 and 4 shorter, the layouts further in, by ds.
+    static void LageKonsolenschlaufe(Bewehrung& item);
+
     // Segment lengths and angle hooks.
     bool AnpassenLaengen(Bewehrung& item);
     void AnpassenSegment(int s, int ende, double x, Bewehrung& item) const;

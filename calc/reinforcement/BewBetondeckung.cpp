@@ -13,12 +13,7 @@ namespace {
 
 const char* kDeckung = "/mavrost/Parameter/Parameter/Allgemein/Betondeckung";
 
-// The number of the element at an absolute path; 0 when it is missing.
-double PfadZahl(CMarkupSTL& doc, const std::string& pfad)
-{
-    doc.ResetPosition();
-    return doc.FindElement(pfad.c_str()) ? TextToDouble(doc.GetElementData()) : 0;
-}
+using BewXML::PfadZahl;
 
 // The section the layout's member bar has, else the one of all bars; empty without the bar.
 std::string QuerschnittDesStabs(CMarkupSTL& doc, const char* stab)

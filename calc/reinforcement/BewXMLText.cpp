@@ -21,6 +21,12 @@ double Attribut(CMarkupSTL& doc, const char* name)
     return TextToDouble(doc.GetAttribute(name));
 }
 
+double PfadZahl(CMarkupSTL& doc, const std::string& pfad)
+{
+    doc.ResetPosition();
+    return doc.FindElement(pfad.c_str()) ? TextToDouble(doc.GetElementData()) : 0;
+}
+
 B3dPoint Punkt(CMarkupSTL& doc, const char* name)
 {
     B3dPoint p;

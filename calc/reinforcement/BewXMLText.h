@@ -17,6 +17,8 @@ bool Kind(CMarkupSTL& doc, const char* name);
 double KindZahl(CMarkupSTL& doc, const char* name);
 // The attribute's number (decimal comma accepted); 0 when absent.
 double Attribut(CMarkupSTL& doc, const char* name);
+// The number of the element at an absolute path, searched from the top; 0 when it is missing.
+double PfadZahl(CMarkupSTL& doc, const std::string& pfad);
 // The x, y, z children of the named child; the origin when it is missing.
 B3dPoint Punkt(CMarkupSTL& doc, const char* name);
 // A text as attribute value or element data.

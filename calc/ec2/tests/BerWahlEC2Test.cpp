@@ -1,0 +1,218 @@
+// The EC2 selection pass on requirement documents: strut values, the choice from the lists, the
+// failures it reports, further layers, the moves after the edge items and the write-back.
+#include "calc/ec2/BerWahlEC2.h"
+#include "calc/ec2/tests/BerWahlEC2Beispiel.h"
+#include "calc/reinforcement/BewAuswahl.h"
+#include "calc/reinforcement/Bewehrung.h"
+#include "calc/reinforcement/BewehrungXML.h"
+#include "xml/ArbeitsXML.h"
+#include "xml/TextCoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace wahlbeispiel;
+
+TEST(BerWahlEC2, StrutValuesRiseToTheListAndAnOverlongOneIsReported)
+{
+    // The list 21.8, 30, 45: a value on the list stays, one between takes the next, one above the last
+    // takes the last and is reported; the bars chosen in the same pass are not written then.
+    const struct {
+        double theta;
+        double gesetzt;
+        bool fehler;
+    } faelle[] = {{30, 30, false}, {25, 30, false}, {21.8, 21.8, false}, {50, 45, true}};
+    for (const auto& f : faelle) {
+        Lauf lauf(Arbeit("<Druckstrebe Name='Standard'><Theta>" + std::to_string(f.theta) +
+                         "</Theta></Druckstrebe><Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+                  Bauteil(Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>")})));
+        const std::string text = lauf.Wahl();
+        EXPECT_EQ(text.find("Betondruckstrebe nicht ausreichend!") != std::string::npos, f.fehler) << f.theta;
+        for (ArbeitsXML* doc : {&lauf.pass, &lauf.basis}) {
+            doc->ResetPosition();
+            ASSERT_TRUE(doc->FindElement("/mavrost/Parameter/Parameter/Druckstrebe/Theta")) << f.theta;
+            EXPECT_DOUBLE_EQ(TextToDouble(doc->GetElementData()), f.gesetzt) << f.theta;
+        }
+        EXPECT_DOUBLE_EQ(Lesen(lauf.basis).Bewehrungen.at(0).Eisen->GetDs(0), f.fehler ? 1.0 : 1.2) << f.theta;
+    }
+}
+
+TEST(BerWahlEC2, ARowGetsTheLeastBarsPerMetreThatCoverItsArea)
+{
+    // Hand choice for 5.0 cm²/m with spacings 10, 15, 20: ds 1.0 / 15 gives 5.233 (score 5.233 - 5 + 6.67 = 6.90),
+    // ds 1.2 / 20 gives 5.655 (score 0.655 + 5 = 5.655), the least; ds 1.6 / 20 gives 10.05 (10.05).
+    Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+              Bauteil(
+                  Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp><minds>0</minds></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    for (ArbeitsXML* doc : {&lauf.pass, &lauf.basis}) {
+        Bewehrungsanordnung a = Lesen(*doc);
+        ASSERT_EQ(a.Bewehrungen.size(), 1u);
+        const Bewehrung& b = a.Bewehrungen[0];
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.2);
+        EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), 20);
+        EXPECT_NEAR(b.GetAsvorh(), 5.655, 1e-3);
+        // The chosen diameter is where the next pass starts.
+        EXPECT_NE(std::string(b.WahlParam).find("<minds>1.200000</minds>"), std::string::npos) << b.WahlParam;
+    }
+}
+
+TEST(BerWahlEC2, EveryItemWithoutBarsIsReportedAndNothingIsWritten)
+{
+    // 60 cm²/m exceed the strongest row, 2.5 / 10 = 49.09; further layers are forbidden. A failure is never
+    // hidden behind a later success, in either order.
+    const std::string verboten =
+        "<WahlParam><ListenTyp>StabDlg</ListenTyp><LagenErlaubt>nein</LagenErlaubt></WahlParam>";
+    const struct {
+        const char* fall;
+        double a1, a2;
+        std::vector<std::string> fehlend;
+    } faelle[] = {
+        {"first fails", 60, 5, {"B1"}},
+        {"second fails", 5, 60, {"B2"}},
+        {"both fail", 60, 60, {"B1", "B2"}},
+    };
+    for (const auto& f : faelle) {
+        const std::string anf = "<Bewehrung Name='B1' VerlName='V1'><Aserf>" + std::to_string(f.a1) +
+            "</Aserf></Bewehrung><Bewehrung Name='B2' VerlName='V1'><Aserf>" + std::to_string(f.a2) +
+            "</Aserf></Bewehrung>";
+        Lauf lauf(Arbeit(anf), Bauteil(Anordnung({Unten("B1", verboten), Unten("B2", verboten)})));
+        const std::string text = lauf.Wahl();
+        EXPECT_EQ(FehlerNamen(text, "Maximalwerte wurden erreicht. Keine gültige Bewehrung gefunden!"), f.fehlend)
+            << f.fall << text;
+        // The base keeps the arrangement the pass began with.
+        Bewehrungsanordnung a = Lesen(lauf.basis);
+        ASSERT_EQ(a.Bewehrungen.size(), 2u) << f.fall;
+        EXPECT_DOUBLE_EQ(a.Bewehrungen[0].Eisen->GetDs(0), 1.0) << f.fall;
+    }
+}
+
+TEST(BerWahlEC2, TheStrongestRowGetsAFurtherLayerInsideIt)
+{
+    // 60 cm²/m: B1 takes 2.5 / 10 and becomes NFix; B2 lies one layer further in, 2.5/2 + 3.5 + 2.5/2 = 6.0 above
+    // (clear spacing max(1.4 ds, 2) = 3.5), with its limits narrowed to 2.5 +- 0.6.
+    Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>60.00</Aserf></Bewehrung>"),
+              Bauteil(Anordnung({Unten("B1",
+                                       "<WahlParam><ListenTyp>StabDlg</ListenTyp><maxs>20</maxs><maxds>5</maxds>"
+                                       "<minds>0</minds><Rüttelgasse Beachten='nein'>6</Rüttelgasse></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    Bewehrungsanordnung a = Lesen(lauf.basis);
+    ASSERT_EQ(a.Bewehrungen.size(), 2u);
+    const Bewehrung& alt = a.Bewehrungen[0];
+    const Bewehrung& neu = a.Bewehrungen[1];
+    EXPECT_STREQ(alt.Typ, "NFix");
+    EXPECT_DOUBLE_EQ(alt.Eisen->GetDs(0), 2.5);
+    EXPECT_DOUBLE_EQ(alt.Verlegungen[0]->GetAbstand(), 10);
+    EXPECT_STREQ(neu.Name, "B2");
+    EXPECT_EQ(neu.Lage, 2);
+    EXPECT_DOUBLE_EQ(neu.Verlegungen[0]->GetAbstand(), 20);
+    EXPECT_DOUBLE_EQ(neu.Verlegungen[0]->Strecke.von.z, alt.Verlegungen[0]->Strecke.von.z + 6.0);
+    const std::string w(neu.WahlParam);
+    EXPECT_NE(w.find("<maxds>3.10</maxds>"), std::string::npos) << w;
+    EXPECT_NE(w.find("<minds>1.90</minds>"), std::string::npos) << w;
+    EXPECT_TRUE(w.find("Beachten=\"ja\"") != std::string::npos || w.find("Beachten='ja'") != std::string::npos) << w;
+}
+
+TEST(BerWahlEC2, ALengthRequestChangesLengthsAndChoosesNoBar)
+{
+    Lauf lauf(Arbeit("<Bewehrung Name='B1'><LängeVorn>40.00</LängeVorn></Bewehrung>"),
+              Bauteil(
+                  Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp><maxds>1.0</maxds></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrung b = Lesen(lauf.basis).Bewehrungen.at(0);
+    EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.0);
+    EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), 10);
+    EXPECT_DOUBLE_EQ(b.Eisen->Laengs.Biegeform->GetLaenge(1), 640);
+}
+
+TEST(BerWahlEC2, RemovalsGoBeforeTheChoice)
+{
+    Lauf lauf(Arbeit("<Bewehrung Name='B2' Rem='B2'></Bewehrung><Bewehrung Name='B9' Rem='B9'></Bewehrung>"),
+              Bauteil(Anordnung({Unten("B1", ""), Unten("B2", "")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrungsanordnung a = Lesen(lauf.basis);
+    ASSERT_EQ(a.Bewehrungen.size(), 1u);
+    EXPECT_STREQ(a.Bewehrungen[0].Name, "B1");
+}
+
+TEST(BerWahlEC2, WithoutListsTheSearchEnds)
+{
+    Lauf lauf("<mavrost><Wahldaten NachweisNorm='EC2'/><Analyse><Bewehrungen><Bewehrung Name='B1'><Aserf>5</Aserf>"
+              "</Bewehrung></Bewehrungen></Analyse></mavrost>",
+              Bauteil(Anordnung({Unten("B1", "")})));
+    EXPECT_NE(lauf.Wahl().find("<Fehler Text=\"Maximalwerte wurden erreicht. Kein gültiger Querschnitt gefunden!\"/>"),
+              std::string::npos);
+}
+
+TEST(BerWahlEC2, InnerLayoutsFollowTheGrowthOfTheEdgeBars)
+{
+    // The edge item E grows from ds 1.0 to 1.2 (5 cm²/m as above): every other layout moves by 0.2 toward the
+    // reference point (0, 0, 0) along its own shift axes; a straight bar not in x, any bar in a slab not in y.
+    const struct {
+        const char* fall;
+        const char* form;
+        const char* querschnitt;
+        B3dPoint erwartet;
+    } faelle[] = {
+        {"a link moves in x, y and z", "Bügel", "Rechteck", {-99.8, -9.8, -19.8}},
+        {"a straight bar keeps x", "Gerade", "Rechteck", {-100, -9.8, -19.8}},
+        {"in a slab y stays", "Bügel", "Platte", {-99.8, -10, -19.8}},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung rand = Unten("E", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>");
+        rand.Rand = true;
+        Bewehrung innen = Unten("I", "");
+        innen.Eisen->Laengs.ResetBiegeform();
+        innen.Eisen->Laengs.BewBiegeformCreate(f.form);
+        innen.Eisen->Laengs.Biegeform->ErzeugeStab(100, 0, 0, 0, 0, 0);
+        BewVerlegungsStrecke& s = innen.Verlegungen[0]->Strecke;
+        s.VerschiebungsFaktorX = s.VerschiebungsFaktorY = s.VerschiebungsFaktorZ = 1;
+        s.von = s.bis = {-100, -10, -20};
+        Lauf lauf(Arbeit("<Bewehrung Name='E' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+                  Bauteil(Anordnung({innen, rand}),
+                          std::string("<Querschnitte><Querschnitt Name='Q1' Typ='") + f.querschnitt +
+                              "'/></Querschnitte>"));
+        EXPECT_EQ(lauf.Wahl(), "") << f.fall;
+        const Bewehrungsanordnung a = Lesen(lauf.basis);
+        EXPECT_DOUBLE_EQ(a.Bewehrungen[1].Eisen->GetDs(0), 1.2) << f.fall;
+        const B3dPoint p = a.Bewehrungen[0].Verlegungen[0]->Strecke.von;
+        EXPECT_NEAR(p.x, f.erwartet.x, 1e-9) << f.fall;
+        EXPECT_NEAR(p.y, f.erwartet.y, 1e-9) << f.fall;
+        EXPECT_NEAR(p.z, f.erwartet.z, 1e-9) << f.fall;
+    }
+}
+
+TEST(BerWahlEC2, ADistributionRowLongerSpacedThanItsLengthGetsTwoMore)
+{
+    // A Funktion 2 row of spacing 40 on 37.6 cm: floor(37.6) + 2 = 39.
+    Bewehrung verteiler = Unten("D", "");
+    verteiler.Funktion = 2;
+    verteiler.Verlegungen[0]->Strecke.von = {0, 0, 0};
+    verteiler.Verlegungen[0]->Strecke.bis = {37.6, 0, 0};
+    verteiler.Verlegungen[0]->SetAbstand(40);
+    Lauf lauf(Arbeit(""), Bauteil(Anordnung({verteiler})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    EXPECT_DOUBLE_EQ(Lesen(lauf.basis).Bewehrungen.at(0).Verlegungen[0]->GetAbstand(), 39);
+}
+
+TEST(BerWahlEC2, TheLargestDiameterStaysHalfACentimetreInsideTheCover)
+{
+    // c = floor((m - 0.5) 100 + 0.5) / 100 for the least cover m.
+    const struct {
+        const char* deckung;
+        double maxds;
+    } faelle[] = {{"3.0", 2.5}, {"3.004", 2.5}, {"6", 5}};
+    for (const auto& f : faelle) {
+        ArbeitsXML pass;
+        pass.SetDocument((std::string("<mavrost><Parameter><Parameter><Allgemein><Betondeckung><unten>") + f.deckung +
+                          "</unten></Betondeckung></Allgemein></Parameter></Parameter></mavrost>")
+                             .c_str());
+        Bewehrungsanordnung a = Anordnung({Unten("B1", "")});
+        BewAuswahl auswahl;
+        auswahl.maxds = 5;
+        BerWahlEC2::BegrenzeMaxds(pass, a, 0, auswahl);
+        EXPECT_DOUBLE_EQ(auswahl.maxds, f.maxds) << f.deckung;
+    }
+}
