@@ -9,6 +9,7 @@
 #include "calc/completion/ErgEigengewicht.h"
 #include "calc/completion/ErgErddruck.h"
 #include "calc/completion/ErgSchwingung.h"
+#include "calc/completion/ErgStaebeMitAsv.h"
 #include "calc/completion/ErgWoelbmoment.h"
 #include "calc/completion/ErgaenzeQuerschnittBSP.h"
 #include "calc/completion/ErgaenzeXMLExt.h"
@@ -121,6 +122,12 @@ Ttext Woelbmoment(Ergaenzung& e)
     return ErgaenzeWoelbmoment(e.pass, e.ablauf);
 }
 
+// Its Fehler (too many bars) stops the run: the checks would see only part of them.
+Ttext Bewehrung(Ergaenzung& e)
+{
+    return ErgaenzeStaebeMitAsv(e.pass, e.ablauf);
+}
+
 Ttext AusmitteBrandfall(Ergaenzung& e)
 {
     ErgaenzeBrandZustaende(e.pass, e.ablauf);
@@ -135,7 +142,7 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"KriechfaktorB4100", Nichts},
     {"ReduktionsfaktorB4100", Nichts},
     {"Lastfall", Lastfall},
-    {"Bewehrung", NichtGebaut},
+    {"Bewehrung", Bewehrung},
     {"BewehrungDlg", NichtGebaut},
     {"kopiereBew", NichtGebaut},
     {"löscheBew", NichtGebaut},

@@ -103,13 +103,13 @@ TEST(RunErgaenzungen, AFehlerOfOneOperationDoesNotStopTheNext)
 
 TEST(RunErgaenzungen, AFailingOperationKeepsTheTextsSoFarAndEndsTheRun)
 {
-    // "Bewehrung" is not built yet: it fails as a missing service.
-    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "Bewehrung", "StatikAnschluss"}));
+    // "BewehrungDlg" is not built yet: it fails as a missing service.
+    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "BewehrungDlg", "StatikAnschluss"}));
     StatikProtokoll statik;
     statik.Antwort = "<Fehler Text='Grundbau'/>";
     const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf()));
     EXPECT_EQ(text,
-              "<Fehler Text='Grundbau'/><Fehler Text=\"Die Ergänzung &apos;Bewehrung&apos; ist nicht verfügbar.\"/>");
+              "<Fehler Text='Grundbau'/><Fehler Text=\"Die Ergänzung &apos;BewehrungDlg&apos; ist nicht verfügbar.\"/>");
     EXPECT_EQ(statik.Typen, std::vector<std::string> {"Grundbau"});
 }
 
