@@ -3,6 +3,7 @@
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgAuflast.h"
 #include "calc/completion/ErgAusmitte.h"
+#include "calc/completion/ErgBewBearbeiten.h"
 #include "calc/completion/ErgBrandZustaende.h"
 #include "calc/completion/ErgBrandfall.h"
 #include "calc/completion/ErgDstAbstaende.h"
@@ -128,6 +129,25 @@ Ttext Bewehrung(Ergaenzung& e)
     return ErgaenzeStaebeMitAsv(e.pass, e.ablauf);
 }
 
+// The arrangement edits work on a copy of the run navigator.
+Ttext KopiereBew(Ergaenzung& e)
+{
+    copyBew(e.pass, e.ablauf);
+    return Ttext();
+}
+
+Ttext LoescheBew(Ergaenzung& e)
+{
+    delBew(e.pass, e.ablauf);
+    return Ttext();
+}
+
+Ttext WahlParam(Ergaenzung& e)
+{
+    WahlParamLoeschen(e.pass);
+    return Ttext();
+}
+
 Ttext AusmitteBrandfall(Ergaenzung& e)
 {
     ErgaenzeBrandZustaende(e.pass, e.ablauf);
@@ -144,9 +164,9 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"Lastfall", Lastfall},
     {"Bewehrung", Bewehrung},
     {"BewehrungDlg", NichtGebaut},
-    {"kopiereBew", NichtGebaut},
-    {"löscheBew", NichtGebaut},
-    {"WahlParamLöschen", NichtGebaut},
+    {"kopiereBew", KopiereBew},
+    {"löscheBew", LoescheBew},
+    {"WahlParamLöschen", WahlParam},
     {"Eigengewicht", OhneText<ErgaenzeEigengewicht>},
     {"Auflast", Auflast},
     {"Erddruck", Erddruck},

@@ -33,12 +33,13 @@ struct Lage {
     B3dPoint bis;
     int anzahl = 2;
     const char* stab = "S1";
+    double aserf = 0;
 };
 
 inline std::string Verlegung(const std::string& name, const Lage& l)
 {
     std::string anzahl = std::to_string(l.anzahl);
-    return "<Verlegung Name='" + name + "' Typ='Einzel'><Stab>" + l.stab + "</Stab><Anzahl>" + anzahl +
+    return "<Verlegung Name='" + name + "' Typ='Einzel' Aserf='" + Zahl(l.aserf) + "'><Stab>" + l.stab + "</Stab><Anzahl>" + anzahl +
         "</Anzahl><Strecke>" + Punkt("von", l.von) + Punkt("bis", l.bis) +
         "</Strecke></Verlegung>";
 }
