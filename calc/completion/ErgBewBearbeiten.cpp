@@ -13,8 +13,7 @@ constexpr int kBuegelmatte = 12;
 
 bool GleicheGruppe(const Bewehrung& a, const Bewehrung& b)
 {
-    return !a.Verlegungen.empty() && !b.Verlegungen.empty() && a.Funktion == b.Funktion &&
-        a.ZugDruck == b.ZugDruck &&
+    return !a.Verlegungen.empty() && !b.Verlegungen.empty() && a.Funktion == b.Funktion && a.ZugDruck == b.ZugDruck &&
         a.Verlegungen.front()->Achse.Stab == static_cast<const char*>(b.Verlegungen.front()->Achse.Stab);
 }
 
@@ -31,15 +30,26 @@ Bewehrung* Nachfolger(Bewehrungsanordnung& anordnung, const Bewehrung& weg)
     return nullptr;
 }
 
-}  // namespace
-
-void copyBew(ArbeitsXML& pass, XMLParser anfrage)
+// Reads the requested name and the arrangement, edits it and writes it back; without a
+// name nothing changes. The document's position is kept under the mark.
+template <class Schritt> void Bearbeite(ArbeitsXML& pass, const XMLParser& anfrage, const char* marke, Schritt schritt)
 {
-    pass.SavePosition("tmpcopyBew");
+    pass.SavePosition(marke);
     std::string name;
     if (AnfrageName(anfrage, name)) {
         Bewehrungsanordnung anordnung;
         BewehrungsanordnungFromXML(pass, anordnung);
+        schritt(anordnung, name);
+        ErsetzeAnordnung(pass, anordnung);
+    }
+    pass.RestorePosition(marke);
+}
+
+}  // namespace
+
+void copyBew(ArbeitsXML& pass, XMLParser anfrage)
+{
+    Bearbeite(pass, anfrage, "tmpcopyBew", [&pass](Bewehrungsanordnung& anordnung, const std::string& name) {
         BewAuswahl auswahl;
         // Copies appended on the way bear other names, so the loop passes over them.
         for (std::size_t k = 0; k < anordnung.Bewehrungen.size(); ++k) {
@@ -61,18 +71,12 @@ void copyBew(ArbeitsXML& pass, XMLParser anfrage)
             kopie.Name = Bewehrungsanordnung::NeuerName(kopie, anordnung);
             anordnung.Bewehrungen.push_back(kopie);
         }
-        ErsetzeAnordnung(pass, anordnung);
-    }
-    pass.RestorePosition("tmpcopyBew");
+    });
 }
 
 void delBew(ArbeitsXML& pass, XMLParser anfrage)
 {
-    pass.SavePosition("tmpdelBew");
-    std::string name;
-    if (AnfrageName(anfrage, name)) {
-        Bewehrungsanordnung anordnung;
-        BewehrungsanordnungFromXML(pass, anordnung);
+    Bearbeite(pass, anfrage, "tmpdelBew", [](Bewehrungsanordnung& anordnung, const std::string& name) {
         std::vector<Bewehrung>& items = anordnung.Bewehrungen;
         for (std::size_t k = 0; k < items.size();) {
             if (items[k].Name != name.c_str() || items[k].Verlegungen.empty()) {
@@ -83,11 +87,10 @@ void delBew(ArbeitsXML& pass, XMLParser anfrage)
             items.erase(items.begin() + static_cast<long>(k));
             // No demand may be lost with the item that carried it.
             if (Bewehrung* n = Nachfolger(anordnung, weg); n && !n->Verlegungen.empty())
-                n->SetAserfAlle((n->GetAserfSumme() + weg.GetAserfSumme()) / static_cast<double>(n->Verlegungen.size()));
+                n->SetAserfAlle((n->GetAserfSumme() + weg.GetAserfSumme()) /
+                                static_cast<double>(n->Verlegungen.size()));
         }
-        ErsetzeAnordnung(pass, anordnung);
-    }
-    pass.RestorePosition("tmpdelBew");
+    });
 }
 
 bool WahlParamLoeschen(ArbeitsXML& pass)
