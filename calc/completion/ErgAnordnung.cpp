@@ -4,6 +4,7 @@
 #include "calc/reinforcement/BewAuswahl.h"
 #include "calc/reinforcement/Bewehrung.h"
 #include "xml/ArbeitsXML.h"
+#include "xml/TextCoding.h"
 
 void ErsetzeAnordnung(ArbeitsXML& pass, const Bewehrungsanordnung& anordnung)
 {
@@ -21,6 +22,53 @@ bool AnfrageName(XMLParser anfrage, std::string& name)
         return false;
     name = anfrage.GetElementData();
     return true;
+}
+
+namespace {
+
+constexpr double kOhneMaxs = 500;
+
+std::string AttributBei(XMLParser& doc, const char* pfad, const char* name)
+{
+    doc.SavePosition("tmpAttributBei");
+    doc.ResetPosition();
+    const std::string wert = doc.FindElement(pfad) ? doc.GetAttribute(name) : "";
+    doc.RestorePosition("tmpAttributBei");
+    return wert;
+}
+
+// The child's number, or the default when the child is missing.
+double Grenze(XMLParser& doc, const char* name, double vorgabe)
+{
+    const std::string text = erg::KindDaten(doc, name);
+    return text.empty() ? vorgabe : TextToDouble(text);
+}
+
+}  // namespace
+
+std::string DialogListe(XMLParser& ablauf)
+{
+    return AttributBei(ablauf, "/mavrost/Bewehrung/Eisen", "Liste");
+}
+
+std::string DialogAbstaende(XMLParser& ablauf)
+{
+    return AttributBei(ablauf, "/mavrost/Wahldaten/Listen/Abstände", "Typ");
+}
+
+void LadeWahldaten(BewAuswahl& auswahl, XMLParser& ablauf, const std::string& liste, const std::string& abstaende)
+{
+    ablauf.SavePosition("tmpWahldaten");
+    ablauf.ResetPosition();
+    const bool da = ablauf.FindElement("/mavrost/Wahldaten");
+    if (da)
+        auswahl.LadeListe(liste.c_str(), abstaende.c_str(), ablauf);
+    auswahl.maxds = da ? Grenze(ablauf, "Maxds", kOhneMaxds) : kOhneMaxds;
+    auswahl.minds = da ? Grenze(ablauf, "Minds", 0) : 0;
+    auswahl.maxs = da ? Grenze(ablauf, "Maxs", kOhneMaxs) : kOhneMaxs;
+    auswahl.mins = da ? Grenze(ablauf, "Mins", 0) : 0;
+    auswahl.Mindestanzahl = da ? Grenze(ablauf, "MinAnzahl", 0) : 0;
+    ablauf.RestorePosition("tmpWahldaten");
 }
 
 void Referenzpunkt(BewAuswahl& auswahl, ArbeitsXML& pass, const Bewehrung& item)
