@@ -1,9 +1,9 @@
 #include "calc/completion/ErgaenzungsTabelle.h"
 
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgAuflast.h"
 #include "calc/completion/ErgAusmitte.h"
 #include "calc/completion/ErgBewBearbeiten.h"
+#include "calc/completion/ErgBewDlg.h"
 #include "calc/completion/ErgBrandZustaende.h"
 #include "calc/completion/ErgBrandfall.h"
 #include "calc/completion/ErgDstAbstaende.h"
@@ -24,12 +24,6 @@
 #include <string>
 
 namespace {
-
-// A row whose operation comes later answers as a missing service.
-Ttext NichtGebaut(Ergaenzung& e)
-{
-    throw NichtVerfuegbar("Die Ergänzung '" + e.ablauf.GetAttribute("Typ") + "'");
-}
 
 Ttext Nichts(Ergaenzung&)
 {
@@ -129,6 +123,12 @@ Ttext Bewehrung(Ergaenzung& e)
     return ErgaenzeStaebeMitAsv(e.pass, e.ablauf);
 }
 
+// Its Fehler (no bar list, no anchorage) is passed on: the item would be left half edited.
+Ttext BewehrungDlg(Ergaenzung& e)
+{
+    return ErgaenzeBewDlg(e.pass, e.ablauf);
+}
+
 // The arrangement edits work on a copy of the run navigator.
 Ttext KopiereBew(Ergaenzung& e)
 {
@@ -163,7 +163,7 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"ReduktionsfaktorB4100", Nichts},
     {"Lastfall", Lastfall},
     {"Bewehrung", Bewehrung},
-    {"BewehrungDlg", NichtGebaut},
+    {"BewehrungDlg", BewehrungDlg},
     {"kopiereBew", KopiereBew},
     {"löscheBew", LoescheBew},
     {"WahlParamLöschen", WahlParam},
