@@ -10,7 +10,7 @@ struct DlgVerlegung {
     B3dPoint von;
     B3dPoint bis;
     double Abstand = 0;
-    double Anzahl = 1;
+    double Anzahl = 0;
     double Radius = 0;
     // Orientation angles in degrees.
     double Neigung = 0;

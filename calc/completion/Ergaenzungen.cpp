@@ -63,11 +63,6 @@ Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML& pass)
     return Ttext();
 }
 
-void ListeBewMoeglichkeiten(ArbeitsXML&, XMLParser&)
-{
-    throw NichtVerfuegbar("ListeBewMoeglichkeiten");
-}
-
 void ErzeugeGrafikPlattendurchbruch(ArbeitsXML&, XMLParser&)
 {
     throw NichtVerfuegbar("ErzeugeGrafikPlattendurchbruch");

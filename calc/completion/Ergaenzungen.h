@@ -14,5 +14,7 @@ struct ErgaenzungsLauf;
 Ttext RunErgaenzungen(XMLParser& ablauf, ArbeitsXML& pass, const ErgaenzungsLauf& lauf);
 // ablauf stands at /mavrost/Ergänzung/Volumen.
 Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML& pass);
+// ablauf stands at /mavrost/Funktion: the root of pass ends with only the Listeauto of the
+// last layout of the item BewName names; unchanged for an item without layouts.
 void ListeBewMoeglichkeiten(ArbeitsXML& pass, XMLParser& ablauf);
 void ErzeugeGrafikPlattendurchbruch(ArbeitsXML& pass, XMLParser& ablauf);

@@ -1,14 +1,16 @@
 #include "calc/completion/ErgaenzungsTabelle.h"
 
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgAuflast.h"
 #include "calc/completion/ErgAusmitte.h"
+#include "calc/completion/ErgBewBearbeiten.h"
+#include "calc/completion/ErgBewDlg.h"
 #include "calc/completion/ErgBrandZustaende.h"
 #include "calc/completion/ErgBrandfall.h"
 #include "calc/completion/ErgDstAbstaende.h"
 #include "calc/completion/ErgEigengewicht.h"
 #include "calc/completion/ErgErddruck.h"
 #include "calc/completion/ErgSchwingung.h"
+#include "calc/completion/ErgStaebeMitAsv.h"
 #include "calc/completion/ErgWoelbmoment.h"
 #include "calc/completion/ErgaenzeQuerschnittBSP.h"
 #include "calc/completion/ErgaenzeXMLExt.h"
@@ -22,12 +24,6 @@
 #include <string>
 
 namespace {
-
-// A row whose operation comes later answers as a missing service.
-Ttext NichtGebaut(Ergaenzung& e)
-{
-    throw NichtVerfuegbar("Die Ergänzung '" + e.ablauf.GetAttribute("Typ") + "'");
-}
 
 Ttext Nichts(Ergaenzung&)
 {
@@ -121,6 +117,37 @@ Ttext Woelbmoment(Ergaenzung& e)
     return ErgaenzeWoelbmoment(e.pass, e.ablauf);
 }
 
+// Its Fehler (too many bars) stops the run: the checks would see only part of them.
+Ttext Bewehrung(Ergaenzung& e)
+{
+    return ErgaenzeStaebeMitAsv(e.pass, e.ablauf);
+}
+
+// Its Fehler (no bar list, no anchorage) is passed on: the item would be left half edited.
+Ttext BewehrungDlg(Ergaenzung& e)
+{
+    return ErgaenzeBewDlg(e.pass, e.ablauf);
+}
+
+// The arrangement edits work on a copy of the run navigator.
+Ttext KopiereBew(Ergaenzung& e)
+{
+    copyBew(e.pass, e.ablauf);
+    return Ttext();
+}
+
+Ttext LoescheBew(Ergaenzung& e)
+{
+    delBew(e.pass, e.ablauf);
+    return Ttext();
+}
+
+Ttext WahlParam(Ergaenzung& e)
+{
+    WahlParamLoeschen(e.pass);
+    return Ttext();
+}
+
 Ttext AusmitteBrandfall(Ergaenzung& e)
 {
     ErgaenzeBrandZustaende(e.pass, e.ablauf);
@@ -135,11 +162,11 @@ constexpr ErgaenzungsZeile kTabelle[] = {
     {"KriechfaktorB4100", Nichts},
     {"ReduktionsfaktorB4100", Nichts},
     {"Lastfall", Lastfall},
-    {"Bewehrung", NichtGebaut},
-    {"BewehrungDlg", NichtGebaut},
-    {"kopiereBew", NichtGebaut},
-    {"löscheBew", NichtGebaut},
-    {"WahlParamLöschen", NichtGebaut},
+    {"Bewehrung", Bewehrung},
+    {"BewehrungDlg", BewehrungDlg},
+    {"kopiereBew", KopiereBew},
+    {"löscheBew", LoescheBew},
+    {"WahlParamLöschen", WahlParam},
     {"Eigengewicht", OhneText<ErgaenzeEigengewicht>},
     {"Auflast", Auflast},
     {"Erddruck", Erddruck},

@@ -1,4 +1,5 @@
 // The completion dispatcher: the fixed Typ table, document order, names that run nothing, and the texts it gathers.
+#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -103,13 +105,18 @@ TEST(RunErgaenzungen, AFehlerOfOneOperationDoesNotStopTheNext)
 
 TEST(RunErgaenzungen, AFailingOperationKeepsTheTextsSoFarAndEndsTheRun)
 {
-    // "Bewehrung" is not built yet: it fails as a missing service.
-    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "Bewehrung", "StatikAnschluss"}));
+    // The connection statics fails as a missing service.
+    ErgaenzungsDokument doc(kBauteil + Elemente({"StatikGrundbau", "StatikAnschluss", "StatikGrundbau"}));
     StatikProtokoll statik;
     statik.Antwort = "<Fehler Text='Grundbau'/>";
-    const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf()));
-    EXPECT_EQ(text,
-              "<Fehler Text='Grundbau'/><Fehler Text=\"Die Ergänzung &apos;Bewehrung&apos; ist nicht verfügbar.\"/>");
+    ErgaenzungsLauf lauf = statik.Lauf();
+    lauf.Statik = [grundbau = lauf.Statik](XMLParser& ablauf, XMLParser& dokument, std::unique_ptr<BerStatik> s) {
+        if (std::string_view(s->TypeName()) != "Grundbau")
+            throw NichtVerfuegbar("Die Anschlussstatik");
+        return grundbau(ablauf, dokument, std::move(s));
+    };
+    const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, lauf));
+    EXPECT_EQ(text, "<Fehler Text='Grundbau'/><Fehler Text=\"Die Anschlussstatik ist nicht verfügbar.\"/>");
     EXPECT_EQ(statik.Typen, std::vector<std::string> {"Grundbau"});
 }
 

@@ -1,0 +1,13 @@
+// The reinforcement dialog's data merged into its arrangement item ("BewehrungDlg").
+#pragma once
+
+#include "kernel/text.h"
+
+class ArbeitsXML;
+class XMLParser;
+
+// Merges /mavrost/Bewehrung of the run navigator into the item of that name of the working
+// document's arrangement, which is rewritten with the item last. Answers "" or a Fehler when
+// the bar list to choose from is empty or its anchorage cannot be computed; an empty list
+// leaves the document as it was.
+Ttext ErgaenzeBewDlg(ArbeitsXML& pass, XMLParser& ablauf);

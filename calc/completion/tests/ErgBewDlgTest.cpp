@@ -1,0 +1,302 @@
+// The reinforcement dialog's data merged into its item: bar choice, layouts, switches, shapes, anchorage, share.
+#include "calc/completion/ErgBewDlg.h"
+#include "calc/completion/tests/BewDokument.h"
+#include "calc/completion/tests/ErgDokument.h"
+#include "calc/completion/tests/ErgaenzungsDokument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace bewtest;
+
+namespace {
+
+// C25/30 (f_ctk,0.05 0.18 kN/cm², gamma 1.5) and B550 (f_yk 55 kN/cm², gamma 1.15).
+const std::string kMaterialien =
+    "<Materialien><Material Name='M1' Typ='Beton' Alpha='0.85' fctm='0.26' Em='3100' fctk005='0.18'>"
+    "<Gamma Typ='Gruppe B'>1.5</Gamma><Tragsicherheit><Druck fk='2.5' Potenz='2' k='1' EpsFliess='2' EpsGrenz='3.5' "
+    "Eps0='2'/><Zug fk='0.1' Potenz='1' k='0' EpsFliess='0.2' EpsGrenz='0.3' Vorspannung='0'/></Tragsicherheit>"
+    "</Material></Materialien><BewMaterialien><Material Name='B550' Typ='Stahl' Em='20000'>"
+    "<Gamma Typ='Gruppe B'>1.15</Gamma><Tragsicherheit><Druck fk='55' Potenz='1' k='1' EpsFliess='2.75' "
+    "EpsGrenz='45' Eps0='0'/><Zug fk='55' Potenz='1' k='1' EpsFliess='2.75' EpsGrenz='45' Vorspannung='0'/>"
+    "</Tragsicherheit></Material></BewMaterialien>";
+
+const std::string kBauteil = "<Stäbe Querschnitt='Q1'><Stab Name='S1'><Startknoten>K1</Startknoten><Endknoten>K2"
+                             "</Endknoten></Stab></Stäbe><Knoten><Knoten Name='K1' x='0' y='0' z='0'/>"
+                             "<Knoten Name='K2' x='500' y='0' z='0'/></Knoten><Querschnitte><Querschnitt Name='Q1' "
+                             "Typ='Rechteck'><Zustand Name='Z1'><b>30</b><h>50</h></Zustand></Querschnitt>"
+                             "</Querschnitte>" +
+    kMaterialien;
+
+std::string Eintrag(const std::string& name, const std::string& werte)
+{
+    return "<Eisen><Name>" + name + "</Name>" + werte + "</Eisen>";
+}
+
+const std::string kWahldaten =
+    "<Wahldaten><Listen><Liste Name='Stäbe'>" + Eintrag("10", "<ds>1.0</ds><As>0.785</As>") +
+    Eintrag("12", "<ds>1.2</ds><As>1.131</As>") + Eintrag("14", "<ds>1.4</ds><As>1.539</As>") +
+    "</Liste><Liste Name='Matten'>" +
+    Eintrag("Q188", "<ds>0.6</ds><As>1.88</As><dsy>0.6</dsy><Asy>1.88</Asy><Breite>230</Breite>") +
+    "</Liste></Listen></Wahldaten>";
+
+// Two bars at z -20 across the section; the cover is 25 - 20 - 0.6 = 4.4 cm.
+Lage Unten(double aserf = 0)
+{
+    return {{0, -10, -20}, {0, 10, -20}, 2, "S1", aserf};
+}
+
+std::string Dialog(const std::string& attribute, const std::string& eisen, const std::string& rest = "")
+{
+    return "<Bewehrung " + attribute + "><Eisen " + eisen + "</Eisen>" + rest + "</Bewehrung>";
+}
+
+struct Lauf {
+    std::string antwort;
+    Bewehrungsanordnung anordnung;
+    std::string text;
+};
+
+Lauf Ergaenze(const std::string& items, const std::string& dialog, const std::string& wahldaten = kWahldaten)
+{
+    ErgaenzungsDokument doc(kBauteil + wahldaten + "<Bewehrungsanordnung>" + items + "</Bewehrungsanordnung>" +
+                            dialog + "<Ergänzung Typ='BewehrungDlg'/>");
+    Lauf l;
+    l.antwort = static_cast<const char*>(ErgaenzeBewDlg(doc.pass, doc.ablauf));
+    EXPECT_EQ(doc.ablauf.GetTagName(), "Ergänzung");
+    l.text = doc.pass.GetDocument();
+    EXPECT_STREQ(BewehrungsanordnungFromXML(doc.pass, l.anordnung), "");
+    return l;
+}
+
+const Bewehrung& Letzte(const Lauf& l)
+{
+    return l.anordnung.Bewehrungen.back();
+}
+
+}  // namespace
+
+TEST(ErgaenzeBewDlg, TheEditedItemTakesTheChosenBarAndTheDialogLayoutsAndStandsLast)
+{
+    const std::string items = Item("B1", "Funktion='1' Lage='1'", {Unten(4)}) +
+        Item("B2", "Funktion='2' Lage='1'", {Unten(1)}) + Item("B3", "Funktion='1' Lage='2'", {Unten(1)});
+    const struct {
+        const char* stab;
+        double ds, as;
+        // The dialog's line, or with another diameter the old line moved by half the change.
+        double y, z;
+    } faelle[] = {
+        {"12", 1.2, 1.131, -12, -19},
+        {"14", 1.4, 1.539, -9.9, -19.9},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Ergaenze(items, Dialog("Name='B1' Darstellung='Schnitt' Konstruktiv='ja'",
+                                              std::string("Liste='Stäbe'><Name>") + f.stab + "</Name>",
+                                              "<Verlegungen><Verlegung><Anzahl>3</Anzahl><Stab>S1</Stab><Strecke>" +
+                                                  Punkt("von", {0, -12, -19}) + Punkt("bis", {0, 12, -19}) +
+                                                  "</Strecke></Verlegung></Verlegungen>"));
+        SCOPED_TRACE(f.stab);
+        EXPECT_EQ(l.antwort, "");
+        ASSERT_EQ(l.anordnung.Bewehrungen.size(), 3u);
+        const Bewehrung& b = Letzte(l);
+        EXPECT_STREQ(b.Name, "B1");
+        EXPECT_STREQ(b.Eisen->Name, f.stab);
+        EXPECT_STREQ(b.Eisen->Liste, "Stäbe");
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), f.ds);
+        EXPECT_DOUBLE_EQ(b.Eisen->GetAs(0), f.as);
+        EXPECT_EQ(b.Verlegungen[0]->GetAnzahl(), 3);
+        EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.y, f.y, 1e-12);
+        EXPECT_NEAR(b.Verlegungen[0]->Strecke.bis.z, f.z, 1e-12);
+        EXPECT_STREQ(b.Darstellung, "Schnitt");
+        EXPECT_TRUE(b.Konstruktiv);
+        // Share: the group's demand 4 + 1 less what B3 provides, 2 x 1.131.
+        EXPECT_NE(Normiert(l.text).find("Aserf='2.738000'"), std::string::npos) << l.text;
+    }
+}
+
+TEST(ErgaenzeBewDlg, AnchorageLengthsFollowTheFunction)
+{
+    // l_bd = 0.7 x (1.2 / 4) x (55 / 1.15) / (2.25 x 1.0 x 0.18 / 1.5) = 37.198 cm (EN 1992-1-1 8.4.3, 8.4.4:
+    // good bond, alpha_2 at its limit 0.7 for c_d 4.4 cm).
+    const double lbd = 0.7 * 0.3 * (55 / 1.15) / 0.27;
+    const struct {
+        int funktion;
+        double beginn, ende;
+    } faelle[] = {
+        {4, lbd / 3, lbd / 3}, {7, lbd, lbd / 3}, {8, lbd / 3, lbd}, {17, lbd, 0}, {18, 0, lbd}, {1, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Ergaenze(Item("B1", "Funktion='" + std::to_string(f.funktion) + "'", {Unten()}),
+                                Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>"));
+        EXPECT_EQ(l.antwort, "") << f.funktion;
+        // The document keeps two decimals.
+        EXPECT_NEAR(Letzte(l).Eisen->Laengs.lbdBeginn, f.beginn, 0.005) << f.funktion;
+        EXPECT_NEAR(Letzte(l).Eisen->Laengs.lbdEnde, f.ende, 0.005) << f.funktion;
+    }
+}
+
+TEST(ErgaenzeBewDlg, WithoutTheMaterialsTheAnchorageIsAFehler)
+{
+    ErgaenzungsDokument doc("<Stäbe Querschnitt='Q1'/>" + kWahldaten + "<Bewehrungsanordnung>" +
+                            Item("B1", "Funktion='4'", {Unten()}) + "</Bewehrungsanordnung>" +
+                            Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>") + "<Ergänzung Typ='BewehrungDlg'/>");
+    const std::string antwort = static_cast<const char*>(ErgaenzeBewDlg(doc.pass, doc.ablauf));
+    EXPECT_NE(antwort.find("<Fehler Text="), std::string::npos);
+    EXPECT_NE(antwort.find("Verankerungslänge"), std::string::npos) << antwort;
+}
+
+TEST(ErgaenzeBewDlg, AnEmptyBarListLeavesTheDocumentWithAFehler)
+{
+    const std::string inhalt = kBauteil + "<Bewehrungsanordnung>" + Item("B1", "Funktion='1'", {Unten()}) +
+        "</Bewehrungsanordnung>" + Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>") +
+        "<Ergänzung Typ='BewehrungDlg'/>";
+    for (const std::string& wahldaten : {std::string(), std::string("<Wahldaten><Listen/></Wahldaten>")}) {
+        ErgaenzungsDokument doc(inhalt + wahldaten);
+        const std::string vorher = doc.pass.GetDocument();
+        EXPECT_EQ(std::string(ErgaenzeBewDlg(doc.pass, doc.ablauf)),
+                  "<Fehler Text=\"Die Stabliste &apos;Stäbe&apos; ist leer oder fehlt: die Bewehrung &apos;B1&apos; "
+                  "bleibt unverändert.\"/>");
+        EXPECT_EQ(doc.pass.GetDocument(), vorher);
+    }
+}
+
+TEST(ErgaenzeBewDlg, ARequiredAreaInPlaceOfABar)
+{
+    const Lauf l =
+        Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
+                 Dialog("Name='B1'", "Liste='As erforderlich'><Name>12.5</Name>",
+                        "<Verlegungen><Verlegung><Stab>S1</Stab><Strecke>" + Punkt("von", {7, -8, -21}) +
+                            Punkt("bis", {7, 8, -21}) + "</Strecke></Verlegung></Verlegungen>"),
+                 "");
+    EXPECT_EQ(l.antwort, "");
+    const Bewehrung& b = Letzte(l);
+    EXPECT_DOUBLE_EQ(b.Eisen->GetAs(0), 12.5);
+    EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1);
+    EXPECT_DOUBLE_EQ(b.Verlegungen[0]->Strecke.von.z, -21);
+}
+
+TEST(ErgaenzeBewDlg, ABarBecomesAMeshAndBack)
+{
+    const std::string reihe = "<Verlegung Name='V1' Typ='Reihe' Ausrichtung='mittig'><Stab>S1</Stab><Abstand>15"
+                              "</Abstand><Strecke>" +
+        Punkt("von", {0, -10, -20}) + Punkt("bis", {0, 10, -20}) + "</Strecke></Verlegung>";
+    const std::string stab = "<Bewehrung Name='B1' Funktion='1' Darstellung='alt'><Eisen Name='12' Typ='Stab' "
+                             "Liste='Stäbe' Material='B550'><Stab Typ='Längs'><Definition><ds>1.2</ds><As>1.131</As>"
+                             "</Definition><Biegeform Typ='Gerade'><Länge Typ='Gerade'>300</Länge></Biegeform></Stab>"
+                             "</Eisen>" +
+        reihe + "</Bewehrung>";
+    // The switch ignores the dialog's layouts and display.
+    const std::string verlegungen = "<Verlegungen><Verlegung><Abstand>7</Abstand><Stab>S1</Stab></Verlegung></Verlegungen>";
+    const Lauf m = Ergaenze(stab, Dialog("Name='B1' Status='Stab_Matte' Darstellung='neu'",
+                                         "Liste='Matten' Typ='Matte' Material='B550M'>", verlegungen));
+    EXPECT_EQ(m.antwort, "");
+    const Bewehrung& matte = Letzte(m);
+    ASSERT_STREQ(matte.Eisen->TypeName(), "Matte");
+    EXPECT_STREQ(matte.Eisen->Name, "Q188");
+    EXPECT_STREQ(matte.Eisen->Material, "B550M");
+    EXPECT_DOUBLE_EQ(matte.Eisen->GetAs(1), 1.88);
+    EXPECT_DOUBLE_EQ(matte.Verlegungen[0]->GetAbstand(), 220);
+    EXPECT_DOUBLE_EQ(matte.Verlegungen[0]->Verdrehung, -90);
+    EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*matte.Verlegungen[0].get()).Ausrichtung, BewVerlegungReihe::links);
+    EXPECT_STREQ(matte.Darstellung, "alt");
+    // The cross bars are straight over the mesh's width.
+    ASSERT_NE(matte.Eisen->GetQuerBiegeform(), nullptr);
+    EXPECT_DOUBLE_EQ(matte.Eisen->GetQuerBiegeform()->GetGesamtlaenge(), 230);
+
+    const std::string netz = "<Bewehrung Name='B1' Funktion='1'><Eisen Name='Q188' Typ='Matte' Liste='Matten' "
+                             "Material='B550M'><Stab Typ='Längs'><Definition><ds>0.6</ds><As>1.88</As></Definition>"
+                             "</Stab><Stab Typ='Quer'><Definition><ds>0.6</ds><As>1.88</As></Definition></Stab>"
+                             "</Eisen>" +
+        reihe + "</Bewehrung>";
+    const Lauf s = Ergaenze(netz,
+                            Dialog("Name='B1' Status='Matte_Stab'", "Liste='Stäbe' Typ='Stab' Material='B550'>"));
+    EXPECT_EQ(s.antwort, "");
+    EXPECT_STREQ(Letzte(s).Eisen->TypeName(), "Stab");
+    EXPECT_STREQ(Letzte(s).Eisen->Name, "10");
+    EXPECT_DOUBLE_EQ(Letzte(s).Verlegungen[0]->GetAbstand(), 25);
+    EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*Letzte(s).Verlegungen[0].get()).Ausrichtung,
+              BewVerlegungReihe::mittig);
+}
+
+TEST(ErgaenzeBewDlg, ASwitchToWhatTheItemHasChangesOnlyItsDefinition)
+{
+    const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
+                            Dialog("Name='B1' Status='Matte_Stab'", "Liste='Stäbe' Typ='Stab' Material='X'>"));
+    const Bewehrung& b = Letzte(l);
+    EXPECT_STREQ(b.Eisen->TypeName(), "Stab");
+    EXPECT_STREQ(b.Eisen->Material, "B550");
+    // Entry 0 of the list: the smallest bar.
+    EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.0);
+    EXPECT_EQ(b.Verlegungen[0]->GetAnzahl(), 2);
+}
+
+TEST(ErgaenzeBewDlg, ShapesFromTheForms)
+{
+    const std::string gerade = "<Formen><Form Typ='Gerade' DirTyp='%s'><Stab Name='Länge'>250</Stab></Form></Formen>";
+    const auto form = [&](const char* dir) {
+        std::string t = gerade;
+        t.replace(t.find("%s"), 2, dir);
+        return t;
+    };
+    const struct {
+        const char* fall;
+        std::string formen;
+        double laenge;
+    } faelle[] = {
+        {"längs", form("Längs"), 250},
+        {"ohne Richtung", form(""), 250},
+        // A bar has no cross shape: nothing changes.
+        {"quer", form("Quer"), 100},
+        // b 30, h 20 and two hooks of 10.
+        {"Bügel",
+         "<Formen><Form Typ='Bügel'><Stab Name='Haken' Winkel='135'>10</Stab><Stab Name='Breite'>30</Stab>"
+         "<Stab Name='Höhe'>20</Stab></Form></Formen>",
+         120},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l =
+            Ergaenze(Item("B1", "Funktion='1'", {Unten()}), Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>", f.formen));
+        EXPECT_NEAR(Letzte(l).Eisen->Laengs.Biegeform->GetGesamtlaenge(), f.laenge, 1e-9) << f.fall;
+    }
+}
+
+TEST(ErgaenzeBewDlg, LinkRowsShowTheirEndBarsByTheDistanceLeft)
+{
+    const struct {
+        const char* ausrichtung;
+        double breite;
+        bool erstes, letztes;
+    } faelle[] = {
+        // 48 at 15: 3 left over at the right end.
+        {"rechts", 48, false, true},
+        {"rechts", 50, true, true},
+        // Centred, 1.5 at each end.
+        {"mittig", 48, false, false},
+    };
+    for (const auto& f : faelle) {
+        const std::string reihe = std::string("<Verlegung Name='V1' Typ='Reihe'><Stab>S1</Stab><Abstand>10</Abstand>") +
+            "<Strecke>" + Punkt("von", {0, 0, -20}) + Punkt("bis", {0, 1, -20}) + "</Strecke></Verlegung>";
+        const std::string item = "<Bewehrung Name='B1' Funktion='2'><Eisen Name='12' Typ='Stab' Material='B550'>"
+                                 "<Stab Typ='Längs'><Definition><ds>1.2</ds><As>1.131</As></Definition></Stab></Eisen>" +
+            reihe + "</Bewehrung>";
+        const Lauf l = Ergaenze(item, Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>",
+                                             std::string("<Verlegungen><Verlegung Ausrichtung='") + f.ausrichtung +
+                                                 "'><Abstand>15</Abstand><Stab>S1</Stab><Strecke>" +
+                                                 Punkt("von", {0, -f.breite / 2, -20}) +
+                                                 Punkt("bis", {0, f.breite / 2, -20}) +
+                                                 "</Strecke></Verlegung></Verlegungen>"));
+        const auto& r = dynamic_cast<const BewVerlegungReihe&>(*Letzte(l).Verlegungen[0].get());
+        EXPECT_EQ(r.ErstesEisenSichtbar, f.erstes) << f.ausrichtung << f.breite;
+        EXPECT_EQ(r.LetztesEisenSichtbar, f.letztes) << f.ausrichtung << f.breite;
+    }
+}
+
+TEST(ErgaenzeBewDlg, WithoutTheNamedItemTheArrangementIsRewrittenWithoutShare)
+{
+    const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten(3)}), Dialog("Name='B7'", "Liste='Stäbe'><Name>12</Name>"));
+    EXPECT_EQ(l.antwort, "");
+    ASSERT_EQ(l.anordnung.Bewehrungen.size(), 1u);
+    EXPECT_EQ(Normiert(l.text).find("Aserf='3.000000'"), std::string::npos);
+    EXPECT_DOUBLE_EQ(l.anordnung.Bewehrungen[0].Eisen->GetDs(0), 1.2);
+}
