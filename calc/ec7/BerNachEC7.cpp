@@ -1,6 +1,7 @@
 #include "calc/ec7/BerNachEC7.h"
 
 #include "calc/common/NichtVerfuegbar.h"
+#include "calc/ec7/GrundbauEingabe.h"
 
 BerNachEC7::BerNachEC7() = default;
 BerNachEC7::BerNachEC7(const BerNachEC7& other) = default;
@@ -15,13 +16,14 @@ Ttext BerNachEC7::Name() const
     return "EC7";
 }
 
-// The earth-pressure engine comes with the EC7 subsystem; until then a run
-// that needs it says so instead of computing without earth pressure.
-void BerNachEC7::Ber_LastenErddruck(XMLParser&, XMLParser&)
+void BerNachEC7::FromXMLSTM(XMLParser& eingabe, XMLParser& pass)
 {
-    throw NichtVerfuegbar("Die Erddruckberechnung");
+    GrundbauErgaenzungLasten(eingabe, pass, Daten);
+    Typ = Daten.Typ;
 }
 
+// The base-pressure loads of the wall's statics are not built yet; a run that
+// needs them says so instead of computing without them.
 Ttext BerNachEC7::Ber_STM_Bodenpressung(XMLParser&, XMLParser&, XMLParser&)
 {
     throw NichtVerfuegbar("Die Bodenpressung der Stützmauer");

@@ -17,6 +17,12 @@ public:
 
     BerNachweis* Clone() const override;
     Ttext Name() const override;
+    // The model from the input record; run on a fresh or freshly assigned model.
+    void Vorbereitung() override;
+
+    // The input of the statics model of a retaining wall at pass's position, with the
+    // supplement loads of the completion "Erddruck" from eingabe.
+    void FromXMLSTM(XMLParser& eingabe, XMLParser& pass);
 
     // The earth-pressure services of the completion step "Erddruck".
     // quelle holds the Ergänzung input; ziel receives one Lasten per combination type.

@@ -4,6 +4,7 @@
 #include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/completion/tests/ErgDokument.h"
 #include "calc/ec7/BerNachEC7.h"
+#include "calc/ec7/tests/Mauerdokument.h"
 
 namespace {
 
@@ -183,6 +184,40 @@ TEST(Erddruck, GrundbaunachweiseDesLaufs)
     LaufDienste(o.schritte, ohne);
     ArbeitsXML zweite = Arbeit(kArbeit);
     EXPECT_THROW(ErgaenzeErddruck(zweite, ablauf, o.schritte), NichtVerfuegbar);
+}
+
+// The EC7 services on a retaining wall with EC7 selection data: no characteristic statics, but each combination
+// type's coefficients in the working document and the external-stability loads once per type in the statics copy.
+TEST(Erddruck, StuetzmauerMitEC7Diensten)
+{
+    std::string text = kMauer;
+    text.insert(text.find("</mavrost>"), "<Wahldaten NachweisNorm='EC7'/><Grundbau><Zustand Name='Z1'/></Grundbau>");
+    ArbeitsXML arbeit;
+    ASSERT_TRUE(arbeit.SetDocumentString(text));
+    XMLParser ablauf;
+    ASSERT_TRUE(ablauf.SetDocumentString(text));
+    ASSERT_TRUE(ablauf.FindElement("/mavrost/Ergänzung"));
+    BerNachEC7 ec7;
+    Dienste d;
+    EC7Dienste(d.schritte, ec7);
+    EXPECT_EQ(ErgaenzeErddruck(arbeit, ablauf, d.schritte), "");
+    EXPECT_EQ(ablauf.GetTagName(), "Ergänzung");
+    for (const char* typ : {"Gruppe char.", "Gruppe A"}) {
+        arbeit.ResetPosition();
+        EXPECT_TRUE(arbeit.FindElementWhere("/mavrost/Erddruck/Erg", "KombiTyp", typ)) << typ;
+    }
+    // Without characteristic statics the working document's loads stay as they were.
+    arbeit.ResetPosition();
+    ASSERT_TRUE(arbeit.FindElement("/mavrost/Lasten"));
+    EXPECT_EQ(Normiert(arbeit.GetElemXml()), "<Lasten><Eigengewicht><Wichte>25</Wichte></Eigengewicht></Lasten>");
+
+    ASSERT_EQ(d.statik.size(), 1u);
+    XMLParser stand;
+    ASSERT_TRUE(stand.SetDocumentString(d.statik[0]));
+    for (const char* name : {"EG", "EG-Gruppe char.", "EG-Gruppe A", "ERD-Gruppe A"})
+        EXPECT_TRUE(erg::Vorhanden(stand, (std::string("/mavrost/Lasten/Last[@Name='") + name + "']").c_str()))
+            << name;
+    EXPECT_FALSE(erg::Vorhanden(stand, "/mavrost/Lasten/Eigengewicht"));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(LastErgaenzungen, FehlerDerOperationenWerdenWeitergegeben)
          "<Unten>Ein</Unten><Links>Ein</Links><Rechts>Ein</Rechts></Zustand></Querschnitt></Querschnitte>"
          "<Ergänzung Typ='Brandfall'/>",
          "Brandfalltabelle"},
-        {"ErddruckOhneEC7", "<Ergänzung Typ='Erddruck'/>", "Erddruckberechnung"},
+        {"ErddruckOhneBodenpressung", "<Ergänzung Typ='Erddruck'/>", "Bodenpressung der Stützmauer"},
     };
     for (const Fall& f : faelle) {
         ErgaenzungsDokument doc(f.inhalt);

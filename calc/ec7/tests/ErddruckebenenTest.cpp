@@ -1,6 +1,6 @@
 // Earth-pressure planes: wall face, sliding plane from the heel end, heel and toe end faces.
 #include "calc/ec7/earthpressure/Erddruckebenen.h"
-#include "calc/ec7/StuetzmauerGeometrie.h"
+#include "calc/ec7/tests/Mauerfall.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +10,10 @@ namespace {
 
 constexpr double kGenau = 1e-6;
 
-// Toe 60, stem 30 × 300 with vertical faces, heel 120, foundation 50; φ_d 30°, wall friction 30°.
-StuetzmauerModell Mauer(double wandUeberErd = 0, double tLuft = 30)
+// φ_d 30°, wall friction 30° on both faces.
+StuetzmauerModell RaueMauer(double wandUeberErd = 0, double tLuft = 30)
 {
-    StuetzmauerModell w;
-    StuetzmauerDaten& d = w.Daten;
-    d.Vorsprung = 60;
-    d.Ruecksprung = 120;
-    d.WandB = 30;
-    d.WandH = 300;
-    d.h = d.hErd = 50;
-    d.WandUeberErd = wandUeberErd;
-    d.tLuftRel = tLuft;
-    d.phi_ueber = 30;
-    d.ReibungErd = d.ReibungLuft = 30;
-    WandKontur(d, w.Kontur, w.Flaechen);
-    Gelaendekante erd, luft;
-    erd.a = 500;
-    luft.a = 300;
-    w.KantenErd = {erd};
-    w.KantenLuft = {luft};
-    Gelaendekanten(w.Kontur, w.KantenErd, w.KantenLuft);
-    return w;
+    return Mauer(Mauermasse {.wandUeberErd = wandUeberErd, .tLuft = tLuft, .reibung = 30});
 }
 
 struct Ebene {
@@ -56,7 +38,7 @@ void Pruefe(const std::vector<ErddruckLastbild>& ist, const std::vector<Ebene>& 
 // The sliding line from the heel top (210, 50) at θ meets the face x = 90 at 50 + 120·tan θ.
 TEST(Erddruckebenen, MitGleitflaeche)
 {
-    const StuetzmauerModell w = Mauer();
+    const StuetzmauerModell w = RaueMauer();
     std::vector<ErddruckLastbild> e;
     const double x60 = 50 + 120 * std::tan(60 * M_PI / 180);
     EbenenMitGleitflaeche(e, w.KantenErd, w, 60);
@@ -69,14 +51,14 @@ TEST(Erddruckebenen, MitGleitflaeche)
     EbenenMitGleitflaeche(e, w.KantenErd, w, 90);
     EXPECT_NEAR(e.front().alpha, 0, kGenau);
     // Terrain at the heel top: only the heel end face.
-    const StuetzmauerModell flach = Mauer(300);
+    const StuetzmauerModell flach = RaueMauer(300);
     EbenenMitGleitflaeche(e, flach.KantenErd, flach, 60);
     Pruefe(e, {{210, 50, 210, 0, 0, 20}}, "flach");
 }
 
 TEST(Erddruckebenen, OhneGleitflaecheUndPassiv)
 {
-    const StuetzmauerModell w = Mauer();
+    const StuetzmauerModell w = RaueMauer();
     std::vector<ErddruckLastbild> e;
     Ebenen(e, w);
     // No limit of the wall friction without wedge angle.
@@ -84,10 +66,10 @@ TEST(Erddruckebenen, OhneGleitflaecheUndPassiv)
     PassivEbenen(e, w);
     Pruefe(e, {{60, 80, 60, 50, 0, 30}, {0, 50, 0, 0, 0, 30}}, "passiv");
     // Air-side terrain below the toe top: the toe face from the terrain; below the base no plane at all.
-    const StuetzmauerModell tief = Mauer(0, -20);
+    const StuetzmauerModell tief = RaueMauer(0, -20);
     PassivEbenen(e, tief);
     Pruefe(e, {{0, 30, 0, 0, 0, 30}}, "tief");
-    const StuetzmauerModell unten = Mauer(0, -70);
+    const StuetzmauerModell unten = RaueMauer(0, -70);
     PassivEbenen(e, unten);
     EXPECT_TRUE(e.empty());
 }
