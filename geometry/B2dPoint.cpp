@@ -1,7 +1,6 @@
 #include "geometry/B2dPoint.h"
 #include "geometry/B2dTolerance.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,8 +29,10 @@ double B2dVectorAngle(B2dPoint v)
     const double len = B2dLength(v);
     if (len <= B2dTol::zero)
         return 0.0;
-    const double a = std::acos(std::clamp(v.x / len, -1.0, 1.0));
-    return v.y / len < 0.0 ? 2.0 * std::numbers::pi - a : a;
+    // atan2 keeps the full precision near the axes, where the arc cosine of x / |v| loses
+    // half the digits (1e-8 rad: an arc rebuilt through its ends would miss them by that).
+    const double a = std::atan2(v.y, v.x);
+    return a < 0.0 ? a + 2.0 * std::numbers::pi : a + 0.0;
 }
 
 B2dPoint B2dUnitNormal(B2dPoint v)

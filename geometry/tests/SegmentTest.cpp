@@ -25,6 +25,26 @@ TEST(B2dPoint, VectorAngleAndNormal)
     ExpectPoint(B2dUnitNormal({3, 0}), 0, 1);
 }
 
+// Directions a hair off the axes keep their angle to the last digits (the arc cosine of
+// x / |v| lost it to 1e-8 there); reference: the angle a of (cos a, sin a).
+TEST(B2dPoint, VectorAngleNearTheAxes)
+{
+    const struct {
+        B2dPoint v;
+        double angle;
+    } cases[] = {
+        {{1, 1e-9}, 1e-9},
+        {{1, -1e-9}, 2 * pi - 1e-9},
+        {{-1, 3e-9}, pi - 3e-9},
+        {{-1, -3e-9}, pi + 3e-9},
+        {{2e-9, 1}, pi / 2 - 2e-9},
+        {{50, 50 * 7e-10}, 7e-10},
+        {{1, -0.0}, 0.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(B2dVectorAngle(c.v), c.angle, 1e-15) << c.v.x << ", " << c.v.y;
+}
+
 TEST(B2dLine, BasicsAndParameters)
 {
     B2dLine l({0, 0}, {4, 0});
@@ -259,6 +279,26 @@ TEST(B2dArc, ThroughPointsAndTransform)
     quarter.Transform(m);
     EXPECT_NEAR(quarter.sweep, -pi / 2, 1e-12);
     ExpectPoint(quarter.StartPoint(), -1, 0);
+}
+
+// A fillet turned by a tiny angle still ends where its neighbours do: its ends are the
+// turned ends to the rounding of the coordinates (they missed them by 1e-8 of the radius).
+TEST(B2dArc, TurnedByTinyAnglesKeepsItsEnds)
+{
+    for (double angle : {1e-12, 1e-9, -3e-8, 1e-6}) {
+        for (double start : {0.0, -pi / 2, pi / 2, pi}) {
+            B2dArc fillet({-17.8, 37.2}, 46.9, start, pi / 2);
+            B2dMatrix there, turn, back;  // about (-24.7, -41.5)
+            there.SetTranslation(-24.7, -41.5);
+            turn.SetRotation(angle);
+            back.SetTranslation(24.7, 41.5);
+            const B2dMatrix m = there.Multiply(turn.Multiply(back));
+            const B2dPoint s = m.Apply(fillet.StartPoint()), e = m.Apply(fillet.EndPoint());
+            fillet.Transform(m);
+            ExpectPoint(fillet.StartPoint(), s.x, s.y, 1e-12);
+            ExpectPoint(fillet.EndPoint(), e.x, e.y, 1e-12);
+        }
+    }
 }
 
 TEST(B2dArc, SubSegmentRemap)
