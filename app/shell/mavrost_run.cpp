@@ -2,6 +2,7 @@
 // result document (to standard output without RESULT.xml). Exits 1 when
 // the result carries a Fehler, 2 when the files cannot be read or written.
 #include "app/shell/Einzelrechnung.h"
+#include "app/shell/Ergebnisuebersicht.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/Programmstart.h"
 #include "xml/TextFile.h"
@@ -17,7 +18,8 @@ namespace {
 
 constexpr const char* kAufruf = "usage: mavrost-run JOB.xml [RESULT.xml]\n"
                                 "Runs the calculation job JOB.xml and writes the result document to RESULT.xml,\n"
-                                "or to standard output in UTF-8 without it. Progress goes to standard error.\n"
+                                "or to standard output in UTF-8 without it. Progress and a table of the governing\n"
+                                "utilisations and of every Fehler go to standard error.\n"
                                 "Exit status: 0 result without Fehler, 1 result with a Fehler, 2 files or\n"
                                 "arguments unusable.\n";
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
     KonsolenBrowser browser(stderr);
     const Rechenantwort antwort = Einzelrechnung(job.str(), browser);
     const std::string& ergebnis = antwort.Dokument;
+    std::fputs(Latin1NachUtf8(Ergebnisuebersicht(ergebnis)).c_str(), stderr);
 
     if (argc == 3) {
         std::string grund;

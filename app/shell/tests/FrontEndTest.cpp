@@ -83,9 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
                       // What is printed is UTF-8 and says so.
                       Fall {"$RUN $BEISPIELE/traeger-uebernahme.xml", 0, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>",
                             nullptr},
+                      // The table of the results goes to standard error, in UTF-8.
+                      Fall {"$RUN $BEISPIELE/traeger-unbekannte-norm.xml 2>&1 >/dev/null", 1,
+                            "Fehler: Unbekannte Nachweisnorm 'EN1992'.", nullptr},
+                      Fall {"$RUN $BEISPIELE/traeger-uebernahme.xml 2>&1 >/dev/null", 0,
+                            "Ergebnis\xC3\xBC"
+                            "bersicht: keine Ergebnistabellen\nkeine Fehler\n",
+                            nullptr},
                       // A full disk: the old result stays and no partial file is left.
                       Fall {"trap \"\" XFSZ; ulimit -f 0; $RUN $BEISPIELE/traeger-uebernahme.xml alt.xml", 2,
                             "cannot write alt.xml", "<alt/>"}));
+
+// Standard output is the result document alone: the table is not in it.
+TEST(FrontEndUebersicht, StandardOutputKeepsTheDocumentOnly)
+{
+    const fs::path ordner = fs::temp_directory_path() / ("mavrost-frontend-out-" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+    const Lauf lauf = Starte("$RUN $BEISPIELE/traeger-rahmenstatik.xml 2>/dev/null", ordner);
+    EXPECT_EQ(lauf.status, 0);
+    EXPECT_EQ(lauf.ausgabe.find("bersicht"), std::string::npos);
+    EXPECT_EQ(lauf.ausgabe.rfind("<?xml", 0), 0u);
+    XMLParser doc;
+    EXPECT_TRUE(doc.SetDocument(lauf.ausgabe.c_str())) << doc.GetError();
+    EXPECT_TRUE(doc.FindElement("/mavrost/Log"));
+    fs::remove_all(ordner);
+}
 
 // Runs at the same time on one state folder: every record whole, the
 // file one document; a state folder that cannot be written costs the log,
