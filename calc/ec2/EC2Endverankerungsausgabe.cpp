@@ -35,11 +35,14 @@ void Kopf(Ttext& t, const char* name, const Ttext& typ, int stufe)
     t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
 }
 
-// The head of a loop table: its utilisation and, from level 2, the quotient.
-void Schlaufenkopf(Ttext& t, const char* name, const Ttext& typ, int stufe, double erforderlich, double vorhanden)
+// The head of a loop table: its utilisation and, from level 2, the quotient. Without the anchorage
+// force (no strut angle or lever arm) nothing can be said of the loops.
+void Schlaufenkopf(Ttext& t, const char* name, const Endverankerungsdaten& r, const Ttext& typ, int stufe,
+                   double erforderlich, double vorhanden)
 {
     Kopf(t, name, typ, stufe);
-    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", Ausnutzung(erforderlich, vorhanden));
+    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>",
+             r.Zugkraft() ? Ausnutzung(erforderlich, vorhanden) : EC2Ausnutzung::nichtBerechenbar);
     if (stufe > 1)
         t.fmtcat("<Formel>%.2f / %.2f</Formel>", erforderlich, vorhanden);
 }
@@ -88,10 +91,13 @@ Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
             ? EC2_lbd(b.ds, Spannung::kNcm2(sigma), r.h, hoehe, phi, 1.0, fctk, r.gammac, b.Betondeckung, s, p)
             : 0;
     const double a = r.VerfuegbareLaenge(b);
+    // Without strut angle, lever arm or area the force to anchor is unknown, as the stored lengths
+    // say; otherwise the governing bar has an available length, or it is the empty bar that
+    // requires none.
+    const bool unbekannt = stab && !zwischen && (!r.Zugkraft() || !Vorhanden(r.AsVorh));
+    const double auswertung = unbekannt ? EC2Ausnutzung::nichtBerechenbar : Quotient(erforderlich, a);
     Kopf(t, "T70_03", typ, r.T70_03);
-    // The governing bar has an available length, or it is the empty bar that requires none.
-    t.fmtcat("<Ausnutzung Auswertung='%.6f'>%.4f</Ausnutzung>", Quotient(erforderlich, a),
-             VerankerungsAusnutzung(r, b));
+    t.fmtcat("<Ausnutzung Auswertung='%.6f'>%.4f</Ausnutzung>", auswertung, VerankerungsAusnutzung(r, b));
     if (r.T70_03 > 1) {
         t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(EndverankerungBewehrungXML(r, b)));
         t.fmtcat("<Formel>%.2f / %.2f</Formel>", zwischen ? 10 * b.ds : b.lbd, a);
@@ -129,7 +135,7 @@ Ttext Schlaufenbewehrung(const Endverankerungsdaten& r, const Ttext& typ)
     const double fyd = Bemessungsstreckgrenze(r);
     const double erforderlich = Quotient(r.Ankerkraft(), fyd);
     const double vorhanden = r.Schlaufenflaeche();
-    Schlaufenkopf(t, "T70_04", typ, r.T70_04, erforderlich, vorhanden);
+    Schlaufenkopf(t, "T70_04", r, typ, r.T70_04, erforderlich, vorhanden);
     if (r.T70_04 > 2) {
         t.fmtcat("<Info>");
         t.fmtcat("As<T>erf</T>= %.2f cm²; ", erforderlich);
@@ -147,7 +153,7 @@ Ttext Schlaufenstoss(const Endverankerungsdaten& r, const Ttext& typ)
     Ttext t("");
     const double erforderlich = SchlaufenUebergreifung(r);
     const double vorhanden = SchlaufenRandabstand(r);
-    Schlaufenkopf(t, "T70_05", typ, r.T70_05, erforderlich, vorhanden);
+    Schlaufenkopf(t, "T70_05", r, typ, r.T70_05, erforderlich, vorhanden);
     if (r.T70_05 > 2) {
         const Einzelstab l = r.ErsterSchlaufenstab();
         const double ds = SchlaufenDurchmesser(r);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -190,6 +191,39 @@ TEST(Endverankerungstabellen, NoBarsWritesZerosNotNaN)
     EXPECT_NE(t.find("Bewehrungsnr.= ; "), std::string::npos) << t;
     EXPECT_EQ(t.find("nan"), std::string::npos) << t;
     EXPECT_EQ(t.find("inf"), std::string::npos) << t;
+}
+
+TEST(Endverankerungstabellen, AnUnknownAnchorageForceIsNotComputable)
+{
+    // The check stores 9999 as the lengths then; the evaluation must not see a passed anchorage.
+    for (auto [theta, z, As] : {std::tuple {0.0, 40.0, 6.28}, {45.0, 0.0, 6.28}, {45.0, 40.0, 0.0}}) {
+        Endverankerungsdaten r = Auflager();
+        r.theta = theta;
+        r.z = z;
+        r.AsVorh = As;
+        for (Einzelstab& s : r.Gruppen.Gruppen.front().Staebe)
+            s.lbd = s.lbrqd = 9999;
+        const std::string t(r.VerankerungToXML("Max"));
+        EXPECT_NE(t.find("<Ausnutzung Auswertung='9999.000000'>666.6000</Ausnutzung>"), std::string::npos)
+            << theta << " " << z << " " << As << "\n"
+            << t;
+    }
+    // Nor can the loops be checked.
+    Endverankerungsdaten schlaufen = Auflager();
+    Schlaufen(schlaufen);
+    schlaufen.theta = 0;
+    const std::string t(schlaufen.VerankerungToXML("Max"));
+    for (const char* tabelle : {"T70_04", "T70_05"})
+        EXPECT_NE(t.find(std::string("<Erg Name='") + tabelle +
+                         "' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>9999.0000</Ausnutzung>"),
+                  std::string::npos)
+            << tabelle << "\n"
+            << t;
+    // An intermediate support asks 10 d_s whatever the force.
+    Endverankerungsdaten zwischen = Auflager();
+    zwischen.Auflagerart = 2;
+    zwischen.theta = 0;
+    EXPECT_NE(std::string(zwischen.VerankerungToXML("Max")).find("Auswertung='1.333333'"), std::string::npos);
 }
 
 TEST(Endverankerungstabellen, LoopsWithoutLengthOrAreaAreNotComputable)
