@@ -119,8 +119,7 @@ TEST(BiegeSchubRechnen, ShearTablesOfTheBeamAgainstHandCalculation)
     EXPECT_EQ(ergebnis::Element(t4, "Ausnutzung"), "1.11");
     EXPECT_EQ(ergebnis::Element(t4, "AsMin"), "2.73");
     EXPECT_NE(t4.find("A<T>sv</T> = 7.41 cm<H>2</H>/m; "), std::string::npos) << t4;
-    EXPECT_NE(t4.find("<Bewehrung Name='B1' Typ='Schub' Wahl='ja'><Aserf>7.41</Aserf><As>6.70</As>"),
-              std::string::npos)
+    EXPECT_NE(t4.find("<Bewehrung Name='B1' Typ='Schub' Wahl='ja'><Aserf>7.41</Aserf><As>6.70</As>"), std::string::npos)
         << t4;
     // The minimum links against the required ones: 2.73 / 7.41.
     EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4_01"), "Ausnutzung"), "0.37");
