@@ -12,28 +12,12 @@
 
 namespace {
 
-// The example beam 30/60 of C30/37 (f_cd = 1.0 * 3.0 / 1.5 = 2.0) with 3 bars of 3.1416 cm² of B550
-// (f_yd = 55 / 1.15 = 47.826) at d = 55, under M_Ed = 324 kNm and, with links of 6.70 cm²/m at 15 cm
-// (strut angle 40 degrees), V_Ed = 216 kN.
 BerNachEC2 Traeger(double VEd, double aswZ)
 {
     BerNachEC2 n;
-    BetonTeil beton = querschnitt::Beton(querschnitt::Rechteck(-15, -30, 15, 30), 3.0);
-    beton.Material.Alpha = 1.0;
-    n.Bemessung.Beton = beton;
+    n.Bemessung.Beton = ergebnis::TraegerBeton();
     n.Bemessung.QuerschnittTyp = "Rechteck";
-    n.Stab.KonstruktionsregelTyp = "Träger";
-    n.Stab.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{-10, -25}, {0, -25}, {10, -25}}, 3.1416));
-    n.Stab.MEd = 32400;
-    n.Stab.V2Ed = n.Stab.V2EdRed = VEd;
-    n.Stab.QuerschnittHoehe = 60;
-    n.Stab.Gesamt.Theta = 40;
-    if (aswZ > 0) {
-        n.Stab.Gesamt.Winkel = 90;
-        n.Stab.Gesamt.AsZ = aswZ;
-        n.Stab.Gesamt.Abstand = 15;
-        n.Stab.Gesamt.Name = "B1";
-    }
+    n.Stab = ergebnis::Traegerstelle(VEd, aswZ);
     n.NachweisArt = "BiegeSchub";
     return n;
 }
