@@ -177,3 +177,17 @@ TEST(BewehrungsgrenzenPruefen, RequiredSteelAgainstTheMaximumAndThePlainMinimum)
         EXPECT_EQ(std::string(text), f.fehler) << f.was;
     }
 }
+
+// A design that could not run shows its bending table as not computable instead of leaving it out.
+TEST(BiegeSchubRechnen, ADesignWithoutConcreteShowsTheBendingTableNotComputable)
+{
+    BerNachEC2 n = Traeger(0, 0);
+    n.Bemessung.Beton = BetonTeil();
+    StufeAusfuehren([](int) { return std::string(); }, [&] { n.Calc(); });
+    EXPECT_NEAR(1.0 / n.Bemessung.LambdaFtd, 9999, 1e-6);
+    const std::string t = AlleTabellen(n.Bemessung);
+    const std::string t1 = ergebnis::Tabelle(t, "T1");
+    EXPECT_NE(t1.find(">9999.0000</Ausnutzung>"), std::string::npos) << t1;
+    for (const char* falsch : {"nan", "inf"})
+        EXPECT_EQ(t.find(falsch), std::string::npos) << falsch << " in " << t;
+}
