@@ -191,3 +191,19 @@ TEST(BiegeSchubRechnen, ADesignWithoutConcreteShowsTheBendingTableNotComputable)
     for (const char* falsch : {"nan", "inf"})
         EXPECT_EQ(t.find(falsch), std::string::npos) << falsch << " in " << t;
 }
+
+// A member without a strut angle takes 45 degrees, the angle of the least links (cot theta = 1):
+// V_Rd,s = 0.0670 * 51.140 * 47.826 = 163.87 kN, V_Rd,max = z b nu f_cd / 2 = 810.05 kN.
+TEST(BiegeSchubRechnen, WithoutStrutAngleTheStrutLiesAt45Degrees)
+{
+    BerNachEC2 n = Traeger(216, 6.70);
+    n.Stab.Gesamt.Theta = 0;
+    n.Calc();
+    EXPECT_EQ(n.Bemessung.Querschnitt.theta, 45);
+    const std::string t = AlleTabellen(n.Bemessung);
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4"), "Formel"), "216.00 / 163.87 =");
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4"), "Ausnutzung"), "1.32");
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T3"), "Formel"), "216.00 / 810.05 =");
+    for (const char* falsch : {"nan", "inf"})
+        EXPECT_EQ(t.find(falsch), std::string::npos) << falsch << " in " << t;
+}
