@@ -32,8 +32,20 @@ void EC2Bemessung::BiegungUebernehmen()
     // compression bars against bending alone; bars left out of the design need nothing.
     const double zug = Kehrwert(LambdaFtd), druck = Kehrwert(LambdaM);
     const Kategoriesummen& s = q.Summen;
-    AsVorh = {s.AsvFestZug, s.Asv1, s.Asv2, s.Asv3, s.AsvFestSonst, s.Asv0};
-    AsErf = {s.AsFestZug * zug, 0, s.As2 * zug, s.As3 * druck, s.AsFestSonst * druck, 0};
+    const struct {
+        Laengsgruppe Gruppe;
+        double Asv;
+        double AsErf;
+    } gruppen[] = {{FestZug, s.AsvFestZug, s.AsFestZug * zug},
+                   {NaheNulllinie, s.Asv1, 0},
+                   {Zug, s.Asv2, s.As2 * zug},
+                   {Druck, s.Asv3, s.As3 * druck},
+                   {FestSonst, s.AsvFestSonst, s.AsFestSonst * druck},
+                   {Spannungslos, s.Asv0, 0}};
+    for (const auto& g : gruppen) {
+        AsVorh[g.Gruppe] = g.Asv;
+        AsErf[g.Gruppe] = g.AsErf;
+    }
 }
 
 void EC2Bemessung::SchubUebernehmen()

@@ -11,6 +11,7 @@ namespace {
 
 // Degrees.
 constexpr double senkrechteBuegel = 90.0;
+constexpr double steilsteStrebe = 45.0;
 
 bool GegebeneSchnittkraefte(const Ttext& art)
 {
@@ -46,7 +47,8 @@ void EC2Bemessung::SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, doub
     // A place without a link row has no link angle: its links are taken as vertical, so that the
     // link design never divides by tan 0 and the minimum links have their area.
     q.alpha = std::fabs(alpha) < EC2Tol::null ? senkrechteBuegel : alpha;
-    q.theta = theta;
+    // Without a strut angle the strut lies at 45 degrees, where the links carry the least.
+    q.theta = std::fabs(theta) < EC2Tol::null ? steilsteStrebe : theta;
     // Without a strut angle cot(theta) has no value: the force keeps its previous value.
     if (std::fabs(alpha) >= EC2Tol::null && std::fabs(theta) >= EC2Tol::null)
         DeltaFtd = EC2_Versatzmass(V2Ed, alpha, theta) + EC2_Versatzmass(VEd, alpha, theta);

@@ -12,28 +12,12 @@
 
 namespace {
 
-// The example beam 30/60 of C30/37 (f_cd = 1.0 * 3.0 / 1.5 = 2.0) with 3 bars of 3.1416 cm² of B550
-// (f_yd = 55 / 1.15 = 47.826) at d = 55, under M_Ed = 324 kNm and, with links of 6.70 cm²/m at 15 cm
-// (strut angle 40 degrees), V_Ed = 216 kN.
 BerNachEC2 Traeger(double VEd, double aswZ)
 {
     BerNachEC2 n;
-    BetonTeil beton = querschnitt::Beton(querschnitt::Rechteck(-15, -30, 15, 30), 3.0);
-    beton.Material.Alpha = 1.0;
-    n.Bemessung.Beton = beton;
+    n.Bemessung.Beton = ergebnis::TraegerBeton();
     n.Bemessung.QuerschnittTyp = "Rechteck";
-    n.Stab.KonstruktionsregelTyp = "Träger";
-    n.Stab.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{-10, -25}, {0, -25}, {10, -25}}, 3.1416));
-    n.Stab.MEd = 32400;
-    n.Stab.V2Ed = n.Stab.V2EdRed = VEd;
-    n.Stab.QuerschnittHoehe = 60;
-    n.Stab.Gesamt.Theta = 40;
-    if (aswZ > 0) {
-        n.Stab.Gesamt.Winkel = 90;
-        n.Stab.Gesamt.AsZ = aswZ;
-        n.Stab.Gesamt.Abstand = 15;
-        n.Stab.Gesamt.Name = "B1";
-    }
+    n.Stab = ergebnis::Traegerstelle(VEd, aswZ);
     n.NachweisArt = "BiegeSchub";
     return n;
 }
@@ -119,8 +103,7 @@ TEST(BiegeSchubRechnen, ShearTablesOfTheBeamAgainstHandCalculation)
     EXPECT_EQ(ergebnis::Element(t4, "Ausnutzung"), "1.11");
     EXPECT_EQ(ergebnis::Element(t4, "AsMin"), "2.73");
     EXPECT_NE(t4.find("A<T>sv</T> = 7.41 cm<H>2</H>/m; "), std::string::npos) << t4;
-    EXPECT_NE(t4.find("<Bewehrung Name='B1' Typ='Schub' Wahl='ja'><Aserf>7.41</Aserf><As>6.70</As>"),
-              std::string::npos)
+    EXPECT_NE(t4.find("<Bewehrung Name='B1' Typ='Schub' Wahl='ja'><Aserf>7.41</Aserf><As>6.70</As>"), std::string::npos)
         << t4;
     // The minimum links against the required ones: 2.73 / 7.41.
     EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4_01"), "Ausnutzung"), "0.37");
@@ -193,4 +176,34 @@ TEST(BewehrungsgrenzenPruefen, RequiredSteelAgainstTheMaximumAndThePlainMinimum)
         const Ttext text = StufeAusfuehren([](int) { return std::string(); }, [&] { b.BewehrungsgrenzenPruefen(); });
         EXPECT_EQ(std::string(text), f.fehler) << f.was;
     }
+}
+
+// A design that could not run shows its bending table as not computable instead of leaving it out.
+TEST(BiegeSchubRechnen, ADesignWithoutConcreteShowsTheBendingTableNotComputable)
+{
+    BerNachEC2 n = Traeger(0, 0);
+    n.Bemessung.Beton = BetonTeil();
+    StufeAusfuehren([](int) { return std::string(); }, [&] { n.Calc(); });
+    EXPECT_NEAR(1.0 / n.Bemessung.LambdaFtd, 9999, 1e-6);
+    const std::string t = AlleTabellen(n.Bemessung);
+    const std::string t1 = ergebnis::Tabelle(t, "T1");
+    EXPECT_NE(t1.find(">9999.0000</Ausnutzung>"), std::string::npos) << t1;
+    for (const char* falsch : {"nan", "inf"})
+        EXPECT_EQ(t.find(falsch), std::string::npos) << falsch << " in " << t;
+}
+
+// A member without a strut angle takes 45 degrees, the angle of the least links (cot theta = 1):
+// V_Rd,s = 0.0670 * 51.140 * 47.826 = 163.87 kN, V_Rd,max = z b nu f_cd / 2 = 810.05 kN.
+TEST(BiegeSchubRechnen, WithoutStrutAngleTheStrutLiesAt45Degrees)
+{
+    BerNachEC2 n = Traeger(216, 6.70);
+    n.Stab.Gesamt.Theta = 0;
+    n.Calc();
+    EXPECT_EQ(n.Bemessung.Querschnitt.theta, 45);
+    const std::string t = AlleTabellen(n.Bemessung);
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4"), "Formel"), "216.00 / 163.87 =");
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4"), "Ausnutzung"), "1.32");
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T3"), "Formel"), "216.00 / 810.05 =");
+    for (const char* falsch : {"nan", "inf"})
+        EXPECT_EQ(t.find(falsch), std::string::npos) << falsch << " in " << t;
 }

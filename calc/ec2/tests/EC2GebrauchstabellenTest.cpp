@@ -56,8 +56,7 @@ TEST(GebrauchstauglichkeitToXML, LongTermTablesShowTheRecordsResultsAndLimits)
     ASSERT_GT(b.rTot, b.rInst);
     const std::string t = Text(b.GebrauchstauglichkeitToXML("GZG", "Max"));
 
-    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T14"), "Formel"),
-              Format("%.3f / 0.030 =", b.Querschnitt.wk));
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T14"), "Formel"), Format("%.3f / 0.030 =", b.Querschnitt.wk));
     const double wTot = b.rTot * 0.5, wZuw = (b.rTot - b.rInst) * 0.5;
     const std::string t15 = ergebnis::Tabelle(t, "T15");
     EXPECT_EQ(ergebnis::Element(t15, "Formel"), Format("(l / %.0f; %.2fcm) / (l / 250; 2.40cm) =", 600 / wTot, wTot));

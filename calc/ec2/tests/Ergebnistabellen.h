@@ -1,6 +1,7 @@
 // Reading result tables back for the tests: a table by name, counts of a text, and small records.
 #pragma once
 
+#include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 
@@ -95,6 +96,34 @@ inline EC2Bemessung Gebrauchsbalken()
     b.tKurzzeit = q.t0;
     q.RissbreiteBerechnen = q.DurchbiegungBerechnen = true;
     return b;
+}
+
+// The example beam 30/60 of C30/37 (f_cd = 1.0 * 3.0 / 1.5 = 2.0) ...
+inline BetonTeil TraegerBeton()
+{
+    BetonTeil beton = querschnitt::Beton(querschnitt::Rechteck(-15, -30, 15, 30), 3.0);
+    beton.Material.Alpha = 1.0;
+    return beton;
+}
+
+// ... at one place as its member record: 3 bars of 3.1416 cm² of B550 (f_yd = 55 / 1.15 = 47.826) at d = 55
+// under M_Ed = 324 kNm and V_Ed (kN), strut angle 40 degrees, links of a_sw (cm²/m) at 15 cm when given.
+inline B1992::Adapter Traegerstelle(double VEd, double asw)
+{
+    B1992::Adapter a;
+    a.KonstruktionsregelTyp = "Träger";
+    a.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{-10, -25}, {0, -25}, {10, -25}}, 3.1416));
+    a.MEd = 32400;
+    a.V2Ed = a.V2EdRed = VEd;
+    a.QuerschnittHoehe = 60;
+    a.Gesamt.Theta = 40;
+    if (asw > 0) {
+        a.Gesamt.Winkel = 90;
+        a.Gesamt.AsZ = asw;
+        a.Gesamt.Abstand = 15;
+        a.Gesamt.Name = "B1";
+    }
+    return a;
 }
 
 }  // namespace ergebnis

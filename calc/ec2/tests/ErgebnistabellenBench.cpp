@@ -1,6 +1,8 @@
-// Speed of the result output of one beam position: the section design alone, and the design with
-// every section and fire table written at the highest detail level.
+// Speed of the result output of one beam position: the section design alone, the design with every
+// section and fire table written at the highest detail level, and the whole position prepared from its
+// member record, designed and written for the ultimate and the serviceability limit states.
 #include "calc/ec2/tests/Ergebnistabellen.h"
+#include "calc/sections/berQuerBalken.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -76,5 +78,44 @@ void BemessungUndTabellen(benchmark::State& state)
     state.counters["Zeichen"] = static_cast<double>(laenge);
 }
 BENCHMARK(BemessungUndTabellen)->Unit(benchmark::kMicrosecond);
+
+// Every table of the example beam's place at detail 3: bending and shear from the member record, then
+// crack width, deflections and crack control of the service beam.
+void TraegerstelleGrenzzustaende(benchmark::State& state)
+{
+    EC2Bemessung gzt;
+    gzt.Beton = ergebnis::TraegerBeton();
+    gzt.QuerschnittTyp = "Rechteck";
+    const B1992::Adapter stelle = ergebnis::Traegerstelle(216, 6.70);
+    EC2Bemessung gzg = ergebnis::Gebrauchsbalken();
+    gzg.zulRissbreite = 0.03;
+    gzg.Spannweite = 600;
+    gzg.Verformung.zulDurchbiegung = 2.4;
+    gzg.Verformung.zulDurchbiegungZuwachs = 1.2;
+    gzg.Querschnitt.DurchbiegungA = 0.5;
+    for (EC2Bemessung* b : {&gzt, &gzg})
+        for (int& s : b->Schalter)
+            s = 3;
+    berQuerBalken balken;
+    balken.b = 30;
+    balken.h = 50;
+    balken.Min = {-15, -25};
+    balken.Max = {15, 25};
+    std::size_t laenge = 0;
+    for (auto _ : state) {
+        EC2Bemessung b = gzt;
+        b.Vorbereiten(stelle);
+        b.BiegeSchubRechnen(false, 0);
+        const Ttext t = b.QuerschnittToXML("Gesamt");
+        EC2Bemessung g = gzg;
+        g.RissBewAnlegen(&g.zulRissbreite, balken, g.Beton.Material, g.Querschnitt.Bewehrung, true);
+        g.RissBewBerechnen();
+        const Ttext gebrauch = g.GebrauchstauglichkeitToXML("GZG", "Max");
+        laenge = t.Length() + gebrauch.Length();
+        benchmark::DoNotOptimize(laenge);
+    }
+    state.counters["Zeichen"] = static_cast<double>(laenge);
+}
+BENCHMARK(TraegerstelleGrenzzustaende)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

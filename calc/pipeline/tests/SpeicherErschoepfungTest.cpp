@@ -2,6 +2,7 @@
 // full result and leaves no block behind.
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Berechnungsablauf.h"
+#include "calc/pipeline/tests/Dateitext.h"
 #include "kernel/console.h"
 #include "kernel/heap.h"
 #include "platform/MessageQueue.h"
@@ -11,8 +12,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -25,14 +24,6 @@ struct Job : BerJob {
     bool ExecuteJSArg(const char*, const char*) override { return true; }
     std::thread::id Fenster() const override { return std::this_thread::get_id(); }
 };
-
-std::string Lesen(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The answer without its run log, which holds timings and heap figures.
 std::string OhneLog(const std::string& antwort)
@@ -70,7 +61,8 @@ TEST(SpeicherErschoepfung, EveryFailedAllocationEndsInAFehlerOrTheResult)
     const std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-erschoepfung-test";
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     platform::ThreadQueue();
-    const std::string auftrag = Lesen(std::filesystem::path(MAVROST_BEISPIELE) / "traeger-ausnutzung-stillstand.xml");
+    const std::string auftrag =
+        Dateitext(std::filesystem::path(MAVROST_BEISPIELE) / "traeger-ausnutzung-stillstand.xml");
     const std::string ergebnis = OhneLog(Rechne(auftrag));
     ASSERT_TRUE(HatFehler(ergebnis));  // the search stops for standstill
 

@@ -1,0 +1,127 @@
+// The example beam run end to end with the EC2 checks: the governing bending and shear tables it writes
+// at mid-span and at the support, against the hand calculation.
+#include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/BerJob.h"
+#include "calc/pipeline/Berechnungsablauf.h"
+#include "calc/pipeline/Stufen.h"
+#include "calc/pipeline/tests/Dateitext.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Job : BerJob {
+    std::string daten;
+    std::string& Daten() override { return daten; }
+    void SendAnswer(bool) override { }
+    bool ExecuteJSArg(const char*, const char*) override { return true; }
+    std::thread::id Fenster() const override { return std::this_thread::get_id(); }
+};
+
+void Ersetze(std::string& text, const std::string& alt, const std::string& neu)
+{
+    for (std::size_t i = text.find(alt); i != std::string::npos; i = text.find(alt, i + neu.size()))
+        text.replace(i, alt.size(), neu);
+}
+
+std::string Staebe()
+{
+    std::string s;
+    for (const char* y : {"-10", "0", "10"})
+        s += std::string("<Eisen Name=\"E1\" Dir=\"x\" Material=\"B550B\"><Koord><y>") + y +
+            "</y><z>-25</z></Koord><As>3.1416</As><Asv>3.1416</Asv><ds>2</ds>"
+            "<Länge><vor>300</vor><nach>300</nach></Länge></Eisen>";
+    return s;
+}
+
+// The example beam (30/60, C30/37, L = 6 m, 1.35 g + 1.5 q = 0.72 kN/cm: M = 324 kNm at mid-span, V = 216 kN
+// at the supports) with the checks of its run-control template, its checks in direction 1 (the design
+// moment M 2 and its shear), 3 bars of 3.1416 cm² at d = 55 at the support and at mid-span and links of
+// 6.70 cm²/m at 15 cm at the support.
+std::string Auftrag()
+{
+    std::string job = Dateitext(std::filesystem::path(MAVROST_BEISPIELE) / "vorlage-traeger.xml");
+    Ersetze(job, "<Statik Typ=\"Stab\"/>",
+            "<Statik Typ=\"Stab\"/><Nachweise Name=\"EC2\"><Nachweis Typ=\"Biegung\"/><Nachweis Typ=\"Gebtaug\"/>"
+            "<Nachbearbeitung/></Nachweise>");
+    Ersetze(job, "Dir=\"alle\"", "Dir=\"1\"");
+    const std::string buegel =
+        "<Eisen Name=\"B1\" Dir=\"z\" Material=\"B550B\"><Asv>6.70</Asv><Abstand>15</Abstand></Eisen>";
+    Ersetze(job, "AuflagerPos=\"Anfang\">",
+            "AuflagerPos=\"Anfang\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe() + buegel +
+                "</Bewehrung></Bewehrungen>");
+    Ersetze(job, "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\">",
+            "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe() +
+                "</Bewehrung></Bewehrungen>");
+    return job;
+}
+
+// The first table of that name among the results of the check entry at the position.
+std::string Tabelle(const std::string& pos, const std::string& nachweis, const std::string& name)
+{
+    const std::size_t eintrag = pos.find("<Nachweis Name=\"" + nachweis + "\">");
+    if (eintrag == std::string::npos)
+        return "";
+    const std::size_t von = pos.find("<Erg Name='" + name + "'", eintrag);
+    const std::size_t ende = pos.find("</Nachweis>", eintrag);
+    if (von == std::string::npos || von > ende)
+        return "";
+    return pos.substr(von, pos.find("</Erg>", von) + 6 - von);
+}
+
+std::string Element(const std::string& text, const std::string& name)
+{
+    const std::size_t von = text.find("<" + name + ">");
+    if (von == std::string::npos)
+        return "";
+    const std::size_t start = von + name.size() + 2;
+    return text.substr(start, text.find("</" + name + ">", start) - start);
+}
+
+}  // namespace
+
+TEST(EC2Traeger, TheBeamWritesItsBendingAndShearTablesAsByHand)
+{
+    const std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-ec2traeger-test";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    Job job;
+    XMLParser eingabe, ablauf;
+    SplitJobXml(Auftrag().c_str(), eingabe, ablauf);
+    Berechnungsablauf(ablauf, eingabe, &job);
+    std::filesystem::remove_all(state);
+    eingabe.RewindToStart();
+    ASSERT_FALSE(eingabe.FindElement("//Fehler")) << eingabe.GetDocument();
+
+    const auto pos = [&](const char* name) {
+        eingabe.RewindToStart();
+        const std::string pfad = std::string("/mavrost/Stäbe/Stab/Pos[@Name='") + name + "']";
+        EXPECT_TRUE(eingabe.FindElement(pfad.c_str())) << name;
+        return eingabe.GetElemXml();
+    };
+    // Mid-span, EN 1992-1-1 parabola-rectangle: x = 450.75 / (17/21 * 30 * 2.0) = 9.28 cm, z = 51.14 cm,
+    // M_Rd = 450.75 * 0.5114 = 230.51 kNm, 324 / 230.51 = 1.4056, A_s1 = 9.4248 * 1.4056 = 13.25 cm².
+    const std::string mitte = pos("300");
+    const std::string t1 = Tabelle(mitte, "BiegeSchub", "T1");
+    EXPECT_EQ(Element(t1, "Formel"), "(324.00) / (230.51)") << mitte;
+    EXPECT_NE(t1.find(">1.4056</Ausnutzung>"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("A<T>s1</T> = 13.25 cm<H>2</H>; "), std::string::npos) << t1;
+    EXPECT_NE(t1.find("Wahl='ja'><Aserf>13.2"), std::string::npos) << t1;
+    // No links at mid-span: the minimum links of 9.2.2 (0.15 * 0.2896 / 47.826 * 30 * 100 = 2.73 cm²/m) are asked for.
+    const std::size_t minimum = mitte.find("<Erg Name='T4_01'><Detailstufe>3</Detailstufe><AsMin>2.73</AsMin>");
+    ASSERT_NE(minimum, std::string::npos) << mitte;
+    EXPECT_EQ(Element(mitte.substr(minimum), "Ausnutzung"), "9999");
+
+    // Support, theta = 40 of the parameters: V_Rd,s = 0.0670 * 51.14 * 47.826 * cot 40 = 195.29 kN,
+    // 216 / 195.29 = 1.11, a_sw,req = 216 / (51.14 * 47.826 * cot 40) = 7.41 cm²/m.
+    const std::string auflager = pos("0");
+    const std::string t4 = Tabelle(auflager, "BiegeSchub", "T4");
+    EXPECT_EQ(Element(t4, "Formel"), "216.00 / 195.29 =") << auflager;
+    EXPECT_EQ(Element(t4, "Ausnutzung"), "1.11");
+    EXPECT_EQ(Element(t4, "AsMin"), "2.73");
+    EXPECT_NE(t4.find("A<T>sv</T> = 7.41 cm<H>2</H>/m; "), std::string::npos) << t4;
+}
