@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/ec2/B1992Adapter.h"
+#include "calc/punching/DstEC2.h"
 #include "calc/sections/berQuerPlatte.h"
 
 #include <cmath>
@@ -80,6 +81,20 @@ inline B1992::Adapter Innenstuetze(const char* form = "Rechteck", double bx = 40
 inline berQuerDurchstanzen& Abschnitt(B1992::Adapter& a)
 {
     return static_cast<berQuerDurchstanzen&>(*a.Querschnitt.get());
+}
+
+// The order of the EC2 check for a column whose whole load is punching load (v = 0).
+inline void Rechne(DstEC2& d, const B1992::Adapter& a)
+{
+    d.BuildPerimeters(a);
+    d.CollectSlabReinforcement(a);
+    d.Aktiv = true;
+    d.UpdateStresses(a);
+    d.OuterPerimeter();
+    if (d.Widerstand.Buegel) {
+        d.LinkRows(a);
+        d.Resistances();
+    }
 }
 
 }  // namespace dstbeispiel
