@@ -23,7 +23,7 @@ constexpr Gruppe gruppen[] = {
          return t;
      }},
     {"Gebrauchstauglichkeit", nullptr},
-    {"Durchstanzen", nullptr},
+    {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); }},
     {"Durchstanzen_old", nullptr},
     {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
     {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},

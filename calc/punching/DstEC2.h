@@ -62,6 +62,9 @@ struct DstEC2 {
     Ttext LinkTables(const char* typ) const;
     Ttext NoLinkTables(const char* typ) const;
 
+    // The slab-reinforcement sum of a function key, 0 when no bar has it.
+    double Summe(int key) const;
+
     // The perimeter under that key; throws when the steps have not made it.
     B1992::Rundschnitt& Perimeter(const char* key) const;
 };

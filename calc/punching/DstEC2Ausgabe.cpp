@@ -28,15 +28,17 @@ void Pfade(Ttext& t, const char* stanz, const char* schub, const char* klasse, c
 
 }  // namespace
 
+double DstEC2::Summe(int key) const
+{
+    const auto it = Bewehrungssummen.find(key);
+    return it == Bewehrungssummen.end() ? 0.0 : it->second;
+}
+
 Ttext DstEC2::SlabTables(const char* typ) const
 {
     const double d = Randbuegel.d;
-    auto summe = [this](int key) {
-        const auto it = Bewehrungssummen.find(key);
-        return it == Bewehrungssummen.end() ? 0.0 : it->second;
-    };
     auto tabelle = [&](const SlabReinforcementRecord& r, const char* name, int stufe, int key) {
-        return r.ErgXML(name, typ, stufe, key, summe(key), VEd, d, fyd);
+        return r.ErgXML(name, typ, stufe, key, Summe(key), VEd, d, fyd);
     };
     return Gesamt({Randbuegel.ErgXML(typ), tabelle(ObenX, "T57_1", Detailstufen[0], 24),
                    tabelle(ObenY, "T57_2", Detailstufen[1], 25), tabelle(UntenX, "T57_3", Detailstufen[2], 26),
