@@ -232,3 +232,33 @@ TEST(DstEC2Ausgabe, NoLoadAndNoResistance)
     EXPECT_TRUE(Enthaelt(std::string(d.Widerstand.ErgXML("E", d.Perimeter("1"), 600, 1.15)),
                          "<Ausnutzung>9999.0000</Ausnutzung>"));
 }
+
+TEST(DstEC2Ausgabe, DegenerateInputWritesNumbersOnly)
+{
+    struct Fall {
+        const char* name;
+        void (*aendern)(B1992::Adapter&);
+    } const faelle[] = {
+        {"no bars", [](B1992::Adapter& a) { a.Bewehrung.Gruppen[0].Staebe.clear(); }},
+        {"no concrete", [](B1992::Adapter& a) { a.Beton = EC2Material(); }},
+        {"no steel", [](B1992::Adapter& a) { a.Bewehrung.Gruppen[0].Material = Teilmaterial(); }},
+        {"no column", [](B1992::Adapter& a) { dstbeispiel::Abschnitt(a).bx = dstbeispiel::Abschnitt(a).by = 0; }},
+        {"no load", [](B1992::Adapter& a) { a.Vertikalkraft = 0; }},
+        {"round, no size",
+         [](B1992::Adapter& a) {
+             dstbeispiel::Abschnitt(a).Stuetzenform = "Rund";
+             dstbeispiel::Abschnitt(a).bx = 0;
+         }},
+        {"edge at the face",
+         [](B1992::Adapter& a) { dstbeispiel::Abschnitt(a).rxRand = dstbeispiel::Abschnitt(a).ryRand = true; }},
+    };
+    for (const Fall& f : faelle) {
+        B1992::Adapter a = dstbeispiel::Innenstuetze();
+        dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, 8, 0.785, 1.0);
+        f.aendern(a);
+        const std::string t = Ergebnis(a);
+        EXPECT_TRUE(Enthaelt(t, "<Erg Name='T57_9'")) << f.name;
+        for (const char* falsch : {"nan", "inf", "NAN", "INF"})
+            EXPECT_FALSE(Enthaelt(t, falsch)) << f.name << ": " << falsch;
+    }
+}
