@@ -66,6 +66,9 @@ public:
     virtual void Endverankerung();
     virtual void Auflagerung();
     void Konsole();
+    // Punching after EN 1992 and its result group.
+    void Durchstanzen();
+    Ttext DurchstanzenToXML();
 
     // The run is a selection pass.
     bool Wahlmodus = false;
