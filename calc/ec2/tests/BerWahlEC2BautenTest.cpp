@@ -257,27 +257,59 @@ TEST(BerWahlEC2Gurt, FlangeBarsSpanTheFlangeBesideTheWeb)
     }
 }
 
-TEST(BerWahlEC2Gurt, AStraightFlangeLinkCrossesTheWholeFlange)
+TEST(BerWahlEC2Gurt, FlangeLinksTakeTheFlangeTheyStandIn)
 {
-    // b1 + b + b2 = 130 long, at y = -(15 + 60), z = h/2 - hf1/2 = 30 - 10; 1 longer in x at both ends.
-    Bewehrung buegel = Unten("B1", "<WahlParam></WahlParam>");
-    buegel.Funktion = 3;
-    buegel.Verlegungen[0]->Strecke.von = {0, 0, 0};
-    buegel.Verlegungen[0]->Strecke.bis = {600, 0, 0};
-    Lauf lauf(Arbeit("<Bewehrung Add='SchubGurt' Stab='S1' Lage='beide' NameQuerschnitt='Q1'/>"),
-              Bauteil(Anordnung({buegel}),
-                      "<Querschnitte><Querschnitt Name='Q1'><Zustand><b>30</b><b1>60</b1>"
-                      "<b2>40</b2><h>60</h><hf1>20</hf1></Zustand></Querschnitt></Querschnitte>"));
-    EXPECT_EQ(lauf.Wahl(), "");
-    const Bewehrungsanordnung a = Lesen(lauf.basis);
-    ASSERT_EQ(a.Bewehrungen.size(), 2u);
-    const Bewehrung& g = a.Bewehrungen[1];
-    EXPECT_NEAR(g.Eisen->Laengs.Biegeform->GetGesamtlaenge(), 130, 1e-9);
-    const BewVerlegung& v = *g.Verlegungen[0].get();
-    ExpectPunkt(v.Strecke.von, {-1, -75, 20}, "von");
-    ExpectPunkt(v.Strecke.bis, {601, -75, 20}, "bis");
-    EXPECT_DOUBLE_EQ(v.Richtung, 90);
-    EXPECT_NE(std::string(g.WahlParam).find("<Bezug>B1</Bezug>"), std::string::npos) << g.WahlParam;
+    // b = 30, b1 = 60, b2 = 40, h = 60, hf1 = 20, hf2 = 15, covers 3 (V = max(3, hEl 0) = 3), ds 1.0.
+    // Straight: 130 long at y = -(15 + 60), z = 30 - 10, 1 longer at both ends, across (Richtung 90).
+    // Link on the left: 60 + 30 - 6 - 1 = 83 wide, 20 - 3 - 3 - 1 = 13 high, y = -75 + 3 + 0.5, z = 30 - 20 + 3.5.
+    // Link on the right: 40 + 30 - 7 = 63 wide, 15 - 7 = 8 high, y kept, z = 30 - 15 + 3.5; both 3 longer at each end.
+    const struct {
+        const char* fall;
+        const char* form;
+        const char* lage;
+        B3dPoint von, bis;
+        double breite, hoehe, refZ;
+    } faelle[] = {
+        {"straight", "Gerade", "beide", {-1, -75, 20}, {601, -75, 20}, 130, 0, 20},
+        {"link left", "Bügel", "links", {-3, -71.5, 13.5}, {603, -71.5, 13.5}, 83, 13, 20},
+        {"link right", "Bügel", "rechts", {-3, -12, 18.5}, {603, 12, 18.5}, 63, 8, 22.5},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung buegel = Unten("B1", "<WahlParam></WahlParam>");
+        buegel.Funktion = 3;
+        buegel.Verlegungen[0]->Strecke.von.x = 0;
+        buegel.Verlegungen[0]->Strecke.bis.x = 600;
+        if (std::string(f.form) != "Gerade") {
+            buegel.Eisen->Laengs.ResetBiegeform();
+            buegel.Eisen->Laengs.BewBiegeformCreate(f.form);
+            buegel.Eisen->Laengs.Biegeform->ErzeugeBuegel(40, 20, 10, 135);
+        }
+        Lauf lauf(Arbeit(std::string("<Bewehrung Add='SchubGurt' Stab='S1' Lage='") + f.lage +
+                         "' NameQuerschnitt='Q1'/>"),
+                  Bauteil(Anordnung({buegel}),
+                          "<Querschnitte><Querschnitt Name='Q1'><Zustand><b>30</b><b1>60</b1>"
+                          "<b2>40</b2><h>60</h><hf1>20</hf1><hf2>15</hf2></Zustand></Querschnitt>"
+                          "</Querschnitte>"));
+        EXPECT_EQ(lauf.Wahl(), "") << f.fall;
+        const Bewehrungsanordnung a = Lesen(lauf.basis);
+        ASSERT_EQ(a.Bewehrungen.size(), 2u) << f.fall;
+        const Bewehrung& g = a.Bewehrungen[1];
+        const BewBiegeform& form = *g.Eisen->Laengs.Biegeform.get();
+        if (f.hoehe > 0) {
+            EXPECT_NEAR(form.GetLaenge(1), f.breite, 1e-9) << f.fall;
+            EXPECT_NEAR(form.GetLaenge(2), f.hoehe, 1e-9) << f.fall;
+            // The hook stays the web link's: 10 long at 135 degrees.
+            EXPECT_NEAR(form.GetLaenge(0), 10, 1e-9) << f.fall;
+        } else {
+            EXPECT_NEAR(form.GetGesamtlaenge(), f.breite, 1e-9) << f.fall;
+            EXPECT_DOUBLE_EQ(g.Verlegungen[0]->Richtung, 90) << f.fall;
+        }
+        const BewVerlegung& v = *g.Verlegungen[0].get();
+        ExpectPunkt(v.Strecke.von, f.von, f.fall);
+        ExpectPunkt(v.Strecke.bis, f.bis, f.fall);
+        EXPECT_NEAR(v.Strecke.RefPktZ, f.refZ, 1e-9) << f.fall;
+        EXPECT_NE(std::string(g.WahlParam).find("<Bezug>B1</Bezug>"), std::string::npos) << g.WahlParam;
+    }
 }
 
 TEST(BerWahlEC2Zulage, AdditionalBarsStartFiftyBeforeTheirPosition)

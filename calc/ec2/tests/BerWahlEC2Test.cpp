@@ -283,3 +283,31 @@ TEST(BerWahlEC2, OnlyACorbelOrPunchingRuleAddsGeneratorOutput)
             << typ;
     }
 }
+
+TEST(BerWahlEC2, AColumnThatNoBarSatisfiesRestartsWithAFurtherLayerAndStopsThePass)
+{
+    // Four bars of at most ds 2.5 give 19.6 cm², short of 100: the column goes back to the list's first bar
+    // (ds 1.0) with a further layer of two bars, and the requirements after it wait for the next pass.
+    Bewehrung stuetze = Unten("S", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>");
+    stuetze.Funktion = 12;
+    stuetze.SetEisenDefinition({"12", 1.131, 1.2, 0, 1400, 0, 0, 0});
+    stuetze.ClearVerlegungen();
+    BewVerlegungCreate(stuetze, "Einzel");
+    stuetze.Verlegungen[0]->Name = "V1";
+    stuetze.Verlegungen[0]->Strecke.von = {0, -10, -10};
+    stuetze.Verlegungen[0]->Strecke.bis = {0, 10, -10};
+    stuetze.Verlegungen[0]->SetAnzahl(4);
+    Lauf lauf(Arbeit("<Bewehrung Name='S' VerlName='V1'><Aserf>100</Aserf></Bewehrung>"
+                     "<Bewehrung Name='B2' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+              Bauteil(Anordnung({stuetze, Unten("B2", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrungsanordnung a = Lesen(lauf.basis);
+    ASSERT_EQ(a.Bewehrungen.size(), 3u);
+    EXPECT_DOUBLE_EQ(a.Bewehrungen[0].Eisen->GetDs(0), 1.0);
+    EXPECT_NE(std::string(a.Bewehrungen[0].WahlParam).find("<LagenErlaubt>nein</LagenErlaubt>"), std::string::npos);
+    EXPECT_DOUBLE_EQ(a.Bewehrungen[1].Verlegungen[0]->GetAbstand(), 10);
+    const Bewehrung& lage = a.Bewehrungen[2];
+    EXPECT_STREQ(lage.Name, "B1");
+    EXPECT_EQ(lage.Funktion, 12);
+    EXPECT_EQ(lage.GetAnzahlGesamt(), 2);
+}
