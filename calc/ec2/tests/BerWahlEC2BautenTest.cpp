@@ -50,6 +50,10 @@ std::string Platte(const Bewehrungsanordnung& a, const std::string& zone, const 
         zone + "</Durchstanzen></Zustand></Querschnitt></Querschnitte>" + std::string(a.ToXML()) + "</mavrost>";
 }
 
+// A T-beam: web 30, flanges 60 left and 40 right, 20 and 15 thick, 60 high.
+constexpr const char* kPlattenbalken = "<Querschnitte><Querschnitt Name='Q1'><Zustand><b>30</b><b1>60</b1><b2>40</b2>"
+                                       "<h>60</h><hf1>20</hf1><hf2>15</hf2></Zustand></Querschnitt></Querschnitte>";
+
 std::vector<const Bewehrung*> MitFunktion(const Bewehrungsanordnung& a, int funktion)
 {
     std::vector<const Bewehrung*> r;
@@ -242,10 +246,7 @@ TEST(BerWahlEC2Gurt, FlangeBarsSpanTheFlangeBesideTheWeb)
         buegel.Funktion = 3;
         Lauf lauf(Arbeit(std::string("<Bewehrung Add='Gurt' Name='B1' Lage='") + f.lage +
                          "' NameQuerschnitt='Q1' Betondruckstrebe='30'/>"),
-                  Bauteil(Anordnung({stab, buegel}),
-                          "<Querschnitte><Querschnitt Name='Q1'><Zustand><b>30</b>"
-                          "<b1>60</b1><b2>40</b2><h>60</h></Zustand></Querschnitt>"
-                          "</Querschnitte>"));
+                  Bauteil(Anordnung({stab, buegel}), kPlattenbalken));
         EXPECT_EQ(lauf.Wahl(), "") << f.lage;
         const Bewehrungsanordnung a = Lesen(lauf.basis);
         ASSERT_EQ(a.Bewehrungen.size(), 3u) << f.lage;
@@ -286,10 +287,7 @@ TEST(BerWahlEC2Gurt, FlangeLinksTakeTheFlangeTheyStandIn)
         }
         Lauf lauf(Arbeit(std::string("<Bewehrung Add='SchubGurt' Stab='S1' Lage='") + f.lage +
                          "' NameQuerschnitt='Q1'/>"),
-                  Bauteil(Anordnung({buegel}),
-                          "<Querschnitte><Querschnitt Name='Q1'><Zustand><b>30</b><b1>60</b1>"
-                          "<b2>40</b2><h>60</h><hf1>20</hf1><hf2>15</hf2></Zustand></Querschnitt>"
-                          "</Querschnitte>"));
+                  Bauteil(Anordnung({buegel}), kPlattenbalken));
         EXPECT_EQ(lauf.Wahl(), "") << f.fall;
         const Bewehrungsanordnung a = Lesen(lauf.basis);
         ASSERT_EQ(a.Bewehrungen.size(), 2u) << f.fall;
