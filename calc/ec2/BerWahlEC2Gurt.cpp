@@ -199,10 +199,12 @@ Bewehrung BerWahlEC2::WahlGurtForm(Bewehrungsanordnung& anordnung, int i, const 
         const std::vector<double> haken = alt->GetMasse4();
         const double links = -(m.b / 2 + m.b1) + m.seitlich + ds / 2;
         double breite = m.b1 + m.b + m.b2 - 2 * m.seitlich - ds;
-        if (lage == "links")
+        if (lage == "links") {
             breite = m.b1 + m.b - 2 * m.seitlich - ds;
-        else if (lage == "rechts")
-            breite = m.b2 + m.b - 2 * m.seitlich - ds, hf = m.hf2;
+        } else if (lage == "rechts") {
+            breite = m.b2 + m.b - 2 * m.seitlich - ds;
+            hf = m.hf2;
+        }
         n.Eisen->Laengs.Biegeform->ErzeugeBuegel(hf - m.oben - v - ds, breite, haken[2], haken[3]);
         if (lage != "rechts")
             l.Strecke.von.y = l.Strecke.bis.y = links;

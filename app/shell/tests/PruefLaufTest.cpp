@@ -1,5 +1,6 @@
 // The check framework through the front end, driven by the tests' check:
 // statics, check entries, result sets, evaluation, merge and the search's stop rule.
+#include "app/shell/tests/Analysezeilen.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -57,12 +58,7 @@ std::vector<std::string> Alle(XMLParser& doc, const std::string& name, bool attr
 
 std::size_t Analysezeilen(const XMLParser& doc)
 {
-    std::size_t n = 0;
-    const std::string& text = doc.GetDocument();
-    for (std::size_t at = text.find("<Analyse Dauer="); at != std::string::npos;
-         at = text.find("<Analyse Dauer=", at + 1))
-        ++n;
-    return n;
+    return ::Analysezeilen(doc.GetDocument());
 }
 
 }  // namespace

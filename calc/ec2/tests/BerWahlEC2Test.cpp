@@ -216,3 +216,98 @@ TEST(BerWahlEC2, TheLargestDiameterStaysHalfACentimetreInsideTheCover)
         EXPECT_DOUBLE_EQ(auswahl.maxds, f.maxds) << f.deckung;
     }
 }
+
+TEST(BerWahlEC2, AdditionalBarsFollowTheItemsZusatzbewehrung)
+{
+    // B1 asks for the additional item its WahlParam describes: from (100, 0) to (500, 0), three bars, turned over; the
+    // distribution row on the same member (spacing 25 + ds 1.0 over its 24 cm) makes room by going.
+    Bewehrung verteiler = Unten("D", "");
+    verteiler.Funktion = 2;
+    verteiler.Verlegungen[0]->SetAbstand(25);
+    Lauf lauf(Arbeit("<Bewehrung Add='B1'/>"),
+              Bauteil(Anordnung({Unten("B1",
+                                       "<WahlParam><Zusatzbewehrung Bezeichnung='Zulage unten' "
+                                       "Darstellung='unten'><xStart>100</xStart><yStart>0</yStart>"
+                                       "<xEnde>500</xEnde><yEnde>0</yEnde>"
+                                       "<Anzahl>3</Anzahl><AsMin>2</AsMin><AbhängigeBewehrung Name=''/>"
+                                       "</Zusatzbewehrung></WahlParam>"),
+                                 verteiler})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrungsanordnung a = Lesen(lauf.basis);
+    ASSERT_EQ(a.Bewehrungen.size(), 2u);
+    const Bewehrung& quelle = a.Bewehrungen[0];
+    const Bewehrung& h = a.Bewehrungen[1];
+    EXPECT_STREQ(h.Name, "B2");
+    EXPECT_STREQ(h.Bezeichnung, "Zulage unten");
+    EXPECT_STREQ(h.Darstellung, "unten");
+    EXPECT_STREQ(h.Typ, "Wahl");
+    EXPECT_EQ(h.ZugDruck, 2);
+    EXPECT_EQ(h.AsMin, 2);
+    const BewVerlegung& v = *h.Verlegungen[0].get();
+    EXPECT_EQ(v.GetAnzahl(), 3);
+    EXPECT_DOUBLE_EQ(v.Verdrehung, 180);
+    EXPECT_DOUBLE_EQ(v.Strecke.von.x, 100);
+    EXPECT_DOUBLE_EQ(v.Strecke.bis.x, 500);
+    EXPECT_DOUBLE_EQ(v.Strecke.bis.y, 0);
+    EXPECT_DOUBLE_EQ(v.Strecke.bis.z, -25);
+    // The source keeps the link to its additional item, the new item the one to its dependant.
+    XMLParser w;
+    ASSERT_TRUE(w.SetDocument(quelle.WahlParam));
+    ASSERT_TRUE(w.FindElement("/WahlParam/Zusatzbewehrung"));
+    EXPECT_EQ(w.GetAttribute("Name"), "B2");
+    ASSERT_TRUE(w.SetDocument(h.WahlParam));
+    EXPECT_FALSE(w.FindElement("/WahlParam/Zusatzbewehrung"));
+    ASSERT_TRUE(w.FindElement("/WahlParam/AbhängigeBewehrung"));
+    EXPECT_EQ(w.GetAttribute("Name"), "B3");
+}
+
+TEST(BerWahlEC2, OnlyACorbelOrPunchingRuleAddsGeneratorOutput)
+{
+    // A loop item low in a wide corbel reaches below its bottom; the same item under a beam rule is left alone.
+    Bewehrung l = Unten("B1", "");
+    l.Eisen->Laengs.ResetBiegeform();
+    l.Eisen->Laengs.BewBiegeformCreate("Konsolenschlaufe");
+    l.Eisen->Laengs.Biegeform->ErzeugeKonsolenschlaufe(30, 20, 10);
+    for (const char* typ : {"Konsole", "Träger", ""}) {
+        const std::string regel = *typ
+            ? std::string("<Konstruktionsregeln><Konstruktionsregel Typ='") + typ + "'/></Konstruktionsregeln>"
+            : "";
+        Lauf lauf(Arbeit(""),
+                  Bauteil(Anordnung({l}),
+                          regel +
+                              "<Querschnitte><Querschnitt><Zustand><Konsole><aw>30</aw>"
+                              "<bw>100</bw><hc>50</hc></Konsole></Zustand>"
+                              "</Querschnitt></Querschnitte>"));
+        EXPECT_EQ(lauf.Wahl().find("untere Grenze für Schlaufenverlegung erreicht!") != std::string::npos,
+                  std::string(typ) == "Konsole")
+            << typ;
+    }
+}
+
+TEST(BerWahlEC2, AColumnThatNoBarSatisfiesRestartsWithAFurtherLayerAndStopsThePass)
+{
+    // Four bars of at most ds 2.5 give 19.6 cm², short of 100: the column goes back to the list's first bar
+    // (ds 1.0) with a further layer of two bars, and the requirements after it wait for the next pass.
+    Bewehrung stuetze = Unten("S", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>");
+    stuetze.Funktion = 12;
+    stuetze.SetEisenDefinition({"12", 1.131, 1.2, 0, 1400, 0, 0, 0});
+    stuetze.ClearVerlegungen();
+    BewVerlegungCreate(stuetze, "Einzel");
+    stuetze.Verlegungen[0]->Name = "V1";
+    stuetze.Verlegungen[0]->Strecke.von = {0, -10, -10};
+    stuetze.Verlegungen[0]->Strecke.bis = {0, 10, -10};
+    stuetze.Verlegungen[0]->SetAnzahl(4);
+    Lauf lauf(Arbeit("<Bewehrung Name='S' VerlName='V1'><Aserf>100</Aserf></Bewehrung>"
+                     "<Bewehrung Name='B2' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+              Bauteil(Anordnung({stuetze, Unten("B2", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrungsanordnung a = Lesen(lauf.basis);
+    ASSERT_EQ(a.Bewehrungen.size(), 3u);
+    EXPECT_DOUBLE_EQ(a.Bewehrungen[0].Eisen->GetDs(0), 1.0);
+    EXPECT_NE(std::string(a.Bewehrungen[0].WahlParam).find("<LagenErlaubt>nein</LagenErlaubt>"), std::string::npos);
+    EXPECT_DOUBLE_EQ(a.Bewehrungen[1].Verlegungen[0]->GetAbstand(), 10);
+    const Bewehrung& lage = a.Bewehrungen[2];
+    EXPECT_STREQ(lage.Name, "B1");
+    EXPECT_EQ(lage.Funktion, 12);
+    EXPECT_EQ(lage.GetAnzahlGesamt(), 2);
+}

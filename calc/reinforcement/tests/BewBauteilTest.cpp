@@ -279,3 +279,46 @@ TEST(BewAuswahl, WithoutACandidateNoFurtherLayerIsMade)
     EXPECT_TRUE(neue.Bewehrungen.empty());
     EXPECT_STREQ(p.Typ, "");
 }
+
+TEST(BewAuswahl, ColumnItemsRestartAtTheFirstBarAndGetOneFurtherLayerEach)
+{
+    // Three column items of ds 2.0 go back to the first bar (ds 1.2); each still allowed one further layer gives
+    // a copy of two bars; the third copy of the call may get none of its own.
+    Bewehrungsanordnung a;
+    for (const char* erlaubt : {"", "", "", "<LagenErlaubt>nein</LagenErlaubt>"}) {
+        Bewehrung s = Stabitem(2.0, 3.142, {0, 300, 0}, "Einzel", {0, -10, -10}, {0, 10, -10});
+        s.Funktion = 12;
+        s.Verlegungen[0]->SetAnzahl(4);
+        s.WahlParam = (std::string("<WahlParam><Mindestanzahl>4</Mindestanzahl>") + erlaubt +
+                       "<Rüttelgasse Beachten='ja'>4</Rüttelgasse></WahlParam>")
+                          .c_str();
+        a.Bewehrungen.push_back(s);
+    }
+    BewAuswahl w;
+    w.Liste.Eintraege = {Stabeintrag("12", 1.2, 1.131), Stabeintrag("20", 2.0, 3.142)};
+    std::vector<Bewehrung> neue;
+    bool out = false;
+    EXPECT_TRUE(w.NeueLagenStuetze(out, neue, a));
+    EXPECT_TRUE(out);
+    ASSERT_EQ(neue.size(), 3u);
+    for (const Bewehrung& b : a.Bewehrungen) {
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.2);
+        EXPECT_NE(std::string(b.WahlParam).find("<LagenErlaubt>nein</LagenErlaubt>"), std::string::npos) << b.WahlParam;
+    }
+    for (std::size_t i = 0; i < neue.size(); ++i) {
+        const std::string wp(neue[i].WahlParam);
+        EXPECT_EQ(neue[i].GetAnzahlGesamt(), 2) << i;
+        EXPECT_NE(wp.find("<Mindestanzahl>2</Mindestanzahl>"), std::string::npos) << wp;
+        // The vibrator gap after the element set last no longer counts; the third copy's LagenErlaubt comes
+        // after it.
+        if (i < 2) {
+            EXPECT_EQ(wp.find("Beachten='ja'"), std::string::npos) << wp;
+        }
+        EXPECT_EQ(wp.find("LagenErlaubt") != std::string::npos, i == 2) << wp;
+    }
+    // A second call finds every item used up.
+    neue.clear();
+    EXPECT_TRUE(w.NeueLagenStuetze(out, neue, a));
+    EXPECT_FALSE(out);
+    EXPECT_TRUE(neue.empty());
+}
