@@ -107,6 +107,54 @@ TEST(ErgaenzeStaebeMitAsv, APositionBeyondTheBarsGetsAnEmptyBlock)
     EXPECT_EQ(Ergaenze(b).pos, "<Pos Name='P1' x='600' y='0' z='0'><Bewehrungen Name='Gesamt'></Bewehrungen></Pos>");
 }
 
+TEST(ErgaenzeStaebeMitAsv, TheCheckSectionFollowsEdgesWallsAndPunchingZones)
+{
+    // The bars run from x 0; "vor" is the length up to the check section.
+    const struct {
+        const char* fall;
+        const char* bauteil;
+        const char* regel;
+        const char* pos;
+        const char* vor;
+    } faelle[] = {
+        {"Mitte", "Träger", "Träger", "<Pos Name='P1' x='250' y='0' z='0'/>", "<vor>250.00</vor>"},
+        // Cover 3 + 2.5 from the edge node at the start.
+        {"Rand", "Träger", "Träger", "<Pos Name='P1' x='0' y='0' z='0' RandKnoten='K1'/>", "<vor>5.50</vor>"},
+        {"Rand mit Komma", "Träger", "Träger", "<Pos Name='P1' x='300,0' y='0' z='0' RandKnoten='K2'/>",
+         "<vor>294.50</vor>"},
+        {"Wand", "Wand", "Schnittkraft-Wand", "<Pos Name='P1' x='250' y='0' z='0'/>", "<vor>255.00</vor>"},
+    };
+    for (const auto& f : faelle) {
+        Bauteil b;
+        b.typ = f.bauteil;
+        b.regel = f.regel;
+        b.pos = f.pos;
+        const std::string pos = Ergaenze(b).pos;
+        EXPECT_EQ(Zaehle(pos, f.vor), 2) << f.fall << pos;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, APunchingZoneGathersTheBarsOfAllLayoutsAroundTheColumn)
+{
+    // One bar at y 40, outside the 30 wide section.
+    for (const char* bauteil : {"Träger", "Durchstanzen"}) {
+        Bauteil b;
+        b.typ = bauteil;
+        b.items += Item("D", "Funktion='1' BemForm='Stk'", {{{0, 40, -20}, {0, 40, -20}, 1}}, 500);
+        const std::string pos = Ergaenze(b).pos;
+        EXPECT_EQ(Zaehle(pos, "Name='D'"), std::string(bauteil) == "Durchstanzen" ? 1 : 0) << bauteil << pos;
+        EXPECT_EQ(Zaehle(pos, "Name='B1'"), 2) << bauteil;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, AMemberWithoutItsSectionGetsAnEmptyMainBlockOnly)
+{
+    Bauteil b;
+    b.querschnitt = Rechteck("Q2", "Plattenbalken", "<b>30</b><b1>20</b1><b2>20</b2>");
+    EXPECT_EQ(Ergaenze(b).pos,
+              "<Pos Name='P1' x='250' y='0' z='0'><Bewehrungen Name='Gesamt'></Bewehrungen><Erg/></Pos>");
+}
+
 TEST(ErgaenzeStaebeMitAsv, MoreThan450BarsGiveTheFehlerAndNoMainBlock)
 {
     Bauteil b;

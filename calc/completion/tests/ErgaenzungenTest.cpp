@@ -2,6 +2,7 @@
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
+#include "calc/completion/tests/BewDokument.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
 
 #include <gtest/gtest.h>
@@ -145,3 +146,35 @@ TEST(RunErgaenzungen, AStageTextWithoutFehlerAddsNothing)
 }
 
 }  // namespace
+
+TEST(RunErgaenzungen, TheReinforcementRowsPassTheirFehlerOn)
+{
+    const std::string stab = "<Stäbe Querschnitt='Q1'><Stab Name='S1'><Pos Name='P1' x='250'/></Stab></Stäbe>"
+                             "<Querschnitte><Querschnitt Name='Q1' Typ='Rechteck'><Zustand><Punktliste><Rand>"
+                             "<Punkt x='-15' y='-25'/><Punkt x='15' y='25'/></Rand></Punktliste></Zustand>"
+                             "</Querschnitt></Querschnitte>";
+    const auto anordnung = [](int anzahl) {
+        return "<Bewehrungsanordnung>" +
+            bewtest::Item("B1", "Funktion='1' BemForm='Stk'", {{{0, -10, -20}, {0, 10, -20}, anzahl}}, 500) +
+            "</Bewehrungsanordnung>";
+    };
+    const struct {
+        const char* typ;
+        std::string inhalt;
+        const char* text;
+    } faelle[] = {
+        {"Bewehrung", stab + anordnung(451),
+         "<Fehler Text='Anzahl der Bewehrungsstäbe überschritten! Berechnung abgebrochen.'/>"},
+        {"Bewehrung", stab + anordnung(2), ""},
+        {"BewehrungDlg", stab + anordnung(2) + "<Bewehrung Name='B1'><Eisen Liste='L'/></Bewehrung>",
+         "<Fehler Text=\"Die Stabliste &apos;L&apos; ist leer oder fehlt: die Bewehrung &apos;B1&apos; bleibt "
+         "unverändert.\"/>"},
+    };
+    for (const auto& f : faelle) {
+        ErgaenzungsDokument doc(f.inhalt + Elemente({f.typ, "StatikAnschluss"}));
+        StatikProtokoll statik;
+        EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), f.text) << f.typ;
+        // The operations after it still run.
+        EXPECT_EQ(statik.Typen, std::vector<std::string> {"Anschluss"}) << f.typ;
+    }
+}
