@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -144,6 +145,35 @@ TEST(ErgaenzeStaebeMitAsv, APunchingZoneGathersTheBarsOfAllLayoutsAroundTheColum
         const std::string pos = Ergaenze(b).pos;
         EXPECT_EQ(Zaehle(pos, "Name='D'"), std::string(bauteil) == "Durchstanzen" ? 1 : 0) << bauteil << pos;
         EXPECT_EQ(Zaehle(pos, "Name='B1'"), 2) << bauteil;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, ACorbelSectionLiesNoFurtherThanItsLoopReaches)
+{
+    // A loop 40 high and 100 long of diameter 10 from x 100 reaches 100 + 100 - 10 / 2.
+    Bewehrungsanordnung schlaufe;
+    Bewehrung b;
+    b.Name = "K";
+    b.Funktion = 3;
+    b.Eisen.reset(new BewEisen);
+    b.Eisen->Laengs.BewBiegeformCreate("Konsolenschlaufe");
+    b.Eisen->Laengs.Biegeform->ErzeugeKonsolenschlaufe(40, 100, 10);
+    ASSERT_TRUE(BewVerlegungCreate(b, "Einzel"));
+    b.Verlegungen[0]->Strecke.von = {100, 0, 20};
+    schlaufe.Bewehrungen.push_back(b);
+    std::string item(schlaufe.ToXML());
+    item = item.substr(std::strlen("<Bewehrungsanordnung>"));
+    item.resize(item.size() - std::strlen("</Bewehrungsanordnung>"));
+    const struct {
+        const char* bauteil;
+        const char* vor;
+    } faelle[] = {{"Konsole", "<vor>195.00</vor>"}, {"Träger", "<vor>250.00</vor>"}};
+    for (const auto& f : faelle) {
+        Bauteil t;
+        t.typ = f.bauteil;
+        t.items += item;
+        const std::string pos = Ergaenze(t).pos;
+        EXPECT_EQ(Zaehle(pos, f.vor), 2) << f.bauteil << pos;
     }
 }
 
