@@ -101,6 +101,21 @@ TEST(ErgaenzeStaebeMitAsv, APositionGetsTheBarsCrossingItAsItsFirstChild)
     EXPECT_EQ(e.pos.substr(e.pos.size() - 26), "</Bewehrungen><Erg/></Pos>") << e.pos;
 }
 
+TEST(ErgaenzeStaebeMitAsv, EveryPositionOfEveryMemberGetsItsBlocksOnce)
+{
+    Bauteil b;
+    b.pos = "<Pos Name='P1' x='100'/><Pos Name='P2' x='400'/></Stab><Stab Name='S2'><Startknoten>K1</Startknoten>"
+            "<Endknoten>K2</Endknoten><Pos Name='P3' x='200'/>";
+    ErgaenzungsDokument doc(b.Text());
+    EXPECT_STREQ(ErgaenzeStaebeMitAsv(doc.pass, doc.ablauf), "");
+    const std::vector<std::string> pos = AlleBei(doc.pass, "/mavrost/Stäbe/Stab/Pos", "Pos");
+    ASSERT_EQ(pos.size(), 2u);
+    for (const std::string& p : pos)
+        EXPECT_EQ(Zaehle(p, "<Bewehrungen Name='Gesamt'>"), 1) << p;
+    EXPECT_EQ(Zaehle(pos[1], "<vor>400.00</vor>"), 2) << pos[1];
+    EXPECT_EQ(doc.Anzahl("/mavrost/Stäbe/Stab/Pos/Bewehrungen"), 3);
+}
+
 TEST(ErgaenzeStaebeMitAsv, APositionBeyondTheBarsGetsAnEmptyBlock)
 {
     Bauteil b;
