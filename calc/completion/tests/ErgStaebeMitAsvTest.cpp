@@ -209,6 +209,18 @@ TEST(ErgaenzeStaebeMitAsv, MoreThan450BarsGiveTheFehlerAndNoMainBlock)
     EXPECT_EQ(e.pos, "<Pos Name='P1' x='250' y='0' z='0'><Erg/></Pos>");
 }
 
+TEST(ErgaenzeStaebeMitAsv, AnUnreadableItemIsReportedNotLeftOutSilently)
+{
+    Bauteil b;
+    b.items += "<Bewehrung Name='X'><Eisen><Stab Typ='Längs'><Biegeform Typ='Gerade'><Länge Typ='Gerade'/>"
+               "</Biegeform></Stab></Eisen></Bewehrung>";
+    const Ergebnis e = Ergaenze(b);
+    EXPECT_NE(e.antwort.find("<Fehler Text=\"Die Bewehrung &quot;X&quot; wurde nicht gelesen"), std::string::npos)
+        << e.antwort;
+    // The readable items are still given to the positions.
+    EXPECT_EQ(Zaehle(e.pos, "Name='B1'"), 2) << e.pos;
+}
+
 TEST(ErgaenzeStaebeMitAsv, AFixedSupportTakesTheMinimumShareOffTheMainBars)
 {
     const std::string wahl = "<Wahldaten/>";
