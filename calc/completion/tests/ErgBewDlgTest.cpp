@@ -58,9 +58,10 @@ struct Lauf {
     std::string text;
 };
 
-Lauf Ergaenze(const std::string& items, const std::string& dialog, const std::string& wahldaten = kWahldaten)
+Lauf Ergaenze(const std::string& items, const std::string& dialog, const std::string& wahldaten = kWahldaten,
+              const std::string& bauteil = kBauteil)
 {
-    ErgaenzungsDokument doc(kBauteil + wahldaten + "<Bewehrungsanordnung>" + items + "</Bewehrungsanordnung>" +
+    ErgaenzungsDokument doc(bauteil + wahldaten + "<Bewehrungsanordnung>" + items + "</Bewehrungsanordnung>" +
                             dialog + "<Ergänzung Typ='BewehrungDlg'/>");
     Lauf l;
     l.antwort = static_cast<const char*>(ErgaenzeBewDlg(doc.pass, doc.ablauf));
@@ -289,6 +290,33 @@ TEST(ErgaenzeBewDlg, LinkRowsShowTheirEndBarsByTheDistanceLeft)
         const auto& r = dynamic_cast<const BewVerlegungReihe&>(*Letzte(l).Verlegungen[0].get());
         EXPECT_EQ(r.ErstesEisenSichtbar, f.erstes) << f.ausrichtung << f.breite;
         EXPECT_EQ(r.LetztesEisenSichtbar, f.letztes) << f.ausrichtung << f.breite;
+    }
+}
+
+TEST(ErgaenzeBewDlg, AThickerEdgeBarMovesTheOtherItemsInwards)
+{
+    std::string platte = kBauteil;
+    platte.replace(platte.find("Typ='Rechteck'"), 14, "Typ='Platte'");
+    const struct {
+        const char* fall;
+        std::string bauteil;
+        const char* stab;
+        double y, z;
+    } faelle[] = {
+        // ds 1.2 to 1.4: 0.2 towards the middle in y and z; a slab moves only in z.
+        {"Balken", kBauteil, "14", -9.8, -19.8},
+        {"Platte", platte, "14", -10, -19.8},
+        {"gleicher Durchmesser", kBauteil, "12", -10, -20},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Ergaenze(Item("R", "Funktion='5' Rand='ja'", {Unten()}) + Item("B1", "Funktion='1'", {Unten()}),
+                                Dialog("Name='R'", std::string("Liste='Stäbe'><Name>") + f.stab + "</Name>"),
+                                kWahldaten, f.bauteil);
+        ASSERT_EQ(l.anordnung.Bewehrungen.size(), 2u);
+        const Bewehrung& b1 = l.anordnung.Bewehrungen[0];
+        EXPECT_STREQ(b1.Name, "B1");
+        EXPECT_NEAR(b1.Verlegungen[0]->Strecke.von.y, f.y, 1e-12) << f.fall;
+        EXPECT_NEAR(b1.Verlegungen[0]->Strecke.bis.z, f.z, 1e-12) << f.fall;
     }
 }
 
