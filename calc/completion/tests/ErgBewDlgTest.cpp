@@ -116,6 +116,18 @@ TEST(ErgaenzeBewDlg, TheEditedItemTakesTheChosenBarAndTheDialogLayoutsAndStandsL
     }
 }
 
+TEST(ErgaenzeBewDlg, ADialogLayoutWithoutMemberKeepsTheLayoutsMember)
+{
+    const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
+                            Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>",
+                                   "<Verlegungen><Verlegung><Strecke>" + Punkt("von", {0, -5, -20}) +
+                                       Punkt("bis", {0, 5, -20}) + "</Strecke></Verlegung></Verlegungen>"));
+    const BewVerlegung& v = *Letzte(l).Verlegungen[0].get();
+    EXPECT_STREQ(v.Achse.Stab, "S1");
+    EXPECT_DOUBLE_EQ(v.Achse.Knoten.bis.x, 500);
+    EXPECT_DOUBLE_EQ(v.Strecke.von.y, -5);
+}
+
 TEST(ErgaenzeBewDlg, AnchorageLengthsFollowTheFunction)
 {
     // l_bd = 0.7 x (1.2 / 4) x (55 / 1.15) / (2.25 x 1.0 x 0.18 / 1.5) = 37.198 cm (EN 1992-1-1 8.4.3, 8.4.4:
