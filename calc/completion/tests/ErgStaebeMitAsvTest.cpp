@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -428,5 +429,34 @@ TEST(GetAuflagerTyp, FixedOnlyWhenBothRotationsAreHeld)
         ArbeitsXML doc = Arbeit("<Knoten>" + Knoten("K1", 0, 0, f.def) + "</Knoten>");
         EXPECT_EQ(GetAuflagerTyp(doc, "K1"), f.typ) << f.def;
         EXPECT_EQ(GetAuflagerTyp(doc, "K9"), "gelenkig");
+    }
+}
+
+TEST(GetBounds, TheOutlineGivesYAndZAndASlabNoWidth)
+{
+    const struct {
+        const char* typ;
+        const char* name;
+        BewBox box;
+    } faelle[] = {
+        {"Rechteck", "Q1", {{0, -15, -25}, {0, 15, 25}}},
+        {"Platte", "Q1", {{0, 0, -25}, {0, 0, 25}}},
+        {"Rechteck", "Q9", {{DBL_MAX, DBL_MAX, DBL_MAX}, {-DBL_MAX, -DBL_MAX, -DBL_MAX}}},
+    };
+    for (const auto& f : faelle) {
+        ArbeitsXML doc = Arbeit("<Querschnitte>" + Rechteck("Q1", f.typ, "<b>30</b><b1>12</b1>") + "</Querschnitte>");
+        BewBox box;
+        GetBounds(box, doc, f.name);
+        SCOPED_TRACE(f.typ + std::string(f.name));
+        for (double B3dPoint::*k : {&B3dPoint::x, &B3dPoint::y, &B3dPoint::z}) {
+            EXPECT_EQ(box.min.*k, f.box.min.*k);
+            EXPECT_EQ(box.max.*k, f.box.max.*k);
+        }
+        double b1 = -1, b = -1, b2 = -1;
+        GetBreiten(b1, b, b2, doc, f.name);
+        const bool da = std::string(f.name) == "Q1";
+        EXPECT_EQ(b1, da ? 12 : 0);
+        EXPECT_EQ(b, da ? 30 : 0);
+        EXPECT_EQ(b2, 0);
     }
 }
