@@ -1,8 +1,8 @@
 // Members completed with their reinforcement: the blocks of each check position, the minimum shares,
 // the edge distances, inclined members, flanges, sockets, punching and foundations.
+#include "calc/completion/ErgStaebeMitAsv.h"
 #include "calc/completion/ErgAsMinProzent.h"
 #include "calc/completion/ErgStabLage.h"
-#include "calc/completion/ErgStaebeMitAsv.h"
 #include "calc/completion/tests/BewDokument.h"
 #include "calc/completion/tests/ErgDokument.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
@@ -29,12 +29,12 @@ int Zaehle(const std::string& text, const std::string& teil)
 
 std::string Knoten(const std::string& name, double x, double z, const std::string& inhalt = "")
 {
-    return "<Knoten Name='" + name + "' x='" + Zahl(x) + "' y='0' z='" + Zahl(z) + "'>" + inhalt +
-        "</Knoten>";
+    return "<Knoten Name='" + name + "' x='" + Zahl(x) + "' y='0' z='" + Zahl(z) + "'>" + inhalt + "</Knoten>";
 }
 
 // Fixed against rotation about x and y.
-const std::string kEingespannt = "<Def><Freiheit Dir='x'><r>1</r></Freiheit><Freiheit Dir='y'><r>1</r></Freiheit></Def>";
+const std::string kEingespannt =
+    "<Def><Freiheit Dir='x'><r>1</r></Freiheit><Freiheit Dir='y'><r>1</r></Freiheit></Def>";
 
 std::string Rechteck(const std::string& name, const std::string& typ, const std::string& breiten = "<b>30</b>")
 {
@@ -259,10 +259,11 @@ TEST(ErgaenzeStaebeMitAsv, ASocketWallGetsOnlyItsSocketBlock)
     b.querschnitt = Rechteck("Q1", "Köcher");
     b.pos = "<Pos Name='links' x='250' y='0' z='0'/>";
     b.items += Item("BüL", "Funktion='19'", {{{0, 0, 30}, {0, 0, 30}}});
-    EXPECT_EQ(Ergaenze(b).pos, "<Pos Name='links' x='250' y='0' z='0'><Bewehrungen Name = 'Köcher'><Bewehrung>"
-                               "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
-                               "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
-                               "</Bewehrung></Bewehrungen></Pos>");
+    EXPECT_EQ(Ergaenze(b).pos,
+              "<Pos Name='links' x='250' y='0' z='0'><Bewehrungen Name = 'Köcher'><Bewehrung>"
+              "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
+              "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
+              "</Bewehrung></Bewehrungen></Pos>");
 }
 
 TEST(ErgaenzeStaebeMitAsv, AFlangedSectionGetsABlockPerFlangeThatIsThere)

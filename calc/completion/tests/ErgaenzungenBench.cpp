@@ -78,10 +78,11 @@ std::string Balken()
         doc += "<Bewehrung Name='B" + std::to_string(i) +
             "' Funktion='1' BemForm='Stk'><Eisen Name='12' Typ='Stab' Material='B550'><Stab Typ='Längs'>"
             "<Definition><ds>1.2</ds><As>1.131</As></Definition><Biegeform Typ='Gerade'><Länge Typ='Gerade'>" +
-            std::to_string(200 + 30 * i) + "</Länge></Biegeform></Stab></Eisen><Verlegung Name='V1' Typ='Einzel'>"
-            "<Stab>S1</Stab><Anzahl>" + n + "</Anzahl><Strecke><von><x>" + std::to_string(10 * i) +
-            "</x><y>-10</y><z>" + z + "</z></von><bis><x>" + std::to_string(10 * i) + "</x><y>10</y><z>" + z +
-            "</z></bis></Strecke></Verlegung></Bewehrung>";
+            std::to_string(200 + 30 * i) +
+            "</Länge></Biegeform></Stab></Eisen><Verlegung Name='V1' Typ='Einzel'>"
+            "<Stab>S1</Stab><Anzahl>" +
+            n + "</Anzahl><Strecke><von><x>" + std::to_string(10 * i) + "</x><y>-10</y><z>" + z + "</z></von><bis><x>" +
+            std::to_string(10 * i) + "</x><y>10</y><z>" + z + "</z></bis></Strecke></Verlegung></Bewehrung>";
     }
     return doc + "</Bewehrungsanordnung><Ergänzung Typ='Bewehrung'/></mavrost>";
 }

@@ -1,6 +1,6 @@
 // The completion dispatcher: the fixed Typ table, document order, names that run nothing, and the texts it gathers.
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/Ergaenzungen.h"
+#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
 #include "calc/completion/tests/BewDokument.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
@@ -187,7 +187,9 @@ bool HatUnzahl(std::string text)
 {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const auto buchstabe = [&](std::size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
+    const auto buchstabe = [&](std::size_t i) {
+        return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    };
     for (const char* wort : {"nan", "inf"})
         for (std::size_t i = text.find(wort); i != std::string::npos; i = text.find(wort, i + 1))
             if ((i == 0 || !buchstabe(i - 1)) && !buchstabe(i + 3))
@@ -199,9 +201,9 @@ bool HatUnzahl(std::string text)
 
 TEST(RunErgaenzungen, TheReinforcementStepsTakeThinDocumentsWithoutFailing)
 {
-    const std::string leer = "<Bewehrungsanordnung><Bewehrung/><Bewehrung Name='B1' Funktion='4'/></Bewehrungsanordnung>";
-    const std::string ohneQuerschnitt =
-        "<Bewehrungsanordnung>" +
+    const std::string leer =
+        "<Bewehrungsanordnung><Bewehrung/><Bewehrung Name='B1' Funktion='4'/></Bewehrungsanordnung>";
+    const std::string ohneQuerschnitt = "<Bewehrungsanordnung>" +
         bewtest::Item("B1", "Funktion='15' BemForm='Stk'", {{{0, 0, 0}, {0, 0, 0}, 1}}) +
         bewtest::Item("B2", "Funktion='4' BemForm='Stk'", {{{0, 0, 0}, {0, 0, 0}, 0}}) + "</Bewehrungsanordnung>";
     const struct {
@@ -210,17 +212,22 @@ TEST(RunErgaenzungen, TheReinforcementStepsTakeThinDocumentsWithoutFailing)
     } faelle[] = {
         {"Bewehrung", ""},
         {"Bewehrung", "<Stäbe><Stab><Pos/></Stab></Stäbe>" + leer},
-        {"Bewehrung", "<Bauteil Typ='Durchstanzen'/><Stäbe><Stab Name='Durchstanzen'><Pos x='a'/></Stab></Stäbe>" +
-                          ohneQuerschnitt},
-        {"Bewehrung", "<Konstruktionsregeln><Konstruktionsregel Name='R' Typ='Punktfundament'/></Konstruktionsregeln>"
-                      "<Stäbe Konstruktionsregel='R'><Stab><Pos/></Stab></Stäbe>" +
-                          ohneQuerschnitt},
+        {"Bewehrung",
+         "<Bauteil Typ='Durchstanzen'/><Stäbe><Stab Name='Durchstanzen'><Pos x='a'/></Stab></Stäbe>" + ohneQuerschnitt},
+        {"Bewehrung",
+         "<Konstruktionsregeln><Konstruktionsregel Name='R' Typ='Punktfundament'/></Konstruktionsregeln>"
+         "<Stäbe Konstruktionsregel='R'><Stab><Pos/></Stab></Stäbe>" +
+             ohneQuerschnitt},
         {"BewehrungDlg", ""},
         {"BewehrungDlg", leer + "<Bewehrung Name='B1'/>"},
-        {"BewehrungDlg", leer + "<Bewehrung Name='B1' Status='Stab_Matte'><Eisen Liste='As erforderlich' Typ='Matte'/>"
-                                "<Formen><Form Typ='Frei'/><Form Typ='Bügel'/></Formen></Bewehrung>"},
-        {"BewehrungDlg", ohneQuerschnitt + "<Bewehrung Name='B2'><Eisen Liste='As erforderlich'><Name>x</Name></Eisen>"
-                                           "<Formen><Form Typ='41'/></Formen></Bewehrung>"},
+        {"BewehrungDlg",
+         leer +
+             "<Bewehrung Name='B1' Status='Stab_Matte'><Eisen Liste='As erforderlich' Typ='Matte'/>"
+             "<Formen><Form Typ='Frei'/><Form Typ='Bügel'/></Formen></Bewehrung>"},
+        {"BewehrungDlg",
+         ohneQuerschnitt +
+             "<Bewehrung Name='B2'><Eisen Liste='As erforderlich'><Name>x</Name></Eisen>"
+             "<Formen><Form Typ='41'/></Formen></Bewehrung>"},
         {"kopiereBew", leer},
         {"löscheBew", leer},
         {"WahlParamLöschen", leer},
