@@ -102,7 +102,9 @@ void UebernimmVerlegungen(Bewehrung& b, const BewDlgDaten& d, ArbeitsXML& pass)
         v.Neigung = q.Neigung;
         v.Verdrehung = q.Verdrehung;
         v.Richtung = q.Richtung;
-        v.Achse.FromStab(q.Stab, pass);
+        // A layout the dialog names no member for keeps its own: without one its bars would reach no check.
+        if (q.Stab.Length() > 0)
+            v.Achse.FromStab(q.Stab, pass);
         if (BewVerlegungReihe* r = Reihe(b.Verlegungen[i]))
             r->Ausrichtung = Ausrichtung(static_cast<const char*>(q.Ausrichtung));
     }
@@ -249,7 +251,7 @@ std::string Bearbeite(Bewehrung& b, const Bewehrung& alt, Bewehrungsanordnung& a
     if (d.Status.empty())
         UebernimmVerlegungen(b, d, pass);
     if (!b.Eisen)
-        b.SetEisenTyp("Stab");
+        b.SetEisenTyp(e.Asy == 0 ? "Stab" : "Matte");
     Biegeform(b, d, ablauf);
     WahlListeEintrag definition = e;
     if (d.Status.empty())

@@ -44,8 +44,8 @@ std::string GetAuflagerTyp(CMarkupSTL& doc, const std::string& knoten)
 {
     doc.SavePosition("AuflagerTyp");
     bool x = false, y = false;
-    if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", knoten) && doc.IntoElement() &&
-        doc.FindElement("Def") && doc.IntoElement()) {
+    if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", knoten) && doc.IntoElement() && doc.FindElement("Def") &&
+        doc.IntoElement()) {
         while (doc.FindElement("Freiheit")) {
             const std::string dir = doc.GetAttribute("Dir");
             doc.IntoElement();

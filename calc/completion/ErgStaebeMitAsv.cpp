@@ -90,7 +90,8 @@ double KonsolenGrenze(const Bewehrungsanordnung& anordnung, double x)
 {
     for (const Bewehrung& b : anordnung.Bewehrungen) {
         const BewBiegeform* form = b.Eisen ? b.Eisen->Laengs.Biegeform.get() : nullptr;
-        if (!form || std::string_view(form->TypeName()) != "Konsolenschlaufe" || b.Verlegungen.empty())
+        if (!form || std::string_view(form->TypeName()) != "Konsolenschlaufe" || form->AnzahlLaengen() < 3 ||
+            b.Verlegungen.empty())
             continue;
         const std::vector<double> m = form->GetMasseSchlaufe();
         x = std::min(x, b.Verlegungen.front()->Strecke.von.x + m[1] - m[2] / 2);

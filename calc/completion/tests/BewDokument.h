@@ -39,8 +39,8 @@ struct Lage {
 inline std::string Verlegung(const std::string& name, const Lage& l)
 {
     std::string anzahl = std::to_string(l.anzahl);
-    return "<Verlegung Name='" + name + "' Typ='Einzel' Aserf='" + Zahl(l.aserf) + "'><Stab>" + l.stab + "</Stab><Anzahl>" + anzahl +
-        "</Anzahl><Strecke>" + Punkt("von", l.von) + Punkt("bis", l.bis) +
+    return "<Verlegung Name='" + name + "' Typ='Einzel' Aserf='" + Zahl(l.aserf) + "'><Stab>" + l.stab +
+        "</Stab><Anzahl>" + anzahl + "</Anzahl><Strecke>" + Punkt("von", l.von) + Punkt("bis", l.bis) +
         "</Strecke></Verlegung>";
 }
 

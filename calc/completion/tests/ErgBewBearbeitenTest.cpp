@@ -58,8 +58,9 @@ TEST(copyBew, TheCopyIsTheNextLayerUnderTheFirstFreeNameWithoutDemand)
 
 TEST(copyBew, ALinkMeshCopyHasTwoBarsPerLayout)
 {
-    ArbeitsXML pass = Arbeit(kStab + "<Bewehrungsanordnung>" +
-                             Item("M", "Funktion='12' Lage='1'", {Unten(0, 5), Unten(0, 7)}) + "</Bewehrungsanordnung>");
+    ArbeitsXML pass =
+        Arbeit(kStab + "<Bewehrungsanordnung>" + Item("M", "Funktion='12' Lage='1'", {Unten(0, 5), Unten(0, 7)}) +
+               "</Bewehrungsanordnung>");
     copyBew(pass, AblaufBei("<Ergänzung><Name>M</Name></Ergänzung>"));
     const Bewehrungsanordnung a = Gelesen(pass);
     ASSERT_EQ(a.Bewehrungen.size(), 2u);
@@ -70,8 +71,8 @@ TEST(copyBew, ALinkMeshCopyHasTwoBarsPerLayout)
 
 TEST(ArrangementEdits, ARequestWithoutNameChangesNothing)
 {
-    const std::string inhalt = kStab + "<Bewehrungsanordnung>" + Item("B1", "Funktion='1'", {Unten(2)}) +
-        "</Bewehrungsanordnung>";
+    const std::string inhalt =
+        kStab + "<Bewehrungsanordnung>" + Item("B1", "Funktion='1'", {Unten(2)}) + "</Bewehrungsanordnung>";
     for (auto* schritt : {copyBew, delBew}) {
         ArbeitsXML pass = Arbeit(inhalt);
         const std::string vorher = pass.GetDocument();
@@ -89,18 +90,28 @@ TEST(delBew, TheDeletedDemandGoesToTheReferencedOrTheLowerLayer)
         std::vector<std::string> bleiben;
         std::vector<double> aserf;  // of the first remaining item
     } faelle[] = {
-        {"Bezug", Item("B1", "Funktion='1' Lage='1'", {Unten(2), Unten(2)}) +
-                      Item("B2", "Funktion='1' Lage='1'", {Unten(1)}) +
-                      Item("B3", "Funktion='1' Lage='2' Bezug='B1'", {Unten(3)}),
-         "B3", {"B1", "B2"}, {3.5, 3.5}},
-        {"tiefere Lage", Item("B1", "Funktion='1' Lage='1'", {Unten(2)}) +
-                             Item("B2", "Funktion='2' Lage='1'", {Unten(1)}) +
-                             Item("B4", "Funktion='1' Lage='2'", {Unten(3)}),
-         "B4", {"B1", "B2"}, {5}},
-        {"ohne Partner", Item("B1", "Funktion='1' Lage='1'", {Unten(2)}) + Item("B2", "Funktion='2' Lage='1'", {Unten(3)}),
-         "B2", {"B1"}, {2}},
-        {"ohne Verlegung", Item("B1", "Funktion='1' Lage='1'", {Unten(2)}) + Item("B2", "Funktion='1' Lage='2'", {}),
-         "B2", {"B1", "B2"}, {2}},
+        {"Bezug",
+         Item("B1", "Funktion='1' Lage='1'", {Unten(2), Unten(2)}) + Item("B2", "Funktion='1' Lage='1'", {Unten(1)}) +
+             Item("B3", "Funktion='1' Lage='2' Bezug='B1'", {Unten(3)}),
+         "B3",
+         {"B1", "B2"},
+         {3.5, 3.5}},
+        {"tiefere Lage",
+         Item("B1", "Funktion='1' Lage='1'", {Unten(2)}) + Item("B2", "Funktion='2' Lage='1'", {Unten(1)}) +
+             Item("B4", "Funktion='1' Lage='2'", {Unten(3)}),
+         "B4",
+         {"B1", "B2"},
+         {5}},
+        {"ohne Partner",
+         Item("B1", "Funktion='1' Lage='1'", {Unten(2)}) + Item("B2", "Funktion='2' Lage='1'", {Unten(3)}),
+         "B2",
+         {"B1"},
+         {2}},
+        {"ohne Verlegung",
+         Item("B1", "Funktion='1' Lage='1'", {Unten(2)}) + Item("B2", "Funktion='1' Lage='2'", {}),
+         "B2",
+         {"B1", "B2"},
+         {2}},
     };
     for (const auto& f : faelle) {
         ArbeitsXML pass = Arbeit(kStab + "<Bewehrungsanordnung>" + f.items + "</Bewehrungsanordnung>");
@@ -117,8 +128,8 @@ TEST(delBew, TheDeletedDemandGoesToTheReferencedOrTheLowerLayer)
 
 TEST(delBew, DeletingTheOnlyItemLeavesAnEmptyArrangement)
 {
-    ArbeitsXML pass = Arbeit(kStab + "<Bewehrungsanordnung>" + Item("B1", "Funktion='1'", {Unten(2)}) +
-                             "</Bewehrungsanordnung>");
+    ArbeitsXML pass =
+        Arbeit(kStab + "<Bewehrungsanordnung>" + Item("B1", "Funktion='1'", {Unten(2)}) + "</Bewehrungsanordnung>");
     delBew(pass, AblaufBei("<Ergänzung><Name>B1</Name></Ergänzung>"));
     EXPECT_EQ(AlleBei(pass, "/mavrost/Bewehrungsanordnung", "Bewehrungsanordnung"),
               std::vector<std::string> {"<Bewehrungsanordnung></Bewehrungsanordnung>"});

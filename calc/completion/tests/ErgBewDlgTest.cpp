@@ -34,8 +34,7 @@ std::string Eintrag(const std::string& name, const std::string& werte)
     return "<Eisen><Name>" + name + "</Name>" + werte + "</Eisen>";
 }
 
-const std::string kWahldaten =
-    "<Wahldaten><Listen><Liste Name='Stäbe'>" + Eintrag("10", "<ds>1.0</ds><As>0.785</As>") +
+const std::string kWahldaten = "<Wahldaten><Listen><Liste Name='Stäbe'>" + Eintrag("10", "<ds>1.0</ds><As>0.785</As>") +
     Eintrag("12", "<ds>1.2</ds><As>1.131</As>") + Eintrag("14", "<ds>1.4</ds><As>1.539</As>") +
     "</Liste><Liste Name='Matten'>" +
     Eintrag("Q188", "<ds>0.6</ds><As>1.88</As><dsy>0.6</dsy><Asy>1.88</Asy><Breite>230</Breite>") +
@@ -58,10 +57,11 @@ struct Lauf {
     std::string text;
 };
 
-Lauf Ergaenze(const std::string& items, const std::string& dialog, const std::string& wahldaten = kWahldaten)
+Lauf Ergaenze(const std::string& items, const std::string& dialog, const std::string& wahldaten = kWahldaten,
+              const std::string& bauteil = kBauteil)
 {
-    ErgaenzungsDokument doc(kBauteil + wahldaten + "<Bewehrungsanordnung>" + items + "</Bewehrungsanordnung>" +
-                            dialog + "<Ergänzung Typ='BewehrungDlg'/>");
+    ErgaenzungsDokument doc(bauteil + wahldaten + "<Bewehrungsanordnung>" + items + "</Bewehrungsanordnung>" + dialog +
+                            "<Ergänzung Typ='BewehrungDlg'/>");
     Lauf l;
     l.antwort = static_cast<const char*>(ErgaenzeBewDlg(doc.pass, doc.ablauf));
     EXPECT_EQ(doc.ablauf.GetTagName(), "Ergänzung");
@@ -91,11 +91,12 @@ TEST(ErgaenzeBewDlg, TheEditedItemTakesTheChosenBarAndTheDialogLayoutsAndStandsL
         {"14", 1.4, 1.539, -9.9, -19.9},
     };
     for (const auto& f : faelle) {
-        const Lauf l = Ergaenze(items, Dialog("Name='B1' Darstellung='Schnitt' Konstruktiv='ja'",
-                                              std::string("Liste='Stäbe'><Name>") + f.stab + "</Name>",
-                                              "<Verlegungen><Verlegung><Anzahl>3</Anzahl><Stab>S1</Stab><Strecke>" +
-                                                  Punkt("von", {0, -12, -19}) + Punkt("bis", {0, 12, -19}) +
-                                                  "</Strecke></Verlegung></Verlegungen>"));
+        const Lauf l = Ergaenze(items,
+                                Dialog("Name='B1' Darstellung='Schnitt' Konstruktiv='ja'",
+                                       std::string("Liste='Stäbe'><Name>") + f.stab + "</Name>",
+                                       "<Verlegungen><Verlegung><Anzahl>3</Anzahl><Stab>S1</Stab><Strecke>" +
+                                           Punkt("von", {0, -12, -19}) + Punkt("bis", {0, 12, -19}) +
+                                           "</Strecke></Verlegung></Verlegungen>"));
         SCOPED_TRACE(f.stab);
         EXPECT_EQ(l.antwort, "");
         ASSERT_EQ(l.anordnung.Bewehrungen.size(), 3u);
@@ -113,6 +114,18 @@ TEST(ErgaenzeBewDlg, TheEditedItemTakesTheChosenBarAndTheDialogLayoutsAndStandsL
         // Share: the group's demand 4 + 1 less what B3 provides, 2 x 1.131.
         EXPECT_NE(Normiert(l.text).find("Aserf='2.738000'"), std::string::npos) << l.text;
     }
+}
+
+TEST(ErgaenzeBewDlg, ADialogLayoutWithoutMemberKeepsTheLayoutsMember)
+{
+    const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
+                            Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>",
+                                   "<Verlegungen><Verlegung><Strecke>" + Punkt("von", {0, -5, -20}) +
+                                       Punkt("bis", {0, 5, -20}) + "</Strecke></Verlegung></Verlegungen>"));
+    const BewVerlegung& v = *Letzte(l).Verlegungen[0].get();
+    EXPECT_STREQ(v.Achse.Stab, "S1");
+    EXPECT_DOUBLE_EQ(v.Achse.Knoten.bis.x, 500);
+    EXPECT_DOUBLE_EQ(v.Strecke.von.y, -5);
 }
 
 TEST(ErgaenzeBewDlg, AnchorageLengthsFollowTheFunction)
@@ -163,12 +176,11 @@ TEST(ErgaenzeBewDlg, AnEmptyBarListLeavesTheDocumentWithAFehler)
 
 TEST(ErgaenzeBewDlg, ARequiredAreaInPlaceOfABar)
 {
-    const Lauf l =
-        Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
-                 Dialog("Name='B1'", "Liste='As erforderlich'><Name>12.5</Name>",
-                        "<Verlegungen><Verlegung><Stab>S1</Stab><Strecke>" + Punkt("von", {7, -8, -21}) +
-                            Punkt("bis", {7, 8, -21}) + "</Strecke></Verlegung></Verlegungen>"),
-                 "");
+    const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
+                            Dialog("Name='B1'", "Liste='As erforderlich'><Name>12.5</Name>",
+                                   "<Verlegungen><Verlegung><Stab>S1</Stab><Strecke>" + Punkt("von", {7, -8, -21}) +
+                                       Punkt("bis", {7, 8, -21}) + "</Strecke></Verlegung></Verlegungen>"),
+                            "");
     EXPECT_EQ(l.antwort, "");
     const Bewehrung& b = Letzte(l);
     EXPECT_DOUBLE_EQ(b.Eisen->GetAs(0), 12.5);
@@ -187,9 +199,11 @@ TEST(ErgaenzeBewDlg, ABarBecomesAMeshAndBack)
                              "</Eisen>" +
         reihe + "</Bewehrung>";
     // The switch ignores the dialog's layouts and display.
-    const std::string verlegungen = "<Verlegungen><Verlegung><Abstand>7</Abstand><Stab>S1</Stab></Verlegung></Verlegungen>";
-    const Lauf m = Ergaenze(stab, Dialog("Name='B1' Status='Stab_Matte' Darstellung='neu'",
-                                         "Liste='Matten' Typ='Matte' Material='B550M'>", verlegungen));
+    const std::string verlegungen =
+        "<Verlegungen><Verlegung><Abstand>7</Abstand><Stab>S1</Stab></Verlegung></Verlegungen>";
+    const Lauf m = Ergaenze(stab,
+                            Dialog("Name='B1' Status='Stab_Matte' Darstellung='neu'",
+                                   "Liste='Matten' Typ='Matte' Material='B550M'>", verlegungen));
     EXPECT_EQ(m.antwort, "");
     const Bewehrung& matte = Letzte(m);
     ASSERT_STREQ(matte.Eisen->TypeName(), "Matte");
@@ -198,7 +212,8 @@ TEST(ErgaenzeBewDlg, ABarBecomesAMeshAndBack)
     EXPECT_DOUBLE_EQ(matte.Eisen->GetAs(1), 1.88);
     EXPECT_DOUBLE_EQ(matte.Verlegungen[0]->GetAbstand(), 220);
     EXPECT_DOUBLE_EQ(matte.Verlegungen[0]->Verdrehung, -90);
-    EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*matte.Verlegungen[0].get()).Ausrichtung, BewVerlegungReihe::links);
+    EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*matte.Verlegungen[0].get()).Ausrichtung,
+              BewVerlegungReihe::links);
     EXPECT_STREQ(matte.Darstellung, "alt");
     // The cross bars are straight over the mesh's width.
     ASSERT_NE(matte.Eisen->GetQuerBiegeform(), nullptr);
@@ -209,8 +224,7 @@ TEST(ErgaenzeBewDlg, ABarBecomesAMeshAndBack)
                              "</Stab><Stab Typ='Quer'><Definition><ds>0.6</ds><As>1.88</As></Definition></Stab>"
                              "</Eisen>" +
         reihe + "</Bewehrung>";
-    const Lauf s = Ergaenze(netz,
-                            Dialog("Name='B1' Status='Matte_Stab'", "Liste='Stäbe' Typ='Stab' Material='B550'>"));
+    const Lauf s = Ergaenze(netz, Dialog("Name='B1' Status='Matte_Stab'", "Liste='Stäbe' Typ='Stab' Material='B550'>"));
     EXPECT_EQ(s.antwort, "");
     EXPECT_STREQ(Letzte(s).Eisen->TypeName(), "Stab");
     EXPECT_STREQ(Letzte(s).Eisen->Name, "10");
@@ -255,8 +269,8 @@ TEST(ErgaenzeBewDlg, ShapesFromTheForms)
          120},
     };
     for (const auto& f : faelle) {
-        const Lauf l =
-            Ergaenze(Item("B1", "Funktion='1'", {Unten()}), Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>", f.formen));
+        const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten()}),
+                                Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>", f.formen));
         EXPECT_NEAR(Letzte(l).Eisen->Laengs.Biegeform->GetGesamtlaenge(), f.laenge, 1e-9) << f.fall;
     }
 }
@@ -277,24 +291,54 @@ TEST(ErgaenzeBewDlg, LinkRowsShowTheirEndBarsByTheDistanceLeft)
     for (const auto& f : faelle) {
         const std::string reihe = std::string("<Verlegung Name='V1' Typ='Reihe'><Stab>S1</Stab><Abstand>10</Abstand>") +
             "<Strecke>" + Punkt("von", {0, 0, -20}) + Punkt("bis", {0, 1, -20}) + "</Strecke></Verlegung>";
-        const std::string item = "<Bewehrung Name='B1' Funktion='2'><Eisen Name='12' Typ='Stab' Material='B550'>"
-                                 "<Stab Typ='Längs'><Definition><ds>1.2</ds><As>1.131</As></Definition></Stab></Eisen>" +
+        const std::string item =
+            "<Bewehrung Name='B1' Funktion='2'><Eisen Name='12' Typ='Stab' Material='B550'>"
+            "<Stab Typ='Längs'><Definition><ds>1.2</ds><As>1.131</As></Definition></Stab></Eisen>" +
             reihe + "</Bewehrung>";
-        const Lauf l = Ergaenze(item, Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>",
-                                             std::string("<Verlegungen><Verlegung Ausrichtung='") + f.ausrichtung +
-                                                 "'><Abstand>15</Abstand><Stab>S1</Stab><Strecke>" +
-                                                 Punkt("von", {0, -f.breite / 2, -20}) +
-                                                 Punkt("bis", {0, f.breite / 2, -20}) +
-                                                 "</Strecke></Verlegung></Verlegungen>"));
+        const Lauf l =
+            Ergaenze(item,
+                     Dialog("Name='B1'", "Liste='Stäbe'><Name>12</Name>",
+                            std::string("<Verlegungen><Verlegung Ausrichtung='") + f.ausrichtung +
+                                "'><Abstand>15</Abstand><Stab>S1</Stab><Strecke>" +
+                                Punkt("von", {0, -f.breite / 2, -20}) + Punkt("bis", {0, f.breite / 2, -20}) +
+                                "</Strecke></Verlegung></Verlegungen>"));
         const auto& r = dynamic_cast<const BewVerlegungReihe&>(*Letzte(l).Verlegungen[0].get());
         EXPECT_EQ(r.ErstesEisenSichtbar, f.erstes) << f.ausrichtung << f.breite;
         EXPECT_EQ(r.LetztesEisenSichtbar, f.letztes) << f.ausrichtung << f.breite;
     }
 }
 
+TEST(ErgaenzeBewDlg, AThickerEdgeBarMovesTheOtherItemsInwards)
+{
+    std::string platte = kBauteil;
+    platte.replace(platte.find("Typ='Rechteck'"), 14, "Typ='Platte'");
+    const struct {
+        const char* fall;
+        std::string bauteil;
+        const char* stab;
+        double y, z;
+    } faelle[] = {
+        // ds 1.2 to 1.4: 0.2 towards the middle in y and z; a slab moves only in z.
+        {"Balken", kBauteil, "14", -9.8, -19.8},
+        {"Platte", platte, "14", -10, -19.8},
+        {"gleicher Durchmesser", kBauteil, "12", -10, -20},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Ergaenze(Item("R", "Funktion='5' Rand='ja'", {Unten()}) + Item("B1", "Funktion='1'", {Unten()}),
+                                Dialog("Name='R'", std::string("Liste='Stäbe'><Name>") + f.stab + "</Name>"),
+                                kWahldaten, f.bauteil);
+        ASSERT_EQ(l.anordnung.Bewehrungen.size(), 2u);
+        const Bewehrung& b1 = l.anordnung.Bewehrungen[0];
+        EXPECT_STREQ(b1.Name, "B1");
+        EXPECT_NEAR(b1.Verlegungen[0]->Strecke.von.y, f.y, 1e-12) << f.fall;
+        EXPECT_NEAR(b1.Verlegungen[0]->Strecke.bis.z, f.z, 1e-12) << f.fall;
+    }
+}
+
 TEST(ErgaenzeBewDlg, WithoutTheNamedItemTheArrangementIsRewrittenWithoutShare)
 {
-    const Lauf l = Ergaenze(Item("B1", "Funktion='1'", {Unten(3)}), Dialog("Name='B7'", "Liste='Stäbe'><Name>12</Name>"));
+    const Lauf l =
+        Ergaenze(Item("B1", "Funktion='1'", {Unten(3)}), Dialog("Name='B7'", "Liste='Stäbe'><Name>12</Name>"));
     EXPECT_EQ(l.antwort, "");
     ASSERT_EQ(l.anordnung.Bewehrungen.size(), 1u);
     EXPECT_EQ(Normiert(l.text).find("Aserf='3.000000'"), std::string::npos);

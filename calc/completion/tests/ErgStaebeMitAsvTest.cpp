@@ -1,15 +1,17 @@
 // Members completed with their reinforcement: the blocks of each check position, the minimum shares,
 // the edge distances, inclined members, flanges, sockets, punching and foundations.
+#include "calc/completion/ErgStaebeMitAsv.h"
 #include "calc/completion/ErgAsMinProzent.h"
 #include "calc/completion/ErgStabLage.h"
-#include "calc/completion/ErgStaebeMitAsv.h"
 #include "calc/completion/tests/BewDokument.h"
 #include "calc/completion/tests/ErgDokument.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -27,12 +29,12 @@ int Zaehle(const std::string& text, const std::string& teil)
 
 std::string Knoten(const std::string& name, double x, double z, const std::string& inhalt = "")
 {
-    return "<Knoten Name='" + name + "' x='" + Zahl(x) + "' y='0' z='" + Zahl(z) + "'>" + inhalt +
-        "</Knoten>";
+    return "<Knoten Name='" + name + "' x='" + Zahl(x) + "' y='0' z='" + Zahl(z) + "'>" + inhalt + "</Knoten>";
 }
 
 // Fixed against rotation about x and y.
-const std::string kEingespannt = "<Def><Freiheit Dir='x'><r>1</r></Freiheit><Freiheit Dir='y'><r>1</r></Freiheit></Def>";
+const std::string kEingespannt =
+    "<Def><Freiheit Dir='x'><r>1</r></Freiheit><Freiheit Dir='y'><r>1</r></Freiheit></Def>";
 
 std::string Rechteck(const std::string& name, const std::string& typ, const std::string& breiten = "<b>30</b>")
 {
@@ -100,11 +102,103 @@ TEST(ErgaenzeStaebeMitAsv, APositionGetsTheBarsCrossingItAsItsFirstChild)
     EXPECT_EQ(e.pos.substr(e.pos.size() - 26), "</Bewehrungen><Erg/></Pos>") << e.pos;
 }
 
+TEST(ErgaenzeStaebeMitAsv, EveryPositionOfEveryMemberGetsItsBlocksOnce)
+{
+    Bauteil b;
+    b.pos = "<Pos Name='P1' x='100'/><Pos Name='P2' x='400'/></Stab><Stab Name='S2'><Startknoten>K1</Startknoten>"
+            "<Endknoten>K2</Endknoten><Pos Name='P3' x='200'/>";
+    ErgaenzungsDokument doc(b.Text());
+    EXPECT_STREQ(ErgaenzeStaebeMitAsv(doc.pass, doc.ablauf), "");
+    const std::vector<std::string> pos = AlleBei(doc.pass, "/mavrost/Stäbe/Stab/Pos", "Pos");
+    ASSERT_EQ(pos.size(), 2u);
+    for (const std::string& p : pos)
+        EXPECT_EQ(Zaehle(p, "<Bewehrungen Name='Gesamt'>"), 1) << p;
+    EXPECT_EQ(Zaehle(pos[1], "<vor>400.00</vor>"), 2) << pos[1];
+    EXPECT_EQ(doc.Anzahl("/mavrost/Stäbe/Stab/Pos/Bewehrungen"), 3);
+}
+
 TEST(ErgaenzeStaebeMitAsv, APositionBeyondTheBarsGetsAnEmptyBlock)
 {
     Bauteil b;
     b.pos = "<Pos Name='P1' x='600' y='0' z='0'/>";
     EXPECT_EQ(Ergaenze(b).pos, "<Pos Name='P1' x='600' y='0' z='0'><Bewehrungen Name='Gesamt'></Bewehrungen></Pos>");
+}
+
+TEST(ErgaenzeStaebeMitAsv, TheCheckSectionFollowsEdgesWallsAndPunchingZones)
+{
+    // The bars run from x 0; "vor" is the length up to the check section.
+    const struct {
+        const char* fall;
+        const char* bauteil;
+        const char* regel;
+        const char* pos;
+        const char* vor;
+    } faelle[] = {
+        {"Mitte", "Träger", "Träger", "<Pos Name='P1' x='250' y='0' z='0'/>", "<vor>250.00</vor>"},
+        // Cover 3 + 2.5 from the edge node at the start.
+        {"Rand", "Träger", "Träger", "<Pos Name='P1' x='0' y='0' z='0' RandKnoten='K1'/>", "<vor>5.50</vor>"},
+        {"Rand mit Komma", "Träger", "Träger", "<Pos Name='P1' x='300,0' y='0' z='0' RandKnoten='K2'/>",
+         "<vor>294.50</vor>"},
+        {"Wand", "Wand", "Schnittkraft-Wand", "<Pos Name='P1' x='250' y='0' z='0'/>", "<vor>255.00</vor>"},
+    };
+    for (const auto& f : faelle) {
+        Bauteil b;
+        b.typ = f.bauteil;
+        b.regel = f.regel;
+        b.pos = f.pos;
+        const std::string pos = Ergaenze(b).pos;
+        EXPECT_EQ(Zaehle(pos, f.vor), 2) << f.fall << pos;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, APunchingZoneGathersTheBarsOfAllLayoutsAroundTheColumn)
+{
+    // One bar at y 40, outside the 30 wide section.
+    for (const char* bauteil : {"Träger", "Durchstanzen"}) {
+        Bauteil b;
+        b.typ = bauteil;
+        b.items += Item("D", "Funktion='1' BemForm='Stk'", {{{0, 40, -20}, {0, 40, -20}, 1}}, 500);
+        const std::string pos = Ergaenze(b).pos;
+        EXPECT_EQ(Zaehle(pos, "Name='D'"), std::string(bauteil) == "Durchstanzen" ? 1 : 0) << bauteil << pos;
+        EXPECT_EQ(Zaehle(pos, "Name='B1'"), 2) << bauteil;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, ACorbelSectionLiesNoFurtherThanItsLoopReaches)
+{
+    // A loop 40 high and 100 long of diameter 10 from x 100 reaches 100 + 100 - 10 / 2.
+    Bewehrungsanordnung schlaufe;
+    Bewehrung b;
+    b.Name = "K";
+    b.Funktion = 3;
+    b.Eisen.reset(new BewEisen);
+    b.Eisen->Laengs.BewBiegeformCreate("Konsolenschlaufe");
+    b.Eisen->Laengs.Biegeform->ErzeugeKonsolenschlaufe(40, 100, 10);
+    ASSERT_TRUE(BewVerlegungCreate(b, "Einzel"));
+    b.Verlegungen[0]->Strecke.von = {100, 0, 20};
+    schlaufe.Bewehrungen.push_back(b);
+    std::string item(schlaufe.ToXML());
+    item = item.substr(std::strlen("<Bewehrungsanordnung>"));
+    item.resize(item.size() - std::strlen("</Bewehrungsanordnung>"));
+    const struct {
+        const char* bauteil;
+        const char* vor;
+    } faelle[] = {{"Konsole", "<vor>195.00</vor>"}, {"Träger", "<vor>250.00</vor>"}};
+    for (const auto& f : faelle) {
+        Bauteil t;
+        t.typ = f.bauteil;
+        t.items += item;
+        const std::string pos = Ergaenze(t).pos;
+        EXPECT_EQ(Zaehle(pos, f.vor), 2) << f.bauteil << pos;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, AMemberWithoutItsSectionGetsAnEmptyMainBlockOnly)
+{
+    Bauteil b;
+    b.querschnitt = Rechteck("Q2", "Plattenbalken", "<b>30</b><b1>20</b1><b2>20</b2>");
+    EXPECT_EQ(Ergaenze(b).pos,
+              "<Pos Name='P1' x='250' y='0' z='0'><Bewehrungen Name='Gesamt'></Bewehrungen><Erg/></Pos>");
 }
 
 TEST(ErgaenzeStaebeMitAsv, MoreThan450BarsGiveTheFehlerAndNoMainBlock)
@@ -114,6 +208,18 @@ TEST(ErgaenzeStaebeMitAsv, MoreThan450BarsGiveTheFehlerAndNoMainBlock)
     const Ergebnis e = Ergaenze(b);
     EXPECT_EQ(e.antwort, "<Fehler Text='Anzahl der Bewehrungsstäbe überschritten! Berechnung abgebrochen.'/>");
     EXPECT_EQ(e.pos, "<Pos Name='P1' x='250' y='0' z='0'><Erg/></Pos>");
+}
+
+TEST(ErgaenzeStaebeMitAsv, AnUnreadableItemIsReportedNotLeftOutSilently)
+{
+    Bauteil b;
+    b.items += "<Bewehrung Name='X'><Eisen><Stab Typ='Längs'><Biegeform Typ='Gerade'><Länge Typ='Gerade'/>"
+               "</Biegeform></Stab></Eisen></Bewehrung>";
+    const Ergebnis e = Ergaenze(b);
+    EXPECT_NE(e.antwort.find("<Fehler Text=\"Die Bewehrung &quot;X&quot; wurde nicht gelesen"), std::string::npos)
+        << e.antwort;
+    // The readable items are still given to the positions.
+    EXPECT_EQ(Zaehle(e.pos, "Name='B1'"), 2) << e.pos;
 }
 
 TEST(ErgaenzeStaebeMitAsv, AFixedSupportTakesTheMinimumShareOffTheMainBars)
@@ -153,10 +259,11 @@ TEST(ErgaenzeStaebeMitAsv, ASocketWallGetsOnlyItsSocketBlock)
     b.querschnitt = Rechteck("Q1", "Köcher");
     b.pos = "<Pos Name='links' x='250' y='0' z='0'/>";
     b.items += Item("BüL", "Funktion='19'", {{{0, 0, 30}, {0, 0, 30}}});
-    EXPECT_EQ(Ergaenze(b).pos, "<Pos Name='links' x='250' y='0' z='0'><Bewehrungen Name = 'Köcher'><Bewehrung>"
-                               "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
-                               "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
-                               "</Bewehrung></Bewehrungen></Pos>");
+    EXPECT_EQ(Ergaenze(b).pos,
+              "<Pos Name='links' x='250' y='0' z='0'><Bewehrungen Name = 'Köcher'><Bewehrung>"
+              "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
+              "<Eisen Name='BüL' Dir='x' VerlName='V1' Material='B550'><As>2.26</As></Eisen>"
+              "</Bewehrung></Bewehrungen></Pos>");
 }
 
 TEST(ErgaenzeStaebeMitAsv, AFlangedSectionGetsABlockPerFlangeThatIsThere)
@@ -323,5 +430,34 @@ TEST(GetAuflagerTyp, FixedOnlyWhenBothRotationsAreHeld)
         ArbeitsXML doc = Arbeit("<Knoten>" + Knoten("K1", 0, 0, f.def) + "</Knoten>");
         EXPECT_EQ(GetAuflagerTyp(doc, "K1"), f.typ) << f.def;
         EXPECT_EQ(GetAuflagerTyp(doc, "K9"), "gelenkig");
+    }
+}
+
+TEST(GetBounds, TheOutlineGivesYAndZAndASlabNoWidth)
+{
+    const struct {
+        const char* typ;
+        const char* name;
+        BewBox box;
+    } faelle[] = {
+        {"Rechteck", "Q1", {{0, -15, -25}, {0, 15, 25}}},
+        {"Platte", "Q1", {{0, 0, -25}, {0, 0, 25}}},
+        {"Rechteck", "Q9", {{DBL_MAX, DBL_MAX, DBL_MAX}, {-DBL_MAX, -DBL_MAX, -DBL_MAX}}},
+    };
+    for (const auto& f : faelle) {
+        ArbeitsXML doc = Arbeit("<Querschnitte>" + Rechteck("Q1", f.typ, "<b>30</b><b1>12</b1>") + "</Querschnitte>");
+        BewBox box;
+        GetBounds(box, doc, f.name);
+        SCOPED_TRACE(f.typ + std::string(f.name));
+        for (double B3dPoint::*k : {&B3dPoint::x, &B3dPoint::y, &B3dPoint::z}) {
+            EXPECT_EQ(box.min.*k, f.box.min.*k);
+            EXPECT_EQ(box.max.*k, f.box.max.*k);
+        }
+        double b1 = -1, b = -1, b2 = -1;
+        GetBreiten(b1, b, b2, doc, f.name);
+        const bool da = std::string(f.name) == "Q1";
+        EXPECT_EQ(b1, da ? 12 : 0);
+        EXPECT_EQ(b, da ? 30 : 0);
+        EXPECT_EQ(b2, 0);
     }
 }

@@ -1,4 +1,5 @@
-// Completion of a portal frame of three members with ten loads: positions and section values.
+// Completion of a portal frame of three members with ten loads (positions and section values), and of a
+// beam's check positions with their bars.
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/ErgaenzungsLauf.h"
 #include "xml/ArbeitsXML.h"
@@ -59,5 +60,54 @@ void RahmenErgaenzen(benchmark::State& state)
     }
 }
 BENCHMARK(RahmenErgaenzen)->Unit(benchmark::kMillisecond);
+
+// A beam of 6 m with a check position every 30 cm and twelve items of bars and links.
+std::string Balken()
+{
+    std::string doc = "<mavrost><Bauteil Typ='Träger'/><Knoten><Knoten Name='K1' x='0' y='0' z='0'/>"
+                      "<Knoten Name='K2' x='600' y='0' z='0'/></Knoten><Querschnitte><Querschnitt Name='Q1' "
+                      "Typ='Rechteck'><Zustand Name='Z1'><b>30</b><h>50</h><Punktliste><Rand><Punkt x='-15' y='-25'/>"
+                      "<Punkt x='15' y='-25'/><Punkt x='15' y='25'/><Punkt x='-15' y='25'/></Rand></Punktliste>"
+                      "</Zustand></Querschnitt></Querschnitte><Stäbe Querschnitt='Q1'><Stab Name='S1'>"
+                      "<Startknoten>K1</Startknoten><Endknoten>K2</Endknoten>";
+    for (int x = 0; x <= 600; x += 30)
+        doc += "<Pos Name='P" + std::to_string(x) + "' x='" + std::to_string(x) + "' y='0' z='0'/>";
+    doc += "</Stab></Stäbe><Bewehrungsanordnung>";
+    for (int i = 0; i < 12; ++i) {
+        const std::string z = std::to_string(i % 2 ? 20 : -20), n = std::to_string(2 + i % 3);
+        doc += "<Bewehrung Name='B" + std::to_string(i) +
+            "' Funktion='1' BemForm='Stk'><Eisen Name='12' Typ='Stab' Material='B550'><Stab Typ='Längs'>"
+            "<Definition><ds>1.2</ds><As>1.131</As></Definition><Biegeform Typ='Gerade'><Länge Typ='Gerade'>" +
+            std::to_string(200 + 30 * i) +
+            "</Länge></Biegeform></Stab></Eisen><Verlegung Name='V1' Typ='Einzel'>"
+            "<Stab>S1</Stab><Anzahl>" +
+            n + "</Anzahl><Strecke><von><x>" + std::to_string(10 * i) + "</x><y>-10</y><z>" + z + "</z></von><bis><x>" +
+            std::to_string(10 * i) + "</x><y>10</y><z>" + z + "</z></bis></Strecke></Verlegung></Bewehrung>";
+    }
+    return doc + "</Bewehrungsanordnung><Ergänzung Typ='Bewehrung'/></mavrost>";
+}
+
+void BalkenBewehrung(benchmark::State& state)
+{
+    const std::string text = Balken();
+    XMLParser ablauf;
+    ablauf.SetDocumentString(text);
+    ArbeitsXML basis;
+    basis.SetDocument(text.c_str());
+    const ErgaenzungsLauf lauf;
+    ArbeitsXML pass;
+    for (auto _ : state) {
+        pass = basis;
+        ablauf.FindElement("/mavrost/Ergänzung");
+        benchmark::DoNotOptimize(RunErgaenzungen(ablauf, pass, lauf));
+    }
+    // The bar crossings written, so that the figure is known to measure real output.
+    int eisen = 0;
+    const std::string& ergebnis = pass.GetDocument();
+    for (std::size_t i = ergebnis.find("<Eisen Dir="); i != std::string::npos; i = ergebnis.find("<Eisen Dir=", i + 1))
+        ++eisen;
+    state.counters["Eisen"] = eisen;
+}
+BENCHMARK(BalkenBewehrung)->Unit(benchmark::kMillisecond);
 
 }  // namespace

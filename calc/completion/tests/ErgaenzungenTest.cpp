@@ -1,11 +1,13 @@
 // The completion dispatcher: the fixed Typ table, document order, names that run nothing, and the texts it gathers.
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/Ergaenzungen.h"
+#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
+#include "calc/completion/tests/BewDokument.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,3 +147,95 @@ TEST(RunErgaenzungen, AStageTextWithoutFehlerAddsNothing)
 }
 
 }  // namespace
+
+TEST(RunErgaenzungen, TheReinforcementRowsPassTheirFehlerOn)
+{
+    const std::string stab = "<Stäbe Querschnitt='Q1'><Stab Name='S1'><Pos Name='P1' x='250'/></Stab></Stäbe>"
+                             "<Querschnitte><Querschnitt Name='Q1' Typ='Rechteck'><Zustand><Punktliste><Rand>"
+                             "<Punkt x='-15' y='-25'/><Punkt x='15' y='25'/></Rand></Punktliste></Zustand>"
+                             "</Querschnitt></Querschnitte>";
+    const auto anordnung = [](int anzahl) {
+        return "<Bewehrungsanordnung>" +
+            bewtest::Item("B1", "Funktion='1' BemForm='Stk'", {{{0, -10, -20}, {0, 10, -20}, anzahl}}, 500) +
+            "</Bewehrungsanordnung>";
+    };
+    const struct {
+        const char* typ;
+        std::string inhalt;
+        const char* text;
+    } faelle[] = {
+        {"Bewehrung", stab + anordnung(451),
+         "<Fehler Text='Anzahl der Bewehrungsstäbe überschritten! Berechnung abgebrochen.'/>"},
+        {"Bewehrung", stab + anordnung(2), ""},
+        {"BewehrungDlg", stab + anordnung(2) + "<Bewehrung Name='B1'><Eisen Liste='L'/></Bewehrung>",
+         "<Fehler Text=\"Die Stabliste &apos;L&apos; ist leer oder fehlt: die Bewehrung &apos;B1&apos; bleibt "
+         "unverändert.\"/>"},
+    };
+    for (const auto& f : faelle) {
+        ErgaenzungsDokument doc(f.inhalt + Elemente({f.typ, "StatikAnschluss"}));
+        StatikProtokoll statik;
+        EXPECT_EQ(std::string(RunErgaenzungen(doc.ablauf, doc.pass, statik.Lauf())), f.text) << f.typ;
+        // The operations after it still run.
+        EXPECT_EQ(statik.Typen, std::vector<std::string> {"Anschluss"}) << f.typ;
+    }
+}
+
+namespace {
+
+// Whether a value reads "nan" or "inf" (any case): the words stand alone, not inside a name.
+bool HatUnzahl(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto buchstabe = [&](std::size_t i) {
+        return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]));
+    };
+    for (const char* wort : {"nan", "inf"})
+        for (std::size_t i = text.find(wort); i != std::string::npos; i = text.find(wort, i + 1))
+            if ((i == 0 || !buchstabe(i - 1)) && !buchstabe(i + 3))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(RunErgaenzungen, TheReinforcementStepsTakeThinDocumentsWithoutFailing)
+{
+    const std::string leer =
+        "<Bewehrungsanordnung><Bewehrung/><Bewehrung Name='B1' Funktion='4'/></Bewehrungsanordnung>";
+    const std::string ohneQuerschnitt = "<Bewehrungsanordnung>" +
+        bewtest::Item("B1", "Funktion='15' BemForm='Stk'", {{{0, 0, 0}, {0, 0, 0}, 1}}) +
+        bewtest::Item("B2", "Funktion='4' BemForm='Stk'", {{{0, 0, 0}, {0, 0, 0}, 0}}) + "</Bewehrungsanordnung>";
+    const struct {
+        const char* typ;
+        std::string inhalt;
+    } faelle[] = {
+        {"Bewehrung", ""},
+        {"Bewehrung", "<Stäbe><Stab><Pos/></Stab></Stäbe>" + leer},
+        {"Bewehrung",
+         "<Bauteil Typ='Durchstanzen'/><Stäbe><Stab Name='Durchstanzen'><Pos x='a'/></Stab></Stäbe>" + ohneQuerschnitt},
+        {"Bewehrung",
+         "<Konstruktionsregeln><Konstruktionsregel Name='R' Typ='Punktfundament'/></Konstruktionsregeln>"
+         "<Stäbe Konstruktionsregel='R'><Stab><Pos/></Stab></Stäbe>" +
+             ohneQuerschnitt},
+        {"BewehrungDlg", ""},
+        {"BewehrungDlg", leer + "<Bewehrung Name='B1'/>"},
+        {"BewehrungDlg",
+         leer +
+             "<Bewehrung Name='B1' Status='Stab_Matte'><Eisen Liste='As erforderlich' Typ='Matte'/>"
+             "<Formen><Form Typ='Frei'/><Form Typ='Bügel'/></Formen></Bewehrung>"},
+        {"BewehrungDlg",
+         ohneQuerschnitt +
+             "<Bewehrung Name='B2'><Eisen Liste='As erforderlich'><Name>x</Name></Eisen>"
+             "<Formen><Form Typ='41'/></Formen></Bewehrung>"},
+        {"kopiereBew", leer},
+        {"löscheBew", leer},
+        {"WahlParamLöschen", leer},
+    };
+    for (const auto& f : faelle) {
+        ErgaenzungsDokument doc(f.inhalt + "<Ergänzung Typ='" + f.typ + "'><Name>B1</Name></Ergänzung>");
+        const std::string text = static_cast<const char*>(RunErgaenzungen(doc.ablauf, doc.pass, ErgaenzungsLauf {}));
+        EXPECT_EQ(text.find("Abbruch"), std::string::npos) << f.typ << f.inhalt << text;
+        EXPECT_FALSE(HatUnzahl(doc.Text())) << f.typ << f.inhalt << doc.Text();
+    }
+}

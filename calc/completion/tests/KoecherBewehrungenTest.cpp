@@ -31,7 +31,8 @@ TEST(KoecherBewehrungen, EachWallListsTheOuterLayoutsOfItsItems)
 {
     // Vertical links in three rows across y and x; wall stirrups in three heights.
     const std::string items =
-        Item("StBüX", "Funktion='19'", {{{0, -50, 0}, {0, -50, 100}}, {{0, 0, 0}, {0, 0, 100}}, {{0, 50, 0}, {0, 50, 100}}}) +
+        Item("StBüX", "Funktion='19'",
+             {{{0, -50, 0}, {0, -50, 100}}, {{0, 0, 0}, {0, 0, 100}}, {{0, 50, 0}, {0, 50, 100}}}) +
         Item("StBüY", "Funktion='19'", {{{-40, 0, 0}, {-40, 0, 100}}, {{40, 0, 0}, {40, 0, 100}}}) +
         Item("BüL", "Funktion='19'", {{{0, 0, 50}, {0, 0, 50}}, {{0, 0, 90}, {0, 0, 90}}, {{0, 0, 10}, {0, 0, 10}}}) +
         Item("BüR", "Funktion='19'", {{{0, 0, 30}, {0, 0, 30}}}) +

@@ -1,4 +1,5 @@
-// The list of bar choices for one layout: the list and limits of the selection data, the cover limit, the answer document.
+// The list of bar choices for one layout: the list and limits of the selection data, the cover limit, the answer
+// document.
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/tests/BewDokument.h"
 #include "calc/completion/tests/ErgDokument.h"
@@ -56,9 +57,8 @@ int Zaehle(const std::string& text, const std::string& teil)
 
 TEST(ListeBewMoeglichkeiten, TheRootHoldsOnlyTheChoicesWithinTheLimits)
 {
-    const std::string t =
-        Antwort(kQuerschnitt + "<Bewehrungsanordnung>" + Item(-20) + "</Bewehrungsanordnung>" +
-                Wahldaten("<Minds>1.0</Minds><Maxds>1.2</Maxds>"));
+    const std::string t = Antwort(kQuerschnitt + "<Bewehrungsanordnung>" + Item(-20) + "</Bewehrungsanordnung>" +
+                                  Wahldaten("<Minds>1.0</Minds><Maxds>1.2</Maxds>"));
     EXPECT_EQ(t.rfind("<mavrost><Listeauto><StabListeauto>", 0), 0u) << t;
     EXPECT_EQ(t.substr(t.size() - 22), "</Listeauto></mavrost>") << t;
     EXPECT_GT(Zaehle(t, "<Name>10</Name>"), 0) << t;
