@@ -14,8 +14,8 @@ double Teilfaktor(double gamma, const char* name)
 {
     // A missing Gamma entry would leave the factor at 0: refused rather than divided by.
     if (gamma == 0)
-        throw std::invalid_argument(std::string("Der Teilsicherheitsbeiwert '") + name +
-                                    "' des Bodens ist 0; die Bemessungswerte sind nicht bestimmbar.");
+        throw std::invalid_argument(std::string("Der Teilsicherheitsbeiwert ") + name +
+                                    " des Bodens ist 0; die Bemessungswerte sind nicht bestimmbar.");
     return gamma;
 }
 

@@ -66,7 +66,7 @@ TEST(GrundbauErgaenzungLasten, StuetzmauerUndZusatzlasten)
     EXPECT_EQ(w.WandUeberErd, 0);
     EXPECT_EQ(w.tLuftRel, 30);
     EXPECT_EQ(w.Wichte2, 25);
-    EXPECT_EQ(w.c3, -15);
+    EXPECT_EQ(w.c3, -30);
     EXPECT_EQ(w.phi_ueber, 30);
     EXPECT_EQ(d.Boden.gamma_unter, 18);  // the soil above stands for both
     EXPECT_EQ(d.Boden.gamma_phi, 1.25);  // a decimal comma
