@@ -3,24 +3,21 @@
 
 namespace {
 
-// The statics give moments in kNm, the model computes in kNcm.
-constexpr double kNcmProkNm = 100;
-
 // F3, F2, F1, M3, M2, M1 of one result as an input row; values the cache lacks stay 0.
 Lastzeile Ergebniszeile(const ErgebnisCache& cache, const Ttext& kombination, const Ttext& minMax, const Ttext& typ)
 {
     Lastzeile z;
     int kennung = 0;
-    const auto lies = [&](const char* art, const char* dir, double& wert, double faktor) {
-        if (GetErgebnis(cache, kombination, art, dir, minMax, wert, kennung, typ))
-            wert *= faktor;
+    // The statics results are in kN and kNcm, the model's units.
+    const auto lies = [&](const char* art, const char* dir, double& wert) {
+        GetErgebnis(cache, kombination, art, dir, minMax, wert, kennung, typ);
     };
-    lies("F", "3", z.Fx, 1);
-    lies("F", "2", z.Fy, 1);
-    lies("F", "1", z.Fz, 1);
-    lies("M", "3", z.Mx, kNcmProkNm);
-    lies("M", "2", z.My, kNcmProkNm);
-    lies("M", "1", z.Mz, kNcmProkNm);
+    lies("F", "3", z.Fx);
+    lies("F", "2", z.Fy);
+    lies("F", "1", z.Fz);
+    lies("M", "3", z.Mx);
+    lies("M", "2", z.My);
+    lies("M", "1", z.Mz);
     return z;
 }
 

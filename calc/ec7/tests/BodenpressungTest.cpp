@@ -92,7 +92,8 @@ TEST(Fundamentbelastung, DruckfigurenAufSpornUndFerse)
 
 const std::string kTyp = "F1(A)Max,F1(B)Max,F1(A)Min";
 
-// The statics of a wall: K1 with a flexural check and one result of 60 kN/m, K2 without any check.
+// The statics of a wall: K1 with a flexural check and one result of 60 kN/m with 1200 kNcm/m (e = 20 cm),
+// K2 without any check.
 std::string Statikdokument()
 {
     std::string text = kMauer;
@@ -102,7 +103,8 @@ std::string Statikdokument()
                 "<Grundbau><Zustand Name='Z1'><Statik><Kombination Name='K1'>"
                 "<FaktList Typ='Gesamt'><Fakt Name='G' Stab='S1'>1</Fakt></FaktList>"
                 "<FaktList Typ='" + kTyp + "'><Fakt Name='G' Stab='S1'>1.35</Fakt></FaktList>"
-                "<Erg Typ='F' Dir='1'><Max Typ='" + kTyp + "'>60</Max></Erg></Kombination>"
+                "<Erg Typ='F' Dir='1'><Max Typ='" + kTyp + "'>60</Max></Erg>"
+                "<Erg Typ='M' Dir='2'><Max Typ='" + kTyp + "'>1200</Max></Erg></Kombination>"
                 "<Kombination Name='K2'><FaktList Typ='" + kTyp + "'/></Kombination></Statik></Zustand></Grundbau>");
     return text;
 }
@@ -141,7 +143,8 @@ TEST(Bodenpressung, LastenUndLastfaelleJeErgebnis)
     const std::string lasten = arbeit.GetContent();
     EXPECT_NE(lasten.find("Stab='S2'"), std::string::npos);
     EXPECT_NE(lasten.find("Stab='S3'"), std::string::npos);
-    EXPECT_NE(lasten.find("<Wert x='0'>-0.2857</Wert>"), std::string::npos) << lasten;
+    // The trapezoid of the first test: 12.245 kN/m² at the toe edge.
+    EXPECT_NE(lasten.find("<Wert x='0'>-0.1224</Wert>"), std::string::npos) << lasten;
 
     // A fault already in the loads is the answer.
     XMLParser fehler;
