@@ -156,4 +156,41 @@ TEST(Bodenpressung, LastenUndLastfaelleJeErgebnis)
     EXPECT_EQ(Text(BerNachEC7().Ber_STM_Bodenpressung(eingabe, statik2, fehler)), "<Fehler Text='x'/>");
 }
 
+// Two flexural and crack entries of K1 (Max and Min) run the result twice, each with its own loads and load
+// cases; K3 is checked but has no forces: it stays in the statics and keeps its load cases.
+TEST(Bodenpressung, ZweiEintraegeUndOhneKraefte)
+{
+    std::string statiktext = Statikdokument();
+    statiktext.replace(statiktext.find("<Nachweis Kombination='K2'"), 0,
+                       "<Nachweis Kombination='K1' Typ='GebtaugKurzzeit' MinMax='Min'/>"
+                       "<Nachweis Kombination='K3' Typ='GebtaugLangzeit' MinMax='Max'/>");
+    statiktext.replace(statiktext.find("</Erg><Erg Typ='M'"), 0, "<Min Typ='" + kTyp + "'>30</Min>");
+    statiktext.replace(statiktext.find("<Kombination Name='K2'>"), 0,
+                       "<Kombination Name='K3'><FaktList Typ='" + kTyp + "'/></Kombination>");
+    std::string text = kMauer;
+    const std::string leer = "<Kombination Name='K1' Typ='Gruppe char.'/>";
+    text.replace(text.find(leer), leer.size(),
+                 "<Kombination Name='K1' Typ='Gruppe char.'><LF Name='A'/></Kombination>"
+                 "<Kombination Name='K3' Typ='Gruppe char.'><LF Name='A'/></Kombination>");
+    XMLParser eingabe, statik, arbeit;
+    ASSERT_TRUE(eingabe.SetDocumentString(kMauer));
+    ASSERT_TRUE(statik.SetDocumentString(statiktext));
+    ASSERT_TRUE(arbeit.SetDocumentString(text));
+    BerNachEC7().Ber_STM_Bodenpressung(eingabe, statik, arbeit);
+    statik.ResetPosition();
+    EXPECT_TRUE(statik.FindElementWhere("/mavrost/Grundbau/Zustand/Statik/Kombination", "Name", "K3"));
+    arbeit.ResetPosition();
+    ASSERT_TRUE(arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination", "Name", "K1"));
+    const std::string k1 = Ohne(arbeit.GetContent());
+    for (const char* label : {"Max", "Min"})
+        EXPECT_NE(k1.find("K1-" + kTyp + "-" + label + "' Stab='S2'"), std::string::npos) << label;
+    EXPECT_NE(k1.find("<LF Name='A'>", k1.find("<LF Name='A'>") + 1), std::string::npos) << "one A per run";
+    arbeit.ResetPosition();
+    ASSERT_TRUE(arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination", "Name", "K3"));
+    EXPECT_EQ(Ohne(arbeit.GetContent()), "<LF Name='A'/>");
+    arbeit.ResetPosition();
+    ASSERT_TRUE(arbeit.FindElement("/mavrost/Lasten"));
+    EXPECT_NE(arbeit.GetContent().find("K1-" + kTyp + "-Min"), std::string::npos);
+}
+
 }  // namespace
