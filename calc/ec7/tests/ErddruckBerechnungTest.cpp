@@ -275,6 +275,32 @@ TEST(ErddruckBerechnung, OhneFerseOhneAeussereAnteile)
     EXPECT_EQ(Summiere(ohneSporn.LastenInnere, 14).Zeilen, 0);
 }
 
+// Terrain steeper than φ_d leaves no wedge: a clear refusal instead of NaN loads; a passive-only wall does not
+// look at the earth side, and the air side is tested only when a passive share is on.
+TEST(ErddruckBerechnung, GelaendeSteilerAlsPhi)
+{
+    NamensListe namen;
+    StuetzmauerModell steil = Mauer();
+    steil.KantenErd[0].beta = 35;
+    try {
+        ErddruckBerechnung(steil, namen);
+        ADD_FAILURE() << "steiler als phi";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("35.0° steiler als der Reibungswinkel des Bodens von 30.0°"),
+                  std::string::npos)
+            << e.what();
+    }
+    StuetzmauerModell nurPassiv = Mauer();
+    nurPassiv.KantenErd[0].beta = 35;
+    nurPassiv.Daten.EaAnt_A = nurPassiv.Daten.EoAnt_A = nurPassiv.Daten.EaAnt = nurPassiv.Daten.EoAnt = 0;
+    EXPECT_NO_THROW(ErddruckBerechnung(nurPassiv, namen));
+    StuetzmauerModell luft = Mauer();
+    luft.KantenLuft[0].beta = -31;
+    EXPECT_THROW(ErddruckBerechnung(luft, namen), std::invalid_argument);
+    luft.Daten.EpAnt = luft.Daten.EpAnt_A = 0;
+    EXPECT_NO_THROW(ErddruckBerechnung(luft, namen));
+}
+
 // Soil blocks by hand: heel 120 × 300 cm (internal), the wedge triangle under the sliding plane at 60°
 // (external, ½·120·120·tan 60°), the trapezoid up to where the plane at 75° meets the terrain; toe 60 × 30 cm.
 TEST(Fundamentauflasten, ErdeAufFerseUndSporn)

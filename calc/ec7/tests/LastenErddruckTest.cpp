@@ -108,6 +108,36 @@ TEST(GrundbauErgaenzungLasten, StuetzmauerUndZusatzlasten)
     EXPECT_EQ(e.Wand.ErhoehFak_I, 1.0);
 }
 
+// A wall known only from its frame: the stem section and the nodes give the wall, the element read gives the
+// faces; atan(30/300) = 5.711° of the axis; nodes at one height give 90°, not a division by zero.
+TEST(GrundbauErgaenzungLasten, WandAusDemStabwerk)
+{
+    struct Fall {
+        const char* k2;
+        double neigung, hoehe;
+    } faelle[] = {{"x='30' z='300'", 5.710593, 300}, {"x='30' z='0'", 90, 0}};
+    for (const Fall& f : faelle) {
+        XMLParser doc = Dokument(std::string("<mavrost><Knoten><Knoten Name='K1' x='0' z='0'/><Knoten Name='K2' ") +
+                                 f.k2 + "/></Knoten><Querschnitte><Querschnitt><Zustand Name='Z1'><h>30</h></Zustand>"
+                                        "</Querschnitt></Querschnitte><Stab><ReiWin_ER>20</ReiWin_ER>"
+                                        "<Winkel_LU>3</Winkel_LU></Stab></mavrost>");
+        ASSERT_TRUE(doc.FindElement("/mavrost/Stab"));
+        GrundbauDaten d;
+        GrundbauErgaenzungLasten(doc, doc, d);
+        EXPECT_EQ(doc.GetTagName(), "Stab");
+        const StuetzmauerDaten& w = d.Wand;
+        EXPECT_EQ(d.Fundament.Fundamentform, 7);
+        EXPECT_NEAR(w.WandAchseNeigung, f.neigung, 1e-6) << f.k2;
+        EXPECT_EQ(w.WandH, f.hoehe);
+        EXPECT_EQ(w.WandB, 30);
+        EXPECT_EQ(d.Fundament.LaengeX, 30);
+        EXPECT_EQ(w.h, 50);
+        EXPECT_EQ(w.ReibungErd, 20);
+        EXPECT_EQ(w.NeigungLuft, 3);
+        EXPECT_EQ(w.Vorsprung, 0);
+    }
+}
+
 TEST(GrundbauErgaenzungLasten, Fundamentarten)
 {
     EXPECT_EQ(Fundamentart("StreifenRandfundament"), 6);
