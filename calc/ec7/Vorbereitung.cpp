@@ -76,9 +76,14 @@ void LastenPlatzieren(StuetzmauerModell& w)
     const StuetzmauerDaten& d = w.Daten;
     w.LastenErd = {d.LastenErdLinie, d.LastenErdStreifen};
     w.LastenLuft = {d.LastenLuftLinie, d.LastenLuftStreifen};
-    w.LastenWand = {d.LastenWandMoment,       d.LastenWandX,           d.LastenWandZ,
-                    d.LastenWandStreifen,     d.LastenWeitereStreifen1, d.LastenWeitereStreifen2,
-                    d.LastenWeitereLinie1,    d.LastenWeitereLinie2};
+    w.LastenWand = {d.LastenWandMoment,
+                    d.LastenWandX,
+                    d.LastenWandZ,
+                    d.LastenWandStreifen,
+                    d.LastenWeitereStreifen1,
+                    d.LastenWeitereStreifen2,
+                    d.LastenWeitereLinie1,
+                    d.LastenWeitereLinie2};
     GelaendeLastenPosition(w.KantenErd, w.KantenLuft, w.LastenErd, w.LastenLuft);
     WandLastenPosition(w.Kontur, w.LastenWand);
 }

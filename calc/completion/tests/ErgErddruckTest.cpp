@@ -227,8 +227,7 @@ TEST(Erddruck, StuetzmauerMitEC7Diensten)
     XMLParser stand;
     ASSERT_TRUE(stand.SetDocumentString(m.d.statik[0]));
     for (const char* name : {"EG", "EG-Gruppe char.", "EG-Gruppe A", "ERD-Gruppe A"})
-        EXPECT_TRUE(erg::Vorhanden(stand, (std::string("/mavrost/Lasten/Last[@Name='") + name + "']").c_str()))
-            << name;
+        EXPECT_TRUE(erg::Vorhanden(stand, (std::string("/mavrost/Lasten/Last[@Name='") + name + "']").c_str())) << name;
     EXPECT_FALSE(erg::Vorhanden(stand, "/mavrost/Lasten/Eigengewicht"));
 }
 

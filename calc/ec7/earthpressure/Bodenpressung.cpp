@@ -107,8 +107,8 @@ Ttext BerNachEC7::Ber_STM_Bodenpressung(XMLParser& eingabe, XMLParser& statik, X
         }
         if (zeilen.empty())
             return;
-        const std::string fakt = "<Fakt Name='" + Kodiert(n) + "' Stab='S2'>1</Fakt><Fakt Name='" + Kodiert(n) +
-            "' Stab='S3'>1</Fakt>";
+        const std::string fakt =
+            "<Fakt Name='" + Kodiert(n) + "' Stab='S2'>1</Fakt><Fakt Name='" + Kodiert(n) + "' Stab='S3'>1</Fakt>";
         for (const std::string& teil : LastfaelleDesTyps(typ)) {
             std::string text = karte[z][k][teil];
             ReplaceAll(text, "</LF>", inhalt + fakt + "</LF>");

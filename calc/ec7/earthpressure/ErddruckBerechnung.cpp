@@ -55,8 +55,8 @@ private:
               std::initializer_list<Lastbildliste> listen = {})
     {
         const bool gleit = lage.mitGleitwinkel;
-        const Satzliste liste = druck == Satzdruck::Aktiv ? (gleit ? kSatzAktivGleit : kSatzAktiv)
-                                                          : (gleit ? kSatzRuheGleit : kSatzRuhe);
+        const Satzliste liste =
+            druck == Satzdruck::Aktiv ? (gleit ? kSatzAktivGleit : kSatzAktiv) : (gleit ? kSatzRuheGleit : kSatzRuhe);
         Erddrucksatz(w_, namen_, druck, lage, w_.Standsicherheitsbilder[liste], ziel);
         for (const Lastbildliste l : listen)
             Anhaengen(w_.Lastbilder[l], Satzebenen(liste));

@@ -102,10 +102,17 @@ std::string Statikdokument()
                 "<Nachweis Kombination='K2' Typ='Sohldruck' MinMax='Max'/></Zustand></Nachweise>"
                 "<Grundbau><Zustand Name='Z1'><Statik><Kombination Name='K1'>"
                 "<FaktList Typ='Gesamt'><Fakt Name='G' Stab='S1'>1</Fakt></FaktList>"
-                "<FaktList Typ='" + kTyp + "'><Fakt Name='G' Stab='S1'>1.35</Fakt></FaktList>"
-                "<Erg Typ='F' Dir='1'><Max Typ='" + kTyp + "'>60</Max></Erg>"
-                "<Erg Typ='M' Dir='2'><Max Typ='" + kTyp + "'>1200</Max></Erg></Kombination>"
-                "<Kombination Name='K2'><FaktList Typ='" + kTyp + "'/></Kombination></Statik></Zustand></Grundbau>");
+                "<FaktList Typ='" +
+                    kTyp +
+                    "'><Fakt Name='G' Stab='S1'>1.35</Fakt></FaktList>"
+                    "<Erg Typ='F' Dir='1'><Max Typ='" +
+                    kTyp +
+                    "'>60</Max></Erg>"
+                    "<Erg Typ='M' Dir='2'><Max Typ='" +
+                    kTyp +
+                    "'>1200</Max></Erg></Kombination>"
+                    "<Kombination Name='K2'><FaktList Typ='" +
+                    kTyp + "'/></Kombination></Statik></Zustand></Grundbau>");
     return text;
 }
 
@@ -133,8 +140,8 @@ TEST(Bodenpressung, LastenUndLastfaelleJeErgebnis)
 
     // The load cases A and B, once each and sorted, carry the result's factors and the two base-pressure loads.
     const std::string n = "K1-" + kTyp + "-Max";
-    const std::string fakt = "<Fakt Name='G' Stab='S1'>1.35</Fakt><Fakt Name='" + n + "' Stab='S2'>1</Fakt><Fakt Name='" +
-        n + "' Stab='S3'>1</Fakt>";
+    const std::string fakt = "<Fakt Name='G' Stab='S1'>1.35</Fakt><Fakt Name='" + n +
+        "' Stab='S2'>1</Fakt><Fakt Name='" + n + "' Stab='S3'>1</Fakt>";
     arbeit.ResetPosition();
     ASSERT_TRUE(arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination", "Name", "K1"));
     EXPECT_EQ(Ohne(arbeit.GetContent()), "<LF Name='A'>" + fakt + "</LF><LF Name='B'>" + fakt + "</LF>");

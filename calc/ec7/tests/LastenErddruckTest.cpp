@@ -117,10 +117,11 @@ TEST(GrundbauErgaenzungLasten, WandAusDemStabwerk)
         double neigung, hoehe;
     } faelle[] = {{"x='30' z='300'", 5.710593, 300}, {"x='30' z='0'", 90, 0}};
     for (const Fall& f : faelle) {
-        XMLParser doc = Dokument(std::string("<mavrost><Knoten><Knoten Name='K1' x='0' z='0'/><Knoten Name='K2' ") +
-                                 f.k2 + "/></Knoten><Querschnitte><Querschnitt><Zustand Name='Z1'><h>30</h></Zustand>"
-                                        "</Querschnitt></Querschnitte><Stab><ReiWin_ER>20</ReiWin_ER>"
-                                        "<Winkel_LU>3</Winkel_LU></Stab></mavrost>");
+        XMLParser doc =
+            Dokument(std::string("<mavrost><Knoten><Knoten Name='K1' x='0' z='0'/><Knoten Name='K2' ") + f.k2 +
+                     "/></Knoten><Querschnitte><Querschnitt><Zustand Name='Z1'><h>30</h></Zustand>"
+                     "</Querschnitt></Querschnitte><Stab><ReiWin_ER>20</ReiWin_ER>"
+                     "<Winkel_LU>3</Winkel_LU></Stab></mavrost>");
         ASSERT_TRUE(doc.FindElement("/mavrost/Stab"));
         GrundbauDaten d;
         GrundbauErgaenzungLasten(doc, doc, d);
@@ -205,8 +206,7 @@ TEST(LastenErddruck, JeKombinationstypEinDurchgang)
         ziel.IntoElement();
         while (ziel.FindElement())
             gruppen.push_back(ziel.GetAttribute("Typ") + ziel.GetAttribute("Standsicherheit"));
-        EXPECT_EQ(gruppen, (std::vector<std::string> {"GrundbauInnere", "GrundbauÄußere", "Wand", "Fundament"}))
-            << typ;
+        EXPECT_EQ(gruppen, (std::vector<std::string> {"GrundbauInnere", "GrundbauÄußere", "Wand", "Fundament"})) << typ;
         ziel.ResetPosition();
         EXPECT_TRUE(ziel.FindElementWhere("/mavrost/Erddruck/Erg", "KombiTyp", typ)) << typ;
     }
