@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -227,6 +228,10 @@ TEST(LastenErddruck, JeKombinationstypEinDurchgang)
     EXPECT_EQ(stiel.Art, 1);
     EXPECT_NEAR(stiel.Fz, 22.5, kGenau);
     EXPECT_EQ(w.LastenInnere[w.LastenInnere.size() - 6].Art, 27);  // the moment leads the wall loads
+    // The second pass started from the check as it was: one self-weight row each, not the first pass's too.
+    EXPECT_EQ(std::count_if(w.LastenAeussere.begin(), w.LastenAeussere.end(),
+                            [](const GrundbauLast& l) { return l.Name == "EG"; }),
+              2);
     // External stability searched the wedge from ceil(φ_d + 1).
     EXPECT_GE(w.Daten.theta_max, 26);
     EXPECT_LT(Summe(w.LastenAeussere, 2), 0);
