@@ -14,8 +14,8 @@ using ec7::KindZahl;
 namespace {
 
 constexpr std::array<const char*, 8> kFundamentarten {
-    "PunktFundament",     "PunktSockelfundament",    "PunktKöcherfundament",  "PunktBlockfundament",
-    "StreifenFundament",  "StreifenSockelfundament", "StreifenRandfundament", "Stützmauer",
+    "PunktFundament",    "PunktSockelfundament",    "PunktKöcherfundament",  "PunktBlockfundament",
+    "StreifenFundament", "StreifenSockelfundament", "StreifenRandfundament", "Stützmauer",
 };
 constexpr int32_t kStuetzmauer = 7;
 

@@ -17,8 +17,7 @@ constexpr int32_t kWandGleich = 31;
 constexpr int32_t kWandTrapez = 32;
 
 // Texts and the variable flag of the Last at the current position.
-template <typename L>
-L Kopf(XMLParser& doc, int32_t art)
+template <typename L> L Kopf(XMLParser& doc, int32_t art)
 {
     L l;
     l.Art = art;
@@ -40,8 +39,7 @@ StreifenLast Streifen(XMLParser& doc, int32_t art)
 }
 
 // Calls lies for every Last of the retaining wall's Lasten element at pfad; first empties the resultant lists.
-template <typename F>
-void JedeLast(XMLParser& doc, GrundbauDaten& d, const std::string& pfad, F lies)
+template <typename F> void JedeLast(XMLParser& doc, GrundbauDaten& d, const std::string& pfad, F lies)
 {
     d.LastenStaendig.clear();
     d.LastenGesamt.clear();

@@ -14,8 +14,8 @@ double Teilfaktor(double gamma, const char* name)
 {
     // A missing Gamma entry would leave the factor at 0: refused rather than divided by.
     if (gamma == 0)
-        throw std::invalid_argument(std::string("Der Teilsicherheitsbeiwert '") + name +
-                                    "' des Bodens ist 0; die Bemessungswerte sind nicht bestimmbar.");
+        throw std::invalid_argument(std::string("Der Teilsicherheitsbeiwert ") + name +
+                                    " des Bodens ist 0; die Bemessungswerte sind nicht bestimmbar.");
     return gamma;
 }
 
@@ -76,9 +76,14 @@ void LastenPlatzieren(StuetzmauerModell& w)
     const StuetzmauerDaten& d = w.Daten;
     w.LastenErd = {d.LastenErdLinie, d.LastenErdStreifen};
     w.LastenLuft = {d.LastenLuftLinie, d.LastenLuftStreifen};
-    w.LastenWand = {d.LastenWandMoment,       d.LastenWandX,           d.LastenWandZ,
-                    d.LastenWandStreifen,     d.LastenWeitereStreifen1, d.LastenWeitereStreifen2,
-                    d.LastenWeitereLinie1,    d.LastenWeitereLinie2};
+    w.LastenWand = {d.LastenWandMoment,
+                    d.LastenWandX,
+                    d.LastenWandZ,
+                    d.LastenWandStreifen,
+                    d.LastenWeitereStreifen1,
+                    d.LastenWeitereStreifen2,
+                    d.LastenWeitereLinie1,
+                    d.LastenWeitereLinie2};
     GelaendeLastenPosition(w.KantenErd, w.KantenLuft, w.LastenErd, w.LastenLuft);
     WandLastenPosition(w.Kontur, w.LastenWand);
 }

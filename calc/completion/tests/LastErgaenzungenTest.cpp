@@ -82,7 +82,7 @@ TEST(LastErgaenzungen, FehlerDerOperationenWerdenWeitergegeben)
          "<Unten>Ein</Unten><Links>Ein</Links><Rechts>Ein</Rechts></Zustand></Querschnitt></Querschnitte>"
          "<Ergänzung Typ='Brandfall'/>",
          "Brandfalltabelle"},
-        {"ErddruckOhneBodenpressung", "<Ergänzung Typ='Erddruck'/>", "Bodenpressung der Stützmauer"},
+        {"ErddruckOhneBoeden", "<Ergänzung Typ='Erddruck'/>", "Teilsicherheitsbeiwert phi des Bodens ist 0"},
     };
     for (const Fall& f : faelle) {
         ErgaenzungsDokument doc(f.inhalt);

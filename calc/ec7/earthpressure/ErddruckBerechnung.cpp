@@ -1,12 +1,14 @@
 #include "calc/ec7/earthpressure/ErddruckBerechnung.h"
 
 #include "calc/ec7/StuetzmauerGeometrie.h"
+#include "calc/ec7/earthpressure/Ausgabetext.h"
 #include "calc/ec7/earthpressure/Erddruckebenen.h"
 #include "calc/ec7/earthpressure/Erddrucksaetze.h"
 #include "calc/ec7/earthpressure/Fundamentauflasten.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -25,6 +27,10 @@ public:
 
     void Rechne()
     {
+        if (d_.EaAnt_A != 0 || d_.EoAnt_A != 0 || d_.EaAnt != 0 || d_.EoAnt != 0)
+            Bestimmbar(w_.KantenErd);
+        if (d_.EpAnt_A != 0 || d_.EpAnt != 0)
+            Bestimmbar(w_.KantenLuft);
         const bool mitFerse = d_.Ruecksprung != 0;
         if (!d_.WandBisSohle && mitFerse && (d_.EaAnt_A != 0 || d_.EoAnt_A != 0 || d_.EpAnt_A != 0))
             AussenMitFerse();
@@ -34,13 +40,23 @@ public:
     }
 
 private:
+    // Terrain steeper than the soil's friction angle has no earth-pressure wedge (the coefficients would be NaN).
+    void Bestimmbar(const std::vector<Gelaendekante>& kanten) const
+    {
+        for (const Gelaendekante& k : kanten)
+            if (std::abs(k.beta) > d_.phi_ueber)
+                throw std::invalid_argument("Das Gelände ist mit " + erddruck::Zahl(std::abs(k.beta), 1) +
+                                            "° steiler als der Reibungswinkel des Bodens von " +
+                                            erddruck::Zahl(d_.phi_ueber, 1) + "°; der Erddruck ist nicht bestimmbar.");
+    }
+
     // Runs the set into its own plane list and appends its planes to each of the lists named.
     void Satz(Satzdruck druck, const Satzlage& lage, std::vector<GrundbauLast>& ziel,
               std::initializer_list<Lastbildliste> listen = {})
     {
         const bool gleit = lage.mitGleitwinkel;
-        const Satzliste liste = druck == Satzdruck::Aktiv ? (gleit ? kSatzAktivGleit : kSatzAktiv)
-                                                          : (gleit ? kSatzRuheGleit : kSatzRuhe);
+        const Satzliste liste =
+            druck == Satzdruck::Aktiv ? (gleit ? kSatzAktivGleit : kSatzAktiv) : (gleit ? kSatzRuheGleit : kSatzRuhe);
         Erddrucksatz(w_, namen_, druck, lage, w_.Standsicherheitsbilder[liste], ziel);
         for (const Lastbildliste l : listen)
             Anhaengen(w_.Lastbilder[l], Satzebenen(liste));

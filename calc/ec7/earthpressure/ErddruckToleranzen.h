@@ -13,4 +13,7 @@ constexpr double kHoehe = 0.001;
 // A surcharge ordinate pair whose top lies this low [m] gives no load.
 constexpr double kAuflastOben = 0.009;
 
+// A base pressure below this [kN/m²] is rounding noise at its zero point.
+constexpr double kPressung = 1e-9;
+
 }  // namespace erddruckTol

@@ -67,7 +67,11 @@ class Satz {
 public:
     Satz(StuetzmauerModell& wand, NamensListe& namen, Satzdruck druck, const Satzlage& lage,
          std::vector<ErddruckLastbild>& ebenen)
-        : w_(wand), namen_(namen), druck_(druck), lage_(lage), ebenen_(ebenen),
+        : w_(wand),
+          namen_(namen),
+          druck_(druck),
+          lage_(lage),
+          ebenen_(ebenen),
           innere_(!lage.mitGleitwinkel && lage.modus == 1 ? &wand.LastenInnere : nullptr)
     {
     }
@@ -136,8 +140,8 @@ private:
                 const double p0 = g.SchnittpunkteKopie.at(0).y;
                 const double p1 = g.SchnittpunkteKopie.at(1).y;
                 B2dPoint s;
-                Geradenschnitt({0, p0, e.Beiwerte.at(0).kh * gamma, p0 - 1}, {0, p1, e.Beiwerte.at(1).kh * gamma, p1 - 1},
-                               s);
+                Geradenschnitt({0, p0, e.Beiwerte.at(0).kh * gamma, p0 - 1},
+                               {0, p1, e.Beiwerte.at(1).kh * gamma, p1 - 1}, s);
                 grenze = p0 - s.y;
                 W2 = p1 - z0;
             }
@@ -174,7 +178,8 @@ void Erddrucksatz(StuetzmauerModell& wand, NamensListe& namen, Satzdruck druck, 
     Satz(wand, namen, druck, lage, ebenen).Rechne(ziel);
 }
 
-void PassivEbene(StuetzmauerModell& wand, int index, ErddruckLastbild& ebene, int modus, std::vector<GrundbauLast>& ziel)
+void PassivEbene(StuetzmauerModell& wand, int index, ErddruckLastbild& ebene, int modus,
+                 std::vector<GrundbauLast>& ziel)
 {
     const InnereLasten* innere = modus == 1 ? &wand.LastenInnere : nullptr;
     ebene.BeiwertePassiv(wand.Daten, wand.KantenLuft, innere);

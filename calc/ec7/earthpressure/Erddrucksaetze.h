@@ -26,4 +26,5 @@ void Erddrucksatz(StuetzmauerModell& wand, NamensListe& namen, Satzdruck druck, 
                   std::vector<ErddruckLastbild>& ebenen, std::vector<GrundbauLast>& ziel);
 
 // The passive loads of one prepared air-side plane into ziel; modus 0 external, 1 internal.
-void PassivEbene(StuetzmauerModell& wand, int index, ErddruckLastbild& ebene, int modus, std::vector<GrundbauLast>& ziel);
+void PassivEbene(StuetzmauerModell& wand, int index, ErddruckLastbild& ebene, int modus,
+                 std::vector<GrundbauLast>& ziel);

@@ -76,8 +76,8 @@ void ErdauflastRuecksprung(const StuetzmauerModell& w, const std::vector<Erddruc
         if (!(b > s.Abstand))
             continue;
         const double breite = b < s.Abstand + s.Laenge ? b - s.Abstand : s.Laenge;
-        ziel.push_back(Zeile(w, kStreifenRuecksprung, &s, s.qAnfang * breite / 100, x3 + s.Abstand + breite / 2,
-                             Niveau(w, s)));
+        ziel.push_back(
+            Zeile(w, kStreifenRuecksprung, &s, s.qAnfang * breite / 100, x3 + s.Abstand + breite / 2, Niveau(w, s)));
     }
     for (const LinienLast& l : w.LastenErd.Linie)
         if (b >= l.Abstand)
@@ -92,8 +92,7 @@ void ErdauflastVorsprung(const StuetzmauerModell& w, std::vector<GrundbauLast>& 
             continue;
         // A strip reaching past the toe end counts up to it.
         const double breite = s.xEnde < 0 ? x6 - s.Abstand : s.Laenge;
-        ziel.push_back(
-            Zeile(w, kStreifenVorsprung, &s, s.qAnfang * breite / 100, s.x - breite / 2, Niveau(w, s)));
+        ziel.push_back(Zeile(w, kStreifenVorsprung, &s, s.qAnfang * breite / 100, s.x - breite / 2, Niveau(w, s)));
     }
     for (const LinienLast& l : w.LastenLuft.Linie)
         if (x6 >= l.Abstand)

@@ -133,15 +133,66 @@ TEST(Erddrucksaetze, LamellenUndTiefenkette)
     }
 }
 
-// A set whose first plane is not permanent adds no rows.
-TEST(Erddrucksaetze, NichtStaendigKeineZeilen)
+// Level for 50 cm from the face, then rising at 20°.
+StuetzmauerModell ZweiKanten()
+{
+    StuetzmauerModell w = Mauer();
+    Gelaendekante flach, steigend;
+    flach.a = 50;
+    steigend.a = 500;
+    steigend.beta = 20;
+    w.KantenErd = {flach, steigend};
+    Gelaendekanten(w.Kontur, w.KantenErd, w.KantenLuft);
+    return w;
+}
+
+// Two terrain edges: near the wall the first edge's pressure line governs, below the cut of both lines the
+// second's, taken from its own surface; a sliding plane that starts beyond the first edge takes the second alone.
+TEST(Erddrucksaetze, ZweiGelaendekanten)
+{
+    NamensListe namen;
+    std::vector<ErddruckLastbild> ebenen;
+    std::vector<GrundbauLast> ziel;
+    StuetzmauerModell innen = ZweiKanten();
+    Erddrucksatz(innen, namen, Satzdruck::Aktiv, {false, 0, 1}, ebenen, ziel);
+    const ErddruckGeometrie& g = innen.Geometrien.at(0);
+    const double W2 = g.SchnittpunkteKopie.at(1).y - g.SchnittpunkteKopie.at(0).y;
+    int wechsel = 0;
+    for (size_t j = 0; j < g.Tiefenpunkte.size(); ++j) {
+        const ErddruckTiefenpunkt& t = g.Tiefenpunkte[j];
+        if (j > 0 && t.Zone != g.Tiefenpunkte[j - 1].Zone)
+            ++wechsel;
+        EXPECT_EQ(t.Tiefe, t.Zone == 1 ? t.Hoehe : t.Hoehe + W2) << j;
+        EXPECT_EQ(t.Beiwert.theta, ebenen[0].Beiwerte.at(static_cast<size_t>(t.Zone - 1)).theta) << j;
+    }
+    EXPECT_EQ(g.Tiefenpunkte.front().Zone, 1);
+    EXPECT_EQ(g.Tiefenpunkte.back().Zone, 2);
+    EXPECT_EQ(wechsel, 1);
+
+    StuetzmauerModell aussen = ZweiKanten();
+    Erddrucksatz(aussen, namen, Satzdruck::Aktiv, {true, 80, 0}, ebenen, ziel);
+    ASSERT_GT(ebenen.front().a_x, aussen.KantenErd.front().x1);
+    ASSERT_EQ(aussen.Geometrien.size(), ebenen.size());
+    for (size_t c = 0; c < ebenen.size(); ++c) {
+        EXPECT_EQ(aussen.Geometrien[c].Winkel, ebenen[c].Beiwerte.at(1).theta) << c;
+        for (const ErddruckTiefenpunkt& t : aussen.Geometrien[c].Tiefenpunkte)
+            EXPECT_EQ(t.Zone, 2) << c;
+    }
+}
+
+// One edge, no surcharges: one soil row per plane (wall face and heel end face) goes to the target list.
+TEST(Erddrucksaetze, EineZeileJeEbene)
 {
     StuetzmauerModell w = Mauer();
     NamensListe namen;
     std::vector<ErddruckLastbild> ebenen;
     std::vector<GrundbauLast> ziel;
+    ziel.resize(1);
     Erddrucksatz(w, namen, Satzdruck::Aktiv, {false, 0, 1}, ebenen, ziel);
-    EXPECT_EQ(ziel.size(), 2u);
+    ASSERT_EQ(ziel.size(), 3u);  // appended behind what the list held
+    EXPECT_EQ(ziel[1].Art, 2);
+    EXPECT_EQ(ziel[2].Art, 2);
+    EXPECT_EQ(ebenen.size(), 2u);
 }
 
 // The critical wedge gives the largest active thrust of all angles tried, from ceil(φ + 1) to 90.
@@ -222,6 +273,32 @@ TEST(ErddruckBerechnung, OhneFerseOhneAeussereAnteile)
     StuetzmauerModell ohneSporn = Mauer({.vorsprung = 0});
     ErddruckBerechnung(ohneSporn, namen);
     EXPECT_EQ(Summiere(ohneSporn.LastenInnere, 14).Zeilen, 0);
+}
+
+// Terrain steeper than φ_d leaves no wedge: a clear refusal instead of NaN loads; a passive-only wall does not
+// look at the earth side, and the air side is tested only when a passive share is on.
+TEST(ErddruckBerechnung, GelaendeSteilerAlsPhi)
+{
+    NamensListe namen;
+    StuetzmauerModell steil = Mauer();
+    steil.KantenErd[0].beta = 35;
+    try {
+        ErddruckBerechnung(steil, namen);
+        ADD_FAILURE() << "steiler als phi";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("35.0° steiler als der Reibungswinkel des Bodens von 30.0°"),
+                  std::string::npos)
+            << e.what();
+    }
+    StuetzmauerModell nurPassiv = Mauer();
+    nurPassiv.KantenErd[0].beta = 35;
+    nurPassiv.Daten.EaAnt_A = nurPassiv.Daten.EoAnt_A = nurPassiv.Daten.EaAnt = nurPassiv.Daten.EoAnt = 0;
+    EXPECT_NO_THROW(ErddruckBerechnung(nurPassiv, namen));
+    StuetzmauerModell luft = Mauer();
+    luft.KantenLuft[0].beta = -31;
+    EXPECT_THROW(ErddruckBerechnung(luft, namen), std::invalid_argument);
+    luft.Daten.EpAnt = luft.Daten.EpAnt_A = 0;
+    EXPECT_NO_THROW(ErddruckBerechnung(luft, namen));
 }
 
 // Soil blocks by hand: heel 120 × 300 cm (internal), the wedge triangle under the sliding plane at 60°

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -66,7 +67,7 @@ TEST(GrundbauErgaenzungLasten, StuetzmauerUndZusatzlasten)
     EXPECT_EQ(w.WandUeberErd, 0);
     EXPECT_EQ(w.tLuftRel, 30);
     EXPECT_EQ(w.Wichte2, 25);
-    EXPECT_EQ(w.c3, -15);
+    EXPECT_EQ(w.c3, -30);
     EXPECT_EQ(w.phi_ueber, 30);
     EXPECT_EQ(d.Boden.gamma_unter, 18);  // the soil above stands for both
     EXPECT_EQ(d.Boden.gamma_phi, 1.25);  // a decimal comma
@@ -106,6 +107,37 @@ TEST(GrundbauErgaenzungLasten, StuetzmauerUndZusatzlasten)
     EXPECT_EQ(e.Boden.gamma_Re, 1.0);
     EXPECT_EQ(e.Wand.EoAnt, 100);
     EXPECT_EQ(e.Wand.ErhoehFak_I, 1.0);
+}
+
+// A wall known only from its frame: the stem section and the nodes give the wall, the element read gives the
+// faces; atan(30/300) = 5.711° of the axis; nodes at one height give 90°, not a division by zero.
+TEST(GrundbauErgaenzungLasten, WandAusDemStabwerk)
+{
+    struct Fall {
+        const char* k2;
+        double neigung, hoehe;
+    } faelle[] = {{"x='30' z='300'", 5.710593, 300}, {"x='30' z='0'", 90, 0}};
+    for (const Fall& f : faelle) {
+        XMLParser doc =
+            Dokument(std::string("<mavrost><Knoten><Knoten Name='K1' x='0' z='0'/><Knoten Name='K2' ") + f.k2 +
+                     "/></Knoten><Querschnitte><Querschnitt><Zustand Name='Z1'><h>30</h></Zustand>"
+                     "</Querschnitt></Querschnitte><Stab><ReiWin_ER>20</ReiWin_ER>"
+                     "<Winkel_LU>3</Winkel_LU></Stab></mavrost>");
+        ASSERT_TRUE(doc.FindElement("/mavrost/Stab"));
+        GrundbauDaten d;
+        GrundbauErgaenzungLasten(doc, doc, d);
+        EXPECT_EQ(doc.GetTagName(), "Stab");
+        const StuetzmauerDaten& w = d.Wand;
+        EXPECT_EQ(d.Fundament.Fundamentform, 7);
+        EXPECT_NEAR(w.WandAchseNeigung, f.neigung, 1e-6) << f.k2;
+        EXPECT_EQ(w.WandH, f.hoehe);
+        EXPECT_EQ(w.WandB, 30);
+        EXPECT_EQ(d.Fundament.LaengeX, 30);
+        EXPECT_EQ(w.h, 50);
+        EXPECT_EQ(w.ReibungErd, 20);
+        EXPECT_EQ(w.NeigungLuft, 3);
+        EXPECT_EQ(w.Vorsprung, 0);
+    }
 }
 
 TEST(GrundbauErgaenzungLasten, Fundamentarten)
@@ -175,8 +207,7 @@ TEST(LastenErddruck, JeKombinationstypEinDurchgang)
         ziel.IntoElement();
         while (ziel.FindElement())
             gruppen.push_back(ziel.GetAttribute("Typ") + ziel.GetAttribute("Standsicherheit"));
-        EXPECT_EQ(gruppen, (std::vector<std::string> {"GrundbauInnere", "GrundbauÄußere", "Wand", "Fundament"}))
-            << typ;
+        EXPECT_EQ(gruppen, (std::vector<std::string> {"GrundbauInnere", "GrundbauÄußere", "Wand", "Fundament"})) << typ;
         ziel.ResetPosition();
         EXPECT_TRUE(ziel.FindElementWhere("/mavrost/Erddruck/Erg", "KombiTyp", typ)) << typ;
     }
@@ -197,6 +228,10 @@ TEST(LastenErddruck, JeKombinationstypEinDurchgang)
     EXPECT_EQ(stiel.Art, 1);
     EXPECT_NEAR(stiel.Fz, 22.5, kGenau);
     EXPECT_EQ(w.LastenInnere[w.LastenInnere.size() - 6].Art, 27);  // the moment leads the wall loads
+    // The second pass started from the check as it was: one self-weight row each, not the first pass's too.
+    EXPECT_EQ(std::count_if(w.LastenAeussere.begin(), w.LastenAeussere.end(),
+                            [](const GrundbauLast& l) { return l.Name == "EG"; }),
+              2);
     // External stability searched the wedge from ceil(φ_d + 1).
     EXPECT_GE(w.Daten.theta_max, 26);
     EXPECT_LT(Summe(w.LastenAeussere, 2), 0);

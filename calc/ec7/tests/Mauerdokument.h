@@ -3,12 +3,13 @@
 
 #include <string>
 
-// Toe 60, stem 30 × 300, heel 120, base 210 × 50 cm; level soil 3.5 m above the base on the earth side,
-// 0.3 m above the toe; φ 30°, γ 18 kN/m³; wall 25 kN/m³; a 10 kN/m² strip from the face over 10 m.
+// Toe 60, stem 30 × 300, heel 120, base 210 × 50 cm (wall axis 30 cm from the centre towards the toe); level soil 3.5 m
+// above the base on the earth side, 0.3 m above the toe; φ 30°, γ 18 kN/m³; wall 25 kN/m³; a 10 kN/m² strip from the
+// face over 10 m.
 inline const std::string kMauer =
     "<mavrost><Knoten><Knoten Name='K1' x='0' z='0'/><Knoten Name='K2' x='0' z='300'/></Knoten>"
     "<Querschnitte><Querschnitt><Zustand Name='Z1'><h>30</h></Zustand></Querschnitt></Querschnitte>"
-    "<Plattensystem Art='Stützmauer'><c1>30</c1><c3>-15</c3><h>50</h><LängeY>7</LängeY><LängeX>210</LängeX>"
+    "<Plattensystem Art='Stützmauer'><c1>30</c1><c3>-30</c3><h>50</h><LängeY>7</LängeY><LängeX>210</LängeX>"
     "<Sohle><Reibungswinkel>30</Reibungswinkel></Sohle>"
     "<Fundament><Längen><Länge Art='Vorsprung'>60</Länge><Länge Art='Rücksprung'>120</Länge></Längen></Fundament>"
     "<Wand><h>300</h><b>30</b><Kante Seite='Luft'><Neigung>0</Neigung><Reibungswinkel>0</Reibungswinkel></Kante>"
@@ -35,4 +36,3 @@ inline const std::string kMauer =
     "<Last><Name>T</Name><Art>Trapezlast</Art><Anfang>2</Anfang><Ende>4</Ende><Abstand>0</Abstand>"
     "<Länge>100</Länge></Last><Last><Name>M</Name><Art>Moment</Art><Anfang>5</Anfang></Last></Lasten>"
     "</Ergänzung></mavrost>";
-
