@@ -366,16 +366,16 @@ int B2dArc::IntersectArc(const B2dArc& b, B2dIntersectionList& list) const
         r.flags = (onThis ? B2dIntersection::OnThis : 0) | (onOther ? B2dIntersection::OnOther : 0) | extra;
         list.push_back(r);
     };
-    if (std::fabs(h2) < B2dTol::zero) {
+    const std::size_t first = list.size();
+    if (std::fabs(h2) < B2dTol::zero)
         add(f, B2dIntersection::TangentContact);
-        return 1;
+    else if (h2 > 0.0) {
+        const B2dPoint n = B2dUnitNormal(dv) * std::sqrt(h2);
+        add(f + n, 0);
+        add(f - n, 0);
     }
-    if (h2 < 0.0)
-        return 0;
-    const B2dPoint n = B2dUnitNormal(dv) * std::sqrt(h2);
-    add(f + n, 0);
-    add(f - n, 0);
-    return 2;
+    MeetAtEnds(b, list, first);
+    return static_cast<int>(list.size() - first);
 }
 
 int B2dArc::IntersectedBy(const B2dSegment& first, B2dIntersectionList& list) const

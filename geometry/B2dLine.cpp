@@ -282,11 +282,15 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
 {
     const B2dPoint dA = EndPoint() - StartPoint();
     const double g = B2dDot(dA, dA);
-    if (std::fabs(arc.sweep) < B2dTol::zero || g < B2dTol::zero)
+    if (std::fabs(arc.sweep) < B2dTol::zero || g < B2dTol::zeroSquared)
         return 0;
-    const double ox = x1 - arc.cx, oy = y1 - arc.cy;
-    const double l = 2.0 * (ox * dA.x + oy * dA.y);
-    const double d = l * l - 4.0 * g * (ox * ox + oy * oy - arc.radius * arc.radius);
+    // From the foot of the centre on the line: the depth to which the line enters the
+    // circle decides a touch, whatever the line's length (the discriminant of the
+    // quadratic scales with the squared length and took short secants for tangents).
+    const B2dPoint o {x1 - arc.cx, y1 - arc.cy};
+    const double t0 = -B2dDot(o, dA) / g;
+    const B2dPoint foot = o + dA * t0;
+    const double off = B2dLength(foot), h2 = (arc.radius - off) * (arc.radius + off);
     auto add = [&](double t, int extra) {
         B2dIntersection r;
         const B2dPoint p = StartPoint() + dA * t;
@@ -297,16 +301,16 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
         r.flags = (InUnit(t) ? B2dIntersection::OnThis : 0) | (onArc ? B2dIntersection::OnOther : 0) | extra;
         list.push_back(r);
     };
-    if (std::fabs(d) < B2dTol::zero) {
-        add(-l / (2.0 * g), B2dIntersection::TangentContact);
-        return 1;
+    const std::size_t first = list.size();
+    if (std::fabs(arc.radius - off) < B2dTol::tangentDepth) {
+        add(t0, B2dIntersection::TangentContact);
+    } else if (h2 >= 0.0) {
+        const double s = std::sqrt(h2 / g);
+        add(t0 + s, 0);
+        add(t0 - s, 0);
     }
-    if (d < 0.0)
-        return 0;
-    const double s = std::sqrt(d);
-    add((s - l) / (2.0 * g), 0);
-    add((-l - s) / (2.0 * g), 0);
-    return 2;
+    MeetAtEnds(arc, list, first);
+    return static_cast<int>(list.size() - first);
 }
 
 int B2dLine::IntersectedBy(const B2dSegment& first, B2dIntersectionList& list) const

@@ -68,6 +68,24 @@ bool HasCrossing(const B2dIntersectionList& list)
                        [](const auto& r) { return (r.flags & B2dIntersection::Crossing) != 0; });
 }
 
+// Along a closed contour, another closed contour crosses to its left and to its right in
+// turn, an even number of times. Anything else comes from a crossing lost or invented by
+// rounding where the boundaries nearly coincide, and would be traced into a wrong area.
+bool CrossingsAlternate(const B2dIntersectionList& part)
+{
+    int count = 0, last = 0;
+    for (const auto& x : part) {
+        const int side = x.flags & B2dIntersection::Crossing;
+        if (side == 0)
+            continue;
+        if (side == last)
+            return false;
+        last = side;
+        ++count;
+    }
+    return count % 2 == 0;
+}
+
 // Two crossing records at one point: the traced boundary may pass there twice.
 bool SharedCrossingPoint(const B2dIntersectionList& crossings)
 {
@@ -345,6 +363,10 @@ bool B2dRegion::IntersectNoded(B2dRegion& b, B2dRegion& r, bool& touching, bool*
             ca.IntersectContour(cb, part, nearly);
             if (nearly && *nearly)
                 return false;  // to be snapped first
+            if (!CrossingsAlternate(part)) {
+                r.Clear();
+                return false;
+            }
             bool crossed = false;
             for (auto& x : part)
                 if (x.flags & B2dIntersection::Crossing) {

@@ -1,7 +1,75 @@
 #include "geometry/B2dSegment.h"
 
+#include "geometry/B2dArc.h"
+#include "geometry/B2dLine.h"
+#include "geometry/B2dTolerance.h"
+
 #include <cmath>
 #include <utility>
+#include <vector>
+
+namespace {
+
+// Distance of p from the carrier of s (infinite line, full circle).
+double CarrierDistance(const B2dSegment& s, B2dPoint p)
+{
+    if (s.kind == B2dSegment::ArcKind) {
+        const auto& arc = static_cast<const B2dArc&>(s);
+        return std::fabs(B2dDistance(p, arc.Centre()) - arc.radius);
+    }
+    const B2dPoint a = s.StartPoint(), d = s.EndPoint() - a;
+    const double l = B2dLength(d);
+    return l > 0.0 ? std::fabs(B2dCross(d, p - a)) / l : B2dDistance(p, a);
+}
+
+// Parameter of a point on the carrier of s; true when it lies on s itself.
+bool CarrierParameter(const B2dSegment& s, B2dPoint p, double& t)
+{
+    if (s.kind == B2dSegment::ArcKind)
+        return s.ParameterOf(p, t);
+    const B2dPoint a = s.StartPoint(), d = s.EndPoint() - a;
+    const double l2 = B2dDot(d, d);
+    t = l2 > 0.0 ? B2dDot(p - a, d) / l2 : 0.0;
+    return t >= 0.0 && t <= 1.0;
+}
+
+}  // namespace
+
+void B2dSegment::MeetAtEnds(const B2dSegment& other, B2dIntersectionList& list, std::size_t first) const
+{
+    struct End {
+        B2dPoint p;
+        double own;
+        bool ofThis;
+    };
+    const End ends[] = {{StartPoint(), 0.0, true},
+                        {EndPoint(), 1.0, true},
+                        {other.StartPoint(), 0.0, false},
+                        {other.EndPoint(), 1.0, false}};
+    std::vector<bool> moved(list.size() - first, false);
+    for (const End& e : ends) {
+        const B2dSegment& across = e.ofThis ? other : *this;
+        if (list.size() == first || !(CarrierDistance(across, e.p) < B2dTol::zero))
+            continue;
+        std::size_t best = first;
+        for (std::size_t k = first + 1; k < list.size(); ++k)
+            if (B2dDistance({list[k].x, list[k].y}, e.p) < B2dDistance({list[best].x, list[best].y}, e.p))
+                best = k;
+        if (moved[best - first])
+            continue;
+        double param;
+        const bool onAcross = CarrierParameter(across, e.p, param);
+        B2dIntersection& r = list[best];
+        r.x = e.p.x;
+        r.y = e.p.y;
+        r.t = e.ofThis ? e.own : param;
+        r.u = e.ofThis ? param : e.own;
+        const int own = e.ofThis ? B2dIntersection::OnThis : B2dIntersection::OnOther;
+        const int far = e.ofThis ? B2dIntersection::OnOther : B2dIntersection::OnThis;
+        r.flags = (r.flags & ~(own | far)) | own | (onAcross ? far : 0);
+        moved[best - first] = true;
+    }
+}
 
 void SwapIntersectionSides(B2dIntersectionList& list, std::size_t first)
 {

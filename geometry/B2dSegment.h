@@ -85,6 +85,11 @@ public:
     virtual B2dSegmentTerms TermsAbout(B2dPoint o) const = 0;
 
     int IntersectWith(const B2dSegment& other, B2dIntersectionList& list) const;
+    // Records from index first on, meetings of this segment (t) with other (u): where an end
+    // of either lies on both carriers (closer than B2dTol::zero), the record nearest to it
+    // becomes that end. Computed from the curves instead, a meeting of curves crossing at a
+    // small angle moves along them by the rounding over the angle, away from the vertex.
+    void MeetAtEnds(const B2dSegment& other, B2dIntersectionList& list, std::size_t first) const;
     // Generalised curvature of order k at t (k = 0: the signed curvature).
     bool CurvatureTerm(double t, int k, double& value, bool& vanishes) const;
 

@@ -17,6 +17,10 @@ inline constexpr double moment = 1e-6;
 inline constexpr double principalStep = 1e-4;
 // A discriminant this close to zero gives one double root of the quadratic solver.
 inline constexpr double discriminant = 1e-9;
+// A line entering a circle less deeply than this touches it: above the rounding of the
+// centre's distance from the line for coordinates up to 1e4, below any crossing that the
+// snapping of nearly coincident outlines leaves (a few 1e-10 deep).
+inline constexpr double tangentDepth = 1e-11;
 // Meetings of boundaries: a meeting this close to a segment end is at the vertex, points
 // this close are one meeting, rays along arcs this close in angle run on each other.
 inline constexpr double contact = 1e-9;
