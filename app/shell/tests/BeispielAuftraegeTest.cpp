@@ -379,9 +379,16 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         const char* job;
         std::filesystem::path bauteil;
         std::filesystem::path ablauf;
+        std::set<std::string> auchGefuellt = {};  // the buckling lengths of the given-force members
     };
     const Fall faelle[] = {
         {"vorlage-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-traeger-suche.xml", u8"Träger.xml", u8"Träger Stabstatik EC2 Suche.xml"},
+        {"ec2-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},
+        {"ec2-wand.xml", "Wand.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},
+        {"ec2-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
         {"vorlage-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
         {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
         {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
@@ -400,7 +407,7 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         ASSERT_TRUE(bauteil.FindElement("/mavrost") && bauteil.IntoElement()) << f.job;
         for (const auto& [name, xml] : Zweige(bauteil)) {
             ASSERT_TRUE(eingabe.contains(name)) << f.job << " " << name;
-            if (!gefuellt.contains(name)) {
+            if (!gefuellt.contains(name) && !f.auchGefuellt.contains(name)) {
                 EXPECT_EQ(eingabe.at(name), xml) << f.job << " " << name;
             }
         }
