@@ -3,6 +3,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "calc/statics/tests/Huellwert.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -98,14 +99,8 @@ std::optional<double> Statikwert(XMLParser& doc, const Leser& l)
     std::istringstream teile(l.schluessel);
     std::string typ, dir, maxMin;
     teile >> typ >> dir >> maxMin;
-    doc.ResetPosition();
-    if (!doc.FindElement(l.tabelle) || !doc.IntoElement())
-        return std::nullopt;
-    while (doc.FindElement("Erg"))
-        if (doc.GetAttribute("Typ") == typ && doc.GetAttribute("Dir") == dir)
-            return doc.IntoElement() && doc.FindElement(maxMin.c_str()) ? DocumentNumber(doc.GetElementData())
-                                                                        : std::nullopt;
-    return std::nullopt;
+    const double wert = Huellwert(doc, l.tabelle, typ.c_str(), dir.c_str(), maxMin.c_str());
+    return std::isnan(wert) ? std::nullopt : std::optional<double>(wert);
 }
 
 struct Handwert {
