@@ -121,10 +121,6 @@ Document Parse(const std::string& text)
                     xmlFreeDoc);
 }
 
-struct Recorder : c_cefBrowser {
-    bool ExecuteJSArg(const char*, const char*) override { return true; }
-};
-
 std::vector<fs::path> Jobs()
 {
     std::vector<fs::path> jobs;
@@ -151,7 +147,7 @@ TEST_F(BeispielErgebnisse, EveryJobGivesItsExpectedDocument)
         fs::path expected = job;
         expected.replace_extension(kExpectedSuffix);
         ASSERT_TRUE(fs::exists(expected)) << "no expected result beside " << job;
-        Recorder browser;
+        StillerBrowser browser;
         const std::string result = Einzelrechnung(DateiLesen(job), browser).Dokument;
         Document got = Parse(result), want = Parse(DateiLesen(expected));
         ASSERT_TRUE(got) << job << ": the result is not a well-formed document";

@@ -1,6 +1,8 @@
-// Test helpers of the example runs: a state folder of the test's own for the run log, and reading a file whole.
+// Test helpers of the example runs: a state folder of the test's own for the run log, a browser that hears
+// nothing, and reading a file whole.
 #pragma once
 
+#include "app/html/c_cefBrowser.h"
 #include "app/shell/Programmstart.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,11 @@ inline std::string DateiLesen(const std::filesystem::path& p)
     s << in.rdbuf();
     return s.str();
 }
+
+// The progress messages of a run go nowhere.
+struct StillerBrowser : c_cefBrowser {
+    bool ExecuteJSArg(const char*, const char*) override { return true; }
+};
 
 // The run log of the test's runs goes to a fresh folder below the temporary folder, removed afterwards.
 class EigenerZustand : public ::testing::Test {
