@@ -109,8 +109,8 @@ private:
         doc_.OutOfElement();
     }
 
-    void Eintragen(const Ort& ort, const std::string& zustand, const std::string& nachweis,
-                   const std::string& tabelle, const std::pair<double, std::string>& bewertung)
+    void Eintragen(const Ort& ort, const std::string& zustand, const std::string& nachweis, const std::string& tabelle,
+                   const std::pair<double, std::string>& bewertung)
     {
         const auto [it, neu] = index_.try_emplace({ort.bauteil, tabelle}, zeilen_.size());
         if (neu) {
@@ -178,8 +178,7 @@ void KnotenUndGrundbau(XMLParser& doc, Sammlung& s)
 {
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Knoten"))
-        Zustaende(doc, s, {}, "Knoten",
-                  [](XMLParser& d, Ort& o) { o.bauteil = "Knoten " + d.GetAttribute("Name"); });
+        Zustaende(doc, s, {}, "Knoten", [](XMLParser& d, Ort& o) { o.bauteil = "Knoten " + d.GetAttribute("Name"); });
     doc.ResetPosition();
     if (doc.FindElement("/mavrost"))
         Zustaende(doc, s, {}, "Grundbau", [](XMLParser&, Ort& o) { o.bauteil = "Grundbau"; });
@@ -198,8 +197,8 @@ std::vector<std::string> Fehlertexte(XMLParser& doc)
         while (doc.FindElement("Fehler")) {
             doc.IntoElement();
             while (doc.FindElement("Fehler")) {
-                const std::string text = doc.GetAttribute("Text");
-                texte.push_back(text.empty() ? doc.GetElemXml() : text);
+                const std::string text = doc.GetAttribute("Text"), stufe = doc.GetAttribute("Stufe");
+                texte.push_back((stufe.empty() ? "" : "(" + stufe + ") ") + (text.empty() ? doc.GetElemXml() : text));
             }
             doc.OutOfElement();
         }
@@ -243,8 +242,7 @@ std::string Ergebnisuebersicht(const std::string& ergebnis)
         std::vector<std::array<std::string, 6>> zeilen {
             {"Bauteil", "Tabelle", "Ausnutzung", "Stelle", "Nachweis", "Kombination"}};
         for (const Zeile& z : sammlung.Zeilen())
-            zeilen.push_back({z.bauteil, z.tabelle, z.ausnutzung, z.stelle, z.nachweis,
-                              z.kombination});
+            zeilen.push_back({z.bauteil, z.tabelle, z.ausnutzung, z.stelle, z.nachweis, z.kombination});
         text = "Ergebnisübersicht\n" + Tabelle(zeilen);
     }
     const std::vector<std::string> fehler = Fehlertexte(doc);

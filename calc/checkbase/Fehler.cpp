@@ -3,6 +3,9 @@
 #include "xml/XMLMavr.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
+#include <string_view>
+
 bool FehlerBeendenSuche(const char* text)
 {
     XMLMavr doc;
@@ -24,4 +27,24 @@ bool EnthaeltFehler(const std::string& text)
 std::string FehlerElement(const std::string& text)
 {
     return "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+}
+
+std::string FehlerDerStufe(const std::string& text, const char* stufe)
+{
+    static const std::string start = "<Fehler";
+    std::string mit;
+    std::size_t von = 0;
+    for (std::size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+        const std::size_t nach = at + start.size();
+        // Only the start tag of an element: "<Fehler>" is the Status wrapper, "<FehlerX" another element.
+        if (nach >= text.size() || (text[nach] != ' ' && text[nach] != '/'))
+            continue;
+        const std::size_t ende = std::min(text.find('>', nach), text.size());
+        if (std::string_view(text).substr(nach, ende - nach).find(" Stufe=") != std::string_view::npos)
+            continue;
+        mit.append(text, von, nach - von);
+        mit += " Stufe=\"" + XMLParser::EncodeText(stufe, CMarkupSTL::EncodeQuotes) + "\"";
+        von = nach;
+    }
+    return mit + text.substr(von);
 }

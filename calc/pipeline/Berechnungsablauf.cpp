@@ -48,6 +48,13 @@ private:
     bool Frei() const { return !EnthaeltFehler(text_); }
     void Dazu(const Ttext& t) { text_.append(static_cast<const char*>(t), t.Length()); }
     void Dazu(const std::string& t) { text_ += t; }
+    // Runs one stage; the Fehler it adds to the pass text name the stage.
+    template <class Arbeit> void Stufe(const char* name, Arbeit arbeit)
+    {
+        const std::size_t vorher = text_.size();
+        arbeit();
+        text_.replace(vorher, std::string::npos, FehlerDerStufe(text_.substr(vorher), name));
+    }
     void AnalyseEntfernen()
     {
         if (ablauf_.FindElement("/mavrost/Analyse"))
@@ -154,32 +161,38 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
 
     if (Hat("/mavrost/Wahldaten")) {
         Ttext info;
-        Dazu(RunWahl(ablauf_, pass, basis_, info));
+        Stufe("Wahl", [&] { Dazu(RunWahl(ablauf_, pass, basis_, info)); });
         FortschrittInfo(info, job_);
     }
     if (Frei() && Hat("/mavrost/Ergänzung"))
-        Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(RunErgaenzungen(ablauf_, pass, ErgaenzungsDienste(mitJob))); }));
+        Stufe("Ergänzung", [&] {
+            Dazu(StufeAusfuehren(StufenFehler,
+                                 [&] { Dazu(RunErgaenzungen(ablauf_, pass, ErgaenzungsDienste(mitJob))); }));
+        });
     if (Frei() && Hat("/mavrost/Ergänzung/Volumen"))
-        Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(ErgaenzungVolumen(ablauf_, pass)); }));
+        Stufe("Ergänzung",
+              [&] { Dazu(StufeAusfuehren(StufenFehler, [&] { Dazu(ErgaenzungVolumen(ablauf_, pass)); })); });
     if (Frei() && Hat("/mavrost/Funktion"))
-        NamedFunction(pass);
+        Stufe("Funktion", [&] { NamedFunction(pass); });
     if (Frei() && Hat("/mavrost/Statik")) {
         Fortschritt f("Statik", job_, mitJob);
-        Dazu(RunStatik(ablauf_, pass, platform::ProzessTempOrdner().c_str()));
+        Stufe("Statik", [&] { Dazu(RunStatik(ablauf_, pass, platform::ProzessTempOrdner().c_str())); });
     }
     if (Frei() && Hat("/mavrost/Nachweise")) {
         Fortschritt f("Nachweis", job_, mitJob);
-        Dazu(RunNachweise(ablauf_, pass));
+        Stufe("Nachweis", [&] { Dazu(RunNachweise(ablauf_, pass)); });
     }
     if (Frei() && Hat("/mavrost/Nachweise/Nachbearbeitung")) {
         Fortschritt f("Nachbearbeitung", job_, mitJob);
-        Dazu(RunNachbearbeitung(ablauf_, pass));
+        Stufe("Nachbearbeitung", [&] { Dazu(RunNachbearbeitung(ablauf_, pass)); });
     }
     if (Hat("/mavrost/Analyse")) {
         Fortschritt f("Analyse", job_, mitJob);
-        Dazu(RunAnalyse(ablauf_, pass));
         double m = 0;
-        Dazu(StufeAusfuehren(StufenFehler, [&] { m = Mass(pass); }));
+        Stufe("Analyse", [&] {
+            Dazu(RunAnalyse(ablauf_, pass));
+            Dazu(StufeAusfuehren(StufenFehler, [&] { m = Mass(pass); }));
+        });
         if (m != kNichtBerechenbar)
             verlauf_.push_back(m);
         Ttext wert;

@@ -1,7 +1,7 @@
 // The example jobs run through the front end, with the results they must give.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
-#include "app/shell/Programmstart.h"
+#include "app/shell/tests/EigenerZustand.h"
 #include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
 #include "xml/XMLParser.h"
@@ -20,14 +20,6 @@
 
 namespace {
 
-std::string Lesen(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct AufzeichnenderBrowser : c_cefBrowser {
     std::vector<std::string> nachrichten;
     bool ExecuteJSArg(const char*, const char* text) override
@@ -37,20 +29,12 @@ struct AufzeichnenderBrowser : c_cefBrowser {
     }
 };
 
-struct Beispiele : ::testing::Test {
-    std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-shell-test";
-
-    void SetUp() override
-    {
-        std::filesystem::remove_all(state);
-        setenv("XDG_STATE_HOME", state.c_str(), 1);
-        ProgrammStart();
-    }
-    void TearDown() override { std::filesystem::remove_all(state); }
+struct Beispiele : EigenerZustand {
+    Beispiele() : EigenerZustand("mavrost-shell-test") { }
 
     Rechenantwort Rechne(const char* name, AufzeichnenderBrowser& browser)
     {
-        return Einzelrechnung(Lesen(std::filesystem::path(MAVROST_BEISPIELE) / name), browser);
+        return Einzelrechnung(DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / name), browser);
     }
     static std::vector<std::string> Fehler(const std::string& ergebnis)
     {
@@ -89,7 +73,7 @@ TEST_F(Beispiele, WithoutStagesTheComponentComesBackWithItsLog)
 
     // The log file got the opening line and one Ablauf per run.
     Rechne("traeger-uebernahme.xml", browser);
-    const std::string log = Lesen(state / "mavrost" / "Logfile.xml");
+    const std::string log = DateiLesen(state / "mavrost" / "Logfile.xml");
     EXPECT_EQ(log.rfind("<mavrost><Memory Typ=\"Start\"", 0), 0u) << log;
     EXPECT_EQ(Zaehle(log, "<Ablauf Satus=\"Start\">"), 2);
     EXPECT_EQ(Zaehle(log, "</Ablauf>"), 2);
@@ -379,9 +363,16 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         const char* job;
         std::filesystem::path bauteil;
         std::filesystem::path ablauf;
+        std::set<std::string> auchGefuellt = {};  // the buckling lengths of the given-force members
     };
     const Fall faelle[] = {
         {"vorlage-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-traeger-suche.xml", u8"Träger.xml", u8"Träger Stabstatik EC2 Suche.xml"},
+        {"ec2-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},
+        {"ec2-wand.xml", "Wand.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},
+        {"ec2-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
         {"vorlage-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
         {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
         {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
@@ -392,15 +383,15 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
     const std::filesystem::path vorlagen = std::filesystem::path(MAVROST_DATEN) / "Vorlagen";
     for (const Fall& f : faelle) {
         XMLParser job, bauteil, ablauf;
-        ASSERT_TRUE(job.SetDocumentString(Lesen(std::filesystem::path(MAVROST_BEISPIELE) / f.job))) << f.job;
-        ASSERT_TRUE(bauteil.SetDocumentString(Lesen(vorlagen / "Bauteile" / f.bauteil))) << f.job;
-        ASSERT_TRUE(ablauf.SetDocumentString(Lesen(vorlagen / "Ablauf" / f.ablauf))) << f.job;
+        ASSERT_TRUE(job.SetDocumentString(DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / f.job))) << f.job;
+        ASSERT_TRUE(bauteil.SetDocumentString(DateiLesen(vorlagen / "Bauteile" / f.bauteil))) << f.job;
+        ASSERT_TRUE(ablauf.SetDocumentString(DateiLesen(vorlagen / "Ablauf" / f.ablauf))) << f.job;
         ASSERT_TRUE(job.FindElement("/mavrost/Eingabe/mavrost") && job.IntoElement()) << f.job;
         const auto eingabe = Zweige(job);
         ASSERT_TRUE(bauteil.FindElement("/mavrost") && bauteil.IntoElement()) << f.job;
         for (const auto& [name, xml] : Zweige(bauteil)) {
             ASSERT_TRUE(eingabe.contains(name)) << f.job << " " << name;
-            if (!gefuellt.contains(name)) {
+            if (!gefuellt.contains(name) && !f.auchGefuellt.contains(name)) {
                 EXPECT_EQ(eingabe.at(name), xml) << f.job << " " << name;
             }
         }

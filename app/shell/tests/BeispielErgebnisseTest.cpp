@@ -1,7 +1,7 @@
 // Every example job's result against the expected document beside it, element by element.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
-#include "app/shell/Programmstart.h"
+#include "app/shell/tests/EigenerZustand.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -26,14 +26,6 @@ constexpr double kRelativeTolerance = 1e-6;
 // Durations and memory figures of the run log differ from run to run.
 const std::set<std::string> kVolatileAttributes = {"Dauer", "Pool"};
 constexpr const char* kExpectedSuffix = ".erwartet.xml";
-
-std::string Read(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool Number(const std::string& text, double& value)
 {
@@ -129,10 +121,6 @@ Document Parse(const std::string& text)
                     xmlFreeDoc);
 }
 
-struct Recorder : c_cefBrowser {
-    bool ExecuteJSArg(const char*, const char*) override { return true; }
-};
-
 std::vector<fs::path> Jobs()
 {
     std::vector<fs::path> jobs;
@@ -145,15 +133,8 @@ std::vector<fs::path> Jobs()
     return jobs;
 }
 
-struct BeispielErgebnisse : ::testing::Test {
-    fs::path state = fs::temp_directory_path() / "mavrost-expected-test";
-    void SetUp() override
-    {
-        fs::remove_all(state);
-        setenv("XDG_STATE_HOME", state.c_str(), 1);
-        ProgrammStart();
-    }
-    void TearDown() override { fs::remove_all(state); }
+struct BeispielErgebnisse : EigenerZustand {
+    BeispielErgebnisse() : EigenerZustand("mavrost-expected-test") { }
 };
 
 }  // namespace
@@ -166,9 +147,9 @@ TEST_F(BeispielErgebnisse, EveryJobGivesItsExpectedDocument)
         fs::path expected = job;
         expected.replace_extension(kExpectedSuffix);
         ASSERT_TRUE(fs::exists(expected)) << "no expected result beside " << job;
-        Recorder browser;
-        const std::string result = Einzelrechnung(Read(job), browser).Dokument;
-        Document got = Parse(result), want = Parse(Read(expected));
+        StillerBrowser browser;
+        const std::string result = Einzelrechnung(DateiLesen(job), browser).Dokument;
+        Document got = Parse(result), want = Parse(DateiLesen(expected));
         ASSERT_TRUE(got) << job << ": the result is not a well-formed document";
         ASSERT_TRUE(want) << expected << " is not a well-formed document";
         EXPECT_EQ(Difference(xmlDocGetRootElement(got.get()), xmlDocGetRootElement(want.get()), ""), "") << job;

@@ -26,9 +26,8 @@ std::string Tabelle(const char* name, const char* ausnutzung, const char* attrib
 
 // Two members, a node and a foundation with every kind of utilisation mark; the Fehler of a position as the run
 // gathers it under Status as well.
-const std::string kErgebnis =
-    "<mavrost><St\xE4"
-    "be><Stab Name='S1'>" +
+const std::string kErgebnis = "<mavrost><St\xE4"
+                              "be><Stab Name='S1'>" +
     Eintrag("GZT", Nachweis("Regeln", Tabelle("T1_04", "0.40"))) + "<Pos Name='0'><Seite Name='links'>" +
     Eintrag("GZT",
             Nachweis("BiegeSchub", Tabelle("T1", "0.50") + Tabelle("T2", "1000")) +
@@ -38,8 +37,9 @@ const std::string kErgebnis =
     Eintrag("Brand", Nachweis("Brandschutz", Tabelle("T17", "<SZ>unendlich</SZ>"))) +
     "</Seite></Pos></Stab><Stab Name='S2'><Pos Name='0'><Seite>" +
     Eintrag("GZT",
-            Nachweis("BiegeSchub", Tabelle("T1", "5.00") + Tabelle("T1", "9999") + Tabelle("T3", "1001") +
-                                       Tabelle("T4", "x") + Tabelle("T2", "-0.20"))) +
+            Nachweis("BiegeSchub",
+                     Tabelle("T1", "5.00") + Tabelle("T1", "9999") + Tabelle("T3", "1001") + Tabelle("T4", "x") +
+                         Tabelle("T2", "-0.20"))) +
     "</Seite></Pos></Stab></St\xE4"
     "be><Knoten><Knoten Name='K1'>" +
     Eintrag("GZT", Nachweis("Auflager", Tabelle("T100", "0.30"))) + "</Knoten></Knoten><Grundbau>" +
@@ -48,7 +48,7 @@ const std::string kErgebnis =
     "<Nachweis Name='BiegeSchub' Typ='BiegeSchub' Kombination='GZT' MinMax='Max'/>"
     "<Nachweis Name='BiegeSchubMin' Typ='BiegeSchub' Kombination='GZT' MinMax='Min'/></Zustand>"
     "<Zustand Name='Brand'><Nachweis Name='Brandschutz' Typ='Geometrie' Kombination='Brand'/></Zustand></Nachweise>"
-    "<Status><Fehler><Fehler Text='Querschnitt ohne Beton'/><Fehler Text='Nachweis: Syntax Error!'/></Fehler>"
+    "<Status><Fehler><Fehler Text='Querschnitt ohne Beton'/><Fehler Text='Syntax Error!' Stufe='Nachweis'/></Fehler>"
     "</Status></mavrost>";
 
 }  // namespace
@@ -57,21 +57,22 @@ const std::string kErgebnis =
 // 1001 (no action) reads 0; 9999, "unendlich" and a value that is no number govern as not computable.
 TEST(Ergebnisuebersicht, GoverningValuePerMemberAndTable)
 {
-    const std::string erwartet = "Ergebnis\xFC"
-                                 "bersicht\n"
-                                 "Bauteil    Tabelle  Ausnutzung         Stelle                Nachweis       Kombination\n"
-                                 "S1         T1_04    0.40               GZT                   Regeln\n"
-                                 "S1         T1       0.80               Pos 0 links GZT       BiegeSchubMin  GZT Min\n"
-                                 "S1         T2       0.90               Pos 300 rechts GZT    BiegeSchub     GZT Max\n"
-                                 "S1         T17      nicht berechenbar  Pos 300 rechts Brand  Brandschutz    Brand\n"
-                                 "S2         T1       nicht berechenbar  Pos 0 GZT             BiegeSchub     GZT Max\n"
-                                 "S2         T3       0                  Pos 0 GZT             BiegeSchub     GZT Max\n"
-                                 "S2         T4       'x'                Pos 0 GZT             BiegeSchub     GZT Max\n"
-                                 "S2         T2       -0.20              Pos 0 GZT             BiegeSchub     GZT Max\n"
-                                 "Knoten K1  T100     0.30               GZT                   Auflager\n"
-                                 "Grundbau   T104     0.7                GZT                   Grundbruch\n"
-                                 "Fehler: Querschnitt ohne Beton\n"
-                                 "Fehler: Nachweis: Syntax Error!\n";
+    const std::string erwartet =
+        "Ergebnis\xFC"
+        "bersicht\n"
+        "Bauteil    Tabelle  Ausnutzung         Stelle                Nachweis       Kombination\n"
+        "S1         T1_04    0.40               GZT                   Regeln\n"
+        "S1         T1       0.80               Pos 0 links GZT       BiegeSchubMin  GZT Min\n"
+        "S1         T2       0.90               Pos 300 rechts GZT    BiegeSchub     GZT Max\n"
+        "S1         T17      nicht berechenbar  Pos 300 rechts Brand  Brandschutz    Brand\n"
+        "S2         T1       nicht berechenbar  Pos 0 GZT             BiegeSchub     GZT Max\n"
+        "S2         T3       0                  Pos 0 GZT             BiegeSchub     GZT Max\n"
+        "S2         T4       'x'                Pos 0 GZT             BiegeSchub     GZT Max\n"
+        "S2         T2       -0.20              Pos 0 GZT             BiegeSchub     GZT Max\n"
+        "Knoten K1  T100     0.30               GZT                   Auflager\n"
+        "Grundbau   T104     0.7                GZT                   Grundbruch\n"
+        "Fehler: Querschnitt ohne Beton\n"
+        "Fehler: (Nachweis) Syntax Error!\n";
     EXPECT_EQ(Ergebnisuebersicht(kErgebnis), erwartet);
 }
 
@@ -96,8 +97,9 @@ TEST(Ergebnisuebersicht, DocumentsWithoutTablesOrErrors)
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Ergebnisuebersicht(f.dokument), f.erwartet) << f.dokument;
-    EXPECT_EQ(Ergebnisuebersicht("<mavrost><offen></mavrost>").rfind("Ergebnis\xFC"
-                                                                      "bersicht: das Ergebnis ist kein lesbares",
-                                                                      0),
+    EXPECT_EQ(Ergebnisuebersicht("<mavrost><offen></mavrost>")
+                  .rfind("Ergebnis\xFC"
+                         "bersicht: das Ergebnis ist kein lesbares",
+                         0),
               0u);
 }

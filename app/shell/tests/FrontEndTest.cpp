@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                             nullptr},
                       // The table of the results goes to standard error, in UTF-8.
                       Fall {"$RUN $BEISPIELE/traeger-unbekannte-norm.xml 2>&1 >/dev/null", 1,
-                            "Fehler: Unbekannte Nachweisnorm 'EN1992'.", nullptr},
+                            "Fehler: (Nachweis) Unbekannte Nachweisnorm 'EN1992'.", nullptr},
                       Fall {"$RUN $BEISPIELE/traeger-uebernahme.xml 2>&1 >/dev/null", 0,
                             "Ergebnis\xC3\xBC"
                             "bersicht: keine Ergebnistabellen\nkeine Fehler\n",

@@ -1,0 +1,323 @@
+// The EC2 example jobs against hand calculations to EN 1990 and EN 1992-1-1/-1-2: the governing values of each
+// run (statics, required reinforcement, utilisations of bending, shear, crack width and fire) within 1 %.
+#include "app/shell/Einzelrechnung.h"
+#include "app/shell/KonsolenBrowser.h"
+#include "app/shell/tests/EigenerZustand.h"
+#include "calc/statics/tests/Huellwert.h"
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The issue's bound between a run and its hand calculation.
+constexpr double kHandGenauigkeit = 0.01;
+
+// Calls besuch at every element below the current one, depth first, and leaves the position as it was.
+void Unterhalb(XMLParser& doc, const std::function<void(XMLParser&)>& besuch)
+{
+    doc.IntoElement();
+    while (doc.FindElement()) {
+        besuch(doc);
+        Unterhalb(doc, besuch);
+    }
+    doc.OutOfElement();
+}
+
+// The value of "symbol = value unit; " in an Info text; nothing without it.
+std::optional<double> Infowert(const std::string& info, const std::string& symbol)
+{
+    const std::string muster = symbol + " = ";
+    for (std::size_t at = info.find(muster); at != std::string::npos; at = info.find(muster, at + 1))
+        if (at == 0 || info[at - 1] == ' ')
+            return TextToNumber(info.substr(at + muster.size()));
+    return std::nullopt;
+}
+
+// How a value is taken from the result: the largest of all result tables `tabelle` of the member `stab`, read as
+// their Ausnutzung (`schluessel` empty), a child element of that name anywhere in the table (`Linien/AserfUnten`
+// is found as "AserfUnten"), or an Info item whose symbol markup starts with "Info:"; or a statics envelope value
+// at the path `tabelle` ("Typ Dir Max" in `schluessel`).
+struct Leser {
+    const char* stab;
+    const char* tabelle;
+    const char* schluessel;
+};
+
+std::optional<double> Tabellenwert(XMLParser& doc, const Leser& l)
+{
+    doc.ResetPosition();
+    if (!doc.FindElement((std::string("/mavrost/St\xE4"
+                                      "be/Stab[@Name='") +
+                          l.stab + "']")
+                             .c_str()))
+        return std::nullopt;
+    const std::string schluessel = l.schluessel;
+    const bool info = schluessel.rfind("Info:", 0) == 0;
+    std::optional<double> groesster;
+    auto nimm = [&](std::optional<double> w) {
+        if (w && (!groesster || *w > *groesster))
+            groesster = w;
+    };
+    Unterhalb(doc, [&](XMLParser& d) {
+        if (d.GetTagName() != "Erg" || d.GetAttribute("Name") != l.tabelle)
+            return;
+        Unterhalb(d, [&](XMLParser& e) {
+            const std::string tag = e.GetTagName();
+            if (schluessel.empty() && tag == "Ausnutzung")
+                nimm(DocumentNumber(e.GetElementData()));
+            else if (info && tag == "Info")
+                nimm(Infowert(e.GetContent(), schluessel.substr(5)));
+            else if (!info && tag == schluessel)
+                nimm(DocumentNumber(e.GetElementData()));
+        });
+    });
+    return groesster;
+}
+
+std::optional<double> Statikwert(XMLParser& doc, const Leser& l)
+{
+    std::istringstream teile(l.schluessel);
+    std::string typ, dir, maxMin;
+    teile >> typ >> dir >> maxMin;
+    const double wert = Huellwert(doc, l.tabelle, typ.c_str(), dir.c_str(), maxMin.c_str());
+    return std::isnan(wert) ? std::nullopt : std::optional<double>(wert);
+}
+
+struct Handwert {
+    const char* job;
+    const char* was;
+    Leser leser;
+    double hand;
+    const char* quelle;
+};
+
+// The rows that today's run cannot give yet, each with its reason; the lead takes a row off once it matches.
+const std::map<std::string, const char*> kNochOffen = {
+    {"ec2-traeger T1 AserfUnten", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T1 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T4 Aserf", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T4 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
+    {"ec2-zweifeldtraeger T1 AserfOben", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-stuetze T1 lambda2", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-stuetze T1 lambda2lim", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-wand T17_1 Ausnutzung",
+     "the fire table of the wall compares with b = 100 cm, the metre strip, not with "
+     "the thickness h = 20 cm (calc/ec2)"},
+    {"ec2-platte T1 As1",
+     "the mesh positions carry no bars (the completion 'Bewehrung' is not built), and T1 "
+     "prints A_s1 only for a section with reinforcement groups"},
+};
+
+std::string Gzt(const std::string& ort, const char* kombination = "GZT", const char* zustand = "GZT")
+{
+    return ort + "/Zustand[@Name='" + zustand + "']/Statik/Kombination[@Name='" + kombination + "']";
+}
+
+std::string Stelle(const char* stab, const char* pos)
+{
+    return std::string("/mavrost/St\xE4"
+                       "be/Stab[@Name='") +
+        stab + "']/Pos[@Name='" + pos + "']/Seite";
+}
+
+// fcd = 30 / 1.5 = 2.0 and fyd = 55 / 1.15 = 47.83 kN/cm2; parabola-rectangle (eps_c2 2, eps_cu2 3.5 per mille),
+// steel without hardening up to 45 per mille, gross concrete section (EN 1992-1-1 3.1.7, 3.2.7).
+std::vector<Handwert> Handrechnungen()
+{
+    static const std::string traegerFeld = Gzt(Stelle("S1", "250")), traegerAuflager = Gzt(Stelle("S1", "0")),
+                             traegerQs = Gzt(Stelle("S1", "250"), "Quasi-st\xE4ndig", "GZG"),
+                             zweifeldStuetze = Gzt(Stelle("S1", "500")), zweifeldFeld = Gzt(Stelle("S1", "250")),
+                             plattenMitte = Gzt(Stelle("S1", "6/5"));
+    return {
+        // Beam 30/50, L = 500 cm, w = 1.35 * 0.25 + 1.5 * 0.10 = 0.4875 kN/cm; d = 46 cm (3 dia 20), 2 dia 12 at 4.2
+        // cm.
+        {"ec2-traeger", "M Feld", {"S1", traegerFeld.c_str(), "M 2 Max"}, 15234.4, "EN 1990 (6.10): w L^2 / 8"},
+        {"ec2-traeger", "V Auflager", {"S1", traegerAuflager.c_str(), "F 3 Max"}, 121.875, "EN 1990 (6.10): w L / 2"},
+        {"ec2-traeger", "M quasi-st\xE4ndig", {"S1", traegerQs.c_str(), "M 2 Max"}, 8750, "(g + 0.3 q) L^2 / 8"},
+        // M_Rd = 192.06 kNm (x = 7.78 cm, the top bars in compression): A_s,erf = 9.42 * 152.34 / 192.06.
+        {"ec2-traeger",
+         "T1 AserfUnten",
+         {"S1", "T1", "AserfUnten"},
+         7.476,
+         "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh / lambda_M"},
+        {"ec2-traeger", "T1 Ausnutzung", {"S1", "T1", ""}, 0.7932, "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
+        // V_Ed,red = 121.875 - 0.4875 * 46 = 99.45 kN at d from the support; z = 0.9 d, cot 40 deg = 1.1918.
+        {"ec2-traeger",
+         "T4 Aserf",
+         {"S1", "T4", "Aserf"},
+         4.2146,
+         "EN 1992-1-1 (6.8): a_sw = V_Ed,red / (z f_ywd cot theta) in cm2/m"},
+        {"ec2-traeger",
+         "T4 Ausnutzung",
+         {"S1", "T4", ""},
+         0.6290,
+         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s with 6.70 cm2/m (dia 8 / 15, two legs)"},
+        {"ec2-traeger",
+         "T3 Ausnutzung",
+         {"S1", "T3", ""},
+         0.1887,
+         "EN 1992-1-1 (6.9): V_Ed / V_Rd,max = 121.88 / 645.81, nu_1 = 0.528"},
+        // M_qp = 87.5 kNm, cracked section with alpha_e = Es / Ecm = 6.06: sigma_s = 219.9 MPa; h_c,ef = 10 cm,
+        // rho_p,eff = 0.0314, k_t = 0.4, s_r,max = 3.4 * 30 + 0.425 * 0.8 * 0.5 * 20 / rho = 210.2 mm, w_k = 0.185 mm.
+        {"ec2-traeger", "T14 Ausnutzung", {"S1", "T14", ""}, 0.6163, "EN 1992-1-1 (7.8), (7.9), (7.11): w_k / 0.3 mm"},
+        {"ec2-traeger",
+         "T17_1 Ausnutzung",
+         {"S1", "T17_1", ""},
+         0.5,
+         "EN 1992-1-2 Table 5.5, R90: b_min = 150 mm of b = 300 mm"},
+        {"ec2-traeger",
+         "T17_2 Ausnutzung",
+         {"S1", "T17_2", ""},
+         1.0,
+         "EN 1992-1-2 Table 5.5, R90 with b = 300 mm: a = 40 mm of 40 mm"},
+        // Two spans of 500 cm, c = 1 + 7.8 I / (A L^2) = 1.00564 (shear deformation, G = E / 2.6), w = 0.63 kN/cm.
+        {"ec2-zweifeldtraeger",
+         "M Stuetze",
+         {"S1", zweifeldStuetze.c_str(), "M 2 Min"},
+         -19577.0,
+         "three-moment equation: -w L^2 / 8 / c"},
+        {"ec2-zweifeldtraeger",
+         "M Feld",
+         {"S1", zweifeldFeld.c_str(), "M 2 Max"},
+         11646.9,
+         "0.405 * 15712.7 (both spans) + 0.225 * 23481.3 (span 1 only)"},
+        // Support: 6 dia 20 at the top (d = 46 cm), 3 dia 20 below in compression, web 30 cm: M_Rd = 377.28 kNm.
+        {"ec2-zweifeldtraeger",
+         "T1 AserfOben",
+         {"S1", "T1", "AserfOben"},
+         9.781,
+         "EN 1992-1-1 6.1: 18.85 * 195.77 / 377.28"},
+        {"ec2-zweifeldtraeger",
+         "T17_5 Ausnutzung",
+         {"S1", "T17_5", ""},
+         0.6667,
+         "EN 1992-1-2 Table 5.8, R90: flange h_s = 100 mm of 150 mm"},
+        // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85, A = 0.7, B = 1.1, C = 0.7.
+        {"ec2-stuetze",
+         "T1 lambda2",
+         {"S1", "T1", "Info:<SZ>lambda</SZ><T>2</T>"},
+         34.641,
+         "EN 1992-1-1 5.8.3.2: l_0 / i"},
+        {"ec2-stuetze",
+         "T1 lambda2lim",
+         {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
+         11.693,
+         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n)"},
+        {"ec2-stuetze",
+         "T17_1 Ausnutzung",
+         {"S1", "T17_1", ""},
+         1.1667,
+         "EN 1992-1-2 Table 5.2a, R60, mu_fi = 0.7, a = 40 mm: b_min = 350 mm of 300 mm"},
+        {"ec2-wand",
+         "T17_1 Ausnutzung",
+         {"S1", "T17_1", ""},
+         0.85,
+         "EN 1992-1-2 Table 5.4, R90, mu_fi = 0.7, exposed on two sides: 170 mm of 200 mm"},
+        // One-way slab, L = 500 cm, w = 0.001125 kN/cm2 (cylindrical bending, nu = 0); d = 16.5 cm (dia 10 at c = 3).
+        {"ec2-platte", "m Mitte", {"S1", plattenMitte.c_str(), "M x Max"}, 3515.6, "w L^2 / 8 in kNcm/m"},
+        {"ec2-platte",
+         "T1 As1",
+         {"S1", "T1", "Info:A<T>s1</T>"},
+         4.614,
+         "EN 1992-1-1 6.1: mu = 0.0646, xi = 0.0826, z = 15.93 cm, A_s = m / (z f_yd) in cm2/m"},
+        {"ec2-platte",
+         "T17_1 Ausnutzung",
+         {"S1", "T17_1", ""},
+         0.5,
+         "EN 1992-1-2 Table 5.8, R90: h_s = 100 mm of 200 mm"},
+    };
+}
+
+struct Handrechnung : EigenerZustand {
+    Handrechnung() : EigenerZustand("mavrost-hand-test") { }
+};
+
+}  // namespace
+
+TEST_F(Handrechnung, GoverningValuesOfTheEc2Examples)
+{
+    std::map<std::string, XMLParser> ergebnisse;
+    std::vector<std::string> nunPassend;
+    for (const Handwert& h : Handrechnungen()) {
+        const std::string zeile = std::string(h.job) + " " + h.was;
+        auto [it, neu] = ergebnisse.try_emplace(h.job);
+        if (neu) {
+            StillerBrowser browser;
+            const std::string job = DateiLesen(fs::path(MAVROST_BEISPIELE) / (std::string(h.job) + ".xml"));
+            ASSERT_TRUE(it->second.SetDocumentString(Einzelrechnung(job, browser).Dokument)) << h.job;
+        }
+        XMLParser& doc = it->second;
+        const std::string tabelle = h.leser.tabelle;
+        const std::optional<double> wert =
+            tabelle.front() == '/' ? Statikwert(doc, h.leser) : Tabellenwert(doc, h.leser);
+        const bool passt = wert && std::fabs(*wert - h.hand) <= kHandGenauigkeit * std::fabs(h.hand);
+        if (const auto offen = kNochOffen.find(zeile); offen != kNochOffen.end()) {
+            if (passt)
+                nunPassend.push_back(zeile);
+            continue;
+        }
+        EXPECT_TRUE(passt) << zeile << ": " << (wert ? std::to_string(*wert) : std::string("no value"))
+                           << " instead of " << h.hand << " (" << h.quelle << ")";
+    }
+    for (const std::string& z : nunPassend)
+        std::cout << "[ note ] " << z << " now matches its hand calculation: take it off kNochOffen\n";
+}
+
+// Every row that is still open names a row of the table, so the list cannot keep a stale entry.
+TEST(HandrechnungListe, OpenRowsNameRowsOfTheTable)
+{
+    std::set<std::string> zeilen;
+    for (const Handwert& h : Handrechnungen())
+        zeilen.insert(std::string(h.job) + " " + h.was);
+    for (const auto& [zeile, grund] : kNochOffen)
+        EXPECT_TRUE(zeilen.contains(zeile)) << zeile << " (" << grund << ")";
+}
+
+TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
+{
+    struct Fall {
+        const char* info;
+        const char* symbol;
+        std::optional<double> wert;
+    };
+    const Fall faelle[] = {
+        {"<SZ>lambda</SZ><T>2</T> = 34.64; <SZ>lambda</SZ><T>2,lim</T> = 11.69; ", "<SZ>lambda</SZ><T>2</T>", 34.64},
+        {"<SZ>lambda</SZ><T>2,lim</T> = 11.69; ", "<SZ>lambda</SZ><T>2,lim</T>", 11.69},
+        {"<SZ>lambda</SZ><T>2,lim</T> = 11.69; ", "<SZ>lambda</SZ><T>2</T>", std::nullopt},
+        // A symbol that ends another one's markup is not that symbol.
+        {"A<T>s1</T> = 7.48 cm<H>2</H>; ", "s1</T>", std::nullopt},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Infowert(f.info, f.symbol), f.wert) << f.info;
+
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocument("<mavrost><St\xE4"
+                                "be><Stab Name='S1'><Pos><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
+                                "<Ausnutzung>0.4</Ausnutzung></Erg></Pos><Pos><Erg Name='T1'><Linien><AserfUnten>3.5"
+                                "</AserfUnten></Linien><Ausnutzung>0.3</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>"
+                                "0.9</Ausnutzung></Erg></Pos></Stab><Stab Name='S2'><Erg Name='T1'><Ausnutzung>5"
+                                "</Ausnutzung></Erg></Stab></St\xE4"
+                                "be></mavrost>"));
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "AserfUnten"}), 3.5);
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", ""}), 0.4);
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T3", ""}), std::nullopt);
+    EXPECT_EQ(Tabellenwert(doc, {"S3", "T1", ""}), std::nullopt);
+}
