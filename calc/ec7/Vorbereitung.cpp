@@ -49,6 +49,15 @@ void Stuetzmauer(GrundbauModell& m, const GrundbauDaten& d)
     w.Staendig = d.Wand.Staendig;
     w.Text1 = d.Wand.Text1;
     w.Text2 = d.Wand.Text2;
+    const StuetzmauerDaten& e = d.Wand;
+    for (const double laenge : {e.Vorsprung, e.Ruecksprung, e.WandH, e.WandB, f.h, f.hErd})
+        if (laenge < 0)
+            throw std::invalid_argument("Vorsprung, Rücksprung, Höhe und Dicke der Wand und die Fundamenthöhen der "
+                                        "Stützmauer dürfen nicht negativ sein.");
+    // An edge without length has no direction: the terrain, and so every earth-pressure plane, would be undefined.
+    if (!(f.aErd1 > 0) || f.aErd2 < 0)
+        throw std::invalid_argument("Die Geländekanten der Erdseite brauchen eine Länge a größer 0; "
+                                    "das Gelände der Stützmauer ist nicht bestimmt.");
     WandKontur(w.Daten, w.Kontur, w.Flaechen);
     Gelaendekante erd1, erd2, luft;
     erd1.a = f.aErd1;

@@ -63,6 +63,19 @@ std::vector<std::string> LastfaelleDesTyps(const std::string& typ)
     return teile;
 }
 
+// The load cases of the first combination of that name in any state.
+void LastfaelleErsetzen(XMLParser& arbeit, const std::string& kombination, const std::string& lf)
+{
+    arbeit.ResetPosition();
+    if (!arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination", "Name", kombination))
+        return;
+    arbeit.ResetChildPosition();
+    while (arbeit.FindChildElement())
+        arbeit.RemoveChildElement();
+    arbeit.ResetChildPosition();
+    arbeit.AddSubDocument(lf.c_str(), CMarkupSTL::InsertAsChild);
+}
+
 bool BiegeOderRiss(const std::string& typ)
 {
     return std::find(std::begin(kBiegeUndRiss), std::end(kBiegeUndRiss), typ) != std::end(kBiegeUndRiss);
@@ -153,20 +166,11 @@ Ttext BerNachEC7::Ber_STM_Bodenpressung(XMLParser& eingabe, XMLParser& statik, X
                         }
                     }
                     statik.RestorePosition("tmp_Kombination");
-                    if (!gefunden) {
+                    // No flexural or crack check uses it: the foundation checks need not see it.
+                    if (!gefunden)
                         statik.RemoveElement();
-                    }
-                    arbeit.ResetPosition();
-                    if (!lf.empty() &&
-                        arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination", "Name", k)) {
-                        arbeit.ResetChildPosition();
-                        while (arbeit.FindChildElement())
-                            arbeit.RemoveChildElement();
-                        arbeit.ResetChildPosition();
-                        arbeit.AddSubDocument(lf.c_str(), CMarkupSTL::InsertAsChild);
-                    }
-                    if (gefunden)
-                        statik.RestorePosition("tmp_Kombination");
+                    if (!lf.empty())
+                        LastfaelleErsetzen(arbeit, k, lf);
                 }
                 statik.OutOfElement();
             }

@@ -4,6 +4,7 @@
 #include "calc/ec7/earthpressure/Erddruckebenen.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -15,6 +16,10 @@ constexpr int kArtRuhe = 4;
 std::vector<ErddruckTiefenpunkt> Lamellen(double oben, double unten, double s)
 {
     std::vector<ErddruckTiefenpunkt> lamellen;
+    // Degenerate geometry would give a plane without ends and a slice count without bound.
+    if (!std::isfinite(oben) || !std::isfinite(unten))
+        throw std::invalid_argument(
+            "Eine Erddruckebene der Stützmauer ist nicht bestimmbar; die Geometrie ist zu prüfen.");
     if (s <= 0 || oben < unten)
         return lamellen;
     const size_t n = static_cast<size_t>(std::floor((oben - unten) / s)) + 1;

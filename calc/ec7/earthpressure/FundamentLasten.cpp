@@ -150,7 +150,8 @@ void Ruecksprung(const StuetzmauerModell& w, Sammler& s)
         const double hA = (y3 - oben(x3)) / 100;
         const double h2 = (Hoehe(e0, x2) - y2) / 100;
         const double h1 = (Hoehe(e0, x1) - y1) / 100;
-        if (xb < x1 && x3 < x1) {
+        // A single edge carries on beyond its end as a straight line.
+        if (xb < x1 && x3 < x1 && w.KantenErd.size() >= 2) {
             // The first earth-side edge ends above the heel; the second carries on.
             const double hB = (e0.y1 - oben(xb)) / 100;
             const double hC = (Hoehe(w.KantenErd.at(1), x1) - y1) / 100;

@@ -164,7 +164,8 @@ TEST(Bodenpressung, LastenUndLastfaelleJeErgebnis)
 }
 
 // Two flexural and crack entries of K1 (Max and Min) run the result twice, each with its own loads and load
-// cases; K3 is checked but has no forces: it stays in the statics and keeps its load cases.
+// cases; K3 is checked but has no forces: it stays in the statics and keeps its load cases; a second state's K1
+// is left alone.
 TEST(Bodenpressung, ZweiEintraegeUndOhneKraefte)
 {
     std::string statiktext = Statikdokument();
@@ -178,7 +179,8 @@ TEST(Bodenpressung, ZweiEintraegeUndOhneKraefte)
     const std::string leer = "<Kombination Name='K1' Typ='Gruppe char.'/>";
     text.replace(text.find(leer), leer.size(),
                  "<Kombination Name='K1' Typ='Gruppe char.'><LF Name='A'/></Kombination>"
-                 "<Kombination Name='K3' Typ='Gruppe char.'><LF Name='A'/></Kombination>");
+                 "<Kombination Name='K3' Typ='Gruppe char.'><LF Name='A'/></Kombination></Zustand>"
+                 "<Zustand Name='Z2'><Kombination Name='K1' Typ='Gruppe char.'><LF Name='A'/></Kombination>");
     XMLParser eingabe, statik, arbeit;
     ASSERT_TRUE(eingabe.SetDocumentString(kMauer));
     ASSERT_TRUE(statik.SetDocumentString(statiktext));
@@ -195,6 +197,10 @@ TEST(Bodenpressung, ZweiEintraegeUndOhneKraefte)
     arbeit.ResetPosition();
     ASSERT_TRUE(arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination", "Name", "K3"));
     EXPECT_EQ(Ohne(arbeit.GetContent()), "<LF Name='A'/>");
+    // Only the first combination of the name is rebuilt, whatever its state.
+    arbeit.ResetPosition();
+    ASSERT_TRUE(arbeit.FindElementWhere("/mavrost/Lastfälle/Kombinationen/Zustand", "Name", "Z2"));
+    EXPECT_EQ(Ohne(arbeit.GetContent()), "<Kombination Name='K1' Typ='Gruppe char.'><LF Name='A'/></Kombination>");
     arbeit.ResetPosition();
     ASSERT_TRUE(arbeit.FindElement("/mavrost/Lasten"));
     EXPECT_NE(arbeit.GetContent().find("K1-" + kTyp + "-Min"), std::string::npos);

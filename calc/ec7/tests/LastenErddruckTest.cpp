@@ -262,4 +262,55 @@ TEST(LastenErddruck, FehlendeZweige)
     }
 }
 
+// Unusual walls and terrain: loads without NaN or inf, or a clear refusal (terrain steeper than φ_d, a partial
+// factor 0, an edge without length, negative dimensions); a single earth-side edge shorter than the heel carries
+// on as a straight line.
+TEST(LastenErddruck, UngewoehnlicheEingaben)
+{
+    struct Fall {
+        const char* von;
+        const char* zu;
+        bool abgelehnt;
+    } faelle[] = {
+        {"<h>300</h><b>30</b>", "<h>0</h><b>30</b>", false},
+        {"<LängeX>210</LängeX>", "<LängeX>0</LängeX>", false},
+        {"'Rücksprung'>120<", "'Rücksprung'>0<", false},
+        {"<t>80</t>", "<t>0</t>", false},
+        {"<t>350</t>", "<t>0</t>", false},
+        {"<t>350</t>", "<t>900</t>", false},
+        {"<phi>30</phi>", "<phi>0</phi>", false},
+        {"<gamma>18</gamma>", "<gamma>0</gamma>", false},
+        {"<Kante Seite='Erd'><Neigung>0</Neigung>", "<Kante Seite='Erd'><Neigung>-10</Neigung>", false},
+        {"<a>500</a>", "<a>10</a>", false},
+        {"<h>50</h>", "<h>0</h>", false},
+        {"<Kanten Seite='Luft'><Kante><t>80</t><Winkel>0</Winkel>",
+         "<Kanten Seite='Luft'><Kante><t>-30</t><Winkel>-20</Winkel>", false},
+        {"<Kante><a>500</a><t>350</t><Winkel>0</Winkel></Kante>",
+         "<Kante><a>200</a><t>350</t><Winkel>-10</Winkel></Kante><Kante><a>300</a><t>0</t><Winkel>15</Winkel></Kante>",
+         false},
+        {"<ErhöhFak_A>1</ErhöhFak_A>", "<ErhöhFak_A>0</ErhöhFak_A>", false},
+        {"<Winkel>0</Winkel></Kante></Kanten><Kanten", "<Winkel>40</Winkel></Kante></Kanten><Kanten", true},
+        {"<phi>1,25</phi>", "<phi>0</phi>", true},
+        {"<a>500</a>", "<a>0</a>", true},
+        {"'Rücksprung'>120<", "'Rücksprung'>-20<", true},
+        {"<h>300</h><b>30</b>", "<h>-300</h><b>30</b>", true},
+    };
+    for (const Fall& f : faelle) {
+        std::string text = kMauer;
+        ASSERT_NE(text.find(f.von), std::string::npos) << f.zu;
+        text.replace(text.find(f.von), std::string(f.von).size(), f.zu);
+        XMLParser quelle = Dokument(text);
+        XMLParser ziel = Dokument(text);
+        if (f.abgelehnt) {
+            EXPECT_THROW(BerNachEC7().Ber_LastenErddruck(quelle, ziel), std::invalid_argument) << f.zu;
+            continue;
+        }
+        EXPECT_NO_THROW(BerNachEC7().Ber_LastenErddruck(quelle, ziel)) << f.zu;
+        const std::string& doc = ziel.GetDocument();
+        EXPECT_NE(doc.find("<Erg KombiTyp"), std::string::npos) << f.zu;
+        for (const char* falsch : {"nan", "inf"})
+            EXPECT_EQ(doc.find(falsch), std::string::npos) << f.zu << " " << falsch;
+    }
+}
+
 }  // namespace
