@@ -18,6 +18,7 @@ struct Gruppe {
 constexpr Gruppe gruppen[] = {
     {"Querschnitt",
      [](BerNachEC2& n) {
+         n.Bemessung.Laengsflaechen();
          Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
          t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
          return t;

@@ -177,6 +177,10 @@ struct EC2Bemessung {
     void BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
                           bool allseitig);
 
+    // The six pairs of provided and required longitudinal areas from the bar totals of the design and
+    // the load factors as they stand: the member aggregation may lower lambda_Ftd after the design.
+    void Laengsflaechen();
+
     // Requirement output for the reinforcement selection; x is the utilisation.
     Ttext AserfLinienXML() const;
     Ttext SchubAserfXML() const;

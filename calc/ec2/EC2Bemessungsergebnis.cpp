@@ -20,14 +20,20 @@ enum Laengsgruppe { FestZug, NaheNulllinie, Zug, Druck, FestSonst, Spannungslos 
 void EC2Bemessung::BiegungUebernehmen()
 {
     const BemQuerschnitt& q = Querschnitt;
-    // The shift of the tension force from shear is added over the member, where its cap is known;
-    // at the place both factors are the design's.
+    // The shift of the tension force from shear is added over the member, where its cap is known, and
+    // lowers lambda_Ftd there; at the place both factors are the design's.
     LambdaM = LambdaFtd = q.Bemessungsfaktor;
     M2Ed = q.MEd;
     M3Ed = q.MEd2;
     M2Rd = q.MInnen1;
     M3Rd = q.MInnen2;
     NRd = q.NInnen;
+    Laengsflaechen();
+}
+
+void EC2Bemessung::Laengsflaechen()
+{
+    const BemQuerschnitt& q = Querschnitt;
     // The provided bars carry 1/lambda of the actions: tension bars against the shifted force,
     // compression bars against bending alone; bars left out of the design need nothing.
     const double zug = Kehrwert(LambdaFtd), druck = Kehrwert(LambdaM);

@@ -1,3 +1,4 @@
+// The shear of a slab strip of the punching checks, written into the record as the shear tables read it.
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Toleranz.h"
 
@@ -35,6 +36,7 @@ bool EC2Bemessung::DstStreifenRechnen(double h, double d, double b, double as)
         q.asw2 /= q.sBuegel / 100.0;
     }
     q.Querkraft();
+    SchubUebernehmen();
     return Traegt(q);
 }
 
@@ -52,7 +54,9 @@ bool EC2Bemessung::DstStreifenRechnenAlt(const DstStreifen& s)
     }
     q.Querkraft();
     if (breite)
-        for (double* w : {&q.aswErf, &q.asw1, &q.asw2, &q.aswVorh1, &q.aswVorh2})
+        for (double* w :
+             {&q.aswErf, &q.aswErfRichtung[0], &q.aswErfRichtung[1], &q.asw1, &q.asw2, &q.aswVorh1, &q.aswVorh2})
             *w *= s.bs / 100.0;
+    SchubUebernehmen();
     return Traegt(q);
 }

@@ -32,6 +32,24 @@ EC2Felder Tabelle()
     f.Zahl[I<EC2Zahl::xLokal>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.xLokal; }>;
     f.Zahl[I<EC2Zahl::xEnde>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.L; }>;
     f.Zahl[I<EC2Zahl::DeltaFtd>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.DeltaFtd; }>;
+    // The coverage step compares the design moments (kNcm, the design's sign) shifted by DeltaFtd z with
+    // the internal ones: their ratio is the load factor with the shifted tension force.
+    f.Zahl[I<EC2Zahl::Moment1>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.MVektor.x; }>;
+    f.Zahl[I<EC2Zahl::Moment2>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.MVektor.y; }>;
+    f.Zahl[I<EC2Zahl::Bemessungsmoment1>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.MInnenVektor.x; }>;
+    f.Zahl[I<EC2Zahl::Bemessungsmoment2>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.MInnenVektor.y; }>;
+    f.Zahl[I<EC2Zahl::DeltaMFtd>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.MdFtd; }>;
+    f.Zahl[I<EC2Zahl::Deckungsfaktor0>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.LambdaM; }>;
+    f.Zahl[I<EC2Zahl::Deckungsfaktor>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.LambdaFtd; }>;
+    f.Zahl[I<EC2Zahl::Deckungsfaktor1>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.FaktorFliessen; }>;
+    f.Zahl[I<EC2Zahl::Deckungsfaktor2>] =
+        Zugriff<double, [](BerNachEC2& c) -> double& { return c.Bemessung.Querschnitt.FaktorOhneFliessen; }>;
     f.Zahl[I<EC2Zahl::GurtDeltaM>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.DM; }>;
     f.Zahl[I<EC2Zahl::GurtDeltaX>] = Zugriff<double, [](BerNachEC2& c) -> double& { return c.Stab.Dx; }>;
     f.Schalter[static_cast<std::size_t>(EC2Schalter::BiegungAktiv)] =

@@ -207,3 +207,35 @@ TEST(BiegeSchubRechnen, WithoutStrutAngleTheStrutLiesAt45Degrees)
     for (const char* falsch : {"nan", "inf"})
         EXPECT_EQ(t.find(falsch), std::string::npos) << falsch << " in " << t;
 }
+
+// Slab strip h 25, d 20 of C25/30 (f_cd 1.417, nu 0.54), b 100, with links of 20 cm²/m against V' = 200 kN
+// (theta 45, z = 0.9 d = 18): V_Rd,s = 0.20 * 18 * 47.826 = 172.17 kN, a_sw,req = 200 / (18 * 47.826) * 100
+// = 23.23 cm²/m. The older method with a strip of b_s = 50 cm first spreads the links over the metre
+// (40 cm²/m, V_Rd,s = 344.35 kN) and then takes the requirement per strip: half of it, 11.62 cm².
+TEST(DstStreifenRechnen, TheStripsLinkRequirementReachesItsShearTable)
+{
+    struct Fall {
+        bool alt;
+        double Asv;
+        const char* tabelle;
+        const char* zeile;
+    };
+    for (const Fall& f : {Fall {false, 23.23, "T4", "A<T>sv</T> = 23.23 cm<H>2</H>/m; "},
+                          Fall {true, 11.62, "T44", "A<T>sv</T> = 11.62 cm<H>2</H>; "}}) {
+        EC2Bemessung b;
+        b.Beton = querschnitt::Beton(querschnitt::Rechteck(-50, -12.5, 50, 12.5));
+        b.Querschnitt.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{0, -5}}, 10));
+        b.Querschnitt.V2 = b.Querschnitt.V2Strich = 200;
+        b.Querschnitt.asw2 = 20;
+        b.Querschnitt.Buegelname = "B1";
+        const bool traegt =
+            f.alt ? b.DstStreifenRechnenAlt({"Platte: ", 25, 20, 1, 50, 10}) : b.DstStreifenRechnen(25, 20, 100, 10);
+        EXPECT_FALSE(traegt) << f.alt;
+        if (f.alt)
+            b.Textvorsatz = "Platte: ";
+        EXPECT_NEAR(b.Asv3, f.Asv, 0.005) << f.alt;
+        EXPECT_NEAR(b.Querschnitt.VRds2, f.alt ? 344.35 : 172.17, 0.01) << f.alt;
+        const std::string t = ergebnis::Tabelle(AlleTabellen(b), f.tabelle);
+        EXPECT_NE(t.find(f.zeile), std::string::npos) << t;
+    }
+}

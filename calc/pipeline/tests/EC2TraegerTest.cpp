@@ -1,5 +1,6 @@
 // The example beam run end to end with the EC2 checks: the governing bending and shear tables it writes
-// at mid-span and at the support, against the hand calculation.
+// at mid-span and at the support, with the member's coverage of the tension force, against the hand
+// calculation.
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Berechnungsablauf.h"
@@ -124,4 +125,11 @@ TEST(EC2Traeger, TheBeamWritesItsBendingAndShearTablesAsByHand)
     EXPECT_EQ(Element(t4, "Ausnutzung"), "1.11");
     EXPECT_EQ(Element(t4, "AsMin"), "2.73");
     EXPECT_NE(t4.find("A<T>sv</T> = 7.41 cm<H>2</H>/m; "), std::string::npos) << t4;
+    // The member's coverage of the tension force (EN 1992-1-1 9.2.1.3(2), (6.18)): at the support
+    // Delta F_td = 0.5 * 216 * cot 40 = 128.71 kN, M_DeltaFtd = 128.71 * 0.5114 = 65.82 kNm against M_Rd
+    // 230.51 kNm: 0.2855, and the tension bars need 9.4248 * 0.2855 = 2.69 cm².
+    const std::string deckung = Tabelle(auflager, "BiegeSchub", "T1");
+    EXPECT_NE(deckung.find("M<SZ>Delta</SZ><T>Ftd</T> = 65.82 kNm; "), std::string::npos) << deckung;
+    EXPECT_NE(deckung.find(">0.2855</Ausnutzung>"), std::string::npos) << deckung;
+    EXPECT_NE(deckung.find("A<T>s1</T> = 2.69 cm<H>2</H>; "), std::string::npos) << deckung;
 }
