@@ -311,3 +311,47 @@ TEST(BerWahlEC2, AColumnThatNoBarSatisfiesRestartsWithAFurtherLayerAndStopsThePa
     EXPECT_EQ(lage.Funktion, 12);
     EXPECT_EQ(lage.GetAnzahlGesamt(), 2);
 }
+
+TEST(BerWahlEC2, TheKindOfChoiceComesFromTheRunOrTheItem)
+{
+    // "ds" chooses the diameter only, keeping the spacing 10: ds 1.0 gives 7.85 for 5.0 (least surplus). Otherwise
+    // the spacing list takes part: ds 1.2 / 20. The item's own WahlArt can turn "ds" on; the run's "ds" has set the
+    // mode before the item is read, and another kind of the item leaves it.
+    const struct {
+        const char* wahldaten;
+        const char* wahlArt;
+        double ds, s;
+    } faelle[] = {
+        {"", "", 1.2, 20},
+        {" WahlArt='ds'", "", 1.0, 10},
+        {"", "<WahlArt>ds</WahlArt>", 1.0, 10},
+        {" WahlArt='ds'", "<WahlArt>Standard</WahlArt>", 1.0, 10},
+        {" WahlArt='ds' Norm='Nein'", "", 1.0, 10},
+    };
+    for (const auto& f : faelle) {
+        Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>", f.wahldaten),
+                  Bauteil(Anordnung(
+                      {Unten("B1",
+                             std::string("<WahlParam><ListenTyp>StabDlg</ListenTyp>") + f.wahlArt + "</WahlParam>")})));
+        EXPECT_EQ(lauf.Wahl(), "") << f.wahldaten << f.wahlArt;
+        const Bewehrung b = Lesen(lauf.basis).Bewehrungen.at(0);
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), f.ds) << f.wahldaten << f.wahlArt;
+        EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), f.s) << f.wahldaten << f.wahlArt;
+    }
+}
+
+TEST(BerWahlEC2, EqualEndsTakeTheLongerOfTheTwoRequestedLengths)
+{
+    // LängeVorn 40 and LängeNach 25 on the 600 leg of a straight bar: 665, or 680 with BeginnGleichEnde.
+    const struct {
+        const char* grenzen;
+        double laenge;
+    } faelle[] = {{"", 665}, {"<FormGrenzen BeginnGleichEnde='ja'/>", 680}};
+    for (const auto& f : faelle) {
+        Lauf lauf(Arbeit("<Bewehrung Name='B1'><LängeVorn>40.00</LängeVorn><LängeNach>25.00</LängeNach></Bewehrung>"),
+                  Bauteil(Anordnung({Unten("B1", std::string("<WahlParam>") + f.grenzen + "</WahlParam>")})));
+        EXPECT_EQ(lauf.Wahl(), "") << f.grenzen;
+        EXPECT_DOUBLE_EQ(Lesen(lauf.basis).Bewehrungen.at(0).Eisen->Laengs.Biegeform->GetLaenge(1), f.laenge)
+            << f.grenzen;
+    }
+}
