@@ -355,3 +355,41 @@ TEST(BerWahlEC2, EqualEndsTakeTheLongerOfTheTwoRequestedLengths)
             << f.grenzen;
     }
 }
+
+TEST(BerWahlEC2, TheChoiceFollowsTheItemsFunktion)
+{
+    // 5.0 cm² on a layout 100 cm long. Counted (Funktion 13, counts from floor(99.x / 30) = 3 on): the least
+    // surplus plus bars, 3 x ds 1.6 = 6.03 (1.03 + 3; 5 x 1.2 gives 0.655 + 5). A punching link (Funktion 15)
+    // chosen by diameter only takes the next larger bar, ds 1.2, keeping spacing 10 (11 bars). A plain row
+    // (Funktion 1) takes the spacing list: ds 1.2 / 20 on the line shortened by 2 x 0.1 (5 bars).
+    const struct {
+        const char* fall;
+        int funktion;
+        const char* verlegung;
+        const char* wahlArt;
+        double ds;
+        int anzahl;
+    } faelle[] = {
+        {"count", 13, "Einzel", "", 1.6, 3},
+        {"diameter only", 15, "Reihe", "<WahlArt>ds</WahlArt>", 1.2, 11},
+        {"spacing", 1, "Reihe", "", 1.2, 5},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung b =
+            Unten("B1", std::string("<WahlParam><ListenTyp>StabDlg</ListenTyp>") + f.wahlArt + "</WahlParam>");
+        b.Funktion = f.funktion;
+        b.ClearVerlegungen();
+        BewVerlegungCreate(b, f.verlegung);
+        BewVerlegung& v = *b.Verlegungen[0].get();
+        v.Name = "V1";
+        v.Strecke.von = {0, -50, -25};
+        v.Strecke.bis = {0, 50, -25};
+        v.SetAbstand(10);
+        Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+                  Bauteil(Anordnung({b})));
+        EXPECT_EQ(lauf.Wahl(), "") << f.fall;
+        const Bewehrung c = Lesen(lauf.basis).Bewehrungen.at(0);
+        EXPECT_DOUBLE_EQ(c.Eisen->GetDs(0), f.ds) << f.fall;
+        EXPECT_EQ(c.Verlegungen[0]->GetAnzahl(), f.anzahl) << f.fall;
+    }
+}
