@@ -75,10 +75,10 @@ void VerschiebeInnere(CMarkupSTL& pass, Bewehrungsanordnung& anordnung, double r
         const double delta = stuetze ? dBuegel : dRand;
         const bool moveX = stuetze || std::string_view(BewWerte::FormTyp(b)) != "Gerade";
         const bool moveY = stuetze || !platte;
+        BewAuswahl auswahl;
+        auswahl.GetReferenzpunkt(pass, b);
+        const B3dPoint& r = auswahl.Referenzpunkt;
         for (Besitz<BewVerlegung>& v : b.Verlegungen) {
-            BewAuswahl auswahl;
-            auswahl.GetReferenzpunkt(pass, b);
-            const B3dPoint& r = auswahl.Referenzpunkt;
             v->Anpassen(delta, r.x, r.y, r.z, moveX, moveY);
             if (b.Funktion == 2 && v->GetAbstand() > v->GetLaenge())
                 v->SetAbstand(std::floor(v->GetLaenge()) + 2);
