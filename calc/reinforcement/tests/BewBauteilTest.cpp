@@ -122,6 +122,18 @@ TEST(BewKonsole, AHorizontalStirrupOfOneBarOrNoneStandsAtItsStart)
     }
 }
 
+TEST(BewKonsole, AnUndersideOfNinetyDegreesOrMoreIsReported)
+{
+    for (double w : {90.0, -120.0}) {
+        std::vector<Bewehrung> items = {Buegel(false, 3, {0, 0, 20}, {0, 0, 10})};
+        const B3dPoint vorher = items[0].Verlegungen[0]->Strecke.bis;
+        CMarkupSTL doc = Konsole(40, w);
+        BewKonsole k;
+        EXPECT_NE(std::string(k.Erzeugen(doc, items)).find("<Fehler Text="), std::string::npos) << w;
+        ExpectPunkt(items[0].Verlegungen[0]->Strecke.bis, vorher, "unchanged");
+    }
+}
+
 TEST(BewKonsole, LoopsFitTheCorbelAndReportWhenTheyReachTooLow)
 {
     // Two bars per loop, ds 1.0, no stirrups: b_L = (bw - 6 - 1) / 2; y_L = bw/2 - 3.5, z_L = 21.5 - y_L.
