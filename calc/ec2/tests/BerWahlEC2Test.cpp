@@ -393,3 +393,15 @@ TEST(BerWahlEC2, TheChoiceFollowsTheItemsFunktion)
         EXPECT_EQ(c.Verlegungen[0]->GetAnzahl(), f.anzahl) << f.fall;
     }
 }
+
+TEST(BerWahlEC2, AnAngleHookRequestGoesBeforeTheChoiceOfBars)
+{
+    // The hook is added at the start; the bar stays ds 1.0 / 10 although 5.0 cm²/m would choose ds 1.2 / 20.
+    Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1' WinkelhakenVorn='Add'><Aserf>5.00</Aserf></Bewehrung>"),
+              Bauteil(Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrung b = Lesen(lauf.basis).Bewehrungen.at(0);
+    EXPECT_STREQ(b.Vorn, "AddWinkelhaken");
+    EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.0);
+    EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), 10);
+}
