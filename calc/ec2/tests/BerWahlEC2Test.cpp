@@ -137,13 +137,12 @@ TEST(BerWahlEC2, RemovalsGoBeforeTheChoice)
     EXPECT_STREQ(a.Bewehrungen[0].Name, "B1");
 }
 
-TEST(BerWahlEC2, WithoutListsTheSearchEnds)
+TEST(BerWahlEC2, WithoutListsTheSearchEndsAndSaysSoOnce)
 {
     Lauf lauf("<mavrost><Wahldaten NachweisNorm='EC2'/><Analyse><Bewehrungen><Bewehrung Name='B1'><Aserf>5</Aserf>"
               "</Bewehrung></Bewehrungen></Analyse></mavrost>",
               Bauteil(Anordnung({Unten("B1", "")})));
-    EXPECT_NE(lauf.Wahl().find("<Fehler Text=\"Maximalwerte wurden erreicht. Kein gültiger Querschnitt gefunden!\"/>"),
-              std::string::npos);
+    EXPECT_EQ(lauf.Wahl(), "<Fehler Text=\"Maximalwerte wurden erreicht. Kein gültiger Querschnitt gefunden!\"/>");
 }
 
 TEST(BerWahlEC2, InnerLayoutsFollowTheGrowthOfTheEdgeBars)
