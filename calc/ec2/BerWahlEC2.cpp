@@ -53,12 +53,20 @@ void SetzeTheta(CMarkupSTL& doc, const std::string& name, double t)
     }
 }
 
+// A step's answer joins the pass's; one the pass has already given is not told twice (both
+// rounds of the choice miss the same lists, both readers the same item).
+void Dazu(std::string& text, const Ttext& t)
+{
+    const std::string_view neu(t, t.Length());
+    if (text.find(neu) == std::string::npos)
+        text += neu;
+}
+
 // The arrangement of the document; an item it cannot read turns into the reader's Fehler.
 Bewehrungsanordnung Anordnung(CMarkupSTL& doc, std::string& text)
 {
     Bewehrungsanordnung a;
-    const Ttext fehler = BewehrungsanordnungFromXML(doc, a);
-    text.append(fehler, fehler.Length());
+    Dazu(text, BewehrungsanordnungFromXML(doc, a));
     return a;
 }
 
@@ -75,10 +83,10 @@ void VerschiebeInnere(CMarkupSTL& pass, Bewehrungsanordnung& anordnung, double r
         const double delta = stuetze ? dBuegel : dRand;
         const bool moveX = stuetze || std::string_view(BewWerte::FormTyp(b)) != "Gerade";
         const bool moveY = stuetze || !platte;
+        BewAuswahl auswahl;
+        auswahl.GetReferenzpunkt(pass, b);
+        const B3dPoint& r = auswahl.Referenzpunkt;
         for (Besitz<BewVerlegung>& v : b.Verlegungen) {
-            BewAuswahl auswahl;
-            auswahl.GetReferenzpunkt(pass, b);
-            const B3dPoint& r = auswahl.Referenzpunkt;
             v->Anpassen(delta, r.x, r.y, r.z, moveX, moveY);
             if (b.Funktion == 2 && v->GetAbstand() > v->GetLaenge())
                 v->SetAbstand(std::floor(v->GetLaenge()) + 2);
@@ -107,21 +115,17 @@ Ttext BerWahlEC2::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Tt
 {
     EC2Positionshalter halter(input, "PosWahlEC2");
     std::string text(LadeDruckstrebenListe(input, pass, basis));
-    const Ttext analyse = LeseAnalyse(input, pass);
-    text.append(analyse, analyse.Length());
+    Dazu(text, LeseAnalyse(input, pass));
     EntferneBewehrungen(input, pass);
 
     Bewehrungsanordnung anordnung = Anordnung(pass, text);
     const double randAlt = anordnung.GetMaxDsRand();
     const double buegelAlt = anordnung.GetMaxDs(3);
-    const Ttext rand = WahlNachListen(input, pass, anordnung, true);
-    text.append(rand, rand.Length());
+    Dazu(text, WahlNachListen(input, pass, anordnung, true));
     VerschiebeInnere(pass, anordnung, randAlt, buegelAlt);
-    const Ttext innen = WahlNachListen(input, pass, anordnung, false);
-    text.append(innen, innen.Length());
+    Dazu(text, WahlNachListen(input, pass, anordnung, false));
     const std::unique_ptr<BewBauteil> bauteil = ErzeugeBauteil(pass);
-    const Ttext erzeugt = bauteil->Erzeugen(pass, anordnung.Bewehrungen);
-    text.append(erzeugt, erzeugt.Length());
+    Dazu(text, bauteil->Erzeugen(pass, anordnung.Bewehrungen));
 
     if (text.empty()) {
         SchreibeAnordnung(pass, anordnung);

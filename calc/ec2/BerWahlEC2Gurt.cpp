@@ -172,8 +172,9 @@ Bewehrung BerWahlEC2::WahlGurtForm(Bewehrungsanordnung& anordnung, int i, const 
 {
     const Bewehrung& web = anordnung.Bewehrungen.at(i);
     BewBiegeform* alt = web.Eisen ? web.Eisen->Laengs.Biegeform.get() : nullptr;
-    // A link item without bar, shape or layout gives nothing to copy into the flange.
-    if (!alt || web.Verlegungen.empty())
+    // A link item without bar, layout or the legs of a link gives nothing to copy into the flange.
+    const bool gerade = alt && std::string_view(alt->TypeName()) == "Gerade";
+    if (!alt || web.Verlegungen.empty() || (!gerade && alt->AnzahlLaengen() < 4))
         return Bewehrung();
     const EC2Gurtmasse m = getQuerschnitt(querschnitt, pass);
     Bewehrung n = Gurtkopie(anordnung, i, lage);
@@ -188,7 +189,7 @@ Bewehrung BerWahlEC2::WahlGurtForm(Bewehrungsanordnung& anordnung, int i, const 
     }
     BewVerlegung& l = *n.Verlegungen.front().get();
     double hf = m.hf1;
-    if (std::string_view(alt->TypeName()) == "Gerade") {
+    if (gerade) {
         Gerade(n, m.b1 + m.b + m.b2);
         const double y = -(m.b / 2 + m.b1), z = m.h / 2 + m.VerschiebungZ - m.hf1 / 2;
         l.Strecke.von = {l.Strecke.von.x - kGurtUeberstand, y, z};

@@ -15,9 +15,13 @@ namespace {
 using BewWerte::Ds;
 
 constexpr const char* kUntereGrenze = "<Fehler Text=\"untere Grenze für Schlaufenverlegung erreicht!\"/>";
+constexpr const char* kSteileUnterseite =
+    "<Fehler Text=\"Die Neigung der Konsolenunterseite muss kleiner als 90° sein!\"/>";
+// An underside this steep leaves no corbel: its cosine and the stirrup steps along it divide by zero.
+constexpr double kGrenzneigung = 90;
 
 struct Konsolenmasse {
-    double B = 0, aw = 0, bw = 0, hc = 0;
+    double B = 0, aw = 0, bw = 0, hc = 0, w = 0;
     bool schraeg = false;
     double t = 0, k = 1;
 };
@@ -31,9 +35,9 @@ Konsolenmasse Lesen(CMarkupSTL& pass)
     m.aw = BewXML::PfadZahl(pass, konsole + "/aw");
     m.bw = BewXML::PfadZahl(pass, konsole + "/bw");
     m.hc = BewXML::PfadZahl(pass, konsole + "/hc");
-    const double w = BewXML::PfadZahl(pass, konsole + "/w");
-    m.schraeg = BewWerte::Gesetzt(w);
-    const double rad = w * std::numbers::pi / 180;
+    m.w = BewXML::PfadZahl(pass, konsole + "/w");
+    m.schraeg = BewWerte::Gesetzt(m.w);
+    const double rad = m.w * std::numbers::pi / 180;
     m.t = std::tan(rad);
     m.k = std::cos(rad);
     return m;
@@ -58,6 +62,8 @@ Ttext BewKonsole::Erzeugen(CMarkupSTL& pass, std::vector<Bewehrung>& bewehrungen
 {
     LeseBetondeckung(pass);
     const Konsolenmasse m = Lesen(pass);
+    if (std::abs(m.w) >= kGrenzneigung)
+        return kSteileUnterseite;
     const double co = Betondeckung.oben, cu = Betondeckung.unten, cs = Betondeckung.seitlich;
     std::vector<Bewehrung*> schlaufen;
     Bewehrung* rand = nullptr;

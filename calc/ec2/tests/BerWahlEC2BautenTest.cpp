@@ -339,3 +339,15 @@ TEST(BerWahlEC2Zulage, AdditionalBarsStartFiftyBeforeTheirPosition)
         grenzen += w.GetTagName() + ":" + w.GetAttribute("Segment") + "=" + w.GetElementData() + " ";
     EXPECT_EQ(grenzen, "SegmentAnpassen:1= Länge:0=0 Länge:2=0 ");
 }
+
+TEST(BerWahlEC2Gurt, ALinkWithoutLegsGivesNoFlangeLink)
+{
+    Bewehrung buegel = Unten("B1", "<WahlParam></WahlParam>");
+    buegel.Funktion = 3;
+    buegel.Eisen->Laengs.ResetBiegeform();
+    buegel.Eisen->Laengs.BewBiegeformCreate("Bügel");
+    Bewehrungsanordnung a = Anordnung({buegel});
+    XMLParser pass;
+    pass.SetDocument((std::string("<mavrost>") + kPlattenbalken + "</mavrost>").c_str());
+    EXPECT_STREQ(BerWahlEC2::WahlGurtForm(a, 0, "links", "Q1", pass).Name, "");
+}

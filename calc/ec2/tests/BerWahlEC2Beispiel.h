@@ -26,9 +26,10 @@ inline const char* kListen =
     "<Liste Name='Streben' Typ='Druckstrebe'><Theta>21.8</Theta><Theta>30</Theta><Theta>45</Theta></Liste>"
     "</Listen>";
 
-inline std::string Arbeit(const std::string& anforderungen)
+// wahldaten: further attributes of Wahldaten.
+inline std::string Arbeit(const std::string& anforderungen, const std::string& wahldaten = "")
 {
-    return std::string("<mavrost><Wahldaten NachweisNorm='EC2'>") + kListen + "</Wahldaten><Analyse><Bewehrungen>" +
+    return "<mavrost><Wahldaten NachweisNorm='EC2'" + wahldaten + ">" + kListen + "</Wahldaten><Analyse><Bewehrungen>" +
         anforderungen + "</Bewehrungen></Analyse></mavrost>";
 }
 

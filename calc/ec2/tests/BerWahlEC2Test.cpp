@@ -137,13 +137,12 @@ TEST(BerWahlEC2, RemovalsGoBeforeTheChoice)
     EXPECT_STREQ(a.Bewehrungen[0].Name, "B1");
 }
 
-TEST(BerWahlEC2, WithoutListsTheSearchEnds)
+TEST(BerWahlEC2, WithoutListsTheSearchEndsAndSaysSoOnce)
 {
     Lauf lauf("<mavrost><Wahldaten NachweisNorm='EC2'/><Analyse><Bewehrungen><Bewehrung Name='B1'><Aserf>5</Aserf>"
               "</Bewehrung></Bewehrungen></Analyse></mavrost>",
               Bauteil(Anordnung({Unten("B1", "")})));
-    EXPECT_NE(lauf.Wahl().find("<Fehler Text=\"Maximalwerte wurden erreicht. Kein gültiger Querschnitt gefunden!\"/>"),
-              std::string::npos);
+    EXPECT_EQ(lauf.Wahl(), "<Fehler Text=\"Maximalwerte wurden erreicht. Kein gültiger Querschnitt gefunden!\"/>");
 }
 
 TEST(BerWahlEC2, InnerLayoutsFollowTheGrowthOfTheEdgeBars)
@@ -310,4 +309,98 @@ TEST(BerWahlEC2, AColumnThatNoBarSatisfiesRestartsWithAFurtherLayerAndStopsThePa
     EXPECT_STREQ(lage.Name, "B1");
     EXPECT_EQ(lage.Funktion, 12);
     EXPECT_EQ(lage.GetAnzahlGesamt(), 2);
+}
+
+TEST(BerWahlEC2, TheKindOfChoiceComesFromTheRunOrTheItem)
+{
+    // "ds" chooses the diameter only, keeping the spacing 10: ds 1.0 gives 7.85 for 5.0 (least surplus). Otherwise
+    // the spacing list takes part: ds 1.2 / 20. The item's own WahlArt can turn "ds" on; the run's "ds" has set the
+    // mode before the item is read, and another kind of the item leaves it.
+    const struct {
+        const char* wahldaten;
+        const char* wahlArt;
+        double ds, s;
+    } faelle[] = {
+        {"", "", 1.2, 20},
+        {" WahlArt='ds'", "", 1.0, 10},
+        {"", "<WahlArt>ds</WahlArt>", 1.0, 10},
+        {" WahlArt='ds'", "<WahlArt>Standard</WahlArt>", 1.0, 10},
+        {" WahlArt='ds' Norm='Nein'", "", 1.0, 10},
+    };
+    for (const auto& f : faelle) {
+        Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>", f.wahldaten),
+                  Bauteil(Anordnung(
+                      {Unten("B1",
+                             std::string("<WahlParam><ListenTyp>StabDlg</ListenTyp>") + f.wahlArt + "</WahlParam>")})));
+        EXPECT_EQ(lauf.Wahl(), "") << f.wahldaten << f.wahlArt;
+        const Bewehrung b = Lesen(lauf.basis).Bewehrungen.at(0);
+        EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), f.ds) << f.wahldaten << f.wahlArt;
+        EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), f.s) << f.wahldaten << f.wahlArt;
+    }
+}
+
+TEST(BerWahlEC2, EqualEndsTakeTheLongerOfTheTwoRequestedLengths)
+{
+    // LängeVorn 40 and LängeNach 25 on the 600 leg of a straight bar: 665, or 680 with BeginnGleichEnde.
+    const struct {
+        const char* grenzen;
+        double laenge;
+    } faelle[] = {{"", 665}, {"<FormGrenzen BeginnGleichEnde='ja'/>", 680}};
+    for (const auto& f : faelle) {
+        Lauf lauf(Arbeit("<Bewehrung Name='B1'><LängeVorn>40.00</LängeVorn><LängeNach>25.00</LängeNach></Bewehrung>"),
+                  Bauteil(Anordnung({Unten("B1", std::string("<WahlParam>") + f.grenzen + "</WahlParam>")})));
+        EXPECT_EQ(lauf.Wahl(), "") << f.grenzen;
+        EXPECT_DOUBLE_EQ(Lesen(lauf.basis).Bewehrungen.at(0).Eisen->Laengs.Biegeform->GetLaenge(1), f.laenge)
+            << f.grenzen;
+    }
+}
+
+TEST(BerWahlEC2, TheChoiceFollowsTheItemsFunktion)
+{
+    // 5.0 cm² on a layout 100 cm long. Counted (Funktion 13, counts from floor(99.x / 30) = 3 on): the least
+    // surplus plus bars, 3 x ds 1.6 = 6.03 (1.03 + 3; 5 x 1.2 gives 0.655 + 5). A punching link (Funktion 15)
+    // chosen by diameter only takes the next larger bar, ds 1.2, keeping spacing 10 (11 bars). A plain row
+    // (Funktion 1) takes the spacing list: ds 1.2 / 20 on the line shortened by 2 x 0.1 (5 bars).
+    const struct {
+        const char* fall;
+        int funktion;
+        const char* verlegung;
+        const char* wahlArt;
+        double ds;
+        int anzahl;
+    } faelle[] = {
+        {"count", 13, "Einzel", "", 1.6, 3},
+        {"diameter only", 15, "Reihe", "<WahlArt>ds</WahlArt>", 1.2, 11},
+        {"spacing", 1, "Reihe", "", 1.2, 5},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung b =
+            Unten("B1", std::string("<WahlParam><ListenTyp>StabDlg</ListenTyp>") + f.wahlArt + "</WahlParam>");
+        b.Funktion = f.funktion;
+        b.ClearVerlegungen();
+        BewVerlegungCreate(b, f.verlegung);
+        BewVerlegung& v = *b.Verlegungen[0].get();
+        v.Name = "V1";
+        v.Strecke.von = {0, -50, -25};
+        v.Strecke.bis = {0, 50, -25};
+        v.SetAbstand(10);
+        Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+                  Bauteil(Anordnung({b})));
+        EXPECT_EQ(lauf.Wahl(), "") << f.fall;
+        const Bewehrung c = Lesen(lauf.basis).Bewehrungen.at(0);
+        EXPECT_DOUBLE_EQ(c.Eisen->GetDs(0), f.ds) << f.fall;
+        EXPECT_EQ(c.Verlegungen[0]->GetAnzahl(), f.anzahl) << f.fall;
+    }
+}
+
+TEST(BerWahlEC2, AnAngleHookRequestGoesBeforeTheChoiceOfBars)
+{
+    // The hook is added at the start; the bar stays ds 1.0 / 10 although 5.0 cm²/m would choose ds 1.2 / 20.
+    Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1' WinkelhakenVorn='Add'><Aserf>5.00</Aserf></Bewehrung>"),
+              Bauteil(Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>")})));
+    EXPECT_EQ(lauf.Wahl(), "");
+    const Bewehrung b = Lesen(lauf.basis).Bewehrungen.at(0);
+    EXPECT_STREQ(b.Vorn, "AddWinkelhaken");
+    EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), 1.0);
+    EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), 10);
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -108,15 +107,31 @@ TEST(BewKonsole, HorizontalStirrupsRunDownToTheLastLayoutAndBelowASlopedUndersid
     }
 }
 
-TEST(BewKonsole, AHorizontalStirrupWithoutBarsGivesNoNumbersOutOfNothing)
+TEST(BewKonsole, AHorizontalStirrupOfOneBarOrNoneStandsAtItsStart)
 {
-    std::vector<Bewehrung> items = {Buegel(false, 0, {0, 0, 20}, {0, 0, 10})};
-    CMarkupSTL doc = Konsole(40, 30);
-    BewKonsole k;
-    EXPECT_STREQ(k.Erzeugen(doc, items), "");
-    const BewStrecke& s = items[0].Verlegungen[0]->Strecke;
-    EXPECT_TRUE(std::isfinite(s.bis.z) && std::isfinite(s.von.z));
-    EXPECT_EQ(items[0].Verlegungen.size(), 1u);
+    // N - 1 = 0 (one bar) and n = 0 leave no spacing to divide by: the line shrinks to its start, no NaN.
+    for (int anzahl : {0, 1}) {
+        std::vector<Bewehrung> items = {Buegel(false, anzahl, {0, 0, 20}, {0, 0, 10})};
+        CMarkupSTL doc = Konsole(40, 30);
+        BewKonsole k;
+        EXPECT_STREQ(k.Erzeugen(doc, items), "");
+        ASSERT_EQ(items[0].Verlegungen.size(), 1u) << anzahl;
+        const BewStrecke& s = items[0].Verlegungen[0]->Strecke;
+        ExpectPunkt(s.von, {-16.5, -16.5, 20}, "von");
+        ExpectPunkt(s.bis, {-16.5, -16.5, 20}, "bis");
+    }
+}
+
+TEST(BewKonsole, AnUndersideOfNinetyDegreesOrMoreIsReported)
+{
+    for (double w : {90.0, -120.0}) {
+        std::vector<Bewehrung> items = {Buegel(false, 3, {0, 0, 20}, {0, 0, 10})};
+        const B3dPoint vorher = items[0].Verlegungen[0]->Strecke.bis;
+        CMarkupSTL doc = Konsole(40, w);
+        BewKonsole k;
+        EXPECT_NE(std::string(k.Erzeugen(doc, items)).find("<Fehler Text="), std::string::npos) << w;
+        ExpectPunkt(items[0].Verlegungen[0]->Strecke.bis, vorher, "unchanged");
+    }
 }
 
 TEST(BewKonsole, LoopsFitTheCorbelAndReportWhenTheyReachTooLow)
