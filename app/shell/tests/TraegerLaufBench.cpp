@@ -1,0 +1,36 @@
+// The whole run of the 5 m EC2 beam example, one pass: completion, statics, checks, post-processing and the
+// result document, with the process's peak memory.
+#include "app/shell/Einzelrechnung.h"
+#include "app/shell/tests/EigenerZustand.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+double SpitzenspeicherMB()
+{
+    rusage nutzung {};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return static_cast<double>(nutzung.ru_maxrss) / 1024.0;  // ru_maxrss is in kB on Linux
+}
+
+void BM_EC2TraegerGanzerLauf(benchmark::State& state)
+{
+    setenv("XDG_STATE_HOME", "/tmp/mavrost-bench-state", 1);
+    ProgrammStart();
+    const std::string job = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger.xml");
+    StillerBrowser browser;
+    for (auto _ : state) {
+        const Rechenantwort antwort = Einzelrechnung(job, browser);
+        benchmark::DoNotOptimize(antwort.Dokument.size());
+    }
+    state.counters["Spitzenspeicher_MB"] = SpitzenspeicherMB();
+}
+// The run works on a thread of its own: wall time is what the user waits.
+BENCHMARK(BM_EC2TraegerGanzerLauf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
