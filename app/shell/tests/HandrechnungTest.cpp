@@ -141,9 +141,9 @@ std::string Stelle(const char* stab, const char* pos)
         stab + "']/Pos[@Name='" + pos + "']/Seite";
 }
 
-// fcd = 30 / 1.5 = 2.0, fyd = 55 / 1.15 = 47.83 kN/cm2, f_ctm = 0.3 f_ck^(2/3) = 2.896 MPa; parabola-rectangle (eps_c2
-// 2, eps_cu2 3.5 per mille), steel without hardening up to 45 per mille, gross concrete section (EN
-// 1992-1-1 3.1.7, 3.2.7).
+// fcd = 30 / 1.5 = 2.0, fyd = 55 / 1.15 = 47.83 kN/cm2, f_ctm = 0.3 f_ck^(2/3) = 2.896 MPa;
+// parabola-rectangle (eps_c2 2, eps_cu2 3.5 per mille), steel without hardening up to 45 per mille,
+// gross concrete section (EN 1992-1-1 3.1.7, 3.2.7).
 std::vector<Handwert> Handrechnungen()
 {
     static const std::string traegerFeld = Gzt(Stelle("S1", "250")), traegerAuflager = Gzt(Stelle("S1", "0")),
