@@ -1,6 +1,7 @@
 // The whole run of the 5 m EC2 beam example, one pass: completion, statics, checks, post-processing and the
-// result document, with the process's peak memory.
+// result document, with the process's peak memory; and the terminal table of a large result.
 #include "app/shell/Einzelrechnung.h"
+#include "app/shell/Ergebnisuebersicht.h"
 #include "app/shell/tests/EigenerZustand.h"
 
 #include <benchmark/benchmark.h>
@@ -32,5 +33,16 @@ void BM_EC2TraegerGanzerLauf(benchmark::State& state)
 }
 // The run works on a thread of its own: wall time is what the user waits.
 BENCHMARK(BM_EC2TraegerGanzerLauf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The terminal table over the largest expected result (the slab's 99 mesh positions, 1.1 MB): one more parse
+// and one walk, small beside the run.
+void BM_ErgebnisuebersichtPlatte(benchmark::State& state)
+{
+    const std::string ergebnis = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-platte.erwartet.xml");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Ergebnisuebersicht(ergebnis).size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ergebnis.size()));
+}
+BENCHMARK(BM_ErgebnisuebersichtPlatte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
