@@ -5,18 +5,26 @@
 #include "app/shell/tests/EigenerZustand.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
+// The process's peak resident memory since the last reset, in MB (VmHWM; Linux resets it through clear_refs).
+void SpitzenspeicherZuruecksetzen()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 double SpitzenspeicherMB()
 {
-    rusage nutzung {};
-    getrusage(RUSAGE_SELF, &nutzung);
-    return static_cast<double>(nutzung.ru_maxrss) / 1024.0;  // ru_maxrss is in kB on Linux
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);)
+        if (zeile.rfind("VmHWM:", 0) == 0)
+            return std::stod(zeile.substr(6)) / 1024.0;  // the figure is in kB
+    return 0;
 }
 
 void BM_EC2TraegerGanzerLauf(benchmark::State& state)
@@ -25,6 +33,7 @@ void BM_EC2TraegerGanzerLauf(benchmark::State& state)
     ProgrammStart();
     const std::string job = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger.xml");
     StillerBrowser browser;
+    SpitzenspeicherZuruecksetzen();
     for (auto _ : state) {
         const Rechenantwort antwort = Einzelrechnung(job, browser);
         benchmark::DoNotOptimize(antwort.Dokument.size());
