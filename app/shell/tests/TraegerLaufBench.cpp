@@ -3,6 +3,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/Ergebnisuebersicht.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "xml/TextCoding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ double SpitzenspeicherMB()
     std::ifstream status("/proc/self/status");
     for (std::string zeile; std::getline(status, zeile);)
         if (zeile.rfind("VmHWM:", 0) == 0)
-            return std::stod(zeile.substr(6)) / 1024.0;  // the figure is in kB
+            return TextToNumber(zeile.substr(6)) / 1024.0;  // the figure is in kB
     return 0;
 }
 
