@@ -47,6 +47,9 @@ std::optional<std::pair<double, std::string>> Bewertung(const XMLParser& doc)
         return std::nullopt;
     if (*wert == kEinwirkungNull)
         return std::pair {0.0, std::string("0")};
+    // Shown to the user, but no search counts it.
+    if (TextToInt(doc.GetAttribute("Virtuell")) != 0)
+        return std::pair {*wert, gezeigt + " (virtuell)"};
     return std::pair {*wert, gezeigt};
 }
 

@@ -35,6 +35,7 @@ const std::string kErgebnis = "<mavrost><St\xE4"
     "<Fehler Text='Querschnitt ohne Beton'/></Seite></Pos><Pos Name='300'><Seite Name='rechts'>" +
     Eintrag("GZT", Nachweis("BiegeSchub", Tabelle("T1", "0.80") + Tabelle("T2", "0.90", " Auswertung='0.950000'"))) +
     Eintrag("Brand", Nachweis("Brandschutz", Tabelle("T17", "<SZ>unendlich</SZ>"))) +
+    Eintrag("GZG", Nachweis("Durchbiegung", Tabelle("T15", "0.4000", " Virtuell='1'"))) +
     "</Seite></Pos></Stab><Stab Name='S2'><Pos Name='0'><Seite>" +
     Eintrag("GZT",
             Nachweis("BiegeSchub",
@@ -54,7 +55,8 @@ const std::string kErgebnis = "<mavrost><St\xE4"
 }  // namespace
 
 // Ties keep the first place; Auswertung ranks but the shown value is printed; 1000 (not carried out) takes no part,
-// 1001 (no action) reads 0; 9999, "unendlich" and a value that is no number govern as not computable.
+// 1001 (no action) reads 0, a virtual value is marked; 9999, "unendlich" and a value that is no number govern as not
+// computable.
 TEST(Ergebnisuebersicht, GoverningValuePerMemberAndTable)
 {
     const std::string erwartet =
@@ -65,6 +67,7 @@ TEST(Ergebnisuebersicht, GoverningValuePerMemberAndTable)
         "S1         T1       0.80               Pos 0 links GZT       BiegeSchubMin  GZT Min\n"
         "S1         T2       0.90               Pos 300 rechts GZT    BiegeSchub     GZT Max\n"
         "S1         T17      nicht berechenbar  Pos 300 rechts Brand  Brandschutz    Brand\n"
+        "S1         T15      0.4000 (virtuell)  Pos 300 rechts GZG    Durchbiegung\n"
         "S2         T1       nicht berechenbar  Pos 0 GZT             BiegeSchub     GZT Max\n"
         "S2         T3       0                  Pos 0 GZT             BiegeSchub     GZT Max\n"
         "S2         T4       'x'                Pos 0 GZT             BiegeSchub     GZT Max\n"

@@ -114,6 +114,9 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-traeger T4 Aserf", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T4 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T1_01 AsMin", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T4_01 AsMin", "T4_01 is written with b_w = 0 and A_sw,min = 0 until the EC2 record is filled"},
+    {"ec2-stuetze T1_02 AsMinSt\xFCtze", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
     {"ec2-zweifeldtraeger T1 AserfOben", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-stuetze T1 lambda2", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
@@ -138,8 +141,9 @@ std::string Stelle(const char* stab, const char* pos)
         stab + "']/Pos[@Name='" + pos + "']/Seite";
 }
 
-// fcd = 30 / 1.5 = 2.0 and fyd = 55 / 1.15 = 47.83 kN/cm2; parabola-rectangle (eps_c2 2, eps_cu2 3.5 per mille),
-// steel without hardening up to 45 per mille, gross concrete section (EN 1992-1-1 3.1.7, 3.2.7).
+// fcd = 30 / 1.5 = 2.0, fyd = 55 / 1.15 = 47.83 kN/cm2, f_ctm = 0.3 f_ck^(2/3) = 2.896 MPa;
+// parabola-rectangle (eps_c2 2, eps_cu2 3.5 per mille), steel without hardening up to 45 per mille,
+// gross concrete section (EN 1992-1-1 3.1.7, 3.2.7).
 std::vector<Handwert> Handrechnungen()
 {
     static const std::string traegerFeld = Gzt(Stelle("S1", "250")), traegerAuflager = Gzt(Stelle("S1", "0")),
@@ -147,8 +151,8 @@ std::vector<Handwert> Handrechnungen()
                              zweifeldStuetze = Gzt(Stelle("S1", "500")), zweifeldFeld = Gzt(Stelle("S1", "250")),
                              plattenMitte = Gzt(Stelle("S1", "6/5"));
     return {
-        // Beam 30/50, L = 500 cm, w = 1.35 * 0.25 + 1.5 * 0.10 = 0.4875 kN/cm; d = 46 cm (3 dia 20), 2 dia 12 at 4.2
-        // cm.
+        // Beam 30/50, L = 500 cm, w = 1.35 * 0.25 + 1.5 * 0.10 = 0.4875 kN/cm; d = 46 cm (3 dia 20), 2 dia 12
+        // at 4.2 cm from the top.
         {"ec2-traeger", "M Feld", {"S1", traegerFeld.c_str(), "M 2 Max"}, 15234.4, "EN 1990 (6.10): w L^2 / 8"},
         {"ec2-traeger", "V Auflager", {"S1", traegerAuflager.c_str(), "F 3 Max"}, 121.875, "EN 1990 (6.10): w L / 2"},
         {"ec2-traeger", "M quasi-st\xE4ndig", {"S1", traegerQs.c_str(), "M 2 Max"}, 8750, "(g + 0.3 q) L^2 / 8"},
@@ -170,6 +174,16 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T4", ""},
          0.6290,
          "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s with 6.70 cm2/m (dia 8 / 15, two legs)"},
+        {"ec2-traeger",
+         "T1_01 AsMin",
+         {"S1", "T1_01", "AsMin"},
+         1.889,
+         "EN 1992-1-1 (9.1N): max(0.26 f_ctm / f_yk, 0.0013) b_t d = 0.26 * 2.896 / 550 * 30 * 46"},
+        {"ec2-traeger",
+         "T4_01 AsMin",
+         {"S1", "T4_01", "AsMin"},
+         2.725,
+         "\xD6NORM B 1992-1-1 9.2.2(5): 0.15 f_ctm / f_yd b_w = 0.15 * 0.2896 / 47.83 * 30 * 100 in cm2/m"},
         {"ec2-traeger",
          "T3 Ausnutzung",
          {"S1", "T3", ""},
@@ -221,6 +235,11 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
          11.693,
          "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n)"},
+        {"ec2-stuetze",
+         "T1_02 AsMinSt\xFCtze",
+         {"S1", "T1_02", "AsMinSt\xFCtze"},
+         4.159,
+         "\xD6NORM B 1992-1-1 9.5.2(2): max(0.13 N_Ed / f_yd, 0.0026 A_c) = 0.13 * 1530 / 47.83"},
         {"ec2-stuetze",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
