@@ -408,6 +408,14 @@ bool B2dRegion::FinishResult(B2dRegion& r, bool touching)
         r.Clear();
         return false;
     }
+    // Slivers thinner on average than the coincidence tolerance are left by snapping nearly
+    // coincident boundaries together (their crossings a rounding apart); as outlines they
+    // cross themselves or lie outside their shell. Their area is taken about their own
+    // first vertex: about the origin, the rounding of their ends outweighs it.
+    if (touching)
+        std::erase_if(r.contours, [](const B2dContour& c) {
+            return 2.0 * std::fabs(c.Moments(c.Reference()).area) < B2dTol::coincide * c.Length();
+        });
     r.Nest();
     return true;
 }
