@@ -33,8 +33,8 @@ double DistanceTo(const B2dContour& d, B2dPoint p)
 
 // A point of c (segment start or middle) off d's boundary: the first one clearly away
 // from it (a millionth of c's size), else the farthest one; false when every one lies
-// within 1e-9 of d's boundary.
-bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
+// within `on` of d's boundary.
+bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out, double on = B2dTol::contact)
 {
     B2dPoint hi {0, 0}, lo {0, 0};
     c.BoundingBox(hi, lo);
@@ -53,13 +53,17 @@ bool PointOff(const B2dContour& c, const B2dContour& d, B2dPoint& out)
             }
         }
     }
-    return farthest >= B2dTol::contact;
+    return farthest >= on;
 }
 
+// Contours that do not cross and run this close to each other all round are one outline
+// (B2dTol::coincide): a test point of one, as near to the other, would decide at random
+// whether the whole lies inside.
 bool Coincide(const B2dContour& a, const B2dContour& b)
 {
     B2dPoint p;
-    return !a.segments.empty() && !b.segments.empty() && !PointOff(a, b, p) && !PointOff(b, a, p);
+    return !a.segments.empty() && !b.segments.empty() && !PointOff(a, b, p, B2dTol::coincide) &&
+        !PointOff(b, a, p, B2dTol::coincide);
 }
 
 bool HasCrossing(const B2dIntersectionList& list)
@@ -404,6 +408,14 @@ bool B2dRegion::FinishResult(B2dRegion& r, bool touching)
         r.Clear();
         return false;
     }
+    // Slivers thinner on average than the coincidence tolerance are left by snapping nearly
+    // coincident boundaries together (their crossings a rounding apart); as outlines they
+    // cross themselves or lie outside their shell. Their area is taken about their own
+    // first vertex: about the origin, the rounding of their ends outweighs it.
+    if (touching)
+        std::erase_if(r.contours, [](const B2dContour& c) {
+            return 2.0 * std::fabs(c.Moments(c.Reference()).area) < B2dTol::coincide * c.Length();
+        });
     r.Nest();
     return true;
 }

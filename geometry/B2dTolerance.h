@@ -40,6 +40,10 @@ inline constexpr double clearRatio = 1e-6;
 // closer than this are merged. Above the rounding of stored outlines ("%.8f", up to 5e-9
 // in each coordinate), far below any dimension of a section.
 inline constexpr double snap = 2e-8;
+// Contours of the two operands that do not cross and stay this close to each other all
+// round are one outline: a few times the snapping tolerance, for copies whose vertices
+// lie just beyond it (both stored with "%.8f" and turned) and whose arcs no vertex moves.
+inline constexpr double coincide = 4.0 * snap;
 // Vertices of the two operands this close are one and are not snapped: the rounding of an
 // arc's end computed from its centre and angles, for coordinates up to 1e4.
 inline constexpr double sameVertex = 1e-12;
