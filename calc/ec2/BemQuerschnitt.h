@@ -385,6 +385,8 @@ struct BemQuerschnitt {
     // The serviceability analysis under the service forces (1 long-term, 0 short-term): false when
     // nothing was asked for or the section has neither bars nor a plain kind.
     bool Gebrauchstauglichkeit(int langzeit);
+    // The results of a section under no service force: no stress, no crack.
+    void Spannungsfrei();
     // The area of the region within the band of the bars, section axes.
     double WirksameZugflaeche(const B2dRegion& bereich) const;
     // Over the working bars in tension (y > 0): area, equivalent diameter and mean stress.

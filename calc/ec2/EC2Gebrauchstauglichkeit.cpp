@@ -44,6 +44,13 @@ void Gerissen(BetonTeile& beton, BewGruppen& staebe, bool unbewehrt, double phi)
         g.Material.WaehleArbeitslinie(linieGerissen);
 }
 
+// The factor a cracked state is divided by: plain concrete's service law cuts its tension off,
+// so its states do not scale with the load.
+double Gerissenmassstab(double lambda, bool unbewehrt)
+{
+    return unbewehrt ? 1.0 : lambda;
+}
+
 // Curvature between the tension resultant and the lowest concrete fibre of the last state.
 double Kruemmung(const BemQuerschnitt& q)
 {
@@ -77,10 +84,15 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
         return false;
     if (Null(Mx) && Null(My))
         DurchbiegungBerechnen = false;
+    const bool ohneKraft = Null(N) && Null(Mx) && Null(My);
     if (!PruefeBewehrung() && !unbewehrt)
         return false;
     Konvergiert = true;
     Fehler = "";
+    if (ohneKraft) {
+        Spannungsfrei();
+        return true;
+    }
 
     // The uncracked laws with creep stay in the section.
     for (BetonTeil& t : Beton.Teile) {
@@ -95,9 +107,21 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
     }
     const std::size_t haupt = static_cast<std::size_t>(Hauptteil);
     double q = 0, phi = 0;
+    // Each search ends within its tolerance of the service forces, at lambda times them. The laws
+    // are linear (cracked concrete and steel positively homogeneous), so lambda times the state
+    // under the forces is what was found: the results are divided by the factor returned here.
+    // The first search that finds no equilibrium is the one reported.
+    bool konvergiert = true;
+    Ttext fehler;
     const auto zustand = [&] {
         q = phi = 0;
         Gebrauchszustand(q, phi);
+        if (Konvergiert)
+            return LastfaktorWiderstand;
+        if (konvergiert)
+            fehler = Fehler;
+        konvergiert = false;
+        return 1.0;
     };
 
     B2dRegion wirksam;
@@ -138,49 +162,50 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
         Null(Mx) && Null(My) ? (N > 0 ? Dehnungsmodus::Zug : Dehnungsmodus::Druck) : Dehnungsmodus::Allgemein;
     Modus = modus;
     Vordrehen(Mx, My);
-    zustand();
+    const double lambdaI = zustand();
     if (RissbreiteBerechnen) {
         const Umrissgrenzen& g = BetonArbeit.Grenzen;
         B2dRegion zugzone = Rechteckbereich(g.xMin - 1, 0, g.xMax + 1, g.yMax + 1);
         zugzone.Transform(Vordrehung.Multiply(Transformation));
         AcEff = WirksameZugflaeche(Schnittbereich(zugzone, wirksam));
     }
-    const double kappaI = Kruemmung(*this);
+    const double kappaI = Kruemmung(*this) / lambdaI;
 
     // The uncracked concrete without creep gives the cracking moment.
     Vordrehen(Mx, My);
     BewehrungVorgedreht.Gruppen.clear();
     for (BetonTeil& t : BetonVorgedreht.Teile)
         Elastisch(t.Material, linieUngerissen, t.Material.Em);
-    zustand();
+    const double lambda0 = zustand();
     const double flaeche = Beton.Flaeche();
     const double sigmaN = Null(flaeche) ? 0 : N / flaeche;
-    const double sigmaI = Randspannung(BetonArbeit.Teile.front(), Puffer.Kruemmung, Modus);
+    const double sigmaI = Randspannung(BetonArbeit.Teile.front(), Puffer.Kruemmung / lambda0, Modus);
     const double fctm = Beton.Teile.front().Material.fctm;
     const double tRiss = Null(sigmaI - sigmaN) ? 1.0 : (fctm - sigmaN) / (sigmaI - sigmaN);
     Rissmoment = Vordrehung.ApplyVector({tRiss * MVektor.x, 0});
     BetonSkaliert = BetonArbeit;
-    BetonSkaliert.Teile[haupt].SigmaDruck *= tRiss;
-    BetonSkaliert.Teile[haupt].SigmaZug *= tRiss;
+    BetonSkaliert.Teile[haupt].SigmaDruck *= tRiss / lambda0;
+    BetonSkaliert.Teile[haupt].SigmaZug *= tRiss / lambda0;
     Transformationen = {Transformation, TransformationInvers, Vordrehung, VordrehungInvers};
-    Gespeichert = {AcDruck, tRiss * FcDruck, AcZug, tRiss * FcZug};
+    Gespeichert = {AcDruck, tRiss * FcDruck / lambda0, AcZug, tRiss * FcZug / lambda0};
     const Umrissgrenzen& g0 = BetonArbeit.Grenzen;
-    const double kappa0 = Null(g0.yMax - g0.yMin) ? 0 : (EpsBetonOben - EpsBetonUnten) / (g0.yMax - g0.yMin);
+    const double kappa0 = Null(g0.yMax - g0.yMin) ? 0 : (EpsBetonOben - EpsBetonUnten) / (g0.yMax - g0.yMin) / lambda0;
 
     double sigmaSr = 0;
     if (DurchbiegungBerechnen) {
         Vordrehen(Rissmoment.x / 100, Rissmoment.y / 100);
         Gerissen(BetonVorgedreht, BewehrungVorgedreht, unbewehrt, phiKriechen);
-        zustand();
+        const double lambdaR = Gerissenmassstab(zustand(), unbewehrt);
         double As = 0, phiEq = 0;
         Zugbewehrung(As, phiEq, sigmaSr);
+        sigmaSr /= lambdaR;
     }
 
     // The cracked state with creep under the service forces.
     Modus = modus;
     Vordrehen(Mx, My);
     Gerissen(BetonVorgedreht, BewehrungVorgedreht, unbewehrt, phiKriechen);
-    zustand();
+    const double lambdaII = Gerissenmassstab(zustand(), unbewehrt);
     AcDruckzone = Druckzonenflaeche();
     z = B2dDistance(ZugStahl, Druck);
     x = std::fabs(BetonArbeit.Grenzen.yMin);
@@ -188,11 +213,12 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
     NulllinieSchneiden();
     double As = 0, phiEq = 0, sigmaS = 0;
     Zugbewehrung(As, phiEq, sigmaS);
+    sigmaS /= lambdaII;
 
     if (RissbreiteBerechnen)
         wk = Rissbreite(AcEff, As, phiEq, sigmaS);
     if (DurchbiegungBerechnen) {
-        const double kappaII = Kruemmung(*this);
+        const double kappaII = Kruemmung(*this) / lambdaII;
         double v = Verteilungsbeiwert(sigmaSr, sigmaS, kappa0, kappaI, kappaII) * Beton.Teile.front().Material.eta_2;
         if (!Null(v) && v < 1)
             v = 1;
@@ -208,5 +234,17 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
     MInnen2 = Null(MInnenVektor.y) ? 0 : MInnenVektor.y / 100;
     NEd = N;
     NInnen = Null(NIntegral) ? 0 : NIntegral;
+    Konvergiert = konvergiert;
+    Fehler = fehler;
     return true;
+}
+
+void BemQuerschnitt::Spannungsfrei()
+{
+    // The design's direction for a moment-free section is no service force: a search under it
+    // would have to scale its limits down to nothing.
+    Mx = My = 0;
+    MVektor = MInnenVektor = Rissmoment = {};
+    wk = AcEff = AcDruckzone = z = x = 0;
+    MInnen1 = MInnen2 = NInnen = NEd = 0;
 }

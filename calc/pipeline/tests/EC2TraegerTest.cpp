@@ -1,6 +1,6 @@
 // The example beam run end to end with the EC2 checks: the governing bending and shear tables it writes
-// at mid-span and at the support, with the member's coverage of the tension force, against the hand
-// calculation.
+// at mid-span and at the support, with the member's coverage of the tension force, and its crack-width
+// and deflection tables, against the hand calculation.
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Berechnungsablauf.h"
@@ -62,17 +62,41 @@ std::string Auftrag()
     return job;
 }
 
-// The first table of that name among the results of the check entry at the position.
+// The first table of that name among the results of the check entries of that name at the position
+// (one for each state that lists the check).
 std::string Tabelle(const std::string& pos, const std::string& nachweis, const std::string& name)
 {
-    const std::size_t eintrag = pos.find("<Nachweis Name=\"" + nachweis + "\">");
-    if (eintrag == std::string::npos)
-        return "";
-    const std::size_t von = pos.find("<Erg Name='" + name + "'", eintrag);
-    const std::size_t ende = pos.find("</Nachweis>", eintrag);
-    if (von == std::string::npos || von > ende)
-        return "";
-    return pos.substr(von, pos.find("</Erg>", von) + 6 - von);
+    const std::string kopf = "<Nachweis Name=\"" + nachweis + "\">";
+    for (std::size_t eintrag = pos.find(kopf); eintrag != std::string::npos; eintrag = pos.find(kopf, eintrag + 1)) {
+        const std::size_t von = pos.find("<Erg Name='" + name + "'", eintrag);
+        const std::size_t ende = pos.find("</Nachweis>", eintrag);
+        if (von != std::string::npos && von < ende)
+            return pos.substr(von, pos.find("</Erg>", von) + 6 - von);
+    }
+    return "";
+}
+
+// Runs the job; the document it leaves, with its Fehler if any.
+std::string Rechne(const std::string& auftrag)
+{
+    const std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-ec2traeger-test";
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    Job job;
+    XMLParser eingabe, ablauf;
+    SplitJobXml(auftrag.c_str(), eingabe, ablauf);
+    Berechnungsablauf(ablauf, eingabe, &job);
+    std::filesystem::remove_all(state);
+    return eingabe.GetDocument();
+}
+
+// The position's element in the document.
+std::string Position(const std::string& dokument, const char* name)
+{
+    XMLParser doc;
+    doc.SetDocument(dokument.c_str());
+    const std::string pfad = std::string("/mavrost/Stäbe/Stab/Pos[@Name='") + name + "']";
+    EXPECT_TRUE(doc.FindElement(pfad.c_str())) << name;
+    return doc.GetElemXml();
 }
 
 std::string Element(const std::string& text, const std::string& name)
@@ -88,22 +112,9 @@ std::string Element(const std::string& text, const std::string& name)
 
 TEST(EC2Traeger, TheBeamWritesItsBendingAndShearTablesAsByHand)
 {
-    const std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-ec2traeger-test";
-    setenv("XDG_STATE_HOME", state.c_str(), 1);
-    Job job;
-    XMLParser eingabe, ablauf;
-    SplitJobXml(Auftrag().c_str(), eingabe, ablauf);
-    Berechnungsablauf(ablauf, eingabe, &job);
-    std::filesystem::remove_all(state);
-    eingabe.RewindToStart();
-    ASSERT_FALSE(eingabe.FindElement("//Fehler")) << eingabe.GetDocument();
-
-    const auto pos = [&](const char* name) {
-        eingabe.RewindToStart();
-        const std::string pfad = std::string("/mavrost/Stäbe/Stab/Pos[@Name='") + name + "']";
-        EXPECT_TRUE(eingabe.FindElement(pfad.c_str())) << name;
-        return eingabe.GetElemXml();
-    };
+    const std::string dokument = Rechne(Auftrag());
+    ASSERT_EQ(dokument.find("<Fehler"), std::string::npos) << dokument;
+    const auto pos = [&](const char* name) { return Position(dokument, name); };
     // Mid-span, EN 1992-1-1 parabola-rectangle: x = 450.75 / (17/21 * 30 * 2.0) = 9.28 cm, z = 51.14 cm,
     // M_Rd = 450.75 * 0.5114 = 230.51 kNm, 324 / 230.51 = 1.4056, A_s1 = 9.4248 * 1.4056 = 13.25 cm².
     const std::string mitte = pos("300");
@@ -132,4 +143,60 @@ TEST(EC2Traeger, TheBeamWritesItsBendingAndShearTablesAsByHand)
     EXPECT_NE(deckung.find("M<SZ>Delta</SZ><T>Ftd</T> = 65.82 kNm; "), std::string::npos) << deckung;
     EXPECT_NE(deckung.find(">0.2855</Ausnutzung>"), std::string::npos) << deckung;
     EXPECT_NE(deckung.find("A<T>s1</T> = 2.69 cm<H>2</H>; "), std::string::npos) << deckung;
+}
+
+namespace {
+
+// The beam with a permitted crack width of 0.03 cm (EN 1992-1-1 Table 7.1N, 0.3 mm), deflection limits
+// l/250 and l/500 for the increment, its crack-width and deflection tables in full detail and its
+// deflection tables competing per combination, so the short-term and the long-term ones both show.
+std::string Gebrauchsauftrag()
+{
+    std::string job = Auftrag();
+    Ersetze(job, "<zulRissbreite>0.3</zulRissbreite>", "<zulRissbreite>0.03</zulRissbreite>");
+    Ersetze(job, "</Allgemein>",
+            "</Allgemein><Zustand Name=\"GZG\"><ZulDurchbiegung Typ=\"Quasi-ständig\">2.4</ZulDurchbiegung>"
+            "<ZulDurchbiegung Typ=\"Zuwachs\">1.2</ZulDurchbiegung></Zustand>");
+    Ersetze(job, "<Detailstufe Wert=\"3\">",
+            "<Detailstufe Wert=\"3\"><Gruppe Name=\"Rissbreite\"/><Gruppe Name=\"Verformung\"/>");
+    Ersetze(job, "<Kriterium Name=\"T15\"/>", "<Kriterium Name=\"Kombination\"/><Kriterium Name=\"T15\"/>");
+    return job;
+}
+
+}  // namespace
+
+// State II of the 30/60 beam (C30/37 E_cm 3300, B550B E_s 20000, 3 Ø 20 = 9.4248 cm² at d = 55; the
+// example's t = 1 day before t0 = 21 days gives phi = 0, alpha_e = 6.0606) under the quasi-permanent
+// M = 130.5 kNm (g + 0.3 q) and the characteristic 225 kNm, by hand to EN 1992-1-1 7.3.4 and 7.4.3:
+// rho = 0.0057120, x = 12.6927 cm, z = d - x/3 = 50.7691 cm, sigma_s = 13050 / (9.4248 * 50.7691) = 27.273;
+// I_c = 540000, I_I = 574601.9 (x_I = 30.7689), I_II = 122687.8 cm^4, M_cr = 0.29 * 540000 / 30 = 52.2 kNm.
+TEST(EC2Traeger, TheBeamWritesItsCrackWidthAndDeflectionTablesAsByHand)
+{
+    const std::string dokument = Rechne(Gebrauchsauftrag());
+    ASSERT_EQ(dokument.find("<Fehler"), std::string::npos) << dokument;
+    const std::string mitte = Position(dokument, "300");
+
+    // 7.3.4 with h_c,ef = (h - x_I) / 3 = 9.7437 cm: A_c,eff = 292.31 cm², rho_eff = 0.032242,
+    // s_r,max = 2 / (3.6 * 0.032242) = 17.231 cm, eps_sm - eps_cm = (27.273 - 0.4 * 0.29 / 0.032242 *
+    // (1 + 6.0606 * 0.032242)) / 20000 = 1.14863e-3, w_k = 0.019792 cm, 0.019792 / 0.03 = 0.6597.
+    const std::string t14 = Tabelle(mitte, "DurchbiegungLangzeit", "T14");
+    EXPECT_EQ(Element(t14, "Formel"), "0.020 / 0.030 =") << mitte;
+    EXPECT_NE(t14.find("A<T>c,eff</T>= 292.31 cm<H>2</H>; "), std::string::npos) << t14;
+    EXPECT_NE(t14.find("<SZ>phi</SZ>= 0.00; "), std::string::npos) << t14;
+    EXPECT_EQ(Element(t14, "Ausnutzung"), "0.6597");
+
+    // 7.4.3 (7.18), the curvature over that of the plain uncracked section, zeta I_c / I_II + (1 - zeta)
+    // I_c / I_I: short-term (beta 1) under 225 kNm zeta = 1 - (52.2 / 225)² = 0.946176, 4.2151;
+    // long-term (beta 0.5) under 130.5 kNm zeta = 1 - 0.5 * 0.4² = 0.92, 4.1245, against the initial
+    // 3.8476 (beta 1, zeta 0.84): the increment 0.2769.
+    const std::string t15 = Tabelle(mitte, "DurchbiegungKurzzeit", "T15");
+    EXPECT_EQ(Element(t15, "KrümmFaktor"), "4.215") << mitte;
+    const std::string t16 = Tabelle(mitte, "DurchbiegungLangzeit", "T16");
+    EXPECT_EQ(Element(t16, "KrümmFaktor"), "0.277") << mitte;
+    EXPECT_NE(t16.find("1/r<T>tot</T>= 4.12; "), std::string::npos) << t16;
+    EXPECT_NE(t16.find("1/r<T>inst</T>= 3.85; "), std::string::npos) << t16;
+
+    // At the support no service moment acts: the section is free of stress and no crack opens.
+    const std::string auflager = Position(dokument, "0");
+    EXPECT_EQ(Element(Tabelle(auflager, "DurchbiegungLangzeit", "T14"), "Ausnutzung"), "0.0000") << auflager;
 }
