@@ -109,17 +109,11 @@ struct Handwert {
 
 // The rows that today's run cannot give yet, each with its reason; the lead takes a row off once it matches.
 const std::map<std::string, const char*> kNochOffen = {
-    {"ec2-traeger T1 AserfUnten", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T1 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T4 Aserf", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T4 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T1_01 AsMin", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T4_01 AsMin", "T4_01 is written with b_w = 0 and A_sw,min = 0 until the EC2 record is filled"},
     {"ec2-stuetze T1_02 AsMinSt\xFCtze", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
-    {"ec2-zweifeldtraeger T1 AserfOben", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-stuetze T1 lambda2", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-stuetze T1 lambda2lim", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-wand T17_1 Ausnutzung",
      "the fire table of the wall compares with b = 100 cm, the metre strip, not with "
