@@ -114,10 +114,6 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-stuetze T1_02 AsMinSt\xFCtze", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
-    {"ec2-stuetze T1 lambda2lim", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-wand T17_1 Ausnutzung",
-     "the fire table of the wall compares with b = 100 cm, the metre strip, not with "
-     "the thickness h = 20 cm (calc/ec2)"},
     {"ec2-platte T1 As1",
      "the mesh positions carry no bars (the completion 'Bewehrung' is not built), and T1 "
      "prints A_s1 only for a section with reinforcement groups"},
@@ -218,7 +214,9 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_5", ""},
          0.6667,
          "EN 1992-1-2 Table 5.8, R90: flange h_s = 100 mm of 150 mm"},
-        // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85, A = 0.7, B = 1.1, C = 0.7.
+        // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85. The job gives r_m = 0 (C = 1.7) and
+        // 4 dia 20: omega = 12.566 * 47.83 / (900 * 2.0) = 0.3339, B = sqrt(1 + 2 omega) = 1.2915; its long-term time
+        // of 1 day lies before the loading age of 21 days, so phi = 0 and A = 1 / (1 + 0.2 phi) = 1.
         {"ec2-stuetze",
          "T1 lambda2",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2</T>"},
@@ -227,8 +225,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-stuetze",
          "T1 lambda2lim",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
-         11.693,
-         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n)"},
+         47.627,
+         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 1 * 1.2915 * 1.7 / 0.92195"},
         {"ec2-stuetze",
          "T1_02 AsMinSt\xFCtze",
          {"S1", "T1_02", "AsMinSt\xFCtze"},
