@@ -114,6 +114,9 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-stuetze T1_02 AsMinSt\xFCtze", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
+    {"ec2-traeger T17_1 Ausnutzung",
+     "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
+     "and so no axis distance"},
     {"ec2-platte T1 As1",
      "the mesh positions carry no bars (the completion 'Bewehrung' is not built), and T1 "
      "prints A_s1 only for a section with reinforcement groups"},
@@ -185,8 +188,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-traeger",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
-         0.5,
-         "EN 1992-1-2 Table 5.5, R90: b_min = 150 mm of b = 300 mm"},
+         1.0,
+         "EN 1992-1-2 Table 5.5, R90 with a = 40 mm: b_min = 300 mm of b = 300 mm"},
         {"ec2-traeger",
          "T17_2 Ausnutzung",
          {"S1", "T17_2", ""},
