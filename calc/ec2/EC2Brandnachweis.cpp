@@ -63,6 +63,16 @@ Ttext Quotientformel(double a, double b)
 
 constexpr const char* geometrie = "Geometrieüberprüfung (Abschnitt 5) - ";
 
+// The axis distance (cm) of a member without bars on an exposed side.
+constexpr double kOhneAchsabstand = 1000;
+
+// A minimum width that the rows tie to an axis distance needs the bars' one; without bars it would take
+// the width of the largest tabulated axis distance and so report less than the member needs.
+bool BreiteBestimmt(const std::vector<BrandWert>& zeilen, double a)
+{
+    return a != kOhneAchsabstand || zeilen.size() == 1;
+}
+
 // A tabulated minimum (mm) against the provided value (cm), with its symbol and the subscript before min/vorh.
 Brandergebnis Mindestmass(const char* name, int stufe, double minimum, double vorh, const char* symbol,
                           const char* index, const char* pruefung, const char* textMin, const char* textVorh)
@@ -188,7 +198,7 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
         verhaeltnis = hb / 40;
         e.Info.fmtcat("(h/b)<T>vor</T> = %.1f; (h/b)<T>zul</T> = %.1f; ", hb, 40.0);
         Hilfezeile(e.HilfeInfo, "h/b", "Verhältnis Höhe zu Wanddicke");
-    } else if (IstTraeger(k) && b.Brand.Beflammt[0]) {
+    } else if (IstTraeger(k) && b.Brand.Beflammt[0] && BreiteBestimmt(zeilen, a)) {
         const double bmin = BrandTabelle::BminZuA(zeilen, 10 * a);
         const double acmin = 2 * (bmin / 10) * (bmin / 10);
         verhaeltnis = Quotient(acmin, b.Brand.Ac);
@@ -209,7 +219,7 @@ void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Ttex
     if (!(gurt.Beflammt[0] || gurt.Beflammt[1]) || hs == 0)
         return;
     const std::vector<BrandWert> zeilen = BrandTabelle::LastNiveau(gurt.LastNiveaus, mu).Werte;
-    if (zeilen.empty())
+    if (zeilen.empty() || !BreiteBestimmt(zeilen, a))
         return;
     const double hsmin = BrandTabelle::BminZuA(zeilen, 10 * a);
     Schreibe(Mindestmass("T17_5", b.Schalter[Tab::T17_5], hsmin, hs, "h", "s,", "Abmessung Gurt", "Mindest Gurtdicke",
@@ -244,7 +254,7 @@ Ttext EC2Bemessung::BrandToXML(const char* Typ)
         return NichtNachweisbar(*this, Typ, "Keine Tabellenwerte für den Ausnutzungsgrad");
 
     const BemQuerschnitt& q = Querschnitt;
-    double a = 1000;
+    double a = kOhneAchsabstand;
     double aR = 0;
     // The exposure runs top, bottom, left, right; the edge distances right, left, bottom, top.
     constexpr int rand[4] = {3, 2, 1, 0};
@@ -256,14 +266,14 @@ Ttext EC2Bemessung::BrandToXML(const char* Typ)
     const double b = Brand.b;
     const bool druckglied = IstStuetze(Bauteil) || Bauteil == "Wand";
 
-    if (b != 0) {
+    if (b != 0 && BreiteBestimmt(zeilen, a)) {
         Brandergebnis e = Mindestmass("T17_1", Schalter[T17_1], BrandTabelle::BminZuA(zeilen, 10 * a), b, "b", "",
                                       "Querschnittsabmessung", "Mindestabmessung", "Vorhandene Abmessung");
         if (druckglied)
             Kraftzeilen(*this, last, e.Info, e.HilfeInfo);
         Schreibe(e, Typ, t);
     }
-    if (a != 1000) {
+    if (a != kOhneAchsabstand) {
         Brandergebnis e = Mindestmass("T17_2", Schalter[T17_2], BrandTabelle::AminZuB(zeilen, 10 * b), a, "a", "",
                                       "Achsabstand", "Mindestachsabstand", "Vorhandener Achsabstand");
         if (aR >= EC2Tol::brandOberflaechenbewehrung) {

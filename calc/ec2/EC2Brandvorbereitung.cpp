@@ -39,8 +39,8 @@ void EC2Bemessung::BrandVorbereiten(const berQuer& querschnitt, const BrandTabel
     BrandFehler = auswahl.Fehler.c_str();
     Brand.Beflammt = seiten;
     const bool traeger = Bauteil == "Träger" || Bauteil == "Schnittkraft";
-    const bool kleinere = Bauteil != "Wand" && !(traeger && !seiten[0]);
-    Brand.b = querschnitt.Width(kleinere);
+    // A wall's section is a strip of its length; its thickness, the smaller dimension, governs like a column's.
+    Brand.b = querschnitt.Width(!(traeger && !seiten[0]));
     Brand.Ac = querschnitt.GrossArea();
     if (!traeger)
         return;

@@ -279,6 +279,10 @@ Ttext EC2Bemessung::MindestschubbewehrungToXML()
     Detailtabelle d = Detailrahmen("<Erg Name='T4_01'>", Schalter[T4_01]);
     if (d.Stufe <= 0)
         return d.Text();
+    // A record without a designed web (the member level before its places) has no width for the minimum;
+    // its table would read 0.00 of 0.00 and pass.
+    if (!(bV2 > 0) && !(bV3 > 0))
+        return Ttext("");
     const Tabellenmaterial m(*this);
     const double Asw = Vorhanden(Asv2) && Asv3 > Asv2 ? Asv2 : Asv3;
     const double m3 = AswMinimum(m, bV3, Querschnitt.alpha);

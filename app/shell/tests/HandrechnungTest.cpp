@@ -109,21 +109,14 @@ struct Handwert {
 
 // The rows that today's run cannot give yet, each with its reason; the lead takes a row off once it matches.
 const std::map<std::string, const char*> kNochOffen = {
-    {"ec2-traeger T1 AserfUnten", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T1 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T4 Aserf", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T4 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T1_01 AsMin", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T4_01 AsMin", "T4_01 is written with b_w = 0 and A_sw,min = 0 until the EC2 record is filled"},
     {"ec2-stuetze T1_02 AsMinSt\xFCtze", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
-    {"ec2-zweifeldtraeger T1 AserfOben", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-stuetze T1 lambda2", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-stuetze T1 lambda2lim", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-wand T17_1 Ausnutzung",
-     "the fire table of the wall compares with b = 100 cm, the metre strip, not with "
-     "the thickness h = 20 cm (calc/ec2)"},
+    {"ec2-traeger T17_1 Ausnutzung",
+     "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
+     "and so no axis distance"},
     {"ec2-platte T1 As1",
      "the mesh positions carry no bars (the completion 'Bewehrung' is not built), and T1 "
      "prints A_s1 only for a section with reinforcement groups"},
@@ -195,8 +188,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-traeger",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
-         0.5,
-         "EN 1992-1-2 Table 5.5, R90: b_min = 150 mm of b = 300 mm"},
+         1.0,
+         "EN 1992-1-2 Table 5.5, R90 with a = 40 mm: b_min = 300 mm of b = 300 mm"},
         {"ec2-traeger",
          "T17_2 Ausnutzung",
          {"S1", "T17_2", ""},
@@ -224,7 +217,9 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_5", ""},
          0.6667,
          "EN 1992-1-2 Table 5.8, R90: flange h_s = 100 mm of 150 mm"},
-        // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85, A = 0.7, B = 1.1, C = 0.7.
+        // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85. The job gives r_m = 0 (C = 1.7) and
+        // 4 dia 20: omega = 12.566 * 47.83 / (900 * 2.0) = 0.3339, B = sqrt(1 + 2 omega) = 1.2915; its long-term time
+        // of 1 day lies before the loading age of 21 days, so phi = 0 and A = 1 / (1 + 0.2 phi) = 1.
         {"ec2-stuetze",
          "T1 lambda2",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2</T>"},
@@ -233,8 +228,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-stuetze",
          "T1 lambda2lim",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
-         11.693,
-         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n)"},
+         47.627,
+         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 1 * 1.2915 * 1.7 / 0.92195"},
         {"ec2-stuetze",
          "T1_02 AsMinSt\xFCtze",
          {"S1", "T1_02", "AsMinSt\xFCtze"},

@@ -141,6 +141,7 @@ TEST(Querschnittstabellen, ReinforcedBeamWritesTheDetailingTablesInTheirOrder)
     b.rhoMax = 4;
     b.AsVorh = {6.28, 0, 0, 0, 0, 0};
     b.rAnfang = b.rEnde = 9999;
+    b.bV3 = 30;
     const std::string t(b.QuerschnittToXML("Max"));
     const char* folge[] = {"'T1'", "'T1_01'", "'T1_02'", "'T1_03'", "'T1_08'", "'T1_09'", "'T4_01'"};
     std::size_t bei = 0;

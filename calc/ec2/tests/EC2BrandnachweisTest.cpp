@@ -72,6 +72,32 @@ TEST(Brandnachweis, BeamAgainstTheTabulatedRows)
     EXPECT_EQ(Element(t5, "Formel"), "8.00 / 10.00 =");
 }
 
+TEST(Brandnachweis, WithoutBarsOnlyAWidthFreeOfTheAxisDistanceIsChecked)
+{
+    const struct {
+        const char* fall;
+        BrandDauer zeilen;
+        const char* t17_1;
+    } faelle[] = {
+        // Table 5.5 ties b_min to a: the member without bars would read 120 mm (a = 40 mm) for any bars.
+        {"Balken", BalkenR60(), ""},
+        // Table 5.8 has one h_s for every a: 80 mm of 200 mm.
+        {"Platte", PlatteR60(), "0.4000"},
+    };
+    for (const auto& f : faelle) {
+        EC2Bemessung b = Brandbalken();
+        b.Brand.LastNiveaus = f.zeilen.LastNiveaus;
+        b.Querschnitt.aMittel = {};
+        const std::string t(b.BrandToXML("Max"));
+        EXPECT_EQ(Element(Tabelle(t, "T17_1"), "Ausnutzung"), f.t17_1) << f.fall << ": " << t;
+        EXPECT_EQ(Tabelle(t, "T17_2"), "") << f.fall;
+        // The beam rule A_c,min = 2 b_min^2 needs the same b_min.
+        EXPECT_EQ(Tabelle(t, "T17_4").find("A<T>c,min</T>") != std::string::npos, *f.t17_1 != 0) << f.fall;
+        // The flange rows (one row) stay checked.
+        EXPECT_EQ(Element(Tabelle(t, "T17_5"), "Ausnutzung"), "0.8000") << f.fall;
+    }
+}
+
 TEST(Brandnachweis, NoExposedSideWritesNothing)
 {
     EC2Bemessung b = Brandbalken();

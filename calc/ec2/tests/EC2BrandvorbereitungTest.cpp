@@ -103,6 +103,32 @@ TEST(Brandvorbereitung, CircleTakesTheFirstSideForAllAndBeamsGetTheirFlange)
     EXPECT_EQ(b.BrandGurt.Beflammt, (std::array<bool, 4> {false, true, false, false}));
 }
 
+TEST(Brandvorbereitung, TheSmallerDimensionGovernsExceptForABeamWithItsTopUnexposed)
+{
+    const struct {
+        const char* bauteil;
+        bool oben;
+        double breite;
+    } faelle[] = {
+        // The wall strip of 100 cm against its thickness of 20 cm (EN 1992-1-2 Table 5.4 takes the thickness).
+        {"Wand", false, 20},
+        {"Stütze", false, 20},
+        {"Träger", true, 20},
+        {"Träger", false, 50},
+        {"Schnittkraft", false, 50},
+    };
+    for (const auto& f : faelle) {
+        Testquerschnitt q;
+        q.Brandschutz = 90;
+        q.Oben = f.oben;
+        q.Links = q.Rechts = true;
+        EC2Bemessung b;
+        b.Bauteil = f.bauteil;
+        b.BrandVorbereiten(q, Tabelle(), 0, 0, false);
+        EXPECT_EQ(b.Brand.b, f.breite) << f.bauteil << " oben " << f.oben;
+    }
+}
+
 TEST(Brandvorbereitung, DurationBeyondTheTableIsReportedByTheFireTable)
 {
     Testquerschnitt q;

@@ -217,6 +217,9 @@ TEST(Mindestschubbewehrung, SmallerRequiredAreaAndTheMinimumWhereNoneIsRequired)
     b.Querschnitt.Buegelname = "B1";
     EXPECT_NE(std::string(b.MindestschubbewehrungToXML()).find("Wahl='ja'><Aserf>2.41</Aserf><As>0.00</As>"),
               std::string::npos);
+    // Without a web width in either direction nothing is written, not a passing 0.00 / 0.00.
+    b.bV3 = 0;
+    EXPECT_EQ(std::string(b.MindestschubbewehrungToXML()), "");
 }
 
 }  // namespace
