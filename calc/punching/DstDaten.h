@@ -17,6 +17,40 @@ public:
     // Selects and lays out the punching reinforcement.
     void BewVerlegung(XMLParser& pass, XMLParser& ablauf);
 
+    // The national method: prepares the input record and checks it, its inner perimeters and the
+    // slab outside a column head; always 0.
+    static int Berechne(std::vector<DstDaten>& records);
+    static void Vorbereiten(std::vector<DstDaten>& records, DstDaten& ausserhalb, int& fall);
+    // One record at one control perimeter.
+    void Nachweis(Ttext kopfAussen, int fall, double aVorgabe, double uoutVorgabe, double routVorgabe,
+                  double uoutBewVorgabe, double betaVorgabe, Ttext stuetzentypBasis);
+
+    // Control perimeters of the national method.
+    void BestimmeLastart();
+    void VergroessereStuetze();
+    void BestimmeRundschnittabstand(const Ttext& kopfAussen, int fall);
+    void BestimmeRandfall(double x, const Ttext& stuetzentypBasis, const char* einAus);
+    void BerechneU0();
+    double UmfangPlatte(double x, Ttext& typ);
+    double UmfangFundament(double x, Ttext& typ);
+    // The perimeter at x of the record's kind.
+    double Umfang(double x, Ttext& typ);
+    void ZieheOeffnungAb(double x, double& u0, double& u);
+    void BerechneBodenreaktion();
+    void BerechneBeta();
+    void BerechneUout();
+    void BerechneUoutBew();
+
+    // Punching reinforcement of the national method.
+    void BildeReihen();
+    void WaehleDurchmesser();
+    void BerechneVRdcs();
+    void PruefeReihe1();
+    void BerechneAswReihe();
+    void BildeBuegelreihen();
+    void PasseAnzahlAn(double st);
+    void BegrenzeDurchmesser();
+
     // "Standard Rundstahl" = links of plain bar lists, anything else a product.
     Ttext BewehrungsTyp = "Standard Rundstahl";
     std::vector<BewReihe> Reihen;  // innermost first
