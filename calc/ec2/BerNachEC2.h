@@ -61,6 +61,8 @@ public:
     virtual void GebtaugLangzeit(int modus);
     virtual void Geometrie();
     virtual std::vector<DstDaten>& UebernehmeDstDaten();
+    // Punching by the older, national method over the punching rows.
+    void Durchstanzen_old();
     virtual void Schwergewichtsmauer(Ttext art);
     virtual void DreheStab();
     virtual void Endverankerung();
