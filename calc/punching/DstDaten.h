@@ -41,6 +41,12 @@ public:
     void BerechneUout();
     void BerechneUoutBew();
 
+    // The national result tables of all records: the governing record is marked and the slab
+    // reinforcement raised to its maximum over the records.
+    static Ttext ErgXML(std::vector<DstDaten>& records, const Ttext& typ);
+    // T30 to T35 of one record in their order.
+    static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
+
     // Punching reinforcement of the national method.
     void BildeReihen();
     void WaehleDurchmesser();
