@@ -16,6 +16,15 @@ class DstDaten {
 public:
     // Selects and lays out the punching reinforcement.
     void BewVerlegung(XMLParser& pass, XMLParser& ablauf);
+    // Prepares the first record before a calculation; for a checked column head fills ausserhalb
+    // with the record of the slab outside it. fall: 1 no or a short head, 2 and 3 long heads.
+    static void Vorbereiten(std::vector<DstDaten>& records, DstDaten& ausserhalb, int& fall);
+    // The column enlarged by its head, for the slab around it.
+    void VergroessereStuetze();
+    // The sector an opening makes ineffective (r_out 0 becomes 100) and the slab edges of an edge
+    // or corner column, as "Rundschnitt" outlines.
+    Ttext DurchbruchPunktliste();
+    Ttext RandPunktliste() const;
 
     // "Standard Rundstahl" = links of plain bar lists, anything else a product.
     Ttext BewehrungsTyp = "Standard Rundstahl";
