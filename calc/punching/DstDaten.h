@@ -21,6 +21,24 @@ public:
     static void Vorbereiten(std::vector<DstDaten>& records, DstDaten& ausserhalb, int& fall);
     // The column enlarged by its head, for the slab around it.
     void VergroessereStuetze();
+
+    // The control perimeters of the national method.
+    // "konzLast" or "keinekonzLast" (large or elongated columns, strip foundations).
+    void BestimmeLastart();
+    // The distance a of the control perimeter.
+    void BestimmeRundschnittabstand(const Ttext& kopfAussen, int fall);
+    // The position code of a foundation column for a perimeter at x.
+    void BestimmeRandfall(double x, const Ttext& stuetzentypBasis, const Ttext& einAus);
+    // The loaded-area perimeter u0.
+    void BerechneU0();
+    // The length of the control perimeter at x of a slab or of a foundation; typ gets its type.
+    double UmfangPlatte(double x, Ttext& typ);
+    double UmfangFundament(double x, Ttext& typ);
+    // Both perimeters reduced by the sector an opening makes ineffective.
+    void ZieheOeffnungAb(double x, double& u0Wert, double& u);
+    // The outer perimeter u_out with its distance r_out, and the perimeter 1.5 d inside it.
+    void BerechneUout();
+    void BerechneUoutBew();
     // The sector an opening makes ineffective (r_out 0 becomes 100) and the slab edges of an edge
     // or corner column, as "Rundschnitt" outlines.
     Ttext DurchbruchPunktliste();
