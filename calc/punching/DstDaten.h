@@ -36,6 +36,8 @@ public:
     double UmfangFundament(double x, Ttext& typ);
     // Both perimeters reduced by the sector an opening makes ineffective.
     void ZieheOeffnungAb(double x, double& u0Wert, double& u);
+    // The soil reaction DeltaVEd inside the perimeter at a (point foundations, foundation slabs).
+    void BerechneBodenreaktion();
     // The outer perimeter u_out with its distance r_out, and the perimeter 1.5 d inside it.
     void BerechneUout();
     void BerechneUoutBew();

@@ -203,3 +203,34 @@ TEST(DstRundschnitte, OuterPerimeter)
     r.BerechneUout();
     EXPECT_EQ(r.r_out, 0);
 }
+
+TEST(DstRundschnitte, SoilReactionInsideThePerimeter)
+{
+    struct Fall {
+        const char* code;
+        const char* form;
+        double flaeche;  // cm², at a = 40 around a 40 x 40 column (round: D = 40)
+    } const faelle[] = {
+        {"Innenstütze", "Rechteck", pi * 1600 + 1600 + 2 * 40 * 80},
+        // half circle, the column's strip and the strip out to the edge c3 = 10
+        {"Randstütze_y_c3", "Rechteck", pi * 1600 / 2 + 40 * 40 + 120 * 50},
+        {"Eckstütze_c3_c4", "Rechteck", pi * 1600 / 4 + (10 + 40 + 40) * (20 + 40) + 50 * 40},
+        {"Eckstütze_z_c4_c6_2", "Rechteck", (80 + 40) * (20 + 40 + 40)},
+        {"Innenstütze", "Rund", pi * 60 * 60},
+        {"Randstütze_z_c4", "Rund", pi * 3600 / 2 + 120 * (20 + 20)},
+        {"Unbekannt", "Rechteck", 0},
+    };
+    for (const Fall& f : faelle) {
+        DstDaten r = Punktfundament(f.code, 10, 20, 30, 40);
+        r.Stuetzenform = f.form;
+        r.a = 40;
+        r.sigma = 200;  // kN/m²
+        r.BerechneBodenreaktion();
+        EXPECT_NEAR(r.DeltaVEd, f.flaeche / 10000 * 200, 1e-9) << f.code << " " << f.form;
+    }
+    DstDaten p = Platte("Innenstütze", 40, 40);
+    p.a = 40;
+    p.sigma = 200;
+    p.BerechneBodenreaktion();
+    EXPECT_EQ(p.DeltaVEd, 0);
+}
