@@ -36,6 +36,19 @@ public:
     double UmfangFundament(double x, Ttext& typ);
     // Both perimeters reduced by the sector an opening makes ineffective.
     void ZieheOeffnungAb(double x, double& u0Wert, double& u);
+    // Prepares and checks the first record; appends the records of a foundation's inner
+    // perimeters and of the slab outside a column head. Always 0.
+    static int Berechne(std::vector<DstDaten>& records);
+    // The check of one record at one control perimeter; see the definition for the arguments.
+    void Nachweis(Ttext kopfAussen, int fall, double aVorgabe, double uoutVorgabe, double routVorgabe,
+                  double uoutBewVorgabe, double betaVorgabe, Ttext stuetzentypBasis);
+    // The load split of a "keinekonzLast" column between punching and line shear.
+    void TeileLast();
+    // The minimum moments over the column ("Formel (9)") and the areas they need.
+    void BerechneMindestmomente();
+    // The load-increase factor of point foundations.
+    void BerechneBeta();
+
     // The soil reaction DeltaVEd inside the perimeter at a (point foundations, foundation slabs).
     void BerechneBodenreaktion();
     // The outer perimeter u_out with its distance r_out, and the perimeter 1.5 d inside it.

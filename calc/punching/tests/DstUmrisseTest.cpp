@@ -1,5 +1,6 @@
 // The national punching record before a calculation, and the outlines of openings and slab edges.
 #include "calc/punching/DstDaten.h"
+#include "calc/punching/tests/DstZeile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,22 +9,7 @@
 
 namespace {
 
-DstDaten Stuetze(const char* typ, const char* form, double c1, double c2)
-{
-    DstDaten d;
-    d.Stuetzentyp = typ;
-    d.Stuetzenform = form;
-    d.Stuetzenkopfform = form;
-    d.c1 = c1;
-    d.c2 = c2;
-    d.dx = d.dy = 20;
-    d.h = 25;
-    d.fck = 30;
-    d.gamma_c = 1.5;
-    d.fyk = 550;
-    d.gamma_s = 1.15;
-    return d;
-}
+using dstzeile::Stuetze;
 
 int Anzahl(const std::string& t, const char* teil)
 {
