@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -281,6 +282,11 @@ void DstDaten::Nachweis(Ttext kopfAussen, int fall, double aVorgabe, double uout
     u1 = Einzelfundament(Art) ? UmfangFundament(a, RundschnittTypU1) : UmfangPlatte(a, RundschnittTypU1);
     BerechneU0();
     ZieheOeffnungAb(a, u0, u1);
+    // The check divides by depths, perimeters and strengths: without them it has no answer.
+    if (!(def > 0) || !(u0 > 0) || !(u1 > 0))
+        throw std::invalid_argument("Durchstanzen: Stütze, Nutzhöhe oder Rundschnitt fehlen");
+    if (!(fck > 0) || !(fyd > 0) || !(gamma_c > 0) || !(fywd > 0))
+        throw std::invalid_argument("Durchstanzen: Beton oder Betonstahl fehlen");
     if (Art == "Punktfundament") {
         if (aFaktor < 1 && betaVorgabe != 0)
             beta = betaVorgabe;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -195,4 +196,23 @@ TEST(DstNachweis, BetaOfAPointFoundationFromItsMoment)
     d.MEdy = 0;
     d.BerechneBeta();
     EXPECT_EQ(d.beta, 1.1);
+}
+
+TEST(DstNachweis, MissingInputIsAnErrorNotANumber)
+{
+    struct Fall {
+        const char* name;
+        void (*aendern)(DstDaten&);
+    } const faelle[] = {
+        {"no depth", [](DstDaten& d) { d.dx = d.dy = 0; }},
+        {"no column", [](DstDaten& d) { d.c1 = d.c2 = 0; }},
+        {"no concrete", [](DstDaten& d) { d.fck = 0; }},
+        {"no steel", [](DstDaten& d) { d.gamma_s = 0; }},
+    };
+    for (const Fall& f : faelle) {
+        DstDaten d = Innenstuetze();
+        f.aendern(d);
+        EXPECT_THROW(Berechnet(d), std::invalid_argument) << f.name;
+    }
+    EXPECT_THROW(Berechnet(DstDaten()), std::invalid_argument);
 }
