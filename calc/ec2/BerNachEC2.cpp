@@ -109,6 +109,8 @@ void BerNachEC2::Calc()
         GebtaugLangzeit(0);
     else if (NachweisArt == "Konsole")
         Konsole();
+    else if (NachweisArt == "Durchstanzen")
+        Durchstanzen();
     else if (NachweisArt == "Endverankerung") {
         BiegeSchub(0);
         // The design runs for the anchorage; its tables are not written.

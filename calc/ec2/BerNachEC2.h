@@ -68,6 +68,11 @@ public:
     virtual void Endverankerung();
     virtual void Auflagerung();
     void Konsole();
+    // Punching after EN 1992 and its result group.
+    void Durchstanzen();
+    Ttext DurchstanzenToXML();
+    // The outline of the slab opening's sector and of the slab edges at the column.
+    Ttext GrafikPlattendurchbruch();
 
     // The run is a selection pass.
     bool Wahlmodus = false;

@@ -24,7 +24,7 @@ constexpr Gruppe gruppen[] = {
      }},
     {"Gebrauchstauglichkeit",
      [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); }},
-    {"Durchstanzen", nullptr},
+    {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); }},
     {"Durchstanzen_old", [](BerNachEC2& n) { return DstDaten::ErgXML(n.DstZeilen, n.ErgName); }},
     {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
     {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},

@@ -56,6 +56,15 @@ struct DstEC2 {
     void AddLinkRow(double u, int n);
     void PunchingResistance();
 
+    // The tables T57_1 to T57_9 and the drawing of the perimeters; empty when no table is on.
+    Ttext ErgXML(const char* typ);
+    Ttext SlabTables(const char* typ) const;
+    Ttext LinkTables(const char* typ) const;
+    Ttext NoLinkTables(const char* typ) const;
+
+    // The slab-reinforcement sum of a function key, 0 when no bar has it.
+    double Summe(int key) const;
+
     // The perimeter under that key; throws when the steps have not made it.
     B1992::Rundschnitt& Perimeter(const char* key) const;
 };

@@ -33,8 +33,12 @@ struct SlabReinforcementRecord {
     // The required minimum area and ranges over the column for slab position p (0 interior,
     // 1 edge in y, 2 edge in x, 3 corner), span l, on the basic control perimeter P, with the
     // ineffective length rho of the sides the bars run across.
-    void Require(int p, double l, double VEd, const B1992::Rundschnitt& P, double fyd, double rho, double bx,
-                 double by, double gammaC);
+    void Require(int p, double l, double VEd, const B1992::Rundschnitt& P, double fyd, double rho, double bx, double by,
+                 double gammaC);
+    // Table name (T57_1 ... T57_4) at level stufe, function key, a_s,vorh; V_Ed, d of the basic
+    // control perimeter and f_yd for the information.
+    Ttext ErgXML(const char* name, const char* typ, int stufe, int schluessel, double asVorh, double VEd, double d,
+                 double fyd) const;
 };
 
 // The resistance without links ("T57_5").
@@ -54,6 +58,12 @@ struct PunchingResistanceRecord {
     // source's perimeters.
     Ttext Rundschnitt;
     double aOut = 0;  // distance of u_out from the column face
+
+    // "T57_5" on the basic control perimeter P.
+    Ttext ErgXML(const char* typ, const B1992::Rundschnitt& P, double VEd, double beta) const;
+    // The terms of v_Rd,c as info items, and their help rows.
+    void Terme(Ttext& info) const;
+    static void TermHilfe(Ttext& hilfe);
 };
 
 // The maximum resistance at the column face ("T57_6").
@@ -62,6 +72,9 @@ struct MaxResistanceRecord {
     double fcd = 0;
     double nu = 0;
     double vRdmax = 0;
+
+    // "T57_6" on the column outline.
+    Ttext ErgXML(const char* typ, const B1992::Rundschnitt& aussen, double VEd, double beta) const;
 };
 
 // U-bars at free edges ("T57_9").
@@ -75,6 +88,9 @@ struct EdgeBarRecord {
     bool UXErf = false;
     bool UYVorh = false;
     bool UYErf = false;
+
+    // "T57_9".
+    Ttext ErgXML(const char* typ) const;
 };
 
 // Detailing of the links ("T57_8"): each value present with its limit.
@@ -105,4 +121,6 @@ struct LinkDetailingRecord {
     void Fill(double fck, double fyk, double h, const B1992::Rundschnitt& P);
     // The limits of EN 1992-1-1 9.4.3 for the present values.
     void Limits();
+    // "T57_8".
+    Ttext ErgXML(const char* typ) const;
 };

@@ -76,21 +76,21 @@ void Schatten(B2dContour& k, const Durchbruch& o, double bx, double by, double d
         // An opening over the column centre shadows a half turn, not a NaN.
         const double abstand = std::hypot(x, y);
         const double alpha = abstand > w / 2 ? std::asin(w / 2 / abstand) : std::numbers::pi / 2;
-        k.Add(std::make_unique<B2dLine>(B2dPoint {Gerundet(std::cos(gamma - alpha)), Gerundet(std::sin(gamma - alpha))},
-                                        B2dPoint {Gerundet(std::cos(gamma + alpha)), Gerundet(std::sin(gamma + alpha))}));
+        k.Add(
+            std::make_unique<B2dLine>(B2dPoint {Gerundet(std::cos(gamma - alpha)), Gerundet(std::sin(gamma - alpha))},
+                                      B2dPoint {Gerundet(std::cos(gamma + alpha)), Gerundet(std::sin(gamma + alpha))}));
         return;
     }
-    const bool steil = (gamma > 0.7853981633975 && gamma < 2.3561944901925003) ||
-        (gamma > 3.9269908169875 && gamma < 5.4977871437825);
+    const bool steil =
+        (gamma > 0.7853981633975 && gamma < 2.3561944901925003) || (gamma > 3.9269908169875 && gamma < 5.4977871437825);
     if (steil && w < t)
         w = std::sqrt(w * t);
     else if (!steil && t < w)
         t = std::sqrt(w * t);
     const double o0 = x > 0 ? std::numbers::pi : 0;
     double g1 = 1e300, g2 = -1e300;
-    for (const B2dPoint& e :
-         {B2dPoint {x - w / 2, y + t / 2}, B2dPoint {x + w / 2, y + t / 2}, B2dPoint {x + w / 2, y - t / 2},
-          B2dPoint {x - w / 2, y - t / 2}}) {
+    for (const B2dPoint& e : {B2dPoint {x - w / 2, y + t / 2}, B2dPoint {x + w / 2, y + t / 2},
+                              B2dPoint {x + w / 2, y - t / 2}, B2dPoint {x - w / 2, y - t / 2}}) {
         const double g = B1992::InVollkreis(B2dVectorAngle(e) + o0);
         g1 = std::min(g1, g);
         g2 = std::max(g2, g);

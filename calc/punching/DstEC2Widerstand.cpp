@@ -110,8 +110,8 @@ void DstEC2::Resistances()
 void Rundschnitt::LinkResistance(double vRdc, double fyd)
 {
     const PerimeterData& b = WirksameBuegel;
-    vRdcs = EC2_vRdcs(Spannung::kNcm2(vRdc), d(), b.sr, b.Asw, EC2_fywdef(d(), Spannung::kNcm2(fyd)), Laenge(),
-                      b.alpha, EC2_kmaxDst())
+    vRdcs = EC2_vRdcs(Spannung::kNcm2(vRdc), d(), b.sr, b.Asw, EC2_fywdef(d(), Spannung::kNcm2(fyd)), Laenge(), b.alpha,
+                      EC2_kmaxDst())
                 .InkNcm2();
     UnterKappe = std::abs(EC2_kmaxDst() * vRdc - vRdcs) >= DstTol::null;
 }

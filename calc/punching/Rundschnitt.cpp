@@ -3,9 +3,9 @@
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Tabellenform.h"
-#include "calc/sections/berQuerPlatte.h"
 #include "calc/punching/DstToleranz.h"
 #include "calc/punching/Vollkreis.h"
+#include "calc/sections/berQuerPlatte.h"
 #include "geometry/B2dArc.h"
 
 #include <algorithm>

@@ -9,6 +9,8 @@
 
 #include <map>
 
+struct DstEC2;
+
 namespace B1992 {
 
 class Adapter;
@@ -52,6 +54,10 @@ public:
     Ttext SvgPath(int which) const;
     // v_Rd,cs with the governing row held as the effective links.
     void LinkResistance(double vRdc, double fyd);
+    // "T57_7" on the basic control perimeter with the governing row in its effective links.
+    Ttext ErgXML(const char* typ, const DstEC2& check) const;
+    // What the table asks for when v_Rd,cs does not suffice (ratio > 1).
+    Ttext LinkRequest(double ratio) const;
     // Effective (1) or ineffective links as "Punkt" elements.
     Ttext PointList(int which) const;
     // Mean effective depth.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "calc/ec2/B1992Adapter.h"
+#include "calc/punching/DstEC2.h"
 #include "calc/sections/berQuerPlatte.h"
+#include "calc/sections/tests/SectionDoc.h"
 
 #include <cmath>
 
@@ -50,9 +52,10 @@ inline void Buegelreihe(BewGruppe& g, double bx, double by, double a, double asv
 inline B1992::Adapter Innenstuetze(const char* form = "Rechteck", double bx = 40, double by = 40)
 {
     B1992::Adapter a;
-    auto* q = new berQuerDurchstanzen;
+    // Read, so that the section has the outline of its metre strip.
+    auto* q =
+        sections_test::Read<berQuerDurchstanzen>("Durchstanzen", "<Durchstanzen><h>25</h></Durchstanzen>").release();
     q->Stuetzenform = form;
-    q->h = 25;
     q->bx = bx;
     q->by = by;
     q->lx = 600;
@@ -80,6 +83,20 @@ inline B1992::Adapter Innenstuetze(const char* form = "Rechteck", double bx = 40
 inline berQuerDurchstanzen& Abschnitt(B1992::Adapter& a)
 {
     return static_cast<berQuerDurchstanzen&>(*a.Querschnitt.get());
+}
+
+// The order of the EC2 check for a column whose whole load is punching load (v = 0).
+inline void Rechne(DstEC2& d, const B1992::Adapter& a)
+{
+    d.BuildPerimeters(a);
+    d.CollectSlabReinforcement(a);
+    d.Aktiv = true;
+    d.UpdateStresses(a);
+    d.OuterPerimeter();
+    if (d.Widerstand.Buegel) {
+        d.LinkRows(a);
+        d.Resistances();
+    }
 }
 
 }  // namespace dstbeispiel

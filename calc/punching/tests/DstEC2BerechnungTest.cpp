@@ -10,30 +10,12 @@
 using B1992::Rundschnitt;
 using dstbeispiel::Abschnitt;
 
-namespace {
-
-// The order of the EC2 check for a column whose whole load is punching load (v = 0).
-void Rechne(DstEC2& d, const B1992::Adapter& a)
-{
-    d.BuildPerimeters(a);
-    d.CollectSlabReinforcement(a);
-    d.Aktiv = true;
-    d.UpdateStresses(a);
-    d.OuterPerimeter();
-    if (d.Widerstand.Buegel) {
-        d.LinkRows(a);
-        d.Resistances();
-    }
-}
-
-}  // namespace
-
 // Interior column 40 x 40, d = 20, C30/37, rho_l 0.8 %, beta 1.15, V_Ed 600 kN; by hand to
 // EN 1992-1-1 (6.32), (6.38), (6.47), (6.53), (6.54) with C_Rd,c 0.18 / 1.5, k 2.0, k_1 0.1.
 TEST(DstEC2Berechnung, InteriorColumnWithoutLinksByHand)
 {
     DstEC2 d;
-    Rechne(d, dstbeispiel::Innenstuetze());
+    dstbeispiel::Rechne(d, dstbeispiel::Innenstuetze());
     const Rundschnitt& u1 = d.Perimeter("1");
     EXPECT_DOUBLE_EQ(u1.d(), 20);
     EXPECT_DOUBLE_EQ(u1.Abstand, 40);
@@ -76,7 +58,7 @@ TEST(DstEC2Berechnung, InteriorColumnWithLinksByHand)
     for (const double r : {8.0, 23.0, 38.0})
         dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 0.785, 1.0);
     DstEC2 d;
-    Rechne(d, a);
+    dstbeispiel::Rechne(d, a);
     ASSERT_TRUE(d.Widerstand.Buegel);
     for (const char* key : {"8.000000", "23.000000", "38.000000"})
         EXPECT_EQ(d.Rundschnitte.count(Ttext(key)), 1u) << key;
@@ -136,7 +118,7 @@ TEST(DstEC2Berechnung, RowsWithoutLinks)
     B1992::Adapter a = dstbeispiel::Innenstuetze();
     dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, 8, 0.5, 0.8);
     DstEC2 d;
-    Rechne(d, a);
+    dstbeispiel::Rechne(d, a);
     EXPECT_EQ(d.Perimeter("1").WirksameBuegel.Reihe, 1);
     EXPECT_NEAR(d.Perimeter("1").WirksameBuegel.Asw, 3.75, 1e-12);
     EXPECT_NEAR(d.Perimeter("1").vRdcs, 0.0792715, 1e-7);
@@ -147,7 +129,7 @@ TEST(DstEC2Berechnung, RowsWithoutLinks)
     B1992::Adapter b = dstbeispiel::Innenstuetze();
     dstbeispiel::Buegelreihe(b.Bewehrung.Gruppen[0], 40, 40, 23, 0.5, 0.8);
     DstEC2 e;
-    Rechne(e, b);
+    dstbeispiel::Rechne(e, b);
     EXPECT_NEAR(e.Perimeter("1").vRdcs, 0.75 * e.Widerstand.vRdc, 1e-12);
     EXPECT_DOUBLE_EQ(e.Buegelausbildung.AswVorh, 0.5);
     EXPECT_DOUBLE_EQ(e.Buegelausbildung.VerlegebreiteVorh, 23);
@@ -159,7 +141,7 @@ TEST(DstEC2Berechnung, EdgeColumnInX)
     Abschnitt(a).rxRand = true;
     Abschnitt(a).rx = 15;
     DstEC2 d;
-    Rechne(d, a);
+    dstbeispiel::Rechne(d, a);
     EXPECT_EQ(d.Randfall, 2);
     for (const auto& [key, r] : d.Rundschnitte) {
         EXPECT_EQ(r->ex, 15) << key;
@@ -209,7 +191,7 @@ TEST(DstEC2Berechnung, SlabBarsOutsideTheBandCarryNothing)
         a.Bewehrung.Gruppen[0].Staebe[0] = dstbeispiel::Deckenstab(false, true, 16, 2.0, f.breite);
         a.Bewehrung.Gruppen[0].Staebe[1] = dstbeispiel::Deckenstab(true, true, 16, 2.0, f.breite);
         DstEC2 d;
-        Rechne(d, a);
+        dstbeispiel::Rechne(d, a);
         EXPECT_NEAR(d.Widerstand.rhoL, f.rhoX, 1e-12) << f.name;
         EXPECT_GT(d.Widerstand.vRdc, 0) << f.name;
     }
@@ -220,7 +202,7 @@ TEST(DstEC2Berechnung, NoBarRecords)
     B1992::Adapter a = dstbeispiel::Innenstuetze();
     a.Bewehrung.Gruppen[0].Staebe.clear();
     DstEC2 d;
-    Rechne(d, a);
+    dstbeispiel::Rechne(d, a);
     for (const SlabReinforcementRecord* r : {&d.ObenX, &d.UntenX, &d.ObenY, &d.UntenY})
         EXPECT_STREQ(r->Name, "");
     EXPECT_EQ(d.Perimeter("1").dx, 0);
@@ -269,7 +251,7 @@ TEST(DstEC2Berechnung, RoundColumnByHand)
 {
     // D = 40: u1 = pi (D + 4 d) = 376.99; beta V / (u1 d) = 690 / 7539.82
     DstEC2 d;
-    Rechne(d, dstbeispiel::Innenstuetze("Rund", 40, 40));
+    dstbeispiel::Rechne(d, dstbeispiel::Innenstuetze("Rund", 40, 40));
     const Rundschnitt& u1 = d.Perimeter("1");
     EXPECT_EQ(std::string(u1.TypeName()), "Rund");
     EXPECT_NEAR(u1.Laenge(), 376.9911, 1e-4);

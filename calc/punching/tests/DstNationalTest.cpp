@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -414,16 +415,15 @@ TEST(DstNational, MissingFlexuralBarsUseMinimumMoments)
     EXPECT_TRUE(std::isfinite(r.aus_vRdc));
 }
 
-TEST(DstNational, ZeroDepthWritesNoInfinity)
+TEST(DstNational, ZeroDepthIsAnError)
 {
     DstDaten e = Platte();
     e.dx = e.dy = 0;
     e.c1 = e.c2 = 0;
     e.VEd = 800;
     e.Asw = 10;
-    const std::vector<DstDaten> v = Rechne(e);
-    for (double x : {v[0].vEd, v[0].vRdc, v[0].aus_vRdc, v[0].aus_vRdmax, v[0].u1, v[0].uout, v[0].r_out, v[0].vRdcs})
-        EXPECT_TRUE(std::isfinite(x)) << x;
+    std::vector<DstDaten> v{e};
+    EXPECT_THROW(DstDaten::Berechne(v), std::invalid_argument);
 }
 
 // Links for 800 kN: v_Ed = 1.11833, v_Rd,c = 0.745736 N/mm², f_ywd,ef = 250 + 0.25 * 200 = 300.

@@ -150,8 +150,8 @@ TEST(RundschnittGeometrie, OpeningShadowCutsItsAngularRange)
     r.Abstand = 40;
     r.dx = r.dy = 20;
     // a chord of the unit circle from -0.2 to 0.2 rad: it runs through angle 0
-    r.Schatten.Add(std::make_unique<B2dLine>(B2dPoint {std::cos(-0.2), std::sin(-0.2)},
-                                             B2dPoint {std::cos(0.2), std::sin(0.2)}));
+    r.Schatten.Add(
+        std::make_unique<B2dLine>(B2dPoint {std::cos(-0.2), std::sin(-0.2)}, B2dPoint {std::cos(0.2), std::sin(0.2)}));
     r.BuildPerimeter();
     EXPECT_NEAR(r.Gesamt.Length(), 2 * pi * 60, 1e-6);
     EXPECT_NEAR(r.Wirksam.Length(), 2 * pi * 60 - 0.4 * 60, 1e-6);

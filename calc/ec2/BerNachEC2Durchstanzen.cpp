@@ -1,0 +1,93 @@
+// The EC2 check's punching after EN 1992: the load split between slab shear and punching, the
+// punching steps and the result group "Durchstanzen".
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/Durchstanzanteil.h"
+#include "calc/punching/DstToleranz.h"
+#include "calc/punching/FormatDouble.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The strut angle of the slab-shear part, degrees.
+constexpr double schubStrebenwinkel = 45.0;
+
+}  // namespace
+
+void BerNachEC2::Durchstanzen()
+{
+    DstEC2& d = DurchstanzEN;
+    d.BuildPerimeters(Stab);
+    d.CollectSlabReinforcement(Stab);
+    const B1992::Rundschnitt& P = d.Perimeter("1");
+    const bool rundReduziert = P.TypeName() == "Rund" && std::abs(P.PerimeterReduction()) >= DstTol::null;
+    if (rundReduziert) {
+        d.SlabReinforcement();
+        d.UpdateStresses(Stab);
+        d.OuterPerimeter();
+        d.LinkRows(Stab);
+    }
+    const double v = Schubanteil(P.TypeName(), P.PerimeterReduction(), P.Abstand, P.AreaInsidePerimeter());
+    if (std::abs(v) >= DstTol::null) {
+        const double F = Stab.Vertikalkraft;
+        Stab.Gesamt.Theta = schubStrebenwinkel;
+        Stab.Schubschalter = false;
+        Stab.V2Ed = Stab.V2EdRed = F * v;
+        Stab.Vertikalkraft = F - F * v;
+        Bemessung.Vorbereiten(Stab);
+        const double erster = Stab.RundschnittErster;
+        B1992::Rundschnitt* reihe = d.Perimeter("0").Clone();
+        d.Rundschnitte[FormatDouble(erster)].reset(reihe);
+        reihe->Abstand = erster;
+        reihe->BuildPerimeter();
+        reihe->CollectLinks(d.bx, d.by, Stab);
+        Bemessung.Querschnitt.asw2 = reihe->GetPerimeterData(2).Asw;
+        const double as = std::min(d.Summe(25), d.Summe(24));
+        Bemessung.DstStreifenRechnen(Stab.QuerschnittHoehe, d.Perimeter("0").d(), P.PerimeterReduction(), as);
+    }
+    if (v < 1) {
+        d.Aktiv = true;
+        d.UpdateStresses(Stab);
+        d.OuterPerimeter();
+        if (d.Widerstand.Buegel) {
+            d.LinkRows(Stab);
+            d.Resistances();
+            d.ENErgebnisse = true;
+        }
+    }
+    DurchgefuehrteNachweise["Durchstanzen"] = true;
+}
+
+Ttext BerNachEC2::DurchstanzenToXML()
+{
+    const BemQuerschnitt& q = Bemessung.Querschnitt;
+    DstTabellenwerte w;
+    w.T2 = Bemessung.Schalter[EC2Bemessung::T2];
+    w.rezT2 = q.FaktorVRdc;
+    w.T4 = Bemessung.Schalter[EC2Bemessung::T4];
+    w.rezT4 = q.FaktorBuegel;
+    w.asw2 = q.asw2;
+    const auto eins = DurchstanzEN.Rundschnitte.find(Ttext("1"));
+    const auto kd = DurchstanzEN.Rundschnitte.find(Ttext("out_kd"));
+    if (eins != DurchstanzEN.Rundschnitte.end())
+        w.d = eins->second->d();
+    if (kd != DurchstanzEN.Rundschnitte.end())
+        w.uBew = kd->second->Abstand;
+    Ttext t = DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w);
+    t.fmtcat("%s", static_cast<const char*>(DurchstanzEN.ErgXML(ErgName)));
+    return t;
+}
+
+Ttext BerNachEC2::GrafikPlattendurchbruch()
+{
+    std::vector<DstDaten>& zeilen = UebernehmeDstDaten();
+    DstDaten ausserhalb;
+    int fall = 0;
+    DstDaten::Vorbereiten(zeilen, ausserhalb, fall);
+    DstDaten& d = zeilen.front();
+    Ttext t = d.DurchbruchPunktliste();
+    t.fmtcat("%s", static_cast<const char*>(d.RandPunktliste()));
+    return t;
+}

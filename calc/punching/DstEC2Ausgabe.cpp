@@ -1,0 +1,103 @@
+// The EN punching results: the tables in their order and the drawing of the perimeters.
+#include "calc/punching/DstEC2.h"
+
+#include <algorithm>
+#include <map>
+
+using B1992::Rundschnitt;
+
+namespace {
+
+Ttext Gesamt(std::initializer_list<Ttext> teile)
+{
+    Ttext t("");
+    for (const Ttext& teil : teile)
+        t.fmtcat("%s", static_cast<const char*>(teil));
+    return t;
+}
+
+// The effective and the ineffective contour of one perimeter under their names and classes.
+void Pfade(Ttext& t, const char* stanz, const char* schub, const char* klasse, const char* klasseSchub,
+           const Rundschnitt& r)
+{
+    t.fmtcat("<SVGPath Name='%s' Class='%s' Abstand='%.2f'>%s</SVGPath>", stanz, klasse, r.Abstand,
+             static_cast<const char*>(r.SvgPath(1)));
+    t.fmtcat("<SVGPath Name='%s' Class='%s' Abstand='%.2f'>%s</SVGPath>", schub, klasseSchub, r.Abstand,
+             static_cast<const char*>(r.SvgPath(2)));
+}
+
+}  // namespace
+
+double DstEC2::Summe(int key) const
+{
+    const auto it = Bewehrungssummen.find(key);
+    return it == Bewehrungssummen.end() ? 0.0 : it->second;
+}
+
+Ttext DstEC2::SlabTables(const char* typ) const
+{
+    const double d = Randbuegel.d;
+    auto tabelle = [&](const SlabReinforcementRecord& r, const char* name, int stufe, int key) {
+        return r.ErgXML(name, typ, stufe, key, Summe(key), VEd, d, fyd);
+    };
+    return Gesamt({Randbuegel.ErgXML(typ), tabelle(ObenX, "T57_1", Detailstufen[0], 24),
+                   tabelle(ObenY, "T57_2", Detailstufen[1], 25), tabelle(UntenX, "T57_3", Detailstufen[2], 26),
+                   tabelle(UntenY, "T57_4", Detailstufen[3], 27)});
+}
+
+Ttext DstEC2::LinkTables(const char* typ) const
+{
+    return Gesamt({Buegelausbildung.ErgXML(typ), MaxWiderstand.ErgXML(typ, Perimeter("0"), VEd, beta),
+                   Perimeter("1").ErgXML(typ, *this)});
+}
+
+Ttext DstEC2::NoLinkTables(const char* typ) const
+{
+    return Widerstand.ErgXML(typ, Perimeter("1"), VEd, beta);
+}
+
+Ttext DstEC2::ErgXML(const char* typ)
+{
+    // The check's switch keeps the levels of these tables beside the records.
+    Widerstand.Detailstufe = DetailstufenErgebnis[0];
+    MaxWiderstand.Detailstufe = DetailstufenErgebnis[1];
+    Buegelausbildung.Detailstufe = DetailstufenErgebnis[2];
+    Randbuegel.Detailstufe = DetailstufenErgebnis[3];
+
+    Ttext t = SlabTables(typ);
+    if (Aktiv)
+        t.fmtcat("%s", static_cast<const char*>(Widerstand.Buegel ? LinkTables(typ) : NoLinkTables(typ)));
+    if (!t.Length())
+        return t;
+    double weiteste = 0;
+    for (const auto& [key, r] : Rundschnitte)
+        weiteste = std::max(weiteste, r->Abstand);
+    t.fmtcat("<SVGGrafik Abstand='%.2f'>", weiteste);
+    for (const auto& [key, r] : Rundschnitte) {
+        if (key == "0")
+            continue;
+        if (key == "1") {
+            Pfade(t, "Stanz 1", "Schub 1", "RundschnittK", "RundschnittQ", *r.get());
+            continue;
+        }
+        if (!Widerstand.Buegel)
+            continue;
+        if (key == "out")
+            Pfade(t, "Stanz out", "Schub out", "RundschnittE", "RundschnittE", *r.get());
+        else if (key == "out_kd")
+            Pfade(t, "Stanz out-kd", "Schub out-kd", "RundschnittE1", "RundschnittE1", *r.get());
+        else {
+            const double a = r->Abstand;
+            t.fmtcat("<SVGPath Name='Stanz Abstand=%.2f' Class='Rundschnitt' Abstand='%.2f'>%s</SVGPath>", a, a,
+                     static_cast<const char*>(r->SvgPath(1)));
+            t.fmtcat("<SVGPath Name='Schub Abstand=%.2f' Class='Rundschnitt' Abstand='%.2f'>%s</SVGPath>", a, a,
+                     static_cast<const char*>(r->SvgPath(2)));
+            t.fmtcat("<SVGPkt  Name='Bewehrung Abstand=%.2f' Class='BewEisen' Abstand='%.2f'>%s</SVGPkt>", a, a,
+                     static_cast<const char*>(r->PointList(1)));
+            t.fmtcat("<SVGPkt  Name='Bewehrung Abstand=%.2f' Class='KernGesamt' Abstand='%.2f'>%s</SVGPkt>", a, a,
+                     static_cast<const char*>(r->PointList(2)));
+        }
+    }
+    t.fmtcat("</SVGGrafik>");
+    return t;
+}
