@@ -62,6 +62,7 @@ Ttext DstDaten::ErgXML(std::vector<DstDaten>& records, const Ttext& typ)
             kopfMarkiert = true;
             r.SchreibeDstDaten = "Ja";
         }
+        t.fmtcat("%s", static_cast<const char*>(ErgReihen(r, typ)));
         t.fmtcat("%s", static_cast<const char*>(ErgTabellen(r, typ)));
     }
     return t;
@@ -75,5 +76,8 @@ Ttext DstDaten::ErgTabellen(DstDaten& r, const Ttext& typ)
     dstausgabealt::OhneDurchstanzen(t, r, typ);
     dstausgabealt::MaximalerWiderstand(t, r, typ);
     dstausgabealt::OhneBewehrung(t, r, typ);
+    dstausgabealt::ErsteReihe(t, r, typ);
+    dstausgabealt::MitBewehrung(t, r, typ);
+    dstausgabealt::Gesamtflaeche(t, r, typ);
     return t;
 }

@@ -21,5 +21,11 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ);
 void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ);
 // T35 without shear reinforcement.
 void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ);
+// T40, the first row.
+void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ);
+// T36; at detail level 3 the record takes the spacings of its first link row.
+void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ);
+// T41.
+void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ);
 
 }  // namespace dstausgabealt

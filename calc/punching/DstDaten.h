@@ -65,8 +65,12 @@ public:
     // The national result tables of all records: the governing record is marked and the slab
     // reinforcement raised to its maximum over the records.
     static Ttext ErgXML(std::vector<DstDaten>& records, const Ttext& typ);
-    // T30 to T35 of one record in their order.
+    // T30 to T36, T40 and T41 of one record in their order.
     static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
+    // T37, one table per required row.
+    static Ttext ErgReihen(const DstDaten& r, const Ttext& typ);
+    // The punching reinforcement for the arrangement, with the rows the layout reads back.
+    static Ttext AusBewehrungXML(const DstDaten& r);
 
     // Punching reinforcement of the national method: the whole design, and the rows of a round
     // column without stress at u1.

@@ -16,11 +16,18 @@ void KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, i
     t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
 }
 
-const char* Vorsatz(const DstDaten& r)
+const char* Vorsatz(const DstDaten& r, bool ohneLeerzeichen)
 {
     if (r.SetSaeulenkopf != "Nein")
-        return "Platte: ";
-    return r.BerSaeulenkopf == "Nein" ? "" : "Im Stützenkopf: ";
+        return ohneLeerzeichen ? "Platte:" : "Platte: ";
+    if (r.BerSaeulenkopf == "Nein")
+        return "";
+    return ohneLeerzeichen ? "Im Stützenkopf:" : "Im Stützenkopf: ";
+}
+
+bool Fundamentflaeche(const DstDaten& r)
+{
+    return r.Art == "Fundamentplatte" || r.Art == "Punktfundament";
 }
 
 void Bewehrungsgrad(Ttext& t, const DstDaten& r)

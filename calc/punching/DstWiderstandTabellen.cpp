@@ -22,6 +22,8 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ)
         return;
     dsttabellealt::KopfMitD(t, r, "T35", typ, stufe);
     t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
+    if (!r.Querkraftnachweis && r.SchreibeDstDaten == "Ja")
+        t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
     if (stufe > 1)
         t.fmtcat("<Formel>%sDurchstanznachweis nicht erforderlich, siehe Querkraftnachweis!</Formel>",
                  dsttabellealt::Vorsatz(r));

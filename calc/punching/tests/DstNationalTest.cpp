@@ -519,3 +519,27 @@ TEST(DstNational, SmallPermittedDiameterAddsLinks)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DstNational, LinkDesignWritesItsTables)
+{
+    DstDaten e = MitBuegeln();
+    for (int& s : e.Detailstufen)
+        s = 3;
+    std::vector<DstDaten> v = Rechne(e);
+    const std::string t(DstDaten::ErgXML(v, "Max"));
+    for (const char* name : {"'T32'", "'T33'", "'T34'", "'T35'", "'T36'", "'T37'", "'T40'", "'T41'"})
+        EXPECT_NE(t.find(std::string("<Erg Name=") + name), std::string::npos) << name;
+    EXPECT_EQ(std::string(v[0].SchreibeDstDaten), "Ja");
+    // One T37 per row, and the record carries the four rows for the layout.
+    std::size_t n = 0;
+    for (std::size_t p = t.find("'T37'"); p != std::string::npos; p = t.find("'T37'", p + 1))
+        ++n;
+    EXPECT_EQ(n, 4u);
+    EXPECT_NE(t.find("<Ausnutzung>1.21</Ausnutzung><Formel>2.00d: 0.112 / 0.092 =</Formel>"), std::string::npos);
+    EXPECT_EQ(t.find("inf"), std::string::npos);
+    EXPECT_EQ(t.find("nan"), std::string::npos);
+}
+
+}  // namespace
