@@ -3,6 +3,7 @@
 #include "calc/punching/DstDaten.h"
 
 #include <numbers>
+#include <utility>
 
 using EC2Ausnutzung::Quote;
 
@@ -53,6 +54,7 @@ void DstDaten::Durchstanzbewehrung()
     }
     PasseAnzahlAn(Abstand_t);
     BegrenzeDurchmesser();
+    Verlege();
 }
 
 void DstDaten::ReihenOhneSpannung()
@@ -61,4 +63,23 @@ void DstDaten::ReihenOhneSpannung()
     BildeBuegelreihen();
     PasseAnzahlAn(Abstand_t);
     BegrenzeDurchmesser();
+    Verlege();
+}
+
+void DstDaten::Verlege()
+{
+    // Foundations are laid by their own lines, which are not built yet.
+    if (Art == "Punktfundament" || Art == "Streifenfundament")
+        return;
+    if (Verlegewinkel == 90) {
+        Staebe.clear();
+        LinienPlatte(c1, c2);
+    } else if (Verlegewinkel == 0) {
+        Staebe.clear();
+        LinienPlatte(c2, c1);
+        for (DstStab& s : Staebe) {
+            std::swap(s.x1, s.y1);
+            std::swap(s.x2, s.y2);
+        }
+    }
 }

@@ -84,6 +84,12 @@ public:
     void BildeBuegelreihen();
     void PasseAnzahlAn(double st);
     void BegrenzeDurchmesser();
+    // The lines of the link layout of a slab with their link counts, in the working frame (a, b);
+    // always 0. The column-head variant leaves the counts to LinienPlatte.
+    int LinienPlatte(double a, double b);
+    int LinienSaeulenkopf(double a, double b);
+    // The layout of the rows by the laying angle: 90 along y, 0 along x, other angles none.
+    void Verlege();
 
     // "Standard Rundstahl" = links of plain bar lists, anything else a product.
     Ttext BewehrungsTyp = "Standard Rundstahl";

@@ -532,6 +532,14 @@ TEST(DstNational, LinkDesignWritesItsTables)
     for (const char* name : {"'T32'", "'T33'", "'T34'", "'T35'", "'T36'", "'T37'", "'T40'", "'T41'"})
         EXPECT_NE(t.find(std::string("<Erg Name=") + name), std::string::npos) << name;
     EXPECT_EQ(std::string(v[0].SchreibeDstDaten), "Ja");
+    // The link lines are laid (along x at the default angle 0) and counted.
+    ASSERT_FALSE(v[0].Staebe.empty());
+    int staebe = 0;
+    for (const DstStab& s : v[0].Staebe) {
+        EXPECT_EQ(s.y1, s.y2);
+        staebe += s.Anzahl;
+    }
+    EXPECT_EQ(v[0].AnzahlStaebe, staebe);
     // One T37 per row, and the record carries the four rows for the layout.
     std::size_t n = 0;
     for (std::size_t p = t.find("'T37'"); p != std::string::npos; p = t.find("'T37'", p + 1))
