@@ -118,6 +118,8 @@ void BerNachEC2::Calc()
         Endverankerung();
     } else if (NachweisArt == "Geometrie")
         Geometrie();
+    else if (NachweisArt == "Durchstanzen_old")
+        Durchstanzen_old();
 }
 
 void BerNachEC2::Vorbereitung()

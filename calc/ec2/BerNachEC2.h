@@ -61,6 +61,8 @@ public:
     virtual void GebtaugLangzeit(int modus);
     virtual void Geometrie();
     virtual std::vector<DstDaten>& UebernehmeDstDaten();
+    // Punching by the older, national method over the punching rows.
+    void Durchstanzen_old();
     virtual void Schwergewichtsmauer(Ttext art);
     virtual void DreheStab();
     virtual void Endverankerung();
@@ -69,6 +71,8 @@ public:
     // Punching after EN 1992 and its result group.
     void Durchstanzen();
     Ttext DurchstanzenToXML();
+    // The outline of the slab opening's sector and of the slab edges at the column.
+    Ttext GrafikPlattendurchbruch();
 
     // The run is a selection pass.
     bool Wahlmodus = false;

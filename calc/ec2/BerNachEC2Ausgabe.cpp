@@ -26,7 +26,7 @@ constexpr Gruppe gruppen[] = {
     {"Gebrauchstauglichkeit",
      [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); }},
     {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); }},
-    {"Durchstanzen_old", nullptr},
+    {"Durchstanzen_old", [](BerNachEC2& n) { return DstDaten::ErgXML(n.DstZeilen, n.ErgName); }},
     {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
     {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},
     {"Endverankerung", [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); }},

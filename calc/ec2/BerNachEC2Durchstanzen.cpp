@@ -2,12 +2,12 @@
 // punching steps and the result group "Durchstanzen".
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/Durchstanzanteil.h"
-#include "calc/ec2/EC2Tabellenform.h"
 #include "calc/punching/DstToleranz.h"
 #include "calc/punching/FormatDouble.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -77,5 +77,17 @@ Ttext BerNachEC2::DurchstanzenToXML()
         w.uBew = kd->second->Abstand;
     Ttext t = DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w);
     t.fmtcat("%s", static_cast<const char*>(DurchstanzEN.ErgXML(ErgName)));
+    return t;
+}
+
+Ttext BerNachEC2::GrafikPlattendurchbruch()
+{
+    std::vector<DstDaten>& zeilen = UebernehmeDstDaten();
+    DstDaten ausserhalb;
+    int fall = 0;
+    DstDaten::Vorbereiten(zeilen, ausserhalb, fall);
+    DstDaten& d = zeilen.front();
+    Ttext t = d.DurchbruchPunktliste();
+    t.fmtcat("%s", static_cast<const char*>(d.RandPunktliste()));
     return t;
 }

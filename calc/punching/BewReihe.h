@@ -18,4 +18,7 @@ struct BewReihe {
     double ds = 0;
     double dsmin = 0;  // smallest diameter that suffices
     Ttext RundschnittTyp;
+
+    // "<Reihe>...</Reihe>" as the punching reinforcement record carries it.
+    Ttext ToXML() const;
 };

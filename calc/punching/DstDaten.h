@@ -16,6 +16,80 @@ class DstDaten {
 public:
     // Selects and lays out the punching reinforcement.
     void BewVerlegung(XMLParser& pass, XMLParser& ablauf);
+    // Prepares the first record before a calculation; for a checked column head fills ausserhalb
+    // with the record of the slab outside it. fall: 1 no or a short head, 2 and 3 long heads.
+    static void Vorbereiten(std::vector<DstDaten>& records, DstDaten& ausserhalb, int& fall);
+    // The column enlarged by its head, for the slab around it.
+    void VergroessereStuetze();
+
+    // The control perimeters of the national method.
+    // "konzLast" or "keinekonzLast" (large or elongated columns, strip foundations).
+    void BestimmeLastart();
+    // The distance a of the control perimeter.
+    void BestimmeRundschnittabstand(const Ttext& kopfAussen, int fall);
+    // The position code of a foundation column for a perimeter at x.
+    void BestimmeRandfall(double x, const Ttext& stuetzentypBasis, const Ttext& einAus);
+    // The loaded-area perimeter u0.
+    void BerechneU0();
+    // The length of the control perimeter at x of a slab or of a foundation; typ gets its type.
+    double UmfangPlatte(double x, Ttext& typ);
+    double UmfangFundament(double x, Ttext& typ);
+    // Both perimeters reduced by the sector an opening makes ineffective.
+    void ZieheOeffnungAb(double x, double& u0Wert, double& u);
+    // Prepares and checks the first record; appends the records of a foundation's inner
+    // perimeters and of the slab outside a column head. Always 0.
+    static int Berechne(std::vector<DstDaten>& records);
+    // The check of one record at one control perimeter; see the definition for the arguments.
+    void Nachweis(Ttext kopfAussen, int fall, double aVorgabe, double uoutVorgabe, double routVorgabe,
+                  double uoutBewVorgabe, double betaVorgabe, Ttext stuetzentypBasis);
+    // The load split of a "keinekonzLast" column between punching and line shear.
+    void TeileLast();
+    // The minimum moments over the column ("Formel (9)") and the areas they need.
+    void BerechneMindestmomente();
+    // The load-increase factor of point foundations.
+    void BerechneBeta();
+
+    // The soil reaction DeltaVEd inside the perimeter at a (point foundations, foundation slabs).
+    void BerechneBodenreaktion();
+    // The outer perimeter u_out with its distance r_out, and the perimeter 1.5 d inside it.
+    void BerechneUout();
+    void BerechneUoutBew();
+    // The sector an opening makes ineffective (r_out 0 becomes 100) and the slab edges of an edge
+    // or corner column, as "Rundschnitt" outlines.
+    Ttext DurchbruchPunktliste();
+    Ttext RandPunktliste() const;
+
+    // The perimeter at x of the record's kind.
+    double Umfang(double x, Ttext& typ);
+
+    // The national result tables of all records: the governing record is marked and the slab
+    // reinforcement raised to its maximum over the records.
+    static Ttext ErgXML(std::vector<DstDaten>& records, const Ttext& typ);
+    // T30 to T36, T40 and T41 of one record in their order.
+    static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
+    // T37, one table per required row.
+    static Ttext ErgReihen(const DstDaten& r, const Ttext& typ);
+    // The punching reinforcement for the arrangement, with the rows the layout reads back.
+    static Ttext AusBewehrungXML(const DstDaten& r);
+
+    // Punching reinforcement of the national method: the whole design, and the rows of a round
+    // column without stress at u1.
+    void Durchstanzbewehrung();
+    void ReihenOhneSpannung();
+    void BildeReihen();
+    void WaehleDurchmesser();
+    void BerechneVRdcs();
+    void PruefeReihe1();
+    void BerechneAswReihe();
+    void BildeBuegelreihen();
+    void PasseAnzahlAn(double st);
+    void BegrenzeDurchmesser();
+    // The lines of the link layout of a slab with their link counts, in the working frame (a, b);
+    // always 0. The column-head variant leaves the counts to LinienPlatte.
+    int LinienPlatte(double a, double b);
+    int LinienSaeulenkopf(double a, double b);
+    // The layout of the rows by the laying angle: 90 along y, 0 along x, other angles none.
+    void Verlege();
 
     // "Standard Rundstahl" = links of plain bar lists, anything else a product.
     Ttext BewehrungsTyp = "Standard Rundstahl";

@@ -17,3 +17,11 @@ inline constexpr double kurzesStueck = 0.01;
 inline constexpr double maxAbstand = 10000;
 
 }  // namespace DstTol
+
+namespace DstTol {
+
+// The links of one row are raised at most to this count while a diameter is made to fit: a
+// permitted diameter of about zero would raise them without end.
+inline constexpr double maxAnzahl = 10000;
+
+}  // namespace DstTol

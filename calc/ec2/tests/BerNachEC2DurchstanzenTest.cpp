@@ -82,3 +82,26 @@ TEST(BerNachEC2Durchstanzen, LargeRoundColumnIsAllSlabShear)
     EXPECT_FALSE(Enthaelt(t, "<Erg Name='T57_7'"));
     EXPECT_TRUE(Enthaelt(t, "<Erg Name='T57_9'"));
 }
+
+TEST(BerNachEC2Durchstanzen, OutlineOfOpeningAndEdges)
+{
+    BerNachEC2 n;
+    DstDaten& d = n.Stab.Durchstanzdaten.front();
+    d.Stuetzentyp = "Randstütze in X";
+    d.Stuetzenform = "Rechteck";
+    d.c1 = d.c2 = 40;
+    d.c3 = 20;
+    d.c4 = 10;
+    d.Winkel = 10;
+    const std::string t(n.GrafikPlattendurchbruch());
+    // r_out 0 becomes 100: R = 20 + 100 + 20; one step of 10 degrees; then the edge at y = -30
+    EXPECT_EQ(t.find("<Rundschnitt><Punktliste><Rand Aggregat='Fest' Typ='Deckendurchbruch'><Punkt x='0.00' "
+                     "y='0.00'></Punkt><Punkt x='140.00' y='0.00'></Punkt>"),
+              0u);
+    EXPECT_NE(t.find("</Rundschnitt><Rundschnitt><Punktliste><Rand Aggregat='Fest' Typ='Deckenrand'><Punkt "
+                     "x='-40.00' y='-30.00'></Punkt>"),
+              std::string::npos);
+    // The check prepared its own copy; the member's record is unchanged.
+    EXPECT_EQ(n.Stab.Durchstanzdaten.front().r_out, 0);
+    EXPECT_EQ(n.DstZeilen.front().r_out, 100);
+}

@@ -486,3 +486,37 @@ TEST(BerNachEC2, DesignWithoutConcreteIsToldAsFehlerAndNotComputable)
     EXPECT_NEAR(1.0 / n.Bemessung.Querschnitt.LastfaktorWiderstand, 9999, 1e-6);
     EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
 }
+
+TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
+{
+    // An interior slab column 40 x 40, d = 20, C30/37, rho 0.01, V_Ed 500 kN, beta 1.15: one
+    // record, v_Ed / v_Rd,c = 0.9373 by hand (EN 1992-1-1 (6.47) with the national C_Rd,c 0.18/1.5).
+    BerNachEC2 n;
+    n.NachweisArt = "Durchstanzen_old";
+    DstDaten& d = n.Stab.Durchstanzdaten.front();
+    d.Art = "Platte";
+    d.Stuetzentyp = "Innenstütze";
+    d.Stuetzenform = "Rechteck";
+    d.c1 = d.c2 = 40;
+    d.c3 = d.c4 = d.c5 = d.c6 = 500;
+    d.h = 25;
+    d.dx = d.dy = 20;
+    d.Betonklasse = "C30/37";
+    d.fck = 30;
+    d.gamma_c = 1.5;
+    d.fyk = 550;
+    d.gamma_s = 1.15;
+    d.asxo = d.asyo = 20;
+    d.VEd = d.VEd0 = 500;
+    d.beta = 1.15;
+    n.Calc();
+    ASSERT_EQ(n.DstZeilen.size(), 1u);
+    EXPECT_NEAR(n.DstZeilen[0].aus_vRdc, 0.937271, 1e-6);
+    EXPECT_TRUE(n.DurchgefuehrteNachweise.at("Durchstanzen_old"));
+    // The member's own record stays as read, for the next run.
+    EXPECT_DOUBLE_EQ(n.Stab.Durchstanzdaten.front().aus_vRdc, 0);
+
+    n.Stab.Durchstanzdaten.clear();
+    n.Calc();
+    EXPECT_EQ(n.DurchgefuehrteNachweise.count("Durchstanzen_old"), 0u);
+}

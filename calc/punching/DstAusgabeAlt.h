@@ -1,0 +1,31 @@
+// The writers of the national punching result tables of one record.
+#pragma once
+
+#include "kernel/text.h"
+
+class DstDaten;
+
+namespace dstausgabealt {
+
+// What one record writes only once over its tables.
+struct Marken {
+    bool hilfeFormel = false;
+    bool hilfeInfo = false;
+};
+
+// T30 to T33.
+void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
+// T35 of a round or elongated column whose punching the shear check replaces.
+void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ);
+// T34.
+void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ);
+// T35 without shear reinforcement.
+void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ);
+// T40, the first row.
+void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ);
+// T36; at detail level 3 the record takes the spacings of its first link row.
+void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ);
+// T41.
+void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ);
+
+}  // namespace dstausgabealt

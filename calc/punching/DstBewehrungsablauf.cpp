@@ -1,0 +1,85 @@
+// The order of the national punching reinforcement design over one record.
+#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/punching/DstDaten.h"
+
+#include <numbers>
+#include <utility>
+
+using EC2Ausnutzung::Quote;
+
+double DstDaten::Umfang(double x, Ttext& typ)
+{
+    return Art == "Punktfundament" || Art == "Streifenfundament" ? UmfangFundament(x, typ) : UmfangPlatte(x, typ);
+}
+
+namespace {
+
+void Verhaeltnisse(DstDaten& r)
+{
+    r.aus_vRdcs = Quote(r.vEd, r.vRdcs);
+    r.aus_vRdcs2 = Quote(r.vEd, r.vRdcs2);
+    r.rez_vRdcs = Quote(1, r.aus_vRdcs);
+    r.rez_vRdcs2 = Quote(1, r.aus_vRdcs2);
+    r.aus_Asw = Quote(r.AswErfGes, r.Asw);
+    r.rez_Asw = Quote(1, r.aus_Asw);
+}
+
+void Bemessen(DstDaten& r)
+{
+    r.BerechneVRdcs();
+    r.PruefeReihe1();
+    r.BerechneAswReihe();
+    Verhaeltnisse(r);
+}
+
+}  // namespace
+
+void DstDaten::Durchstanzbewehrung()
+{
+    if (BewehrungsTyp == "Standard Rundstahl") {
+        BildeReihen();
+        WaehleDurchmesser();
+        Bemessen(*this);
+        BildeBuegelreihen();
+    } else if (aus_vRdc > 1 || Art == "Streifenfundament") {
+        // A product: its provided area is that of the rows laid, once a first design asked for more.
+        const bool vorher = aus_vRdcs > 1.001;
+        BildeReihen();
+        if (vorher) {
+            Asw = 0;
+            for (const BewReihe& reihe : Reihen)
+                Asw += std::numbers::pi * (reihe.ds / 2) * (reihe.ds / 2) * reihe.Anzahl;
+        }
+        Bemessen(*this);
+    }
+    PasseAnzahlAn(Abstand_t);
+    BegrenzeDurchmesser();
+    Verlege();
+}
+
+void DstDaten::ReihenOhneSpannung()
+{
+    BildeReihen();
+    BildeBuegelreihen();
+    PasseAnzahlAn(Abstand_t);
+    BegrenzeDurchmesser();
+    Verlege();
+}
+
+void DstDaten::Verlege()
+{
+    // Foundations are laid by their own lines, which are not built yet.
+    if (Art == "Punktfundament" || Art == "Streifenfundament")
+        return;
+    if (Verlegewinkel == 90) {
+        Staebe.clear();
+        LinienPlatte(c1, c2);
+    } else if (Verlegewinkel == 0) {
+        Staebe.clear();
+        LinienPlatte(c2, c1);
+        for (DstStab& s : Staebe) {
+            std::swap(s.x1, s.y1);
+            std::swap(s.x2, s.y2);
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// T30 to T33: the minimum slab reinforcement in the column zone from the minimum moments.
+#include "calc/punching/DstAusgabeAlt.h"
+#include "calc/punching/DstDaten.h"
+#include "calc/punching/DstTabellenAlt.h"
+
+#include <cmath>
+
+namespace {
+
+struct Mindesttabelle {
+    const char* name;
+    double DstDaten::*ausnutzung;
+    double DstDaten::*vorhanden;
+    double DstDaten::*minimum;
+    double DstDaten::*eta;
+    const char* bewehrung;
+    const char* typ;
+    const char* richtung;  // x or y
+    const char* hilfe;
+};
+
+const Mindesttabelle tabellen[] = {
+    {"T30", &DstDaten::aus_asxu, &DstDaten::asxu, &DstDaten::asxu_min, &DstDaten::eta_xu, "B1.1.1.1",
+     "Platte x-Richtung unten", "x", "<Text>Mindestbewehrung Stützenbereich, Formel (9)</Text>"},
+    {"T31", &DstDaten::aus_asyu, &DstDaten::asyu, &DstDaten::asyu_min, &DstDaten::eta_yu, "B3.1.1.1",
+     "Platte y-Richtung unten", "y", "<Text>Mindestbewehrung Stützenbereich, Formel (9)</Text>"},
+    {"T32", &DstDaten::aus_asxo, &DstDaten::asxo, &DstDaten::asxo_min, &DstDaten::eta_xo, "B2.1.1.1",
+     "Platte x-Richtung oben", "x", "<Text>Mindestbewehrung Stützenbereich, Formel (9))</Text>"},
+    {"T33", &DstDaten::aus_asyo, &DstDaten::asyo, &DstDaten::asyo_min, &DstDaten::eta_yo, "B4.1.1.1",
+     "Platte y-Richtung oben", "y", "<Text>Mindestbewehrung Stützenbereich, Formel (9))</Text>"},
+};
+
+// Below this a provided area counts as none (cm²/m).
+constexpr double keineBewehrung = 1e-10;
+
+}  // namespace
+
+namespace dstausgabealt {
+
+void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
+{
+    if (r.Art == "Punktfundament" || r.Art == "Streifenfundament" || r.Endnachweis != "Ja")
+        return;
+    for (int i = 0; i < 4; ++i) {
+        const Mindesttabelle& m = tabellen[i];
+        const double aus = r.*m.ausnutzung, vorh = r.*m.vorhanden, min = r.*m.minimum;
+        const int stufe = dsttabellealt::Stufe(r, 30 + i);
+        if ((aus == 0 && min == 0) || stufe <= 0)
+            continue;
+        t.fmtcat("<Erg Name='%s' Typ='%s'>", m.name, static_cast<const char*>(typ));
+        t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+        if (aus == 0)
+            t.fmtcat("<Ausnutzung>1000</Ausnutzung>");
+        else
+            t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", aus);
+        const double f = r.Mindestmomente == "Ein" ? 1.0 : aus;
+        const double aserf = std::abs(vorh) < keineBewehrung ? min : vorh * f;
+        t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' Typ='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>"
+                 "</AusBewehrungen>",
+                 m.bewehrung, m.typ, aserf, vorh);
+        if (stufe > 1) {
+            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", min, vorh);
+            if (!marken.hilfeFormel) {
+                marken.hilfeFormel = true;
+                t.fmtcat("<HilfeFormel>%s</HilfeFormel>", m.hilfe);
+            }
+        }
+        if (stufe > 2) {
+            t.fmtcat("<Info>a<T>s%s,min</T> = %.2f cm<H>2</H>/m; a<T>s%s,vor</T> = %.2f cm<H>2</H>/m; "
+                     "V<T>Ed</T> = %.2f kN; e / b<T>eff</T> = %.3f ; </Info>",
+                     m.richtung, min, m.richtung, vorh, r.VEd0, r.*m.eta);
+            if (!marken.hilfeInfo) {
+                marken.hilfeInfo = true;
+                t.fmtcat("<HilfeInfo><Spalten><Sp1><SZ>a</SZ><T>s</T></Sp1><Sp2>Bewehrung im Stützenbereich</Sp2>"
+                         "</Spalten></HilfeInfo>");
+            }
+        }
+        t.fmtcat("</Erg>");
+    }
+}
+
+}  // namespace dstausgabealt

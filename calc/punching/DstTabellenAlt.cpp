@@ -1,0 +1,57 @@
+#include "calc/punching/DstTabellenAlt.h"
+
+#include "calc/punching/DstDaten.h"
+
+namespace dsttabellealt {
+
+int Stufe(const DstDaten& r, int tabelle)
+{
+    return r.Detailstufen[tabelle - 30];
+}
+
+void KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe)
+{
+    t.fmtcat("<Erg Name='%s' Typ='%s' d='%.2f_im_Kopf_%s'>", name, static_cast<const char*>(typ), r.aFaktor,
+             static_cast<const char*>(r.SetSaeulenkopf));
+    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+}
+
+const char* Vorsatz(const DstDaten& r, bool ohneLeerzeichen)
+{
+    if (r.SetSaeulenkopf != "Nein")
+        return ohneLeerzeichen ? "Platte:" : "Platte: ";
+    if (r.BerSaeulenkopf == "Nein")
+        return "";
+    return ohneLeerzeichen ? "Im Stützenkopf:" : "Im Stützenkopf: ";
+}
+
+bool Fundamentflaeche(const DstDaten& r)
+{
+    return r.Art == "Fundamentplatte" || r.Art == "Punktfundament";
+}
+
+void Bewehrungsgrad(Ttext& t, const DstDaten& r)
+{
+    if (r.rho_lmax > r.rho_l)
+        t.fmtcat("<SZ>rho</SZ><T>l</T> = %.4f; ", r.rho_l);
+    else
+        t.fmtcat("<SZ>rho</SZ><T>l,max</T> = %.4f; ", r.rho_l);
+}
+
+void Bodenreaktion(Ttext& t, const DstDaten& r)
+{
+    if (r.VEdred == 0)
+        return;
+    t.fmtcat("V<T>Ed,red</T> = %.2f kN; ", r.VEdred);
+    t.fmtcat("<SZ>Delta</SZ>V<T>Ed</T> = %.2f kN; ", r.DeltaVEd);
+    t.fmtcat("<SZ>sigma</SZ><T>d</T> = %.2f kN/m<H>2</H>; ", r.sigma);
+}
+
+void Nutzhoehen(Ttext& t, const DstDaten& r)
+{
+    if (r.def != r.dRes)
+        t.fmtcat("d<T>ef</T> = %.1f cm; ", r.dRes);
+    t.fmtcat("d<T>ef</T> = %.1f cm; ", r.def);
+}
+
+}  // namespace dsttabellealt

@@ -1,0 +1,127 @@
+// The outlines the national punching results are read with: the sector an opening makes
+// ineffective and the free slab edges beside the column.
+#include "calc/punching/DstDaten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// How far a column head reaches toward the left (3) and the lower (4) edge, and where it is
+// cut off by them.
+struct Kopfversatz {
+    double e3 = 0;
+    double e4 = 0;
+    double off3 = 0;
+    double off4 = 0;
+};
+
+Kopfversatz Versatz(const DstDaten& r)
+{
+    Kopfversatz k;
+    if (!(r.BerSaeulenkopf == "Nein" || r.SetSaeulenkopf == "Ja"))
+        return k;
+    if (r.Stuetzenkopfform == "Rund") {
+        const double D = std::max(r.c1, r.c2);
+        const bool hoch = r.c1_0 <= r.c2_0;
+        const double a3 = hoch ? (r.c2_0 - r.c1_0) / 2 : 0;
+        const double a4 = hoch ? 0 : (r.c1_0 - r.c2_0) / 2;
+        k.e3 = r.lH + a3;
+        if (r.c3 <= k.e3) {
+            k.e3 = r.c3;
+            k.off3 = 2 * (D / 2 - r.c3 - r.c1_0 / 2);
+        }
+        k.e4 = r.lH + a4;
+        if (r.c4 <= k.e4) {
+            k.e4 = r.c4;
+            k.off4 = 2 * (D / 2 - r.c4 - r.c2_0 / 2);
+        }
+        return k;
+    }
+    k.e3 = r.c3;
+    if (r.c3 > r.lH)
+        k.e3 = r.lH;
+    else
+        k.off3 = r.lH - r.c3;
+    k.e4 = r.c4;
+    if (r.c4 > r.lH)
+        k.e4 = r.lH;
+    else
+        k.off4 = r.lH - r.c4;
+    return k;
+}
+
+void Punkt(Ttext& t, double x, double y)
+{
+    t.fmtcat("<Punkt x='%.2f' y='%.2f'></Punkt>", x, y);
+}
+
+// One edge line as a point list.
+void Randlinie(Ttext& t, double x1, double y1, double x2, double y2)
+{
+    t.fmtcat("<Punktliste>");
+    t.fmtcat("<Rand Aggregat='Fest' Typ='Deckenrand'>");
+    Punkt(t, x1, y1);
+    Punkt(t, x2, y2);
+    t.fmtcat("</Rand>");
+    t.fmtcat("</Punktliste>");
+}
+
+}  // namespace
+
+Ttext DstDaten::DurchbruchPunktliste()
+{
+    Ttext t("");
+    if (r_out == 0)
+        r_out = 100;
+    if (Winkel == 0)
+        return t;
+    const double R = std::max(c1, c2) / 2 + r_out + 20;
+    const int n = static_cast<int>(std::ceil(Winkel / 10));
+    const double schritt = n > 0 ? Winkel / n : 0;
+    auto P = [&](double grad) {
+        const double phi = grad * std::numbers::pi / 180;
+        Punkt(t, R * std::cos(phi), R * std::sin(phi));
+    };
+    t.fmtcat("<Rundschnitt>");
+    t.fmtcat("<Punktliste>");
+    t.fmtcat("<Rand Aggregat='Fest' Typ='Deckendurchbruch'>");
+    Punkt(t, 0, 0);
+    Punkt(t, R, 0);
+    for (int k = 0; k < n; ++k) {
+        P(k * schritt);
+        P((k + 1) * schritt);
+    }
+    t.fmtcat("</Rand>");
+    t.fmtcat("</Punktliste>");
+    t.fmtcat("</Rundschnitt>");
+    return t;
+}
+
+Ttext DstDaten::RandPunktliste() const
+{
+    Ttext t("");
+    const Ttext& form = SetSaeulenkopf == "Nein" ? Stuetzenform : Stuetzenkopfform;
+    const bool rund = form == "Rund";
+    const double w = rund ? std::max(c1, c2) : c1;
+    const double hh = rund ? std::max(c1, c2) : c2;
+    const Kopfversatz k = Versatz(*this);
+    const double x0 = k.e3 - (c3 + w / 2) + k.off3 / 2;
+    const double y0 = k.e4 - (c4 + hh / 2) + k.off4 / 2;
+    const bool randX = Stuetzentyp == "Randstütze in X", randY = Stuetzentyp == "Randstütze in Y";
+    const bool ecke = Stuetzentyp == "Eckstütze";
+    if (!randX && !randY && !ecke)
+        return t;
+    t.fmtcat("<Rundschnitt>");
+    if (randX)
+        Randlinie(t, x0, y0, (c3 + w / 2) - k.e3 + k.off3 / 2, y0);
+    else if (randY)
+        Randlinie(t, x0, y0, x0, (c4 + hh / 2) - k.e4 + k.off4 / 2);
+    else {
+        Randlinie(t, x0, y0, LaengeX - (c3 + w / 2) + k.e3 + k.off3 / 2, y0);
+        Randlinie(t, x0, y0, x0, LaengeY - (c4 + hh / 2) + k.e4 + k.off4 / 2);
+    }
+    t.fmtcat("</Rundschnitt>");
+    return t;
+}
