@@ -234,8 +234,12 @@ TEST(Gebrauchstauglichkeit, NoServiceForce)
 {
     // Without any force the section is free of stress: no search (which would have to scale a
     // direction of 1e-5 kNm up to its limits), no crack, no deformation ratio, nothing reported.
-    BemQuerschnitt q = Balken(0);
-    q.wk = q.AcEff = 1;
+    // What an earlier force set left in the reused state goes.
+    BemQuerschnitt q = Balken(-100);
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(1));
+    ASSERT_GT(q.wk, 0);
+    q.Mx = 0;
+    q.DurchbiegungBerechnen = true;
     ASSERT_TRUE(q.Gebrauchstauglichkeit(1));
     EXPECT_TRUE(q.Konvergiert) << static_cast<const char*>(q.Fehler);
     EXPECT_EQ(q.Fehler.Length(), 0);
@@ -243,4 +247,7 @@ TEST(Gebrauchstauglichkeit, NoServiceForce)
     EXPECT_EQ(q.AcEff, 0);
     EXPECT_EQ(q.Mx, 0);
     EXPECT_FALSE(q.DurchbiegungBerechnen);
+    std::vector<Gurtstreifen> streifen;
+    q.Gurtkraefte(streifen, 6);
+    EXPECT_TRUE(streifen.empty());
 }
