@@ -363,6 +363,8 @@ struct BemQuerschnitt {
     // The ultimate-limit-state design under N, Mx and My.
     void Bemessung(const char* bauteil);
     bool PruefeBewehrung();
+    // Whether the first group has bars that count here (an active area).
+    bool HatWirksameBewehrung() const;
     B2dPoint Ausmitten();
     double Kriechzahl() const;
     void Stabgruppen();

@@ -47,10 +47,15 @@ B2dPoint Betrag(B2dPoint p)
 
 }  // namespace
 
+bool BemQuerschnitt::HatWirksameBewehrung() const
+{
+    return !Bewehrung.Gruppen.empty() && Bewehrung.Gruppen.front().Flaeche() >= EC2Tol::null;
+}
+
 bool BemQuerschnitt::PruefeBewehrung()
 {
     const bool ohneMoment = Null(Mx) && Null(My);
-    if (Bewehrung.Gruppen.empty() || Bewehrung.Gruppen.front().Flaeche() < EC2Tol::null) {
+    if (!HatWirksameBewehrung()) {
         if (ohneMoment)
             Mx = -EC2Tol::richtungsmoment;
         return false;
@@ -248,8 +253,19 @@ void BemQuerschnitt::Bemessung(const char* bauteil)
         Konvergiert = false;
         return;
     }
-    if (!PruefeBewehrung() && Unbewehrt == 0)
+    const bool belastet = !Null(Mx) || !Null(My) || !Null(N);
+    if (!PruefeBewehrung() && Unbewehrt == 0) {
+        // A reinforced member under load whose bars all end before this place has no resistance
+        // to report: its design is not computable, not absent.
+        if (belastet) {
+            MEd = Mx;
+            MEd2 = My;
+            Fehler = "Die Biegebemessung findet an dieser Stelle keinen wirksamen Bewehrungsstab; die Ergebnisse "
+                     "sind nicht berechenbar.";
+            Konvergiert = false;
+        }
         return;
+    }
     for (BetonTeil& teil : Beton.Teile) {
         if (Unbewehrt == 1 || Unbewehrt == 2) {
             teil.Material.WaehleArbeitslinie(linieUnbewehrt);

@@ -247,4 +247,7 @@ void BemQuerschnitt::Spannungsfrei()
     MVektor = MInnenVektor = Rissmoment = {};
     wk = AcEff = AcDruckzone = z = x = 0;
     MInnen1 = MInnen2 = NInnen = NEd = 0;
+    // No cracking state either: the crack-control strips find nothing to read.
+    BetonSkaliert.Teile.clear();
+    Gespeichert = {};
 }

@@ -76,7 +76,8 @@ TEST(Rissbreite, CrackedRectangle)
     // cracked x = 11.7913, sigma_s = 25.8481 (I = 85650.96); w by (7.8)/(7.9) with rho = 0.038932:
     // s_r = min(2 / (3.6 rho), 25.8481 x 2 / 1.044) = 14.2701, strain (25.8481 - 0.6 x 0.29 / rho
     // (1 + 6.667 rho)) / 20000 = 1.01094e-3 -> w = 0.014426. The service search stops within
-    // EC2Tol::gebrauchFaktor of the load, which moves sigma_s by as much and w by 1.3 times that.
+    // EC2Tol::gebrauchFaktor of the load, which moves the bar stresses of its state by as much; the
+    // results are referred to the load itself.
     BemQuerschnitt q = Balken(-100);
     q.DurchbiegungBerechnen = false;
     ASSERT_TRUE(q.Gebrauchstauglichkeit(0));
@@ -89,7 +90,7 @@ TEST(Rissbreite, CrackedRectangle)
     EXPECT_NEAR(As, 9.42, 1e-12);
     EXPECT_NEAR(phi, 2.0, 1e-12);
     EXPECT_NEAR(sigma, 25.8481, 25.8481 * EC2Tol::gebrauchFaktor);
-    EXPECT_NEAR(q.wk, 0.014426, 1.3 * 0.014426 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.wk, 0.014426, 1e-6);
     // The section keeps its outline and the flag that was not asked for stays off.
     EXPECT_NEAR(q.Beton.Flaeche(), 1500, 1e-9);
     EXPECT_EQ(q.Verformungsverhaeltnis, 1.0);
@@ -115,7 +116,7 @@ TEST(Rissbreite, CrackedRectangleLongTermWithCreep)
     double As = 0, phi = 0, sigma = 0;
     q.Zugbewehrung(As, phi, sigma);
     EXPECT_NEAR(sigma, 27.2919, 27.2919 * EC2Tol::gebrauchFaktor);
-    EXPECT_NEAR(q.wk, 0.015922, 1.3 * 0.015922 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.wk, 0.015922, 1e-6);
 }
 
 TEST(Gebrauchstauglichkeit, DeformationRatio)
@@ -124,11 +125,13 @@ TEST(Gebrauchstauglichkeit, DeformationRatio)
     // cracking at sigma = 10000 x 25 / 312500 = 0.8 -> M_cr = 0.29 / 0.8 x 100 = 36.25 kNm;
     // zeta = 1 - 0.3625² = 0.86859; ratio = 0.13141 x 312500 / 336609.5 + 0.86859 x 312500 /
     // 85650.96 = 3.2911. Below the cracking moment zeta is 0 and kappa_I / kappa_0 = 0.928 < 1 gives 1.
+    // The midpoint rule of the 50 strips per zone integrates y² over each 25 cm half 0.5² / (24 x 25²)
+    // x 6 = 1e-4 low: M_cr = 3625 (1 - 1e-4) = 3624.6375, and the ratio follows within that.
     BemQuerschnitt q = Balken(-100);
     ASSERT_TRUE(q.Gebrauchstauglichkeit(0));
-    EXPECT_NEAR(q.Rissmoment.x, -3625, 3625 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.Rissmoment.x, -3624.6375, 1e-3);
     EXPECT_NEAR(q.Rissmoment.y, 0, 1e-6);
-    EXPECT_NEAR(q.Verformungsverhaeltnis, 3.2911, 3.2911 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(q.Verformungsverhaeltnis, 3.2911, 3.2911 * 1e-4);
 
     BemQuerschnitt ungerissen = Balken(-30);
     ASSERT_TRUE(ungerissen.Gebrauchstauglichkeit(0));
@@ -225,4 +228,26 @@ TEST(Gebrauchstauglichkeit, UncrackedStripsAtCracking)
     EXPECT_NEAR(s[0].Flaeche, 750, 0.5);
     EXPECT_NEAR(s[0].Kraft, 108.75, 0.05);
     EXPECT_NEAR(s[1].Kraft, -108.75, 0.05);
+}
+
+TEST(Gebrauchstauglichkeit, NoServiceForce)
+{
+    // Without any force the section is free of stress: no search (which would have to scale a
+    // direction of 1e-5 kNm up to its limits), no crack, no deformation ratio, nothing reported.
+    // What an earlier force set left in the reused state goes.
+    BemQuerschnitt q = Balken(-100);
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(1));
+    ASSERT_GT(q.wk, 0);
+    q.Mx = 0;
+    q.DurchbiegungBerechnen = true;
+    ASSERT_TRUE(q.Gebrauchstauglichkeit(1));
+    EXPECT_TRUE(q.Konvergiert) << static_cast<const char*>(q.Fehler);
+    EXPECT_EQ(q.Fehler.Length(), 0);
+    EXPECT_EQ(q.wk, 0);
+    EXPECT_EQ(q.AcEff, 0);
+    EXPECT_EQ(q.Mx, 0);
+    EXPECT_FALSE(q.DurchbiegungBerechnen);
+    std::vector<Gurtstreifen> streifen;
+    q.Gurtkraefte(streifen, 6);
+    EXPECT_TRUE(streifen.empty());
 }

@@ -30,13 +30,14 @@ void Ersetze(std::string& text, const std::string& alt, const std::string& neu)
         text.replace(i, alt.size(), neu);
 }
 
-std::string Staebe()
+// Without their lengths the bars count at no place.
+std::string Staebe(bool mitLaenge = true)
 {
     std::string s;
     for (const char* y : {"-10", "0", "10"})
         s += std::string("<Eisen Name=\"E1\" Dir=\"x\" Material=\"B550B\"><Koord><y>") + y +
-            "</y><z>-25</z></Koord><As>3.1416</As><Asv>3.1416</Asv><ds>2</ds>"
-            "<Länge><vor>300</vor><nach>300</nach></Länge></Eisen>";
+            "</y><z>-25</z></Koord><As>3.1416</As><Asv>3.1416</Asv><ds>2</ds>" +
+            (mitLaenge ? "<Länge><vor>300</vor><nach>300</nach></Länge>" : "") + "</Eisen>";
     return s;
 }
 
@@ -44,7 +45,7 @@ std::string Staebe()
 // at the supports) with the checks of its run-control template, its checks in direction 1 (the design
 // moment M 2 and its shear), 3 bars of 3.1416 cm² at d = 55 at the support and at mid-span and links of
 // 6.70 cm²/m at 15 cm at the support.
-std::string Auftrag()
+std::string Auftrag(bool mitLaenge = true)
 {
     std::string job = Dateitext(std::filesystem::path(MAVROST_BEISPIELE) / "vorlage-traeger.xml");
     Ersetze(job, "<Statik Typ=\"Stab\"/>",
@@ -57,7 +58,7 @@ std::string Auftrag()
             "AuflagerPos=\"Anfang\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe() + buegel +
                 "</Bewehrung></Bewehrungen>");
     Ersetze(job, "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\">",
-            "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe() +
+            "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe(mitLaenge) +
                 "</Bewehrung></Bewehrungen>");
     return job;
 }
@@ -199,4 +200,22 @@ TEST(EC2Traeger, TheBeamWritesItsCrackWidthAndDeflectionTablesAsByHand)
     // At the support no service moment acts: the section is free of stress and no crack opens.
     const std::string auflager = Position(dokument, "0");
     EXPECT_EQ(Element(Tabelle(auflager, "DurchbiegungLangzeit", "T14"), "Ausnutzung"), "0.0000") << auflager;
+}
+
+// Mid-span bars without their lengths count there no more: the bending design under 324 kNm has no
+// resistance, and says so instead of leaving its table out.
+TEST(EC2Traeger, ABendingDesignWithoutBarsThatCountIsNotComputable)
+{
+    const std::string dokument = Rechne(Auftrag(false));
+    EXPECT_NE(dokument.find("Die Biegebemessung findet an dieser Stelle keinen wirksamen Bewehrungsstab; die "
+                            "Ergebnisse sind nicht berechenbar."),
+              std::string::npos);
+    const std::string t1 = Tabelle(Position(dokument, "300"), "BiegeSchub", "T1");
+    EXPECT_NE(t1.find(">9999.0000</Ausnutzung>"), std::string::npos) << t1;
+    EXPECT_NE(t1.find("M<T>2,Ed</T> = 324.00 kNm; M<T>2,Rd</T> = 0.00 kNm; "), std::string::npos) << t1;
+    // The support's bars carry their lengths and are designed as before (by the entry of either extreme):
+    // their resistance is the mid-span one of the first test.
+    const std::string stelle = Position(dokument, "0");
+    const std::string auflager = Tabelle(stelle, "BiegeSchub", "T1") + Tabelle(stelle, "BiegeSchubMin", "T1");
+    EXPECT_NE(auflager.find("M<T>2,Rd</T> = 230.51 kNm; "), std::string::npos) << auflager;
 }
