@@ -218,8 +218,9 @@ std::vector<Handwert> Handrechnungen()
          0.6667,
          "EN 1992-1-2 Table 5.8, R90: flange h_s = 100 mm of 150 mm"},
         // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85. The job gives r_m = 0 (C = 1.7) and
-        // 4 dia 20: omega = 12.566 * 47.83 / (900 * 2.0) = 0.3339, B = sqrt(1 + 2 omega) = 1.2915; its long-term time
-        // of 1 day lies before the loading age of 21 days, so phi = 0 and A = 1 / (1 + 0.2 phi) = 1.
+        // 4 dia 20: omega = 12.566 * 47.83 / (900 * 2.0) = 0.3339, B = sqrt(1 + 2 omega) = 1.2915; creep by
+        // EN 1992-1-1 Annex B (h_0 = 150 mm, RH 70 %, f_cm 38 MPa, t_0 = 21 d, t = 25000 d): phi = 2.1083, taken as
+        // phi_ef, A = 1 / (1 + 0.2 phi_ef) = 0.70341.
         {"ec2-stuetze",
          "T1 lambda2",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2</T>"},
@@ -228,8 +229,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-stuetze",
          "T1 lambda2lim",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
-         47.627,
-         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 1 * 1.2915 * 1.7 / 0.92195"},
+         33.502,
+         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70341 * 1.2915 * 1.7 / 0.92195"},
         {"ec2-stuetze",
          "T1_02 AsMinSt\xFCtze",
          {"S1", "T1_02", "AsMinSt\xFCtze"},

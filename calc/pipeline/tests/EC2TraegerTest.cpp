@@ -148,13 +148,14 @@ TEST(EC2Traeger, TheBeamWritesItsBendingAndShearTablesAsByHand)
 
 namespace {
 
-// The beam with a permitted crack width of 0.03 cm (EN 1992-1-1 Table 7.1N, 0.3 mm), deflection limits
+// The beam with its permitted crack width of 0.03 cm (EN 1992-1-1 Table 7.1N, 0.3 mm), deflection limits
 // l/250 and l/500 for the increment, its crack-width and deflection tables in full detail and its
 // deflection tables competing per combination, so the short-term and the long-term ones both show.
 std::string Gebrauchsauftrag()
 {
     std::string job = Auftrag();
-    Ersetze(job, "<zulRissbreite>0.3</zulRissbreite>", "<zulRissbreite>0.03</zulRissbreite>");
+    // Loading duration t = t0 = 21 days: no creep, as in the hand calculation.
+    Ersetze(job, "<LangzeitigeEinwirkung>25000</LangzeitigeEinwirkung>", "<LangzeitigeEinwirkung>21</LangzeitigeEinwirkung>");
     Ersetze(job, "</Allgemein>",
             "</Allgemein><Zustand Name=\"GZG\"><ZulDurchbiegung Typ=\"Quasi-ständig\">2.4</ZulDurchbiegung>"
             "<ZulDurchbiegung Typ=\"Zuwachs\">1.2</ZulDurchbiegung></Zustand>");
@@ -167,7 +168,7 @@ std::string Gebrauchsauftrag()
 }  // namespace
 
 // State II of the 30/60 beam (C30/37 E_cm 3300, B550B E_s 20000, 3 Ø 20 = 9.4248 cm² at d = 55; the
-// example's t = 1 day before t0 = 21 days gives phi = 0, alpha_e = 6.0606) under the quasi-permanent
+// loading duration t = t0 = 21 days gives phi = 0, alpha_e = 6.0606) under the quasi-permanent
 // M = 130.5 kNm (g + 0.3 q) and the characteristic 225 kNm, by hand to EN 1992-1-1 7.3.4 and 7.4.3:
 // rho = 0.0057120, x = 12.6927 cm, z = d - x/3 = 50.7691 cm, sigma_s = 13050 / (9.4248 * 50.7691) = 27.273;
 // I_c = 540000, I_I = 574601.9 (x_I = 30.7689), I_II = 122687.8 cm^4, M_cr = 0.29 * 540000 / 30 = 52.2 kNm.
