@@ -193,10 +193,12 @@ TEST(EC2Traeger, TheBeamWritesItsCrackWidthAndDeflectionTablesAsByHand)
     // 3.8476 (beta 1, zeta 0.84): the increment 0.2769.
     const std::string t15 = Tabelle(mitte, "DurchbiegungKurzzeit", "T15");
     EXPECT_EQ(Element(t15, "KrümmFaktor"), "4.215") << mitte;
-    const std::string t16 = Tabelle(mitte, "DurchbiegungLangzeit", "T16");
-    EXPECT_EQ(Element(t16, "KrümmFaktor"), "0.277") << mitte;
-    EXPECT_NE(t16.find("1/r<T>tot</T>= 4.12; "), std::string::npos) << t16;
-    EXPECT_NE(t16.find("1/r<T>inst</T>= 3.85; "), std::string::npos) << t16;
+    // Long-term, the frame statics' elastic deflection under 0.29 kN/cm with its shear part (G = E / 2.6,
+    // shear area A): 5 q l^4 / (384 E I) + q l² / (8 G A) = 0.27462 + 0.00571 = 0.28033 cm, times 4.1245 =
+    // 1.156 cm against l / 250 = 2.40 cm; it governs the group over the increment.
+    const std::string t15lang = Tabelle(mitte, "DurchbiegungLangzeit", "T15");
+    EXPECT_NE(t15lang.find("<Formel>(l / 519; 1.16cm) / (l / 250; 2.40cm) =</Formel>"), std::string::npos) << t15lang;
+    EXPECT_NE(t15lang.find("1/r= 4.12; "), std::string::npos) << t15lang;
 
     // At the support no service moment acts: the section is free of stress and no crack opens.
     const std::string auflager = Position(dokument, "0");
