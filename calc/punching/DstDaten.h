@@ -88,6 +88,8 @@ public:
     // always 0. The column-head variant leaves the counts to LinienPlatte.
     int LinienPlatte(double a, double b);
     int LinienSaeulenkopf(double a, double b);
+    // The lines of point and strip foundations, cut at their four edges.
+    int LinienFundament(double a, double b);
     // The layout of the rows by the laying angle: 90 along y, 0 along x, other angles none.
     void Verlege();
 
