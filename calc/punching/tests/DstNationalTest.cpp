@@ -1,6 +1,7 @@
 // The national punching method: hand calculations after EN 1992-1-1 6.4 as the method states them,
 // the control perimeters, foundations, column heads and the punching reinforcement rows.
 #include "calc/punching/DstDaten.h"
+#include "calc/punching/tests/DstPlatte.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +14,7 @@ namespace {
 
 using std::numbers::pi;
 
-// An interior column 40 x 40 in a slab d = 20, C30/37 (gamma_c 1.5), B550 (gamma_s 1.15),
-// 20 cm²/m top bars both ways (rho_l = 0.01), V_Ed 500 kN, beta 1.15, no punching links.
-DstDaten Platte()
-{
-    DstDaten r;
-    r.Art = "Platte";
-    r.Stuetzentyp = "Innenstütze";
-    r.Stuetzenform = "Rechteck";
-    r.c1 = r.c2 = 40;
-    r.c3 = r.c4 = r.c5 = r.c6 = 500;
-    r.h = 25;
-    r.dx = r.dy = 20;
-    r.Betonklasse = "C30/37";
-    r.fck = 30;
-    r.gamma_c = 1.5;
-    r.fyk = 550;
-    r.gamma_s = 1.15;
-    r.asxo = r.asyo = 20;
-    r.VEd = r.VEd0 = 500;
-    r.beta = 1.15;
-    r.Abstand_sr0 = 10;
-    r.Abstand_sr = 15;
-    r.Abstand_t = 30;
-    return r;
-}
+using dstplatte::Platte;
 
 std::vector<DstDaten> Rechne(const DstDaten& r)
 {
