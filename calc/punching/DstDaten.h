@@ -14,8 +14,9 @@ class XMLParser;
 
 class DstDaten {
 public:
-    // Selects and lays out the punching reinforcement.
-    void BewVerlegung(XMLParser& pass, XMLParser& ablauf);
+    // "Dst_BewVerlegung": the punching items of the target's arrangement become stirrup layouts
+    // from the punching data the source keeps for them; always true.
+    bool BewVerlegung(XMLParser& ziel, XMLParser& quelle);
     // Prepares the first record before a calculation; for a checked column head fills ausserhalb
     // with the record of the slab outside it. fall: 1 no or a short head, 2 and 3 long heads.
     static void Vorbereiten(std::vector<DstDaten>& records, DstDaten& ausserhalb, int& fall);
