@@ -70,6 +70,9 @@ public:
     static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
     // T37, one table per required row.
     static Ttext ErgReihen(const DstDaten& r, const Ttext& typ);
+    // One perimeter at distance t as a "Rundschnitt" outline; kind "Querkraftnachweis",
+    // "Kritisch", "Ende", "Aus" or "Bügel", mode "Nachweis" or "Aus".
+    Ttext RundschnittXML(double t, const char* art, const char* modus, const char* code, const char* label) const;
     // The punching reinforcement for the arrangement, with the rows the layout reads back.
     static Ttext AusBewehrungXML(const DstDaten& r);
 

@@ -15,7 +15,7 @@ constexpr double keineAusnutzung = 1e-10;
 
 namespace dstausgabealt {
 
-void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ)
+void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (!(r.Stuetzenform == "Rund" || r.Stuetzenkopfform == "Rund") || r.Lastart != "keinekonzLast" || stufe <= 0)
@@ -24,9 +24,11 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ)
     t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
     if (!r.Querkraftnachweis && r.SchreibeDstDaten == "Ja")
         t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
-    if (stufe > 1)
+    if (stufe > 1) {
         t.fmtcat("<Formel>%sDurchstanznachweis nicht erforderlich, siehe Querkraftnachweis!</Formel>",
                  dsttabellealt::Vorsatz(r));
+        Umfaenge(t, r, "Querkraftnachweis", marken);
+    }
     t.fmtcat("</Erg>");
 }
 
@@ -79,7 +81,7 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
     t.fmtcat("</Erg>");
 }
 
-void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ)
+void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (r.aus_vRdc == 0 || stufe <= 0)
@@ -94,6 +96,7 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ)
             t.fmtcat("<Formel>Platte: %.2fd: %.3f / %.3f = %.2f</Formel>", r.aFaktor, r.vEd, r.vRdc, r.aus_vRdc);
         else
             t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEd, r.vRdc);
+        Umfaenge(t, r, "Kritisch", marken);
         t.fmtcat("<HilfeFormel><Text>Durchstanzwiderstand, Formel (6.38, 6.47, (2)(b))</Text></HilfeFormel>");
         if (stufe > 2) {
             t.fmtcat("<Info>");
