@@ -528,3 +528,23 @@ TEST(DstNational, LinkDesignWritesItsTables)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DstNational, ProductWithASingleRowUsesItsFactor)
+{
+    // V_Ed 650: u_out = 501.2 cm; the first row at 60 cm already lies beyond it (537.0), so it is
+    // the only row, and a product takes F = 1.005 in place of 1.5 d / s_r:
+    // v_Rd,cs = 0.75 v_Rd,c + 1.005 A_sw f_ywd,ef / (u1 d) = 1.2922946 N/mm².
+    DstDaten e = MitBuegeln();
+    e.VEd = 650;
+    e.Abstand_sr0 = 60;
+    e.BewehrungsTyp = "Halfen HDB";
+    const DstDaten r = Rechne(e)[0];
+    ASSERT_EQ(r.Reihen.size(), 1u);
+    EXPECT_EQ(std::string(r.nur1Reihe), "Ja");
+    EXPECT_NEAR(r.vRdcs, 0.12922946, 1e-8);
+    EXPECT_TRUE(r.Buegelreihen.empty());  // a product has no closed links
+}
+
+}  // namespace
