@@ -2,16 +2,10 @@
 #include "calc/punching/DstAusgabeAlt.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstTabellenAlt.h"
+#include "calc/punching/DstToleranz.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// Below this a utilisation counts as not computed.
-constexpr double keineAusnutzung = 1e-10;
-
-}  // namespace
 
 namespace dstausgabealt {
 
@@ -91,7 +85,7 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken
         t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
     else
         t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", std::min(r.aus_vRdc, 1.0));
-    if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < keineAusnutzung)) {
+    if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < DstTol::null)) {
         if (r.SetSaeulenkopf != "Nein" && r.aus_vRdc >= 1.01)
             t.fmtcat("<Formel>Platte: %.2fd: %.3f / %.3f = %.2f</Formel>", r.aFaktor, r.vEd, r.vRdc, r.aus_vRdc);
         else
