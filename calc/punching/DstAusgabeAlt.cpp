@@ -87,14 +87,16 @@ void dstausgabealt::Umfaenge(Ttext& t, const DstDaten& r, const char* art, Marke
     if (!marken.umfang) {
         marken.umfang = true;
         const bool kritisch = Ttext(art) == "Kritisch";
-        t.fmtcat("%s", static_cast<const char*>(r.RundschnittXML(
-                           r.a, art, "Nachweis", kritisch ? r.RundschnittTypU1 : r.RundschnittTypUout, "")));
+        t.fmtcat("%s",
+                 static_cast<const char*>(
+                     r.RundschnittXML(r.a, art, "Nachweis", kritisch ? r.RundschnittTypU1 : r.RundschnittTypUout, "")));
     }
     if (!marken.ende) {
         marken.ende = true;
         // Inside a long head the outer perimeter beyond the head is not drawn.
         if (!(r.Saeulenkopf == "Ja" && r.SetSaeulenkopf == "Nein" && r.lH < r.r_out))
-            t.fmtcat("%s", static_cast<const char*>(
-                               r.RundschnittXML(std::max(0.0, r.r_out), "Ende", "Nachweis", r.RundschnittTypUout, "")));
+            t.fmtcat("%s",
+                     static_cast<const char*>(
+                         r.RundschnittXML(std::max(0.0, r.r_out), "Ende", "Nachweis", r.RundschnittTypUout, "")));
     }
 }

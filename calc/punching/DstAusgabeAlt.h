@@ -12,7 +12,7 @@ struct Marken {
     bool hilfeFormel = false;
     bool hilfeInfo = false;
     bool umfang = false;  // the shear or control perimeter
-    bool ende = false;    // the outer perimeter
+    bool ende = false;  // the outer perimeter
 };
 
 // The shear ("Querkraftnachweis") or control ("Kritisch") perimeter and the outer one, each

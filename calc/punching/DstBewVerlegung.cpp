@@ -28,14 +28,28 @@ Ttext Text(XMLParser& doc, const char* name)
 void LiesDaten(DstDaten& r, XMLParser& doc)
 {
     r.Art = Text(doc, "Typ");
-    for (auto [name, feld] : {std::pair{"Abstand_sr", &DstDaten::Abstand_sr}, {"Abstand_sr0", &DstDaten::Abstand_sr0},
-                              {"def", &DstDaten::def}, {"Aswerf_Reihe", &DstDaten::Aswerf_Reihe}, {"ds", &DstDaten::ds},
-                              {"r_out", &DstDaten::r_out}, {"uout", &DstDaten::uout}, {"uoutBew", &DstDaten::uoutBew},
-                              {"lH", &DstDaten::lH}, {"hH", &DstDaten::hH}, {"aus_vRdcs", &DstDaten::aus_vRdcs},
-                              {"Winkel", &DstDaten::Winkel}, {"Abstand_t", &DstDaten::Abstand_t},
-                              {"Betondeckung", &DstDaten::Betondeckung}, {"c3", &DstDaten::c3}, {"c4", &DstDaten::c4},
-                              {"Verlegewinkel", &DstDaten::Verlegewinkel}, {"c5", &DstDaten::c5}, {"c6", &DstDaten::c6},
-                              {"c1", &DstDaten::c1}, {"c2", &DstDaten::c2}, {"h", &DstDaten::h}})
+    for (auto [name, feld] : {std::pair {"Abstand_sr", &DstDaten::Abstand_sr},
+                              {"Abstand_sr0", &DstDaten::Abstand_sr0},
+                              {"def", &DstDaten::def},
+                              {"Aswerf_Reihe", &DstDaten::Aswerf_Reihe},
+                              {"ds", &DstDaten::ds},
+                              {"r_out", &DstDaten::r_out},
+                              {"uout", &DstDaten::uout},
+                              {"uoutBew", &DstDaten::uoutBew},
+                              {"lH", &DstDaten::lH},
+                              {"hH", &DstDaten::hH},
+                              {"aus_vRdcs", &DstDaten::aus_vRdcs},
+                              {"Winkel", &DstDaten::Winkel},
+                              {"Abstand_t", &DstDaten::Abstand_t},
+                              {"Betondeckung", &DstDaten::Betondeckung},
+                              {"c3", &DstDaten::c3},
+                              {"c4", &DstDaten::c4},
+                              {"Verlegewinkel", &DstDaten::Verlegewinkel},
+                              {"c5", &DstDaten::c5},
+                              {"c6", &DstDaten::c6},
+                              {"c1", &DstDaten::c1},
+                              {"c2", &DstDaten::c2},
+                              {"h", &DstDaten::h}})
         r.*feld = Zahl(doc, name);
     r.Stuetzentyp = Text(doc, "SaeulenTyp");
     r.Saeulenkopf = Text(doc, "Saeulenkopf");
@@ -65,8 +79,8 @@ bool FindeDaten(XMLParser& quelle, const Ttext& name)
 {
     quelle.ResetPosition();
     return quelle.FindElement("/mavrost") && quelle.IntoElement() &&
-           quelle.FindElementWhere("Bewehrung", "Name", static_cast<const char*>(name)) && quelle.IntoElement() &&
-           quelle.FindElement("DST_Daten") && quelle.IntoElement();
+        quelle.FindElementWhere("Bewehrung", "Name", static_cast<const char*>(name)) && quelle.IntoElement() &&
+        quelle.FindElement("DST_Daten") && quelle.IntoElement();
 }
 
 // Appends the item laid along the lines of r.Staebe; nothing without lines.
@@ -91,8 +105,8 @@ void ErzeugeVerlegungen(const DstDaten& r, Bewehrungsanordnung& anordnung, const
         form.ErzeugeBuegel(r.Abstand_sr, masse[1], masse[2], masse[3]);
     }
     for (const DstStab& s : r.Staebe) {
-        vorlage->Strecke.von = B3dPoint{s.x1 - sx, s.y1 - sy, z};
-        vorlage->Strecke.bis = B3dPoint{s.x2 - sx, s.y2 - sy, z};
+        vorlage->Strecke.von = B3dPoint {s.x1 - sx, s.y1 - sy, z};
+        vorlage->Strecke.bis = B3dPoint {s.x2 - sx, s.y2 - sy, z};
         vorlage->Neigung = 90;
         vorlage->Richtung = r.Verlegewinkel == 90 ? 0 : 180;
         vorlage->Verdrehung = r.Verlegewinkel == 90 ? 90 : 180;
@@ -108,11 +122,17 @@ void BewReihe::FromXML(XMLParser& doc)
 {
     doc.SavePosition("BewReihe::FromXML");
     doc.IntoElement();
-    for (auto [name, feld] : {std::pair{"u", &BewReihe::u}, {"Anzahl", &BewReihe::Anzahl},
-                              {"Abstand_sr", &BewReihe::Abstand_sr}, {"Abstand_st", &BewReihe::Abstand_st},
-                              {"BerAbstand_sr", &BewReihe::BerAbstand_sr}, {"BerAbstand_t", &BewReihe::BerAbstand_t},
-                              {"min_Anzahl", &BewReihe::min_Anzahl}, {"max_Abstand_st", &BewReihe::max_Abstand_st},
-                              {"Aswerf", &BewReihe::Aswerf}, {"ds", &BewReihe::ds}, {"dsmin", &BewReihe::dsmin}})
+    for (auto [name, feld] : {std::pair {"u", &BewReihe::u},
+                              {"Anzahl", &BewReihe::Anzahl},
+                              {"Abstand_sr", &BewReihe::Abstand_sr},
+                              {"Abstand_st", &BewReihe::Abstand_st},
+                              {"BerAbstand_sr", &BewReihe::BerAbstand_sr},
+                              {"BerAbstand_t", &BewReihe::BerAbstand_t},
+                              {"min_Anzahl", &BewReihe::min_Anzahl},
+                              {"max_Abstand_st", &BewReihe::max_Abstand_st},
+                              {"Aswerf", &BewReihe::Aswerf},
+                              {"ds", &BewReihe::ds},
+                              {"dsmin", &BewReihe::dsmin}})
         this->*feld = Zahl(doc, name);
     RundschnittTyp = Text(doc, "RundschnittTyp");
     doc.RestorePosition("BewReihe::FromXML");

@@ -32,19 +32,21 @@ void Reihenumfaenge(Ttext& t, const DstDaten& r)
         else
             label.fmtcpy("%s%.2fd: %d.Reihe   %.2f cm²", platte ? "Platte:" : "", r.aFaktor, n, z.Aswerf);
         const bool rand = i == 0 || i + 1 == r.Reihen.size();
-        t.fmtcat("%s", static_cast<const char*>(
-                           r.RundschnittXML(z.Abstand_sr, "Aus", rand ? "Nachweis" : "Aus", z.RundschnittTyp, label)));
+        t.fmtcat("%s",
+                 static_cast<const char*>(
+                     r.RundschnittXML(z.Abstand_sr, "Aus", rand ? "Nachweis" : "Aus", z.RundschnittTyp, label)));
     }
     if (r.BewehrungsTyp != "Standard Rundstahl")
         return;
     for (std::size_t j = 0; j < r.Buegelreihen.size(); ++j) {
         const BewReihe& b = r.Buegelreihen[j];
         Ttext label;
-        label.fmtcpy("%s%.2fd: %d.Reihe  Bü Ø %.0f / %.1f", platte ? "Platte:" : "", r.aFaktor,
-                     static_cast<int>(j) + 1, b.ds * 10, b.BerAbstand_t);
+        label.fmtcpy("%s%.2fd: %d.Reihe  Bü Ø %.0f / %.1f", platte ? "Platte:" : "", r.aFaktor, static_cast<int>(j) + 1,
+                     b.ds * 10, b.BerAbstand_t);
         const bool rand = j == 0 || j + 1 == r.Buegelreihen.size();
-        t.fmtcat("%s", static_cast<const char*>(
-                           r.RundschnittXML(b.Abstand_sr, "Bügel", rand ? "Nachweis" : "Aus", b.RundschnittTyp, label)));
+        t.fmtcat("%s",
+                 static_cast<const char*>(
+                     r.RundschnittXML(b.Abstand_sr, "Bügel", rand ? "Nachweis" : "Aus", b.RundschnittTyp, label)));
     }
 }
 
@@ -130,7 +132,8 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
             t.fmtcat("s<T>t</T> = %.1f cm; ", r.Abstand_t);
             t.fmtcat("<SZ>alpha</SZ> = %.1f °; ", r.alpha);
             t.fmtcat("</Info><HilfeInfo>");
-            t.fmtcat("<Spalten><Sp1>V<T>Rd,s</T>, v<T>Rd,s</T></Sp1><Sp2>Querkraftwiderstand mit Bewehrung</Sp2></Spalten>");
+            t.fmtcat(
+                "<Spalten><Sp1>V<T>Rd,s</T>, v<T>Rd,s</T></Sp1><Sp2>Querkraftwiderstand mit Bewehrung</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1>d<T>crit</T></Sp1><Sp2>Abstand des kritischen Rundschnitts</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1>u<T>out,ef</T></Sp1><Sp2>Umfang äußerste Rundschnitt</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1>d<T>out</T></Sp1><Sp2>Abstand des äußersten Rundschnitts</Sp2></Spalten>");

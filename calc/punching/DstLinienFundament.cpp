@@ -21,25 +21,32 @@ struct Fundamentmuster {
 };
 
 const Fundamentmuster muster[] = {
-    {"Voll", {{L, mLb, Lt}, {R, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}},
+    {"Voll",
+     {{L, mLb, Lt}, {R, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}},
      {{L, mLb, Lt}, {R, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}}},
-    {"RandX", {{L, mYB, Lt}, {R, mYB, Lt}, {Q, q0, Lt}},
+    {"RandX",
+     {{L, mYB, Lt}, {R, mYB, Lt}, {Q, q0, Lt}},
      {{L, q0, Lt}, {L, mq0, mLb}, {R, mLb, Lt}, {Q, q0, Lt}, {Q, mLb, mq0}}},
-    {"RandX_O", {{L, YT, mLb}, {R, YT, mLb}, {Q, mq0, mLb}},
+    {"RandX_O",
+     {{L, YT, mLb}, {R, YT, mLb}, {Q, mq0, mLb}},
      {{R, q0, Lt}, {R, mq0, mLb}, {L, mLb, Lt}, {Q, q0, Lt}, {Q, mLb, mq0}}},
-    {"RandY", {{L, q0, Lt}, {L, mq0, mLb}, {R, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}},
+    {"RandY",
+     {{L, q0, Lt}, {L, mq0, mLb}, {R, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}},
      {{L, Lt, mYB}, {R, mYB, Lt}, {Q, q0, Lt}}},
-    {"RandY_R", {{R, q0, Lt}, {R, mq0, mLb}, {L, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}},
+    {"RandY_R",
+     {{R, q0, Lt}, {R, mq0, mLb}, {L, mLb, Lt}, {Q, q0, Lt}, {Q, mq0, mLb}},
      {{L, mLb, YT}, {R, YT, mLb}, {Q, mq0, mLb}}},
     {"RandXY", {{L, q0, Lt}, {R, mYB, Lt}, {Q, q0, Lt}}, {{L, q0, Lt}, {R, mM, Lt}, {Q, q0, Lt}}},
     {"RandXY_L_O", {{L, mq0, mLb}, {R, YT, mLb}, {Q, mq0, mLb}}, {{L, mLb, Lt}, {R, q0, Lt}, {Q, q0, Lt}}},
     {"RandXY_R_O", {{L, YT, mLb}, {R, mq0, mLb}, {Q, mq0, mLb}}, {{L, Lt, mLb}, {R, mq0, mLb}, {Q, mq0, mLb}}},
     {"RandXY_R_U", {{L, mYB, Lt}, {R, q0, Lt}, {Q, q0, Lt}}, {{L, mq0, mLb}, {R, Lt, mLb}, {Q, mq0, mLb}}},
-    {"Rand_O_U", {{L, q0, Lt}, {L, mq0, mLb}, {R, q0, Lt}, {R, mq0, mLb}, {Q, q0, Lt}, {Q, mq0, mLb}},
+    {"Rand_O_U",
+     {{L, q0, Lt}, {L, mq0, mLb}, {R, q0, Lt}, {R, mq0, mLb}, {Q, q0, Lt}, {Q, mq0, mLb}},
      {{L, Lt, mYB}, {R, mYB, Lt}}},
     {"Rand_O", {{L, q0, Lt}, {R, q0, Lt}, {Q, q0, Lt}}, {{R, mYB, Lt}}},
     {"Rand_U", {{L, mq0, mLb}, {R, mq0, mLb}, {Q, mq0, mLb}}, {{L, Lt, mYB}}},
-    {"Rand_L_R", {{L, mYB, Lt}, {R, mYB, Lt}},
+    {"Rand_L_R",
+     {{L, mYB, Lt}, {R, mYB, Lt}},
      {{L, q0, Lt}, {L, mq0, mLb}, {R, q0, Lt}, {R, mq0, mLb}, {Q, q0, Lt}, {Q, mLb, mq0}}},
     {"Rand_L", {{L, mYB, Lt}}, {{L, mq0, mLb}, {R, mq0, mLb}, {Q, mLb, mq0}}},
     {"Rand_R", {{R, mYB, Lt}}, {{L, q0, Lt}, {R, q0, Lt}, {Q, q0, Lt}}},
@@ -92,13 +99,20 @@ int DstDaten::LinienFundament(double a, double b)
     const double m = std::min(g.v + c4 - g.c, YB);
     const auto wert = [&](Ende e) {
         switch (e) {
-        case q0: return g.q0;
-        case mq0: return -g.q0;
-        case Lt: return Ltop;
-        case mLb: return -Lb;
-        case mYB: return -YB;
-        case YT: return YTo;
-        case mM: return -m;
+        case q0:
+            return g.q0;
+        case mq0:
+            return -g.q0;
+        case Lt:
+            return Ltop;
+        case mLb:
+            return -Lb;
+        case mYB:
+            return -YB;
+        case YT:
+            return YTo;
+        case mM:
+            return -m;
         }
         return 0.0;
     };

@@ -31,7 +31,6 @@ const Mindesttabelle tabellen[] = {
      "Platte y-Richtung oben", "y", "<Text>Mindestbewehrung Stützenbereich, Formel (9))</Text>"},
 };
 
-
 }  // namespace
 
 namespace dstausgabealt {

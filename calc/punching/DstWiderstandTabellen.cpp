@@ -36,8 +36,9 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
     if (stufe > 1) {
         t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEdmax, r.vRdmax);
         if (r.aus_vRdmax >= 1.01)
-            t.fmtcat("<Tipp>%s</Tipp>", r.rho_lmax > r.rho_l ? "Zugbewehrung der Platte erhöhen oder Betongüte erhöhen!"
-                                                              : "Betongüte erhöhen!");
+            t.fmtcat("<Tipp>%s</Tipp>",
+                     r.rho_lmax > r.rho_l ? "Zugbewehrung der Platte erhöhen oder Betongüte erhöhen!"
+                                          : "Betongüte erhöhen!");
         t.fmtcat("<HilfeFormel><Text>Durchstanzwiderstand, Formel (6.38, 6.53, (2)(a))</Text></HilfeFormel>");
     }
     if (stufe > 2) {
@@ -64,7 +65,8 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
         t.fmtcat("</Info><HilfeInfo>");
         t.fmtcat("<Spalten><Sp1>V<T>Ed</T>, v<T>Ed</T></Sp1><Sp2>Bemessungswert der Querkraft</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>V<T>Rd,max</T>, v<T>Rd,max</T></Sp1><Sp2>max. aufnehmbare Querkraft</Sp2></Spalten>");
-        t.fmtcat("<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne Bewehrung</Sp2></Spalten>");
+        t.fmtcat(
+            "<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne Bewehrung</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>d<T>ef</T></Sp1><Sp2>mittlere stat. Nutzhöhe</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>u<T>0</T></Sp1><Sp2>Umfang der Stütze</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>u<T>2.0d</T></Sp1><Sp2>Umfang Rundschnitt</Sp2></Spalten>");
@@ -105,7 +107,8 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken
             t.fmtcat("<SZ>nu</SZ><T>min</T> = %.3f kN/cm<H>2</H>; ", r.vmin);
             dsttabellealt::Bewehrungsgrad(t, r);
             t.fmtcat("</Info><HilfeInfo>");
-            t.fmtcat("<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne Bewehrung</Sp2></Spalten>");
+            t.fmtcat("<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne "
+                     "Bewehrung</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1><SZ>rho</SZ></Sp1><Sp2>Bewehrungsgrad der Zugbewehrung (Decke)</Sp2></Spalten>");
             t.fmtcat("</HilfeInfo>");
         }

@@ -15,16 +15,16 @@ namespace {
 std::string Punkt(const char* name, double x, double y, double z)
 {
     return std::string("<") + name + "><x>" + std::to_string(x) + "</x><y>" + std::to_string(y) + "</y><z>" +
-           std::to_string(z) + "</z></" + name + ">";
+        std::to_string(z) + "</z></" + name + ">";
 }
 
 std::string Item(const char* name, int funktion)
 {
     return std::string("<Bewehrung Name='") + name + "' Funktion='" + std::to_string(funktion) +
-           "'><Eisen Name='10' Typ='Stab' Liste='Stäbe' Material='B550'><Stab Typ='Längs'><Definition><ds>1.0</ds>"
-           "<As>0.785</As></Definition><Biegeform Typ='Gerade'><Länge Typ='Gerade'>30</Länge></Biegeform></Stab>"
-           "</Eisen><Verlegung Name='V' Typ='Reihe'><Stab>S1</Stab><Anzahl>2</Anzahl><Strecke>" +
-           Punkt("von", 0, 0, 7) + Punkt("bis", 10, 0, 7) + "</Strecke></Verlegung></Bewehrung>";
+        "'><Eisen Name='10' Typ='Stab' Liste='Stäbe' Material='B550'><Stab Typ='Längs'><Definition><ds>1.0</ds>"
+        "<As>0.785</As></Definition><Biegeform Typ='Gerade'><Länge Typ='Gerade'>30</Länge></Biegeform></Stab>"
+        "</Eisen><Verlegung Name='V' Typ='Reihe'><Stab>S1</Stab><Anzahl>2</Anzahl><Strecke>" +
+        Punkt("von", 0, 0, 7) + Punkt("bis", 10, 0, 7) + "</Strecke></Verlegung></Bewehrung>";
 }
 
 // A slab column 30 x 30 with one link row at 10 cm, laid along y.
@@ -121,8 +121,8 @@ TEST(DstBewVerlegung, OtherAnglesLeaveTheLinkItemOut)
     DstDaten d = Daten();
     d.Verlegewinkel = 45;
     XMLParser ziel, quelle;
-    ASSERT_TRUE(ziel.SetDocumentString("<mavrost><Bewehrungsanordnung>" + Item("D1", 15) +
-                                       "</Bewehrungsanordnung></mavrost>"));
+    ASSERT_TRUE(
+        ziel.SetDocumentString("<mavrost><Bewehrungsanordnung>" + Item("D1", 15) + "</Bewehrungsanordnung></mavrost>"));
     ASSERT_TRUE(quelle.SetDocumentString(Quelle(d)));
     DstDaten().BewVerlegung(ziel, quelle);
     Bewehrungsanordnung a;

@@ -18,7 +18,7 @@ using dstplatte::Platte;
 
 std::vector<DstDaten> Rechne(const DstDaten& r)
 {
-    std::vector<DstDaten> v{r};
+    std::vector<DstDaten> v {r};
     EXPECT_EQ(DstDaten::Berechne(v), 0);
     return v;
 }
@@ -75,12 +75,13 @@ TEST(DstNational, ShapeDepthAndConcreteSelectFactors)
     };
     const double c3 = std::cbrt(30.0);
     const Fall faelle[] = {
-        {"d 20", 20, "inneren", "C30/37", 2, 1.4, 0.035 * std::pow(2, 1.5) * std::sqrt(30) / 10, 0.12 * 2 * c3 / 10, 0.528},
+        {"d 20", 20, "inneren", "C30/37", 2, 1.4, 0.035 * std::pow(2, 1.5) * std::sqrt(30) / 10, 0.12 * 2 * c3 / 10,
+         0.528},
         {"d 45", 45, "inneren", "C30/37", 1 + std::sqrt(200.0 / 450), 1.525, 0, 0, 0.528},
         {"d 70", 70, "inneren", "C30/37", 1 + std::sqrt(200.0 / 700), 1.65, 0, 0, 0.528},
         {"outer d 25", 25, "äußeren", "C30/37", 1 + std::sqrt(0.8), 1.65, 0, 0, 0.528},
-        {"lightweight", 20, "inneren", "LC30/33", 2, 1.4, 0.028 * std::pow(2, 1.5) * std::sqrt(30) / 10, 0.10 * 2 * c3 / 10,
-         0.44},
+        {"lightweight", 20, "inneren", "LC30/33", 2, 1.4, 0.028 * std::pow(2, 1.5) * std::sqrt(30) / 10,
+         0.10 * 2 * c3 / 10, 0.44},
         {"thin slab k capped", 5, "inneren", "C30/37", 2, 1.4, 0, 0, 0.528},
     };
     for (const Fall& f : faelle) {
@@ -344,8 +345,8 @@ TEST(DstNational, PreparationDefaultsTheAngle)
     struct Fall {
         double alpha, erwartet;
     };
-    for (const Fall& f : {Fall{0, 90}, Fall{45, 45}}) {
-        std::vector<DstDaten> v{Platte()};
+    for (const Fall& f : {Fall {0, 90}, Fall {45, 45}}) {
+        std::vector<DstDaten> v {Platte()};
         v[0].alpha = f.alpha;
         DstDaten aussen;
         int fall = 0;
@@ -399,7 +400,7 @@ TEST(DstNational, ZeroDepthIsAnError)
     e.c1 = e.c2 = 0;
     e.VEd = 800;
     e.Asw = 10;
-    std::vector<DstDaten> v{e};
+    std::vector<DstDaten> v {e};
     EXPECT_THROW(DstDaten::Berechne(v), std::invalid_argument);
 }
 

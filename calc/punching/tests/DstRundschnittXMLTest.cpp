@@ -102,7 +102,8 @@ TEST(DstRundschnittXML, AttributesByKindAndShearLines)
     for (std::size_t p = s.find("Typ='SchubN'"); p != std::string::npos; p = s.find("Typ='SchubN'", p + 1))
         ++linien;
     EXPECT_EQ(linien, 1u);
-    EXPECT_NE(s.find("<Punkt x='55.00' y='-15.00'></Punkt><Punkt x='55.00' y='15.00'></Punkt>"), std::string::npos) << s;
+    EXPECT_NE(s.find("<Punkt x='55.00' y='-15.00'></Punkt><Punkt x='55.00' y='15.00'></Punkt>"), std::string::npos)
+        << s;
 
     // A code outside the tables: no outline.
     EXPECT_EQ(std::string(Stuetze("Rechteck").RundschnittXML(20, "Kritisch", "Nachweis", "Schief", "")).find("<Rand"),
