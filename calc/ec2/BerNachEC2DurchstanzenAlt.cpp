@@ -4,6 +4,9 @@
 void BerNachEC2::Durchstanzen_old()
 {
     std::vector<DstDaten>& zeilen = UebernehmeDstDaten();
+    // The calculation starts from the first row; without rows there is nothing to check.
+    if (zeilen.empty())
+        return;
     DstDaten::Berechne(zeilen);
     for (DstDaten& z : zeilen) {
         // Only the basic perimeter of a column gets its bar count; inner perimeters are skipped.

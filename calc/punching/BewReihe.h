@@ -3,6 +3,8 @@
 
 #include "kernel/text.h"
 
+class XMLParser;
+
 struct BewReihe {
     double u = 0;  // perimeter length of the row
     double Anzahl = 0;  // links or studs
@@ -21,4 +23,6 @@ struct BewReihe {
 
     // "<Reihe>...</Reihe>" as the punching reinforcement record carries it.
     Ttext ToXML() const;
+    // On a `Reihe` element: its children by name; the position is kept.
+    void FromXML(XMLParser& doc);
 };

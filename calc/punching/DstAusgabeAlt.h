@@ -11,20 +11,26 @@ namespace dstausgabealt {
 struct Marken {
     bool hilfeFormel = false;
     bool hilfeInfo = false;
+    bool umfang = false;  // the shear or control perimeter
+    bool ende = false;  // the outer perimeter
 };
+
+// The shear ("Querkraftnachweis") or control ("Kritisch") perimeter and the outer one, each
+// once per record.
+void Umfaenge(Ttext& t, const DstDaten& r, const char* art, Marken& marken);
 
 // T30 to T33.
 void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
 // T35 of a round or elongated column whose punching the shear check replaces.
-void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ);
+void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
 // T34.
 void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ);
 // T35 without shear reinforcement.
-void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ);
+void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
 // T40, the first row.
 void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ);
 // T36; at detail level 3 the record takes the spacings of its first link row.
-void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ);
+void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken);
 // T41.
 void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ);
 

@@ -38,7 +38,7 @@ void Anforderung(DstDaten& r, double n)
     r.AswMin = 10 * r.u1 * r.AswMinFaktor * 10 * r.dRes / 100;
     r.Aswerf_Reihe = Quote((r.vEd - 0.75 * r.vRdc) * 10 * r.Abstand_sr * 10 * r.u1 * 10 * r.dRes,
                            SinAlpha(r) * 1.5 * 10 * r.dRes * r.fywdef) /
-                     100;
+        100;
     r.AswErfGes = std::max(n * r.Aswerf_Reihe, r.AswMin);
 }
 
@@ -69,8 +69,9 @@ void DstDaten::BildeReihen()
     for (int i = 0; !stop; ++i) {
         BewReihe r;
         r.RundschnittTyp = "Voll";
-        const double abstand =
-            i == 0 ? Abstand_sr0 : d > 0 ? (i * Abstand_sr / d + Abstand_sr0 / d) * d : i * Abstand_sr + Abstand_sr0;
+        const double abstand = i == 0 ? Abstand_sr0
+            : d > 0                   ? (i * Abstand_sr / d + Abstand_sr0 / d) * d
+                                      : i * Abstand_sr + Abstand_sr0;
         r.u = Umfang(abstand, r.RundschnittTyp);
         double ohne = 0;
         ZieheOeffnungAb(abstand, ohne, r.u);

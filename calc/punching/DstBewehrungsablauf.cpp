@@ -68,15 +68,18 @@ void DstDaten::ReihenOhneSpannung()
 
 void DstDaten::Verlege()
 {
-    // Foundations are laid by their own lines, which are not built yet.
-    if (Art == "Punktfundament" || Art == "Streifenfundament")
-        return;
-    if (Verlegewinkel == 90) {
+    const bool fundament = Art == "Punktfundament" || Art == "Streifenfundament";
+    const auto linien = [this, fundament](double a, double b) {
         Staebe.clear();
-        LinienPlatte(c1, c2);
-    } else if (Verlegewinkel == 0) {
-        Staebe.clear();
-        LinienPlatte(c2, c1);
+        if (fundament)
+            LinienFundament(a, b);
+        else
+            LinienPlatte(a, b);
+    };
+    if (Verlegewinkel == 90)
+        linien(c1, c2);
+    else if (Verlegewinkel == 0) {
+        linien(c2, c1);
         for (DstStab& s : Staebe) {
             std::swap(s.x1, s.y1);
             std::swap(s.x2, s.y2);

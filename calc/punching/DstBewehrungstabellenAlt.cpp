@@ -17,6 +17,39 @@ const char* const kleinerTipp =
 const char* const groesserTipp =
     "Bügeldurchmesser vergrößern bzw. Bügelabstände (Abstand s r und Abstand s t) verkleinern!";
 
+// The perimeters of the rows and of the laid link rows, each with its label; the first and the
+// last are drawn as checks.
+void Reihenumfaenge(Ttext& t, const DstDaten& r)
+{
+    const bool platte = r.SetSaeulenkopf != "Nein";
+    for (std::size_t i = 0; i < r.Reihen.size(); ++i) {
+        const BewReihe& z = r.Reihen[i];
+        const int n = static_cast<int>(i) + 1;
+        Ttext label;
+        if (1.5 * r.def - z.Abstand_sr >= -0.01 && r.Aswerf_Reihe <= z.Aswerf / 1.6)
+            label.fmtcpy("%s%.2fd: %d.Reihe   %.2f + 60 %s = %.2f cm²", platte ? "Platte:" : "", r.aFaktor, n,
+                         z.Aswerf / 1.6, "%", z.Aswerf);
+        else
+            label.fmtcpy("%s%.2fd: %d.Reihe   %.2f cm²", platte ? "Platte:" : "", r.aFaktor, n, z.Aswerf);
+        const bool rand = i == 0 || i + 1 == r.Reihen.size();
+        t.fmtcat("%s",
+                 static_cast<const char*>(
+                     r.RundschnittXML(z.Abstand_sr, "Aus", rand ? "Nachweis" : "Aus", z.RundschnittTyp, label)));
+    }
+    if (r.BewehrungsTyp != "Standard Rundstahl")
+        return;
+    for (std::size_t j = 0; j < r.Buegelreihen.size(); ++j) {
+        const BewReihe& b = r.Buegelreihen[j];
+        Ttext label;
+        label.fmtcpy("%s%.2fd: %d.Reihe  Bü Ø %.0f / %.1f", platte ? "Platte:" : "", r.aFaktor, static_cast<int>(j) + 1,
+                     b.ds * 10, b.BerAbstand_t);
+        const bool rand = j == 0 || j + 1 == r.Buegelreihen.size();
+        t.fmtcat("%s",
+                 static_cast<const char*>(
+                     r.RundschnittXML(b.Abstand_sr, "Bügel", rand ? "Nachweis" : "Aus", b.RundschnittTyp, label)));
+    }
+}
+
 }  // namespace
 
 namespace dstausgabealt {
@@ -54,7 +87,7 @@ void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ)
     t.fmtcat("</Erg>");
 }
 
-void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ)
+void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 36);
     if (r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || stufe <= 0)
@@ -99,7 +132,8 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ)
             t.fmtcat("s<T>t</T> = %.1f cm; ", r.Abstand_t);
             t.fmtcat("<SZ>alpha</SZ> = %.1f °; ", r.alpha);
             t.fmtcat("</Info><HilfeInfo>");
-            t.fmtcat("<Spalten><Sp1>V<T>Rd,s</T>, v<T>Rd,s</T></Sp1><Sp2>Querkraftwiderstand mit Bewehrung</Sp2></Spalten>");
+            t.fmtcat(
+                "<Spalten><Sp1>V<T>Rd,s</T>, v<T>Rd,s</T></Sp1><Sp2>Querkraftwiderstand mit Bewehrung</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1>d<T>crit</T></Sp1><Sp2>Abstand des kritischen Rundschnitts</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1>u<T>out,ef</T></Sp1><Sp2>Umfang äußerste Rundschnitt</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1>d<T>out</T></Sp1><Sp2>Abstand des äußersten Rundschnitts</Sp2></Spalten>");
@@ -110,6 +144,8 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ)
             t.fmtcat("<Spalten><Sp1><SZ>alpha</SZ></Sp1><Sp2>Winkel der Schubbewehrung</Sp2></Spalten>");
             t.fmtcat("</HilfeInfo>");
         }
+        Reihenumfaenge(t, r);
+        Umfaenge(t, r, "Kritisch", marken);
         if (r.SchreibeDstDaten == "Ja")
             t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
     }

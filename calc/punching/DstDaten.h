@@ -14,8 +14,9 @@ class XMLParser;
 
 class DstDaten {
 public:
-    // Selects and lays out the punching reinforcement.
-    void BewVerlegung(XMLParser& pass, XMLParser& ablauf);
+    // "Dst_BewVerlegung": the punching items of the target's arrangement become stirrup layouts
+    // from the punching data the source keeps for them; always true.
+    bool BewVerlegung(XMLParser& ziel, XMLParser& quelle);
     // Prepares the first record before a calculation; for a checked column head fills ausserhalb
     // with the record of the slab outside it. fall: 1 no or a short head, 2 and 3 long heads.
     static void Vorbereiten(std::vector<DstDaten>& records, DstDaten& ausserhalb, int& fall);
@@ -69,6 +70,9 @@ public:
     static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
     // T37, one table per required row.
     static Ttext ErgReihen(const DstDaten& r, const Ttext& typ);
+    // One perimeter at distance t as a "Rundschnitt" outline; kind "Querkraftnachweis",
+    // "Kritisch", "Ende", "Aus" or "Bügel", mode "Nachweis" or "Aus".
+    Ttext RundschnittXML(double t, const char* art, const char* modus, const char* code, const char* label) const;
     // The punching reinforcement for the arrangement, with the rows the layout reads back.
     static Ttext AusBewehrungXML(const DstDaten& r);
 
@@ -88,6 +92,8 @@ public:
     // always 0. The column-head variant leaves the counts to LinienPlatte.
     int LinienPlatte(double a, double b);
     int LinienSaeulenkopf(double a, double b);
+    // The lines of point and strip foundations, cut at their four edges.
+    int LinienFundament(double a, double b);
     // The layout of the rows by the laying angle: 90 along y, 0 along x, other angles none.
     void Verlege();
 

@@ -35,8 +35,9 @@ Raster Bilde(const DstDaten& r, double a, double b)
 Kopf Kopfwerte(const DstDaten& r)
 {
     Kopf k;
-    k.kopf = r.lH != 0 && ((r.BerSaeulenkopf == "Nein" && r.SetSaeulenkopf == "Nein") ||
-                           (r.BerSaeulenkopf == "Ja" && r.SetSaeulenkopf == "Ja"));
+    k.kopf = r.lH != 0 &&
+        ((r.BerSaeulenkopf == "Nein" && r.SetSaeulenkopf == "Nein") ||
+         (r.BerSaeulenkopf == "Ja" && r.SetSaeulenkopf == "Ja"));
     double eX = 0, eY = 0;
     if (k.kopf) {
         if (r.c3 - r.lH < 0)

@@ -13,8 +13,8 @@ struct Raster {
     double sr = 0, s0 = 0, st = 0, c = 0;
     double Y = 0, q0 = 0;
     std::vector<double> links, rechts, radial;  // xL_i, xR_i, x_j
-    std::vector<double> abstand;                // r_i
-    Ttext code;                                 // type of the last link row
+    std::vector<double> abstand;  // r_i
+    Ttext code;  // type of the last link row
 };
 
 Raster Bilde(const DstDaten& r, double a, double b);

@@ -101,7 +101,7 @@ int DstDaten::LinienPlatte(double a, double b)
         return 0;
     }
     const dstlinien::Kopf k = dstlinien::Kopfwerte(*this);
-    const Kante unten{k.DY, k.kopfY, c4}, links{k.DX, k.kopfX, c3};
+    const Kante unten {k.DY, k.kopfY, c4}, links {k.DX, k.kopfX, c3};
     const bool phi90 = Verlegewinkel == 90, phi0 = Verlegewinkel == 0;
     if (g.code == "Voll")
         Voll(*this, g);

@@ -2,6 +2,7 @@
 #include "calc/punching/DstAusgabeAlt.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstTabellenAlt.h"
+#include "calc/punching/DstToleranz.h"
 
 #include <cmath>
 
@@ -30,9 +31,6 @@ const Mindesttabelle tabellen[] = {
      "Platte y-Richtung oben", "y", "<Text>Mindestbewehrung Stützenbereich, Formel (9))</Text>"},
 };
 
-// Below this a provided area counts as none (cm²/m).
-constexpr double keineBewehrung = 1e-10;
-
 }  // namespace
 
 namespace dstausgabealt {
@@ -54,7 +52,7 @@ void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
         else
             t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", aus);
         const double f = r.Mindestmomente == "Ein" ? 1.0 : aus;
-        const double aserf = std::abs(vorh) < keineBewehrung ? min : vorh * f;
+        const double aserf = std::abs(vorh) < DstTol::null ? min : vorh * f;
         t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' Typ='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>"
                  "</AusBewehrungen>",
                  m.bewehrung, m.typ, aserf, vorh);

@@ -1,56 +1,13 @@
 // The outlines the national punching results are read with: the sector an opening makes
 // ineffective and the free slab edges beside the column.
 #include "calc/punching/DstDaten.h"
+#include "calc/punching/DstKopfversatz.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-// How far a column head reaches toward the left (3) and the lower (4) edge, and where it is
-// cut off by them.
-struct Kopfversatz {
-    double e3 = 0;
-    double e4 = 0;
-    double off3 = 0;
-    double off4 = 0;
-};
-
-Kopfversatz Versatz(const DstDaten& r)
-{
-    Kopfversatz k;
-    if (!(r.BerSaeulenkopf == "Nein" || r.SetSaeulenkopf == "Ja"))
-        return k;
-    if (r.Stuetzenkopfform == "Rund") {
-        const double D = std::max(r.c1, r.c2);
-        const bool hoch = r.c1_0 <= r.c2_0;
-        const double a3 = hoch ? (r.c2_0 - r.c1_0) / 2 : 0;
-        const double a4 = hoch ? 0 : (r.c1_0 - r.c2_0) / 2;
-        k.e3 = r.lH + a3;
-        if (r.c3 <= k.e3) {
-            k.e3 = r.c3;
-            k.off3 = 2 * (D / 2 - r.c3 - r.c1_0 / 2);
-        }
-        k.e4 = r.lH + a4;
-        if (r.c4 <= k.e4) {
-            k.e4 = r.c4;
-            k.off4 = 2 * (D / 2 - r.c4 - r.c2_0 / 2);
-        }
-        return k;
-    }
-    k.e3 = r.c3;
-    if (r.c3 > r.lH)
-        k.e3 = r.lH;
-    else
-        k.off3 = r.lH - r.c3;
-    k.e4 = r.c4;
-    if (r.c4 > r.lH)
-        k.e4 = r.lH;
-    else
-        k.off4 = r.lH - r.c4;
-    return k;
-}
 
 void Punkt(Ttext& t, double x, double y)
 {

@@ -2,20 +2,14 @@
 #include "calc/punching/DstAusgabeAlt.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstTabellenAlt.h"
+#include "calc/punching/DstToleranz.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Below this a utilisation counts as not computed.
-constexpr double keineAusnutzung = 1e-10;
-
-}  // namespace
-
 namespace dstausgabealt {
 
-void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ)
+void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (!(r.Stuetzenform == "Rund" || r.Stuetzenkopfform == "Rund") || r.Lastart != "keinekonzLast" || stufe <= 0)
@@ -24,9 +18,11 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ)
     t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
     if (!r.Querkraftnachweis && r.SchreibeDstDaten == "Ja")
         t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
-    if (stufe > 1)
+    if (stufe > 1) {
         t.fmtcat("<Formel>%sDurchstanznachweis nicht erforderlich, siehe Querkraftnachweis!</Formel>",
                  dsttabellealt::Vorsatz(r));
+        Umfaenge(t, r, "Querkraftnachweis", marken);
+    }
     t.fmtcat("</Erg>");
 }
 
@@ -40,8 +36,9 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
     if (stufe > 1) {
         t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEdmax, r.vRdmax);
         if (r.aus_vRdmax >= 1.01)
-            t.fmtcat("<Tipp>%s</Tipp>", r.rho_lmax > r.rho_l ? "Zugbewehrung der Platte erhöhen oder Betongüte erhöhen!"
-                                                              : "Betongüte erhöhen!");
+            t.fmtcat("<Tipp>%s</Tipp>",
+                     r.rho_lmax > r.rho_l ? "Zugbewehrung der Platte erhöhen oder Betongüte erhöhen!"
+                                          : "Betongüte erhöhen!");
         t.fmtcat("<HilfeFormel><Text>Durchstanzwiderstand, Formel (6.38, 6.53, (2)(a))</Text></HilfeFormel>");
     }
     if (stufe > 2) {
@@ -68,7 +65,8 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
         t.fmtcat("</Info><HilfeInfo>");
         t.fmtcat("<Spalten><Sp1>V<T>Ed</T>, v<T>Ed</T></Sp1><Sp2>Bemessungswert der Querkraft</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>V<T>Rd,max</T>, v<T>Rd,max</T></Sp1><Sp2>max. aufnehmbare Querkraft</Sp2></Spalten>");
-        t.fmtcat("<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne Bewehrung</Sp2></Spalten>");
+        t.fmtcat(
+            "<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne Bewehrung</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>d<T>ef</T></Sp1><Sp2>mittlere stat. Nutzhöhe</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>u<T>0</T></Sp1><Sp2>Umfang der Stütze</Sp2></Spalten>");
         t.fmtcat("<Spalten><Sp1>u<T>2.0d</T></Sp1><Sp2>Umfang Rundschnitt</Sp2></Spalten>");
@@ -79,7 +77,7 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
     t.fmtcat("</Erg>");
 }
 
-void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ)
+void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (r.aus_vRdc == 0 || stufe <= 0)
@@ -89,11 +87,12 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ)
         t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
     else
         t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", std::min(r.aus_vRdc, 1.0));
-    if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < keineAusnutzung)) {
+    if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < DstTol::null)) {
         if (r.SetSaeulenkopf != "Nein" && r.aus_vRdc >= 1.01)
             t.fmtcat("<Formel>Platte: %.2fd: %.3f / %.3f = %.2f</Formel>", r.aFaktor, r.vEd, r.vRdc, r.aus_vRdc);
         else
             t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEd, r.vRdc);
+        Umfaenge(t, r, "Kritisch", marken);
         t.fmtcat("<HilfeFormel><Text>Durchstanzwiderstand, Formel (6.38, 6.47, (2)(b))</Text></HilfeFormel>");
         if (stufe > 2) {
             t.fmtcat("<Info>");
@@ -108,7 +107,8 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ)
             t.fmtcat("<SZ>nu</SZ><T>min</T> = %.3f kN/cm<H>2</H>; ", r.vmin);
             dsttabellealt::Bewehrungsgrad(t, r);
             t.fmtcat("</Info><HilfeInfo>");
-            t.fmtcat("<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne Bewehrung</Sp2></Spalten>");
+            t.fmtcat("<Spalten><Sp1>V<T>Rd,c</T>, v<T>Rd,c</T></Sp1><Sp2>Querkraftwiderstand ohne "
+                     "Bewehrung</Sp2></Spalten>");
             t.fmtcat("<Spalten><Sp1><SZ>rho</SZ></Sp1><Sp2>Bewehrungsgrad der Zugbewehrung (Decke)</Sp2></Spalten>");
             t.fmtcat("</HilfeInfo>");
         }

@@ -3,6 +3,7 @@
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
+#include "calc/punching/tests/DstPlatte.h"
 #include "calc/statics/ErgebnisCache.h"
 #include "xml/XMLParser.h"
 
@@ -493,28 +494,23 @@ TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
     // record, v_Ed / v_Rd,c = 0.9373 by hand (EN 1992-1-1 (6.47) with the national C_Rd,c 0.18/1.5).
     BerNachEC2 n;
     n.NachweisArt = "Durchstanzen_old";
-    DstDaten& d = n.Stab.Durchstanzdaten.front();
-    d.Art = "Platte";
-    d.Stuetzentyp = "Innenstütze";
-    d.Stuetzenform = "Rechteck";
-    d.c1 = d.c2 = 40;
-    d.c3 = d.c4 = d.c5 = d.c6 = 500;
-    d.h = 25;
-    d.dx = d.dy = 20;
-    d.Betonklasse = "C30/37";
-    d.fck = 30;
-    d.gamma_c = 1.5;
-    d.fyk = 550;
-    d.gamma_s = 1.15;
-    d.asxo = d.asyo = 20;
-    d.VEd = d.VEd0 = 500;
-    d.beta = 1.15;
+    n.Stab.Durchstanzdaten.front() = dstplatte::Platte();
     n.Calc();
     ASSERT_EQ(n.DstZeilen.size(), 1u);
     EXPECT_NEAR(n.DstZeilen[0].aus_vRdc, 0.937271, 1e-6);
     EXPECT_TRUE(n.DurchgefuehrteNachweise.at("Durchstanzen_old"));
     // The member's own record stays as read, for the next run.
     EXPECT_DOUBLE_EQ(n.Stab.Durchstanzdaten.front().aus_vRdc, 0);
+
+    // With links the concentrated-load row gets the link count of its laid lines (angle 0).
+    DstDaten& d = n.Stab.Durchstanzdaten.front();
+    d.VEd = d.VEd0 = 800;
+    d.Asw = 20;
+    d.ds = 1.0;
+    d.maxDurchmesserSchub = 2.0;
+    n.Calc();
+    EXPECT_GT(n.DstZeilen[0].AnzahlStaebe, 0);
+    EXPECT_EQ(n.DstZeilen[0].AnzahlGewaehlt, n.DstZeilen[0].AnzahlStaebe);
 
     n.Stab.Durchstanzdaten.clear();
     n.Calc();

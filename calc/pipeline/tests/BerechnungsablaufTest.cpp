@@ -137,8 +137,9 @@ TEST_F(Ablauf, NamedFunctionsAndUnknownNames)
     Job job;
     XMLParser andere = Rechne(job, Auftrag("<Funktion Name='Unbekannt'/><Funktion Name='Dst_BewVerlegung'/>", ""));
     EXPECT_EQ(Status(andere), (std::vector<std::string> {"Unbekannte Funktion 'Unbekannt'."}));
+    // The punching layout runs on a document without an arrangement and reports nothing.
     XMLParser dst = Rechne(job, Auftrag("<Funktion Name='Dst_BewVerlegung'/>", ""));
-    EXPECT_EQ(Status(dst).size(), 1u);
+    EXPECT_TRUE(Status(dst).empty());
 }
 
 TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)

@@ -78,8 +78,9 @@ TEST(DstBewehrungstabellenAlt, RowRecordAndReinforcementRecord)
                       0),
               0u);
     EXPECT_TRUE(Enthaelt(t, "<SaeulenTyp></SaeulenTyp><Saeulenkopf>Nein</Saeulenkopf>"));
-    EXPECT_TRUE(Enthaelt(t, "<BewehrungsTyp>Standard Rundstahl</BewehrungsTyp><Reihen></Reihen></DST_Daten></Bewehrung>"
-                            "</AusBewehrungen>"));
+    EXPECT_TRUE(Enthaelt(t,
+                         "<BewehrungsTyp>Standard Rundstahl</BewehrungsTyp><Reihen></Reihen></DST_Daten></Bewehrung>"
+                         "</AusBewehrungen>"));
 }
 
 TEST(DstBewehrungstabellenAlt, FirstRowDiameterAndThinSlab)
@@ -93,7 +94,8 @@ TEST(DstBewehrungstabellenAlt, FirstRowDiameterAndThinSlab)
     };
     const Fall faelle[] = {
         // Ø_max = max(8, 0.5 d in mm): 10 mm at d = 20, 8 mm at d = 12.
-        {"area governs", 1.0, 20, 25, "<Ausnutzung>0.90</Ausnutzung>", "<Formel>6.30 / 7.00 =</Formel>", "<Tipp></Tipp>"},
+        {"area governs", 1.0, 20, 25, "<Ausnutzung>0.90</Ausnutzung>", "<Formel>6.30 / 7.00 =</Formel>",
+         "<Tipp></Tipp>"},
         {"diameter too large", 1.2, 20, 25, "<Ausnutzung>1.20</Ausnutzung>", "<Formel>Øvorh=12 / Ømax=10.0</Formel>",
          "<Tipp>Bügeldurchmesser verkleinern"},
         {"lower bound 8 mm", 1.0, 12, 25, "<Ausnutzung>1.25</Ausnutzung>", "<Formel>Øvorh=10 / Ømax=8.0</Formel>",
@@ -128,9 +130,10 @@ TEST(DstBewehrungstabellenAlt, ResistanceWithLinks)
     b.BerAbstand_t = 21;
     r.Buegelreihen = {b};
     std::string t(DstDaten::ErgTabellen(r, "Max"));
-    EXPECT_TRUE(Enthaelt(t, "<Erg Name='T36' Typ='Max' d='2.00_im_Kopf_Nein'><Detailstufe>2</Detailstufe>"
-                            "<Ausnutzung>1.20</Ausnutzung><Formel>2.00d: 0.112 / 0.092 =</Formel><Tipp>Bügeldurchmesser "
-                            "vergrößern"));
+    EXPECT_TRUE(Enthaelt(t,
+                         "<Erg Name='T36' Typ='Max' d='2.00_im_Kopf_Nein'><Detailstufe>2</Detailstufe>"
+                         "<Ausnutzung>1.20</Ausnutzung><Formel>2.00d: 0.112 / 0.092 =</Formel><Tipp>Bügeldurchmesser "
+                         "vergrößern"));
     // Level 2 keeps the record's spacings; level 3 takes the first link row's.
     EXPECT_TRUE(Enthaelt(t, "<Abstand_sr>15.00</Abstand_sr>"));
     EXPECT_DOUBLE_EQ(r.Abstand_t, 30);
@@ -145,8 +148,9 @@ TEST(DstBewehrungstabellenAlt, ResistanceWithLinks)
     d.h = 19.5;
     d.SetSaeulenkopf = "Ja";
     t = std::string(DstDaten::ErgTabellen(d, "Max"));
-    EXPECT_TRUE(Enthaelt(t, "<Ausnutzung>1000.00</Ausnutzung><Formel>Platte: Durchstanzbewehrung erforderlich => "
-                            "mind. h= 20cm</Formel><Tipp>Mindestdicke der Platte mit Durchstanzwewehrung 20 cm!</Tipp>"));
+    EXPECT_TRUE(Enthaelt(t,
+                         "<Ausnutzung>1000.00</Ausnutzung><Formel>Platte: Durchstanzbewehrung erforderlich => "
+                         "mind. h= 20cm</Formel><Tipp>Mindestdicke der Platte mit Durchstanzwewehrung 20 cm!</Tipp>"));
 }
 
 TEST(DstBewehrungstabellenAlt, TotalAreaAndRowTables)
@@ -155,8 +159,9 @@ TEST(DstBewehrungstabellenAlt, TotalAreaAndRowTables)
     r.VQuer = 200;
     const std::string t(DstDaten::ErgTabellen(r, "Max"));
     // The line-shear share raises the area asked of the arrangement: 16 x (200 + 800) / 800.
-    EXPECT_TRUE(Enthaelt(t, "<Erg Name='T41' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>0.80</Ausnutzung>"
-                            "<Formel>16.00 / 20.00 =</Formel><Tipp></Tipp>"));
+    EXPECT_TRUE(Enthaelt(t,
+                         "<Erg Name='T41' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>0.80</Ausnutzung>"
+                         "<Formel>16.00 / 20.00 =</Formel><Tipp></Tipp>"));
     EXPECT_TRUE(Enthaelt(t, "<Bewehrung Name='B1.15.1.1' Typ='Schub' Wahl='ja'><Aserf>20.00</Aserf><As>20.00</As>"));
 
     // The second row's s_r is the step from the first, s_r,ges its own distance.

@@ -140,3 +140,80 @@ TEST(DstLinien, ColumnHeadLowerRadialLinesOfLengthZero)
 }
 
 }  // namespace
+
+namespace {
+
+DstDaten Fundament(const char* code)
+{
+    DstDaten r = EineReihe(code);
+    r.Art = "Punktfundament";
+    r.c3 = r.c4 = r.c5 = r.c6 = 500;
+    BewReihe zweite = r.Buegelreihen[0];
+    zweite.Abstand_sr = 30;
+    r.Buegelreihen.push_back(zweite);
+    return r;
+}
+
+bool GleicheLinien(const DstDaten& a, const DstDaten& b)
+{
+    if (a.Staebe.size() != b.Staebe.size())
+        return false;
+    for (std::size_t i = 0; i < a.Staebe.size(); ++i) {
+        const DstStab &s = a.Staebe[i], &t = b.Staebe[i];
+        if (s.x1 != t.x1 || s.x2 != t.x2 || s.y1 != t.y1 || s.y2 != t.y2 || s.Anzahl != t.Anzahl)
+            return false;
+    }
+    return true;
+}
+
+TEST(DstLinien, FoundationFarFromItsEdgesLaysTheSlabPattern)
+{
+    DstDaten f = Fundament("Voll");
+    DstDaten p = f;
+    p.Art = "Platte";
+    f.LinienFundament(30, 30);
+    p.LinienPlatte(30, 30);
+    EXPECT_EQ(f.Staebe.size(), 8u);
+    EXPECT_TRUE(GleicheLinien(f, p));
+}
+
+TEST(DstLinien, FoundationEdgesDropOrMoveOuterLines)
+{
+    // Right lines at 20 and 40 (u + r - s_r/2); XR = c5 + u - c. c5 = 30: XR = 42, the second
+    // line lies less than s_r inside and moves to XR - s_r = 32. c5 = 25: XR = 37, the second is
+    // beyond and dropped. c5 = 5: XR = 17, both dropped, the first row's as well.
+    struct Fall {
+        double c5;
+        std::vector<double> rechts;
+    };
+    const Fall faelle[] = {{500, {20, 40}}, {30, {20, 32}}, {25, {20}}, {5, {}}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.c5);
+        DstDaten r = Fundament("Voll");
+        r.c5 = f.c5;
+        r.LinienFundament(30, 30);
+        // Order: two left lines, then the right ones.
+        ASSERT_EQ(r.Staebe.size(), 2 + f.rechts.size() + 4);
+        for (std::size_t i = 0; i < f.rechts.size(); ++i)
+            EXPECT_NEAR(r.Staebe[2 + i].x1, f.rechts[i], 1e-9);
+    }
+}
+
+TEST(DstLinien, FoundationPiecesAreHalvesOfTheTwoEdgePattern)
+{
+    DstDaten beide = Fundament("Rand_O_U"), oben = Fundament("Rand_O"), unten = Fundament("Rand_U");
+    for (DstDaten* r : {&beide, &oben, &unten})
+        r->LinienFundament(30, 30);
+    ASSERT_EQ(beide.Staebe.size(), oben.Staebe.size() + unten.Staebe.size());
+    int aufwaerts = 0;
+    for (const DstStab& s : oben.Staebe)
+        aufwaerts += s.y1 > 0 && s.y2 > 0;
+    EXPECT_EQ(aufwaerts, static_cast<int>(oben.Staebe.size()));
+
+    DstDaten leer = Fundament("Voll");
+    leer.Buegelreihen.clear();
+    leer.LinienFundament(30, 30);
+    EXPECT_TRUE(leer.Staebe.empty());
+}
+
+}  // namespace

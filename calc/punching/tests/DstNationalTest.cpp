@@ -1,6 +1,7 @@
 // The national punching method: hand calculations after EN 1992-1-1 6.4 as the method states them,
 // the control perimeters, foundations, column heads and the punching reinforcement rows.
 #include "calc/punching/DstDaten.h"
+#include "calc/punching/tests/DstPlatte.h"
 
 #include <gtest/gtest.h>
 
@@ -13,35 +14,11 @@ namespace {
 
 using std::numbers::pi;
 
-// An interior column 40 x 40 in a slab d = 20, C30/37 (gamma_c 1.5), B550 (gamma_s 1.15),
-// 20 cm²/m top bars both ways (rho_l = 0.01), V_Ed 500 kN, beta 1.15, no punching links.
-DstDaten Platte()
-{
-    DstDaten r;
-    r.Art = "Platte";
-    r.Stuetzentyp = "Innenstütze";
-    r.Stuetzenform = "Rechteck";
-    r.c1 = r.c2 = 40;
-    r.c3 = r.c4 = r.c5 = r.c6 = 500;
-    r.h = 25;
-    r.dx = r.dy = 20;
-    r.Betonklasse = "C30/37";
-    r.fck = 30;
-    r.gamma_c = 1.5;
-    r.fyk = 550;
-    r.gamma_s = 1.15;
-    r.asxo = r.asyo = 20;
-    r.VEd = r.VEd0 = 500;
-    r.beta = 1.15;
-    r.Abstand_sr0 = 10;
-    r.Abstand_sr = 15;
-    r.Abstand_t = 30;
-    return r;
-}
+using dstplatte::Platte;
 
 std::vector<DstDaten> Rechne(const DstDaten& r)
 {
-    std::vector<DstDaten> v{r};
+    std::vector<DstDaten> v {r};
     EXPECT_EQ(DstDaten::Berechne(v), 0);
     return v;
 }
@@ -98,12 +75,13 @@ TEST(DstNational, ShapeDepthAndConcreteSelectFactors)
     };
     const double c3 = std::cbrt(30.0);
     const Fall faelle[] = {
-        {"d 20", 20, "inneren", "C30/37", 2, 1.4, 0.035 * std::pow(2, 1.5) * std::sqrt(30) / 10, 0.12 * 2 * c3 / 10, 0.528},
+        {"d 20", 20, "inneren", "C30/37", 2, 1.4, 0.035 * std::pow(2, 1.5) * std::sqrt(30) / 10, 0.12 * 2 * c3 / 10,
+         0.528},
         {"d 45", 45, "inneren", "C30/37", 1 + std::sqrt(200.0 / 450), 1.525, 0, 0, 0.528},
         {"d 70", 70, "inneren", "C30/37", 1 + std::sqrt(200.0 / 700), 1.65, 0, 0, 0.528},
         {"outer d 25", 25, "äußeren", "C30/37", 1 + std::sqrt(0.8), 1.65, 0, 0, 0.528},
-        {"lightweight", 20, "inneren", "LC30/33", 2, 1.4, 0.028 * std::pow(2, 1.5) * std::sqrt(30) / 10, 0.10 * 2 * c3 / 10,
-         0.44},
+        {"lightweight", 20, "inneren", "LC30/33", 2, 1.4, 0.028 * std::pow(2, 1.5) * std::sqrt(30) / 10,
+         0.10 * 2 * c3 / 10, 0.44},
         {"thin slab k capped", 5, "inneren", "C30/37", 2, 1.4, 0, 0, 0.528},
     };
     for (const Fall& f : faelle) {
@@ -367,8 +345,8 @@ TEST(DstNational, PreparationDefaultsTheAngle)
     struct Fall {
         double alpha, erwartet;
     };
-    for (const Fall& f : {Fall{0, 90}, Fall{45, 45}}) {
-        std::vector<DstDaten> v{Platte()};
+    for (const Fall& f : {Fall {0, 90}, Fall {45, 45}}) {
+        std::vector<DstDaten> v {Platte()};
         v[0].alpha = f.alpha;
         DstDaten aussen;
         int fall = 0;
@@ -422,7 +400,7 @@ TEST(DstNational, ZeroDepthIsAnError)
     e.c1 = e.c2 = 0;
     e.VEd = 800;
     e.Asw = 10;
-    std::vector<DstDaten> v{e};
+    std::vector<DstDaten> v {e};
     EXPECT_THROW(DstDaten::Berechne(v), std::invalid_argument);
 }
 
@@ -548,6 +526,26 @@ TEST(DstNational, LinkDesignWritesItsTables)
     EXPECT_NE(t.find("<Ausnutzung>1.21</Ausnutzung><Formel>2.00d: 0.112 / 0.092 =</Formel>"), std::string::npos);
     EXPECT_EQ(t.find("inf"), std::string::npos);
     EXPECT_EQ(t.find("nan"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DstNational, ProductWithASingleRowUsesItsFactor)
+{
+    // V_Ed 650: u_out = 501.2 cm; the first row at 60 cm already lies beyond it (537.0), so it is
+    // the only row, and a product takes F = 1.005 in place of 1.5 d / s_r:
+    // v_Rd,cs = 0.75 v_Rd,c + 1.005 A_sw f_ywd,ef / (u1 d) = 1.2922946 N/mm².
+    DstDaten e = MitBuegeln();
+    e.VEd = 650;
+    e.Abstand_sr0 = 60;
+    e.BewehrungsTyp = "Halfen HDB";
+    const DstDaten r = Rechne(e)[0];
+    ASSERT_EQ(r.Reihen.size(), 1u);
+    EXPECT_EQ(std::string(r.nur1Reihe), "Ja");
+    EXPECT_NEAR(r.vRdcs, 0.12922946, 1e-8);
+    EXPECT_TRUE(r.Buegelreihen.empty());  // a product has no closed links
 }
 
 }  // namespace
