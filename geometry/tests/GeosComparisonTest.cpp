@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -175,22 +174,12 @@ TEST(GeosComparison, HalfPlanesThroughCorners)
                 totals.failures, totals.worst);
 }
 
-// A coordinate as a stored outline holds it ("%.8f"), converted without the locale.
-double Stored(double v)
-{
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 8).ptr;
-    double back = 0;
-    std::from_chars(buf, end, back);
-    return back;
-}
-
 Polygon Moved(const Polygon& p, B2dPoint d, bool stored)
 {
     auto move = [&](const Ring& ring) {
         Ring out;
         for (B2dPoint q : ring)
-            out.push_back(stored ? B2dPoint {Stored(q.x + d.x), Stored(q.y + d.y)} : q + d);
+            out.push_back(stored ? shapes::Stored(q + d) : q + d);
         return out;
     };
     Polygon m {move(p.outer), {}};
@@ -516,35 +505,6 @@ TEST(GeosComparison, ShiftedFilletedCopies)
 
 }  // namespace
 
-// A contour as a stored outline holds it: every end rounded with "%.8f", arcs through their
-// rounded ends and middle.
-B2dContour StoredContour(const B2dContour& c)
-{
-    auto stored = [](B2dPoint p) { return B2dPoint {Stored(p.x), Stored(p.y)}; };
-    B2dContour k;
-    for (const auto& s : c.segments) {
-        if (s->kind == B2dSegment::LineKind) {
-            k.Add(std::make_unique<B2dLine>(stored(s->StartPoint()), stored(s->EndPoint())));
-            continue;
-        }
-        B2dPoint mid;
-        s->PointAt(0.5, mid);
-        auto arc = std::make_unique<B2dArc>();
-        arc->SetThroughPoints(stored(s->StartPoint()), stored(mid), stored(s->EndPoint()));
-        k.Add(std::move(arc));
-    }
-    return k;
-}
-
-B2dMatrix TurnAbout(B2dPoint c, double angle)
-{
-    B2dMatrix there, turn, back;
-    there.SetTranslation(c.x, c.y);
-    turn.SetRotation(angle);
-    back.SetTranslation(-c.x, -c.y);
-    return there.Multiply(turn.Multiply(back));
-}
-
 // Filleted rectangles (axis-parallel or turned) and their copies shifted by 1e-12 to 1e-6
 // or turned by 1e-11 to 1e-5 about a corner or a point off them, the copy or both stored
 // with "%.8f": fillets meet their copies at small angles, nearly tangent to the copies'
@@ -563,7 +523,7 @@ TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
         const double w = size(rng), h = size(rng), x = pos(rng), y = pos(rng);
         B2dContour ca = shapes::RoundedRect(x, y, w, h, unit(rng) * std::min(w, h) / 2);
         if (turnedBase)
-            ca.Transform(TurnAbout({0, 0}, unit(rng) * 2 * std::numbers::pi));
+            ca.Transform(shapes::TurnAbout({0, 0}, unit(rng) * 2 * std::numbers::pi));
         B2dContour cb = ca;
         B2dMatrix move;
         if (motion == 0) {
@@ -571,13 +531,13 @@ TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
             move.SetTranslation(std::cos(phi) * magnitude, std::sin(phi) * magnitude);
         } else {
             const B2dPoint centre = motion == 1 ? ca[0].StartPoint() : B2dPoint {pos(rng), pos(rng)};
-            move = TurnAbout(centre, 10 * magnitude * (unit(rng) < 0.5 ? 1 : -1));
+            move = shapes::TurnAbout(centre, 10 * magnitude * (unit(rng) < 0.5 ? 1 : -1));
         }
         cb.Transform(move);
         if (storage >= 1)
-            cb = StoredContour(cb);
+            cb = shapes::StoredContour(cb);
         if (storage == 2)
-            ca = StoredContour(ca);
+            ca = shapes::StoredContour(ca);
         const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
         // Snapping moves each boundary by the tolerance in a few rounds; the chords cut off
         // about 1e-7 of the area.
