@@ -1,7 +1,6 @@
 #include "geometry/B2dSegment.h"
 
 #include "geometry/B2dArc.h"
-#include "geometry/B2dLine.h"
 #include "geometry/B2dTolerance.h"
 
 #include <cmath>

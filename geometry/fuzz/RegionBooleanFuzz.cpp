@@ -15,11 +15,11 @@
 #include "geometry/tests/Shapes.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -75,15 +75,6 @@ B2dRegion ReadRegion(Reader& in)
 
 using Ring = std::vector<B2dPoint>;
 
-double Stored(double v)
-{
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 8).ptr;
-    double back = 0;
-    std::from_chars(buf, end, back);
-    return back;
-}
-
 B2dContour Polygon(const Ring& ring)
 {
     B2dContour c;
@@ -115,11 +106,9 @@ void NearlyCoincident(Reader& in)
     const B2dPoint shift = B2dPoint {std::cos(phi), std::sin(phi)} * offset;
     B2dRegion a, b, r;
     // Filleted operands: the rectangle around the polygon with rounded corners, its copy
-    // moved as a whole (stored: by the rounding of its first corner).
+    // moved or turned as a whole, stored: with its ends rounded and its arcs through them.
     const int fillet = in.Byte();
-    // Only the copies that snapping settles: shifted or stored by up to 1e-8 (turned copies
-    // and shifts of 1e-7 and more are still answered wrongly with arcs).
-    const bool filleted = fillet % 2 != 0 && !turned && family % 7 >= 2;
+    const bool filleted = fillet % 2 != 0;
     if (filleted) {
         B2dPoint lo = ring[0], hi = ring[0];
         for (B2dPoint p : ring) {
@@ -130,27 +119,22 @@ void NearlyCoincident(Reader& in)
         if (!(w > 0.0 && h > 0.0))
             return;
         const B2dContour ca = shapes::RoundedRect(lo.x, lo.y, w, h, fillet / 256.0 * std::min(w, h));
-        B2dMatrix move, there, back, turn;
-        if (turned) {
-            there.SetTranslation(centre.x, centre.y);
-            back.SetTranslation(-centre.x, -centre.y);
-            turn.SetRotation(angle);
-            move = there.Multiply(turn.Multiply(back));
-        } else {
-            const B2dPoint v = stored ? B2dPoint {Stored(lo.x + shift.x), Stored(lo.y + shift.y)} - lo : shift;
-            move.SetTranslation(v.x, v.y);
-        }
+        B2dMatrix move;
+        if (turned)
+            move = shapes::TurnAbout(centre, angle);
+        else
+            move.SetTranslation(shift.x, shift.y);
         B2dContour cb = ca;
         cb.Transform(move);
         a.AddContour(ca);
-        b.AddContour(cb);
+        b.AddContour(stored ? shapes::StoredContour(cb) : cb);
     } else {
         const double c = std::cos(angle), s = std::sin(angle);
         Ring moved;
         for (B2dPoint p : ring) {
             const B2dPoint d = p - centre;
             const B2dPoint q = turned ? centre + B2dPoint {d.x * c - d.y * s, d.x * s + d.y * c} : p + shift;
-            moved.push_back(stored ? B2dPoint {Stored(q.x), Stored(q.y)} : q);
+            moved.push_back(stored ? shapes::Stored(q) : q);
         }
         a.AddContour(Polygon(ring));
         b.AddContour(Polygon(moved));
@@ -166,15 +150,14 @@ void NearlyCoincident(Reader& in)
             if (op == 2)
                 r.Reverse();
             GEOSGeometry* ref = geos.Operation(ga, gb, op);
-            GEOSGeometry* mine = geos.MakeRegion(r);
             const double want = geos.AreaOf(ref);
             // Snapping moves each boundary by the tolerance in each of a few rounds.
             // GEOS sees arcs as fine chords, which cut off up to about 4e-7 of a filleted area.
             const double chords = filleted ? 1e-6 : 1e-9;
             const double slack = 4.0 * a.contours[0].Length() * B2dTol::snap + chords * std::max(1.0, want);
-            if (std::fabs(r.Area() - want) > slack || !geos.Valid(mine))
+            std::string why;
+            if (std::fabs(r.Area() - want) > slack || !geos.Valid(r, why))
                 __builtin_trap();
-            geos.Destroy(mine);
             geos.Destroy(ref);
         }
     }

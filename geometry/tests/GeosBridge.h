@@ -21,13 +21,18 @@ struct Polygon {
     std::vector<Ring> holes;
 };
 
+// Chords per radian of an arc: fine enough for areas to 1e-7; slivers between nearly
+// coincident arcs need far finer ones before GEOS sees their chords apart.
+constexpr double chordsPerRadian = 500;
+constexpr double fineChordsPerRadian = 2e5;
+
 // The points of a contour with its arcs cut into fine chords, for GEOS.
-Ring Sampled(const B2dContour& c)
+Ring Sampled(const B2dContour& c, double perRadian = chordsPerRadian)
 {
     Ring ring;
     for (const auto& s : c.segments) {
         const auto* arc = dynamic_cast<const B2dArc*>(s.get());
-        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * 500)) : 1;
+        const int pieces = arc ? std::max(4, static_cast<int>(std::fabs(arc->sweep) * perRadian)) : 1;
         for (int k = 0; k < pieces; ++k) {
             B2dPoint p;
             s->PointAt(static_cast<double>(k) / pieces, p);
@@ -66,11 +71,17 @@ public:
         return area;
     }
 
-    // Whether GEOS finds a result region valid (the reason, when not, in `why`).
+    // Whether GEOS finds a result region valid (the reason, when not, in `why`); where the
+    // chords of its arcs cross, on far finer chords.
     bool Valid(const B2dRegion& r, std::string& why) const
     {
         GEOSGeometry* g = MakeRegion(r);
-        const bool ok = GEOSisValid_r(h_, g) == 1;
+        bool ok = GEOSisValid_r(h_, g) == 1;
+        if (!ok && HasArcs(r)) {
+            GEOSGeom_destroy_r(h_, g);
+            g = MakeRegion(r, fineChordsPerRadian);
+            ok = GEOSisValid_r(h_, g) == 1;
+        }
         if (!ok) {
             char* reason = GEOSisValidReason_r(h_, g);
             why = reason ? reason : "";
@@ -117,17 +128,17 @@ public:
 
     // A region as GEOS polygons, arcs cut into fine chords: each counter-clockwise
     // contour a shell with the clockwise contours nested directly in it as holes.
-    GEOSGeometry* MakeRegion(const B2dRegion& r) const
+    GEOSGeometry* MakeRegion(const B2dRegion& r, double perRadian = chordsPerRadian) const
     {
         std::vector<GEOSGeometry*> polygons;
         for (int k = 0; k < r.Count(); ++k) {
             const B2dContour& c = r.contours[static_cast<std::size_t>(k)];
             if (c.Orientation() != 1)
                 continue;
-            Polygon p {Sampled(c), {}};
+            Polygon p {Sampled(c, perRadian), {}};
             for (const auto& h : r.contours)
                 if (h.parent == k && h.Orientation() == -1)
-                    p.holes.push_back(Sampled(h));
+                    p.holes.push_back(Sampled(h, perRadian));
             polygons.push_back(Make(p));
         }
         return GEOSGeom_createCollection_r(h_, GEOS_MULTIPOLYGON, polygons.data(),
@@ -135,6 +146,15 @@ public:
     }
 
 private:
+    static bool HasArcs(const B2dRegion& r)
+    {
+        for (const auto& c : r.contours)
+            for (const auto& s : c.segments)
+                if (s->kind == B2dSegment::ArcKind)
+                    return true;
+        return false;
+    }
+
     GEOSGeometry* PolygonOperation(const Polygon& a, const Polygon& b, int op) const
     {
         GEOSGeometry* ga = Make(a);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -175,22 +174,12 @@ TEST(GeosComparison, HalfPlanesThroughCorners)
                 totals.failures, totals.worst);
 }
 
-// A coordinate as a stored outline holds it ("%.8f"), converted without the locale.
-double Stored(double v)
-{
-    char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 8).ptr;
-    double back = 0;
-    std::from_chars(buf, end, back);
-    return back;
-}
-
 Polygon Moved(const Polygon& p, B2dPoint d, bool stored)
 {
     auto move = [&](const Ring& ring) {
         Ring out;
         for (B2dPoint q : ring)
-            out.push_back(stored ? B2dPoint {Stored(q.x + d.x), Stored(q.y + d.y)} : q + d);
+            out.push_back(stored ? shapes::Stored(q + d) : q + d);
         return out;
     };
     Polygon m {move(p.outer), {}};
@@ -515,3 +504,64 @@ TEST(GeosComparison, ShiftedFilletedCopies)
 }
 
 }  // namespace
+
+// Filleted rectangles (axis-parallel or turned) and their copies shifted by 1e-12 to 1e-6
+// or turned by 1e-11 to 1e-5 about a corner or a point off them, the copy or both stored
+// with "%.8f": fillets meet their copies at small angles, nearly tangent to the copies'
+// edges, where a lost or invented crossing gave the whole area, none of it or a negative
+// one, answered true. A refusal is allowed; a wrong area or an invalid outline never.
+TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
+{
+    Geos geos;
+    std::mt19937 rng(1216);
+    std::uniform_real_distribution<double> pos(-50, 50), size(5, 100), unit(0, 1);
+    int cases = 0, refused = 0;
+    for (int row = 0; row < 252; ++row) {
+        const double magnitude = std::pow(10.0, -12 + row % 7);
+        const int motion = row / 7 % 3, storage = row / 21 % 3;
+        const bool turnedBase = row / 63 % 2 != 0;
+        const double w = size(rng), h = size(rng), x = pos(rng), y = pos(rng);
+        B2dContour ca = shapes::RoundedRect(x, y, w, h, unit(rng) * std::min(w, h) / 2);
+        if (turnedBase)
+            ca.Transform(shapes::TurnAbout({0, 0}, unit(rng) * 2 * std::numbers::pi));
+        B2dContour cb = ca;
+        B2dMatrix move;
+        if (motion == 0) {
+            const double phi = unit(rng) * 2 * std::numbers::pi;
+            move.SetTranslation(std::cos(phi) * magnitude, std::sin(phi) * magnitude);
+        } else {
+            const B2dPoint centre = motion == 1 ? ca[0].StartPoint() : B2dPoint {pos(rng), pos(rng)};
+            move = shapes::TurnAbout(centre, 10 * magnitude * (unit(rng) < 0.5 ? 1 : -1));
+        }
+        cb.Transform(move);
+        if (storage >= 1)
+            cb = shapes::StoredContour(cb);
+        if (storage == 2)
+            ca = shapes::StoredContour(ca);
+        const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
+        // Snapping moves each boundary by the tolerance in a few rounds; the chords cut off
+        // about 1e-7 of the area.
+        const double slack = 4 * B2dTol::snap * ca.Length() + 1e-6 * std::max(1.0, w * h);
+        for (int op = 0; op < 3; ++op) {
+            SCOPED_TRACE(::testing::Message() << "row " << row << ", operation " << op);
+            B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
+            const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+            ++cases;
+            if (!ok) {
+                ++refused;
+                EXPECT_EQ(r.Count(), 0);
+                continue;
+            }
+            if (op == 2)
+                r.Reverse();
+            // The areas of all three operations pin the place too (GEOS's symmetric
+            // difference of the fine chords would take a minute here).
+            EXPECT_NEAR(r.Area(), geos.Area(pa, pb, op), slack);
+            std::string why;
+            EXPECT_TRUE(geos.Valid(r, why)) << why;
+        }
+    }
+    std::printf("  %d operations on nearly coincident filleted outlines, %d refused\n", cases, refused);
+    // Most are answered: a refusal is the exception where crossings do not settle.
+    EXPECT_LT(refused, cases / 5);
+}

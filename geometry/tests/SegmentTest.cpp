@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -183,6 +184,72 @@ TEST(B2dArc, LineMeetsCircle)
     double t;
     ASSERT_TRUE(arc.ParameterOf({list[0].x, list[0].y}, t));
     EXPECT_NEAR(list[0].t, t, 1e-12);
+}
+
+// A line enters a circle of radius 9 about the origin at height 9 - depth: two meetings at
+// x = ±sqrt(2 * 9 * depth - depth^2) however short the line, one touch within the
+// rounding, none above it. Short lines are what snapping leaves near fillets.
+TEST(B2dArc, LinesMeetCirclesByDepth)
+{
+    const B2dArc arc({0, 0}, 9, 0, pi);
+    const struct {
+        const char* name;
+        double depth, x0, x1;
+        int records;
+    } cases[] = {
+        {"short secant, 4.6e-10 deep", 4.6e-10, -3e-4, 2e-4, 2},
+        {"line of 5e-6, its carrier across the circle", 1e-3, 0.134, 0.134005, 2},
+        {"tangent", 0.0, -1, 1, 1},
+        {"1e-9 above", -1e-9, -1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double y = 9 - c.depth;
+        B2dLine line({c.x0, y}, {c.x1, y});
+        B2dIntersectionList list;
+        ASSERT_EQ(line.IntersectWith(arc, list), c.records);
+        if (c.records == 2) {
+            const double d = 9 - y;  // the depth the line has in doubles, exactly
+            const double x = std::sqrt(2 * 9 * d - d * d);
+            EXPECT_NEAR(list[0].x, x, 1e-12);
+            EXPECT_NEAR(list[1].x, -x, 1e-12);
+        }
+        if (c.records == 1) {
+            EXPECT_TRUE(list[0].flags & B2dIntersection::TangentContact);
+        }
+    }
+}
+
+// Curves through one end crossing there at a small angle: their meeting is that end, exactly
+// (computed from the curves it moved along them by 1e-8, away from the vertex).
+TEST(B2dArc, CurvesCrossingAtASmallAngleMeetAtTheirSharedEnd)
+{
+    const B2dArc fillet({12.35, -35.77}, 7.22, pi, pi / 2);
+    const B2dPoint end = fillet.EndPoint();
+    for (double angle : {1e-6, -1e-7, 1e-9}) {
+        SCOPED_TRACE(angle);
+        B2dMatrix there, turn, back;  // about the fillet's end
+        there.SetTranslation(end.x, end.y);
+        turn.SetRotation(angle);
+        back.SetTranslation(-end.x, -end.y);
+        const B2dMatrix m = there.Multiply(turn.Multiply(back));
+        B2dArc turned = fillet;
+        turned.Transform(m);
+        B2dLine edge(end, end + B2dPoint {16.1, 0});
+        edge.Transform(m);
+        for (const B2dSegment* other : {static_cast<const B2dSegment*>(&turned), static_cast<const B2dSegment*>(&edge)}) {
+            B2dIntersectionList list;
+            fillet.IntersectWith(*other, list);
+            const auto at = std::find_if(list.begin(), list.end(), [&](const B2dIntersection& r) {
+                return B2dDistance({r.x, r.y}, end) < 1e-6;
+            });
+            ASSERT_NE(at, list.end());
+            EXPECT_EQ(at->x, end.x);
+            EXPECT_EQ(at->y, end.y);
+            EXPECT_EQ(at->t, 1.0);
+            EXPECT_TRUE(at->flags & B2dIntersection::OnOther);
+        }
+    }
 }
 
 TEST(B2dArc, ArcMeetsArc)

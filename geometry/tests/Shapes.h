@@ -4,6 +4,7 @@
 #include "geometry/B2dLine.h"
 #include "geometry/B2dRegion.h"
 
+#include <charconv>
 #include <initializer_list>
 #include <numbers>
 #include <vector>
@@ -49,10 +50,54 @@ inline B2dContour RoundedRect(double x0, double y0, double w, double h, double r
     return c;
 }
 
+// The turn by angle about c.
+inline B2dMatrix TurnAbout(B2dPoint c, double angle)
+{
+    B2dMatrix there, turn, back;
+    there.SetTranslation(c.x, c.y);
+    turn.SetRotation(angle);
+    back.SetTranslation(-c.x, -c.y);
+    return there.Multiply(turn.Multiply(back));
+}
+
 inline B2dContour Reversed(B2dContour c)
 {
     c.Reverse();
     return c;
+}
+
+// A coordinate as a stored outline holds it ("%.8f"), converted without the locale.
+inline double Stored(double v)
+{
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 8).ptr;
+    double back = 0;
+    std::from_chars(buf, end, back);
+    return back;
+}
+
+inline B2dPoint Stored(B2dPoint p)
+{
+    return {Stored(p.x), Stored(p.y)};
+}
+
+// A contour as a stored outline holds it: every end rounded, arcs through their rounded
+// ends and middle.
+inline B2dContour StoredContour(const B2dContour& c)
+{
+    B2dContour k;
+    for (const auto& s : c.segments) {
+        if (s->kind == B2dSegment::LineKind) {
+            k.Add(std::make_unique<B2dLine>(Stored(s->StartPoint()), Stored(s->EndPoint())));
+            continue;
+        }
+        B2dPoint mid;
+        s->PointAt(0.5, mid);
+        auto arc = std::make_unique<B2dArc>();
+        arc->SetThroughPoints(Stored(s->StartPoint()), Stored(mid), Stored(s->EndPoint()));
+        k.Add(std::move(arc));
+    }
+    return k;
 }
 
 inline B2dRegion Region(std::initializer_list<B2dContour> cs)
