@@ -25,9 +25,7 @@ constexpr double kSekunden = 5;
 
 }  // namespace
 
-// Waits for the EC2 checks to write required areas at the beam's positions (the record filling);
-// until then the first pass finds nothing to require and the search ends at once.
-TEST(SucheTraeger, DISABLED_TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
 {
     const fs::path ordner = fs::temp_directory_path() / "mavrost-suche-traeger";
     fs::remove_all(ordner);
@@ -63,4 +61,17 @@ TEST(SucheTraeger, DISABLED_TheBeamEndsWithBarsThatCoverEveryRequiredArea)
             EXPECT_GE(b.GetAsvorhVerlegung(i), erf) << b.Name << " " << b.Verlegungen[i]->Name;
         }
     EXPECT_GT(groesste, 0);
+
+    // By hand, EN 1992-1-1 3.1.7 parabola-rectangle, C30/37 (f_cd 2.0), B550 (f_yd 47.826), b 30: M_Ed =
+    // (1.35 * 0.2 + 1.5 * 0.3) * 600^2 / 8 = 324 kNm. The final 3 bars 25 mm (14.73 cm²) at d = 54.85 with 2 bars
+    // 10 mm at d2 = 4.4 resist M_Rd = 348.8 kNm (x = 13.0 cm), so A_s,req = 14.73 * 324 / 348.8 = 13.68 cm².
+    // V_Ed = 216 kN, theta 40: a_sw,req = 7.59 cm²/m, asked for with 1.1 * 7.59 = 8.35; links 12 mm at 25 cm
+    // give 2 * 1.131 / 0.25 = 9.05 cm²/m.
+    const int unten = a.FindIndex("B1"), buegel = a.FindIndex("B3");
+    ASSERT_GE(unten, 0);
+    ASSERT_GE(buegel, 0);
+    EXPECT_NEAR(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 14.73, 0.005);
+    EXPECT_GE(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 13.68);
+    EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 9.05, 0.005);
+    EXPECT_GE(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 8.35);
 }
