@@ -1,6 +1,7 @@
 // The whole search of a concrete beam through the front end: started at its smallest bars, the
 // EC2 checks, the analysis and the selection run pass by pass until every check is satisfied.
 #include "app/shell/tests/Analysezeilen.h"
+#include "calc/pipeline/tests/Dateitext.h"
 #include "calc/reinforcement/Bewehrung.h"
 #include "calc/reinforcement/BewehrungXML.h"
 #include "xml/TextCoding.h"
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -23,22 +25,47 @@ namespace {
 constexpr int kHoechstensDurchgaenge = 25;
 constexpr double kSekunden = 5;
 
-}  // namespace
+struct Suchlauf {
+    int exitcode = -1;
+    double sekunden = 0;
+    XMLParser ergebnis;
+    bool geladen = false;
+};
 
-TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+// Runs the job text through the front end.
+void Suche(const std::string& auftrag, Suchlauf& lauf)
 {
     const fs::path ordner = fs::temp_directory_path() / "mavrost-suche-traeger";
     fs::remove_all(ordner);
     fs::create_directories(ordner);
+    std::ofstream(ordner / "auftrag.xml", std::ios::binary) << auftrag;
     const std::string befehl = "XDG_STATE_HOME=" + (ordner / "state").string() + " " MAVROST_RUN " " +
-        MAVROST_SUCHE_AUFTRAG + " " + (ordner / "ergebnis.xml").string() + " 2>/dev/null";
+        (ordner / "auftrag.xml").string() + " " + (ordner / "ergebnis.xml").string() + " 2>/dev/null";
     const auto start = std::chrono::steady_clock::now();
     const int r = std::system(befehl.c_str());
-    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(WIFEXITED(r) ? WEXITSTATUS(r) : -1, 0);
-    XMLParser doc;
-    ASSERT_TRUE(doc.Load((ordner / "ergebnis.xml").c_str()));
+    lauf.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lauf.exitcode = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    lauf.geladen = lauf.ergebnis.Load((ordner / "ergebnis.xml").c_str());
     fs::remove_all(ordner);
+}
+
+std::string Info(XMLParser& doc, const char* name)
+{
+    doc.RewindToStart();
+    return doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Name", name) ? doc.GetAttribute("Info")
+                                                                                         : "";
+}
+
+}  // namespace
+
+TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+{
+    Suchlauf lauf;
+    Suche(Dateitext(MAVROST_SUCHE_AUFTRAG), lauf);
+    const double sekunden = lauf.sekunden;
+    EXPECT_EQ(lauf.exitcode, 0);
+    ASSERT_TRUE(lauf.geladen);
+    XMLParser& doc = lauf.ergebnis;
 
     const int n = static_cast<int>(Analysezeilen(doc.GetDocument()));
     std::cout << "search of the beam: " << n << " passes, " << (n > 0 ? sekunden / n : 0) << " s per pass\n";
@@ -74,4 +101,28 @@ TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
     EXPECT_GE(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 13.68);
     EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 9.05, 0.005);
     EXPECT_GE(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 8.35);
+}
+
+// In a search a state without equilibrium means too few bars: the service state of the first bars
+// (2 bars 10 mm under 225 kNm) has none, and its Fehler (Analyse "Ja") must not end the search there.
+TEST(SucheTraeger, AServiceStateWithoutEquilibriumDoesNotEndTheSearch)
+{
+    std::string auftrag = Dateitext(MAVROST_SUCHE_AUFTRAG);
+    const std::string brand = "    <Zustand Name=\"Brand\">\n      <Nachweis Name=\"Brandschutz\"";
+    const std::size_t at = auftrag.find(brand);
+    ASSERT_NE(at, std::string::npos);
+    auftrag.insert(at, "    <Zustand Name=\"GZG\">\n      <Nachweis Name=\"DurchbiegungKurzzeit\" Typ=\"GebtaugKurzzeit\" "
+                       "Kombination=\"Charakteristisch\" Dir=\"1\" MinMax=\"Max\"/>\n    </Zustand>\n");
+    Suchlauf lauf;
+    Suche(auftrag, lauf);
+    ASSERT_TRUE(lauf.geladen);
+    EXPECT_EQ(Analysezeilen(lauf.ergebnis.GetDocument()), 3u);
+    EXPECT_EQ(Info(lauf.ergebnis, "B1"), "3 Ø 25 (14.73cm²)");
+    EXPECT_EQ(Info(lauf.ergebnis, "B3"), "Bü Ø 12 /  25.0 ( 9.05cm²/m)");
+    lauf.ergebnis.RewindToStart();
+    while (lauf.ergebnis.FindElement("//Fehler")) {
+        if (lauf.ergebnis.GetAttribute("Text").starts_with("Die Suche")) {
+            EXPECT_EQ(lauf.ergebnis.GetAttribute("Analyse"), "Ja");
+        }
+    }
 }
