@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -35,7 +36,8 @@ struct Suchlauf {
 // Runs the job text through the front end.
 void Suche(const std::string& auftrag, Suchlauf& lauf)
 {
-    const fs::path ordner = fs::temp_directory_path() / "mavrost-suche-traeger";
+    // One folder per process: other checkouts may run the same test at the same time.
+    const fs::path ordner = fs::temp_directory_path() / ("mavrost-suche-traeger-" + std::to_string(getpid()));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
     std::ofstream(ordner / "auftrag.xml", std::ios::binary) << auftrag;
