@@ -24,9 +24,10 @@ bool EnthaeltFehler(const std::string& text)
     return text.find("<Fehler") != std::string::npos;
 }
 
-std::string FehlerElement(const std::string& text)
+std::string FehlerElement(const std::string& text, bool analyse)
 {
-    return "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+    return "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"" +
+        (analyse ? " Analyse=\"Ja\"" : "") + "/>";
 }
 
 std::string FehlerDerStufe(const std::string& text, const char* stufe)

@@ -355,6 +355,10 @@ void Durchgangsanalyse::Anfragen()
             gruppen_[StuetzenDurchstanzen].fmtcpy("<Bewehrung Add='%s' d='%.2f' uBew='%.2f' s='%.2f'/>",
                                                   K(a.Typ).c_str(), d, uBew, s);
         } else if (a.Typ == "Zulage" || a.Typ == "Gurt" || a.Typ == "SchubGurt") {
+            // The flange and additional bars are made from the item the request names: a request naming
+            // none can never be carried out and would hold back every later requirement.
+            if (a.Typ != "SchubGurt" && !BerAnalyseEC2::EnthaeltBewehrung(liste_, a.Text))
+                continue;
             const std::string& wer = a.Typ == "Gurt" ? a.Text : a.Stab;
             if (!schluessel.insert(a.Typ + wer + a.Lage).second)
                 continue;

@@ -126,6 +126,7 @@ void BerNachEC2::Vorbereitung()
 {
     Typ = Stab.KombinationsTyp;
     Bemessung.Vorbereiten(Stab);
+    Bemessung.Querschnitt.Suchlauf = Wahlmodus;
 }
 
 void BerNachEC2::BiegeSchub(int modus)

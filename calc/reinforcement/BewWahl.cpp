@@ -248,9 +248,12 @@ bool BewAuswahl::WahlAnzahl(Bewehrung& item)
         const double grenze = Ds(c) > 0 ? std::floor(l / Ds(c)) + 1 : 1;
         double n = maxs > 0 ? std::max(1.0, std::floor(l / maxs)) : 1;
         n = std::min(n, grenze);
-        c.SetAnzahlAlle(n);
-        for (; v.GetAbstand() >= mins && n <= grenze; ++n) {
+        // Each count is held against mins by its own spacing; a single bar has none, so on a line
+        // shorter than 2 maxs the counts start there and go on to two bars and more.
+        for (; n <= grenze; ++n) {
             c.SetAnzahlAlle(n);
+            if (n >= 2 && v.GetAbstand() < mins)
+                break;
             const double u = c.GetAsvorhVerlegung(0) - Aserf;
             const double summe = u + c.GetAsFaktorSumme();
             if (u > 0 && best > summe && u + c.GetAsFaktor(0) > 0 && c.GetAsFaktor(0) >= Mindestanzahl) {

@@ -1,6 +1,7 @@
 // The whole search of a concrete beam through the front end: started at its smallest bars, the
 // EC2 checks, the analysis and the selection run pass by pass until every check is satisfied.
 #include "app/shell/tests/Analysezeilen.h"
+#include "calc/pipeline/tests/Dateitext.h"
 #include "calc/reinforcement/Bewehrung.h"
 #include "calc/reinforcement/BewehrungXML.h"
 #include "xml/TextCoding.h"
@@ -8,10 +9,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -23,24 +26,48 @@ namespace {
 constexpr int kHoechstensDurchgaenge = 25;
 constexpr double kSekunden = 5;
 
-}  // namespace
+struct Suchlauf {
+    int exitcode = -1;
+    double sekunden = 0;
+    XMLParser ergebnis;
+    bool geladen = false;
+};
 
-// Waits for the EC2 checks to write required areas at the beam's positions (the record filling);
-// until then the first pass finds nothing to require and the search ends at once.
-TEST(SucheTraeger, DISABLED_TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+// Runs the job text through the front end.
+void Suche(const std::string& auftrag, Suchlauf& lauf)
 {
-    const fs::path ordner = fs::temp_directory_path() / "mavrost-suche-traeger";
+    // One folder per process: other checkouts may run the same test at the same time.
+    const fs::path ordner = fs::temp_directory_path() / ("mavrost-suche-traeger-" + std::to_string(getpid()));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
+    std::ofstream(ordner / "auftrag.xml", std::ios::binary) << auftrag;
     const std::string befehl = "XDG_STATE_HOME=" + (ordner / "state").string() + " " MAVROST_RUN " " +
-        MAVROST_SUCHE_AUFTRAG + " " + (ordner / "ergebnis.xml").string() + " 2>/dev/null";
+        (ordner / "auftrag.xml").string() + " " + (ordner / "ergebnis.xml").string() + " 2>/dev/null";
     const auto start = std::chrono::steady_clock::now();
     const int r = std::system(befehl.c_str());
-    const double sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(WIFEXITED(r) ? WEXITSTATUS(r) : -1, 0);
-    XMLParser doc;
-    ASSERT_TRUE(doc.Load((ordner / "ergebnis.xml").c_str()));
+    lauf.sekunden = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    lauf.exitcode = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
+    lauf.geladen = lauf.ergebnis.Load((ordner / "ergebnis.xml").c_str());
     fs::remove_all(ordner);
+}
+
+std::string Info(XMLParser& doc, const char* name)
+{
+    doc.RewindToStart();
+    return doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Name", name) ? doc.GetAttribute("Info")
+                                                                                         : "";
+}
+
+}  // namespace
+
+TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+{
+    Suchlauf lauf;
+    Suche(Dateitext(MAVROST_SUCHE_AUFTRAG), lauf);
+    const double sekunden = lauf.sekunden;
+    EXPECT_EQ(lauf.exitcode, 0);
+    ASSERT_TRUE(lauf.geladen);
+    XMLParser& doc = lauf.ergebnis;
 
     const int n = static_cast<int>(Analysezeilen(doc.GetDocument()));
     std::cout << "search of the beam: " << n << " passes, " << (n > 0 ? sekunden / n : 0) << " s per pass\n";
@@ -63,4 +90,49 @@ TEST(SucheTraeger, DISABLED_TheBeamEndsWithBarsThatCoverEveryRequiredArea)
             EXPECT_GE(b.GetAsvorhVerlegung(i), erf) << b.Name << " " << b.Verlegungen[i]->Name;
         }
     EXPECT_GT(groesste, 0);
+
+    // By hand, EN 1992-1-1 3.1.7 parabola-rectangle (alpha_R 17/21, k_a 99/238), C30/37 f_cd 2.0, B550B as the
+    // job gives it (f_yd 47.826 reached at 2.75 per mille): M_Ed = (1.35 * 0.2 + 1.5 * 0.3) * 600^2 / 8 = 324 kNm.
+    // The final 3 bars 25 mm (14.73 cm²) at d = 30 + 24.55 with 2 bars 10 mm at d2 = 4.7 (cover 3, links 12 mm):
+    // x = 13.23 cm, eps_s 10.93, sigma_s2 39.25, M_Rd = 345.94 kNm, A_s1 = 14.73 * 324 / 345.94 = 13.79 cm².
+    // V_Ed = 216 kN, theta 40, z 49.1: a_sw,req = 216 / (49.1 * 47.826 * cot 40) = 7.72 cm²/m, asked for with
+    // 1.1 * 7.72 = 8.49; links 12 mm at 25 cm give 2 * 1.131 / 0.25 = 9.05 cm²/m.
+    const std::string text = doc.GetDocument();
+    const std::size_t mitte = text.find("<Pos Name=\"300\"");
+    ASSERT_NE(mitte, std::string::npos);
+    const std::size_t t1 = text.find("<Erg Name='T1'", mitte);
+    ASSERT_NE(t1, std::string::npos);
+    const std::string tabelle = text.substr(t1, text.find("</Erg>", t1) - t1);
+    EXPECT_NE(tabelle.find("<Formel>(324.00) / (345.94)</Formel>"), std::string::npos) << tabelle;
+    EXPECT_NE(tabelle.find("A<T>s1</T> = 13.79 cm<H>2</H>; "), std::string::npos) << tabelle;
+    const int unten = a.FindIndex("B1"), buegel = a.FindIndex("B3");
+    ASSERT_GE(unten, 0);
+    ASSERT_GE(buegel, 0);
+    EXPECT_NEAR(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 14.73, 0.005);
+    EXPECT_NEAR(a.Bewehrungen[buegel].Verlegungen[0]->Aserf, 7.72, 0.005);
+    EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 9.05, 0.005);
+}
+
+// In a search a state without equilibrium means too few bars: the service state of the first bars
+// (2 bars 10 mm under 225 kNm) has none, and its Fehler (Analyse "Ja") must not end the search there.
+TEST(SucheTraeger, AServiceStateWithoutEquilibriumDoesNotEndTheSearch)
+{
+    std::string auftrag = Dateitext(MAVROST_SUCHE_AUFTRAG);
+    const std::string brand = "    <Zustand Name=\"Brand\">\n      <Nachweis Name=\"Brandschutz\"";
+    const std::size_t at = auftrag.find(brand);
+    ASSERT_NE(at, std::string::npos);
+    auftrag.insert(at, "    <Zustand Name=\"GZG\">\n      <Nachweis Name=\"DurchbiegungKurzzeit\" Typ=\"GebtaugKurzzeit\" "
+                       "Kombination=\"Charakteristisch\" Dir=\"1\" MinMax=\"Max\"/>\n    </Zustand>\n");
+    Suchlauf lauf;
+    Suche(auftrag, lauf);
+    ASSERT_TRUE(lauf.geladen);
+    EXPECT_EQ(Analysezeilen(lauf.ergebnis.GetDocument()), 3u);
+    EXPECT_EQ(Info(lauf.ergebnis, "B1"), "3 Ø 25 (14.73cm²)");
+    EXPECT_EQ(Info(lauf.ergebnis, "B3"), "Bü Ø 12 /  25.0 ( 9.05cm²/m)");
+    lauf.ergebnis.RewindToStart();
+    while (lauf.ergebnis.FindElement("//Fehler")) {
+        if (lauf.ergebnis.GetAttribute("Text").starts_with("Die Suche")) {
+            EXPECT_EQ(lauf.ergebnis.GetAttribute("Analyse"), "Ja");
+        }
+    }
 }

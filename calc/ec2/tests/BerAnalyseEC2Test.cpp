@@ -117,6 +117,10 @@ TEST(BerAnalyseEC2, RequirementsAndTheirPriority)
                      "Lage='unten'>B1</Add>"),
          "<Bewehrungen><Bewehrung Add='Zulage' Stab='S1' Pos='250' Name='B1' Lage='unten' "
          "Grundlänge='100'/></Bewehrungen>"},
+        {"an additional bar or flange naming no item does not hold back the area",
+         kBiegung + Anordnung(kKurz) +
+             Anfrage("<Add Typ='Zulage' Lage='unten'></Add><Add Typ='Gurt' Lage='oben'>B9</Add>"),
+         "<Bewehrungen>" + kFlaeche + "</Bewehrungen>"},
         {"loops at the end of an item",
          Anordnung(kGenug) +
              "<Add Typ='Schlaufen' Name='B1' Ort='Ende' Aserf='2' Fe='100' fctk005='0.18' "

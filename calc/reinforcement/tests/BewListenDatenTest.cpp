@@ -65,16 +65,20 @@ TEST(BewListenDaten, BarsAndMeshesFollowTheirGeometry)
         ASSERT_EQ(flaechen.Liste.Eintraege.size(), 1u);
         EXPECT_FALSE(flaechen.Liste.Abstaende.empty());
 
-        // The strut angles stay within cot theta 1.0 to 2.5.
+        // The strut angles, in degrees as the parameters hold theta, ascend within cot theta 2.5 to 1.0:
+        // 21.8 (atan 0.4 = 21.80 to the list's 0.1 degree) to 45.
         ASSERT_TRUE(doc.FindElement("/mavrost/Wahldaten/Listen"));
         doc.IntoElement();
         ASSERT_TRUE(doc.FindElementWhere("Liste", "Typ", "Druckstrebe")) << ablauf;
         doc.IntoElement();
         int n = 0;
+        double vorher = 0;
         while (doc.FindElement("Theta")) {
-            const double cot = std::stod(doc.GetElementData());
-            EXPECT_GE(cot, 1.0);
-            EXPECT_LE(cot, 2.5);
+            const double theta = std::stod(doc.GetElementData());
+            EXPECT_GE(theta, 21.8) << ablauf;
+            EXPECT_LE(theta, 45) << ablauf;
+            EXPECT_GT(theta, vorher) << ablauf;
+            vorher = theta;
             ++n;
         }
         EXPECT_GT(n, 1) << ablauf;

@@ -172,6 +172,30 @@ TEST(BewWahl, CountChoiceStartsAtLengthOverMaxsAndEnds)
     }
 }
 
+TEST(BewWahl, CountChoiceOnALineShorterThanTwiceMaxs)
+{
+    // maxs 30: on a line below 60 the counts start at one bar, which has no spacing to hold against mins;
+    // the next counts must still be tried. Bars ds 1.2 of 1.131 cm².
+    const struct {
+        double laenge, aserf;
+        int anzahl;
+    } faelle[] = {
+        {50, 1.0, 1},    // 1.131
+        {50, 2.0, 2},    // 2.262, spacing 50
+        {59.8, 3.0, 3},  // 3.393, spacing 29.9
+        {30, 4.0, 4},    // 4.524, spacing 10
+    };
+    for (const auto& f : faelle) {
+        BewAuswahl a = Auswahl("StabDlg", {});
+        a.Liste.Eintraege = {Stabeintrag("12", 1.2, 1.131)};
+        a.Aserf = f.aserf;
+        Bewehrung b = Stabitem(1.2, 1.131, {0, 100, 0}, "Einzel", {}, {f.laenge, 0, 0});
+        ASSERT_TRUE(a.WahlAnzahl(b)) << f.laenge << " " << f.aserf;
+        EXPECT_EQ(b.GetAnzahl(0), f.anzahl) << f.laenge << " " << f.aserf;
+        EXPECT_NEAR(a.Ueberschuss, f.anzahl * 1.131 - f.aserf, kFlaeche) << f.laenge << " " << f.aserf;
+    }
+}
+
 TEST(BewWahl, DiameterStepAndStrongestCandidate)
 {
     BewAuswahl a = Auswahl("StabDlg", {10, 15});
