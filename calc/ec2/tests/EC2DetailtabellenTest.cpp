@@ -191,11 +191,15 @@ struct Buegelfall {
     const char* Ausnutzung;
 };
 
-TEST(Mindestschubbewehrung, SmallerRequiredAreaAndTheMinimumWhereNoneIsRequired)
+TEST(Mindestschubbewehrung, TheMinimumAgainstTheProvidedLinks)
 {
     // A_sw,min = 0.15 * f_ctm / f_yd * b_w * 100 for 90° links: 0.15 * 0.2565 / 47.83 * 30 * 100 = 2.41 cm²/m.
-    const Buegelfall faelle[] = {{2.5, 4.0, 5.0, "2.50", "0.97"},
-                                 {4.0, 0, 5.0, "0.00", "0.48"},
+    const Buegelfall faelle[] = {{2.5, 4.0, 5.0, "5.00", "0.48"},
+                                 {4.0, 0, 5.0, "5.00", "0.48"},
+                                 // Required links below the minimum, provided above it: the rule holds.
+                                 {2.0, 2.0, 5.0, "5.00", "0.48"},
+                                 // Provided links below the minimum fail whatever the requirement.
+                                 {1.0, 1.0, 2.0, "2.00", "1.21"},
                                  {0, 0, 0, "0.00", "9999"}};
     for (const Buegelfall& f : faelle) {
         EC2Bemessung b = ergebnis::Balken();
