@@ -35,6 +35,12 @@ void Flaechenzeilen(Ttext& t, const char* grenze, double g, double vorh)
     t.fmtcat("A<T>%s</T> = %.2f %s; A<T>s,vorh</T> = %.2f %s; ", grenze, g, flaeche, vorh, flaeche);
 }
 
+// Columns and walls take their minimum from the axial force (T1_02, T1_05).
+bool IstDruckglied(const Ttext& k)
+{
+    return k == "Stütze" || k == "Schnittkraft-Stütze" || k == "Wand" || k == "Schnittkraft-Wand";
+}
+
 Detailtabelle Detailrahmen(const char* oeffnung, int stufe)
 {
     Detailtabelle d;
@@ -54,6 +60,12 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     const Tabellenmaterial m(*this);
     const Mindestflaeche min = MindestbewehrungBalken();
     const double A = Summe(AsVorh, 0, 3);
+    if (A <= 0 && Querschnitt.N < 0 && IstDruckglied(Bauteil)) {
+        // A compressed column or wall without tension bars has no tension zone for this rule.
+        Ttext t("");
+        t.fmtcat("<Erg Name='T1_01'><Detailstufe>%d</Detailstufe></Erg>", stufe);
+        return t;
+    }
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
     const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);

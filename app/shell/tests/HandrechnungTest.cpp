@@ -118,8 +118,8 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-traeger T4 Ausnutzung", "no reduced shear from the frame statics (see T4 Aserf): 121.88 / 173.14 = 0.70"},
     {"ec2-traeger T3 Ausnutzung", "a place writes only the governing table of the Querkraft group (T4 at the support)"},
     {"ec2-stuetze T1_02 AsMinSt\xFCtze",
-     "a place writes only the governing table of the Bewehrungsregeln group, and T1_01 reads 9999 for the column "
-     "without tension bars"},
+     "a place writes only the governing table of the Bewehrungsregeln group: T1_01 with 1.46 / 3.14 = 0.47 under "
+     "the Max forces"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
     {"ec2-traeger T17_1 Ausnutzung",
      "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "

@@ -87,6 +87,34 @@ TEST(Mindestbewehrung, WithoutProvidedTensionSteelTheRuleIsNotComputableAndReque
     EXPECT_NE(t.find("Wahl='ja'"), std::string::npos);
 }
 
+TEST(Mindestbewehrung, ACompressedColumnOrWallWithoutTensionBarsHoldsOnlyItsLevel)
+{
+    const struct {
+        const char* bauteil;
+        double N;
+        bool nurStufe;
+    } faelle[] = {
+        {"Stütze", -1530, true},
+        {"Wand", -700, true},
+        {"Schnittkraft-Stütze", -100, true},
+        // Under tension, and in a beam, the missing tension steel is requested as before.
+        {"Stütze", 50, false},
+        {"Träger", -100, false},
+    };
+    for (const auto& f : faelle) {
+        EC2Bemessung b = ergebnis::Balken();
+        b.Bauteil = f.bauteil;
+        b.Schalter[EC2Bemessung::T1_01] = 3;
+        b.Querschnitt.N = f.N;
+        b.AsVorh = {0, 0, 0, 12.57, 0, 0};
+        const std::string t(b.MindestbewehrungToXML());
+        if (f.nurStufe)
+            EXPECT_EQ(t, "<Erg Name='T1_01'><Detailstufe>3</Detailstufe></Erg>") << f.bauteil;
+        else
+            EXPECT_EQ(Element(t, "Ausnutzung"), "9999") << f.bauteil << " " << t;
+    }
+}
+
 TEST(Wandbewehrung, VerticalAndHorizontalMinimumPerFace)
 {
     EC2Bemessung b = ergebnis::Balken();
