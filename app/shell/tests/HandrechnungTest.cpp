@@ -114,7 +114,7 @@ struct Handwert {
 const std::map<std::string, const char*> kNochOffen = {
     {"ec2-traeger T4 Aserf",
      "the statics reduces the loads within 2 h of the support (V_Ed,red = w (L/2 - h) = 97.5 kN, not 99.45 kN at d) "
-     "and the shear design takes z = 45.3 cm of the strain plane, not 0.9 d = 41.4 cm: 3.78 cm2/m"},
+     "and the shear design takes z = 45.3 cm of the strain plane, not 0.9 d = 41.4 cm: 3.77 cm2/m"},
     {"ec2-traeger T4 Ausnutzung", "V_Ed,red and z as for T4 Aserf: 97.5 / 173.14 = 0.56"},
     {"ec2-traeger T3 Ausnutzung", "a place writes only the governing table of the Querkraft group (T4 at the support)"},
     {"ec2-stuetze T1_02 AsMinSt\xFCtze",
