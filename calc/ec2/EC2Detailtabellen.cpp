@@ -35,6 +35,12 @@ void Flaechenzeilen(Ttext& t, const char* grenze, double g, double vorh)
     t.fmtcat("A<T>%s</T> = %.2f %s; A<T>s,vorh</T> = %.2f %s; ", grenze, g, flaeche, vorh, flaeche);
 }
 
+// Columns and walls take their minimum from the axial force (T1_02, T1_05).
+bool IstDruckglied(const Ttext& k)
+{
+    return k == "Stütze" || k == "Schnittkraft-Stütze" || k == "Wand" || k == "Schnittkraft-Wand";
+}
+
 Detailtabelle Detailrahmen(const char* oeffnung, int stufe)
 {
     Detailtabelle d;
@@ -54,6 +60,12 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     const Tabellenmaterial m(*this);
     const Mindestflaeche min = MindestbewehrungBalken();
     const double A = Summe(AsVorh, 0, 3);
+    if (A <= 0 && Querschnitt.N < 0 && IstDruckglied(Bauteil)) {
+        // A compressed column or wall without tension bars has no tension zone for this rule.
+        Ttext t("");
+        t.fmtcat("<Erg Name='T1_01'><Detailstufe>%d</Detailstufe></Erg>", stufe);
+        return t;
+    }
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
     const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
@@ -284,20 +296,19 @@ Ttext EC2Bemessung::MindestschubbewehrungToXML()
     if (!(bV2 > 0) && !(bV3 > 0))
         return Ttext("");
     const Tabellenmaterial m(*this);
-    const double Asw = Vorhanden(Asv2) && Asv3 > Asv2 ? Asv2 : Asv3;
     const double m3 = AswMinimum(m, bV3, Querschnitt.alpha);
     const double m2 = Vorhanden(Querschnitt.V1) ? AswMinimum(m, bV2, Querschnitt.alpha) : 0;
     const double AswMin = std::max(m3, m2);
     const double bw = m3 > m2 ? bV3 : bV2;
-    // Without a computed link requirement the minimum links are compared with the provided
-    // ones, so that they are requested where they are missing.
+    // The minimum is a rule on the provided links: against the required ones (which may lie below it)
+    // a place with enough links would fail, and the requirement u * a_sw,vorh would ask for more.
+    const double Asw = AswVorhanden();
     double u = 0;
     double aserf = -1;
     if (Asw > 0)
         u = AswMin / Asw;
     else if (AswMin > 0) {
-        const double vorh = AswVorhanden();
-        u = vorh > 0 ? AswMin / vorh : EC2Ausnutzung::nichtBerechenbar;
+        u = EC2Ausnutzung::nichtBerechenbar;
         aserf = AswMin;
     }
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));

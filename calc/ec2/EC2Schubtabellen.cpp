@@ -47,7 +47,7 @@ void T2(Tabellenlauf& l, Ttext& t)
     if (stufe <= 0)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
-    const double ved = std::hypot(q.V1, q.V2);
+    const double ved = std::hypot(q.V1Strich, q.V2Strich);  // the shear the concrete carries
     Oeffnung(l, t, "T2", "T42", stufe);
     if (q.KeineSchubbemessung)
         t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", Kehrwert(q.FaktorVRdc));
@@ -102,7 +102,7 @@ void T3(Tabellenlauf& l, Ttext& t)
     if (stufe <= 0)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
-    const double ved = std::hypot(q.V1Strich, q.V2Strich);
+    const double ved = std::hypot(q.V1, q.V2);  // the strut takes the unreduced shear
     Oeffnung(l, t, "T3", "T43", stufe);
     t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorDruckstrebe));
     if (stufe > 1) {
@@ -143,7 +143,7 @@ void T4(Tabellenlauf& l, Ttext& t)
     const EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
     const bool richtung2 = q.BuegelRichtung == 0;
-    const double ved = richtung2 ? q.V1 : q.V2;
+    const double ved = richtung2 ? q.V1Strich : q.V2Strich;  // the links carry the reduced one
     const double vrds = richtung2 ? q.VRds1 : q.VRds2;
     const double asv = richtung2 ? b.Asv2 : b.Asv3;
     const double asw = richtung2 ? b.Asw2 : b.Asw3;

@@ -52,20 +52,23 @@ std::optional<double> Infowert(const std::string& info, const std::string& symbo
 // How a value is taken from the result: the largest of all result tables `tabelle` of the member `stab`, read as
 // their Ausnutzung (`schluessel` empty), a child element of that name anywhere in the table (`Linien/AserfUnten`
 // is found as "AserfUnten"), or an Info item whose symbol markup starts with "Info:"; or a statics envelope value
-// at the path `tabelle` ("Typ Dir Max" in `schluessel`).
+// at the path `tabelle` ("Typ Dir Max" in `schluessel`). With `pos` only the tables of that position count.
 struct Leser {
     const char* stab;
     const char* tabelle;
     const char* schluessel;
+    const char* pos = nullptr;
 };
 
 std::optional<double> Tabellenwert(XMLParser& doc, const Leser& l)
 {
     doc.ResetPosition();
-    if (!doc.FindElement((std::string("/mavrost/St\xE4"
-                                      "be/Stab[@Name='") +
-                          l.stab + "']")
-                             .c_str()))
+    std::string pfad = std::string("/mavrost/St\xE4"
+                                   "be/Stab[@Name='") +
+        l.stab + "']";
+    if (l.pos)
+        pfad += std::string("/Pos[@Name='") + l.pos + "']";
+    if (!doc.FindElement(pfad.c_str()))
         return std::nullopt;
     const std::string schluessel = l.schluessel;
     const bool info = schluessel.rfind("Info:", 0) == 0;
@@ -109,10 +112,14 @@ struct Handwert {
 
 // The rows that today's run cannot give yet, each with its reason; the lead takes a row off once it matches.
 const std::map<std::string, const char*> kNochOffen = {
-    {"ec2-traeger T4 Aserf", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T4 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-traeger T3 Ausnutzung", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
-    {"ec2-stuetze T1_02 AsMinSt\xFCtze", "the BiegeSchub tables are empty until the EC2 record is filled (issue 27)"},
+    {"ec2-traeger T4 Aserf",
+     "the statics reduces the loads within 2 h of the support (V_Ed,red = w (L/2 - h) = 97.5 kN, not 99.45 kN at d) "
+     "and the shear design takes z = 45.3 cm of the strain plane, not 0.9 d = 41.4 cm: 3.77 cm2/m"},
+    {"ec2-traeger T4 Ausnutzung", "V_Ed,red and z as for T4 Aserf: 97.5 / 173.14 = 0.56"},
+    {"ec2-traeger T3 Ausnutzung", "a place writes only the governing table of the Querkraft group (T4 at the support)"},
+    {"ec2-stuetze T1_02 AsMinSt\xFCtze",
+     "a place writes only the governing table of the Bewehrungsregeln group: T1_01 with 1.46 / 3.14 = 0.47 under "
+     "the Max forces"},
     {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
     {"ec2-traeger T17_1 Ausnutzung",
      "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
@@ -152,19 +159,19 @@ std::vector<Handwert> Handrechnungen()
         // M_Rd = 192.06 kNm (x = 7.78 cm, the top bars in compression): A_s,erf = 9.42 * 152.34 / 192.06.
         {"ec2-traeger",
          "T1 AserfUnten",
-         {"S1", "T1", "AserfUnten"},
+         {"S1", "T1", "AserfUnten", "250"},
          7.476,
          "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh / lambda_M"},
-        {"ec2-traeger", "T1 Ausnutzung", {"S1", "T1", ""}, 0.7932, "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
+        {"ec2-traeger", "T1 Ausnutzung", {"S1", "T1", "", "250"}, 0.7932, "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
         // V_Ed,red = 121.875 - 0.4875 * 46 = 99.45 kN at d from the support; z = 0.9 d, cot 40 deg = 1.1918.
         {"ec2-traeger",
          "T4 Aserf",
-         {"S1", "T4", "Aserf"},
+         {"S1", "T4", "Aserf", "0"},
          4.2146,
          "EN 1992-1-1 (6.8): a_sw = V_Ed,red / (z f_ywd cot theta) in cm2/m"},
         {"ec2-traeger",
          "T4 Ausnutzung",
-         {"S1", "T4", ""},
+         {"S1", "T4", "", "0"},
          0.6290,
          "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s with 6.70 cm2/m (dia 8 / 15, two legs)"},
         {"ec2-traeger",
@@ -178,8 +185,13 @@ std::vector<Handwert> Handrechnungen()
          2.725,
          "\xD6NORM B 1992-1-1 9.2.2(5): 0.15 f_ctm / f_yd b_w = 0.15 * 0.2896 / 47.83 * 30 * 100 in cm2/m"},
         {"ec2-traeger",
+         "T4_01 Ausnutzung",
+         {"S1", "T4_01", ""},
+         0.4067,
+         "\xD6NORM B 1992-1-1 9.2.2(5): A_sw,min / a_sw,vorh = 2.725 / 6.70"},
+        {"ec2-traeger",
          "T3 Ausnutzung",
-         {"S1", "T3", ""},
+         {"S1", "T3", "", "0"},
          0.1887,
          "EN 1992-1-1 (6.9): V_Ed / V_Rd,max = 121.88 / 645.81, nu_1 = 0.528"},
         // M_qp = 87.5 kNm, cracked section with alpha_e = Es / Ecm = 6.06: sigma_s = 219.9 MPa; h_c,ef = 10 cm,
@@ -209,7 +221,7 @@ std::vector<Handwert> Handrechnungen()
         // Support: 6 dia 20 at the top (d = 46 cm), 3 dia 20 below in compression, web 30 cm: M_Rd = 377.28 kNm.
         {"ec2-zweifeldtraeger",
          "T1 AserfOben",
-         {"S1", "T1", "AserfOben"},
+         {"S1", "T1", "AserfOben", "500"},
          9.781,
          "EN 1992-1-1 6.1: 18.85 * 195.77 / 377.28"},
         {"ec2-zweifeldtraeger",
@@ -241,6 +253,12 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_1", ""},
          1.1667,
          "EN 1992-1-2 Table 5.2a, R60, mu_fi = 0.7, a = 40 mm: b_min = 350 mm of 300 mm"},
+        // Wall 20 cm per metre, 2 x 5 dia 10 = 7.854 cm2, A_c = 2000 cm2.
+        {"ec2-wand",
+         "T1_05 Ausnutzung",
+         {"S1", "T1_05", ""},
+         0.5093,
+         "EN 1992-1-1 9.6.2(1): A_s,vmin / A_s,vorh = 0.002 * 2000 / 7.854"},
         {"ec2-wand",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
@@ -325,14 +343,17 @@ TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
 
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument("<mavrost><St\xE4"
-                                "be><Stab Name='S1'><Pos><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
-                                "<Ausnutzung>0.4</Ausnutzung></Erg></Pos><Pos><Erg Name='T1'><Linien><AserfUnten>3.5"
+                                "be><Stab Name='S1'><Pos Name='0'><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
+                                "<Ausnutzung>0.4</Ausnutzung></Erg></Pos><Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
                                 "</AserfUnten></Linien><Ausnutzung>0.3</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>"
                                 "0.9</Ausnutzung></Erg></Pos></Stab><Stab Name='S2'><Erg Name='T1'><Ausnutzung>5"
                                 "</Ausnutzung></Erg></Stab></St\xE4"
                                 "be></mavrost>"));
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "AserfUnten"}), 3.5);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", ""}), 0.4);
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "", "250"}), 0.3);
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "AserfUnten", "0"}), 2.5);
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "", "500"}), std::nullopt);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T3", ""}), std::nullopt);
     EXPECT_EQ(Tabellenwert(doc, {"S3", "T1", ""}), std::nullopt);
 }

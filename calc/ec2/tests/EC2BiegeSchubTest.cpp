@@ -105,8 +105,8 @@ TEST(BiegeSchubRechnen, ShearTablesOfTheBeamAgainstHandCalculation)
     EXPECT_NE(t4.find("A<T>sv</T> = 7.41 cm<H>2</H>/m; "), std::string::npos) << t4;
     EXPECT_NE(t4.find("<Bewehrung Name='B1' Typ='Schub' Wahl='ja'><Aserf>7.41</Aserf><As>6.70</As>"), std::string::npos)
         << t4;
-    // The minimum links against the required ones: 2.73 / 7.41.
-    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4_01"), "Ausnutzung"), "0.37");
+    // The minimum links against the provided ones: 2.73 / 6.70.
+    EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4_01"), "Ausnutzung"), "0.41");
 }
 
 // A place without a link row has no link angle. Its links count as vertical: the minimum links keep

@@ -87,6 +87,34 @@ TEST(Mindestbewehrung, WithoutProvidedTensionSteelTheRuleIsNotComputableAndReque
     EXPECT_NE(t.find("Wahl='ja'"), std::string::npos);
 }
 
+TEST(Mindestbewehrung, ACompressedColumnOrWallWithoutTensionBarsHoldsOnlyItsLevel)
+{
+    const struct {
+        const char* bauteil;
+        double N;
+        bool nurStufe;
+    } faelle[] = {
+        {"Stütze", -1530, true},
+        {"Wand", -700, true},
+        {"Schnittkraft-Stütze", -100, true},
+        // Under tension, and in a beam, the missing tension steel is requested as before.
+        {"Stütze", 50, false},
+        {"Träger", -100, false},
+    };
+    for (const auto& f : faelle) {
+        EC2Bemessung b = ergebnis::Balken();
+        b.Bauteil = f.bauteil;
+        b.Schalter[EC2Bemessung::T1_01] = 3;
+        b.Querschnitt.N = f.N;
+        b.AsVorh = {0, 0, 0, 12.57, 0, 0};
+        const std::string t(b.MindestbewehrungToXML());
+        if (f.nurStufe)
+            EXPECT_EQ(t, "<Erg Name='T1_01'><Detailstufe>3</Detailstufe></Erg>") << f.bauteil;
+        else
+            EXPECT_EQ(Element(t, "Ausnutzung"), "9999") << f.bauteil << " " << t;
+    }
+}
+
 TEST(Wandbewehrung, VerticalAndHorizontalMinimumPerFace)
 {
     EC2Bemessung b = ergebnis::Balken();
@@ -191,11 +219,15 @@ struct Buegelfall {
     const char* Ausnutzung;
 };
 
-TEST(Mindestschubbewehrung, SmallerRequiredAreaAndTheMinimumWhereNoneIsRequired)
+TEST(Mindestschubbewehrung, TheMinimumAgainstTheProvidedLinks)
 {
     // A_sw,min = 0.15 * f_ctm / f_yd * b_w * 100 for 90° links: 0.15 * 0.2565 / 47.83 * 30 * 100 = 2.41 cm²/m.
-    const Buegelfall faelle[] = {{2.5, 4.0, 5.0, "2.50", "0.97"},
-                                 {4.0, 0, 5.0, "0.00", "0.48"},
+    const Buegelfall faelle[] = {{2.5, 4.0, 5.0, "5.00", "0.48"},
+                                 {4.0, 0, 5.0, "5.00", "0.48"},
+                                 // Required links below the minimum, provided above it: the rule holds.
+                                 {2.0, 2.0, 5.0, "5.00", "0.48"},
+                                 // Provided links below the minimum fail whatever the requirement.
+                                 {1.0, 1.0, 2.0, "2.00", "1.21"},
                                  {0, 0, 0, "0.00", "9999"}};
     for (const Buegelfall& f : faelle) {
         EC2Bemessung b = ergebnis::Balken();

@@ -55,9 +55,11 @@ TEST(Schubtabellen, UtilisationsAndFormulas)
     EC2Bemessung b = ergebnis::Schubbalken(2);
     const std::string t(b.QuerschnittToXML("Max"));
     EXPECT_EQ(Element(Tabelle(t, "T2"), "Ausnutzung"), "0.00");
-    EXPECT_EQ(Element(Tabelle(t, "T3"), "Ausnutzung"), "0.27");
-    EXPECT_EQ(Element(Tabelle(t, "T4"), "Ausnutzung"), "0.80");
-    EXPECT_EQ(Element(Tabelle(t, "T4"), "Formel"), "120.00 / 150.00 =");
+    // Each formula shows the shear of its own utilisation: the strut V = 120, the links the reduced V' = 110.
+    EXPECT_EQ(Element(Tabelle(t, "T3"), "Ausnutzung"), "0.30");
+    EXPECT_EQ(Element(Tabelle(t, "T3"), "Formel"), "120.00 / 400.00 =");
+    EXPECT_EQ(Element(Tabelle(t, "T4"), "Ausnutzung"), "0.73");
+    EXPECT_EQ(Element(Tabelle(t, "T4"), "Formel"), "110.00 / 150.00 =");
     // A_sw,min = 2.41 is below A_sv = 4.0: the links' own utilisation 0 stands.
     EXPECT_NE(Tabelle(t, "T4").find("<Aserf>0.00</Aserf><As>5.00</As>"), std::string::npos) << t;
 }
@@ -74,7 +76,7 @@ TEST(Schubtabellen, SlabPartOfTheOlderPunchingMethodTakesItsOwnNamesAndLevels)
     EXPECT_NE(t.find("<Erg Name='T43' Typ='Max'><Detailstufe>2</Detailstufe>"), std::string::npos);
     EXPECT_EQ(t.find("'T44'"), std::string::npos);
     EXPECT_EQ(t.find("'T2'"), std::string::npos);
-    EXPECT_NE(Tabelle(t, "T43").find("<Formel>Platte: 110.00 / 400.00 =</Formel>"), std::string::npos);
+    EXPECT_NE(Tabelle(t, "T43").find("<Formel>Platte: 120.00 / 400.00 =</Formel>"), std::string::npos);
     EXPECT_NE(Tabelle(t, "T43").find("<AusBewehrungen><Bewehrung Name='B1'><Anzahl>1</Anzahl>"), std::string::npos);
     EXPECT_EQ(b.Schalter[EC2Bemessung::T2], 1);
     EXPECT_EQ(b.Schalter[EC2Bemessung::T3], 2);

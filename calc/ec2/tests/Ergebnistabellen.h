@@ -62,9 +62,10 @@ inline EC2Bemessung Schubbalken(int stufe)
     q.VRdcErgebnis = 80;
     q.VRdmax = 400;
     q.VRds1 = 150;
-    q.FaktorVRdc = 0.667;
-    q.FaktorDruckstrebe = 3.64;
-    q.FaktorBuegel = 1.25;
+    // The concrete and the links carry the reduced V' = 110, the strut takes V = 120.
+    q.FaktorVRdc = 80.0 / 110;
+    q.FaktorDruckstrebe = 400.0 / 120;
+    q.FaktorBuegel = 150.0 / 110;
     q.KeineSchubbemessung = false;
     q.Buegelname = "B1";
     q.asw2 = 5.0;
