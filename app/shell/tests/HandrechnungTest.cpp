@@ -120,7 +120,9 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-stuetze T1_02 AsMinSt\xFCtze",
      "a place writes only the governing table of the Bewehrungsregeln group: T1_01 with 1.46 / 3.14 = 0.47 under "
      "the Max forces"},
-    {"ec2-traeger T14 Ausnutzung", "the crack-width table T14 is not written yet (Gebrauchstauglichkeit group)"},
+    {"ec2-traeger T14 Ausnutzung",
+     "T14 prints 0.4453: the program takes s_r,max = ds / (3.6 rho_eff) of the Austrian annex, h_c,ef from x of "
+     "the uncracked section and creep phi = 2.04; the hand row takes EN (7.11), x of the cracked section and phi 0"},
     {"ec2-traeger T17_1 Ausnutzung",
      "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
      "and so no axis distance"},
