@@ -511,6 +511,14 @@ TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
     n.Calc();
     EXPECT_GT(n.DstZeilen[0].AnzahlStaebe, 0);
     EXPECT_EQ(n.DstZeilen[0].AnzahlGewaehlt, n.DstZeilen[0].AnzahlStaebe);
+    // The group writes the national tables of the rows with the check's result name.
+    n.ErgName = "Max";
+    for (int& s : d.Detailstufen)
+        s = 2;
+    n.Calc();
+    const std::string text(n.GruppenToXML("Durchstanzen_old"));
+    for (const char* name : {"'T35'", "'T36'", "'T37'", "'T40'", "'T41'"})
+        EXPECT_NE(text.find(std::string("<Erg Name=") + name + " Typ='Max'"), std::string::npos) << name;
 
     n.Stab.Durchstanzdaten.clear();
     n.Calc();
