@@ -488,6 +488,22 @@ TEST(BerNachEC2, DesignWithoutConcreteIsToldAsFehlerAndNotComputable)
     EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
 }
 
+TEST(DurchstanzenAlt, GroupWritesNoNegativeZero)
+{
+    BerNachEC2 n;
+    n.ErgName = "Max";
+    DstDaten& d = n.DstZeilen.front();
+    d.Art = "Platte";
+    d.aus_vRdc = 0.5;
+    d.aFaktor = 2;
+    d.vEd = -0.0001;
+    d.vRdc = 0.07;
+    for (int& s : d.Detailstufen)
+        s = 2;
+    const std::string text(n.GruppenToXML("Durchstanzen_old"));
+    EXPECT_NE(text.find("<Formel>2.00d: 0.000 / 0.070 =</Formel>"), std::string::npos) << text;
+}
+
 TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
 {
     // An interior slab column 40 x 40, d = 20, C30/37, rho 0.01, V_Ed 500 kN, beta 1.15: one
