@@ -488,6 +488,22 @@ TEST(BerNachEC2, DesignWithoutConcreteIsToldAsFehlerAndNotComputable)
     EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
 }
 
+TEST(DurchstanzenAlt, GroupWritesNoNegativeZero)
+{
+    BerNachEC2 n;
+    n.ErgName = "Max";
+    DstDaten& d = n.DstZeilen.front();
+    d.Art = "Platte";
+    d.aus_vRdc = 0.5;
+    d.aFaktor = 2;
+    d.vEd = -0.0001;
+    d.vRdc = 0.07;
+    for (int& s : d.Detailstufen)
+        s = 2;
+    const std::string text(n.GruppenToXML("Durchstanzen_old"));
+    EXPECT_NE(text.find("<Formel>2.00d: 0.000 / 0.070 =</Formel>"), std::string::npos) << text;
+}
+
 TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
 {
     // An interior slab column 40 x 40, d = 20, C30/37, rho 0.01, V_Ed 500 kN, beta 1.15: one
@@ -511,6 +527,14 @@ TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
     n.Calc();
     EXPECT_GT(n.DstZeilen[0].AnzahlStaebe, 0);
     EXPECT_EQ(n.DstZeilen[0].AnzahlGewaehlt, n.DstZeilen[0].AnzahlStaebe);
+    // The group writes the national tables of the rows with the check's result name.
+    n.ErgName = "Max";
+    for (int& s : d.Detailstufen)
+        s = 2;
+    n.Calc();
+    const std::string text(n.GruppenToXML("Durchstanzen_old"));
+    for (const char* name : {"'T35'", "'T36'", "'T37'", "'T40'", "'T41'"})
+        EXPECT_NE(text.find(std::string("<Erg Name=") + name + " Typ='Max'"), std::string::npos) << name;
 
     n.Stab.Durchstanzdaten.clear();
     n.Calc();

@@ -1,6 +1,8 @@
 // "Dst_BewVerlegung": punching items become layouts along the link lines, read back from the
 // punching record the result tables write.
 #include "calc/punching/DstDaten.h"
+#include "calc/reinforcement/BewBiegeformen.h"
+#include "calc/reinforcement/BewEisen.h"
 #include "calc/reinforcement/BewVerlegung.h"
 #include "calc/reinforcement/Bewehrung.h"
 #include "calc/reinforcement/BewehrungXML.h"
@@ -18,12 +20,22 @@ std::string Punkt(const char* name, double x, double y, double z)
         std::to_string(z) + "</z></" + name + ">";
 }
 
-std::string Item(const char* name, int funktion)
+// A closed stirrup 20 high and 30 wide with hooks of 10 at 135 degrees.
+std::string Buegel()
+{
+    BewBiegeformBuegel b;
+    b.ErzeugeBuegel(20, 30, 10, 135);
+    return std::string(b.ToXML());
+}
+
+std::string Item(const char* name, int funktion,
+                 const std::string& form = "<Biegeform Typ='Gerade'><Länge "
+                                           "Typ='Gerade'>30</Länge></Biegeform>")
 {
     return std::string("<Bewehrung Name='") + name + "' Funktion='" + std::to_string(funktion) +
         "'><Eisen Name='10' Typ='Stab' Liste='Stäbe' Material='B550'><Stab Typ='Längs'><Definition><ds>1.0</ds>"
-        "<As>0.785</As></Definition><Biegeform Typ='Gerade'><Länge Typ='Gerade'>30</Länge></Biegeform></Stab>"
-        "</Eisen><Verlegung Name='V' Typ='Reihe'><Stab>S1</Stab><Anzahl>2</Anzahl><Strecke>" +
+        "<As>0.785</As></Definition>" +
+        form + "</Stab></Eisen><Verlegung Name='V' Typ='Reihe'><Stab>S1</Stab><Anzahl>2</Anzahl><Strecke>" +
         Punkt("von", 0, 0, 7) + Punkt("bis", 10, 0, 7) + "</Strecke></Verlegung></Bewehrung>";
 }
 
@@ -114,6 +126,28 @@ TEST(DstBewVerlegung, PunchingItemsAreLaidAfterTheOthers)
     while (ziel.FindElement())
         letztes = ziel.GetTagName();
     EXPECT_EQ(letztes, "Bewehrungsanordnung");
+}
+
+TEST(DstBewVerlegung, StirrupsSpanTheRadialSpacing)
+{
+    // The stirrup is rebuilt with its legs across the rows as long as s_r = 10; its width and
+    // hooks stay.
+    XMLParser ziel, quelle;
+    ASSERT_TRUE(ziel.SetDocumentString("<mavrost><Bewehrungsanordnung>" + Item("D1", 15, Buegel()) +
+                                       "</Bewehrungsanordnung></mavrost>"));
+    ASSERT_TRUE(quelle.SetDocumentString(Quelle(Daten())));
+    DstDaten().BewVerlegung(ziel, quelle);
+    Bewehrungsanordnung a;
+    BewehrungsanordnungFromXML(ziel, a);
+    ASSERT_EQ(a.Bewehrungen.size(), 1u);
+    BewBiegeformBuegel alt;
+    alt.ErzeugeBuegel(20, 30, 10, 135);
+    BewBiegeformBuegel neu;
+    neu.ErzeugeBuegel(10, 30, 10, 135);
+    const Bewehrung& d = a.Bewehrungen[0];
+    ASSERT_TRUE(d.Eisen && d.Eisen->Laengs.Biegeform);
+    EXPECT_EQ(d.Eisen->Laengs.Biegeform->GetMasse4(), neu.GetMasse4());
+    EXPECT_NE(neu.GetMasse4(), alt.GetMasse4());
 }
 
 TEST(DstBewVerlegung, OtherAnglesLeaveTheLinkItemOut)
