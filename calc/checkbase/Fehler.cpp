@@ -24,10 +24,9 @@ bool EnthaeltFehler(const std::string& text)
     return text.find("<Fehler") != std::string::npos;
 }
 
-std::string FehlerElement(const std::string& text, bool analyse)
+std::string FehlerElement(const std::string& text)
 {
-    return "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"" +
-        (analyse ? " Analyse=\"Ja\"" : "") + "/>";
+    return "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
 }
 
 std::string FehlerDerStufe(const std::string& text, const char* stufe)

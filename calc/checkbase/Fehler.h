@@ -9,9 +9,8 @@ bool FehlerBeendenSuche(const char* text);
 // Whether the text contains "<Fehler".
 bool EnthaeltFehler(const std::string& text);
 
-// A Fehler element with the text escaped for its attribute; with analyse it carries Analyse="Ja":
-// the search goes on, a later pass may mend what it reports.
-std::string FehlerElement(const std::string& text, bool analyse = false);
+// A Fehler element with the text escaped for its attribute.
+std::string FehlerElement(const std::string& text);
 
 // The text with Stufe='stufe' on every Fehler element that names no stage yet: the user learns which
 // stage could not compute, the Text says why.

@@ -138,9 +138,6 @@ struct BemQuerschnitt {
     // 1 or 2 marks an unreinforced member.
     int Unbewehrt = 0;
     bool FliessenPruefen = false;
-    // In a reinforcement search a state without equilibrium is a lack of bars that a later pass adds:
-    // its Fehler does not end the search.
-    bool Suchlauf = false;
     // Result: the tension steel does not yield at the failure plane.
     bool StahlFliesstNicht = false;
     // Load factors recorded by the serviceability strain search.

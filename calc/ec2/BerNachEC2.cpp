@@ -126,7 +126,6 @@ void BerNachEC2::Vorbereitung()
 {
     Typ = Stab.KombinationsTyp;
     Bemessung.Vorbereiten(Stab);
-    Bemessung.Querschnitt.Suchlauf = Wahlmodus;
 }
 
 void BerNachEC2::BiegeSchub(int modus)

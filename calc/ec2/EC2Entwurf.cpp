@@ -18,7 +18,7 @@ constexpr double stegWinkel = 10.0;
 void MeldeFehler(BemQuerschnitt& q)
 {
     if (q.Fehler.Length() > 0)
-        cout << FehlerElement(std::string(q.Fehler), q.Suchlauf && !q.Konvergiert).c_str();
+        cout << FehlerElement(std::string(q.Fehler)).c_str();
     if (!q.Konvergiert)
         q.LastfaktorWiderstand = q.Bemessungsfaktor = nichtBerechenbarerLastfaktor;
 }
@@ -58,7 +58,7 @@ bool EC2Bemessung::GebtaugKurzzeitRechnen()
     q.RissbreiteBerechnen = false;
     const bool ergebnis = q.Gebrauchstauglichkeit(0);
     if (q.Fehler.Length() > 0)
-        cout << FehlerElement(std::string(q.Fehler), q.Suchlauf && !q.Konvergiert).c_str();
+        cout << FehlerElement(std::string(q.Fehler)).c_str();
     // The short-term deflection table scales the elastic deflection by this run's curvature ratio.
     rTot = q.Verformungsverhaeltnis;
     w0 = q.Resultierende();

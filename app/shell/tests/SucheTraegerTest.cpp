@@ -51,13 +51,6 @@ void Suche(const std::string& auftrag, Suchlauf& lauf)
     fs::remove_all(ordner);
 }
 
-std::string Info(XMLParser& doc, const char* name)
-{
-    doc.RewindToStart();
-    return doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Name", name) ? doc.GetAttribute("Info")
-                                                                                         : "";
-}
-
 }  // namespace
 
 TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
@@ -111,28 +104,4 @@ TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
     EXPECT_NEAR(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 14.73, 0.005);
     EXPECT_NEAR(a.Bewehrungen[buegel].Verlegungen[0]->Aserf, 7.72, 0.005);
     EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 9.05, 0.005);
-}
-
-// In a search a state without equilibrium means too few bars: the service state of the first bars
-// (2 bars 10 mm under 225 kNm) has none, and its Fehler (Analyse "Ja") must not end the search there.
-TEST(SucheTraeger, AServiceStateWithoutEquilibriumDoesNotEndTheSearch)
-{
-    std::string auftrag = Dateitext(MAVROST_SUCHE_AUFTRAG);
-    const std::string brand = "    <Zustand Name=\"Brand\">\n      <Nachweis Name=\"Brandschutz\"";
-    const std::size_t at = auftrag.find(brand);
-    ASSERT_NE(at, std::string::npos);
-    auftrag.insert(at, "    <Zustand Name=\"GZG\">\n      <Nachweis Name=\"DurchbiegungKurzzeit\" Typ=\"GebtaugKurzzeit\" "
-                       "Kombination=\"Charakteristisch\" Dir=\"1\" MinMax=\"Max\"/>\n    </Zustand>\n");
-    Suchlauf lauf;
-    Suche(auftrag, lauf);
-    ASSERT_TRUE(lauf.geladen);
-    EXPECT_EQ(Analysezeilen(lauf.ergebnis.GetDocument()), 3u);
-    EXPECT_EQ(Info(lauf.ergebnis, "B1"), "3 Ø 25 (14.73cm²)");
-    EXPECT_EQ(Info(lauf.ergebnis, "B3"), "Bü Ø 12 /  25.0 ( 9.05cm²/m)");
-    lauf.ergebnis.RewindToStart();
-    while (lauf.ergebnis.FindElement("//Fehler")) {
-        if (lauf.ergebnis.GetAttribute("Text").starts_with("Die Suche")) {
-            EXPECT_EQ(lauf.ergebnis.GetAttribute("Analyse"), "Ja");
-        }
-    }
 }
