@@ -91,8 +91,9 @@ public:
     // Classified meetings of two contours, sorted by otherSegment and u. A stretch that the
     // two share counts as one meeting: a crossing is recorded where the other contour
     // leaves the stretch (CrossToLeft) or enters it (CrossToRight), a touch where it enters.
-    // nearlyMeets, when given, is set when a vertex of one contour lies off the other's
-    // boundary but closer to it than B2dTol::snap.
+    // A meeting whose sides cannot be told (the contours run along each other there) is an
+    // Along record. nearlyMeets, when given, is set when a vertex of one contour lies off the
+    // other's boundary but closer to it than B2dTol::snap.
     int IntersectContour(const B2dContour& other, B2dIntersectionList& list, bool* nearlyMeets = nullptr) const;
     // The meetings with the carrier of a cut segment, sorted by u; each meeting point once,
     // classified as by IntersectSegment. Consecutive crossing records bound the chords of

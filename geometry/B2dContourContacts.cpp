@@ -349,11 +349,15 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
         const Contact& exit = *g.back();
         const int from = SideOf(c, entry, other.Arriving(entry));
         const int to = SideOf(c, exit, other.Leaving(exit));
-        if (from == 0 || to == 0)
-            continue;  // the other boundary runs along this one all the way round
         const bool tangent = std::any_of(g.begin(), g.end(), [](const Contact* x) { return x->tangent; });
         B2dIntersection r;
-        if (from < 0 && to > 0)
+        if (from == 0 || to == 0) {
+            // The other boundary runs along this one all the way round, or crosses it at an
+            // angle and curvature too close to tell: between contours, the caller decides.
+            if (!closed)
+                continue;
+            r = RecordAt(entry, B2dIntersection::Along, tangent);
+        } else if (from < 0 && to > 0)
             r = RecordAt(exit, B2dIntersection::CrossToLeft, tangent);
         else if (from > 0 && to < 0)
             r = RecordAt(entry, B2dIntersection::CrossToRight, tangent);

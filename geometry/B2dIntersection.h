@@ -14,6 +14,7 @@ struct B2dIntersection {
         TouchLeft = 32,  // the other boundary touches from the left without crossing
         TouchRight = 64,  // ... from the right
         Overlap = 128,  // an end of a stretch where collinear lines run on each other
+        Along = 256,  // the other contour runs along this one here: neither side decided
         Discard = 0x8000,  // marked for removal
     };
     static constexpr int Crossing = CrossToLeft | CrossToRight;

@@ -90,6 +90,13 @@ bool CrossingsAlternate(const B2dIntersectionList& part)
     return count % 2 == 0;
 }
 
+// A meeting whose sides could not be told: only contours that are one outline may have it;
+// elsewhere it is a crossing of nearly coincident arcs that no side test resolves.
+bool RunsAlong(const B2dIntersectionList& part)
+{
+    return std::any_of(part.begin(), part.end(), [](const auto& x) { return (x.flags & B2dIntersection::Along) != 0; });
+}
+
 // Two crossing records at one point: the traced boundary may pass there twice.
 bool SharedCrossingPoint(const B2dIntersectionList& crossings)
 {
@@ -367,7 +374,7 @@ bool B2dRegion::IntersectNoded(B2dRegion& b, B2dRegion& r, bool& touching, bool*
             ca.IntersectContour(cb, part, nearly);
             if (nearly && *nearly)
                 return false;  // to be snapped first
-            if (!CrossingsAlternate(part)) {
+            if (!CrossingsAlternate(part) || (RunsAlong(part) && !Coincide(ca, cb))) {
                 r.Clear();
                 return false;
             }

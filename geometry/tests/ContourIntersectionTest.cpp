@@ -157,9 +157,11 @@ TEST(ContourIntersections, SharedEdgeStretches)
     }
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 1);
-    // Identical contours have no crossing and lie inside each other.
+    // Identical contours have no crossing, one meeting that runs along all the way round,
+    // and lie inside each other.
     a.IntersectContour(Rect(0, 0, 10, 10), list);
-    EXPECT_TRUE(list.empty());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].flags & (I::Classes | I::Along), I::Along);
     EXPECT_TRUE(a.IsInside(Rect(0, 0, 10, 10), 1));
     // Inside, sharing three sides.
     EXPECT_TRUE(Rect(0, 0, 5, 10).IsInside(a, 1));

@@ -565,3 +565,29 @@ TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
     // Most are answered: a refusal is the exception where crossings do not settle.
     EXPECT_LT(refused, cases / 5);
 }
+
+// A square of 235 cm with fillets of 104 cm and its copy shifted by 1e-7 (found by the
+// fuzzer): the fillets cross their copies at 1e-9, too flat for any side test, and the
+// whole square was kept twice, dropped or taken away, answered true. Correct or refused.
+TEST(GeosComparison, FilletsCrossingTooFlatToTell)
+{
+    Geos geos;
+    const B2dContour ca = shapes::RoundedRect(-29.2, -29.2, 235.425, 235.425, 113 / 256.0 * 235.425);
+    B2dContour cb = ca;
+    B2dMatrix shift;
+    shift.SetTranslation(std::cos(2.7685) * 1e-7, std::sin(2.7685) * 1e-7);
+    cb.Transform(shift);
+    const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
+    for (int op = 0; op < 3; ++op) {
+        B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
+        const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+        if (!ok) {
+            EXPECT_EQ(r.Count(), 0);
+            continue;
+        }
+        if (op == 2)
+            r.Reverse();
+        EXPECT_NEAR(r.Area(), geos.Area(pa, pb, op), 4 * B2dTol::snap * ca.Length() + 1e-6 * 235.425 * 235.425)
+            << "operation " << op;
+    }
+}
