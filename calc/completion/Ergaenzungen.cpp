@@ -2,11 +2,12 @@
 
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/StufenRahmen.h"
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
+#include "calc/ec2/BerNachEC2.h"
 #include "drawing/GraGrafik3D.h"
 #include "xml/ArbeitsXML.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -63,7 +64,16 @@ Ttext ErgaenzungVolumen(XMLParser& ablauf, ArbeitsXML& pass)
     return Ttext();
 }
 
-void ErzeugeGrafikPlattendurchbruch(ArbeitsXML&, XMLParser&)
+void ErzeugeGrafikPlattendurchbruch(ArbeitsXML& pass, XMLParser& ablauf)
 {
-    throw NichtVerfuegbar("ErzeugeGrafikPlattendurchbruch");
+    BerNachEC2 nachweis;
+    pass.ResetPosition();
+    if (pass.FindElement("/mavrost/Stäbe"))
+        nachweis.FromXML(ablauf, pass);
+    pass.ResetPosition();
+    if (!pass.FindElement("/mavrost/Stäbe/Stab/Pos"))
+        throw std::runtime_error("Das Bauteil hat keine Position für die Grafik des Plattendurchbruchs.");
+    const Ttext grafik = nachweis.GrafikPlattendurchbruch();
+    pass.IntoElement();
+    pass.AddSubDocument(static_cast<const char*>(grafik), CMarkupSTL::InsertBefore);
 }

@@ -142,6 +142,21 @@ TEST_F(Ablauf, NamedFunctionsAndUnknownNames)
     EXPECT_TRUE(Status(dst).empty());
 }
 
+TEST_F(Ablauf, ThePunchingPageGetsTheOutlineOfItsOpeningInTheMemberPosition)
+{
+    Job job;
+    XMLParser ergebnis =
+        Rechne(job, Auftrag("<Nachweise Name='EC2'><Nachweis Typ='Durchstanzen'/></Nachweise>"
+                            "<Funktion Name='ErzeugeGrafikPlattendurchbruch'/>",
+                            "<Durchstanzen Stützentyp='Innen' Stützenform='Rechteck'><c1>40</c1><c2>40</c2>"
+                            "<c3>20</c3><c4>10</c4><Winkel>30</Winkel></Durchstanzen>"
+                            "<Stäbe><Stab Name='S1'><Pos Name='P1'/></Stab></Stäbe>"));
+    // The check stage that follows finds no partial checks here; the drawing stays in the position.
+    ergebnis.RewindToStart();
+    ASSERT_TRUE(ergebnis.FindElement("/mavrost/Stäbe/Stab/Pos/Rundschnitt/Punktliste/Rand"));
+    EXPECT_EQ(ergebnis.GetAttribute("Typ"), "Deckendurchbruch");
+}
+
 TEST_F(Ablauf, TheThreadAlwaysAnswersAndTellsItsWindow)
 {
     platform::ThreadQueue();
