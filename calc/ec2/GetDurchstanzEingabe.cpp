@@ -4,6 +4,7 @@
 #include "calc/ec2/BewehrungLesen.h"
 #include "calc/ec2/EC2Dokument.h"
 #include "calc/ec2/EC2Verzeichnis.h"
+#include "calc/ec2/GetNachweisEingabe.h"
 #include "calc/ec2/GetQuerschnitt.h"
 #include "calc/ec2/Nachweisabfragen.h"
 #include "calc/statics/ErgebnisCache.h"
@@ -206,6 +207,12 @@ void GetDurchstanzEingabe(XMLParser&, XMLParser& pass, EC2Verzeichnis& v, B1992:
     if (a.Dir == "1") {
         Biegebewehrung(pass, v, c.c_str(), a, d);
         Schubbewehrung(pass, v, c.c_str(), d);
+    }
+    // The EN check verifies with the slab bars and links of its own functions, which the
+    // flexural reader of the older method leaves out; the member reader may have read them too.
+    if (a.NachweisArt == "Durchstanzen" && !c.empty()) {
+        a.Bewehrung.Gruppen.clear();
+        GetDurchstanzBewehrungEN(pass, v, c.c_str(), a);
     }
     pass.RestorePosition("BerNachEC2");
     pass.OutOfElement();

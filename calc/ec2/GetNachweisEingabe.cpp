@@ -129,6 +129,20 @@ void Rundschnitt(XMLParser& doc, B1992::Adapter& a)
     doc.RestorePosition("Rundschnitt");
 }
 
+}  // namespace
+
+void GetDurchstanzBewehrungEN(XMLParser& doc, EC2Verzeichnis& v, const char* kombinationsTyp, B1992::Adapter& a)
+{
+    Rundschnitt(doc, a);
+    // The punching bars by their functions: upper and lower layers in x and y, links.
+    const std::pair<const char*, int> arten[] = {{"x", 24}, {"y", 25}, {"x", 26}, {"y", 27}, {"z", 30}};
+    for (const auto& [dir, funktion] : arten)
+        for (BewGruppe& g : GetBewehrung(doc, v, dir, kombinationsTyp, "", funktion))
+            a.Bewehrung.Gruppen.push_back(std::move(g));
+}
+
+namespace {
+
 // Inside the element: the bars of the place for the check's direction.
 void Bewehrung(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 {
@@ -138,12 +152,7 @@ void Bewehrung(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     } else if (a.Dir == "1" || a.Dir == "2") {
         a.Bewehrung.Gruppen = GetBewehrung(doc, v, a.Dir == "1" ? "x" : "y", typ, "", 0);
     } else if (a.Dir == "alle" && a.KonstruktionsregelTyp == "Durchstanzen") {
-        Rundschnitt(doc, a);
-        // The punching bars by their functions: top in x and y, links, bent-up bars.
-        const std::pair<const char*, int> arten[] = {{"x", 24}, {"y", 25}, {"x", 26}, {"y", 27}, {"z", 30}};
-        for (const auto& [dir, funktion] : arten)
-            for (BewGruppe& g : GetBewehrung(doc, v, dir, typ, "", funktion))
-                a.Bewehrung.Gruppen.push_back(std::move(g));
+        GetDurchstanzBewehrungEN(doc, v, typ, a);
     } else if (a.Dir == "alle") {
         a.Bewehrung.Gruppen = GetBewehrung(doc, v, "", typ, "", 0);
     }

@@ -80,22 +80,37 @@ void Einlesen(BerNachEC2& n, XMLParser& ablauf, XMLParser& pass)
 // at s_r 15) gives v_Rd,cs = 0.75 x 0.692 + 1.5 (20 / 15) 5.8875 x 300 / (411.33 x 20) = 0.949 N/mm².
 TEST(DurchstanzDokument, SlabBarsAndLinksOfTheArrangementReachTheCheck)
 {
-    XMLParser ablauf;
-    ASSERT_TRUE(ablauf.SetDocument(
-        "<mavrost><Nachweise><Nachweis Typ='Biegung'/><Nachweis Typ='Durchstanzen'/></Nachweise></mavrost>"));
-    XMLParser pass;
-    ASSERT_TRUE(pass.SetDocument(Bauteil("alle").c_str())) << pass.GetError();
-    BerNachEC2 n;
-    Einlesen(n, ablauf, pass);
-    ASSERT_EQ(std::string(n.NachweisArt), "Durchstanzen");
-    n.Stab.Vertikalkraft = 600;
-    n.ErgName = "Ergebnis";
-    n.Calc();
-    const DstEC2& d = n.DurchstanzEN;
-    EXPECT_NEAR(d.Perimeter("1").d(), 20, 1e-9);
-    EXPECT_NEAR(d.Widerstand.rhoL, 0.008, 1e-12);
-    EXPECT_NEAR(d.Widerstand.vRdc, 0.0692280, 1e-7);
-    EXPECT_NEAR(d.Perimeter("1").vEd, 0.0838748, 1e-7);
-    EXPECT_TRUE(d.Widerstand.Buegel) << "the links of code 30 were read";
-    EXPECT_NEAR(d.Perimeter("1").vRdcs, 0.0948612, 1e-7);
+    struct Fall {
+        const char* name;
+        const char* nachweise;
+        const char* dir;
+    };
+    const Fall faelle[] = {
+        {"member and punching reader, all directions", "<Nachweis Typ='Biegung'/><Nachweis Typ='Durchstanzen'/>",
+         "alle"},
+        {"a run with the punching check alone", "<Nachweis Typ='Durchstanzen'/>", "alle"},
+        {"direction 1: the older method's flexural reader runs too",
+         "<Nachweis Typ='Biegung'/><Nachweis Typ='Durchstanzen'/>", "1"},
+    };
+    for (const Fall& f : faelle) {
+        XMLParser ablauf;
+        ASSERT_TRUE(ablauf.SetDocumentString(std::string("<mavrost><Nachweise>") + f.nachweise +
+                                             "</Nachweise></mavrost>"));
+        XMLParser pass;
+        ASSERT_TRUE(pass.SetDocument(Bauteil(f.dir).c_str())) << pass.GetError();
+        BerNachEC2 n;
+        Einlesen(n, ablauf, pass);
+        ASSERT_EQ(std::string(n.NachweisArt), "Durchstanzen") << f.name;
+        n.Stab.Vertikalkraft = 600;
+        n.ErgName = "Ergebnis";
+        n.Calc();
+        const DstEC2& d = n.DurchstanzEN;
+        EXPECT_NEAR(d.Perimeter("1").d(), 20, 1e-9) << f.name;
+        // counted once, though both readers find the bars
+        EXPECT_NEAR(d.Widerstand.rhoL, 0.008, 1e-12) << f.name;
+        EXPECT_NEAR(d.Widerstand.vRdc, 0.0692280, 1e-7) << f.name;
+        EXPECT_NEAR(d.Perimeter("1").vEd, 0.0838748, 1e-7) << f.name;
+        EXPECT_TRUE(d.Widerstand.Buegel) << f.name << ": the links of code 30 were read";
+        EXPECT_NEAR(d.Perimeter("1").vRdcs, 0.0948612, 1e-7) << f.name;
+    }
 }
