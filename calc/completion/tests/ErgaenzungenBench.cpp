@@ -44,9 +44,9 @@ std::string Rahmen()
         "</Kombinationen></Lastfälle><Ergänzung Typ='Positionen'/><Ergänzung Typ='Querschnitt'/></mavrost>";
 }
 
-void RahmenErgaenzen(benchmark::State& state)
+// Runs the completion list of the document on a fresh copy per iteration; returns the last result.
+ArbeitsXML Ergaenzen(benchmark::State& state, const std::string& text)
 {
-    const std::string text = Rahmen();
     XMLParser ablauf;
     ablauf.SetDocumentString(text);
     ArbeitsXML basis;
@@ -58,6 +58,12 @@ void RahmenErgaenzen(benchmark::State& state)
         ablauf.FindElement("/mavrost/Ergänzung");
         benchmark::DoNotOptimize(RunErgaenzungen(ablauf, pass, lauf));
     }
+    return pass;
+}
+
+void RahmenErgaenzen(benchmark::State& state)
+{
+    Ergaenzen(state, Rahmen());
 }
 BENCHMARK(RahmenErgaenzen)->Unit(benchmark::kMillisecond);
 
@@ -89,18 +95,7 @@ std::string Balken()
 
 void BalkenBewehrung(benchmark::State& state)
 {
-    const std::string text = Balken();
-    XMLParser ablauf;
-    ablauf.SetDocumentString(text);
-    ArbeitsXML basis;
-    basis.SetDocument(text.c_str());
-    const ErgaenzungsLauf lauf;
-    ArbeitsXML pass;
-    for (auto _ : state) {
-        pass = basis;
-        ablauf.FindElement("/mavrost/Ergänzung");
-        benchmark::DoNotOptimize(RunErgaenzungen(ablauf, pass, lauf));
-    }
+    const ArbeitsXML pass = Ergaenzen(state, Balken());
     // The bar crossings written, so that the figure is known to measure real output.
     int eisen = 0;
     const std::string& ergebnis = pass.GetDocument();
