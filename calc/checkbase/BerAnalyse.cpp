@@ -1,6 +1,8 @@
 #include "calc/checkbase/BerAnalyse.h"
 
 #include "calc/checkbase/Ausnutzung.h"
+#include "calc/checkbase/Fehler.h"
+#include "kernel/console.h"
 #include "xml/XMLParser.h"
 
 void BerAnalyse::Analyse(XMLParser&, XMLParser&) { }
@@ -24,4 +26,11 @@ void BerAnalyse::AnalyseAusfuehren(XMLParser& input, XMLParser& pass)
         return;
     }
     Analyse(input, pass);
+    // An analysis that asks nothing more while a check still fails ends the search unsatisfied: the user is told,
+    // the run does not look finished.
+    input.RewindToStart();
+    if (!input.FindElement("/mavrost/Analyse") && MaxAusnutzung(pass, "alle") > 1.0)
+        cout << FehlerElement("Die Analyse findet keine Anforderung mehr, obwohl eine Ausnutzung über 1 liegt; "
+                              "Suche abgebrochen.")
+                    .c_str();
 }

@@ -2,6 +2,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "calc/ec2/BerAnalyseEC2.h"
 #include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
 #include "xml/XMLParser.h"
@@ -405,5 +406,32 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         while (ablauf.FindElement("Statik"))
             vorlage.push_back(Markup(ablauf));
         EXPECT_EQ(statik, vorlage) << f.job;
+    }
+}
+
+// A search of a component started from its template asks areas only of the partial checks that carry an analysis
+// key: the bending tables ask the longitudinal bars, the strut table the angle, the shear tables the links.
+TEST(Vorlagen, TheComponentTemplatesGiveTheDesignTablesTheirAnalysisKeys)
+{
+    struct Schluessel {
+        const char* schluessel;
+        const char* teilnachweise;
+    };
+    const Schluessel schluessel[] = {
+        {"Biegebewehrung",
+         "<Teilnachweise><Teilnachweis>T1</Teilnachweis><Teilnachweis>T1_01</Teilnachweis></Teilnachweise>"},
+        {"Druckstrebe", "<Teilnachweise><Teilnachweis>T3</Teilnachweis></Teilnachweise>"},
+        {"Schubbewehrung",
+         "<Teilnachweise><Teilnachweis>T4</Teilnachweis><Teilnachweis>T4_01</Teilnachweis></Teilnachweise>"},
+    };
+    const std::filesystem::path bauteile = std::filesystem::path(MAVROST_DATEN) / "Vorlagen" / "Bauteile";
+    const std::filesystem::path vorlagen[] = {u8"Träger.xml", u8"Zweifeldträger.xml", u8"Stütze.xml",
+                                              "Wand.xml",     "Platte.xml",           "Punktfundament.xml"};
+    for (const std::filesystem::path& vorlage : vorlagen) {
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocumentString(DateiLesen(bauteile / vorlage))) << vorlage;
+        for (const Schluessel& k : schluessel)
+            EXPECT_STREQ(BerAnalyseEC2::TeilnachweiseToXML(doc, k.schluessel), k.teilnachweise)
+                << vorlage << " " << k.schluessel;
     }
 }

@@ -209,6 +209,19 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_2", ""},
          1.0,
          "EN 1992-1-2 Table 5.5, R90 with b = 300 mm: a = 40 mm of 40 mm"},
+        // The same beam searched from 2 dia 10 at the bottom and the top and links dia 8 / 30: it ends at 2 dia 25
+        // (9.82 cm2) inside links dia 10, d = 44.75 cm, with 2 dia 10 at d2 = 4.5 cm; M_Rd = 192.85 kNm (x = 8.59 cm,
+        // eps_s = 14.74 per mille, the top bars at 1.67 per mille below yield).
+        {"ec2-traeger-suche",
+         "T1 AserfUnten",
+         {"S1", "T1", "AserfUnten", "250"},
+         7.755,
+         "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: 9.82 * 152.34 / 192.85"},
+        {"ec2-traeger-suche",
+         "T1 Ausnutzung",
+         {"S1", "T1", "", "250"},
+         0.7900,
+         "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.85"},
         // Two spans of 500 cm, c = 1 + 7.8 I / (A L^2) = 1.00564 (shear deformation, G = E / 2.6), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",
          "M Stuetze",

@@ -51,19 +51,17 @@ void Suche(const std::string& auftrag, Suchlauf& lauf)
     fs::remove_all(ordner);
 }
 
-}  // namespace
-
-TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+// The search ended well: exit 0 within a bounded number of passes, no Fehler, every utilisation within 1 and
+// every layout's provided area at least its required one; the final arrangement goes to a.
+void Abgeschlossen(Suchlauf& lauf, const char* name, Bewehrungsanordnung& a)
 {
-    Suchlauf lauf;
-    Suche(Dateitext(MAVROST_SUCHE_AUFTRAG), lauf);
     const double sekunden = lauf.sekunden;
     EXPECT_EQ(lauf.exitcode, 0);
     ASSERT_TRUE(lauf.geladen);
     XMLParser& doc = lauf.ergebnis;
 
     const int n = static_cast<int>(Analysezeilen(doc.GetDocument()));
-    std::cout << "search of the beam: " << n << " passes, " << (n > 0 ? sekunden / n : 0) << " s per pass\n";
+    std::cout << "search of " << name << ": " << n << " passes, " << (n > 0 ? sekunden / n : 0) << " s per pass\n";
     EXPECT_GE(n, 2);
     EXPECT_LE(n, kHoechstensDurchgaenge);
     EXPECT_LT(sekunden, kSekunden);
@@ -73,7 +71,6 @@ TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
     while (doc.FindElement("//Ausnutzung"))
         EXPECT_LE(TextToDouble(doc.GetElementData()), 1.0) << doc.GetElemXml();
 
-    Bewehrungsanordnung a;
     EXPECT_STREQ(BewehrungsanordnungFromXML(doc, a), "");
     double groesste = 0;
     for (const Bewehrung& b : a.Bewehrungen)
@@ -83,6 +80,17 @@ TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
             EXPECT_GE(b.GetAsvorhVerlegung(i), erf) << b.Name << " " << b.Verlegungen[i]->Name;
         }
     EXPECT_GT(groesste, 0);
+}
+
+}  // namespace
+
+TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
+{
+    Suchlauf lauf;
+    Suche(Dateitext(MAVROST_SUCHE_AUFTRAG), lauf);
+    Bewehrungsanordnung a;
+    Abgeschlossen(lauf, "the beam", a);
+    XMLParser& doc = lauf.ergebnis;
 
     // By hand, EN 1992-1-1 3.1.7 parabola-rectangle (alpha_R 17/21, k_a 99/238), C30/37 f_cd 2.0, B550B as the
     // job gives it (f_yd 47.826 reached at 2.75 per mille): M_Ed = (1.35 * 0.2 + 1.5 * 0.3) * 600^2 / 8 = 324 kNm.
@@ -104,4 +112,19 @@ TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
     EXPECT_NEAR(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 14.73, 0.005);
     EXPECT_NEAR(a.Bewehrungen[buegel].Verlegungen[0]->Aserf, 7.72, 0.005);
     EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 9.05, 0.005);
+}
+
+// The search example, started at 2 bars 10 mm below and above and links 8 mm / 30 cm, ends with 2 bars 25 mm
+// below (A_s1 by hand in HandrechnungTest) and links 10 mm / 25 cm: 2 * 0.785 / 0.25 = 6.28 cm²/m.
+TEST(SucheTraeger, TheSearchExampleEndsWithBarsThatCoverEveryRequiredArea)
+{
+    Suchlauf lauf;
+    Suche(Dateitext(MAVROST_BEISPIELE "/ec2-traeger-suche.xml"), lauf);
+    Bewehrungsanordnung a;
+    Abgeschlossen(lauf, "the search example", a);
+    const int unten = a.FindIndex("B1"), buegel = a.FindIndex("B3");
+    ASSERT_GE(unten, 0);
+    ASSERT_GE(buegel, 0);
+    EXPECT_NEAR(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 9.82, 0.005);
+    EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 6.28, 0.005);
 }

@@ -1,6 +1,7 @@
 // Utilisation measures of a pass and the analysis that decides whether a search ends.
 #include "calc/checkbase/Ausnutzung.h"
 #include "calc/checkbase/BerAnalyse.h"
+#include "calc/checkbase/StufenRahmen.h"
 #include "kernel/text.h"
 #include "xml/XMLParser.h"
 
@@ -102,6 +103,45 @@ TEST(AnalyseAusfuehren, DecisionTable)
         EXPECT_EQ(input.FindElement("/mavrost/Analyse"), f.analyseBleibt) << f.input << f.pass;
         // Wahl acts once.
         EXPECT_EQ(input.GetAttribute("Wahl"), "");
+    }
+}
+
+// An analysis that ends the search while a check still fails must not leave the run looking finished.
+TEST(AnalyseAusfuehren, AnAnalysisThatEndsTheSearchAboveOneSaysSo)
+{
+    struct EndendeAnalyse : BerAnalyse {
+        bool endet = true;
+        void Analyse(XMLParser& input, XMLParser&) override
+        {
+            if (endet && input.FindElement("/mavrost/Analyse"))
+                input.RemoveElement();
+        }
+    };
+    struct Fall {
+        const char* input;
+        const char* ausnutzung;
+        bool endet;
+        bool fehler;
+    };
+    const Fall faelle[] = {
+        {"<mavrost><Analyse/></mavrost>", "1.2", true, true},
+        {"<mavrost><Analyse/></mavrost>", "1.2", false, false},
+        {"<mavrost><Analyse Wahl='Ja'/></mavrost>", "0.9", true, false},
+        {"<mavrost><Analyse Wahl='Ja'/></mavrost>", "1.0", true, false},
+    };
+    for (const Fall& f : faelle) {
+        XMLParser input;
+        input.SetDocument(f.input);
+        XMLParser pass;
+        const std::string text =
+            std::string("<mavrost><Erg Name='T1'><Ausnutzung>") + f.ausnutzung + "</Ausnutzung></Erg></mavrost>";
+        pass.SetDocument(text.c_str());
+        EndendeAnalyse a;
+        a.endet = f.endet;
+        const Ttext ausgabe =
+            StufeAusfuehren([](int) { return std::string(); }, [&] { a.AnalyseAusfuehren(input, pass); });
+        EXPECT_EQ(std::string(ausgabe).find("<Fehler") != std::string::npos, f.fehler)
+            << f.input << " " << f.ausnutzung << ": " << ausgabe;
     }
 }
 
