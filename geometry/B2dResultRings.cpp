@@ -92,14 +92,18 @@ struct Edge {
 };
 
 // Vertex numbers of the edge ends: points within the tolerance share one, and straight
-// edges end exactly on it.
+// edges end exactly on it. An arc's end, computed from its centre and angles, is the
+// vertex where one lies: a pinch where two rings touch is then one point in both (a line
+// end a few units of rounding beside it lay inside the other ring's corner).
 void NumberEnds(std::vector<Edge>& edges)
 {
     std::vector<B2dPointIndex::Entry> ends;
-    for (int k = 0; k < static_cast<int>(edges.size()); ++k) {
-        ends.push_back({edges[Idx(k)].s->StartPoint(), k, 0});
-        ends.push_back({edges[Idx(k)].s->EndPoint(), k, 1});
-    }
+    for (bool arcs : {true, false})
+        for (int k = 0; k < static_cast<int>(edges.size()); ++k)
+            if ((edges[Idx(k)].s->kind != B2dSegment::LineKind) == arcs) {
+                ends.push_back({edges[Idx(k)].s->StartPoint(), k, 0});
+                ends.push_back({edges[Idx(k)].s->EndPoint(), k, 1});
+            }
     std::vector<B2dPoint> reps;
     for (const auto& e : ends) {
         int id = -1;

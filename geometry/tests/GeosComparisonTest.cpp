@@ -566,28 +566,51 @@ TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
     EXPECT_LT(refused, cases / 5);
 }
 
-// A square of 235 cm with fillets of 104 cm and its copy shifted by 1e-7 (found by the
-// fuzzer): the fillets cross their copies at 1e-9, too flat for any side test, and the
-// whole square was kept twice, dropped or taken away, answered true. Correct or refused.
-TEST(GeosComparison, FilletsCrossingTooFlatToTell)
+// Filleted outlines and their moved copies found by the fuzzer, each once answered true with
+// a wrong area or an invalid outline. Correct and valid, or refused.
+TEST(GeosComparison, FilletedCopiesFoundByTheFuzzer)
 {
+    struct Row {
+        const char* what;
+        double x, y, w, h, r;
+        bool turned;
+        double dx, dy, angle;  // the shift, or the turn by angle about (dx, dy)
+    };
+    const double s = 235.425;
+    const Row rows[] = {
+        // The fillets cross their copies at 1e-9, too flat for any side test: the whole
+        // square was kept twice, dropped or taken away.
+        {"235 cm square, fillets of 104 cm, shifted by 1e-7", -29.2, -29.2, s, s, 113 / 256.0 * s, false,
+         std::cos(2.7685) * 1e-7, std::sin(2.7685) * 1e-7, 0},
+        // GEOS found the difference crossing itself at the top-left fillet junction.
+        {"18.25 x 233.6 cm, fillets of 0.071 cm, turned by -1e-7 about a corner", -10.95, -226.3, 18.25, 233.6,
+         18.25 / 256.0, true, 7.3, 7.3, -1e-7},
+    };
     Geos geos;
-    const B2dContour ca = shapes::RoundedRect(-29.2, -29.2, 235.425, 235.425, 113 / 256.0 * 235.425);
-    B2dContour cb = ca;
-    B2dMatrix shift;
-    shift.SetTranslation(std::cos(2.7685) * 1e-7, std::sin(2.7685) * 1e-7);
-    cb.Transform(shift);
-    const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
-    for (int op = 0; op < 3; ++op) {
-        B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
-        const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
-        if (!ok) {
-            EXPECT_EQ(r.Count(), 0);
-            continue;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const B2dContour ca = shapes::RoundedRect(row.x, row.y, row.w, row.h, row.r);
+        B2dContour cb = ca;
+        B2dMatrix move;
+        if (row.turned)
+            move = shapes::TurnAbout({row.dx, row.dy}, row.angle);
+        else
+            move.SetTranslation(row.dx, row.dy);
+        cb.Transform(move);
+        const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
+        for (int op = 0; op < 3; ++op) {
+            SCOPED_TRACE(::testing::Message() << "operation " << op);
+            B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
+            const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+            if (!ok) {
+                EXPECT_EQ(r.Count(), 0);
+                continue;
+            }
+            if (op == 2)
+                r.Reverse();
+            EXPECT_NEAR(r.Area(), geos.Area(pa, pb, op), 4 * B2dTol::snap * ca.Length() + 1e-6 * row.w * row.h);
+            std::string why;
+            EXPECT_TRUE(geos.Valid(r, why)) << why;
         }
-        if (op == 2)
-            r.Reverse();
-        EXPECT_NEAR(r.Area(), geos.Area(pa, pb, op), 4 * B2dTol::snap * ca.Length() + 1e-6 * 235.425 * 235.425)
-            << "operation " << op;
     }
 }
