@@ -66,9 +66,10 @@ function(mavrost_add_fuzzer name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzzers ${name})
   set(_work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  # A fixed seed makes a CI run repeatable: what it finds can be run again by hand.
   add_test(NAME ${name}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-            $<TARGET_FILE:${name}> -max_total_time=${F_SECONDS} -timeout=5 -rss_limit_mb=2048
+            $<TARGET_FILE:${name}> -seed=1 -max_total_time=${F_SECONDS} -timeout=5 -rss_limit_mb=2048
             -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${_work} ${F_CORPUS})
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
   file(MAKE_DIRECTORY ${_work})
