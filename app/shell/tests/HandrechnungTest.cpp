@@ -120,9 +120,6 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-stuetze T1_02 AsMinSt\xFCtze",
      "a place writes only the governing table of the Bewehrungsregeln group: T1_01 with 1.46 / 3.14 = 0.47 under "
      "the Max forces"},
-    {"ec2-traeger T14 Ausnutzung",
-     "T14 prints 0.4453: the program takes s_r,max = ds / (3.6 rho_eff) of the Austrian annex, h_c,ef from x of "
-     "the uncracked section and creep phi = 2.04; the hand row takes EN (7.11), x of the cracked section and phi 0"},
     {"ec2-traeger T17_1 Ausnutzung",
      "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
      "and so no axis distance"},
@@ -196,9 +193,20 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T3", "", "0"},
          0.1887,
          "EN 1992-1-1 (6.9): V_Ed / V_Rd,max = 121.88 / 645.81, nu_1 = 0.528"},
-        // M_qp = 87.5 kNm, cracked section with alpha_e = Es / Ecm = 6.06: sigma_s = 219.9 MPa; h_c,ef = 10 cm,
-        // rho_p,eff = 0.0314, k_t = 0.4, s_r,max = 3.4 * 30 + 0.425 * 0.8 * 0.5 * 20 / rho = 210.2 mm, w_k = 0.185 mm.
-        {"ec2-traeger", "T14 Ausnutzung", {"S1", "T14", ""}, 0.6163, "EN 1992-1-1 (7.8), (7.9), (7.11): w_k / 0.3 mm"},
+        // Crack width under M_qp = 8750 kNcm, long term. Creep by EN 1992-1-1 Annex B: h_0 = 2 * 1500 / 160 = 187.5 mm,
+        // f_cm 38 MPa, alpha_1,2,3 = 0.94406, 0.98369, 0.95971, phi_RH = 1.47044, beta(f_cm) = 2.72532,
+        // beta(t_0 = 21) = 0.51589, phi_0 = 2.06737, beta_H = 533.37, beta_c(25000) = 0.99368: phi = 2.05431.
+        // E_c,eff = 3300 / (1 + phi) = 1080.44 kN/cm2, alpha_e = 20000 / 1080.44 = 18.511 (gross concrete, bars added).
+        // Uncracked with creep: x = 26.627 cm; h_c,ef = min(2.5 * 4, (50 - 26.627) / 3, 25) = 7.791 cm.
+        // Cracked with creep: x = 17.258 cm, I_II = 202664 cm4, sigma_s = 18.511 * 8750 * 28.742 / I_II = 22.971 kN/cm2.
+        // A_c,eff = 30 * 7.791 = 233.73 cm2, rho_p,eff = 9.4248 / 233.73 = 0.040324; s_r,max = min(sigma_s ds /
+        // (3.6 f_ct,eff), ds / (3.6 rho)) = min(44.005, 13.777) = 13.777 cm; eps_sm - eps_cm = max(0.6 sigma_s / E_s,
+        // (22.971 - 0.4 * 0.29 / rho (1 + 6.0606 rho)) / 20000) = 0.00096955; w_k = 0.013358 cm of 0.03 cm.
+        {"ec2-traeger",
+         "T14 Ausnutzung",
+         {"S1", "T14", ""},
+         0.44526,
+         "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3): w_k / 0.3 mm"},
         {"ec2-traeger",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
