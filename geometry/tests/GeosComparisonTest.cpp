@@ -394,6 +394,20 @@ TEST(GeosComparison, RepeatedCornersTakeTheirNeighboursDirections)
     }
 }
 
+// A spike out along y = x + 73 and back a few units of rounding beside itself (valid for
+// GEOS), the copy shifted: the intersection was answered as empty.
+TEST(GeosComparison, SpikesReturningBesideThemselves)
+{
+    Geos geos;
+    Totals totals;
+    int row = 4200;
+    const Polygon a {{{105.85, 0}, {-73, 0}, {0, 73}, {-74.825, -1.825}}, {}};
+    for (B2dPoint shift : {B2dPoint {1e-6, 0}, B2dPoint {0, 1e-6}, B2dPoint {1e-9, 0}, B2dPoint {3e-7, -2e-7}}) {
+        const Polygon b = Moved(a, shift, false);
+        Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+    }
+}
+
 // Outlines with arcs (filleted rectangles, circles) against GEOS on their fine polygons:
 // the tracing through arc crossings and tangent points keeps the areas.
 TEST(GeosComparison, OutlinesWithArcs)
