@@ -401,10 +401,16 @@ TEST(GeosComparison, SpikesReturningBesideThemselves)
     Geos geos;
     Totals totals;
     int row = 4200;
-    const Polygon a {{{105.85, 0}, {-73, 0}, {0, 73}, {-74.825, -1.825}}, {}};
-    for (B2dPoint shift : {B2dPoint {1e-6, 0}, B2dPoint {0, 1e-6}, B2dPoint {1e-9, 0}, B2dPoint {3e-7, -2e-7}}) {
-        const Polygon b = Moved(a, shift, false);
-        Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+    const Ring ring {{105.85, 0}, {-73, 0}, {0, 73}, {-74.825, -1.825}};
+    // Each vertex first: the spike also lies across the contour's start.
+    for (std::size_t first = 0; first < ring.size(); ++first) {
+        Polygon a;
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            a.outer.push_back(ring[(first + i) % ring.size()]);
+        for (B2dPoint shift : {B2dPoint {1e-6, 0}, B2dPoint {0, 1e-6}, B2dPoint {1e-9, 0}, B2dPoint {3e-7, -2e-7}}) {
+            const Polygon b = Moved(a, shift, false);
+            Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+        }
     }
 }
 
