@@ -143,6 +143,8 @@ public:
             ends_.push_back(s->EndPoint());
         }
         moved_.assign(segs_.size(), false);
+        for (const auto& k : r.contours)
+            changed_ = changed_ || B2dHasSpike(k);
         Index();
     }
 
@@ -369,6 +371,14 @@ double SquaredDistanceToLine(B2dPoint p, B2dPoint a, B2dPoint b)
 }
 
 }  // namespace
+
+bool B2dHasSpike(const B2dContour& k)
+{
+    for (int i = 0; i < k.Count(); ++i)
+        if (GoesBack(k[i > 0 ? i - 1 : k.Count() - 1], k[i]))
+            return true;
+    return false;
+}
 
 bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u)
 {

@@ -407,7 +407,8 @@ TEST(GeosComparison, SpikesReturningBesideThemselves)
         Polygon a;
         for (std::size_t i = 0; i < ring.size(); ++i)
             a.outer.push_back(ring[(first + i) % ring.size()]);
-        for (B2dPoint shift : {B2dPoint {1e-6, 0}, B2dPoint {0, 1e-6}, B2dPoint {1e-9, 0}, B2dPoint {3e-7, -2e-7}}) {
+        for (B2dPoint shift : {B2dPoint {1e-6, 0}, B2dPoint {0, 1e-6}, B2dPoint {1e-9, 0}, B2dPoint {3e-7, -2e-7},
+                             B2dPoint {std::cos(0.196), std::sin(0.196)} * 1e-6}) {
             const Polygon b = Moved(a, shift, false);
             Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
         }
