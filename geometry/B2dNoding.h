@@ -71,6 +71,10 @@ bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoin
 // point of an arc's circle lies off the arc.
 B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t);
 
+// True when two straight pieces of k in a row go out and back along each other within the
+// snapping tolerance (a spike, which the snapping folds away).
+bool B2dHasSpike(const B2dContour& k);
+
 enum class B2dSnapResult {
     Unchanged,  // nothing that close: the outputs are untouched
     Snapped,

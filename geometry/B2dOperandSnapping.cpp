@@ -60,14 +60,31 @@ bool IsLine(const B2dSegment& s)
     return s.kind == B2dSegment::LineKind;
 }
 
-// A straight piece going back exactly where the one before came from.
+// A straight piece going back along the one before, its far end within the tolerance of
+// the longer one's line: a spike, exact or a few units of rounding wide.
 bool GoesBack(const B2dSegment& before, const B2dSegment& s)
 {
-    return IsLine(before) && IsLine(s) && before.StartPoint() == s.EndPoint() && before.EndPoint() == s.StartPoint();
+    if (!IsLine(before) || !IsLine(s))
+        return false;
+    const B2dPoint out = before.EndPoint() - before.StartPoint(), back = s.EndPoint() - s.StartPoint();
+    if (B2dDot(out, back) >= 0.0)
+        return false;
+    const double longer = std::max(B2dLength(out), B2dLength(back));
+    return std::fabs(B2dCross(out, back)) < snap * longer;
 }
 
-// Removes the straight pieces of no length and the spikes (out along a piece and back
-// along it) that snapping leaves where a vertex lay near two edges of the other operand.
+// The spike before-s as the one straight piece it leaves (null where it leaves none).
+std::unique_ptr<B2dSegment> Folded(const B2dSegment& before, const B2dSegment& s)
+{
+    if (B2dSquaredDistance(before.StartPoint(), s.EndPoint()) <= B2dTol::sameVertex * B2dTol::sameVertex)
+        return nullptr;
+    auto piece = std::make_unique<B2dLine>(before.StartPoint(), s.EndPoint());
+    piece->tag = before.tag;
+    return piece;
+}
+
+// Removes the straight pieces of no length and folds the spikes (out along a piece and
+// back along it) that snapping leaves where a vertex lay near two edges of the other operand.
 void DropSpikes(B2dContour& k)
 {
     std::vector<std::unique_ptr<B2dSegment>> kept;
@@ -75,15 +92,23 @@ void DropSpikes(B2dContour& k)
     for (auto& s : k.segments) {
         if (IsLine(*s) && s->StartPoint() == s->EndPoint())
             continue;
-        if (!kept.empty() && GoesBack(*kept.back(), *s))
+        std::unique_ptr<B2dSegment> next = std::move(s);
+        // A folded piece may go back along the one before it in turn.
+        while (next && !kept.empty() && GoesBack(*kept.back(), *next)) {
+            next = Folded(*kept.back(), *next);
             kept.pop_back();
-        else
-            kept.push_back(std::move(s));
+        }
+        if (next)
+            kept.push_back(std::move(next));
     }
     std::size_t first = 0;
     while (kept.size() - first >= 2 && GoesBack(*kept.back(), *kept[first])) {
+        std::unique_ptr<B2dSegment> piece = Folded(*kept.back(), *kept[first]);
         kept.pop_back();
-        ++first;
+        if (piece)
+            kept[first] = std::move(piece);
+        else
+            ++first;
     }
     kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(first));
     k.segments = std::move(kept);
@@ -118,6 +143,8 @@ public:
             ends_.push_back(s->EndPoint());
         }
         moved_.assign(segs_.size(), false);
+        for (const auto& k : r.contours)
+            changed_ = changed_ || B2dHasSpike(k);
         Index();
     }
 
@@ -344,6 +371,14 @@ double SquaredDistanceToLine(B2dPoint p, B2dPoint a, B2dPoint b)
 }
 
 }  // namespace
+
+bool B2dHasSpike(const B2dContour& k)
+{
+    for (int i = 0; i < k.Count(); ++i)
+        if (GoesBack(k[i > 0 ? i - 1 : k.Count() - 1], k[i]))
+            return true;
+    return false;
+}
 
 bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoint& p, double& t, double& u)
 {

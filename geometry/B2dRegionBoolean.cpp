@@ -310,9 +310,14 @@ bool B2dRegion::Trace(B2dRegion& b, B2dIntersectionList& crossings, B2dRegion& r
 
 bool B2dRegion::IntersectOutlines(B2dRegion& b, B2dRegion& r, bool& touching)
 {
-    bool nearly = false;
-    if (const bool ok = IntersectNoded(b, r, touching, &nearly); !nearly)
-        return ok;
+    // Spikes beside themselves go to the snapping, which folds them, even where nothing
+    // else lies near.
+    const auto spiky = [](const B2dRegion& g) { return std::ranges::any_of(g.contours, B2dHasSpike); };
+    bool nearly = spiky(*this) || spiky(b);
+    if (!nearly) {
+        if (const bool ok = IntersectNoded(b, r, touching, &nearly); !nearly)
+            return ok;
+    }
     // Each round of snapping can leave new vertices near edges of the other operand; the
     // rounds go on until none is left, and what does not settle is refused.
     B2dRegion snappedA, snappedB;

@@ -394,6 +394,27 @@ TEST(GeosComparison, RepeatedCornersTakeTheirNeighboursDirections)
     }
 }
 
+// A spike out along y = x + 73 and back a few units of rounding beside itself (valid for
+// GEOS), the copy shifted: the intersection was answered as empty.
+TEST(GeosComparison, SpikesReturningBesideThemselves)
+{
+    Geos geos;
+    Totals totals;
+    int row = 4200;
+    const Ring ring {{105.85, 0}, {-73, 0}, {0, 73}, {-74.825, -1.825}};
+    // Each vertex first: the spike also lies across the contour's start.
+    for (std::size_t first = 0; first < ring.size(); ++first) {
+        Polygon a;
+        for (std::size_t i = 0; i < ring.size(); ++i)
+            a.outer.push_back(ring[(first + i) % ring.size()]);
+        for (B2dPoint shift : {B2dPoint {1e-6, 0}, B2dPoint {0, 1e-6}, B2dPoint {1e-9, 0}, B2dPoint {3e-7, -2e-7},
+                             B2dPoint {std::cos(0.196), std::sin(0.196)} * 1e-6}) {
+            const Polygon b = Moved(a, shift, false);
+            Compare(geos, a, b, totals, row++, 2 * B2dTol::snap * (Perimeter(a) + Perimeter(b)));
+        }
+    }
+}
+
 // Outlines with arcs (filleted rectangles, circles) against GEOS on their fine polygons:
 // the tracing through arc crossings and tangent points keeps the areas.
 TEST(GeosComparison, OutlinesWithArcs)
