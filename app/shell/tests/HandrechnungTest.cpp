@@ -123,9 +123,8 @@ const std::map<std::string, const char*> kNochOffen = {
     {"ec2-traeger T17_1 Ausnutzung",
      "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
      "and so no axis distance"},
-    {"ec2-platte T1 As1",
-     "the mesh positions carry no bars (the completion 'Bewehrung' is not built), and T1 "
-     "prints A_s1 only for a section with reinforcement groups"},
+    {"ec2-platte T17_1 Ausnutzung",
+     "the places write only the governing table of the fire group (T17_2, 3.00 / 3.50 = 0.86 with the bottom bars)"},
 };
 
 std::string Gzt(const std::string& ort, const char* kombination = "GZT", const char* zustand = "GZT")
@@ -287,18 +286,33 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_1", ""},
          0.85,
          "EN 1992-1-2 Table 5.4, R90, mu_fi = 0.7, exposed on two sides: 170 mm of 200 mm"},
-        // One-way slab, L = 500 cm, w = 0.001125 kN/cm2 (cylindrical bending, nu = 0); d = 16.5 cm (dia 10 at c = 3).
+        // One-way slab, L = 500 cm, w = 0.001125 kN/cm2 (cylindrical bending, nu = 0). The 50 cm elements give at
+        // their nodes w L^2 / 8 + w a^2 / 12 = 3539 kNcm/m (cubic deflection per element); the run prints 3542.
         {"ec2-platte", "m Mitte", {"S1", plattenMitte.c_str(), "M x Max"}, 3515.6, "w L^2 / 8 in kNcm/m"},
+        // Bottom bars dia 10 / 15 at c = 3 cm: A_s,vorh = 0.785 * 100 / 15 = 5.2333 cm2/m, d = 20 - 3 - 0.5 = 16.5 cm.
+        // Parabola-rectangle, alpha_R = 0.80952, k_a = 0.41597: x = 5.2333 * 47.826 / (0.80952 * 100 * 2.0)
+        // = 1.5459 cm, eps_s = 33.86 per mille, z = 16.5 - 0.41597 * 1.5459 = 15.857 cm, m_Rd = 250.29 * 15.857
+        // = 3968.8 kNcm/m. With the run's 3542 kNcm/m the same steps give 4.6705 and 0.89245.
         {"ec2-platte",
          "T1 As1",
-         {"S1", "T1", "Info:A<T>s1</T>"},
-         4.614,
-         "EN 1992-1-1 6.1: mu = 0.0646, xi = 0.0826, z = 15.93 cm, A_s = m / (z f_yd) in cm2/m"},
+         {"S1", "T1", "Info:A<T>s1</T>", "6/5"},
+         4.6357,
+         "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh m_Ed / m_Rd = 5.2333 * 3515.6 / 3968.8"},
+        {"ec2-platte",
+         "T1 Ausnutzung",
+         {"S1", "T1", "", "6/5"},
+         0.8858,
+         "EN 1992-1-1 6.1: m_Ed / m_Rd = 3515.6 / 3968.8"},
         {"ec2-platte",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
          0.5,
          "EN 1992-1-2 Table 5.8, R90: h_s = 100 mm of 200 mm"},
+        {"ec2-platte",
+         "T17_2 Ausnutzung",
+         {"S1", "T17_2", ""},
+         0.8571,
+         "EN 1992-1-2 Table 5.8, R90, one way: a = 30 mm of c + ds / 2 = 35 mm"},
     };
 }
 
