@@ -117,9 +117,6 @@ const std::map<std::string, const char*> kNochOffen = {
      "and the shear design takes z = 45.3 cm of the strain plane, not 0.9 d = 41.4 cm: 3.77 cm2/m"},
     {"ec2-traeger T4 Ausnutzung", "V_Ed,red and z as for T4 Aserf: 97.5 / 173.14 = 0.56"},
     {"ec2-traeger T3 Ausnutzung", "a place writes only the governing table of the Querkraft group (T4 at the support)"},
-    {"ec2-stuetze T1_02 AsMinSt\xFCtze",
-     "a place writes only the governing table of the Bewehrungsregeln group: T1_01 with 1.46 / 3.14 = 0.47 under "
-     "the Max forces"},
     {"ec2-traeger T17_1 Ausnutzung",
      "the places write only the governing table of the fire group (T17_2, 1.0); the member level has no bars "
      "and so no axis distance"},
@@ -265,11 +262,22 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
          33.502,
          "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70341 * 1.2915 * 1.7 / 0.92195"},
+        // The Bewehrungsregeln group at Pos 150 is governed by T1_01 under the Max forces (T1_02 under the Min forces,
+        // 0.13 * 1530 / 47.83 / 12.57 = 0.33, is not written). Max: N_Ed = -800 kN, M_2,Ed = 3000 + 800 * 0.75
+        // = 3600 kNcm, M_3,Ed = 1500 + 600 = 2100 kNcm (e_i = l_0 / 400 both ways; lambda_lim = 46.33 > 34.64, no
+        // second order). The strain plane at failure for e = 4.5 / 2.625 cm (eps_cu2 at the corner, the bars on the
+        // program's law with f_yd / 2.75 per mille, gross concrete) puts one corner bar in tension: its normal lies at
+        // 31.3 deg, so d = 26 (cos 31.3 + sin 31.3) = 35.73 cm; the run reports alpha_0 = 30.6 deg and d = 35.6 cm.
         {"ec2-stuetze",
-         "T1_02 AsMinSt\xFCtze",
-         {"S1", "T1_02", "AsMinSt\xFCtze"},
-         4.159,
-         "\xD6NORM B 1992-1-1 9.5.2(2): max(0.13 N_Ed / f_yd, 0.0026 A_c) = 0.13 * 1530 / 47.83"},
+         "T1_01 AsMin",
+         {"S1", "T1_01", "AsMin", "150"},
+         1.4677,
+         "EN 1992-1-1 (9.1N): max(0.26 f_ctm / f_yk, 0.0013) b_t d = 0.26 * 0.2896 / 55 * 30 * 35.73"},
+        {"ec2-stuetze",
+         "T1_01 Ausnutzung",
+         {"S1", "T1_01", "", "150"},
+         0.4672,
+         "EN 1992-1-1 (9.1N): A_s,min / A_s,vorh of the tension bars = 1.4677 / 3.1416 (one dia 20)"},
         {"ec2-stuetze",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
