@@ -516,11 +516,12 @@ TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
         {"Punktfundament EC7", "Grundbau", "EC7"},
         {"Schnittkräfte EC3", "Schnittkraft", "EC3"},
     };
-    // The result names of the plate statics, in the order of its table.
+    // Every result name of the plate statics; the design moments before the principal moments of the same Typ and
+    // Dir, since the checks take the first value of a Typ and Dir.
     const std::vector<std::string> extremwerte {"MomentX",     "MomentY",      "MomentXY",    "QuerkraftX",
                                                 "QuerkraftY",  "Durchbiegung", "VerdrehungX", "VerdrehungY",
-                                                "Abhebekraft", "Moment1",      "Moment2",     "Phi",
-                                                "Momentxiu",   "Momentetau",   "Momentxio",   "Momentetao"};
+                                                "Abhebekraft", "Momentxiu",    "Momentetau",  "Momentxio",
+                                                "Momentetao",  "Moment1",      "Moment2",     "Phi"};
     for (const Ablauf& a : ablaeufe) {
         for (const bool suche : {false, true}) {
             const std::string datei = std::string(a.datei) + (suche ? " Suche" : "");

@@ -13,10 +13,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,16 +106,6 @@ struct Handwert {
     Leser leser;
     double hand;
     const char* quelle;
-};
-
-// The rows that today's run cannot give yet, each with its reason; the lead takes a row off once it matches.
-const std::map<std::string, const char*> kNochOffen = {
-    {"ec2-stuetze T1_02 AsMinSt\xFCtze",
-     "a place writes only the governing table of the Bewehrungsregeln group: T1_01 with 1.46 / 3.14 = 0.47 under "
-     "the Max forces"},
-    {"ec2-platte T1 As1",
-     "the mesh positions carry no bars (the completion 'Bewehrung' is not built), and T1 "
-     "prints A_s1 only for a section with reinforcement groups"},
 };
 
 std::string Gzt(const std::string& ort, const char* kombination = "GZT", const char* zustand = "GZT")
@@ -252,11 +240,22 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
          33.502,
          "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70341 * 1.2915 * 1.7 / 0.92195"},
+        // The Bewehrungsregeln group at Pos 150 is governed by T1_01 under the Max forces (T1_02 under the Min forces,
+        // 0.13 * 1530 / 47.83 / 12.57 = 0.33, is not written). Max: N_Ed = -800 kN, M_2,Ed = 3000 + 800 * 0.75
+        // = 3600 kNcm, M_3,Ed = 1500 + 600 = 2100 kNcm (e_i = l_0 / 400 both ways; lambda_lim = 46.33 > 34.64, no
+        // second order). The strain plane at failure for e = 4.5 / 2.625 cm (eps_cu2 at the corner, the bars on the
+        // program's law with f_yd / 2.75 per mille, gross concrete) puts one corner bar in tension: its normal lies at
+        // 31.3 deg, so d = 26 (cos 31.3 + sin 31.3) = 35.73 cm; the run reports alpha_0 = 30.6 deg and d = 35.6 cm.
         {"ec2-stuetze",
-         "T1_02 AsMinSt\xFCtze",
-         {"S1", "T1_02", "AsMinSt\xFCtze"},
-         4.159,
-         "\xD6NORM B 1992-1-1 9.5.2(2): max(0.13 N_Ed / f_yd, 0.0026 A_c) = 0.13 * 1530 / 47.83"},
+         "T1_01 AsMin",
+         {"S1", "T1_01", "AsMin", "150"},
+         1.4677,
+         "EN 1992-1-1 (9.1N): max(0.26 f_ctm / f_yk, 0.0013) b_t d = 0.26 * 0.2896 / 55 * 30 * 35.73"},
+        {"ec2-stuetze",
+         "T1_01 Ausnutzung",
+         {"S1", "T1_01", "", "150"},
+         0.4672,
+         "EN 1992-1-1 (9.1N): A_s,min / A_s,vorh of the tension bars = 1.4677 / 3.1416 (one dia 20)"},
         {"ec2-stuetze",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
@@ -273,18 +272,33 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_1", ""},
          0.85,
          "EN 1992-1-2 Table 5.4, R90, mu_fi = 0.7, exposed on two sides: 170 mm of 200 mm"},
-        // One-way slab, L = 500 cm, w = 0.001125 kN/cm2 (cylindrical bending, nu = 0); d = 16.5 cm (dia 10 at c = 3).
+        // One-way slab, L = 500 cm, w = 0.001125 kN/cm2 (cylindrical bending, nu = 0). The 50 cm elements give at
+        // their nodes w L^2 / 8 + w a^2 / 12 = 3539 kNcm/m (cubic deflection per element); the run prints 3542.
         {"ec2-platte", "m Mitte", {"S1", plattenMitte.c_str(), "M x Max"}, 3515.6, "w L^2 / 8 in kNcm/m"},
+        // Bottom bars dia 10 / 15 at c = 3 cm: A_s,vorh = 0.785 * 100 / 15 = 5.2333 cm2/m, d = 20 - 3 - 0.5 = 16.5 cm.
+        // Parabola-rectangle, alpha_R = 0.80952, k_a = 0.41597: x = 5.2333 * 47.826 / (0.80952 * 100 * 2.0)
+        // = 1.5459 cm, eps_s = 33.86 per mille, z = 16.5 - 0.41597 * 1.5459 = 15.857 cm, m_Rd = 250.29 * 15.857
+        // = 3968.8 kNcm/m. With the run's 3542 kNcm/m the same steps give 4.6705 and 0.89245.
         {"ec2-platte",
          "T1 As1",
-         {"S1", "T1", "Info:A<T>s1</T>"},
-         4.614,
-         "EN 1992-1-1 6.1: mu = 0.0646, xi = 0.0826, z = 15.93 cm, A_s = m / (z f_yd) in cm2/m"},
+         {"S1", "T1", "Info:A<T>s1</T>", "6/5"},
+         4.6357,
+         "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh m_Ed / m_Rd = 5.2333 * 3515.6 / 3968.8"},
         {"ec2-platte",
-         "T17_1 Ausnutzung",
-         {"S1", "T17_1", ""},
-         0.5,
-         "EN 1992-1-2 Table 5.8, R90: h_s = 100 mm of 200 mm"},
+         "T1 Ausnutzung",
+         {"S1", "T1", "", "6/5"},
+         0.8858,
+         "EN 1992-1-1 6.1: m_Ed / m_Rd = 3515.6 / 3968.8"},
+        {"ec2-platte",
+         "T1_01 AsMin",
+         {"S1", "T1_01", "AsMin", "6/5"},
+         2.2593,
+         "EN 1992-1-1 9.3.1.1(1), (9.1N): 0.26 f_ctm / f_yk b d = 0.26 * 0.2896 / 55 * 100 * 16.5 per metre"},
+        {"ec2-platte",
+         "T17_2 Ausnutzung",
+         {"S1", "T17_2", ""},
+         0.8571,
+         "EN 1992-1-2 Table 5.8, R90, one way: a = 30 mm of c + ds / 2 = 35 mm"},
     };
 }
 
@@ -297,7 +311,6 @@ struct Handrechnung : EigenerZustand {
 TEST_F(Handrechnung, GoverningValuesOfTheEc2Examples)
 {
     std::map<std::string, XMLParser> ergebnisse;
-    std::vector<std::string> nunPassend;
     for (const Handwert& h : Handrechnungen()) {
         const std::string zeile = std::string(h.job) + " " + h.was;
         auto [it, neu] = ergebnisse.try_emplace(h.job);
@@ -311,26 +324,9 @@ TEST_F(Handrechnung, GoverningValuesOfTheEc2Examples)
         const std::optional<double> wert =
             tabelle.front() == '/' ? Statikwert(doc, h.leser) : Tabellenwert(doc, h.leser);
         const bool passt = wert && std::fabs(*wert - h.hand) <= kHandGenauigkeit * std::fabs(h.hand);
-        if (const auto offen = kNochOffen.find(zeile); offen != kNochOffen.end()) {
-            if (passt)
-                nunPassend.push_back(zeile);
-            continue;
-        }
         EXPECT_TRUE(passt) << zeile << ": " << (wert ? std::to_string(*wert) : std::string("no value"))
                            << " instead of " << h.hand << " (" << h.quelle << ")";
     }
-    for (const std::string& z : nunPassend)
-        std::cout << "[ note ] " << z << " now matches its hand calculation: take it off kNochOffen\n";
-}
-
-// Every row that is still open names a row of the table, so the list cannot keep a stale entry.
-TEST(HandrechnungListe, OpenRowsNameRowsOfTheTable)
-{
-    std::set<std::string> zeilen;
-    for (const Handwert& h : Handrechnungen())
-        zeilen.insert(std::string(h.job) + " " + h.was);
-    for (const auto& [zeile, grund] : kNochOffen)
-        EXPECT_TRUE(zeilen.contains(zeile)) << zeile << " (" << grund << ")";
 }
 
 TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
