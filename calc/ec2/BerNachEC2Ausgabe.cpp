@@ -1,4 +1,5 @@
 // The EC2 check's result text: the writers of its result groups in their fixed order.
+#include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "xml/XMLParser.h"

@@ -1,5 +1,6 @@
 // Fire resistance by tabulated data: minimum dimension, axis distance, bar count, the normative
 // limits of the method and the flange thickness (T17_1 to T17_5).
+#include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Tabellenform.h"
 

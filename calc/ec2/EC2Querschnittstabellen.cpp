@@ -1,6 +1,8 @@
 // The section tables of one place in their order: bending, detailing, shear, minimum links, torsion.
 #include "calc/ec2/EC2Querschnittstabellen.h"
 
+#include "calc/common/OhneMinusNull.h"
+
 void Tabellenlauf::Materialzeilen(Ttext& t, const char* stahl) const
 {
     t.fmtcat("<SZ>gamma</SZ><T>c</T> = %.2f; f<T>cd</T> = %.2f kN/cm<H>2</H>; ", M.gammaC, M.fcd);

@@ -3,9 +3,7 @@
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Formeln.h"
 
-#include <cctype>
 #include <cstring>
-#include <string>
 
 void Hilfezeile(Ttext& t, const char* symbol, const char* beschreibung)
 {
@@ -20,31 +18,6 @@ void Hilfeformel(Ttext& t, const char* text)
 void QuotientFormel(Ttext& t, double a, double b)
 {
     t.fmtcat("<Formel>%.2f / %.2f =</Formel>", a, b);
-}
-
-void OhneMinusNull(Ttext& t)
-{
-    const char* s = t;
-    const std::size_t n = std::strlen(s);
-    if (!std::memchr(s, '-', n))
-        return;
-    std::string aus;
-    aus.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        // Only a number of its own: a digit before the sign makes it a difference "a-0.00".
-        const bool zahlAnfang = i == 0 || !std::isdigit(static_cast<unsigned char>(s[i - 1]));
-        if (s[i] == '-' && zahlAnfang && i + 1 < n && s[i + 1] == '0') {
-            std::size_t j = i + 2;
-            if (j < n && s[j] == '.')
-                ++j;
-            while (j < n && s[j] == '0')
-                ++j;
-            if (j >= n || !std::isdigit(static_cast<unsigned char>(s[j])))
-                continue;
-        }
-        aus.push_back(s[i]);
-    }
-    t = aus.c_str();
 }
 
 Einheiten::Einheiten(const char* querschnittTyp)

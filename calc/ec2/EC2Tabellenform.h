@@ -34,8 +34,6 @@ void Hilfezeile(Ttext& t, const char* symbol, const char* beschreibung);
 void Hilfeformel(Ttext& t, const char* text);
 // "<Formel>a / b =</Formel>" with two decimals.
 void QuotientFormel(Ttext& t, double a, double b);
-// A printed "-0", "-0.0", "-0.00" ... loses its sign; names and other digits stay.
-void OhneMinusNull(Ttext& t);
 
 // The unit texts of a section kind: per metre for slabs.
 struct Einheiten {

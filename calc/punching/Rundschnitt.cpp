@@ -1,5 +1,6 @@
 #include "calc/punching/Rundschnitt.h"
 
+#include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Tabellenform.h"

@@ -1,5 +1,6 @@
 #include "calc/statics/BerStatik.h"
 
+#include "calc/common/OhneMinusNull.h"
 #include "calc/statics/ErgebnisText.h"
 #include "calc/statics/Toleranzen.h"
 #include "xml/XMLParser.h"
@@ -20,6 +21,7 @@ Ttext StatikWert(double wert, const char* typ)
         text.fmtcpy("%4.0f", wert);
     else
         text.fmtcpy("%4.5f", wert);
+    OhneMinusNull(text);
     return text;
 }
 

@@ -1,4 +1,5 @@
 // The common table form: a printed negative zero loses its sign, other numbers and differences keep theirs.
+#include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/EC2Tabellenform.h"
 
 #include <gtest/gtest.h>

@@ -48,6 +48,8 @@ TEST(StatikWert, FormatsByQuantity)
     const Fall faelle[] = {
         {0.004, "F", "0.00"},        {5e-11, "F", "0"},        {-5e-11, "u", "0"}, {1234.56, "M", "1235"},
         {0.0123456, "u", "0.01235"}, {-12.345, "F", "-12.35"}, {3.0, "F", "3.00"},
+        // A small negative value that prints as zero carries no sign.
+        {-0.004, "F", "0.00"},       {-0.4, "M", "  0"},       {-0.005, "F", "-0.01"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(std::string(StatikWert(f.wert, f.typ)), f.text) << f.wert << " " << f.typ;
