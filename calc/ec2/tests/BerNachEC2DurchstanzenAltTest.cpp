@@ -238,3 +238,19 @@ TEST(DurchstanzenAltLinienschub, ConcentratedLoadRowHasNoLineShear)
     EXPECT_EQ(n.Bemessung.Querschnitt.VRdcErgebnis, 0);
     EXPECT_EQ(n.Stab.V2Ed, 0);
 }
+
+// The same check run again with a load the concrete carries keeps no link requirement of the first run.
+TEST(DurchstanzenAltLinienschub, SecondRunKeepsNoEarlierRequirement)
+{
+    DstDaten z = Langstuetze(800);
+    z.Asw = 10;
+    z.ds = 1.0;
+    z.maxDurchmesserSchub = 2.0;
+    BerNachEC2 n = Pruefung(z);
+    ASSERT_GT(n.Bemessung.Querschnitt.aswErf, 0);
+    n.Stab.Durchstanzdaten.front() = Langstuetze(500);
+    n.Calc();
+    EXPECT_TRUE(n.DstZeilen.front().Querkraftnachweis);
+    EXPECT_EQ(n.Bemessung.Querschnitt.aswErf, 0);
+    EXPECT_EQ(n.Bemessung.Asv3, 0);
+}
