@@ -61,8 +61,11 @@ public:
     virtual void GebtaugLangzeit(int modus);
     virtual void Geometrie();
     virtual std::vector<DstDaten>& UebernehmeDstDaten();
-    // Punching by the older, national method over the punching rows.
+    // Punching by the older, national method over the punching rows; elongated columns and strip
+    // foundations get the line-shear check of a row, and the group its text.
     void Durchstanzen_old();
+    void Linienschub(DstDaten& zeile);
+    Ttext DurchstanzenAltToXML();
     virtual void Schwergewichtsmauer(Ttext art);
     virtual void DreheStab();
     virtual void Endverankerung();

@@ -27,13 +27,7 @@ constexpr Gruppe gruppen[] = {
     {"Gebrauchstauglichkeit",
      [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); }},
     {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); }},
-    {"Durchstanzen_old",
-     [](BerNachEC2& n) {
-         // PosAusgabe writes this group alone, so it drops the signs of its zeros itself.
-         Ttext t = DstDaten::ErgXML(n.DstZeilen, n.ErgName);
-         OhneMinusNull(t);
-         return t;
-     }},
+    {"Durchstanzen_old", [](BerNachEC2& n) { return n.DurchstanzenAltToXML(); }},
     {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
     {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},
     {"Endverankerung", [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); }},

@@ -101,7 +101,8 @@ DstBuegelzahl DstBuegelAnzahl(double aswErf, double s, double ds, double c1, dou
     // A two-legged link.
     const double A = 2 * std::numbers::pi * (ds / 2) * (ds / 2);
     const double n = std::ceil(EC2Ausnutzung::Quote(aswErf * s / 100, A));
-    const double r = Null(c1) || Null(c1 + n) ? 0 : std::floor(c2 / ((c1 + n) / c1));
+    // c2 c1 / (c1 + n) of whole counts: c2 / ((c1 + n) / c1) rounds 15 down to 14.999... (35, 3, 4).
+    const double r = Null(c1) || Null(c1 + n) ? 0 : std::floor(c2 * c1 / (c1 + n));
     const double n2 = std::max(c2 - r, n);
     if (rechteck) {
         z.Anzahl = static_cast<int>(n2);

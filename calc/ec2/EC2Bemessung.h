@@ -147,7 +147,8 @@ struct EC2Bemessung {
     double LambdaSv = 0;
     double bV2 = 0;
     double bV3 = 0;
-    // "Platte: " for the slab part of the older punching method.
+    // The older punching method's prefix of the strip formulas: "Platte: " for the slab outside a
+    // column head (tables T42 to T44), "Im Stützenkopf: " inside the head.
     Ttext Textvorsatz;
     // Dividing ordinate between the top and the bottom layers.
     double y0 = 0;

@@ -25,6 +25,9 @@ void EC2Bemessung::Streifen(double h, double d, double b, double Asl)
     q.dKomponenten[1] = d;
     q.zKomponenten.y = 0.9 * d;
     q.Summen.AsAusgenutzt = Asl;
+    // A strip the concrete carries computes no requirement: none may stand from an earlier strip.
+    q.aswErf = 0;
+    q.aswErfRichtung = {};
 }
 
 bool EC2Bemessung::DstStreifenRechnen(double h, double d, double b, double as)
@@ -44,7 +47,7 @@ bool EC2Bemessung::DstStreifenRechnenAlt(const DstStreifen& s)
 {
     Streifen(s.h, s.d, 100.0, s.As);
     BemQuerschnitt& q = Querschnitt;
-    q.Bezeichnung = s.Name;
+    Textvorsatz = s.Name;
     const bool breite = std::fabs(s.bs) >= EC2Tol::null;
     if (std::fabs(s.Buegel) < EC2Tol::null || !breite)
         q.asw1 = q.asw2 = 0;

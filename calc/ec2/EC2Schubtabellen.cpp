@@ -9,17 +9,23 @@ namespace {
 
 using Tab = EC2Bemessung::Tabelle;
 
+// The slab outside a column head; a record inside the head keeps the names T2 to T4.
+bool Plattenteil(const EC2Bemessung& b)
+{
+    return b.Textvorsatz == "Platte: ";
+}
+
 // For the slab part the tables take the names and the detail levels of T42 to T44.
 int Stufe(EC2Bemessung& b, Tab eigene, Tab platte)
 {
-    if (b.Textvorsatz.Length())
+    if (Plattenteil(b))
         b.Schalter[eigene] = b.Schalter[platte];
     return b.Schalter[eigene];
 }
 
 void Oeffnung(const Tabellenlauf& l, Ttext& t, const char* name, const char* plattenname, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", l.B.Textvorsatz.Length() ? plattenname : name,
+    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", Plattenteil(l.B) ? plattenname : name,
              l.Typ, stufe);
 }
 

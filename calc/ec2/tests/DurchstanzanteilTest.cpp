@@ -106,6 +106,8 @@ TEST(Durchstanzanteil, OlderMethodLinkCount)
         {"result 0 becomes 1", 40, 20, 0.8, 4, 8, true, 0, true, 8, 1},
         {"no second count: no result", 10, 20, 0.8, 4, 0, true, 0, false, 0, 0},
         {"no first count", 10, 20, 0.8, 0, 6, true, 0, true, 6, 1},
+        // n = ceil(20 * 20 / 100 / 1.005) = 4; r = 35 * 3 / 7 = 15 exactly, n' = 20, c2 - n' = 15.
+        {"whole share of the counts", 20, 20, 0.8, 3, 35, true, 0, true, 20, 15},
     };
     for (const Fall& f : faelle) {
         const DstBuegelzahl z = DstBuegelAnzahl(f.aswErf, f.s, f.ds, f.c1, f.c2, f.rechteck, f.winkel);
