@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -288,15 +289,73 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
     }
 }
 
+// Meetings joined by stretches of both boundaries that lie within the rounding of each
+// other all along are one event, like the ends of a shared stretch. Snapping leaves such
+// stretches a few 1e-8 long beside fillets: a piece that short has a direction only to the
+// rounding of its ends over its length (1e-7 for coordinates of a metre), and rays along
+// it would tell the sides at random. At most this many pieces of either boundary.
+constexpr int alongPieces = 3;
+
+// Distance of p from count pieces of c from piece i on.
+double DistanceToPieces(const B2dContour& c, int i, int count, B2dPoint p)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int q = 0; q < count; ++q) {
+        double t;
+        const B2dSegment& s = c[Wrap(i + q, c.Count())];
+        best = std::min(best, B2dDistance(p, B2dNearestPoint(s, p, t)));
+    }
+    return best;
+}
+
+// True when the other chain from contact a on to contact b and the contour between their
+// points lie within B2dTol::sameVertex of each other: checked at the middle of each piece
+// and the vertices between, which is exact for single arcs and lines sharing their ends.
+bool RunAlongBetween(const B2dContour& c, const OtherChain& other, const Contact& a, const Contact& b)
+{
+    if (!other.contour)
+        return false;
+    const int m = other.Count(), n = c.Count();
+    const int pieces = Wrap(b.j - a.j, m) + 1;
+    if (pieces > alongPieces || (a.j == b.j && b.u < a.u))
+        return false;
+    // The contour may run either way between the two meetings.
+    int from = a.i, count = Wrap(b.i - a.i, n) + 1;
+    if (count > alongPieces) {
+        from = b.i;
+        count = Wrap(a.i - b.i, n) + 1;
+        if (count > alongPieces)
+            return false;
+    }
+    const auto near = [](double d) { return d < B2dTol::sameVertex; };
+    for (int q = 0; q < pieces; ++q) {
+        const B2dSegment& s = other[Wrap(a.j + q, m)];
+        const double u0 = q == 0 ? a.u : 0.0, u1 = q == pieces - 1 ? b.u : 1.0;
+        B2dPoint mid;
+        s.PointAt(0.5 * (u0 + u1), mid);
+        if (!near(DistanceToPieces(c, from, count, mid)) ||
+            (q > 0 && !near(DistanceToPieces(c, from, count, s.StartPoint()))))
+            return false;
+    }
+    for (int q = 1; q < count; ++q)
+        if (!near(DistanceToPieces(*other.contour, a.j, pieces, c[Wrap(from + q, n)].StartPoint())))
+            return false;
+    return true;
+}
+
 // Groups of contacts along the other chain that make one event; on a closed chain the
 // group through its start point is joined across the end.
-std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& contacts, bool closed)
+std::vector<std::vector<const Contact*>> GroupEvents(const B2dContour& c, const OtherChain& other,
+                                                     std::vector<Contact>& contacts)
 {
+    const bool closed = other.contour != nullptr;
     std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.s < b.s; });
     std::vector<std::vector<const Contact*>> groups;
     std::vector<int> open;
     for (const Contact& ct : contacts) {
-        if (groups.empty() || (open.empty() && !Near(ct.p, groups.back().back()->p)))
+        if (groups.empty() ||
+            (open.empty() && !Near(ct.p, groups.back().back()->p) &&
+             !RunAlongBetween(c, other, *groups.back().back(), ct)))
             groups.emplace_back();
         groups.back().push_back(&ct);
         if (ct.pair >= 0) {
@@ -307,7 +366,9 @@ std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& conta
                 open.erase(it);
         }
     }
-    if (closed && groups.size() > 1 && Near(groups.front().front()->p, groups.back().back()->p)) {
+    if (closed && groups.size() > 1 &&
+        (Near(groups.front().front()->p, groups.back().back()->p) ||
+         RunAlongBetween(c, other, *groups.back().back(), *groups.front().front()))) {
         auto& last = groups.back();
         last.insert(last.end(), groups.front().begin(), groups.front().end());
         groups.erase(groups.begin());
@@ -343,7 +404,7 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
                     B2dIntersectionList& list)
 {
     const bool closed = other.contour != nullptr;
-    const auto groups = GroupEvents(contacts, closed);
+    const auto groups = GroupEvents(c, other, contacts);
     for (const auto& g : groups) {
         const Contact& entry = *g.front();
         const Contact& exit = *g.back();
