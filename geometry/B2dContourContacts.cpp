@@ -21,6 +21,10 @@ namespace {
 // this close in angle run on each other.
 constexpr double pointTol = B2dTol::contact;
 constexpr double angleTol = B2dTol::contact;
+// Rays along arcs from a vertex of both boundaries are the arcs' own end tangents, exact to
+// the rounding of their angles: two fillets snapped onto one end and parting there at 1e-9
+// are told apart (with the contact tolerance they ran on each other, and were refused).
+constexpr double vertexArcAngle = 1e-11;
 
 // The parameter tolerance of segment s at its ends; a piece shorter than the point
 // tolerance lies wholly at its start.
@@ -151,14 +155,17 @@ double AngleFrom(B2dPoint a, B2dPoint w)
 }
 
 // Rays of two straight segments take their directions from stored end points, to a few
-// units of rounding; a ray along an arc carries the rounding of the contact point.
-double RayAngleTol(const Ray& a, const Ray& b)
+// units of rounding; a ray along an arc carries the rounding of the contact point, unless
+// the contact is a vertex of both.
+double RayAngleTol(const Ray& a, const Ray& b, bool atVertices)
 {
-    return a.k == 0.0 && b.k == 0.0 ? B2dTol::lineAngle : angleTol;
+    if (a.k == 0.0 && b.k == 0.0)
+        return B2dTol::lineAngle;
+    return atVertices ? vertexArcAngle : angleTol;
 }
 
 // Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
-int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
+int SideOf(const B2dContour& c, const Contact& at, const Ray& w, bool atVertices)
 {
     Ray in, out;
     if (AtStart(c[at.i], at.t)) {
@@ -173,7 +180,7 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
     }
     const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
     // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
-    const double outTol = RayAngleTol(w, out), inTol = RayAngleTol(w, in);
+    const double outTol = RayAngleTol(w, out, atVertices), inTol = RayAngleTol(w, in, atVertices);
     if (aw < outTol || aw > twoPi - outTol)
         return std::fabs(w.k - out.k) < B2dTol::zero ? 0 : (w.k > out.k ? 1 : -1);
     if (std::fabs(aw - ai) < inTol)
@@ -376,6 +383,18 @@ std::vector<std::vector<const Contact*>> GroupEvents(const B2dContour& c, const 
     return groups;
 }
 
+bool AtVertexOf(const B2dSegment& s, B2dPoint p)
+{
+    constexpr double same2 = B2dTol::sameVertex * B2dTol::sameVertex;
+    return B2dSquaredDistance(p, s.StartPoint()) < same2 || B2dSquaredDistance(p, s.EndPoint()) < same2;
+}
+
+// True when a contact between contours lies at a vertex of both (to the rounding of arc ends).
+bool AtVertices(const B2dContour& c, const OtherChain& other, const Contact& ct)
+{
+    return other.contour && AtVertexOf(c[ct.i], ct.p) && AtVertexOf(other[ct.j], ct.p);
+}
+
 B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
 {
     B2dIntersection r;
@@ -408,8 +427,8 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
     for (const auto& g : groups) {
         const Contact& entry = *g.front();
         const Contact& exit = *g.back();
-        const int from = SideOf(c, entry, other.Arriving(entry));
-        const int to = SideOf(c, exit, other.Leaving(exit));
+        const int from = SideOf(c, entry, other.Arriving(entry), AtVertices(c, other, entry));
+        const int to = SideOf(c, exit, other.Leaving(exit), AtVertices(c, other, exit));
         const bool tangent = std::any_of(g.begin(), g.end(), [](const Contact* x) { return x->tangent; });
         B2dIntersection r;
         if (from == 0 || to == 0) {

@@ -653,7 +653,8 @@ TEST(GeosComparison, FilletedCopiesFoundByTheFuzzer)
 // opposite it moves along the shared tangent, so the copy's fillet end lies beside the
 // original's, on its arc to the rounding, joined to it by a piece of a few 1e-8 (1e-9 turns)
 // or a line entering the arc a few 1e-15 deep (1e-7 turns). Their sides came out at random
-// and the crossings did not alternate: refused. Now answered, correct and valid.
+// and the crossings did not alternate, or fillets parting at a shared end at 1e-9 were taken
+// to run on each other: refused. Now answered, correct and valid.
 TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
 {
     const struct {
@@ -665,6 +666,8 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
         // Its difference runs along the short piece both ways: arc and line cancel.
         {-27.535119224269923, 17.969925872916932, 83.504069414164306, 11.74644365249025, 4.1852436747409465, 1e-7},
         {-27.535119224269923, 17.969925872916932, 83.504069414164306, 11.74644365249025, 4.1852436747409465, -1e-6},
+        // The next fillets, both snapped onto one end, part there at about 1e-9.
+        {-6.9769425046953799, 17.705500921795405, 27.551037341360061, 35.64185787776568, 6.0475347609124768, 1e-9},
     };
     Geos geos;
     for (const auto& row : rows) {
