@@ -583,8 +583,9 @@ TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
         }
     }
     std::printf("  %d operations on nearly coincident filleted outlines, %d refused\n", cases, refused);
-    // Most are answered: a refusal is the exception where crossings do not settle.
-    EXPECT_LT(refused, cases / 5);
+    // Nearly all are answered: a refusal is the exception where crossings do not settle
+    // (copies turned about a fillet end were refused in up to a third of their rows).
+    EXPECT_LT(refused, cases / 50);
 }
 
 namespace {
