@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -20,6 +21,10 @@ namespace {
 // this close in angle run on each other.
 constexpr double pointTol = B2dTol::contact;
 constexpr double angleTol = B2dTol::contact;
+// Rays along arcs from a vertex of both boundaries are the arcs' own end tangents, exact to
+// the rounding of their angles: two fillets snapped onto one end and parting there at 1e-9
+// are told apart (with the contact tolerance they ran on each other, and were refused).
+constexpr double vertexArcAngle = 1e-11;
 
 // The parameter tolerance of segment s at its ends; a piece shorter than the point
 // tolerance lies wholly at its start.
@@ -150,14 +155,17 @@ double AngleFrom(B2dPoint a, B2dPoint w)
 }
 
 // Rays of two straight segments take their directions from stored end points, to a few
-// units of rounding; a ray along an arc carries the rounding of the contact point.
-double RayAngleTol(const Ray& a, const Ray& b)
+// units of rounding; a ray along an arc carries the rounding of the contact point, unless
+// the contact is a vertex of both.
+double RayAngleTol(const Ray& a, const Ray& b, bool atVertices)
 {
-    return a.k == 0.0 && b.k == 0.0 ? B2dTol::lineAngle : angleTol;
+    if (a.k == 0.0 && b.k == 0.0)
+        return B2dTol::lineAngle;
+    return atVertices ? vertexArcAngle : angleTol;
 }
 
 // Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
-int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
+int SideOf(const B2dContour& c, const Contact& at, const Ray& w, bool atVertices)
 {
     Ray in, out;
     if (AtStart(c[at.i], at.t)) {
@@ -172,7 +180,7 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w)
     }
     const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
     // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
-    const double outTol = RayAngleTol(w, out), inTol = RayAngleTol(w, in);
+    const double outTol = RayAngleTol(w, out, atVertices), inTol = RayAngleTol(w, in, atVertices);
     if (aw < outTol || aw > twoPi - outTol)
         return std::fabs(w.k - out.k) < B2dTol::zero ? 0 : (w.k > out.k ? 1 : -1);
     if (std::fabs(aw - ai) < inTol)
@@ -288,15 +296,73 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
     }
 }
 
+// Meetings joined by stretches of both boundaries that lie within the rounding of each
+// other all along are one event, like the ends of a shared stretch. Snapping leaves such
+// stretches a few 1e-8 long beside fillets: a piece that short has a direction only to the
+// rounding of its ends over its length (1e-7 for coordinates of a metre), and rays along
+// it would tell the sides at random. At most this many pieces of either boundary.
+constexpr int alongPieces = 3;
+
+// Distance of p from count pieces of c from piece i on.
+double DistanceToPieces(const B2dContour& c, int i, int count, B2dPoint p)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int q = 0; q < count; ++q) {
+        double t;
+        const B2dSegment& s = c[Wrap(i + q, c.Count())];
+        best = std::min(best, B2dDistance(p, B2dNearestPoint(s, p, t)));
+    }
+    return best;
+}
+
+// True when the other chain from contact a on to contact b and the contour between their
+// points lie within B2dTol::sameVertex of each other: checked at the middle of each piece
+// and the vertices between, which is exact for single arcs and lines sharing their ends.
+bool RunAlongBetween(const B2dContour& c, const OtherChain& other, const Contact& a, const Contact& b)
+{
+    if (!other.contour)
+        return false;
+    const int m = other.Count(), n = c.Count();
+    const int pieces = Wrap(b.j - a.j, m) + 1;
+    if (pieces > alongPieces || (a.j == b.j && b.u < a.u))
+        return false;
+    // The contour may run either way between the two meetings.
+    int from = a.i, count = Wrap(b.i - a.i, n) + 1;
+    if (count > alongPieces) {
+        from = b.i;
+        count = Wrap(a.i - b.i, n) + 1;
+        if (count > alongPieces)
+            return false;
+    }
+    const auto near = [](double d) { return d < B2dTol::sameVertex; };
+    for (int q = 0; q < pieces; ++q) {
+        const B2dSegment& s = other[Wrap(a.j + q, m)];
+        const double u0 = q == 0 ? a.u : 0.0, u1 = q == pieces - 1 ? b.u : 1.0;
+        B2dPoint mid;
+        s.PointAt(0.5 * (u0 + u1), mid);
+        if (!near(DistanceToPieces(c, from, count, mid)) ||
+            (q > 0 && !near(DistanceToPieces(c, from, count, s.StartPoint()))))
+            return false;
+    }
+    for (int q = 1; q < count; ++q)
+        if (!near(DistanceToPieces(*other.contour, a.j, pieces, c[Wrap(from + q, n)].StartPoint())))
+            return false;
+    return true;
+}
+
 // Groups of contacts along the other chain that make one event; on a closed chain the
 // group through its start point is joined across the end.
-std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& contacts, bool closed)
+std::vector<std::vector<const Contact*>> GroupEvents(const B2dContour& c, const OtherChain& other,
+                                                     std::vector<Contact>& contacts)
 {
+    const bool closed = other.contour != nullptr;
     std::sort(contacts.begin(), contacts.end(), [](const Contact& a, const Contact& b) { return a.s < b.s; });
     std::vector<std::vector<const Contact*>> groups;
     std::vector<int> open;
     for (const Contact& ct : contacts) {
-        if (groups.empty() || (open.empty() && !Near(ct.p, groups.back().back()->p)))
+        if (groups.empty() ||
+            (open.empty() && !Near(ct.p, groups.back().back()->p) &&
+             !RunAlongBetween(c, other, *groups.back().back(), ct)))
             groups.emplace_back();
         groups.back().push_back(&ct);
         if (ct.pair >= 0) {
@@ -307,12 +373,26 @@ std::vector<std::vector<const Contact*>> GroupEvents(std::vector<Contact>& conta
                 open.erase(it);
         }
     }
-    if (closed && groups.size() > 1 && Near(groups.front().front()->p, groups.back().back()->p)) {
+    if (closed && groups.size() > 1 &&
+        (Near(groups.front().front()->p, groups.back().back()->p) ||
+         RunAlongBetween(c, other, *groups.back().back(), *groups.front().front()))) {
         auto& last = groups.back();
         last.insert(last.end(), groups.front().begin(), groups.front().end());
         groups.erase(groups.begin());
     }
     return groups;
+}
+
+bool AtVertexOf(const B2dSegment& s, B2dPoint p)
+{
+    constexpr double same2 = B2dTol::sameVertex * B2dTol::sameVertex;
+    return B2dSquaredDistance(p, s.StartPoint()) < same2 || B2dSquaredDistance(p, s.EndPoint()) < same2;
+}
+
+// True when a contact between contours lies at a vertex of both (to the rounding of arc ends).
+bool AtVertices(const B2dContour& c, const OtherChain& other, const Contact& ct)
+{
+    return other.contour && AtVertexOf(c[ct.i], ct.p) && AtVertexOf(other[ct.j], ct.p);
 }
 
 B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
@@ -343,12 +423,12 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
                     B2dIntersectionList& list)
 {
     const bool closed = other.contour != nullptr;
-    const auto groups = GroupEvents(contacts, closed);
+    const auto groups = GroupEvents(c, other, contacts);
     for (const auto& g : groups) {
         const Contact& entry = *g.front();
         const Contact& exit = *g.back();
-        const int from = SideOf(c, entry, other.Arriving(entry));
-        const int to = SideOf(c, exit, other.Leaving(exit));
+        const int from = SideOf(c, entry, other.Arriving(entry), AtVertices(c, other, entry));
+        const int to = SideOf(c, exit, other.Leaving(exit), AtVertices(c, other, exit));
         const bool tangent = std::any_of(g.begin(), g.end(), [](const Contact* x) { return x->tangent; });
         B2dIntersection r;
         if (from == 0 || to == 0) {

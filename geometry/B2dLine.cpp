@@ -303,7 +303,21 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
     };
     const std::size_t first = list.size();
     if (std::fabs(arc.radius - off) < B2dTol::tangentDepth) {
-        add(t0, B2dIntersection::TangentContact);
+        // A line from a point of the circle that enters it too shallowly for the depth
+        // test (snapping leaves such pieces beside fillets) still leaves it again: the roots
+        // sum to 2 t0, so the second meeting follows from that end, to the line's rounding.
+        double from = -1.0, nearest = B2dTol::zero;
+        for (double t : {0.0, 1.0})
+            if (const double d = std::fabs(B2dLength(o + dA * t) - arc.radius); d < nearest) {
+                from = t;
+                nearest = d;
+            }
+        const double other = 2.0 * t0 - from;
+        if (from >= 0.0 && std::fabs(other - from) * std::sqrt(g) > B2dTol::contact) {
+            add(from, 0);
+            add(other, 0);
+        } else
+            add(t0, B2dIntersection::TangentContact);
     } else if (h2 >= 0.0) {
         const double s = std::sqrt(h2 / g);
         add(t0 + s, 0);

@@ -124,12 +124,21 @@ void NumberEnds(std::vector<Edge>& edges)
         }
 }
 
+// Edges between the same two vertices: lines are one curve, and so are an arc and a line
+// when the arc's middle lies on the line (pieces of a few 1e-8 that two nearly coincident
+// boundaries leave between their vertices), and arcs on one circle through the same middle.
 bool SameCurve(const B2dSegment& a, const B2dSegment& b)
 {
-    if (a.kind != b.kind)
-        return false;
-    if (a.kind == B2dSegment::LineKind)
+    if (a.kind == B2dSegment::LineKind && b.kind == B2dSegment::LineKind)
         return true;
+    if (a.kind != b.kind) {
+        const B2dSegment& arc = a.kind == B2dSegment::ArcKind ? a : b;
+        const B2dSegment& line = a.kind == B2dSegment::ArcKind ? b : a;
+        B2dPoint mid;
+        arc.PointAt(0.5, mid);
+        double t;
+        return B2dDistance(B2dNearestPoint(line, mid, t), mid) < tol;
+    }
     const auto& x = static_cast<const B2dArc&>(a);
     const auto& y = static_cast<const B2dArc&>(b);
     B2dPoint mid;

@@ -583,9 +583,37 @@ TEST(GeosComparison, NearlyCoincidentFilletedOutlines)
         }
     }
     std::printf("  %d operations on nearly coincident filleted outlines, %d refused\n", cases, refused);
-    // Most are answered: a refusal is the exception where crossings do not settle.
-    EXPECT_LT(refused, cases / 5);
+    // Nearly all are answered: a refusal is the exception where crossings do not settle
+    // (copies turned about a fillet end were refused in up to a third of their rows).
+    EXPECT_LT(refused, cases / 50);
 }
+
+namespace {
+
+// The three operations on a filleted outline and its moved copy: correct and valid, or
+// (where allowed) refused. Snapping moves each boundary by the tolerance in a few rounds;
+// the chords cut off about 1e-7 of the area.
+void CheckFilletedPair(const Geos& geos, const B2dContour& ca, const B2dContour& cb, double area, bool mayRefuse)
+{
+    const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
+    for (int op = 0; op < 3; ++op) {
+        SCOPED_TRACE(::testing::Message() << "operation " << op);
+        B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
+        const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
+        if (!ok) {
+            EXPECT_TRUE(mayRefuse);
+            EXPECT_EQ(r.Count(), 0);
+            continue;
+        }
+        if (op == 2)
+            r.Reverse();
+        EXPECT_NEAR(r.Area(), geos.Area(pa, pb, op), 4 * B2dTol::snap * ca.Length() + 1e-6 * area);
+        std::string why;
+        EXPECT_TRUE(geos.Valid(r, why)) << why;
+    }
+}
+
+}  // namespace
 
 // Filleted outlines and their moved copies found by the fuzzer, each once answered true with
 // a wrong area or an invalid outline. Correct and valid, or refused.
@@ -618,20 +646,36 @@ TEST(GeosComparison, FilletedCopiesFoundByTheFuzzer)
         else
             move.SetTranslation(row.dx, row.dy);
         cb.Transform(move);
-        const Polygon pa {Sampled(ca), {}}, pb {Sampled(cb), {}};
-        for (int op = 0; op < 3; ++op) {
-            SCOPED_TRACE(::testing::Message() << "operation " << op);
-            B2dRegion a = shapes::Region({ca}), b = shapes::Region({cb}), r;
-            const bool ok = op == 0 ? a.Intersect(b, r) : op == 1 ? a.Unite(b, r) : a.Subtract(b, r);
-            if (!ok) {
-                EXPECT_EQ(r.Count(), 0);
-                continue;
-            }
-            if (op == 2)
-                r.Reverse();
-            EXPECT_NEAR(r.Area(), geos.Area(pa, pb, op), 4 * B2dTol::snap * ca.Length() + 1e-6 * row.w * row.h);
-            std::string why;
-            EXPECT_TRUE(geos.Valid(r, why)) << why;
-        }
+        CheckFilletedPair(geos, ca, cb, row.w * row.h, true);
+    }
+}
+
+// Filleted rectangles and their copies turned about the end of the first fillet: the corner
+// opposite it moves along the shared tangent, so the copy's fillet end lies beside the
+// original's, on its arc to the rounding, joined to it by a piece of a few 1e-8 (1e-9 turns)
+// or a line entering the arc a few 1e-15 deep (1e-7 turns). Their sides came out at random
+// and the crossings did not alternate, or fillets parting at a shared end at 1e-9 were taken
+// to run on each other: refused. Now answered, correct and valid.
+TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
+{
+    const struct {
+        double x, y, w, h, r, angle;
+    } rows[] = {
+        {3.4253207027326127, 8.1257548935793764, 7.4222073476481665, 61.071973327694494, 2.8750540398597497, -1e-9},
+        {-6.7103453053788655, 29.182632815043149, 63.101953406411766, 94.897005338278291, 14.40309854509754, -1e-8},
+        {9.1274999901807234, -5.8314129808268191, 18.892760159858014, 62.249991370937835, 4.6477706112570001, -1e-7},
+        // Its difference runs along the short piece both ways: arc and line cancel.
+        {-27.535119224269923, 17.969925872916932, 83.504069414164306, 11.74644365249025, 4.1852436747409465, 1e-7},
+        {-27.535119224269923, 17.969925872916932, 83.504069414164306, 11.74644365249025, 4.1852436747409465, -1e-6},
+        // The next fillets, both snapped onto one end, part there at about 1e-9.
+        {-6.9769425046953799, 17.705500921795405, 27.551037341360061, 35.64185787776568, 6.0475347609124768, 1e-9},
+    };
+    Geos geos;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.w << " x " << row.h << ", turned by " << row.angle);
+        const B2dContour ca = shapes::RoundedRect(row.x, row.y, row.w, row.h, row.r);
+        B2dContour cb = ca;
+        cb.Transform(shapes::TurnAbout(ca[0].StartPoint(), row.angle));
+        CheckFilletedPair(geos, ca, cb, row.w * row.h, false);
     }
 }

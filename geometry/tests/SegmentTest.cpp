@@ -220,6 +220,50 @@ TEST(B2dArc, LinesMeetCirclesByDepth)
     }
 }
 
+// A line from a point of the circle entering it at a small angle a leaves it again after
+// 2 r sin a (chord and angle, closed form), though it enters far less deeply than the touch
+// test's depth: its second meeting was lost, and the line taken for a tangent. A piece
+// whose far end too lies on the circle to the zero test meets it at both ends.
+TEST(B2dArc, LinesFromTheCircleEnteringItShallowly)
+{
+    const double r = 4.6477706112570001;
+    const B2dArc fillet({13.775270601437724, 51.770807778854014}, r, pi / 2, pi / 2);
+    const B2dPoint s = fillet.StartPoint();
+    const struct {
+        double angle, length;
+        int records;
+        bool atFarEnd;
+    } cases[] = {
+        {5e-8, 1e-4, 2, false},
+        {1e-6, 1.0, 2, false},
+        {5e-8, 6.2e-6, 2, true},  // as snapping leaves it beside a fillet turned by 1e-7
+        {0.0, 1.0, 1, false},  // a tangent from the point: one touch
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.angle << ", " << c.length);
+        const B2dPoint d {-std::cos(c.angle), -std::sin(c.angle)};
+        const B2dLine line(s, s + d * c.length);
+        B2dIntersectionList list;
+        ASSERT_EQ(line.IntersectWith(fillet, list), c.records);
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
+        if (c.records == 1) {
+            EXPECT_TRUE(list[0].flags & B2dIntersection::TangentContact);
+            continue;
+        }
+        EXPECT_EQ(list[0].t, 0.0);
+        EXPECT_TRUE(list[1].flags & B2dIntersection::OnOther);
+        if (c.atFarEnd) {
+            EXPECT_EQ(list[1].t, 1.0);
+            continue;
+        }
+        // The angle the line has in doubles: its end carries a rounding of up to 1e-2 of
+        // the little by which it lies below the start; the differences of the ends are exact.
+        const B2dPoint e = line.EndPoint();
+        const double chord = 2 * r * std::sin(std::atan2(s.y - e.y, s.x - e.x));
+        EXPECT_NEAR(list[1].t * B2dDistance(s, e), chord, 1e-6 * chord);
+    }
+}
+
 // Curves through one end crossing there at a small angle: their meeting is that end, exactly
 // (computed from the curves it moved along them by 1e-8, away from the vertex).
 TEST(B2dArc, CurvesCrossingAtASmallAngleMeetAtTheirSharedEnd)
