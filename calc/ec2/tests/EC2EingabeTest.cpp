@@ -174,6 +174,19 @@ TEST_F(Dokument, SecondOrderCurvatureTakesTheDesignYieldStrain)
     }
 }
 
+TEST_F(Dokument, YieldingOfTheTensionBarsIsJudgedAtTheDesignYieldStrain)
+{
+    // Rectangle 30/50 of C25/30, 3 x 3.14 at d = 45, N = -300 kN, M = -150 kNm: the failure plane has eps_cu2 at the
+    // top and x = 25.687, so eps_s = 3.5 * (45 - 25.687) / 25.687 = 2.63 per mille, above f_yd / E_s = 2.39 but
+    // below f_yk / E_s = 2.75: the bars yield (lambda = 1.4441 as in the bending tests).
+    BewGruppe stahl = querschnitt::Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
+    stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    const BemQuerschnitt q = querschnitt::Bemessen(querschnitt::Rechteck(-15, -25, 15, 25), stahl, -300, -150);
+    EXPECT_NEAR(q.LastfaktorWiderstand, 1.4441, 0.003);
+    EXPECT_DOUBLE_EQ(q.FaktorFliessen, q.LastfaktorWiderstand);
+    EXPECT_DOUBLE_EQ(q.FaktorOhneFliessen, 1.0);
+}
+
 TEST_F(Dokument, MissingValuesKeepTheirDefaultsAndNamesAreData)
 {
     struct Fall {
