@@ -74,6 +74,18 @@ void StahlLinienAnfuegen(EC2Material& m, const Arbeitslinie& l0)
     }
 }
 
+// The design line of reinforcing steel keeps the modulus E_m up to the state's design strength
+// (EN 1992-1-1 3.2.7(4)): a straight branch yields at f_d / E_m, whatever strain the document gives
+// for f_k. A branch without design strength keeps its strain, so no yield strain becomes 0.
+void StahlFliessdehnungen(const EC2Material& m, Arbeitslinie& l0)
+{
+    const double fDruck = l0.fk * m.Alpha / m.Gamma, fZug = l0.fkZug * m.Alpha / m.Gamma;
+    if (l0.Potenz == 1 && fDruck > 0)
+        l0.EpsFliess = -fDruck / m.Em;
+    if (l0.PotenzZug == 1 && fZug > 0)
+        l0.EpsFliessZug = fZug / m.Em;
+}
+
 // An attribute in the C-locale conversion; a missing one keeps the value.
 void Attribut(const XMLParser& doc, const char* name, double& wert)
 {
@@ -116,10 +128,12 @@ std::string MaterialLesen(XMLParser& doc, const char* kombinationsTyp, EC2Materi
         Arbeitslinie l0;
         fehler = l0.LeseXML(doc);
         if (fehler.empty()) {
-            m.Arbeitslinien.push_back(l0);
             m.fk = l0.fk;
             // f_ck + 8 N/mm².
             m.fcm = m.fk + 0.8;
+            if (m.Em > 0 && !beton)
+                StahlFliessdehnungen(m, l0);
+            m.Arbeitslinien.push_back(l0);
             if (m.Em <= 0)
                 fehler = "ohne Elastizitätsmodul Em";
             else if (beton)

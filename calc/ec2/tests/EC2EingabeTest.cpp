@@ -3,6 +3,7 @@
 #include "calc/ec2/BemMaterial.h"
 #include "calc/ec2/GetParameter.h"
 #include "calc/ec2/GetQuerschnitt.h"
+#include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +28,8 @@ constexpr const char* dokument = R"(<mavrost>
  </Material>
 </Materialien>
 <BewMaterialien>
- <Material Name="B550B" Typ="Stahl" Em="20000" Nettofläche="nein">
-  <Gamma Typ="Gruppe B">1.15</Gamma>
+ <Material Name="B550B" Typ="Stahl" Alpha="1.0" Em="20000" Nettofläche="nein">
+  <Gamma Typ="Gruppe B">1.15</Gamma><Gamma Typ="Außergewöhnlich">1</Gamma>
   <Tragsicherheit><Druck fk="55" Potenz="1" k="1" EpsFliess="2.75" EpsGrenz="45" Eps0="0"/>
    <Zug fk="55" Potenz="1" k="1" EpsFliess="2.75" EpsGrenz="45" Vorspannung="0.5"/></Tragsicherheit>
  </Material>
@@ -110,6 +111,80 @@ TEST_F(Dokument, SteelGetsTwoLinearServiceLaws)
     for (int art : {1, 2})
         LinieGleich(m.Arbeitslinien[static_cast<size_t>(art)], {f, 1, 1, -f / e, -1, -1, f, 1, 1, f / e, 1, 0.0005},
                     art);
+}
+
+TEST_F(Dokument, SteelDesignLawKeepsEsUpToTheStatesDesignStrength)
+{
+    // EN 1992-1-1 3.2.7(4), Fig. 3.8: sigma = E_s eps up to f_yd = f_yk / gamma_s, then the plateau (k = 1);
+    // E_s = 200 GPa, f_yd = 55 / 1.15 = 47.826 at 2.391 per mille. The document's 2.75 per mille is f_yk / E_s.
+    const double fyd = 55 / 1.15, e = 20000;
+    struct Fall {
+        const char* typ;
+        double eps;
+        double sigma;
+    };
+    const Fall faelle[] = {
+        // 55 / 1.15 * 2.0 / 2.75 = 34.78 would be the modulus E_s / gamma_s.
+        {"Gruppe B", 0.002, 40.0},
+        {"Gruppe B", fyd / e, fyd},
+        {"Gruppe B", 0.0025, fyd},
+        {"Gruppe B", 0.03, fyd},
+        // gamma_s 1: the strain of the document.
+        {"Außergewöhnlich", 0.002, 40.0},
+        {"Außergewöhnlich", 0.0025, 50.0},
+        {"Außergewöhnlich", 0.00275, 55.0},
+        {"Außergewöhnlich", 0.03, 55.0},
+    };
+    for (const Fall& f : faelle) {
+        const EC2Material m = BemMaterial("BewMaterialien", "B550B", f.typ, doc).Material;
+        ASSERT_FALSE(m.Arbeitslinien.empty());
+        const Arbeitslinie& l = m.Arbeitslinien.front();
+        EXPECT_NEAR(l.Zugspannung(f.eps, m.Zugbemessungswert()), f.sigma, 1e-9) << f.typ << " " << f.eps;
+        EXPECT_NEAR(l.Druckspannung(-f.eps, m.Druckbemessungswert()), -f.sigma, 1e-9) << f.typ << " " << f.eps;
+    }
+    // Only the yield strains move; the ultimate strains, the pivot and the prestrain stay as read.
+    const EC2Material m = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    LinieGleich(m.Arbeitslinien.front(), {55, 1, 1, -fyd / e, -0.045, 0, 55, 1, 1, fyd / e, 0.045, 0.0005}, 0);
+}
+
+TEST_F(Dokument, SecondOrderCurvatureTakesTheDesignYieldStrain)
+{
+    // Column 30/30, C30/37 (f_cd 2.0), 4 dia 20 at (+-11, +-11) of the steel read for "Gruppe B", l_0 = 300 cm,
+    // N_Ed = -1530 kN, RH 70 %, t_0 21 d: phi = 2.1083 (Annex B), phi_ef = 0.7 phi, lambda = 34.641 above
+    // lambda_lim = 33.50. EN 1992-1-1 5.8.8.3: K_r = (2401.0 - 1530) / (2401.0 - 720) = 0.5181, K_phi = 1
+    // + (0.35 + 0.15 - 34.641 / 150) 1.4758 = 1.3971, 1/r = K_r K_phi eps_yd / (0.45 d) with eps_yd = 47.826 / 20000
+    // and d = 15 + 11 = 26 cm: e_2 = 300^2 / 10 * 1.4795e-4 = 1.3316 cm (1.5313 with 2.75 per mille).
+    BemQuerschnitt q;
+    q.Beton.Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -15, 15, 15), 3.0));
+    q.Beton.Teile.front().Material.Alpha = 1.0;
+    BewGruppe stahl = querschnitt::Staebe({{-11, -11}, {11, -11}, {11, 11}, {-11, 11}}, 3.1416);
+    stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    q.Bewehrung.Gruppen.push_back(stahl);
+    q.l01 = q.l02 = q.lImperfektion = 300;
+    q.rmx = q.rmy = 0;
+    q.Luftfeuchte = 70;
+    q.t0 = 21;
+    q.t = 25000;
+    q.N = -1530;
+    q.Ausmitten();
+    EXPECT_NEAR(q.phiKriechen, 2.1083, 5e-4);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_NEAR(q.e2[r], 1.3316, 5e-4) << r;
+        EXPECT_NEAR(q.eGesamt[r], 0.75 + 1.3316, 5e-4) << r;
+    }
+}
+
+TEST_F(Dokument, YieldingOfTheTensionBarsIsJudgedAtTheDesignYieldStrain)
+{
+    // Rectangle 30/50 of C25/30, 3 x 3.14 at d = 45, N = -300 kN, M = -150 kNm: the failure plane has eps_cu2 at the
+    // top and x = 25.687, so eps_s = 3.5 * (45 - 25.687) / 25.687 = 2.63 per mille, above f_yd / E_s = 2.39 but
+    // below f_yk / E_s = 2.75: the bars yield (lambda = 1.4441 as in the bending tests).
+    BewGruppe stahl = querschnitt::Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
+    stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    const BemQuerschnitt q = querschnitt::Bemessen(querschnitt::Rechteck(-15, -25, 15, 25), stahl, -300, -150);
+    EXPECT_NEAR(q.LastfaktorWiderstand, 1.4441, 0.003);
+    EXPECT_DOUBLE_EQ(q.FaktorFliessen, q.LastfaktorWiderstand);
+    EXPECT_DOUBLE_EQ(q.FaktorOhneFliessen, 1.0);
 }
 
 TEST_F(Dokument, MissingValuesKeepTheirDefaultsAndNamesAreData)
