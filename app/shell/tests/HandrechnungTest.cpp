@@ -236,6 +236,21 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "", "250"},
          0.7900,
          "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.85"},
+        // Its bars run 27 cm past the face of the wall; the bar completion gives them c = 4.0 cm and s = 19.5 cm, so
+        // c_d = 4.0 cm and alpha_2 = 1 - 0.15 (4.0 - 2.5) / 2.5 = 0.91, alpha_2 alpha_5 = 0.637 raised to 0.7 (8.5).
+        // With the bars' program law (top bars at f_yd / 2.75 per mille) the failure plane gives M_Rd = 192.70 kNm, z =
+        // M_Rd / (9.818 * 47.83) = 41.04 cm: F_E = 68.27 + 1773.3 / 41.04 = 111.48 kN, sigma_sd = 11.354 kN/cm2,
+        // l_b,rqd = 25/4 * 113.54 / 3.0 = 236.5 mm, l_bd = 0.7 * 236.5 = 165.6 mm, l_b,min = 10 dia = 250 mm.
+        {"ec2-traeger-suche",
+         "T70_03 Ausnutzung",
+         {"S1", "T70_03", "", "15"},
+         0.92593,
+         "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 250 / 270"},
+        {"ec2-traeger-suche",
+         "T70_03 l_bd / l_b,vorh",
+         {"S1", "T70_03", "@Auswertung", "15"},
+         0.61327,
+         "EN 1992-1-1 (8.4), (8.5), 9.2.1.4(2): l_bd / l_b,vorh = 0.7 * 236.5 / 270"},
         // Two spans of 500 cm, c = 1 + 7.8 I / (A L^2) = 1.00564 (shear deformation, G = E / 2.6), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",
          "M Stuetze",
