@@ -151,13 +151,14 @@ std::vector<Handwert> Handrechnungen()
          "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh / lambda_M"},
         {"ec2-traeger", "T1 Ausnutzung", {"S1", "T1", "", "250"}, 0.7932, "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
         // Support face x = 15 (walls 30 cm wide, direct bearing, the bars straight 27 cm past the face). Loads within
-        // 2 h of the axis reduced linearly (EN 1992-1-1 6.2.3(8) as the component asks for it): V_Ed,red = w (L/2 - h)
-        // - w 15^2 / (4 h) = 97.5 - 0.548 = 96.95 kN; unreduced V_Ed = 114.56 kN, M_Ed = w 15 (L - 15) / 2 = 1773.3 kNcm.
-        // Anchored shares (8.4.2-8.4.4): f_bd = 2.25 * 2.0 / 1.5 = 3.0 MPa below (good bond), 2.1 MPa for the top bars
-        // (eta_1 = 0.7), alpha_5 = 0.7 at the direct support (the program's transverse pressure), so l_bd = 0.7 * 20/4 *
-        // 478.3 / 3.0 = 558 mm and 0.7 * 12/4 * 478.3 / 2.1 = 478 mm: A_s = 9.425 * 27/55.8 = 4.561 cm2 below and 2.262 *
-        // 27/47.8 = 1.277 cm2 above. Strain plane at failure with eps_cu2 at the top and the bottom bars yielding: x =
-        // 4.413 cm, the top bars at 0.17 per mille, M_Rd = 96.24 kNm, z = M_Rd / (4.561 * 47.83) = 44.12 cm.
+        // 2 h of the axis reduced linearly (EN 1992-1-1 6.2.3(8) as the component asks for it): V_Ed,red =
+        // w (L/2 - h) - w 15^2 / (4 h) = 97.5 - 0.548 = 96.95 kN; unreduced V_Ed = 114.56 kN, M_Ed = w 15 (L - 15) / 2
+        // = 1773.3 kNcm. Anchored shares (8.4.2-8.4.4): f_bd = 2.25 * 2.0 / 1.5 = 3.0 MPa below (good bond), 2.1 MPa
+        // for the top bars (eta_1 = 0.7), alpha_5 = 0.7 at the direct support (the program's transverse pressure), so
+        // l_bd = 0.7 * 20/4 * 478.3 / 3.0 = 558 mm and 0.7 * 12/4 * 478.3 / 2.1 = 478 mm: A_s = 9.425 * 27/55.8 =
+        // 4.561 cm2 below and 2.262 * 27/47.8 = 1.277 cm2 above. Strain plane at failure with eps_cu2 at the top and
+        // the bottom bars yielding: x = 4.413 cm, the top bars at 0.17 per mille, M_Rd = 96.24 kNm, z = M_Rd / (4.561
+        // * 47.83) = 44.12 cm.
         {"ec2-traeger",
          "T1 Ausnutzung Auflagerrand",
          {"S1", "T1", "", "15"},
@@ -396,7 +397,8 @@ TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument("<mavrost><St\xE4"
                                 "be><Stab Name='S1'><Pos Name='0'><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
-                                "<Ausnutzung Auswertung='0.25'>0.4</Ausnutzung></Erg></Pos><Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
+                                "<Ausnutzung Auswertung='0.25'>0.4</Ausnutzung></Erg></Pos>"
+                                "<Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
                                 "</AserfUnten></Linien><Ausnutzung>0.3</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>"
                                 "0.9</Ausnutzung></Erg></Pos></Stab><Stab Name='S2'><Erg Name='T1'><Ausnutzung>5"
                                 "</Ausnutzung></Erg></Stab></St\xE4"
