@@ -2,6 +2,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "calc/completion/StabwerkModell.h"
 #include "calc/ec2/BerAnalyseEC2.h"
 #include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
@@ -406,6 +407,52 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         while (ablauf.FindElement("Statik"))
             vorlage.push_back(Markup(ablauf));
         EXPECT_EQ(statik, vorlage) << f.job;
+    }
+}
+
+namespace {
+
+// The support mark of every position, by member name and x.
+std::map<std::string, std::map<double, std::string>> Auflagermarken(XMLParser& doc)
+{
+    std::map<std::string, std::map<double, std::string>> marken;
+    doc.ResetPosition();
+    if (!doc.FindElement("/mavrost/Stäbe") || !doc.IntoElement())
+        return marken;
+    while (doc.FindElement("Stab")) {
+        std::map<double, std::string>& stab = marken[doc.GetAttribute("Name")];
+        doc.IntoElement();
+        while (doc.FindElement("Pos"))
+            stab[TextToDouble(doc.GetAttribute("x"))] = doc.GetAttribute("AuflagerPos");
+        doc.OutOfElement();
+    }
+    return marken;
+}
+
+}  // namespace
+
+// The frame-statics examples stand at places the positions completion writes for them, each with the completion's
+// support mark: x = 0 at the end of the first support ("Ende"), the member end at the start of the last ("Anfang"),
+// places inside a support "Mitte"; the EC2 reader takes the support's node from that mark. (The templates' nodes hold
+// no support for the completion to find, and for given forces it writes no member positions.)
+TEST(Vorlagen, TheFrameExamplesMarkTheirSupportsAsThePositionsCompletionDoes)
+{
+    for (const char* name : {"vorlage-traeger.xml", "ec2-traeger.xml", "ec2-traeger-suche.xml",
+                             "ec2-zweifeldtraeger.xml", "vorlage-zweifeldtraeger.xml"}) {
+        XMLParser job, eingabe;
+        ASSERT_TRUE(job.SetDocumentString(DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / name))) << name;
+        ASSERT_TRUE(job.FindElement("/mavrost/Eingabe/mavrost")) << name;
+        ASSERT_TRUE(eingabe.SetDocumentString(job.GetElemXml())) << name;
+        const auto beispiel = Auflagermarken(eingabe);
+        StabwerkModell().Erzeuge(eingabe);
+        const auto ergaenzt = Auflagermarken(eingabe);
+        ASSERT_FALSE(beispiel.empty()) << name;
+        for (const auto& [stab, marken] : beispiel)
+            for (const auto& [x, marke] : marken) {
+                const auto s = ergaenzt.find(stab);
+                ASSERT_TRUE(s != ergaenzt.end() && s->second.contains(x)) << name << " " << stab << " x = " << x;
+                EXPECT_EQ(marke, s->second.at(x)) << name << " " << stab << " x = " << x;
+            }
     }
 }
 

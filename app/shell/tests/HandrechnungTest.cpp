@@ -49,7 +49,8 @@ std::optional<double> Infowert(const std::string& info, const std::string& symbo
 
 // How a value is taken from the result: the largest of all result tables `tabelle` of the member `stab`, read as
 // their Ausnutzung (`schluessel` empty), a child element of that name anywhere in the table (`Linien/AserfUnten`
-// is found as "AserfUnten"), or an Info item whose symbol markup starts with "Info:"; or a statics envelope value
+// is found as "AserfUnten"), an attribute of the Ausnutzung element ("@Auswertung"), or an Info item whose symbol
+// markup starts with "Info:"; or a statics envelope value
 // at the path `tabelle` ("Typ Dir Max" in `schluessel`). With `pos` only the tables of that position count.
 struct Leser {
     const char* stab;
@@ -70,6 +71,7 @@ std::optional<double> Tabellenwert(XMLParser& doc, const Leser& l)
         return std::nullopt;
     const std::string schluessel = l.schluessel;
     const bool info = schluessel.rfind("Info:", 0) == 0;
+    const bool attribut = schluessel.rfind('@', 0) == 0;
     std::optional<double> groesster;
     auto nimm = [&](std::optional<double> w) {
         if (w && (!groesster || *w > *groesster))
@@ -84,7 +86,9 @@ std::optional<double> Tabellenwert(XMLParser& doc, const Leser& l)
                 nimm(DocumentNumber(e.GetElementData()));
             else if (info && tag == "Info")
                 nimm(Infowert(e.GetContent(), schluessel.substr(5)));
-            else if (!info && tag == schluessel)
+            else if (attribut && tag == "Ausnutzung")
+                nimm(DocumentNumber(e.GetAttribute(schluessel.c_str() + 1)));
+            else if (!info && !attribut && tag == schluessel)
                 nimm(DocumentNumber(e.GetElementData()));
         });
     });
@@ -125,7 +129,7 @@ std::string Stelle(const char* stab, const char* pos)
 // gross concrete section (EN 1992-1-1 3.1.7, 3.2.7).
 std::vector<Handwert> Handrechnungen()
 {
-    static const std::string traegerFeld = Gzt(Stelle("S1", "250")), traegerAuflager = Gzt(Stelle("S1", "0")),
+    static const std::string traegerFeld = Gzt(Stelle("S1", "250")), traegerAuflager = Gzt(Stelle("S1", "15")),
                              traegerQs = Gzt(Stelle("S1", "250"), "Quasi-st\xE4ndig", "GZG"),
                              zweifeldStuetze = Gzt(Stelle("S1", "500")), zweifeldFeld = Gzt(Stelle("S1", "250")),
                              plattenMitte = Gzt(Stelle("S1", "6/5"));
@@ -133,7 +137,11 @@ std::vector<Handwert> Handrechnungen()
         // Beam 30/50, L = 500 cm, w = 1.35 * 0.25 + 1.5 * 0.10 = 0.4875 kN/cm; d = 46 cm (3 dia 20), 2 dia 12
         // at 4.2 cm from the top.
         {"ec2-traeger", "M Feld", {"S1", traegerFeld.c_str(), "M 2 Max"}, 15234.4, "EN 1990 (6.10): w L^2 / 8"},
-        {"ec2-traeger", "V Auflager", {"S1", traegerAuflager.c_str(), "F 3 Max"}, 121.875, "EN 1990 (6.10): w L / 2"},
+        {"ec2-traeger",
+         "V Auflager",
+         {"S1", traegerAuflager.c_str(), "F 3 Max"},
+         114.5625,
+         "EN 1990 (6.10): w (L / 2 - 15) at the face of the 30 cm wall"},
         {"ec2-traeger", "M quasi-st\xE4ndig", {"S1", traegerQs.c_str(), "M 2 Max"}, 8750, "(g + 0.3 q) L^2 / 8"},
         // M_Rd = 192.06 kNm (x = 7.78 cm, the top bars in compression): A_s,erf = 9.42 * 152.34 / 192.06.
         {"ec2-traeger",
@@ -142,21 +150,46 @@ std::vector<Handwert> Handrechnungen()
          7.476,
          "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh / lambda_M"},
         {"ec2-traeger", "T1 Ausnutzung", {"S1", "T1", "", "250"}, 0.7932, "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
-        // Support: loads within 2 h of the axis reduced linearly (EN 1992-1-1 6.2.3(8) as the component asks for it),
-        // V_Ed,red = w (L/2 - h) = 0.4875 * 200 = 97.5 kN. The bars run 12 cm past the axis: f_bd = 2.25 * 2.0 / 1.5
-        // = 3.0 MPa, l_b,rqd = 20/4 * 478.3 / 3.0 = 797 mm, so 3 dia 20 carry F_s = 9.425 * 120/797 * 47.83 = 67.86 kN
-        // (EN 1992-1-1 8.4.3). Strain plane with eps_s = 45 per mille: eps_c = 1.817 per mille, x = 1.786 cm,
-        // compression resultant 0.660 cm below the top, z = 45.34 cm (6.2.3(1): z of the section's bending design).
+        // Support face x = 15 (walls 30 cm wide, direct bearing, the bars straight 27 cm past the face). Loads within
+        // 2 h of the axis reduced linearly (EN 1992-1-1 6.2.3(8) as the component asks for it): V_Ed,red =
+        // w (L/2 - h) - w 15^2 / (4 h) = 97.5 - 0.548 = 96.95 kN; unreduced V_Ed = 114.56 kN, M_Ed = w 15 (L - 15) / 2
+        // = 1773.3 kNcm. Anchored shares (8.4.2-8.4.4): f_bd = 2.25 * 2.0 / 1.5 = 3.0 MPa below (good bond), 2.1 MPa
+        // for the top bars (eta_1 = 0.7), alpha_5 = 0.7 at the direct support (the program's transverse pressure), so
+        // l_bd = 0.7 * 20/4 * 478.3 / 3.0 = 558 mm and 0.7 * 12/4 * 478.3 / 2.1 = 478 mm: A_s = 9.425 * 27/55.8 =
+        // 4.561 cm2 below and 2.262 * 27/47.8 = 1.277 cm2 above. Strain plane at failure with eps_cu2 at the top and
+        // the bottom bars yielding: x = 4.413 cm, the top bars at 0.17 per mille, M_Rd = 96.24 kNm, z = M_Rd / (4.561
+        // * 47.83) = 44.12 cm.
+        {"ec2-traeger",
+         "T1 Ausnutzung Auflagerrand",
+         {"S1", "T1", "", "15"},
+         0.49723,
+         "EN 1992-1-1 9.2.1.3(2), (6.18): (M_Ed + 0.5 V_Ed cot 40 z) / M_Rd = (1773.3 + 68.27 * 44.12) / 9624.1"},
         {"ec2-traeger",
          "T4 Aserf",
-         {"S1", "T4", "Aserf", "0"},
-         3.7729,
-         "EN 1992-1-1 (6.8): a_sw = V_Ed,red / (z f_ywd cot 40) = 97.5 / (45.34 * 47.83 * 1.1918) in cm2/m"},
+         {"S1", "T4", "Aserf", "15"},
+         3.8551,
+         "EN 1992-1-1 (6.8): a_sw = V_Ed,red / (z f_ywd cot 40) = 96.95 / (44.12 * 47.83 * 1.1918) in cm2/m"},
         {"ec2-traeger",
          "T4 Ausnutzung",
-         {"S1", "T4", "", "0"},
-         0.5630,
-         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 97.5 / (0.06702 * 45.34 * 47.83 * 1.1918), dia 8 / 15 two legs"},
+         {"S1", "T4", "", "15"},
+         0.57539,
+         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 96.95 / (0.06702 * 44.12 * 47.83 * 1.1918), dia 8 / 15 two legs"},
+        // End anchorage at the face: F_E = 0.5 V_Ed cot 40 + M_Ed / z = 68.27 + 40.19 = 108.45 kN (9.2.1.4(2), with the
+        // face moment as the program adds it), sigma_sd = 108.45 / 9.425 = 11.507 kN/cm2 in the 3 dia 20, l_b,rqd =
+        // 20/4 * 115.07 / 3.0 = 191.8 mm, l_bd = alpha_5 l_b,rqd = 134.3 mm (alpha_1 = alpha_2 = 1: straight bars
+        // without a given cover), at least l_b,min = max(0.3 l_b,rqd, 10 dia, 100 mm) = 200 mm; 270 mm are available
+        // past the face. T70_02 (9.2.1.4(1): (9.425 / 4) / 9.425 = 0.25) is not written: a place writes only the
+        // governing table of its group.
+        {"ec2-traeger",
+         "T70_03 Ausnutzung",
+         {"S1", "T70_03", "", "15"},
+         0.74074,
+         "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 200 / 270"},
+        {"ec2-traeger",
+         "T70_03 l_bd / l_b,vorh",
+         {"S1", "T70_03", "@Auswertung", "15"},
+         0.49723,
+         "EN 1992-1-1 (8.3), (8.4), 9.2.1.4(2): l_bd / l_b,vorh = 0.7 * 191.8 / 270"},
         {"ec2-traeger",
          "T1_01 AsMin",
          {"S1", "T1_01", "AsMin"},
@@ -204,6 +237,21 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "", "250"},
          0.7900,
          "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.85"},
+        // Its bars run 27 cm past the face of the wall; the bar completion gives them c = 4.0 cm and s = 19.5 cm, so
+        // c_d = 4.0 cm and alpha_2 = 1 - 0.15 (4.0 - 2.5) / 2.5 = 0.91, alpha_2 alpha_5 = 0.637 raised to 0.7 (8.5).
+        // With the bars' program law (top bars at f_yd / 2.75 per mille) the failure plane gives M_Rd = 192.70 kNm, z =
+        // M_Rd / (9.818 * 47.83) = 41.04 cm: F_E = 68.27 + 1773.3 / 41.04 = 111.48 kN, sigma_sd = 11.354 kN/cm2,
+        // l_b,rqd = 25/4 * 113.54 / 3.0 = 236.5 mm, l_bd = 0.7 * 236.5 = 165.6 mm, l_b,min = 10 dia = 250 mm.
+        {"ec2-traeger-suche",
+         "T70_03 Ausnutzung",
+         {"S1", "T70_03", "", "15"},
+         0.92593,
+         "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 250 / 270"},
+        {"ec2-traeger-suche",
+         "T70_03 l_bd / l_b,vorh",
+         {"S1", "T70_03", "@Auswertung", "15"},
+         0.61327,
+         "EN 1992-1-1 (8.4), (8.5), 9.2.1.4(2): l_bd / l_b,vorh = 0.7 * 236.5 / 270"},
         // Two spans of 500 cm, c = 1 + 7.8 I / (A L^2) = 1.00564 (shear deformation, G = E / 2.6), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",
          "M Stuetze",
@@ -363,7 +411,8 @@ TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument("<mavrost><St\xE4"
                                 "be><Stab Name='S1'><Pos Name='0'><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
-                                "<Ausnutzung>0.4</Ausnutzung></Erg></Pos><Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
+                                "<Ausnutzung Auswertung='0.25'>0.4</Ausnutzung></Erg></Pos>"
+                                "<Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
                                 "</AserfUnten></Linien><Ausnutzung>0.3</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>"
                                 "0.9</Ausnutzung></Erg></Pos></Stab><Stab Name='S2'><Erg Name='T1'><Ausnutzung>5"
                                 "</Ausnutzung></Erg></Stab></St\xE4"
@@ -372,6 +421,9 @@ TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", ""}), 0.4);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "", "250"}), 0.3);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "AserfUnten", "0"}), 2.5);
+    // The attribute of the Ausnutzung, not the Ausnutzung; a table without it gives nothing.
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "@Auswertung"}), 0.25);
+    EXPECT_EQ(Tabellenwert(doc, {"S1", "T2", "@Auswertung"}), std::nullopt);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "", "500"}), std::nullopt);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T3", ""}), std::nullopt);
     EXPECT_EQ(Tabellenwert(doc, {"S3", "T1", ""}), std::nullopt);

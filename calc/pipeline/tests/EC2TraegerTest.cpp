@@ -54,8 +54,8 @@ std::string Auftrag(bool mitLaenge = true)
     Ersetze(job, "Dir=\"alle\"", "Dir=\"1\"");
     const std::string buegel =
         "<Eisen Name=\"B1\" Dir=\"z\" Material=\"B550B\"><Asv>6.70</Asv><Abstand>15</Abstand></Eisen>";
-    Ersetze(job, "AuflagerPos=\"Anfang\">",
-            "AuflagerPos=\"Anfang\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe() + buegel +
+    Ersetze(job, "AuflagerPos=\"Ende\">",
+            "AuflagerPos=\"Ende\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe() + buegel +
                 "</Bewehrung></Bewehrungen>");
     Ersetze(job, "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\">",
             "<Pos Name=\"300\" x=\"300\" y=\"0\" z=\"0\"><Bewehrungen Name=\"Gesamt\"><Bewehrung>" + Staebe(mitLaenge) +
