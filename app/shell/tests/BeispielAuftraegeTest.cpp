@@ -6,6 +6,7 @@
 #include "calc/ec2/BerAnalyseEC2.h"
 #include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -280,9 +281,24 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
             bool erg = false;
             while (!erg && doc.FindElement("Erg"))
                 erg = doc.GetAttribute("Typ") == w.typ && doc.GetAttribute("Dir") == w.dir;
-            ASSERT_TRUE(erg && doc.IntoElement() && doc.FindElement(w.maxMin)) << was;
-            EXPECT_EQ(doc.GetAttribute("LF"), w.lf) << was;
-            EXPECT_EQ(doc.GetElementData(), w.text) << was;
+            ASSERT_TRUE(erg && doc.IntoElement()) << was;
+            // With associated values each combination line keeps its own envelope; the governing one is compared.
+            const bool max = std::string(w.maxMin) == "Max";
+            std::string lf, text;
+            double massgebend = 0;
+            while (doc.FindElement(w.maxMin)) {
+                if (doc.GetAttribute("Typ") != "Gesamt")
+                    continue;
+                const double wert = TextToNumber(doc.GetElementData());
+                if (lf.empty() || (max ? wert > massgebend : wert < massgebend)) {
+                    massgebend = wert;
+                    lf = doc.GetAttribute("LF");
+                    text = doc.GetElementData();
+                }
+            }
+            ASSERT_FALSE(lf.empty()) << was;
+            EXPECT_EQ(lf, w.lf) << was;
+            EXPECT_EQ(text, w.text) << was;
         }
     }
     // The factors of the pad's governing vertical force: the maximum first.

@@ -288,36 +288,34 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
          33.502,
          "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70341 * 1.2915 * 1.7 / 0.92195"},
-        // The Min forces at Pos 150: N_Ed = -1530 kN, no moment, e_i = 0.75 cm both ways. Second order (5.8.8.3):
-        // N_ud = 900 * 2.0 + 12.566 * 47.83 = 2401.0 kN, N_bal = 0.4 * 900 * 2.0 = 720 kN, K_r = (2401.0 - 1530)
-        // / (2401.0 - 720) = 0.5181; phi_ef = 0.7 phi = 1.4758 (the run's creep ratio), K_phi = 1 + (0.35 + 30 / 200
-        // - 34.641 / 150) * 1.4758 = 1.3971; eps_yd = 47.83 / 20000 = 2.391 per mille, z = d = 26 cm: 1/r = 0.5181
-        // * 1.3971 * 0.002391 / (0.45 * 26) = 1.4795e-4 / cm, e_2 = 300^2 / 10 * 1/r = 1.331 cm; e = 0.75 + 1.331
-        // = 2.081 cm about both axes (above h / 30 and 2 cm). The plane lies at 45 deg, the load 2.081 sqrt 2
-        // = 2.943 cm from the centre on the diagonal; strips across the diagonal (parabola-rectangle, bars on the
-        // design line with E_s): eps_cu2 at the compressed corner, +0.350 per mille at the other, the bars at -2.987,
-        // -1.575 (two) and -0.164 per mille carry 47.83, 31.50 and 3.27 kN/cm2: N_Rd = -1854.2 kN.
+        // Governing at Pos 150: the line with the imposed load leading and wind accompanying, N_Ed = -1530 kN with
+        // M_2 = 0.9 * 2000 = 1800 and M_3 = 900 kNcm (the forces of one load arrangement, not separate envelopes).
+        // Second order (5.8.8.3): N_ud = 900 * 2.0 + 12.566 * 47.83 = 2401.0 kN, N_bal = 0.4 * 900 * 2.0 = 720 kN,
+        // K_r = (2401.0 - 1530) / (2401.0 - 720) = 0.5181; phi_ef = 0.7 phi = 1.4758 (the run's creep ratio),
+        // K_phi = 1 + (0.35 + 30 / 200 - 34.641 / 150) * 1.4758 = 1.3971; eps_yd = 47.83 / 20000 = 2.391 per mille,
+        // z = d = 26 cm: 1/r = 1.4795e-4 / cm, e_2 = 300^2 / 10 * 1/r = 1.3316 cm; with e_i = 0.75 cm
+        // e = 1800 / 1530 + 2.0816 = 3.2581 cm and 900 / 1530 + 2.0816 = 2.6698 cm. Biaxial strain plane
+        // (parabola-rectangle, bars on the design line with E_s, eps_cu2 at the compressed corner) solved on a
+        // 150 x 150 cell grid: neutral-axis normal at 39.8 deg, x = 34.56 cm, N_Rd = -1654.2 kN.
         {"ec2-stuetze",
          "T1 Ausnutzung",
          {"S1", "T1", "", "150"},
-         0.8252,
-         "EN 1992-1-1 5.8.8.3 (5.33), (5.34), 6.1: N_Ed / N_Rd = 1530 / 1854.2"},
-        // The Bewehrungsregeln group at Pos 150 is governed by T1_01 under the Max forces (T1_02 under the Min forces,
-        // 0.13 * 1530 / 47.83 / 12.57 = 0.33, is not written). Max: N_Ed = -800 kN, M_2,Ed = 3000 + 800 * 0.75
-        // = 3600 kNcm, M_3,Ed = 1500 + 600 = 2100 kNcm (e_i = l_0 / 400 both ways; lambda_lim = 46.33 > 34.64, no
-        // second order). The strain plane at failure for e = 4.5 / 2.625 cm (eps_cu2 at the corner, the bars on the
-        // design line with E_s, gross concrete) puts one corner bar in tension at 0.436 per mille: its normal lies at
-        // 31.9 deg, so d = 26 (cos 31.9 + sin 31.9) = 35.81 cm.
+         0.9249,
+         "EN 1992-1-1 5.8.8.3 (5.33), (5.34), 6.1: N_Ed / N_Rd = 1530 / 1654.2"},
+        // The Bewehrungsregeln group at Pos 150 is governed by T1_01 in the same load arrangement as T1 (N_Ed = -1530 kN,
+        // e = 3.2581 / 2.6698 cm): of the arrangements with wind, (-1395, 3000, 1500), (-800, 3000, 1500) and
+        // (-1395, 1800, 900) give d = 35.94, 35.81 and 36.19 cm. Its plane (normal at 39.8 deg) puts one corner bar
+        // in tension, so d = 26 (cos 39.8 + sin 39.8) = 36.62 cm.
         {"ec2-stuetze",
          "T1_01 AsMin",
          {"S1", "T1_01", "AsMin", "150"},
-         1.4709,
-         "EN 1992-1-1 (9.1N): max(0.26 f_ctm / f_yk, 0.0013) b_t d = 0.26 * 0.2896 / 55 * 30 * 35.81"},
+         1.5039,
+         "EN 1992-1-1 (9.1N): max(0.26 f_ctm / f_yk, 0.0013) b_t d = 0.26 * 0.2896 / 55 * 30 * 36.62"},
         {"ec2-stuetze",
          "T1_01 Ausnutzung",
          {"S1", "T1_01", "", "150"},
-         0.4682,
-         "EN 1992-1-1 (9.1N): A_s,min / A_s,vorh of the tension bars = 1.4709 / 3.1416 (one dia 20)"},
+         0.4787,
+         "EN 1992-1-1 (9.1N): A_s,min / A_s,vorh of the tension bars = 1.5039 / 3.1416 (one dia 20)"},
         {"ec2-stuetze",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
