@@ -299,7 +299,7 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
 // Meetings joined by stretches of both boundaries that lie within the rounding of each
 // other all along are one event, like the ends of a shared stretch. Snapping leaves such
 // stretches a few 1e-8 long beside fillets: a piece that short has a direction only to the
-// rounding of its ends over its length (1e-7 for coordinates of a metre), and rays along
+// rounding of its ends over its length (2e-7 for coordinates of a metre), and rays along
 // it would tell the sides at random. At most this many pieces of either boundary.
 constexpr int alongPieces = 3;
 

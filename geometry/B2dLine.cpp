@@ -306,13 +306,11 @@ int B2dLine::IntersectArc(const B2dArc& arc, B2dIntersectionList& list) const
         // A line from a point of the circle that enters it too shallowly for the depth
         // test (snapping leaves such pieces beside fillets) still leaves it again: the roots
         // sum to 2 t0, so the second meeting follows from that end, to the line's rounding.
-        double from = -1.0, nearest = B2dTol::zero;
-        for (double t : {0.0, 1.0})
-            if (const double d = std::fabs(B2dLength(o + dA * t) - arc.radius); d < nearest) {
-                from = t;
-                nearest = d;
-            }
-        const double other = 2.0 * t0 - from;
+        // A piece with both ends on the circle is a chord: it meets it at its ends (its
+        // direction, from ends a few 1e-8 apart, is too rough for the second root).
+        const double off0 = std::fabs(B2dLength(o) - arc.radius), off1 = std::fabs(B2dLength(o + dA) - arc.radius);
+        const double from = off0 < B2dTol::zero && off0 <= off1 ? 0.0 : off1 < B2dTol::zero ? 1.0 : -1.0;
+        const double other = std::max(off0, off1) < B2dTol::zero ? 1.0 - from : 2.0 * t0 - from;
         if (from >= 0.0 && std::fabs(other - from) * std::sqrt(g) > B2dTol::contact) {
             add(from, 0);
             add(other, 0);

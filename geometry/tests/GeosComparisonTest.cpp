@@ -660,6 +660,7 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
 {
     const struct {
         double x, y, w, h, r, angle;
+        double base = 0;  // the turn of the rectangle about the origin
     } rows[] = {
         {3.4253207027326127, 8.1257548935793764, 7.4222073476481665, 61.071973327694494, 2.8750540398597497, -1e-9},
         {-6.7103453053788655, 29.182632815043149, 63.101953406411766, 94.897005338278291, 14.40309854509754, -1e-8},
@@ -669,11 +670,16 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
         {-27.535119224269923, 17.969925872916932, 83.504069414164306, 11.74644365249025, 4.1852436747409465, -1e-6},
         // The next fillets, both snapped onto one end, part there at about 1e-9.
         {-6.9769425046953799, 17.705500921795405, 27.551037341360061, 35.64185787776568, 6.0475347609124768, 1e-9},
+        // Turned: the copy's fillet end lies 1e-14 off the original's arc and the piece of
+        // 7.5e-8 between them, a chord of that arc, seemed to leave it 4.6e-6 beyond its end.
+        {-26.567809962421805, 12.841486482292808, 43.834696326726586, 75.142299030122871, 15.892705044108986, -1e-9,
+         4.9805549275093117},
     };
     Geos geos;
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.w << " x " << row.h << ", turned by " << row.angle);
-        const B2dContour ca = shapes::RoundedRect(row.x, row.y, row.w, row.h, row.r);
+        B2dContour ca = shapes::RoundedRect(row.x, row.y, row.w, row.h, row.r);
+        ca.Transform(shapes::TurnAbout({0, 0}, row.base));
         B2dContour cb = ca;
         cb.Transform(shapes::TurnAbout(ca[0].StartPoint(), row.angle));
         CheckFilletedPair(geos, ca, cb, row.w * row.h, false);

@@ -262,6 +262,14 @@ TEST(B2dArc, LinesFromTheCircleEnteringItShallowly)
         const double chord = 2 * r * std::sin(std::atan2(s.y - e.y, s.x - e.x));
         EXPECT_NEAR(list[1].t * B2dDistance(s, e), chord, 1e-6 * chord);
     }
+    // A chord of 7.5e-8: its direction, from ends that close, is rough by 1e-7, which put its
+    // second root far beyond its end. It meets the circle at its ends.
+    const B2dLine chord(s, fillet.At(7.5e-8 / fillet.Length()));
+    B2dIntersectionList list;
+    ASSERT_EQ(chord.IntersectWith(fillet, list), 2);
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
+    EXPECT_EQ(list[0].t, 0.0);
+    EXPECT_EQ(list[1].t, 1.0);
 }
 
 // Curves through one end crossing there at a small angle: their meeting is that end, exactly
