@@ -67,7 +67,8 @@ double AchsWinkel(const BewAchse& a)
 }
 
 // Whether the support at this position fixes the member's end; the node is that of the
-// end the support stands at.
+// end the support stands at ("Ende" closes the zone of the start support, "Anfang" opens
+// that of the end support, as the positions are marked).
 bool Eingespannt(ArbeitsXML& pass, const Stabdaten& s)
 {
     if (s.regelTyp != "Träger" && s.regelTyp != "Platte")
@@ -76,9 +77,9 @@ bool Eingespannt(ArbeitsXML& pass, const Stabdaten& s)
         return false;
     const std::string lage = pass.GetAttribute("AuflagerPos"), rand = pass.GetAttribute("RandKnoten");
     std::string knoten;
-    if (lage == "Anfang")
+    if (lage == "Ende")
         knoten = s.start;
-    else if (lage == "Ende")
+    else if (lage == "Anfang")
         knoten = s.ende;
     else if (lage == "Mitte" && (rand == s.start || rand == s.ende))
         knoten = rand;

@@ -232,14 +232,14 @@ TEST(ErgaenzeStaebeMitAsv, AFixedSupportTakesTheMinimumShareOffTheMainBars)
         std::string weiteres;
         const char* prozent;
     } faelle[] = {
-        {"Anfang", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Anfang'", wahl, "0.00"},
-        // The end support is that of the end node, not of the start node.
-        {"Ende fest", Knoten("K1", 0, 0) + Knoten("K2", 500, 0, kEingespannt), "AuflagerPos='Ende'", wahl, "0.00"},
-        {"Ende gelenkig", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Ende'", wahl,
+        // "Ende" marks the start support's zone, "Anfang" the end support's: each reads its own node.
+        {"Ende", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Ende'", wahl, "0.00"},
+        {"Anfang fest", Knoten("K1", 0, 0) + Knoten("K2", 500, 0, kEingespannt), "AuflagerPos='Anfang'", wahl, "0.00"},
+        {"Anfang gelenkig", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Anfang'", wahl,
          "100.00"},
         {"Mitte am Rand", Knoten("K1", 0, 0) + Knoten("K2", 500, 0, kEingespannt),
          "AuflagerPos='Mitte' RandKnoten='K2'", wahl, "0.00"},
-        {"ohne Wahldaten", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Anfang'", "",
+        {"ohne Wahldaten", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Ende'", "",
          "100.00"},
     };
     for (const auto& f : faelle) {
