@@ -132,25 +132,35 @@ void ErsteGesamtwerte(ErgMaxMin& erg)
 }
 
 // The associated values that coincide in every quantity become one entry.
+// Each quantity holds its "Gesamt" values first and then the associated values
+// in one common order, but the number of "Gesamt" values may differ (a plate's
+// design moment shares Typ and Dir with its principal moment): the instants pair
+// by their place after the "Gesamt" values, never by the list index.
 void GleicheZusammenfassen(KombinationMaxMin& k, bool fem)
 {
-    std::vector<Extremwert>& erste = k.Ergebnisse.front().Extremwerte;
-    for (std::size_t t = 0; t < erste.size(); ++t) {
-        if (IstGesamt(erste[t]))
-            continue;
-        for (std::size_t u = t + 1; u < erste.size();) {
-            bool gleich =
-                !IstGesamt(erste[u]) && (!fem || erste[t].Quellen.front().MaxMin == erste[u].Quellen.front().MaxMin);
-            for (const ErgMaxMin& q : k.Ergebnisse)
-                gleich = gleich && u < q.Extremwerte.size() &&
-                    std::fabs(q.Extremwerte[t].Wert - q.Extremwerte[u].Wert) < statik::kNull;
+    std::vector<std::size_t> gesamt;
+    for (const ErgMaxMin& q : k.Ergebnisse)
+        gesamt.push_back(static_cast<std::size_t>(std::count_if(q.Extremwerte.begin(), q.Extremwerte.end(), IstGesamt)));
+    auto eintrag = [&](std::size_t q, std::size_t j) -> Extremwert* {
+        std::vector<Extremwert>& w = k.Ergebnisse[q].Extremwerte;
+        return gesamt[q] + j < w.size() ? &w[gesamt[q] + j] : nullptr;
+    };
+    for (std::size_t t = 0; eintrag(0, t); ++t) {
+        for (std::size_t u = t + 1; eintrag(0, u);) {
+            bool gleich = !fem || eintrag(0, t)->Quellen.front().MaxMin == eintrag(0, u)->Quellen.front().MaxMin;
+            for (std::size_t q = 0; q < k.Ergebnisse.size() && gleich; ++q) {
+                const Extremwert* a = eintrag(q, t);
+                const Extremwert* b = eintrag(q, u);
+                gleich = a && b && std::fabs(a->Wert - b->Wert) < statik::kNull;
+            }
             if (!gleich) {
                 ++u;
                 continue;
             }
-            for (ErgMaxMin& q : k.Ergebnisse) {
-                q.Extremwerte[t].Quellen.push_back(q.Extremwerte[u].Quellen.front());
-                q.Extremwerte.erase(q.Extremwerte.begin() + static_cast<std::ptrdiff_t>(u));
+            for (std::size_t q = 0; q < k.Ergebnisse.size(); ++q) {
+                eintrag(q, t)->Quellen.push_back(eintrag(q, u)->Quellen.front());
+                std::vector<Extremwert>& w = k.Ergebnisse[q].Extremwerte;
+                w.erase(w.begin() + static_cast<std::ptrdiff_t>(gesamt[q] + u));
             }
         }
     }

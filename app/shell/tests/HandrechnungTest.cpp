@@ -15,8 +15,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -387,6 +389,62 @@ TEST_F(Handrechnung, GoverningValuesOfTheEc2Examples)
         EXPECT_TRUE(passt) << zeile << ": " << (wert ? std::to_string(*wert) : std::string("no value"))
                            << " instead of " << h.hand << " (" << h.quelle << ")";
     }
+}
+
+// The associated result sets of one combination at a place: per quantity ("M 2") its sets as "Max Typ", without
+// the "Gesamt" values.
+std::vector<std::pair<std::string, std::vector<std::string>>> Saetze(XMLParser& doc, const std::string& kombination)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> saetze;
+    doc.ResetPosition();
+    if (!doc.FindElement(kombination.c_str()) || !doc.IntoElement())
+        return saetze;
+    while (doc.FindElement("Erg")) {
+        auto& [groesse, namen] = saetze.emplace_back(doc.GetAttribute("Typ") + " " + doc.GetAttribute("Dir"),
+                                                     std::vector<std::string> {});
+        Unterhalb(doc, [&](XMLParser& e) {
+            if (e.GetAttribute("Typ").rfind("Gesamt", 0) != 0)
+                namen.push_back(e.GetTagName() + " " + e.GetAttribute("Typ"));
+        });
+    }
+    return saetze;
+}
+
+// The plate once more with associated values in its ultimate and fire combinations: every check instance reads
+// the forces of one load arrangement, the design moments included, so the governing values are those of the
+// run with all sets (its expected document), where mid-span gives 0.8925 (hand check above: 0.89245).
+TEST_F(Handrechnung, ThePlateWithAssociatedValuesKeepsItsGoverningValues)
+{
+    const fs::path beispiele(MAVROST_BEISPIELE);
+    std::string job = DateiLesen(beispiele / "ec2-platte.xml");
+    for (const std::string kombination : {"<Kombination Name=\"GZT\" ", "<Kombination Name=\"Brand\" "}) {
+        const std::size_t at = job.find(kombination);
+        ASSERT_TRUE(at != std::string::npos && at == job.rfind(kombination)) << kombination;
+        job.insert(at + kombination.size(), "Zugeh\xF6rigeWerte=\"Ein\" ");
+    }
+    StillerBrowser browser;
+    XMLParser mit, ohne;
+    ASSERT_TRUE(mit.SetDocumentString(Einzelrechnung(job, browser).Dokument));
+    ASSERT_TRUE(ohne.SetDocumentString(DateiLesen(beispiele / "ec2-platte.erwartet.xml")));
+    EXPECT_EQ(Tabellenwert(mit, {"S1", "T1", "", "6/5"}), 0.8925);
+    const Leser leser[] = {{"S1", "T1", "", "6/5"},
+                           {"S1", "T1", "Info:A<T>s1</T>", "6/5"},
+                           {"S1", "T1", ""},
+                           {"S1", "T17_2", ""}};
+    for (const Leser& l : leser) {
+        const std::optional<double> a = Tabellenwert(mit, l), b = Tabellenwert(ohne, l);
+        ASSERT_TRUE(a && b) << l.tabelle << " " << l.schluessel;
+        EXPECT_EQ(*a, *b) << l.tabelle << " " << l.schluessel << " " << (l.pos ? l.pos : "");
+    }
+    // Mid-span: every quantity, the design moments "M 2" and "Mo 1" as much as "M x", carries the same sets under
+    // the same names, each name once.
+    const auto saetze = Saetze(mit, Gzt(Stelle("S1", "6/5")));
+    ASSERT_GE(saetze.size(), 13u);
+    const std::vector<std::string>& mx = saetze.front().second;
+    ASSERT_FALSE(mx.empty());
+    EXPECT_EQ(std::set<std::string>(mx.begin(), mx.end()).size(), mx.size());
+    for (const auto& [groesse, namen] : saetze)
+        EXPECT_EQ(namen, mx) << groesse;
 }
 
 TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)

@@ -1,5 +1,6 @@
 // The envelopes: merging of combination lines, sides, associated values and
 // deflections, and a simply supported beam against its closed form.
+#include "calc/statics/ErgebnisText.h"
 #include "calc/statics/LastKombinationen.h"
 #include "calc/statics/MaxMinErgebnis.h"
 #include "calc/statics/NamensListe.h"
@@ -182,6 +183,65 @@ TEST_F(Huelle, WithoutMergingEveryAssociatedValueStays)
         // 2 Gesamt + M2 min, M2 max, F3 min, F3 max: with Fem a minimum and
         // a maximum never merge.
         EXPECT_EQ(K().Ergebnisse[0].Extremwerte.size(), fem ? 4u : 3u) << fem;
+    }
+}
+
+// A plate position holds two quantities "M 2" (the design moment, then the principal moment), so "M 2" has
+// twice as many "Gesamt" values as the others; the instants must still pair across all quantities.
+TEST_F(Huelle, EveryQuantityCarriesTheSameAssociatedSets)
+{
+    const int z = id("GZT"), g = id("G"), q = id("Q");
+    auto lfPos = [&](const char* typ, const char* dir, double wg, double wq) {
+        return PosGroesse {typ, dir, {{"", {{z, g, "", "", {wg}}, {z, q, "", "", {wq}}}}}};
+    };
+    PosErgebnis pe;
+    pe.Name = "0";
+    pe.Groessen = {lfPos("M", "x", 10, 20), lfPos("M", "2", 11, 21), lfPos("M", "2", 12, 22), lfPos("F", "3", 1, -2)};
+    lf.Staebe.push_back({"S1", 0, {pe}});
+    const std::vector<LFFaktor> fMax {{g, 0, 1.35}, {q, 0, 1.5}}, fMin {{g, 0, 1.0}};
+    auto kw = [&](double max, double min) {
+        KombWert w = Kw("L1", max, min);
+        w.FaktorenMax = fMax;
+        w.FaktorenMin = fMin;
+        return std::vector<KombSeite> {{"", {w}}};
+    };
+    Position({{"M", "x", kw(43.5, 10)}, {"M", "2", kw(46.35, 11)}, {"M", "2", kw(48.2, 12)}, {"F", "3", kw(1, -1.65)}});
+    const std::vector<std::string> saetze {"Mx(L1Min),M2(L1Min),M2(L1Min),F3(L1Min)",
+                                           "Mx(L1Max),M2(L1Max),M2(L1Max),F3(L1Max)"};
+    struct Soll {
+        const char* groesse;
+        std::size_t gesamt;
+        double min, max;  // the associated values: 1.0 G and 1.35 G + 1.5 Q
+    };
+    // "M 2" reads the load-case values of its first quantity, the design moment.
+    const Soll soll[] = {{"Mx", 2, 10, 43.5}, {"M2", 4, 11, 46.35}, {"F3", 2, 1, -1.65}};
+    for (bool fem : {false, true}) {
+        modell.Staebe.clear();
+        Bilde(fem);
+        const KombinationMaxMin& k = K();
+        ASSERT_EQ(k.Ergebnisse.size(), std::size(soll));
+        for (std::size_t i = 0; i < std::size(soll); ++i) {
+            const ErgMaxMin& erg = k.Ergebnisse[i];
+            const std::string groesse = std::string(erg.Typ) + std::string(erg.Dir);
+            ASSERT_EQ(groesse, soll[i].groesse);
+            std::vector<std::string> namen;
+            std::vector<double> werte;
+            std::size_t gesamt = 0;
+            for (const Extremwert& e : erg.Extremwerte) {
+                const std::string name(TypText(e, modell.Namen));
+                if (name == "Gesamt")
+                    ++gesamt;
+                else {
+                    namen.push_back(name);
+                    werte.push_back(e.Wert);
+                }
+            }
+            EXPECT_EQ(gesamt, soll[i].gesamt) << groesse << " fem " << fem;
+            EXPECT_EQ(namen, saetze) << groesse << " fem " << fem;
+            ASSERT_EQ(werte.size(), 2u) << groesse;
+            EXPECT_NEAR(werte[0], soll[i].min, 1e-9) << groesse;
+            EXPECT_NEAR(werte[1], soll[i].max, 1e-9) << groesse;
+        }
     }
 }
 
