@@ -296,6 +296,24 @@ std::vector<Handwert> Handrechnungen()
          {"S1", zweifeldQsStuetze.c_str(), "M 2 Max"},
          -9322.4,
          "three-moment equation: -g L^2 / 8 / c"},
+        // Elastic deflection there: the nodes 100 and 250 on the shear-flexible line (w(250) = 0.065623 cm), the sub
+        // point by the element's cubic interpolation of the node values (the exact line gives 0.066591 cm: the
+        // interpolation leaves out the element's own load).
+        {"ec2-zweifeldtraeger",
+         "u quasi-st\xE4ndig Feld",
+         {"S1", zweifeldQsFeld.c_str(), "u z Max"},
+         -0.066184,
+         "w_b + M_0 / (G A) at 100 and 250, section rotations w_b' + M_B / (L G A), Hermite shape functions at 93.75"},
+        // Long-term deflection at 193.75 against l / 250 = 2.0 cm: M_cr = f_ctm I / 34.545 = 5004.0 kNcm (gross
+        // concrete), sigma_sr / sigma_s = M_cr / M = 0.78781, zeta = 1 - 0.5 * 0.78781^2 = 0.68970; kappa_0 = M /
+        // (E_cm I) = 3.2252e-6, kappa_I = M / (E_c,eff I_I) = 7.8133e-6 (I_I = 759950 cm4, x = 16.847 cm), kappa_II
+        // = M / (E_c,eff I_II) = 2.1306e-5 per cm (creep and sections as for the crack width below): ratio 5.3079.
+        {"ec2-zweifeldtraeger",
+         "T15 Ausnutzung Feld",
+         {"S1", "T15", "", "193.75"},
+         0.17565,
+         "EN 1992-1-1 7.4.3 (7.18), (7.19): w_0 ((1 - zeta) kappa_I + zeta kappa_II) / kappa_0 / w_zul = 0.066184 "
+         "* 5.3079 / 2.0"},
         // Crack control, f_ct,eff = f_ctm = 0.28965 kN/cm2, w_k = 0.3 mm, dia 20: sigma_s = sqrt(f_ct,eff 6 w_k E_s /
         // d_s) = 22.833 kN/cm2, k = 1. T-section without bars: centroid 15.455 cm below the top. k_c by (7.2) from the
         // stress at mid-depth at cracking: span -f_ct 9.545 / 34.545 = -0.800 MPa (k_1 = 2/3) gives k_c = 0.56579 with
