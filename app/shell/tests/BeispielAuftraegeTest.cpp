@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -381,13 +382,14 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         const char* job;
         std::filesystem::path bauteil;
         std::filesystem::path ablauf;
-        std::set<std::string> auchGefuellt = {};  // the buckling lengths of the given-force members
+        // the buckling lengths of the given-force members, the deflection limits of the two-span beam
+        std::set<std::string> auchGefuellt = {};
     };
     const Fall faelle[] = {
         {"vorlage-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
         {"ec2-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
         {"ec2-traeger-suche.xml", u8"Träger.xml", u8"Träger Stabstatik EC2 Suche.xml"},
-        {"ec2-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml", {"Parameter"}},
         {"ec2-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},
         {"ec2-wand.xml", "Wand.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},
         {"ec2-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
@@ -428,8 +430,9 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
 
 namespace {
 
-// The support mark of every position, by member name and x.
-std::map<std::string, std::map<double, std::string>> Auflagermarken(XMLParser& doc)
+// The given attributes of every position, joined by "|", by member name and x.
+std::map<std::string, std::map<double, std::string>> Positionsmarken(XMLParser& doc,
+                                                                     std::initializer_list<const char*> attribute)
 {
     std::map<std::string, std::map<double, std::string>> marken;
     doc.ResetPosition();
@@ -438,11 +441,23 @@ std::map<std::string, std::map<double, std::string>> Auflagermarken(XMLParser& d
     while (doc.FindElement("Stab")) {
         std::map<double, std::string>& stab = marken[doc.GetAttribute("Name")];
         doc.IntoElement();
-        while (doc.FindElement("Pos"))
-            stab[TextToDouble(doc.GetAttribute("x"))] = doc.GetAttribute("AuflagerPos");
+        while (doc.FindElement("Pos")) {
+            std::string marke;
+            for (const char* a : attribute) {
+                if (a != *attribute.begin())
+                    marke += '|';
+                marke += doc.GetAttribute(a);
+            }
+            stab[TextToDouble(doc.GetAttribute("x"))] = marke;
+        }
         doc.OutOfElement();
     }
     return marken;
+}
+
+std::map<std::string, std::map<double, std::string>> Auflagermarken(XMLParser& doc)
+{
+    return Positionsmarken(doc, {"AuflagerPos"});
 }
 
 }  // namespace
@@ -470,6 +485,28 @@ TEST(Vorlagen, TheFrameExamplesMarkTheirSupportsAsThePositionsCompletionDoes)
                 EXPECT_EQ(marke, s->second.at(x)) << name << " " << stab << " x = " << x;
             }
     }
+}
+
+// The two-span example stands at every place the positions completion writes for its component without positions,
+// with the completion's kind and marks. With fewer places the largest span moment lies next to the moment's change
+// of sign, the zero-point mark replaces its turning point, and the span gets no crack or deflection check.
+TEST(Vorlagen, TheTwoSpanExampleStandsAtEveryPlaceOfThePositionsCompletion)
+{
+    const std::string job = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-zweifeldtraeger.xml");
+    XMLParser auftrag, beispiel, bauteil;
+    ASSERT_TRUE(auftrag.SetDocumentString(job));
+    ASSERT_TRUE(auftrag.FindElement("/mavrost/Eingabe/mavrost"));
+    std::string ohnePositionen = auftrag.GetElemXml();
+    ASSERT_TRUE(beispiel.SetDocumentString(ohnePositionen));
+    for (std::size_t at = ohnePositionen.find("<Pos "); at != std::string::npos; at = ohnePositionen.find("<Pos ", at))
+        ohnePositionen.erase(at, ohnePositionen.find("</Pos>", at) + 6 - at);
+    ASSERT_TRUE(bauteil.SetDocumentString(ohnePositionen));
+    StabwerkModell().Erzeuge(bauteil);
+    const auto marken = {"Typ", "AuflagerPos", "RandKnoten"};
+    const auto ergaenzt = Positionsmarken(bauteil, marken);
+    ASSERT_EQ(ergaenzt.size(), 2u);
+    EXPECT_EQ(ergaenzt.at("S1").size(), 27u);
+    EXPECT_EQ(Positionsmarken(beispiel, marken), ergaenzt);
 }
 
 // A search of a component started from its template asks areas only of the partial checks that carry an analysis

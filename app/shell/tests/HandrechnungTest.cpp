@@ -112,7 +112,19 @@ struct Handwert {
     Leser leser;
     double hand;
     const char* quelle;
+    // Criteria taken out of the job's partial-check groups before the run (name prefix), for a table that its
+    // group outranks and so does not write.
+    const char* ohneKriterien = nullptr;
 };
+
+// The job without the criteria of its partial-check groups whose names start with praefix.
+std::string OhneKriterien(std::string job, const std::string& praefix)
+{
+    const std::string muster = "<Kriterium Name=\"" + praefix;
+    for (std::size_t at = job.find(muster); at != std::string::npos; at = job.find(muster, at))
+        job.erase(at, job.find("/>", at) + 2 - at);
+    return job;
+}
 
 std::string Gzt(const std::string& ort, const char* kombination = "GZT", const char* zustand = "GZT")
 {
@@ -134,6 +146,8 @@ std::vector<Handwert> Handrechnungen()
     static const std::string traegerFeld = Gzt(Stelle("S1", "250")), traegerAuflager = Gzt(Stelle("S1", "15")),
                              traegerQs = Gzt(Stelle("S1", "250"), "Quasi-st\xE4ndig", "GZG"),
                              zweifeldStuetze = Gzt(Stelle("S1", "500")), zweifeldFeld = Gzt(Stelle("S1", "250")),
+                             zweifeldQsFeld = Gzt(Stelle("S1", "193.75"), "Quasi-st\xE4ndig", "GZG"),
+                             zweifeldQsStuetze = Gzt(Stelle("S1", "500"), "Quasi-st\xE4ndig", "GZG"),
                              plattenMitte = Gzt(Stelle("S1", "6/5"));
     return {
         // Beam 30/50, L = 500 cm, w = 1.35 * 0.25 + 1.5 * 0.10 = 0.4875 kN/cm; d = 46 cm (3 dia 20), 2 dia 12
@@ -271,6 +285,74 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "AserfOben", "500"},
          9.781,
          "EN 1992-1-1 6.1: 18.85 * 195.77 / 377.28"},
+        // Quasi-permanent, w = 0.30 + 0.3 * 0.15 = 0.345 kN/cm: the largest span moment at the turning point 193.75
+        // (the completion's places), the imposed share on span 1 only; at the support the imposed load is off (the
+        // Max entry the crack check reads).
+        {"ec2-zweifeldtraeger",
+         "M quasi-st\xE4ndig Feld",
+         {"S1", zweifeldQsFeld.c_str(), "M 2 Max"},
+         6352.1,
+         "M_B = -(0.30 / 8 + 0.045 / 16) L^2 / c = -10021.6, A = 0.345 L / 2 + M_B / L = 66.207: A x - w x^2 / 2"},
+        {"ec2-zweifeldtraeger",
+         "M quasi-st\xE4ndig St\xFCtze",
+         {"S1", zweifeldQsStuetze.c_str(), "M 2 Max"},
+         -9322.4,
+         "three-moment equation: -g L^2 / 8 / c"},
+        // Elastic deflection there: the nodes 100 and 250 on the shear-flexible line (w(250) = 0.065623 cm), the sub
+        // point by the element's cubic interpolation of the node values (the exact line gives 0.066591 cm: the
+        // interpolation leaves out the element's own load).
+        {"ec2-zweifeldtraeger",
+         "u quasi-st\xE4ndig Feld",
+         {"S1", zweifeldQsFeld.c_str(), "u z Max"},
+         -0.066184,
+         "w_b + M_0 / (G A) at 100 and 250, section rotations w_b' + M_B / (L G A), Hermite shape functions at 93.75"},
+        // Long-term deflection at 193.75 against l / 250 = 2.0 cm: M_cr = f_ctm I / 34.545 = 5004.0 kNcm (gross
+        // concrete), sigma_sr / sigma_s = M_cr / M = 0.78781, zeta = 1 - 0.5 * 0.78781^2 = 0.68970; kappa_0 = M /
+        // (E_cm I) = 3.2252e-6, kappa_I = M / (E_c,eff I_I) = 7.8133e-6 (I_I = 759950 cm4, x = 16.847 cm), kappa_II
+        // = M / (E_c,eff I_II) = 2.1306e-5 per cm (creep and sections as for the crack width below): ratio 5.3079.
+        {"ec2-zweifeldtraeger",
+         "T15 Ausnutzung Feld",
+         {"S1", "T15", "", "193.75"},
+         0.17565,
+         "EN 1992-1-1 7.4.3 (7.18), (7.19): w_0 ((1 - zeta) kappa_I + zeta kappa_II) / kappa_0 / w_zul = 0.066184 "
+         "* 5.3079 / 2.0"},
+        // Crack control, f_ct,eff = f_ctm = 0.28965 kN/cm2, w_k = 0.3 mm, dia 20: sigma_s = sqrt(f_ct,eff 6 w_k E_s /
+        // d_s) = 22.833 kN/cm2, k = 1. T-section without bars: centroid 15.455 cm below the top. k_c by (7.2) from the
+        // stress at mid-depth at cracking: span -f_ct 9.545 / 34.545 = -0.800 MPa (k_1 = 2/3) gives k_c = 0.56579 with
+        // A_ct = 30 * 34.545 = 1036.4 cm2 of web, the 3 dia 20 below; support +f_ct 9.545 / 15.455 = 1.789 MPa
+        // (k_1 = 1.5) gives k_c = 0.23529 with A_ct = 30 * 15.455 = 463.6 cm2, the 2 dia 20 of the web width above.
+        {"ec2-zweifeldtraeger",
+         "T18_0 Ausnutzung Feld",
+         {"S1", "T18_0", "", "193.75"},
+         0.78921,
+         "EN 1992-1-1 7.3.2 (7.1), (7.2): k_c f_ct,eff A_ct / sigma_s / A_s,vorh = 7.438 / 9.425"},
+        {"ec2-zweifeldtraeger",
+         "T18_1 Ausnutzung St\xFCtze",
+         {"S1", "T18_1", "", "500"},
+         0.22024,
+         "EN 1992-1-1 7.3.2 (7.1), (7.2): k_c f_ct,eff A_ct / sigma_s / A_s,vorh = 1.384 / 6.283"},
+        // The crack widths, which the crack-control tables outrank in their group (the rows run the job without
+        // them). Creep by Annex B with h_0 = 2 * 3300 / 400 = 165 mm: phi_RH = 1.49163, phi_0 = 2.09716, beta_H =
+        // 498.16, beta_c = 0.99409, phi = 2.08477, E_c,eff = 1069.77 kN/cm2, alpha_e = 18.696 (gross concrete, bars
+        // added). Span, M_qp = 6352 kNcm: uncracked x = 16.847 cm, h_c,ef = min(2.5 * 4, 33.15 / 3, 25) = 10 cm;
+        // cracked x = 9.148 cm (in the flange), I_II = 278694 cm4, sigma_s = 15.703 kN/cm2; A_c,eff = 30 * 10,
+        // rho = 0.031416, s_r,max = min(30.12, 17.684) cm, eps_sm - eps_cm = max(4.711, 5.657) e-4: w_k = 0.010003 cm.
+        // Support, M_qp = -9322 kNcm, 6 dia 20 in the flange at 4 cm: uncracked x = 34.194 cm from the bottom,
+        // h_c,ef = 15.806 / 3 = 5.2687 cm over the band of the bars +- 3 dia (92 cm of the 150 cm flange), A_c,eff =
+        // 484.72 cm2; cracked x = 20.303 cm, I_II = 363229 cm4, sigma_s = 12.330 kN/cm2; rho = 0.038888, s_r,max =
+        // min(23.65, 14.286) cm, eps_sm - eps_cm = max(3.699, 4.324) e-4: w_k = 0.006177 cm.
+        {"ec2-zweifeldtraeger",
+         "T14 Ausnutzung Feld",
+         {"S1", "T14", "", "193.75"},
+         0.33343,
+         "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3): w_k / 0.3 mm",
+         "T18"},
+        {"ec2-zweifeldtraeger",
+         "T14 Ausnutzung St\xFCtze",
+         {"S1", "T14", "", "500"},
+         0.20591,
+         "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3), 7.3.2(3): w_k / 0.3 mm",
+         "T18"},
         {"ec2-zweifeldtraeger",
          "T17_5 Ausnutzung",
          {"S1", "T17_5", ""},
@@ -375,10 +457,12 @@ TEST_F(Handrechnung, GoverningValuesOfTheEc2Examples)
     std::map<std::string, XMLParser> ergebnisse;
     for (const Handwert& h : Handrechnungen()) {
         const std::string zeile = std::string(h.job) + " " + h.was;
-        auto [it, neu] = ergebnisse.try_emplace(h.job);
+        auto [it, neu] = ergebnisse.try_emplace(std::string(h.job) + "|" + (h.ohneKriterien ? h.ohneKriterien : ""));
         if (neu) {
             StillerBrowser browser;
-            const std::string job = DateiLesen(fs::path(MAVROST_BEISPIELE) / (std::string(h.job) + ".xml"));
+            std::string job = DateiLesen(fs::path(MAVROST_BEISPIELE) / (std::string(h.job) + ".xml"));
+            if (h.ohneKriterien)
+                job = OhneKriterien(job, h.ohneKriterien);
             ASSERT_TRUE(it->second.SetDocumentString(Einzelrechnung(job, browser).Dokument)) << h.job;
         }
         XMLParser& doc = it->second;
