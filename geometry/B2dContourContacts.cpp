@@ -296,11 +296,12 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
     }
 }
 
-// Meetings joined by stretches of both boundaries that lie within the rounding of each
-// other all along are one event, like the ends of a shared stretch. Snapping leaves such
-// stretches a few 1e-8 long beside fillets: a piece that short has a direction only to the
-// rounding of its ends over its length (2e-7 for coordinates of a metre), and rays along
-// it would tell the sides at random. At most this many pieces of either boundary.
+// Meetings joined by stretches of both boundaries that lie as near each other all along as
+// the meetings do (to the rounding) are one event, like the ends of a shared stretch.
+// Snapping leaves such stretches a few 1e-8 long beside fillets: a piece that short has a
+// direction only to the rounding of its ends over its length (2e-7 for coordinates of a
+// metre), and rays along it would tell the sides at random. At most this many pieces of
+// either boundary.
 constexpr int alongPieces = 3;
 
 // Distance of p from count pieces of c from piece i on.
@@ -316,8 +317,8 @@ double DistanceToPieces(const B2dContour& c, int i, int count, B2dPoint p)
 }
 
 // True when the other chain from contact a on to contact b and the contour between their
-// points lie within B2dTol::sameVertex of each other: checked at the middle of each piece
-// and the vertices between, which is exact for single arcs and lines sharing their ends.
+// points lie as near each other as the meetings do: checked at the middle of each piece and
+// the vertices between, which is exact for single arcs and lines sharing their ends.
 bool RunAlongBetween(const B2dContour& c, const OtherChain& other, const Contact& a, const Contact& b)
 {
     if (!other.contour)
@@ -334,7 +335,16 @@ bool RunAlongBetween(const B2dContour& c, const OtherChain& other, const Contact
         if (count > alongPieces)
             return false;
     }
-    const auto near = [](double d) { return d < B2dTol::sameVertex; };
+    // A meeting taken at a vertex lies off the other boundary by up to the end tolerance
+    // (stored outlines); the stretches between may lie as far apart, and the rounding more.
+    const auto off = [&](const Contact& x) {
+        B2dPoint p, q;
+        c[x.i].PointAt(x.t, p);
+        other[x.j].PointAt(x.u, q);
+        return std::max(B2dDistance(p, x.p), B2dDistance(q, x.p));
+    };
+    const double tol = std::max(off(a), off(b)) + B2dTol::sameVertex;
+    const auto near = [tol](double d) { return d < tol; };
     for (int q = 0; q < pieces; ++q) {
         const B2dSegment& s = other[Wrap(a.j + q, m)];
         const double u0 = q == 0 ? a.u : 0.0, u1 = q == pieces - 1 ? b.u : 1.0;

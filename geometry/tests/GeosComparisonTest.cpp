@@ -661,6 +661,7 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
     const struct {
         double x, y, w, h, r, angle;
         double base = 0;  // the turn of the rectangle about the origin
+        bool stored = false;  // both stored with "%.8f"
     } rows[] = {
         {3.4253207027326127, 8.1257548935793764, 7.4222073476481665, 61.071973327694494, 2.8750540398597497, -1e-9},
         {-6.7103453053788655, 29.182632815043149, 63.101953406411766, 94.897005338278291, 14.40309854509754, -1e-8},
@@ -674,6 +675,12 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
         // 7.5e-8 between them, a chord of that arc, seemed to leave it 4.6e-6 beyond its end.
         {-26.567809962421805, 12.841486482292808, 43.834696326726586, 75.142299030122871, 15.892705044108986, -1e-9,
          4.9805549275093117},
+        // Both stored: the copy's fillet end lies 1e-10 off the original's arc, so the meetings
+        // beside it are 1e-10 off either boundary, and so is the piece between them.
+        {-44.007505210519383, -3.3772896610736041, 82.204912187994751, 85.562754533448128, 36.701379368936614, -1e-6,
+         0, true},
+        {-34.264770948242152, 20.591770439798225, 9.0777627284135196, 18.648686750246775, 4.3335476309865166, -1e-6, 0,
+         true},
     };
     Geos geos;
     for (const auto& row : rows) {
@@ -682,6 +689,10 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
         ca.Transform(shapes::TurnAbout({0, 0}, row.base));
         B2dContour cb = ca;
         cb.Transform(shapes::TurnAbout(ca[0].StartPoint(), row.angle));
+        if (row.stored) {
+            ca = shapes::StoredContour(ca);
+            cb = shapes::StoredContour(cb);
+        }
         CheckFilletedPair(geos, ca, cb, row.w * row.h, false);
     }
 }
