@@ -407,12 +407,19 @@ B2dPoint RayBase(const B2dSegment& s, double t)
 }
 
 // True when both boundaries' rays at a contact between contours are taken at the contact
-// point (to the rounding of arc ends), along the pieces it lies on or ends.
+// point (to the rounding of arc ends), along the pieces it lies on or ends. Only rays along
+// arcs use it: among straight pieces it is not looked at.
 bool RaysAtContact(const B2dContour& c, const OtherChain& other, const Contact& ct)
 {
     if (!other.contour)
         return false;
     const int n = c.Count(), m = other.Count();
+    bool arcs = false;
+    for (int k = -1; k <= 1; ++k)
+        arcs = arcs || c[Wrap(ct.i + k, n)].kind == B2dSegment::ArcKind ||
+            other[Wrap(ct.j + k, m)].kind == B2dSegment::ArcKind;
+    if (!arcs)
+        return false;
     for (int k = -1; k <= 1; ++k)
         if (!HasDirection(c[Wrap(ct.i + k, n)]) || !HasDirection(other[Wrap(ct.j + k, m)]))
             return false;
