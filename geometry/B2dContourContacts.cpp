@@ -21,10 +21,11 @@ namespace {
 // this close in angle run on each other.
 constexpr double pointTol = B2dTol::contact;
 constexpr double angleTol = B2dTol::contact;
-// Rays along arcs from a vertex of both boundaries are the arcs' own end tangents, exact to
-// the rounding of their angles: two fillets snapped onto one end and parting there at 1e-9
-// are told apart (with the contact tolerance they ran on each other, and were refused).
-constexpr double vertexArcAngle = 1e-11;
+// Rays along arcs taken at the contact point itself (a vertex of both boundaries, or inside
+// both segments) are the arcs' tangents there, exact to the rounding of their angles: two
+// fillets parting at a shared end at 1e-9, or crossing their nearly coincident copies at
+// 3e-10, are told apart (with the contact tolerance they ran on each other: refused).
+constexpr double preciseArcAngle = 1e-11;
 
 // The parameter tolerance of segment s at its ends; a piece shorter than the point
 // tolerance lies wholly at its start.
@@ -155,17 +156,17 @@ double AngleFrom(B2dPoint a, B2dPoint w)
 }
 
 // Rays of two straight segments take their directions from stored end points, to a few
-// units of rounding; a ray along an arc carries the rounding of the contact point, unless
-// the contact is a vertex of both.
-double RayAngleTol(const Ray& a, const Ray& b, bool atVertices)
+// units of rounding; a ray along an arc carries the distance of the contact point from the
+// vertex it is taken at, unless both rays are taken at the contact point.
+double RayAngleTol(const Ray& a, const Ray& b, bool atContact)
 {
     if (a.k == 0.0 && b.k == 0.0)
         return B2dTol::lineAngle;
-    return atVertices ? vertexArcAngle : angleTol;
+    return atContact ? preciseArcAngle : angleTol;
 }
 
 // Side of ray w at a point of the contour: 1 left, -1 right, 0 undecided (running along it).
-int SideOf(const B2dContour& c, const Contact& at, const Ray& w, bool atVertices)
+int SideOf(const B2dContour& c, const Contact& at, const Ray& w, bool atContact)
 {
     Ray in, out;
     if (AtStart(c[at.i], at.t)) {
@@ -180,7 +181,7 @@ int SideOf(const B2dContour& c, const Contact& at, const Ray& w, bool atVertices
     }
     const double aw = AngleFrom(out.d, w.d), ai = AngleFrom(out.d, in.d);
     // The left side is the sweep counter-clockwise from the outgoing to the incoming ray.
-    const double outTol = RayAngleTol(w, out, atVertices), inTol = RayAngleTol(w, in, atVertices);
+    const double outTol = RayAngleTol(w, out, atContact), inTol = RayAngleTol(w, in, atContact);
     if (aw < outTol || aw > twoPi - outTol)
         return std::fabs(w.k - out.k) < B2dTol::zero ? 0 : (w.k > out.k ? 1 : -1);
     if (std::fabs(aw - ai) < inTol)
@@ -296,11 +297,12 @@ void CollectContacts(const B2dContour& c, const OtherChain& other, bool needOnOt
     }
 }
 
-// Meetings joined by stretches of both boundaries that lie within the rounding of each
-// other all along are one event, like the ends of a shared stretch. Snapping leaves such
-// stretches a few 1e-8 long beside fillets: a piece that short has a direction only to the
-// rounding of its ends over its length (2e-7 for coordinates of a metre), and rays along
-// it would tell the sides at random. At most this many pieces of either boundary.
+// Meetings joined by stretches of both boundaries that lie as near each other all along as
+// the meetings do (to the rounding) are one event, like the ends of a shared stretch.
+// Snapping leaves such stretches a few 1e-8 long beside fillets: a piece that short has a
+// direction only to the rounding of its ends over its length (2e-7 for coordinates of a
+// metre), and rays along it would tell the sides at random. At most this many pieces of
+// either boundary.
 constexpr int alongPieces = 3;
 
 // Distance of p from count pieces of c from piece i on.
@@ -316,8 +318,8 @@ double DistanceToPieces(const B2dContour& c, int i, int count, B2dPoint p)
 }
 
 // True when the other chain from contact a on to contact b and the contour between their
-// points lie within B2dTol::sameVertex of each other: checked at the middle of each piece
-// and the vertices between, which is exact for single arcs and lines sharing their ends.
+// points lie as near each other as the meetings do: checked at the middle of each piece and
+// the vertices between, which is exact for single arcs and lines sharing their ends.
 bool RunAlongBetween(const B2dContour& c, const OtherChain& other, const Contact& a, const Contact& b)
 {
     if (!other.contour)
@@ -334,7 +336,16 @@ bool RunAlongBetween(const B2dContour& c, const OtherChain& other, const Contact
         if (count > alongPieces)
             return false;
     }
-    const auto near = [](double d) { return d < B2dTol::sameVertex; };
+    // A meeting taken at a vertex lies off the other boundary by up to the end tolerance
+    // (stored outlines); the stretches between may lie as far apart, and the rounding more.
+    const auto off = [&](const Contact& x) {
+        B2dPoint p, q;
+        c[x.i].PointAt(x.t, p);
+        other[x.j].PointAt(x.u, q);
+        return std::max(B2dDistance(p, x.p), B2dDistance(q, x.p));
+    };
+    const double tol = std::max(off(a), off(b)) + B2dTol::sameVertex;
+    const auto near = [tol](double d) { return d < tol; };
     for (int q = 0; q < pieces; ++q) {
         const B2dSegment& s = other[Wrap(a.j + q, m)];
         const double u0 = q == 0 ? a.u : 0.0, u1 = q == pieces - 1 ? b.u : 1.0;
@@ -383,16 +394,38 @@ std::vector<std::vector<const Contact*>> GroupEvents(const B2dContour& c, const 
     return groups;
 }
 
-bool AtVertexOf(const B2dSegment& s, B2dPoint p)
+// The point a ray at t on s is taken at: the vertex where t lies within the end tolerance.
+B2dPoint RayBase(const B2dSegment& s, double t)
 {
-    constexpr double same2 = B2dTol::sameVertex * B2dTol::sameVertex;
-    return B2dSquaredDistance(p, s.StartPoint()) < same2 || B2dSquaredDistance(p, s.EndPoint()) < same2;
+    if (AtStart(s, t))
+        return s.StartPoint();
+    if (AtEnd(s, t))
+        return s.EndPoint();
+    B2dPoint p;
+    s.PointAt(t, p);
+    return p;
 }
 
-// True when a contact between contours lies at a vertex of both (to the rounding of arc ends).
-bool AtVertices(const B2dContour& c, const OtherChain& other, const Contact& ct)
+// True when both boundaries' rays at a contact between contours are taken at the contact
+// point (to the rounding of arc ends), along the pieces it lies on or ends. Only rays along
+// arcs use it: among straight pieces it is not looked at.
+bool RaysAtContact(const B2dContour& c, const OtherChain& other, const Contact& ct)
 {
-    return other.contour && AtVertexOf(c[ct.i], ct.p) && AtVertexOf(other[ct.j], ct.p);
+    if (!other.contour)
+        return false;
+    const int n = c.Count(), m = other.Count();
+    bool arcs = false;
+    for (int k = -1; k <= 1; ++k)
+        arcs = arcs || c[Wrap(ct.i + k, n)].kind == B2dSegment::ArcKind ||
+            other[Wrap(ct.j + k, m)].kind == B2dSegment::ArcKind;
+    if (!arcs)
+        return false;
+    for (int k = -1; k <= 1; ++k)
+        if (!HasDirection(c[Wrap(ct.i + k, n)]) || !HasDirection(other[Wrap(ct.j + k, m)]))
+            return false;
+    constexpr double same2 = B2dTol::sameVertex * B2dTol::sameVertex;
+    return B2dSquaredDistance(RayBase(c[ct.i], ct.t), ct.p) < same2 &&
+        B2dSquaredDistance(RayBase(other[ct.j], ct.u), ct.p) < same2;
 }
 
 B2dIntersection RecordAt(const Contact& ct, int classFlag, bool tangent)
@@ -427,8 +460,8 @@ void ClassifyEvents(const B2dContour& c, const OtherChain& other, std::vector<Co
     for (const auto& g : groups) {
         const Contact& entry = *g.front();
         const Contact& exit = *g.back();
-        const int from = SideOf(c, entry, other.Arriving(entry), AtVertices(c, other, entry));
-        const int to = SideOf(c, exit, other.Leaving(exit), AtVertices(c, other, exit));
+        const int from = SideOf(c, entry, other.Arriving(entry), RaysAtContact(c, other, entry));
+        const int to = SideOf(c, exit, other.Leaving(exit), RaysAtContact(c, other, exit));
         const bool tangent = std::any_of(g.begin(), g.end(), [](const Contact* x) { return x->tangent; });
         B2dIntersection r;
         if (from == 0 || to == 0) {

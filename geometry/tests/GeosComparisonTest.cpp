@@ -650,17 +650,21 @@ TEST(GeosComparison, FilletedCopiesFoundByTheFuzzer)
     }
 }
 
-// Filleted rectangles and their copies turned about the end of the first fillet: the corner
-// opposite it moves along the shared tangent, so the copy's fillet end lies beside the
-// original's, on its arc to the rounding, joined to it by a piece of a few 1e-8 (1e-9 turns)
-// or a line entering the arc a few 1e-15 deep (1e-7 turns). Their sides came out at random
-// and the crossings did not alternate, or fillets parting at a shared end at 1e-9 were taken
-// to run on each other: refused. Now answered, correct and valid.
-TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
+// Filleted rectangles and their copies turned about the end of the first fillet (the last
+// about a point off it): the corner opposite it moves along the shared tangent, so the
+// copy's fillet end lies beside the original's, on its arc to the rounding, joined to it by
+// a piece of a few 1e-8 (1e-9 turns) or a line entering the arc a few 1e-15 deep (1e-7
+// turns). Their sides came out at random and the crossings did not alternate, or fillets
+// parting at a shared end at 1e-9 (or crossing their copies at 3e-10) were taken to run on
+// each other: refused. Now answered, correct and valid.
+TEST(GeosComparison, FilletedCopiesTurnedByTinyAngles)
 {
     const struct {
         double x, y, w, h, r, angle;
         double base = 0;  // the turn of the rectangle about the origin
+        int stored = 0;  // operands stored with "%.8f": the copy, or both
+        bool aboutPoint = false;  // turned about (px, py) instead
+        double px = 0, py = 0;
     } rows[] = {
         {3.4253207027326127, 8.1257548935793764, 7.4222073476481665, 61.071973327694494, 2.8750540398597497, -1e-9},
         {-6.7103453053788655, 29.182632815043149, 63.101953406411766, 94.897005338278291, 14.40309854509754, -1e-8},
@@ -674,6 +678,16 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
         // 7.5e-8 between them, a chord of that arc, seemed to leave it 4.6e-6 beyond its end.
         {-26.567809962421805, 12.841486482292808, 43.834696326726586, 75.142299030122871, 15.892705044108986, -1e-9,
          4.9805549275093117},
+        // Both stored: the copy's fillet end lies 1e-10 off the original's arc, so the meetings
+        // beside it are 1e-10 off either boundary, and so is the piece between them.
+        {-44.007505210519383, -3.3772896610736041, 82.204912187994751, 85.562754533448128, 36.701379368936614, -1e-6,
+         0, 2},
+        {-34.264770948242152, 20.591770439798225, 9.0777627284135196, 18.648686750246775, 4.3335476309865166, -1e-6, 0,
+         2},
+        // Turned about a point off it, the copy stored: the fillets cross their copies in the
+        // middle at 3e-10, below the contact tolerance, with the same curvature.
+        {10.059651592144391, -27.712163167288953, 72.635026263937917, 78.718615235841838, 34.679397953734473, 1e-9,
+         2.5906301415090942, 1, true, -3.8340132959413467, -18.999240955316647},
     };
     Geos geos;
     for (const auto& row : rows) {
@@ -681,7 +695,11 @@ TEST(GeosComparison, FilletedCopiesTurnedAboutAFilletEnd)
         B2dContour ca = shapes::RoundedRect(row.x, row.y, row.w, row.h, row.r);
         ca.Transform(shapes::TurnAbout({0, 0}, row.base));
         B2dContour cb = ca;
-        cb.Transform(shapes::TurnAbout(ca[0].StartPoint(), row.angle));
+        cb.Transform(shapes::TurnAbout(row.aboutPoint ? B2dPoint {row.px, row.py} : ca[0].StartPoint(), row.angle));
+        if (row.stored >= 1)
+            cb = shapes::StoredContour(cb);
+        if (row.stored == 2)
+            ca = shapes::StoredContour(ca);
         CheckFilletedPair(geos, ca, cb, row.w * row.h, false);
     }
 }
