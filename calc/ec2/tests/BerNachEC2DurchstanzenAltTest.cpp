@@ -46,6 +46,16 @@ DstDaten Langstuetze(double VEd)
     return z;
 }
 
+// The same column at 800 kN, whose strip needs links: 10 cm� of punching links of dia 10.
+DstDaten LangstuetzeMitBuegeln()
+{
+    DstDaten z = Langstuetze(800);
+    z.Asw = 10;
+    z.ds = 1.0;
+    z.maxDurchmesserSchub = 2.0;
+    return z;
+}
+
 // Line load of the 30 x 90 column (uNicht 60 beside the effective sides, uRed = 180 + 80 pi).
 double Linienlast(double VEd)
 {
@@ -103,11 +113,7 @@ TEST(DurchstanzenAltLinienschub, ElongatedColumnSlabStripByHand)
 // A_sw,quer = 10 * 60 / 491.327 = 1.2212 cm² are 2.0353 cm²/m: V_Rd,s = 18 * 0.020353 * 47.826 = 17.521 kN.
 TEST(DurchstanzenAltLinienschub, StripThatNeedsLinksGetsTheirCount)
 {
-    DstDaten z = Langstuetze(800);
-    z.Asw = 10;
-    z.ds = 1.0;
-    z.maxDurchmesserSchub = 2.0;
-    BerNachEC2 n = Pruefung(z);
+    BerNachEC2 n = Pruefung(LangstuetzeMitBuegeln());
     const DstDaten& r = n.DstZeilen.front();
     const BemQuerschnitt& q = n.Bemessung.Querschnitt;
     EXPECT_NEAR(r.AswQuer, 1.22118, 1e-5);
@@ -242,11 +248,7 @@ TEST(DurchstanzenAltLinienschub, ConcentratedLoadRowHasNoLineShear)
 // The same check run again with a load the concrete carries keeps no link requirement of the first run.
 TEST(DurchstanzenAltLinienschub, SecondRunKeepsNoEarlierRequirement)
 {
-    DstDaten z = Langstuetze(800);
-    z.Asw = 10;
-    z.ds = 1.0;
-    z.maxDurchmesserSchub = 2.0;
-    BerNachEC2 n = Pruefung(z);
+    BerNachEC2 n = Pruefung(LangstuetzeMitBuegeln());
     ASSERT_GT(n.Bemessung.Querschnitt.aswErf, 0);
     n.Stab.Durchstanzdaten.front() = Langstuetze(500);
     n.Calc();
