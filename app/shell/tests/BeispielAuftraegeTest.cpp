@@ -382,12 +382,12 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         const char* job;
         std::filesystem::path bauteil;
         std::filesystem::path ablauf;
-        // the buckling lengths of the given-force members, the deflection limits of the two-span beam
+        // the buckling lengths of the given-force members, the deflection limits of the beams
         std::set<std::string> auchGefuellt = {};
     };
     const Fall faelle[] = {
         {"vorlage-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
-        {"ec2-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml"},
+        {"ec2-traeger.xml", u8"Träger.xml", u8"Träger Stabstatik EC2.xml", {"Parameter"}},
         {"ec2-traeger-suche.xml", u8"Träger.xml", u8"Träger Stabstatik EC2 Suche.xml"},
         {"ec2-zweifeldtraeger.xml", u8"Zweifeldträger.xml", u8"Träger Stabstatik EC2.xml", {"Parameter"}},
         {"ec2-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml", {"Parameter"}},

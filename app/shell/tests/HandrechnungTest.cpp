@@ -235,6 +235,16 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T14", ""},
          0.44526,
          "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3): w_k / 0.3 mm"},
+        // Long-term deflection at mid-span against l / 250 = 2.0 cm (EN 1992-1-1 7.4.3 (7.18)): elastic u = 5 w L^4 /
+        // (384 E I) + M / (G A) = 0.22098 + 8750 / (1269.2 * 1500) = 0.22558 cm (w = 0.28 kN/cm, G = E / 2.6); with the
+        // creep and sections of the crack width above: I_I = 403009 cm4 (x = 26.627 cm), I_II = 202664 cm4;
+        // kappa_0 = M / (E_cm I) = 8.4848e-6, kappa_I = M / (E_c,eff I_I) = 2.0096e-5, kappa_II = 3.9961e-5 per cm;
+        // M_cr = f_ctm I / 25 = 3625 kNcm, zeta = 1 - 0.5 (3625 / 8750)^2 = 0.91418: kappa_m / kappa_0 = 4.5088.
+        {"ec2-traeger",
+         "T15 Ausnutzung",
+         {"S1", "T15", "", "250"},
+         0.50855,
+         "EN 1992-1-1 (7.18), (7.19): u kappa_m / kappa_0 / 2.0 = 0.22558 * 4.5088 / 2.0"},
         {"ec2-traeger",
          "T17_2 Ausnutzung",
          {"S1", "T17_2", ""},
