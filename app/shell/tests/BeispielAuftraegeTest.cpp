@@ -6,7 +6,6 @@
 #include "calc/ec2/BerAnalyseEC2.h"
 #include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
-#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -277,29 +277,10 @@ TEST_F(Beispiele, StaticsAgainstHandCalculations)
         ASSERT_TRUE(doc.SetDocument(ergebnis.c_str())) << f.job;
         for (const Wert& w : f.werte) {
             const std::string was = std::string(w.kombination) + " " + w.typ + w.dir + " " + w.maxMin;
-            doc.ResetPosition();
-            ASSERT_TRUE(doc.FindElement(w.kombination) && doc.IntoElement()) << was;
-            bool erg = false;
-            while (!erg && doc.FindElement("Erg"))
-                erg = doc.GetAttribute("Typ") == w.typ && doc.GetAttribute("Dir") == w.dir;
-            ASSERT_TRUE(erg && doc.IntoElement()) << was;
-            // With associated values each combination line keeps its own envelope; the governing one is compared.
-            const bool max = std::string(w.maxMin) == "Max";
-            std::string lf, text;
-            double massgebend = 0;
-            while (doc.FindElement(w.maxMin)) {
-                if (doc.GetAttribute("Typ") != "Gesamt")
-                    continue;
-                const double wert = TextToNumber(doc.GetElementData());
-                if (lf.empty() || (max ? wert > massgebend : wert < massgebend)) {
-                    massgebend = wert;
-                    lf = doc.GetAttribute("LF");
-                    text = doc.GetElementData();
-                }
-            }
-            ASSERT_FALSE(lf.empty()) << was;
-            EXPECT_EQ(lf, w.lf) << was;
-            EXPECT_EQ(text, w.text) << was;
+            const std::optional<Huelle> h = MassgebendeHuelle(doc, w.kombination, w.typ, w.dir, w.maxMin);
+            ASSERT_TRUE(h) << was;
+            EXPECT_EQ(h->lf, w.lf) << was;
+            EXPECT_EQ(h->text, w.text) << was;
         }
     }
     // The factors of the pad's governing vertical force: the maximum first.
