@@ -309,11 +309,8 @@ constexpr int alongPieces = 3;
 double DistanceToPieces(const B2dContour& c, int i, int count, B2dPoint p)
 {
     double best = std::numeric_limits<double>::max();
-    for (int q = 0; q < count; ++q) {
-        double t;
-        const B2dSegment& s = c[Wrap(i + q, c.Count())];
-        best = std::min(best, B2dDistance(p, B2dNearestPoint(s, p, t)));
-    }
+    for (int q = 0; q < count; ++q)
+        best = std::min(best, B2dDistanceTo(c[Wrap(i + q, c.Count())], p));
     return best;
 }
 

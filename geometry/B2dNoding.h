@@ -70,6 +70,12 @@ bool B2dFlatCrossing(B2dPoint a0, B2dPoint a1, B2dPoint b0, B2dPoint b1, B2dPoin
 // The point of s nearest to p, with its parameter; an end of the segment when the nearest
 // point of an arc's circle lies off the arc.
 B2dPoint B2dNearestPoint(const B2dSegment& s, B2dPoint p, double& t);
+// The distance of p from s.
+inline double B2dDistanceTo(const B2dSegment& s, B2dPoint p)
+{
+    double t;
+    return B2dDistance(p, B2dNearestPoint(s, p, t));
+}
 
 // True when two straight pieces of k in a row go out and back along each other within the
 // snapping tolerance (a spike, which the snapping folds away).

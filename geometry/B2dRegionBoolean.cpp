@@ -17,17 +17,11 @@ namespace {
 // in two or three.
 constexpr int snapRounds = 16;
 
-double DistanceTo(const B2dSegment& s, B2dPoint p)
-{
-    double t;
-    return B2dDistance(p, B2dNearestPoint(s, p, t));
-}
-
 double DistanceTo(const B2dContour& d, B2dPoint p)
 {
     double best = std::numeric_limits<double>::max();
     for (const auto& s : d.segments)
-        best = std::min(best, DistanceTo(*s, p));
+        best = std::min(best, B2dDistanceTo(*s, p));
     return best;
 }
 

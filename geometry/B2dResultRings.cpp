@@ -136,16 +136,14 @@ bool SameCurve(const B2dSegment& a, const B2dSegment& b)
         const B2dSegment& line = a.kind == B2dSegment::ArcKind ? b : a;
         B2dPoint mid;
         arc.PointAt(0.5, mid);
-        double t;
-        return B2dDistance(B2dNearestPoint(line, mid, t), mid) < tol;
+        return B2dDistanceTo(line, mid) < tol;
     }
     const auto& x = static_cast<const B2dArc&>(a);
     const auto& y = static_cast<const B2dArc&>(b);
     B2dPoint mid;
     x.PointAt(0.5, mid);
-    double t;
     return B2dDistance(x.Centre(), y.Centre()) < tol && std::fabs(x.radius - y.radius) < tol &&
-        B2dDistance(B2dNearestPoint(y, mid, t), mid) < tol;
+        B2dDistanceTo(y, mid) < tol;
 }
 
 // Edges run in both directions cancel; so do edges without length.
