@@ -411,7 +411,8 @@ private:
     void BereiteArbeitVor();
     void Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser);
     bool Winkelsuche(double q, double& phi, bool grenzKruemmung, bool alleStaebe, bool einachsig);
-    double Lastfaktor(double q) const;
+    double Lastfaktor() const;
+    double Momentenfaktor() const;
     void SchliesseAb(double lambda);
     bool UnbewehrtesBauteil(const char* bauteil, double a, double b, B2dPoint dPunkt);
     void Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemessung);

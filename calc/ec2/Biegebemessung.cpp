@@ -340,7 +340,6 @@ void BemQuerschnitt::Bemessung(const char* bauteil)
     }
 
     // Back to section axes before the widths, which are measured on the section.
-    MInnenVektor.x += NIntegral * q;
     MInnenVektor = Vordrehung.ApplyVector(MInnenVektor);
     MVektor = Vordrehung.ApplyVector(MVektor);
     Nulllinie.SetPoints(Vordrehung.Apply(Nulllinie.StartPoint()), Vordrehung.Apply(Nulllinie.EndPoint()));

@@ -152,7 +152,12 @@ void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool a
     NIntegral = FcDruck + FcZug + FsDruck + FsZug;
     const B2dPoint mi {MomentBetonDruck.Fy + MomentBetonZug.Fy + MomentStahlDruck.Fy + MomentStahlZug.Fy,
                        MomentBetonDruck.Fx + MomentBetonZug.Fx + MomentStahlDruck.Fx + MomentStahlZug.Fx};
-    Puffer.MInnen = Transformation.ApplyVector(mi);
+    // About the centroid, where the applied moment acts: the working origin is a point of the
+    // neutral axis, and taking the moment there turns it off the applied one wherever phi is
+    // not 0 and N is not.
+    const B2dPoint drehpunkt = Transformation.Apply({0, 0});
+    const B2dPoint mAchse = Transformation.ApplyVector(mi);
+    Puffer.MInnen = {mAchse.x + NIntegral * drehpunkt.y, mAchse.y - NIntegral * drehpunkt.x};
     MInnenVektor = Puffer.MInnen;
 }
 
@@ -229,16 +234,21 @@ double BemQuerschnitt::VorgabeKruemmung() const
     return std::fabs(EpsOben - EpsUnten) / std::fabs(d);
 }
 
-double BemQuerschnitt::Lastfaktor(double q) const
+double BemQuerschnitt::Lastfaktor() const
 {
-    const double nE = N;
-    const double mE = MVektor.x;
-    if (Modus != Dehnungsmodus::Allgemein && !Null(nE))
-        return NIntegral / nE;
-    const double nenner = mE - q * nE;
+    if (Modus != Dehnungsmodus::Allgemein && !Null(N))
+        return NIntegral / N;
+    return Momentenfaktor();
+}
+
+double BemQuerschnitt::Momentenfaktor() const
+{
+    // Both moments about the neutral-axis point, which stays defined where the applied moment is 0.
+    const double hebel = Transformation.Apply({0, 0}).y;
+    const double nenner = MVektor.x - hebel * N;
     if (Null(nenner))
         return 0;
-    return Puffer.MInnen.x / nenner;
+    return (Puffer.MInnen.x - hebel * NIntegral) / nenner;
 }
 
 void BemQuerschnitt::SchliesseAb(double lambda)
@@ -299,7 +309,7 @@ void BemQuerschnitt::Dehnungsebene(double& q, double& phi, bool alleStaebe)
     bool gefunden = false;
     for (int zyklus = 1; zyklus <= versatzzyklen && !gefunden; ++zyklus) {
         const bool winkel = Winkelsuche(q, phi, true, alleStaebe, Einachsig);
-        lambda = Lastfaktor(q);
+        lambda = Lastfaktor();
         const double r = NIntegral - lambda * N;
         if (std::fabs(r) < EC2Tol::normalkraftRest) {
             gefunden = winkel;
@@ -373,8 +383,7 @@ void BemQuerschnitt::DehnungsebeneVorgabe(double& q, double& phi)
             break;
         const double x = VorgabeKruemmung();
         Puffer.Kruemmung = x;
-        const double nenner = MVektor.x - q * N;
-        rest = NIntegral - (Null(nenner) ? 0 : Puffer.MInnen.x / nenner) * N;
+        rest = NIntegral - Momentenfaktor() * N;
         NormalkraftRest = rest;
         if (std::fabs(EpsOben - BetonArbeit.Grenzen.yMax * x) < EC2Tol::vorgabeDehnung || Null(x))
             break;

@@ -225,7 +225,6 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
         Verformungsverhaeltnis = v;
     }
 
-    MInnenVektor.x += NIntegral * q;
     MInnenVektor = Vordrehung.ApplyVector(MInnenVektor);
     MVektor = Vordrehung.ApplyVector(MVektor);
     for (B2dPoint* p : {&DruckBeton, &Druck, &ZugStahl, &Zug})
