@@ -13,6 +13,8 @@ Ttext BerNachweis::Name() const
 void BerNachweis::FromXMLMaterial(XMLParser&) { }
 void BerNachweis::Calc() { }
 void BerNachweis::Pressung() { }
+void BerNachweis::NachBerechnung(Ergebnisliste&) { }
+void BerNachweis::NachAuswertung(Ergebnisliste&) { }
 void BerNachweis::FromXML(XMLParser&, XMLParser&) { }
 void BerNachweis::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache&, Ttext) { }
 void BerNachweis::FromXMLGelbr(XMLParser&, XMLParser&, Ttext) { }
@@ -24,7 +26,6 @@ Ttext BerNachweis::ToXML()
 void BerNachweis::PressungToXML(XMLParser&) { }
 void BerNachweis::SetAlleTeilnachweise(int) { }
 void BerNachweis::SetTeilnachweis(int, Ttext&) { }
-void BerNachweis::ClearTeilnachweise() { }
 void BerNachweis::Auswertung(XMLParser&, XMLParser&) { }
 void BerNachweis::Regeln(XMLParser&) { }
 std::vector<Ttext> BerNachweis::Gruppennamen(Ttext&)
@@ -43,4 +44,3 @@ Ttext BerNachweis::NamensZusatz(Ttext name)
 {
     return StabName + name;
 }
-void BerNachweis::Vorbereitung() { }

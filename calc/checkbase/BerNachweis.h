@@ -1,18 +1,37 @@
-// The base of every design check. The check stage drives a check only
-// through these operations, in a fixed order: reading each level of the
-// walk, the statics results, calculation, evaluation and output.
+// The base of every design check. A check plugs in through the factory (by
+// the name of its standard) and these hooks; the check stage calls them in
+// this order and no others:
+//   1. Read, on the walk's levels from the top: FromXMLMaterial once on the
+//      first prototype, then FromXML on every level's copy (member, position,
+//      side, state, entry; node, state, entry; foundation, state, entry), and
+//      per statics result set FromXMLSK (FromXMLGelbr for slope failure).
+//   2. Calculate: Calc on every instance, then Pressung on the node instances.
+//   3. After the member walk: NachBerechnung once on its prototype with all
+//      calculated instances (the steps that look across a member).
+//   4. Evaluate: Ergebnisnamen, GueltigeErgebnisnamen, NamensZusatz,
+//      Gruppennamen, SetAlleTeilnachweise and SetTeilnachweis switch on the
+//      governing result tables; then NachAuswertung once on the member
+//      walk's prototype.
+//   5. Write: ToXML of every member instance into its entry; PosAusgabe (and
+//      PressungToXML) of node and foundation instances at their entry.
+//   6. After every walk: Auswertung and Regeln once on a new instance.
+// Every hook has an empty default; a check overrides what it needs.
 #pragma once
 
 #include "kernel/object.h"
 #include "kernel/text.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class XMLParser;
 class ErgebnisCache;
+class BerNachweis;
 
 using ErgebnisMap = std::map<Ttext, bool>;
+// The calculated instances of one walk, in document order.
+using Ergebnisliste = std::vector<std::unique_ptr<BerNachweis>>;
 
 class BerNachweis : public Tobject {
 public:
@@ -21,28 +40,41 @@ public:
     BerNachweis& operator=(const BerNachweis&) = default;
     ~BerNachweis() override;
 
-    // One new object of the same class, copied.
+    // One new object of the same class, copied: each level of the walk copies the one above.
     virtual BerNachweis* Clone() const;
+    // The name of the standard, as the factory knows it.
     virtual Ttext Name() const;
+
+    // 1. Read.
     virtual void FromXMLMaterial(XMLParser& pass);
-    virtual void Calc();
-    virtual void Pressung();
     virtual void FromXML(XMLParser& input, XMLParser& pass);
     virtual void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ);
     virtual void FromXMLGelbr(XMLParser& input, XMLParser& pass, Ttext typ);
-    virtual void PosAusgabe(XMLParser& ziel);
-    virtual Ttext ToXML();
-    virtual void PressungToXML(XMLParser& ziel);
-    virtual void SetAlleTeilnachweise(int stufe);
-    virtual void SetTeilnachweis(int stufe, Ttext& name);
-    virtual void ClearTeilnachweise();
-    virtual void Auswertung(XMLParser& pass, XMLParser& input);
-    virtual void Regeln(XMLParser& pass);
-    virtual std::vector<Ttext> Gruppennamen(Ttext& name);
+
+    // 2. Calculate.
+    virtual void Calc();
+    virtual void Pressung();
+
+    // 3. After the member walk's calculation.
+    virtual void NachBerechnung(Ergebnisliste& liste);
+
+    // 4. Evaluate: the result names of the instance and the switch words of its tables.
     virtual ErgebnisMap Ergebnisnamen();
     virtual ErgebnisMap GueltigeErgebnisnamen();
     virtual Ttext NamensZusatz(Ttext name);
-    virtual void Vorbereitung();
+    virtual std::vector<Ttext> Gruppennamen(Ttext& name);
+    virtual void SetAlleTeilnachweise(int stufe);
+    virtual void SetTeilnachweis(int stufe, Ttext& name);
+    virtual void NachAuswertung(Ergebnisliste& liste);
+
+    // 5. Write.
+    virtual Ttext ToXML();
+    virtual void PosAusgabe(XMLParser& ziel);
+    virtual void PressungToXML(XMLParser& ziel);
+
+    // 6. After every walk.
+    virtual void Auswertung(XMLParser& pass, XMLParser& input);
+    virtual void Regeln(XMLParser& pass);
 
     Ttext Variante;
     Ttext StabName;

@@ -2,15 +2,12 @@
 // table of the instance with the highest utilisation is switched on.
 #pragma once
 
+#include "calc/checkbase/BerNachweis.h"
 #include "calc/checkbase/Teilnachweise.h"
 
-#include <memory>
 #include <vector>
 
 class XMLParser;
-class BerNachweis;
-
-using Ergebnisliste = std::vector<std::unique_ptr<BerNachweis>>;
 
 // analyse: the run is a search; reinforcement may then be fixed first and
 // the evaluation kept to member "S1" at position " 0,0".

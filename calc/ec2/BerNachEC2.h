@@ -8,6 +8,7 @@
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Stabdaten.h"
+#include "calc/ec2/EC2Stabuebertrag.h"
 #include "calc/ec2/Schwergewichtsmauerdaten.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstEC2.h"
@@ -32,7 +33,7 @@ public:
     void PosAusgabe(XMLParser& ziel) override;
     void SetAlleTeilnachweise(int stufe) override;
     void SetTeilnachweis(int stufe, Ttext& name) override;
-    void ClearTeilnachweise() override;
+    virtual void ClearTeilnachweise();
     std::vector<Ttext> Gruppennamen(Ttext& name) override;
     ErgebnisMap Ergebnisnamen() override;
     ErgebnisMap GueltigeErgebnisnamen() override;
@@ -41,6 +42,10 @@ public:
     // rules the arrangement breaks.
     void Auswertung(XMLParser& pass, XMLParser& input) override;
     void Regeln(XMLParser& pass) override;
+    // The steps across a member's instances after the calculation, and its flange checks after
+    // the evaluation.
+    void NachBerechnung(Ergebnisliste& liste) override;
+    void NachAuswertung(Ergebnisliste& liste) override;
     // The text of one result group; empty for a group without a writer.
     Ttext GruppenToXML(const char* gruppe);
 
@@ -55,7 +60,7 @@ public:
     void FromXML(XMLParser& input, XMLParser& pass) override;
     void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ) override;
     void Calc() override;
-    void Vorbereitung() override;
+    virtual void Vorbereitung();
     virtual void BiegeSchub(int modus);
     virtual void GebtaugKurzzeit(int modus);
     virtual void GebtaugLangzeit(int modus);
@@ -92,6 +97,7 @@ public:
     Konsolenbemessung Konsolendaten;
     // Punching after EN 1992: T57_1 to T57_9.
     DstEC2 DurchstanzEN;
+    EC2Stabuebertrag Uebertrag;
 
 protected:
     // The document indexes of the run over pass: made by the first level that reads, shared by its

@@ -67,4 +67,12 @@ inline constexpr double brandOberflaechenbewehrung = 7.0;
 // f_ctk,0.05 above this (kN/cm²) marks high-strength concrete, outside the fire tables.
 inline constexpr double brandHochfest = 0.299;
 
+// The steps across a member's instances: a member's extreme bending moment (kNcm) below this is
+// no governing place ...
+inline constexpr double momentSchwelle = 0.01;
+// ... serviceability results closer than this count as equal, the second result then decides ...
+inline constexpr double gebtaugVorrang = 0.005;
+// ... and a moment this close to zero (kNcm) on the far side counts as crossing zero.
+inline constexpr double nulldurchgang = 0.01;
+
 }  // namespace EC2Tol

@@ -18,7 +18,7 @@ public:
     BerNachweis* Clone() const override;
     Ttext Name() const override;
     // The model from the input record; run on a fresh or freshly assigned model.
-    void Vorbereitung() override;
+    void Vorbereitung();
 
     // The input of the statics model of a retaining wall at pass's position, with the
     // supplement loads of the completion "Erddruck" from eingabe.

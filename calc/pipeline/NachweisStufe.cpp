@@ -1,13 +1,11 @@
 #include "calc/pipeline/NachweisStufe.h"
 
 #include "calc/checkbase/BerNachweis.h"
-#include "calc/checkbase/EC2Aggregation.h"
 #include "calc/checkbase/Ergebniseinfuegung.h"
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Nachweisstruktur.h"
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec7/BerNachEC7.h"
-#include "calc/pipeline/EC2Aggregatfelder.h"
 #include "calc/pipeline/Fabriken.h"
 #include "calc/pipeline/NachweisPosition.h"
 #include "calc/pipeline/Stufen.h"
@@ -158,7 +156,6 @@ private:
     XMLParser& pass_;
     Stoppuhr uhr_;
     Lesezeiten zeiten_;
-    Stabliste staebe_;
     Ergebnisliste liste_;
     std::vector<std::string> eintraege_;
 };
@@ -207,7 +204,6 @@ void Stablauf::Stab(const BerNachweis& erster)
         stab->KonstruktionsregelTyp = pass_.GetAttribute("Typ").c_str();
     pass_.RestorePosition("Konstruktionsregel");
     stab->FromXML(input_, pass_);
-    staebe_.push_back({std::string(static_cast<const char*>(stab->StabName)), {}, {}, {}});
 
     pass_.IntoElement();
     while (pass_.FindElement("Zustand")) {
@@ -263,15 +259,13 @@ void Stablauf::Ausfuehren()
     for (auto& n : liste_)
         n->Calc();
     const double rechnen = uhr_.Runde();
-    if (erster->Name() == "EC2")
-        EC2Aggregation(liste_, staebe_, EC2Aggregatfelder());
-    erster.reset();
+    erster->NachBerechnung(liste_);
     Stoppuhr::Zeile("FromXML", zeiten_.FromXML);
     Stoppuhr::Zeile("FromXMLSK", zeiten_.FromXMLSK);
     Stoppuhr::Zeile("Calc", rechnen);
     AuswertungNachweise(liste_, pass_, input_.FindElement("/mavrost/Analyse"));
-    if (!liste_.empty() && liste_.front()->Name() == "EC2")
-        GurtNachweise(liste_, EC2Aggregatfelder());
+    erster->NachAuswertung(liste_);
+    erster.reset();
     Anzahl();
     uhr_.Zeile("Kennzeichnen");
     Ausgeben();

@@ -83,7 +83,6 @@ public:
             T1 = TeilnachweisMaskeOder(T1, stufe);
     }
     ErgebnisMap GueltigeErgebnisnamen() override { return Gueltig; }
-    void ClearTeilnachweise() override { T1 = 0; }
 
     double MEd = 0;
     double MRd = 0;

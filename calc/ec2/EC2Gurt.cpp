@@ -1,6 +1,6 @@
-#include "calc/checkbase/BerNachweis.h"
-#include "calc/checkbase/EC2Aggregation.h"
-#include "calc/checkbase/NachweisToleranzen.h"
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Aggregation.h"
+#include "calc/ec2/EC2Toleranz.h"
 
 #include <cmath>
 #include <map>
@@ -9,7 +9,7 @@
 
 namespace {
 
-using nachweis::kNull;
+constexpr double kNull = EC2Tol::null;
 
 struct Schnitte {
     std::size_t B;
@@ -19,22 +19,21 @@ struct Schnitte {
 
 class Gurtsuche {
 public:
-    Gurtsuche(Ergebnisliste& liste, std::size_t q, const EC2Felder& f) : liste_(liste), q_(q), f_(f) { }
+    Gurtsuche(const EC2Instanzen& liste, std::size_t q) : liste_(liste), q_(q) { }
 
     Schnitte Variante(int v);
 
 private:
-    BerNachweis& N(std::size_t i) const { return *liste_[i]; }
-    double MEd(std::size_t i) const { return f_.Lies(N(i), EC2Zahl::MEd); }
-    double X(std::size_t i) const { return f_.Lies(N(i), EC2Zahl::xGlobal); }
-    double Z(std::size_t i) const { return f_.Lies(N(i), EC2Zahl::z); }
+    BerNachEC2& N(std::size_t i) const { return *liste_[i]; }
+    double MEd(std::size_t i) const { return N(i).Bemessung.Querschnitt.MEd; }
+    double X(std::size_t i) const { return N(i).Stab.xGlobal; }
+    double Z(std::size_t i) const { return N(i).Bemessung.Querschnitt.z; }
     // The chord force; a section without lever arm carries none.
     double Gurtkraft(std::size_t i) const { return std::fabs(Z(i)) < kNull ? 0 : MEd(i) / (Z(i) / 100); }
     bool Passt(std::size_t i, const std::vector<std::string>& teile) const;
 
-    Ergebnisliste& liste_;
+    const EC2Instanzen& liste_;
     std::size_t q_;
-    const EC2Felder& f_;
 };
 
 std::vector<std::string> Teile(const char* text)
@@ -79,7 +78,7 @@ Schnitte Gurtsuche::Variante(int v)
             continue;
         const double steigungR = (MEd(r) - MEd(i)) / std::fabs(X(r) - X(i));
         const double steigungQ = (MEd(q_) - MEd(i)) / std::fabs(X(q_) - X(i));
-        if (steigungR * steigungQ <= 0 || MEd(q_) * MEd(i) <= 0 || f_.Lies(N(i), EC2Schalter::EndeGestuetzt))
+        if (steigungR * steigungQ <= 0 || MEd(q_) * MEd(i) <= 0 || N(i).Uebertrag.EndeGestuetzt)
             break;
         r = i;
     }
@@ -94,7 +93,7 @@ Schnitte Gurtsuche::Variante(int v)
         ergebnis.C = vomKleinsten ? b->second : schnitte.rbegin()->second;
         for (std::size_t s : {ergebnis.B, ergebnis.C})
             if (std::fabs(Z(s)) < kNull)
-                f_.Setze(N(s), EC2Zahl::z, Z(q_));
+                N(s).Bemessung.Querschnitt.z = Z(q_);
         ergebnis.Aenderung = std::fabs(Gurtkraft(ergebnis.B) - Gurtkraft(ergebnis.C));
         break;
     }
@@ -103,23 +102,21 @@ Schnitte Gurtsuche::Variante(int v)
 
 }  // namespace
 
-void GurtNachweise(Ergebnisliste& liste, const EC2Felder& f)
+void GurtNachweise(const EC2Instanzen& liste, Gurtpruefung pruefe)
 {
-    if (!f.GurtNachweis)
-        return;
     for (std::size_t q = 0; q < liste.size(); ++q) {
-        BerNachweis& n = *liste[q];
-        if (f.T1(n) <= 1 || !n.Gekennzeichnet || !f.Lies(n, EC2Schalter::GurtAktiv))
+        BerNachEC2& n = *liste[q];
+        if (n.Bemessung.Schalter[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.GurtNW)
             continue;
-        const double z = f.Lies(n, EC2Zahl::z);
-        const double deltaM = f.Lies(n, EC2Zahl::GurtDeltaM);
-        const double deltaX = f.Lies(n, EC2Zahl::GurtDeltaX);
+        const double z = n.Bemessung.Querschnitt.z;
+        const double deltaM = n.Stab.DM;
+        const double deltaX = n.Stab.Dx;
         if (deltaX != 0 && deltaM != 0) {
             const double dF = std::fabs(z) < kNull ? 0 : std::fabs(deltaM / (z / 100));
-            f.GurtNachweis(n, {deltaM, 0, z, 0, std::fabs(deltaX), dF, 0, 0});
+            pruefe(n, {deltaM, 0, z, 0, std::fabs(deltaX), dF, 0, 0});
             continue;
         }
-        Gurtsuche suche(liste, q, f);
+        Gurtsuche suche(liste, q);
         Schnitte varianten[4];
         std::size_t beste = 0;
         for (int v = 0; v < 4; ++v) {
@@ -127,25 +124,33 @@ void GurtNachweise(Ergebnisliste& liste, const EC2Felder& f)
             if (varianten[v].Aenderung >= varianten[beste].Aenderung)
                 beste = static_cast<std::size_t>(v);
         }
-        auto lies = [&](std::size_t i, EC2Zahl w) { return f.Lies(*liste[i], w); };
+        auto med = [&](std::size_t i) { return liste[i]->Bemessung.Querschnitt.MEd; };
+        auto x = [&](std::size_t i) { return liste[i]->Stab.xGlobal; };
         auto zVon = [&](std::size_t i) {
-            const double zi = lies(i, EC2Zahl::z);
+            const double zi = liste[i]->Bemessung.Querschnitt.z;
             return std::fabs(zi) < kNull ? z : zi;
         };
         auto kraft = [&](std::size_t i) {
             const double zi = zVon(i);
-            return std::fabs(zi) < kNull ? 0 : std::fabs(lies(i, EC2Zahl::MEd) / (zi / 100));
+            return std::fabs(zi) < kNull ? 0 : std::fabs(med(i) / (zi / 100));
         };
         const Schnitte& s = varianten[beste];
         Gurtaufruf aufruf;
-        aufruf.MEdB = lies(s.B, EC2Zahl::MEd);
-        aufruf.MEdC = lies(s.C, EC2Zahl::MEd);
+        aufruf.MEdB = med(s.B);
+        aufruf.MEdC = med(s.C);
         aufruf.zB = zVon(s.B);
         aufruf.zC = zVon(s.C);
-        aufruf.dx = std::fabs(lies(s.B, EC2Zahl::xGlobal) - lies(s.C, EC2Zahl::xGlobal));
+        aufruf.dx = std::fabs(x(s.B) - x(s.C));
         aufruf.dF = std::fabs(kraft(s.B) - kraft(s.C));
-        aufruf.d1 = std::fabs(lies(varianten[1].C, EC2Zahl::xGlobal) - lies(varianten[0].B, EC2Zahl::xGlobal));
-        aufruf.d2 = std::fabs(lies(varianten[3].C, EC2Zahl::xGlobal) - lies(varianten[2].B, EC2Zahl::xGlobal));
-        f.GurtNachweis(n, aufruf);
+        aufruf.d1 = std::fabs(x(varianten[1].C) - x(varianten[0].B));
+        aufruf.d2 = std::fabs(x(varianten[3].C) - x(varianten[2].B));
+        pruefe(n, aufruf);
     }
+}
+
+void GurtNachweise(const EC2Instanzen& liste)
+{
+    GurtNachweise(liste, [](BerNachEC2& n, const Gurtaufruf& a) {
+        n.GurtNachweis(a.MEdB, a.MEdC, a.zB, a.zC, a.dx, a.dF, a.d1, a.d2);
+    });
 }

@@ -1,20 +1,22 @@
-#include "calc/checkbase/EC2Aggregation.h"
+#include "calc/ec2/EC2Aggregation.h"
 
-#include "calc/checkbase/BerNachweis.h"
-#include "calc/checkbase/NachweisToleranzen.h"
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Toleranz.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
-using nachweis::kNull;
+constexpr double kNull = EC2Tol::null;
 
 std::string Text(const Ttext& t)
 {
     return std::string(static_cast<const char*>(t));
 }
 
-Stabsatz* Satz(Stabliste& staebe, const BerNachweis& n)
+Stabsatz* Satz(Stabliste& staebe, const BerNachEC2& n)
 {
     for (Stabsatz& s : staebe)
         if (s.Name == static_cast<const char*>(n.StabName))
@@ -32,9 +34,9 @@ template <class Gruppe, class Passt> Gruppe& FindeOderNeu(std::vector<Gruppe>& g
 }
 
 // False when the instance's component takes no part: the bending steps stop.
-bool BiegungDazu(Stabliste& staebe, BerNachweis& n, const EC2Felder& f)
+bool BiegungDazu(Stabliste& staebe, BerNachEC2& n)
 {
-    const Ttext bauteil = f.Lies(n, EC2Text::Bauteil);
+    const Ttext bauteil = n.Bemessung.Bauteil;
     if (bauteil != "Träger" && bauteil != "Platte" && bauteil != "Schnittkraft")
         return false;
     Stabsatz* satz = Satz(staebe, n);
@@ -48,48 +50,48 @@ bool BiegungDazu(Stabliste& staebe, BerNachweis& n, const EC2Felder& f)
     Stabsatz::PosEintrag& e = FindeOderNeu(
         g.Eintraege, [&](const Stabsatz::PosEintrag& p) { return p.Pos == pos && p.Seite == seite; },
         Stabsatz::PosEintrag {pos, seite, nullptr, {}});
-    if (!e.Fuehrend || std::fabs(f.Lies(n, EC2Zahl::Moment1)) > std::fabs(f.Lies(*e.Fuehrend, EC2Zahl::Moment1)))
+    if (!e.Fuehrend ||
+        std::fabs(n.Bemessung.Querschnitt.MVektor.x) > std::fabs(e.Fuehrend->Bemessung.Querschnitt.MVektor.x))
         e.Fuehrend = &n;
     e.Instanzen.push_back(&n);
     return true;
 }
 
-bool AmGestuetztenEnde(BerNachweis& n, const EC2Felder& f)
+bool AmGestuetztenEnde(BerNachEC2& n)
 {
-    const double x = f.Lies(n, EC2Zahl::xLokal);
-    return f.Lies(n, EC2Schalter::EndeGestuetzt) && std::fabs(f.Lies(n, EC2Zahl::EndeWert)) >= kNull &&
-        (x == 0 || x == f.Lies(n, EC2Zahl::xEnde));
+    const double x = n.Stab.xLokal;
+    return n.Uebertrag.EndeGestuetzt && std::fabs(n.Uebertrag.EndeWert) >= kNull && (x == 0 || x == n.Stab.L);
 }
 
-void StabKennzeichnen(Stabsatz& satz, const EC2Felder& f)
+void StabKennzeichnen(Stabsatz& satz)
 {
-    BerNachweis* kleinst = nullptr;
-    BerNachweis* groesst = nullptr;
+    BerNachEC2* kleinst = nullptr;
+    BerNachEC2* groesst = nullptr;
     std::string kleinstPos, groesstPos;
     for (Stabsatz::BiegeGruppe& g : satz.Biegung)
         for (Stabsatz::PosEintrag& e : g.Eintraege) {
-            BerNachweis* eintragMax = nullptr;
-            for (BerNachweis* n : e.Instanzen) {
-                const double med = f.Lies(*n, EC2Zahl::MEd);
-                if (!kleinst || med <= f.Lies(*kleinst, EC2Zahl::MEd)) {
+            BerNachEC2* eintragMax = nullptr;
+            for (BerNachEC2* n : e.Instanzen) {
+                const double med = n->Bemessung.Querschnitt.MEd;
+                if (!kleinst || med <= kleinst->Bemessung.Querschnitt.MEd) {
                     kleinst = n;
                     kleinstPos = e.Pos;
                 }
-                if (!groesst || med >= f.Lies(*groesst, EC2Zahl::MEd)) {
+                if (!groesst || med >= groesst->Bemessung.Querschnitt.MEd) {
                     groesst = n;
                     groesstPos = e.Pos;
                 }
-                if (!eintragMax || med >= f.Lies(*eintragMax, EC2Zahl::MEd))
+                if (!eintragMax || med >= eintragMax->Bemessung.Querschnitt.MEd)
                     eintragMax = n;
             }
-            if (eintragMax && AmGestuetztenEnde(*e.Instanzen.front(), f))
+            if (eintragMax && AmGestuetztenEnde(*e.Instanzen.front()))
                 eintragMax->Gekennzeichnet = true;
         }
     if (!kleinst)
         return;
-    if (std::fabs(f.Lies(*kleinst, EC2Zahl::MEd)) >= nachweis::kMomentSchwelle)
+    if (std::fabs(kleinst->Bemessung.Querschnitt.MEd) >= EC2Tol::momentSchwelle)
         kleinst->Gekennzeichnet = true;
-    if (kleinstPos != groesstPos && std::fabs(f.Lies(*groesst, EC2Zahl::MEd)) >= nachweis::kMomentSchwelle)
+    if (kleinstPos != groesstPos && std::fabs(groesst->Bemessung.Querschnitt.MEd) >= EC2Tol::momentSchwelle)
         groesst->Gekennzeichnet = true;
 }
 
@@ -99,17 +101,17 @@ double Betrag(double a, double b)
 }
 
 // The coverage values of one instance of a closed range.
-void Decken(BerNachweis& n, const EC2Felder& f, bool ohneVersatz, double extremM1, double extremM2)
+void Decken(BerNachEC2& n, bool ohneVersatz, double extremM1, double extremM2)
 {
-    const double df0 = f.Lies(n, EC2Zahl::Deckungsfaktor0);
-    const double dFtd = f.Lies(n, EC2Zahl::DeltaFtd);
+    const double df0 = n.Bemessung.LambdaM;
+    const double dFtd = n.Bemessung.DeltaFtd;
     if (std::fabs(dFtd) < kNull || ohneVersatz) {
-        f.Setze(n, EC2Zahl::Deckungsfaktor, df0);
+        n.Bemessung.LambdaFtd = df0;
         return;
     }
-    const double m1 = f.Lies(n, EC2Zahl::Moment1);
-    const double m2 = f.Lies(n, EC2Zahl::Moment2);
-    double s = std::fabs(dFtd * f.Lies(n, EC2Zahl::z));
+    const double m1 = n.Bemessung.Querschnitt.MVektor.x;
+    const double m2 = n.Bemessung.Querschnitt.MVektor.y;
+    double s = std::fabs(dFtd * n.Bemessung.Querschnitt.z);
     const double j = Betrag(m1, m2);
     double m = std::fabs(j + s);
     const double grenze = Betrag(extremM1, extremM2);
@@ -117,23 +119,21 @@ void Decken(BerNachweis& n, const EC2Felder& f, bool ohneVersatz, double extremM
         s = std::fabs(grenze - j);
         m = grenze;
     }
-    f.Setze(n, EC2Zahl::DeltaMFtd, m1 + m2 < 0 ? -s / 100 : s / 100);
-    const double bemessung = Betrag(f.Lies(n, EC2Zahl::Bemessungsmoment1), f.Lies(n, EC2Zahl::Bemessungsmoment2));
+    n.Bemessung.MdFtd = m1 + m2 < 0 ? -s / 100 : s / 100;
+    const double bemessung = Betrag(n.Bemessung.Querschnitt.MInnenVektor.x, n.Bemessung.Querschnitt.MInnenVektor.y);
     const double r = std::fabs(m) < kNull ? 0 : std::fabs(bemessung / m);
     if (std::fabs(r) < kNull) {
-        f.Setze(n, EC2Zahl::Deckungsfaktor, df0);
+        n.Bemessung.LambdaFtd = df0;
         return;
     }
-    if (r < f.Lies(n, EC2Zahl::Deckungsfaktor))
-        f.Setze(n, EC2Zahl::Deckungsfaktor, r);
-    for (EC2Zahl k : {EC2Zahl::Deckungsfaktor1, EC2Zahl::Deckungsfaktor2}) {
-        const double faktor = f.Lies(n, k);
-        if (r < faktor && std::fabs(faktor - 1) > kNull)
-            f.Setze(n, k, r);
-    }
+    if (r < n.Bemessung.LambdaFtd)
+        n.Bemessung.LambdaFtd = r;
+    for (double* faktor : {&n.Bemessung.Querschnitt.FaktorFliessen, &n.Bemessung.Querschnitt.FaktorOhneFliessen})
+        if (r < *faktor && std::fabs(*faktor - 1) > kNull)
+            *faktor = r;
 }
 
-void GruppeDecken(Stabsatz::BiegeGruppe& g, const EC2Felder& f)
+void GruppeDecken(Stabsatz::BiegeGruppe& g)
 {
     std::vector<Stabsatz::PosEintrag>& e = g.Eintraege;
     Ttext abschnitt;
@@ -142,29 +142,29 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g, const EC2Felder& f)
     double p0 = 0, p1 = 0;
     auto schliessen = [&](std::size_t ende, std::size_t i) {
         for (std::size_t k = start; k <= ende; ++k)
-            for (BerNachweis* n : e[k].Instanzen)
-                Decken(*n, f, i < 2, extremM1, extremM2);
+            for (BerNachEC2* n : e[k].Instanzen)
+                Decken(*n, i < 2, extremM1, extremM2);
         start = i;
-        BerNachweis& l = *e[i].Fuehrend;
+        BerNachEC2& l = *e[i].Fuehrend;
         const bool gleichePos = i > 0 && e[i].Pos == e[i - 1].Pos;
-        extrem = gleichePos ? f.Lies(l, EC2Zahl::Moment1) : 0;
-        extremM1 = gleichePos ? f.Lies(l, EC2Zahl::Moment1) : 0;
-        extremM2 = gleichePos ? f.Lies(l, EC2Zahl::Moment2) : 0;
+        extrem = gleichePos ? l.Bemessung.Querschnitt.MVektor.x : 0;
+        extremM1 = gleichePos ? l.Bemessung.Querschnitt.MVektor.x : 0;
+        extremM2 = gleichePos ? l.Bemessung.Querschnitt.MVektor.y : 0;
     };
     for (std::size_t i = 0; i < e.size(); ++i) {
-        BerNachweis& l = *e[i].Fuehrend;
-        const double m = f.Lies(l, EC2Zahl::Moment1);
+        BerNachEC2& l = *e[i].Fuehrend;
+        const double m = l.Bemessung.Querschnitt.MVektor.x;
         if (abschnitt.Length() == 0)
-            abschnitt = f.Lies(l, EC2Text::Abschnitt);
+            abschnitt = l.Uebertrag.Abschnitt;
         const bool neuePos = i == 0 || e[i].Pos != e[i - 1].Pos;
         bool davor = false;
         if (i >= 2) {
-            const Ttext eigener = f.Lies(l, EC2Text::Abschnitt);
+            const Ttext eigener = l.Uebertrag.Abschnitt;
             if (eigener != static_cast<const char*>(abschnitt)) {
                 abschnitt = eigener;
                 davor = true;
             } else if (neuePos) {
-                const double z = nachweis::kNulldurchgang;
+                const double z = EC2Tol::nulldurchgang;
                 davor = (p0 > 0 && m < z) || (p0 < 0 && m > -z) || (m <= 0 && p0 > p1 && p0 >= m) ||
                     (m >= 0 && p1 > p0 && m >= p0);
             }
@@ -173,8 +173,8 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g, const EC2Felder& f)
         if (!(davor || letzter) || m * extrem > 0) {
             if ((m <= 0 && m < extrem) || (m >= 0 && m > extrem)) {
                 extrem = m;
-                extremM1 = f.Lies(l, EC2Zahl::Moment1);
-                extremM2 = f.Lies(l, EC2Zahl::Moment2);
+                extremM1 = l.Bemessung.Querschnitt.MVektor.x;
+                extremM2 = l.Bemessung.Querschnitt.MVektor.y;
             }
         }
         if (davor)
@@ -192,7 +192,7 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g, const EC2Felder& f)
     }
 }
 
-void Z1Dazu(Stabsatz& satz, BerNachweis& n)
+void Z1Dazu(Stabsatz& satz, BerNachEC2& n)
 {
     const std::string pos = Text(n.PosName), seite = Text(n.SeiteName);
     Stabsatz::Z1Gruppe& g = FindeOderNeu(
@@ -207,34 +207,32 @@ void Z1Dazu(Stabsatz& satz, BerNachweis& n)
     }
 }
 
-void Z1Werte(const std::vector<BerNachweis*>& quellen, const std::vector<BerNachweis*>& ziele, const EC2Felder& f)
+void Z1Werte(const std::vector<BerNachEC2*>& quellen, const std::vector<BerNachEC2*>& ziele)
 {
-    constexpr EC2Zahl werte[] = {EC2Zahl::Z1Wert1, EC2Zahl::Z1Wert2, EC2Zahl::Z1Wert3,
-                                 EC2Zahl::Z1Wert4, EC2Zahl::Z1Wert5, EC2Zahl::Z1Wert6};
-    for (BerNachweis* t : ziele)
+    for (BerNachEC2* t : ziele)
         for (std::size_t k = 0; k < quellen.size(); ++k)
-            for (EC2Zahl w : werte) {
-                const double s = f.Lies(*quellen[k], w);
-                if (k == 0 || std::fabs(s) > std::fabs(f.Lies(*t, w)))
-                    f.Setze(*t, w, s);
+            for (std::size_t w = 0; w < std::size(t->Uebertrag.Z1Werte); ++w) {
+                const double s = quellen[k]->Uebertrag.Z1Werte[w];
+                if (k == 0 || std::fabs(s) > std::fabs(t->Uebertrag.Z1Werte[w]))
+                    t->Uebertrag.Z1Werte[w] = s;
             }
 }
 
 }  // namespace
 
-void BiegungKennzeichnen(Ergebnisliste& liste, Stabliste& staebe, const EC2Felder& f)
+void BiegungKennzeichnen(const EC2Instanzen& liste, Stabliste& staebe)
 {
-    for (auto& n : liste)
-        if (n->NachweisArt == "BiegeSchub" && f.Lies(*n, EC2Schalter::BiegungAktiv) && !BiegungDazu(staebe, *n, f))
+    for (BerNachEC2* n : liste)
+        if (n->NachweisArt == "BiegeSchub" && n->Stab.BiegungAktiv && !BiegungDazu(staebe, *n))
             return;
     for (Stabsatz& satz : staebe)
-        StabKennzeichnen(satz, f);
+        StabKennzeichnen(satz);
 }
 
-void GebtaugUebertragen(Ergebnisliste& liste, Stabliste& staebe, const EC2Felder& f)
+void GebtaugUebertragen(const EC2Instanzen& liste, Stabliste& staebe)
 {
-    for (auto& p : liste) {
-        BerNachweis& n = *p;
+    for (BerNachEC2* p : liste) {
+        BerNachEC2& n = *p;
         if (n.NachweisArt != "GebtaugKurzzeit" && n.NachweisArt != "GebtaugLangzeit")
             continue;
         Stabsatz* satz = Satz(staebe, n);
@@ -244,64 +242,96 @@ void GebtaugUebertragen(Ergebnisliste& liste, Stabliste& staebe, const EC2Felder
         Stabsatz::GebtaugGruppe& g = FindeOderNeu(
             satz->Gebtaug, [&](const Stabsatz::GebtaugGruppe& x) { return x.Art == art && x.Zustand == zustand; },
             Stabsatz::GebtaugGruppe {art, zustand, nullptr, {}});
-        const double g1 = f.Lies(n, EC2Zahl::Gebtaug1);
-        if (f.Lies(n, EC2Schalter::GebtaugGueltig) && std::fabs(g1) >= kNull) {
+        const double g1 = n.Uebertrag.Gebtaug[0];
+        if (n.Uebertrag.GebtaugGueltig && std::fabs(g1) >= kNull) {
             if (!g.Fuehrend) {
                 g.Fuehrend = &n;
             } else {
-                const double fuehrend1 = f.Lies(*g.Fuehrend, EC2Zahl::Gebtaug1);
-                if (g1 - fuehrend1 >= nachweis::kGebtaugVorrang ||
-                    (std::fabs(g1 - fuehrend1) < nachweis::kGebtaugVorrang &&
-                     f.Lies(*g.Fuehrend, EC2Zahl::Gebtaug2) > f.Lies(n, EC2Zahl::Gebtaug2)))
+                const double fuehrend1 = g.Fuehrend->Uebertrag.Gebtaug[0];
+                if (g1 - fuehrend1 >= EC2Tol::gebtaugVorrang ||
+                    (std::fabs(g1 - fuehrend1) < EC2Tol::gebtaugVorrang &&
+                     g.Fuehrend->Uebertrag.Gebtaug[1] > n.Uebertrag.Gebtaug[1]))
                     g.Fuehrend = &n;
             }
         }
         g.Instanzen.push_back(&n);
     }
-    constexpr EC2Zahl werte[] = {EC2Zahl::Gebtaug1, EC2Zahl::Gebtaug2, EC2Zahl::Gebtaug3, EC2Zahl::Gebtaug4,
-                                 EC2Zahl::Gebtaug5};
     for (Stabsatz& satz : staebe)
         for (Stabsatz::GebtaugGruppe& g : satz.Gebtaug) {
             if (!g.Fuehrend)
                 continue;
-            for (BerNachweis* n : g.Instanzen) {
+            for (BerNachEC2* n : g.Instanzen) {
                 if (n == g.Fuehrend)
                     continue;
                 n->Erfuellt = g.Fuehrend->Erfuellt;
-                f.Setze(*n, EC2Schalter::GebtaugGueltig, f.Lies(*g.Fuehrend, EC2Schalter::GebtaugGueltig));
-                for (EC2Zahl w : werte)
-                    f.Setze(*n, w, f.Lies(*g.Fuehrend, w));
+                n->Uebertrag.GebtaugGueltig = g.Fuehrend->Uebertrag.GebtaugGueltig;
+                std::copy(std::begin(g.Fuehrend->Uebertrag.Gebtaug), std::end(g.Fuehrend->Uebertrag.Gebtaug),
+                          n->Uebertrag.Gebtaug);
             }
         }
 }
 
-void Zugkraftdeckung(Ergebnisliste& liste, Stabliste& staebe, const EC2Felder& f)
+void Zugkraftdeckung(const EC2Instanzen& liste, Stabliste& staebe)
 {
-    for (auto& n : liste)
-        if (n->NachweisArt == "BiegeSchub" && !BiegungDazu(staebe, *n, f))
+    for (BerNachEC2* n : liste)
+        if (n->NachweisArt == "BiegeSchub" && !BiegungDazu(staebe, *n))
             return;
     for (Stabsatz& satz : staebe)
         for (Stabsatz::BiegeGruppe& g : satz.Biegung)
-            GruppeDecken(g, f);
+            GruppeDecken(g);
 }
 
-void Z1Uebertragen(Ergebnisliste& liste, Stabliste& staebe, const EC2Felder& f)
+void Z1Uebertragen(const EC2Instanzen& liste, Stabliste& staebe)
 {
-    for (auto& n : liste)
+    for (BerNachEC2* n : liste)
         if (n->NachweisArt == "BiegeSchub" || n->NachweisArt == "Geometrie" || n->NachweisArt == "Konsole")
             if (Stabsatz* satz = Satz(staebe, *n))
                 Z1Dazu(*satz, *n);
     for (Stabsatz& satz : staebe)
         for (Stabsatz::Z1Gruppe& g : satz.Z1) {
-            Z1Werte(g.Z1Max, g.Max, f);
-            Z1Werte(g.Z1Andere, g.Andere, f);
+            Z1Werte(g.Z1Max, g.Max);
+            Z1Werte(g.Z1Andere, g.Andere);
         }
 }
 
-void EC2Aggregation(Ergebnisliste& liste, Stabliste& staebe, const EC2Felder& f)
+Stabliste Stabsaetze(const EC2Instanzen& liste)
 {
-    BiegungKennzeichnen(liste, staebe, f);
-    GebtaugUebertragen(liste, staebe, f);
-    Zugkraftdeckung(liste, staebe, f);
-    Z1Uebertragen(liste, staebe, f);
+    Stabliste staebe;
+    for (const BerNachEC2* n : liste)
+        if (!Satz(staebe, *n))
+            staebe.push_back({Text(n->StabName), {}, {}, {}});
+    return staebe;
+}
+
+void EC2Aggregation(const EC2Instanzen& liste)
+{
+    Stabliste staebe = Stabsaetze(liste);
+    BiegungKennzeichnen(liste, staebe);
+    GebtaugUebertragen(liste, staebe);
+    Zugkraftdeckung(liste, staebe);
+    Z1Uebertragen(liste, staebe);
+}
+
+namespace {
+
+EC2Instanzen Instanzen(Ergebnisliste& liste)
+{
+    EC2Instanzen instanzen;
+    instanzen.reserve(liste.size());
+    for (auto& n : liste)
+        if (auto* ec2 = dynamic_cast<BerNachEC2*>(n.get()))
+            instanzen.push_back(ec2);
+    return instanzen;
+}
+
+}  // namespace
+
+void BerNachEC2::NachBerechnung(Ergebnisliste& liste)
+{
+    EC2Aggregation(Instanzen(liste));
+}
+
+void BerNachEC2::NachAuswertung(Ergebnisliste& liste)
+{
+    GurtNachweise(Instanzen(liste));
 }

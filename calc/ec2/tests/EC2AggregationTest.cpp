@@ -1,0 +1,270 @@
+// The EC2 steps across the instances of a member, on the check's own fields.
+#include "calc/ec2/EC2Aggregation.h"
+#include "calc/ec2/BerNachEC2.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Aggregation : ::testing::Test {
+    Ergebnisliste eigene;
+    EC2Instanzen liste;
+    Stabliste staebe {{"S1", {}, {}, {}}};
+    std::vector<Gurtaufruf> gurt;
+    std::vector<BerNachEC2*> gurtInstanz;
+
+    BerNachEC2& Neu(const char* art, const char* pos, double med, const char* zustand = "GZT")
+    {
+        auto n = std::make_unique<BerNachEC2>();
+        n->StabName = "S1";
+        n->NachweisName = "Biegung";
+        n->NachweisArt = art;
+        n->PosName = pos;
+        n->ZustandName = zustand;
+        n->MinMax = "Max";
+        n->Bemessung.Bauteil = "Träger";
+        n->Stab.BiegungAktiv = true;
+        n->Bemessung.Querschnitt.MEd = med;
+        n->Bemessung.Querschnitt.MVektor.x = med;
+        liste.push_back(n.get());
+        eigene.push_back(std::move(n));
+        return *liste.back();
+    }
+    void Leeren()
+    {
+        liste.clear();
+        eigene.clear();
+        staebe = {{"S1", {}, {}, {}}};
+    }
+    // The flange step with a check that records its calls.
+    void Gurt()
+    {
+        static Aggregation* aktiv = nullptr;
+        aktiv = this;
+        GurtNachweise(liste, [](BerNachEC2& n, const Gurtaufruf& a) {
+            aktiv->gurtInstanz.push_back(&n);
+            aktiv->gurt.push_back(a);
+        });
+    }
+    std::vector<bool> Marken() const
+    {
+        std::vector<bool> m;
+        for (const auto& n : liste)
+            m.push_back(n->Gekennzeichnet);
+        return m;
+    }
+};
+
+}  // namespace
+
+TEST_F(Aggregation, BendingMarksTheMembersExtremes)
+{
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<const char*, double>> instanzen;
+        std::vector<bool> marken;
+    };
+    const Fall faelle[] = {
+        {"smallest and largest at two positions", {{"0", -50}, {"300", 80}, {"600", 10}}, {true, true, false}},
+        {"both extremes at one position: only the smallest",
+         {{"0", -50}, {"0", 80}, {"600", 10}},
+         {true, false, false}},
+        {"0.009 at both extremes marks nothing", {{"0", -0.009}, {"300", 0.009}}, {false, false}},
+        {"0.01 counts, the smallest 0.005 does not", {{"0", 0.01}, {"300", 0.005}}, {true, false}},
+    };
+    for (const Fall& f : faelle) {
+        Leeren();
+        for (const auto& [pos, med] : f.instanzen)
+            Neu("BiegeSchub", pos, med);
+        BiegungKennzeichnen(liste, staebe);
+        EXPECT_EQ(Marken(), f.marken) << f.name;
+    }
+}
+
+TEST_F(Aggregation, AWallStopsTheBendingStepsForTheWholeComponent)
+{
+    Neu("BiegeSchub", "0", -50);
+    Neu("BiegeSchub", "300", 80).Bemessung.Bauteil = "Wand";
+    Neu("BiegeSchub", "600", 90);
+    BiegungKennzeichnen(liste, staebe);
+    EXPECT_EQ(Marken(), (std::vector<bool> {false, false, false}));
+    EXPECT_EQ(staebe[0].Biegung[0].Eintraege.size(), 1u);
+}
+
+TEST_F(Aggregation, ASupportedEndMarksTheLargestMomentOfItsEntry)
+{
+    BerNachEC2& ende = Neu("BiegeSchub", "0", 5);
+    ende.Uebertrag.EndeGestuetzt = true;
+    ende.Uebertrag.EndeWert = 1;
+    Neu("BiegeSchub", "0", 7);
+    Neu("BiegeSchub", "300", -40);
+    BiegungKennzeichnen(liste, staebe);
+    // The 7 at the supported start, and the member's smallest; its largest is at the same position.
+    EXPECT_EQ(Marken(), (std::vector<bool> {false, true, true}));
+}
+
+TEST_F(Aggregation, ServiceabilityResultsOfTheGoverningInstanceGoToItsState)
+{
+    struct Fall {
+        double a1, a2, b1, b2;
+        double erwartet1, erwartet2;
+    };
+    // 0.300 against 0.303 count as equal: the smaller second value governs; 0.306 is larger.
+    const Fall faelle[] = {
+        {0.300, 0.5, 0.303, 0.2, 0.303, 0.2},
+        {0.300, 0.2, 0.303, 0.5, 0.300, 0.2},
+        {0.300, 0.2, 0.306, 0.5, 0.306, 0.5},
+    };
+    for (const Fall& f : faelle) {
+        Leeren();
+        BerNachEC2& a = Neu("GebtaugKurzzeit", "0", 0);
+        BerNachEC2& b = Neu("GebtaugKurzzeit", "300", 0);
+        BerNachEC2& fremd = Neu("GebtaugKurzzeit", "600", 0, "GZG2");
+        for (BerNachEC2* n : {&a, &b})
+            n->Uebertrag.GebtaugGueltig = true;
+        a.Uebertrag.Gebtaug[0] = f.a1;
+        a.Uebertrag.Gebtaug[1] = f.a2;
+        b.Uebertrag.Gebtaug[0] = f.b1;
+        b.Uebertrag.Gebtaug[1] = f.b2;
+        a.Erfuellt = f.erwartet1 != f.a1;
+        b.Erfuellt = f.erwartet1 != f.b1;
+        GebtaugUebertragen(liste, staebe);
+        for (BerNachEC2* n : {&a, &b}) {
+            EXPECT_EQ(n->Uebertrag.Gebtaug[0], f.erwartet1);
+            EXPECT_EQ(n->Uebertrag.Gebtaug[1], f.erwartet2);
+            EXPECT_FALSE(n->Erfuellt);
+        }
+        EXPECT_EQ(fremd.Uebertrag.Gebtaug[0], 0);
+    }
+}
+
+TEST_F(Aggregation, Z1ValuesGoToTheOtherStatesButNotFromAnAccidentalZ1)
+{
+    BerNachEC2& z1 = Neu("BiegeSchub", "0", 0, "Z1");
+    z1.Uebertrag.Z1Werte[0] = 3;
+    z1.Uebertrag.Z1Werte[5] = -2;
+    BerNachEC2& z1b = Neu("BiegeSchub", "0", 0, "Z1");
+    z1b.Uebertrag.Z1Werte[0] = -5;
+    z1b.Uebertrag.Z1Werte[5] = 1;
+    BerNachEC2& ausserg = Neu("BiegeSchub", "0", 0, "Z1");
+    ausserg.Typ = "Außergewöhnlich";
+    ausserg.Uebertrag.Z1Werte[0] = 99;
+    BerNachEC2& ziel = Neu("BiegeSchub", "0", 0, "GZT");
+    ziel.Uebertrag.Z1Werte[0] = 7;
+    BerNachEC2& andereSeite = Neu("BiegeSchub", "300", 0, "GZT");
+    Z1Uebertragen(liste, staebe);
+    // The first source always gives its value, later ones only when larger in magnitude.
+    EXPECT_EQ(ziel.Uebertrag.Z1Werte[0], -5);
+    EXPECT_EQ(ziel.Uebertrag.Z1Werte[5], -2);
+    EXPECT_EQ(andereSeite.Uebertrag.Z1Werte[0], 0);
+}
+
+TEST_F(Aggregation, CoverageAddsTheShiftedMomentAndCapsTheFactors)
+{
+    // One range over three positions with the field maximum 100 at "300".
+    // Hand values at "300": s = |0.5 · 50| = 25; J = 100; M = 125 > N = 100, so
+    // s = |100 − 100| = 0 and M = 100; r = 90 / 100 = 0.9.
+    const std::pair<const char*, double> orte[] = {{"0", 10}, {"300", 100}, {"600", 20}};
+    for (const auto& [pos, m] : orte) {
+        BerNachEC2& n = Neu("BiegeSchub", pos, m);
+        n.Bemessung.DeltaFtd = 0.5;
+        n.Bemessung.Querschnitt.z = 50;
+        n.Bemessung.Querschnitt.MInnenVektor.x = 0.9 * m;
+        n.Bemessung.LambdaFtd = 1.5;
+        n.Bemessung.LambdaM = 1.2;
+        n.Bemessung.Querschnitt.FaktorFliessen = 1;
+        n.Bemessung.Querschnitt.FaktorOhneFliessen = 2;
+    }
+    Zugkraftdeckung(liste, staebe);
+    const BerNachEC2& feld = *liste[1];
+    EXPECT_DOUBLE_EQ(feld.Bemessung.MdFtd, 0);
+    EXPECT_DOUBLE_EQ(feld.Bemessung.LambdaFtd, 0.9);
+    EXPECT_DOUBLE_EQ(feld.Bemessung.Querschnitt.FaktorFliessen, 1);  // a factor of 1 stays
+    EXPECT_DOUBLE_EQ(feld.Bemessung.Querschnitt.FaktorOhneFliessen, 0.9);
+    // At "0": s = 25, J = 10, M = 35 < N = 100; ΔMFtd = 0.25; r = 9 / 35.
+    const BerNachEC2& start = *liste[0];
+    EXPECT_DOUBLE_EQ(start.Bemessung.MdFtd, 0.25);
+    EXPECT_DOUBLE_EQ(start.Bemessung.LambdaFtd, 9.0 / 35.0);
+}
+
+TEST_F(Aggregation, TheFlangeStepTakesTheBracketingSectionsOrChangesNothing)
+{
+    // A marked field instance between two of the same result set.
+    const std::pair<double, double> schnitte[] = {{0, 20}, {300, 100}, {600, 40}};
+    for (const auto& [x, med] : schnitte) {
+        BerNachEC2& n = Neu("BiegeSchub", "", med);
+        n.ErgName = "Gesamt";
+        n.Stab.xGlobal = x;
+        n.Bemessung.Querschnitt.z = 50;
+    }
+    BerNachEC2& q = *liste[1];
+    q.Gekennzeichnet = true;
+    q.Bemessung.Schalter[EC2Bemessung::T1] = 2;
+    Gurt();
+    ASSERT_EQ(gurt.size(), 1u);
+    // Backward: sections 0 and 300, chord forces 40 and 200: change 160; forward: 300
+    // and 600, 200 and 80: 120. The backward pair governs.
+    EXPECT_EQ(gurt[0].MEdB, 20);
+    EXPECT_EQ(gurt[0].MEdC, 100);
+    EXPECT_DOUBLE_EQ(gurt[0].dF, 160);
+    EXPECT_DOUBLE_EQ(gurt[0].dx, 300);
+
+    // Alone in the list no pair brackets a midpoint: change 0, Q against itself.
+    liste.erase(liste.begin() + 2);
+    liste.erase(liste.begin());
+    gurt.clear();
+    Gurt();
+    ASSERT_EQ(gurt.size(), 1u);
+    EXPECT_EQ(gurt[0].dF, 0);
+    EXPECT_EQ(gurt[0].dx, 0);
+}
+
+TEST_F(Aggregation, GivenFlangeDataAreUsedDirectly)
+{
+    BerNachEC2& q = Neu("BiegeSchub", "0", 100);
+    q.Gekennzeichnet = true;
+    q.Bemessung.Schalter[EC2Bemessung::T1] = 3;
+    q.Bemessung.Querschnitt.z = 40;
+    q.Stab.DM = -200;
+    q.Stab.Dx = -50;
+    Neu("BiegeSchub", "0", 100).Bemessung.Schalter[EC2Bemessung::T1] = 1;  // not switched on beyond the table
+    Gurt();
+    ASSERT_EQ(gurt.size(), 1u);
+    EXPECT_DOUBLE_EQ(gurt[0].dF, 500);  // |−200 / 0.4|
+    EXPECT_DOUBLE_EQ(gurt[0].dx, 50);
+    EXPECT_EQ(gurtInstanz, std::vector<BerNachEC2*> {&q});
+}
+
+TEST_F(Aggregation, TheCheckHooksRunTheStepsOnTheWalksInstances)
+{
+    // After the calculation the bending marks; after the evaluation the check's own flange check
+    // with the given flange data in its argument order.
+    Ergebnisliste walk;
+    for (const auto& [pos, med] : {std::pair {"0", -50.0}, std::pair {"300", 80.0}}) {
+        auto n = std::make_unique<BerNachEC2>();
+        n->StabName = "S1";
+        n->NachweisArt = "BiegeSchub";
+        n->PosName = pos;
+        n->Bemessung.Bauteil = "Träger";
+        n->Bemessung.Querschnitt.MEd = med;
+        n->Bemessung.Querschnitt.z = 40;
+        n->Bemessung.Schalter[EC2Bemessung::T1] = 3;
+        n->Stab.DM = -200;
+        n->Stab.Dx = -50;
+        walk.push_back(std::move(n));
+    }
+    BerNachEC2 prototyp;
+    prototyp.NachBerechnung(walk);
+    EXPECT_TRUE(walk[0]->Gekennzeichnet);
+    EXPECT_TRUE(walk[1]->Gekennzeichnet);
+    prototyp.NachAuswertung(walk);
+    const Gurtdaten& g = static_cast<BerNachEC2&>(*walk[1]).Gurt;
+    EXPECT_EQ(g.Mx, -200);
+    EXPECT_EQ(g.zx, 40);
+    EXPECT_EQ(g.dx, 50);
+    EXPECT_DOUBLE_EQ(g.dFd, 500);
+}
