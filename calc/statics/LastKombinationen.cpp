@@ -184,6 +184,11 @@ void KombSumme::AddLast(const LFSatz& satz, const KombLast& last, const LFSummen
     Max += fMax * satz.groesst;
     if (fMin != 0)
         Min += fMin * satz.kleinst;
+    if (satz.momente)
+        for (int i = 0; i < 3; ++i) {
+            MomenteMax[i] += fMax * satz.momente[i];
+            MomenteMin[i] += fMin * satz.momente[i];
+        }
     FaktorenMax.push_back({satz.wert->LF, satz.Stab, fMax});
     FaktorenMin.push_back({satz.wert->LF, satz.Stab, fMin});
 }
@@ -192,6 +197,11 @@ void KombSumme::AddFakt(const LFSatz& satz, double wert)
 {
     Max += wert * satz.groesst;
     Min += wert * satz.kleinst;
+    if (satz.momente)
+        for (int i = 0; i < 3; ++i) {
+            MomenteMax[i] += wert * satz.momente[i];
+            MomenteMin[i] += wert * satz.momente[i];
+        }
     FaktorenMax.push_back({satz.wert->LF, satz.Stab, wert});
     FaktorenMin.push_back({satz.wert->LF, satz.Stab, wert});
 }

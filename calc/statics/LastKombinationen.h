@@ -6,6 +6,7 @@
 #include "calc/statics/LFErgebnisse.h"
 #include "kernel/text.h"
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -87,6 +88,8 @@ struct LFSatz {
     int Stab = 0;
     double groesst = 0;
     double kleinst = 0;
+    // The plate moments mx, my, mxy of the same load case, where the line's principal direction is asked for.
+    const double* momente = nullptr;
 };
 
 struct KombSumme {
@@ -94,6 +97,9 @@ struct KombSumme {
     double Min = 0;
     std::vector<LFFaktor> FaktorenMax;
     std::vector<LFFaktor> FaktorenMin;
+    // mx, my, mxy combined with the factors of Max and of Min.
+    double MomenteMax[3] = {0, 0, 0};
+    double MomenteMin[3] = {0, 0, 0};
 
     void AddLast(const LFSatz& satz, const KombLast& last, const LFSummen& lfSummen,
                  const std::vector<GruppenSumme>& gruppen, bool zweiteVariante);
@@ -115,5 +121,10 @@ public:
     bool Rahmen = false;
 
 private:
-    std::vector<KombWert> Kombiniere(const std::vector<LFWert>& werte, bool knoten);
+    // momente: per load-case value its mx, my, mxy; then each line's value is the direction of its principal
+    // moment under the factors the values give.
+    std::vector<KombWert> Kombiniere(const std::vector<LFWert>& werte, bool knoten,
+                                     const std::vector<std::array<double, 3>>* momente = nullptr);
+    // "Phi" of a plate position from the combined moments of each line, with the factors of its "M 1".
+    void PhiAusMomenten(const PosErgebnis& pos, KombPos& komb);
 };

@@ -1,11 +1,17 @@
 #include "calc/statics/LastKombinationen.h"
 #include "calc/statics/NamensListe.h"
+#include "calc/statics/plate/PlattenMomente.h"
 
 #include <algorithm>
 
 namespace {
 
 const std::vector<std::size_t> kKeine;
+
+double PhiDerMomente(const double m[3])
+{
+    return Hauptmomente(m[0], m[1], m[2]).Phi;
+}
 
 std::vector<GruppenSumme> GruppenDerLinie(const KombLF& linie, const LFSummen& lfSummen)
 {
@@ -23,15 +29,33 @@ std::vector<GruppenSumme> GruppenDerLinie(const KombLF& linie, const LFSummen& l
     return gruppen;
 }
 
-KombWert WertAus(const KombSumme& summe, int zustand, const Kombination& k, const KombLF& linie, bool minVariante)
+KombWert WertAus(const KombSumme& summe, int zustand, const Kombination& k, const KombLF& linie, bool minVariante,
+                 bool richtung)
 {
-    return {zustand,    k.Name,    k.ZugehoerigeWerte, k.WerteZusammenfassen, minVariante,
-            linie.Name, summe.Max, summe.Min,          summe.FaktorenMin,     summe.FaktorenMax};
+    const double max = richtung ? PhiDerMomente(summe.MomenteMax) : summe.Max;
+    const double min = richtung ? PhiDerMomente(summe.MomenteMin) : summe.Min;
+    return {zustand, k.Name, k.ZugehoerigeWerte, k.WerteZusammenfassen, minVariante, linie.Name,
+            max,     min,    summe.FaktorenMin,  summe.FaktorenMax};
+}
+
+const PosGroesse* GroesseZu(const PosErgebnis& pos, const char* typ, const char* dir)
+{
+    for (const PosGroesse& g : pos.Groessen)
+        if (g.Typ == typ && g.Dir == dir)
+            return &g;
+    return nullptr;
+}
+
+// The values of one side of a quantity, or null where it has not exactly one side.
+const std::vector<LFWert>* EineSeite(const PosGroesse* g)
+{
+    return g && g->Seiten.size() == 1 ? &g->Seiten.front().Werte : nullptr;
 }
 
 }  // namespace
 
-std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& werte, bool knoten)
+std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& werte, bool knoten,
+                                                    const std::vector<std::array<double, 3>>* momente)
 {
     std::vector<LFSatz> saetze;
     saetze.reserve(werte.size());
@@ -44,7 +68,7 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
         // The values of one point mostly stem from one member.
         const int stab = vorher && vorher->Stab == w.Stab ? saetze.back().Stab : Namen.Id(w.Stab);
         vorher = &w;
-        saetze.push_back({&w, stab, *groesst, *kleinst});
+        saetze.push_back({&w, stab, *groesst, *kleinst, momente ? (*momente)[&w - werte.data()].data() : nullptr});
         lfSummen.Add(w.LF, *groesst, *kleinst);
     }
     std::vector<KombWert> ergebnis;
@@ -81,9 +105,9 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     if (fakt != linie.Fakten.end())
                         erste.AddFakt(satz, fakt->Wert);
                 }
-                ergebnis.push_back(WertAus(std::move(erste), z.Name, k, linie, false));
+                ergebnis.push_back(WertAus(std::move(erste), z.Name, k, linie, false, momente != nullptr));
                 if (getroffen)
-                    ergebnis.push_back(WertAus(std::move(zweite), z.Name, k, linie, true));
+                    ergebnis.push_back(WertAus(std::move(zweite), z.Name, k, linie, true, momente != nullptr));
             }
         }
     }
@@ -117,6 +141,33 @@ void LastKombinationen::Superposition(const LFErgebnisse& lf, KombErgebnisse& ko
                 for (const SeitenWerte& seite : g.Seiten)
                     kg.Seiten.push_back({seite.Name, Kombiniere(seite.Werte, false)});
             }
+            PhiAusMomenten(pos, p);
         }
     }
+}
+
+void LastKombinationen::PhiAusMomenten(const PosErgebnis& pos, KombPos& komb)
+{
+    // A direction does not superpose: it follows from the moments the line combines.
+    const std::vector<LFWert>* m1 = EineSeite(GroesseZu(pos, "M", "1"));
+    const std::vector<LFWert>* m[3] = {EineSeite(GroesseZu(pos, "M", "x")), EineSeite(GroesseZu(pos, "M", "y")),
+                                       EineSeite(GroesseZu(pos, "M", "xy"))};
+    const PosGroesse* phi = GroesseZu(pos, "Phi", " ");
+    if (!m1 || !m[0] || !m[1] || !m[2] || !phi)
+        return;
+    std::vector<std::array<double, 3>> momente(m1->size());
+    for (std::size_t i = 0; i < m1->size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            // The moments must be the same load cases in the same order, one value each.
+            if (m[k]->size() != m1->size() || (*m[k])[i].LF != (*m1)[i].LF || (*m[k])[i].Zustand != (*m1)[i].Zustand ||
+                (*m[k])[i].Werte.size() != 1)
+                return;
+            momente[i][k] = (*m[k])[i].Werte.front();
+        }
+    AktTyp = "M";
+    AktDir = "1";
+    std::vector<KombWert> werte = Kombiniere(*m1, false, &momente);
+    for (KombPosGroesse& g : komb.Groessen)
+        if (g.Typ == "Phi" && g.Dir == " " && g.Seiten.size() == 1)
+            g.Seiten.front().Werte = werte;
 }

@@ -2,7 +2,6 @@
 
 #include "calc/statics/plate/PlattenFehler.h"
 #include "calc/statics/plate/PlattenSystem.h"
-#include "calc/statics/plate/Toleranzen.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -32,8 +31,9 @@ Lastrechteck LeseLast(XMLParser& doc, PlattenLast& last)
 
 namespace {
 
-// More elements on one side than this make the band too large to hold (a plate 100 times longer than wide).
-constexpr double GroessteTeilung = 400;
+// More elements on one side than this make the band too long to hold (a plate 200 times longer than wide:
+// the band runs across the shorter side, eight elements at least).
+constexpr double GroessteTeilung = 1600;
 
 std::vector<Ttext> Zustaende(XMLParser& doc)
 {
@@ -100,7 +100,7 @@ void BerStaFem::LeseModell(XMLParser& input, XMLParser& doc)
     }
     if (Netz.Lx / Netz.Netzweite > GroessteTeilung || Netz.Ly / Netz.Netzweite > GroessteTeilung) {
         doc.RestorePosition("tmpLeseModell");
-        throw PlattenFehler("Die Platte ist für das Plattennetz zu schlank: mehr als 400 Elemente an einer Seite.");
+        throw PlattenFehler("Die Platte ist für das Plattennetz zu schlank: mehr als 1600 Elemente an einer Seite.");
     }
 
     doc.SavePosition("tmpgetLasten");
@@ -123,7 +123,7 @@ void BerStaFem::Berechnung(LFErgebnisse& ergebnisse)
     // Every load shares the one factorised stiffness of the plate.
     std::unique_ptr<PlattenSystem> system;
     for (const PlattenLast& last : Lasten) {
-        if (std::fabs(last.Summe()) < platte::NullTest)
+        if (!last.Belastet())
             continue;
         if (!system)
             system = std::make_unique<PlattenSystem>(Netz, E_Modul, Dicke);

@@ -83,10 +83,11 @@ Koeffizienten AufFreiheiten(const Koeffizienten& z, const ElementMatrix& inverse
 
 }  // namespace
 
-PlattenElement::PlattenElement(double a, double b, double eModul, double dicke, double nu) : a_(a), b_(b)
+PlattenElement::PlattenElement(double a, double b, double eModul, double dicke, double nu)
+    : a_(a), b_(b), inverse_(Inverse(a, b))
 {
     const double d = eModul * dicke * dicke * dicke / (12 * (1 - nu * nu));
-    const ElementMatrix inverse = Inverse(a, b);
+    const ElementMatrix& inverse = inverse_;
 
     // The twist w_xy holds x^2 and y^2 (from x^3 y and x y^3), so its square has degree 4 in each
     // direction: three Gauss points integrate every product exactly.
@@ -135,4 +136,13 @@ ElementVektor PlattenElement::Lastvektor(double druck) const
     const double x = a_ / 24;
     const double y = b_ / 24;
     return {q / 4, q * x, q * y, q / 4, -q * x, q * y, q / 4, -q * x, -q * y, q / 4, q * x, -q * y};
+}
+
+ElementVektor PlattenElement::Punktlastvektor(double kraft, double x, double y) const
+{
+    const Koeffizienten form = AufFreiheiten(Zeile(0, 0, x / a_, y / b_, a_, b_), inverse_);
+    ElementVektor f;
+    for (int i = 0; i < ElementFreiheiten; ++i)
+        f[i] = kraft * form[i];
+    return f;
 }

@@ -21,10 +21,14 @@ public:
     // Row 5 * corner + value: the corner values from the twelve freedoms.
     const EckMatrix& Rueckrechnung() const { return rueckrechnung_; }
     ElementVektor Lastvektor(double druck) const;
+    // A force at (x, y) from the element's node 1: the element's deflection shapes there times the force.
+    ElementVektor Punktlastvektor(double kraft, double x, double y) const;
 
 private:
     double a_;
     double b_;
+    // Polynomial coefficients from the freedoms.
+    ElementMatrix inverse_ {};
     ElementMatrix steifigkeit_ {};
     EckMatrix rueckrechnung_ {};
 };

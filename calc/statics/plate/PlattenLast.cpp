@@ -3,6 +3,7 @@
 #include "calc/statics/plate/Toleranzen.h"
 
 #include <algorithm>
+#include <cmath>
 
 PlattenLast::PlattenLast(const PlattenNetz& netz)
     : Druecke(static_cast<std::size_t>(netz.AnzahlElemente()) + 1, 0.0), Netz(netz)
@@ -16,7 +17,7 @@ struct Strecke {
     double bis;
 };
 
-// The part of the load's extent that lies on the plate [0, platte]; a point's 1 cm stays whole on the plate.
+// The part of the load's extent that lies on the plate [0, platte]; a line's 1 cm stays whole on the plate.
 Strecke AufDerPlatte(double von, double laenge, double platte)
 {
     if (laenge == 0) {
@@ -36,6 +37,14 @@ Strecke AufDerPlatte(double von, double laenge, double platte)
 
 void PlattenLast::Verteilen(const Lastrechteck& last)
 {
+    Kraft.reset();
+    if (last.Breite == 0 && last.Tiefe == 0) {
+        std::fill(Druecke.begin(), Druecke.end(), 0.0);
+        const bool drauf = last.x1 >= 0 && last.x1 <= Netz.Lx && last.y1 >= 0 && last.y1 <= Netz.Ly;
+        if (drauf)
+            Kraft = Einzelkraft {last.P, last.x1, last.y1};
+        return;
+    }
     // Only the part on the plate loads it, and all of that part does.
     const Strecke x = AufDerPlatte(last.x1, last.Breite, Netz.Lx);
     const Strecke y = AufDerPlatte(last.y1, last.Tiefe, Netz.Ly);
@@ -62,4 +71,9 @@ double PlattenLast::Summe() const
     for (std::size_t e = 1; e < Druecke.size(); ++e)
         summe += Druecke[e];
     return summe;
+}
+
+bool PlattenLast::Belastet() const
+{
+    return std::fabs(Summe()) >= platte::NullTest || (Kraft && std::fabs(Kraft->P) >= platte::NullTest);
 }

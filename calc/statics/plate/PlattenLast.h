@@ -5,6 +5,8 @@
 #include "calc/statics/plate/PlattenNetz.h"
 #include "kernel/text.h"
 
+#include <optional>
+
 // A rectangle of uniform load from its corner (x1, y1) with width along x and depth along y.
 struct Lastrechteck {
     double P = 0;
@@ -14,6 +16,13 @@ struct Lastrechteck {
     double Tiefe = 0;
 };
 
+// A force at a point of the plate (kN at x, y in cm).
+struct Einzelkraft {
+    double P = 0;
+    double x = 0;
+    double y = 0;
+};
+
 struct PlattenLast {
     explicit PlattenLast(const PlattenNetz& netz);
 
@@ -21,9 +30,13 @@ struct PlattenLast {
     Ttext Bezeichnung;
     // Entry e is the pressure on element e; entry 0 carries nothing.
     HeapVector<double> Druecke;
+    // A load without width and depth acts at its point, shared by every element there.
+    std::optional<Einzelkraft> Kraft;
     PlattenNetz Netz;
 
     // Spreads the rectangle's total force evenly over the elements it touches.
     void Verteilen(const Lastrechteck& last);
     double Summe() const;
+    // Whether the load carries anything: its pressures sum to more than nothing, or it has a force.
+    bool Belastet() const;
 };

@@ -51,7 +51,9 @@ PlattenLoesung::PlattenLoesung(const PlattenSystem& system, const PlattenLast& l
     const std::size_t nn = static_cast<std::size_t>(Netz.AnzahlKnoten());
     for (HeapVector<double>& liste : listen_)
         liste.assign(nn + 1, 0.0);
-    Schnittgroessen(system, system.Verschiebungen(last));
+    const std::vector<double> u = system.Verschiebungen(last);
+    Schnittgroessen(system, u);
+    Randquerkraefte(system.Auflagerkraefte(last, u));
 }
 
 namespace {
@@ -123,5 +125,32 @@ void PlattenLoesung::Schnittgroessen(const PlattenSystem& system, const std::vec
         l[Momentetau][n] = h.Momentetau;
         l[Momentxio][n] = h.Momentxio;
         l[Momentetao][n] = h.Momentetao;
+    }
+}
+
+void PlattenLoesung::Randquerkraefte(const std::vector<double>& kraft)
+{
+    // The average of the element corners lies half an element inside the support and misses the support force
+    // there (up to a quarter of it); the node's support force over its share of the edge is the edge's own shear
+    // q + dm_xy/ds. Where two held edges meet the force is the corner's lift-off, so the average stays.
+    const int nx = Netz.ElementeX();
+    const int ny = Netz.ElementeY();
+    const Knotenpunkt d = Netz.Elementseiten();
+    for (int n = 1, nn = Netz.AnzahlKnoten(); n <= nn; ++n) {
+        const Knotenlage p = Netz.KnotenPosition(n);
+        const bool links = p.Spalte == 1 && Netz.RandLinks != Frei;
+        const bool rechts = p.Spalte == nx + 1 && Netz.RandRechts != Frei;
+        const bool fuss = p.Zeile == 1 && Netz.RandFuss != Frei;
+        const bool kopf = p.Zeile == ny + 1 && Netz.RandKopf != Frei;
+        if ((links || rechts) == (fuss || kopf))
+            continue;
+        // The support pushes against the shear at the start of an axis and with it at its end.
+        if (links || rechts) {
+            const double anteil = p.Zeile == 1 || p.Zeile == ny + 1 ? d.y / 2 : d.y;
+            listen_[QuerkraftX][n] = 100 * (links ? -kraft[n] : kraft[n]) / anteil;
+        } else {
+            const double anteil = p.Spalte == 1 || p.Spalte == nx + 1 ? d.x / 2 : d.x;
+            listen_[QuerkraftY][n] = 100 * (fuss ? -kraft[n] : kraft[n]) / anteil;
+        }
     }
 }

@@ -43,6 +43,8 @@ public:
 
 private:
     void Schnittgroessen(const PlattenSystem& system, const std::vector<double>& u);
+    // The shear at held edges from the support forces of the nodes there.
+    void Randquerkraefte(const std::vector<double>& auflagerkraefte);
 
     // Each holds node count + 1 entries; entry 0 carries nothing.
     std::array<HeapVector<double>, FemListen> listen_;

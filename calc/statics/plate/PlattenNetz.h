@@ -43,6 +43,9 @@ struct Teilungen {
 // The element count of one side (always even); size becomes the actual element side.
 int Teilung(double laenge, double& groesse);
 Teilungen Elementzahl(double laenge, double breite, double groesse);
+// The target element size of a plate lx by ly: a tenth of lx within a quarter and a twentieth of ly and a quarter
+// of lx, refined so that at least eight elements lie across each side.
+double Standardnetzweite(double lx, double ly);
 // The kind of an edge from its two held flags.
 int Randart(bool verdrehungGehalten, bool durchbiegungGehalten);
 

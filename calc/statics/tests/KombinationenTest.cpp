@@ -285,3 +285,40 @@ TEST(Superposition, LinesStatesAndMemberFactors)
     EXPECT_FALSE(w[3].MinVariante);
     EXPECT_DOUBLE_EQ(w[3].Max, 5);
 }
+
+// A direction does not superpose. G: mx 100, my 20, mxy 30 (M1 110, Phi 18.435); Q: mx -40, my 80, mxy 40 (M1 92.1,
+// Phi 73.155). Max 1.35 G + 1.5 Q: mx 75, my 147, mxy 100.5, Phi = atan2(201, -72) / 2 = 54.8540 (superposed:
+// 134.6); Min 1.0 G: Phi = atan2(60, 80) / 2 = 18.4349.
+TEST(Superposition, PhiIsTheDirectionOfTheCombinedPrincipalMoment)
+{
+    const std::string doc = Dokument("<Kombination Name='STR'><LF Name='Q'>" + Last("G", "Block", "1.35", "1.0") +
+                                     Last("Q", "Wechsel", "1.5", "0") + "</LF></Kombination>");
+    for (bool mitM1 : {true, false}) {
+        SCOPED_TRACE(mitM1 ? "with M 1" : "without M 1");
+        NamensListe namen;
+        LastKombinationen k("Fem", namen);
+        k.FromXML(doc.c_str(), {});
+        auto groesse = [&](const char* typ, const char* dir, double g, double q) {
+            return PosGroesse {typ, dir, {SeitenWerte {"", {Wert(namen, "G", {g}), Wert(namen, "Q", {q})}}}};
+        };
+        LFErgebnisse lf;
+        PosErgebnis pos;
+        pos.Name = "6/5";
+        pos.Groessen = {groesse("Phi", " ", 18.4349, 73.1550), groesse("M", "x", 100, -40), groesse("M", "y", 20, 80),
+                        groesse("M", "xy", 30, 40)};
+        if (mitM1)
+            pos.Groessen.push_back(groesse("M", "1", 110, 92.111));
+        lf.Staebe.push_back({"S1", 0, {pos}});
+        KombErgebnisse komb;
+        k.Superposition(lf, komb);
+        const std::vector<KombWert>& phi = Werte(komb);
+        ASSERT_EQ(phi.size(), 2u);
+        // Without M 1 the factors of the direction are unknown: it stays superposed.
+        EXPECT_NEAR(phi[0].Max, mitM1 ? 54.8540 : 1.35 * 18.4349 + 1.5 * 73.1550, 1e-4);
+        EXPECT_NEAR(phi[0].Min, 18.4349, 1e-4);
+        const std::vector<KombWert>& mx = komb.Staebe[0].Positionen[0].Groessen[1].Seiten[0].Werte;
+        // mx keeps its own extreme: Q lowers it and is left out (1.35 * 100), where the direction takes the
+        // line that makes M 1 largest.
+        EXPECT_NEAR(mx[0].Max, 135, 1e-9);
+    }
+}

@@ -61,9 +61,14 @@ TEST_F(Fem, ReadsSlabLoadsAndResultNames)
     // A uniform load with a decimal comma: the whole plate at 0.0005.
     EXPECT_DOUBLE_EQ(statik.Lasten[0].Druecke[1], 0.0005);
     EXPECT_DOUBLE_EQ(statik.Lasten[0].Druecke[80], 0.0005);
-    // A point load at (100, 200) on 50 x 50 elements: only column 3, row 5, element 43.
-    for (int e = 1; e <= 80; ++e)
-        EXPECT_DOUBLE_EQ(statik.Lasten[1].Druecke[e], e == 43 ? 10.0 / (50 * 50) : 0) << e;
+    // A load at (100, 200) without a second corner is a force at its point, on no element's pressure.
+    ASSERT_TRUE(statik.Lasten[1].Kraft);
+    EXPECT_DOUBLE_EQ(statik.Lasten[1].Kraft->P, 10);
+    EXPECT_DOUBLE_EQ(statik.Lasten[1].Kraft->x, 100);
+    EXPECT_DOUBLE_EQ(statik.Lasten[1].Kraft->y, 200);
+    EXPECT_DOUBLE_EQ(statik.Lasten[1].Summe(), 0);
+    EXPECT_TRUE(statik.Lasten[1].Belastet());
+    EXPECT_FALSE(statik.Lasten[0].Kraft);
     const std::vector<std::string> namen = {"MomentX", "Abhebekraft", "Durchbiegung", "Unbekannt"};
     ASSERT_EQ(statik.Auswertungsgroessen.size(), namen.size());
     for (std::size_t i = 0; i < namen.size(); ++i)
@@ -87,9 +92,8 @@ TEST(PlattenLast, RectanglesSpreadTheirForceOverTheElementsTheyTouch)
         {"reaching beyond the right edge", {2, 400, 0, 200, 50}, {9, 10}, 2.0 * 100 * 50 / (2 * 50 * 50)},
         {"given from its far corner", {2, 150, 100, -100, -50}, {12, 13}, 2.0 * 100 * 50 / (2 * 50 * 50)},
         {"off the plate", {2, 600, 0, 100, 50}, {}, 0},
-        {"a point on the right edge", {3, 500, 120, 0, 0}, {30}, 3.0 / (50 * 50)},
-        {"a point off the plate", {3, -1, 120, 0, 0}, {}, 0},
-        {"no width and depth: a point", {3, 120, 120, 0, 0}, {23}, 3.0 / (50 * 50)},
+        // A line without width is a strip of 1 cm.
+        {"a line along y", {2, 120, 100, 0, 50}, {23}, 2.0 * 1 * 50 / (50 * 50)},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -98,6 +102,36 @@ TEST(PlattenLast, RectanglesSpreadTheirForceOverTheElementsTheyTouch)
         for (int e = 1; e <= netz.AnzahlElemente(); ++e) {
             const bool belastet = std::find(f.elemente.begin(), f.elemente.end(), e) != f.elemente.end();
             EXPECT_DOUBLE_EQ(last.Druecke[e], belastet ? f.druck : 0) << e;
+        }
+    }
+}
+
+TEST(PlattenLast, ALoadWithoutWidthAndDepthIsAForceAtItsPointOnThePlate)
+{
+    PlattenNetz netz;
+    netz.Set(500, 400, 50, 0, 0, 0, 0);
+    struct Fall {
+        const char* fall;
+        Lastrechteck last;
+        bool kraft;
+    };
+    const Fall faelle[] = {
+        {"inside an element", {3, 120, 120, 0, 0}, true},  {"on a node", {3, 100, 200, 0, 0}, true},
+        {"on the right edge", {3, 500, 120, 0, 0}, true},  {"left of the plate", {3, -1, 120, 0, 0}, false},
+        {"above the plate", {3, 120, 400.5, 0, 0}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        PlattenLast last(netz);
+        last.Verteilen({1, 0, 0, 500, 400});
+        last.Verteilen(f.last);
+        EXPECT_EQ(last.Summe(), 0);  // the rectangle before is gone
+        ASSERT_EQ(last.Kraft.has_value(), f.kraft);
+        EXPECT_EQ(last.Belastet(), f.kraft);
+        if (f.kraft) {
+            EXPECT_EQ(last.Kraft->P, 3);
+            EXPECT_EQ(last.Kraft->x, f.last.x1);
+            EXPECT_EQ(last.Kraft->y, f.last.y1);
         }
     }
 }
@@ -188,8 +222,8 @@ TEST_F(Fem, PlatesThatCannotBeCalculatedAreRefusedWithTheirReason)
         {"no right edge node", Platte(last, "y='0'"), "keine Länge oder Breite"},
         {"a length that is no number", Platte(last, "x='nan'"), "keine Länge oder Breite"},
         {"every edge free", Platte(last, "x='500'", "<Def/>"), "nicht ausreichend gelagert"},
-        // 400 m by 4 m: just over 400 elements along x.
-        {"too slender for the grid", Platte(last, "x='40001'"), "zu schlank"},
+        // 800 m by 4 m: eight elements of 50 cm across, just over 1600 along x.
+        {"too slender for the grid", Platte(last, "x='80001'"), "zu schlank"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fall);

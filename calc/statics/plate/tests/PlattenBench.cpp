@@ -1,5 +1,5 @@
-// Time of the plate solution: one load by mesh size (to see the band solver's n * b^2), and ten loads
-// sharing one factorisation against ten loads each factorising its own.
+// Time of the plate solution: one load by mesh size (to see the band solver's n * b^2), ten loads sharing one
+// factorisation against ten loads each factorising its own, and a long plate entered along x or along y.
 #include "calc/statics/plate/PlattenLoesung.h"
 #include "calc/statics/plate/PlattenSystem.h"
 
@@ -87,5 +87,23 @@ void BM_ZehnLastenJeEineZerlegung(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ZehnLastenJeEineZerlegung)->Unit(benchmark::kMillisecond);
+
+// A 100 m by 1 m plate on the default mesh (800 x 8 elements) entered along x (argument 0) or along y (1): the
+// equations run across the shorter side either way, so both take alike (ratio to be within 20 %).
+void BM_LangePlatte(benchmark::State& state)
+{
+    const bool laengs = state.range(0) == 0;
+    const double lx = laengs ? 10000 : 100;
+    const double ly = laengs ? 100 : 10000;
+    PlattenNetz netz;
+    netz.Set(lx, ly, Standardnetzweite(lx, ly), Gelenkig, Gelenkig, Gelenkig, Gelenkig);
+    PlattenLast last(netz);
+    last.Verteilen({0.001, 0, 0, lx, ly});
+    for (auto _ : state) {
+        const PlattenLoesung loesung(netz, last, 3000, 20);
+        benchmark::DoNotOptimize(loesung.FemErgebnisListe("MomentX").data());
+    }
+}
+BENCHMARK(BM_LangePlatte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -133,7 +133,12 @@ TEST(PlattenNetz, ReadFromTheDocumentWithTheDefaultElementSize)
     };
     const Fall faelle[] = {
         {"500 x 400", "500", "400", 10, 8},
-        {"1000 x 100", "1000", "100", 40, 4},
+        // Fewer than eight elements across a side refine the mesh to eight there: 40 x 4 becomes 80 x 8, 10 x 6
+        // becomes 14 x 8 (500 / 37.5 = 13.3), 10 x 10 stays.
+        {"1000 x 100", "1000", "100", 80, 8},
+        {"500 x 300", "500", "300", 14, 8},
+        {"500 x 500", "500", "500", 10, 10},
+        {"600 x 400: 6.7 rounds up to 8", "600", "400", 10, 8},
         {"decimal comma ends the number", "500,7", "400", 10, 8},
     };
     for (const Fall& f : faelle) {
