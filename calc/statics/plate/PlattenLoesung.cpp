@@ -2,7 +2,9 @@
 
 #include "calc/statics/plate/PlattenMomente.h"
 #include "calc/statics/plate/PlattenSystem.h"
+#include "calc/statics/plate/Toleranzen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -54,6 +56,7 @@ PlattenLoesung::PlattenLoesung(const PlattenSystem& system, const PlattenLast& l
     const std::vector<double> u = system.Verschiebungen(last);
     Schnittgroessen(system, u);
     Randquerkraefte(system.Auflagerkraefte(last, u));
+    Hauptwerte();
 }
 
 namespace {
@@ -76,6 +79,16 @@ enum Liste {
     Momentxio,
     Momentetao
 };
+
+void OhneRauschen(HeapVector<double>& liste)
+{
+    double groesst = 0;
+    for (double v : liste)
+        groesst = std::max(groesst, std::fabs(v));
+    for (double& v : liste)
+        if (std::fabs(v) < platte::Rundungsrauschen * groesst)
+            v = 0;
+}
 
 }  // namespace
 
@@ -104,19 +117,25 @@ void PlattenLoesung::Schnittgroessen(const PlattenSystem& system, const std::vec
     }
     for (std::size_t n = 1; n <= nn; ++n) {
         const double anzahl = ecken[n];
-        const double mx = summe[n][0] / anzahl;
-        const double my = summe[n][1] / anzahl;
-        const double mxy = summe[n][2] / anzahl;
         auto& l = listen_;
-        l[MomentX][n] = 100 * mx;
-        l[MomentY][n] = 100 * my;
-        l[MomentXY][n] = 100 * mxy;
+        l[MomentX][n] = 100 * summe[n][0] / anzahl;
+        l[MomentY][n] = 100 * summe[n][1] / anzahl;
+        l[MomentXY][n] = 100 * summe[n][2] / anzahl;
         l[QuerkraftX][n] = -100 * summe[n][3] / anzahl;
         l[QuerkraftY][n] = -100 * summe[n][4] / anzahl;
         l[Durchbiegung][n] = -u[3 * n - 2];
         l[VerdrehungX][n] = u[3 * n];
         l[VerdrehungY][n] = u[3 * n - 1];
-        l[Abhebekraft][n] = 2 * std::fabs(mxy);
+    }
+}
+
+void PlattenLoesung::Hauptwerte()
+{
+    for (int liste : {MomentX, MomentY, MomentXY, QuerkraftX, QuerkraftY, Durchbiegung, VerdrehungX, VerdrehungY})
+        OhneRauschen(listen_[liste]);
+    for (std::size_t n = 1, nn = static_cast<std::size_t>(Netz.AnzahlKnoten()); n <= nn; ++n) {
+        auto& l = listen_;
+        l[Abhebekraft][n] = 2 * std::fabs(l[MomentXY][n] / 100);
         const PlattenHauptmomente h = Hauptmomente(l[MomentX][n], l[MomentY][n], l[MomentXY][n]);
         l[Moment1][n] = h.Moment1;
         l[Moment2][n] = h.Moment2;

@@ -45,6 +45,8 @@ private:
     void Schnittgroessen(const PlattenSystem& system, const std::vector<double>& u);
     // The shear at held edges from the support forces of the nodes there.
     void Randquerkraefte(const std::vector<double>& auflagerkraefte);
+    // Rounding noise cleared, then the corner forces, principal and design moments of every node.
+    void Hauptwerte();
 
     // Each holds node count + 1 entries; entry 0 carries nothing.
     std::array<HeapVector<double>, FemListen> listen_;

@@ -17,4 +17,8 @@ inline constexpr double PivotAnteil = 1e-10;
 // smaller principal moment when it is this close to it.
 inline constexpr double HauptmomentGleich = 0.001;
 
+// A node value below this share of its list's largest is rounding noise of the elimination (the order of the
+// equations moves it): it is 0, so that its sign chooses no factor and no direction.
+inline constexpr double Rundungsrauschen = 1e-9;
+
 }  // namespace platte

@@ -264,6 +264,12 @@ TEST(PlattenReihe, APlateAndItsTransposeGiveOneField)
             EXPECT_NEAR(ma[k], mb[kb], 1e-9 * mskala);
         }
     EXPECT_EQ(PlattenSystem(lang, E, Dicke).Bandbreite(), 3 * (8 + 2) + 3);
+    // What vanishes by symmetry is 0, not the elimination's noise, whose sign would choose factors and directions.
+    const PlattenLoesung c(lang, Gleichlast(lang), E, Dicke);
+    for (int r = 1; r <= lang.ElementeY() + 1; ++r) {
+        EXPECT_EQ(c.FemErgebnisListe("MomentXY")[Knoten(lang, 41, r)], 0) << r;
+        EXPECT_EQ(c.FemErgebnisListe("VerdrehungY")[Knoten(lang, 41, r)], 0) << r;
+    }
 }
 
 TEST(PlattenReihe, TheSupportForcesCarryTheWholeLoad)
