@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,8 +72,28 @@ bool LogSatzAnhaengen(const std::filesystem::path& datei, std::string_view satz)
     return AllesSchreiben(d.fd, text, at);
 }
 
+namespace {
+
+    std::mutex sammlerSperre;
+    std::string* sammlerZiel = nullptr;
+
+}  // namespace
+
+void RunLogSammeln(std::string* sammler)
+{
+    std::lock_guard<std::mutex> sperre(sammlerSperre);
+    sammlerZiel = sammler;
+}
+
 void RunLogAnhaengen(std::string_view satz)
 {
+    {
+        std::lock_guard<std::mutex> sperre(sammlerSperre);
+        if (sammlerZiel) {
+            sammlerZiel->append(satz);
+            return;
+        }
+    }
     const std::filesystem::path ordner = ZustandsOrdner();
     if (!ordner.empty() && LogSatzAnhaengen(ordner / "Logfile.xml", satz))
         return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -15,5 +16,9 @@ bool LogSatzAnhaengen(const std::filesystem::path& datei, std::string_view satz)
 // The same for the log in the state folder; when that cannot be written,
 // says once on standard error that no log is kept.
 void RunLogAnhaengen(std::string_view satz);
+
+// While a collector is set, RunLogAnhaengen appends its records to it instead of the log, so that a front
+// end can write them inside its own record of the run; nullptr sends them to the log again.
+void RunLogSammeln(std::string* sammler);
 
 }  // namespace platform

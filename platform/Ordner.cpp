@@ -14,18 +14,22 @@ namespace platform {
 
 namespace {
 
-    // Other users must not read the log or the statics' work files.
-    void NurEigentuemer(const std::filesystem::path& p)
+    // Other users must not read the log or the statics' work files: each missing level is made for the
+    // owner alone from the start, never open to others in between.
+    bool NurFuerEigentuemer(const std::filesystem::path& p)
     {
-        std::error_code ec;
-        std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+        return ::mkdir(p.c_str(), 0700) == 0;
     }
 
     std::filesystem::path Angelegt(const std::filesystem::path& p)
     {
+        std::filesystem::path bisher;
+        for (const std::filesystem::path& teil : p) {
+            bisher /= teil;
+            if (!NurFuerEigentuemer(bisher) && errno != EEXIST)
+                return {};
+        }
         std::error_code ec;
-        if (std::filesystem::create_directories(p, ec))
-            NurEigentuemer(p);
         return std::filesystem::is_directory(p, ec) ? p : std::filesystem::path();
     }
 
@@ -84,10 +88,8 @@ std::string ProzessTempOrdner()
         for (int versuch = 0; versuch < 16 && tempOrdner.empty() && !basis.empty(); ++versuch) {
             const std::filesystem::path p =
                 basis / (kTempPraefix + std::to_string(::getpid()) + "-" + std::to_string(zufall()));
-            if (std::filesystem::create_directory(p, ec)) {
-                NurEigentuemer(p);
+            if (NurFuerEigentuemer(p))
                 tempOrdner = p;
-            }
         }
     }
     return tempOrdner.empty() ? std::string() : tempOrdner.string() + "/";

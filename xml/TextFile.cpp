@@ -4,10 +4,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,32 +24,93 @@ namespace {
         return std::strerror(error);
     }
 
-    bool WriteAll(int fd, const char* data, size_t size)
-    {
-        while (size > 0) {
-            const ssize_t written = ::write(fd, data, size);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                return false;
-            }
-            data += written;
-            size -= static_cast<size_t>(written);
+    // The temporary file of the write in progress, for a signal handler to remove; one slot, so a second
+    // write at the same time goes unannounced.
+    std::atomic<bool> slotTaken {false};
+    char pendingName[PATH_MAX + 64];
+    volatile sig_atomic_t pendingSet = 0;
+
+    struct Announced {
+        bool own = false;
+        explicit Announced(const std::string& name)
+        {
+            bool expected = false;
+            if (name.size() >= sizeof pendingName || !slotTaken.compare_exchange_strong(expected, true))
+                return;
+            own = true;
+            std::memcpy(pendingName, name.c_str(), name.size() + 1);
+            pendingSet = 1;
         }
-        return true;
+        ~Announced()
+        {
+            if (!own)
+                return;
+            pendingSet = 0;
+            slotTaken.store(false);
+        }
+    };
+
+    // "<target>.mavrost-tmp-<pid>-<n>": the name says whose it is and which process made it.
+    constexpr std::string_view kTemporaryMark = ".mavrost-tmp-";
+
+    // The pid of a temporary file's name, 0 when the name is not one of ours.
+    pid_t TemporaryOwner(const std::string& name)
+    {
+        const std::size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0)
+            return 0;
+        const char* digits = name.c_str() + mark + kTemporaryMark.size();
+        char* end = nullptr;
+        const long pid = std::strtol(digits, &end, 10);
+        if (end == digits || *end != '-' || pid <= 0)
+            return 0;
+        const char* count = end + 1;
+        const long n = std::strtol(count, &end, 10);
+        return end == count || *end != '\0' || n < 0 ? 0 : static_cast<pid_t>(pid);
+    }
+
+    // A process killed between writing and renaming leaves its temporary file: the next write into the folder
+    // removes those of the user's processes that no longer run.
+    void RemoveStaleTemporaries(const std::filesystem::path& folder)
+    {
+        std::error_code ec;
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const pid_t pid = TemporaryOwner(it->path().filename().string());
+            struct stat info { };
+            if (pid == 0 || pid == ::getpid() || ::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+                info.st_uid != ::getuid())
+                continue;
+            if (::kill(pid, 0) != 0 && errno == ESRCH)
+                ::unlink(it->path().c_str());
+        }
     }
 
     // Opens a new file next to fileName with the permissions a new file gets.
-    int OpenTemporary(const std::string& fileName, std::string& tempName)
+    int OpenTemporary(const std::string& fileName, std::string& tempName, std::optional<Announced>& announced)
     {
         static std::atomic<unsigned> counter {0};
         for (int attempt = 0; attempt < 100; ++attempt) {
-            tempName = fileName + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+            tempName =
+                fileName + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+            announced.reset();
+            announced.emplace(tempName);
             const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0 || errno != EEXIST)
                 return fd;
         }
         return -1;
+    }
+
+    // The rename is durable only once the folder's entry is on disk too; a folder that cannot be synced
+    // (some file systems refuse) leaves the file written all the same.
+    void SyncFolder(const std::string& file)
+    {
+        const std::string folder = std::filesystem::path(file).parent_path().string();
+        const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        ::fsync(fd);
+        ::close(fd);
     }
 
 }  // namespace
@@ -149,6 +214,58 @@ bool ReadTextFile(const char* fileName, std::string& text, std::string& report, 
     return true;
 }
 
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool ResolveLinks(const std::string& path, std::string& target, std::string& report)
+{
+    // As the kernel counts: more links in one chain than this is a loop.
+    constexpr int kMaxLinks = 40;
+    std::string at = path;
+    for (int hop = 0; hop <= kMaxLinks; ++hop) {
+        struct stat info { };
+        if (::lstat(at.c_str(), &info) != 0) {
+            if (errno != ENOENT) {
+                report = SystemMessage(errno);
+                return false;
+            }
+            target = at;
+            return true;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            target = at;
+            return true;
+        }
+        std::error_code ec;
+        const std::filesystem::path link = std::filesystem::read_symlink(at, ec);
+        if (ec) {
+            report = ec.message();
+            return false;
+        }
+        at = link.is_absolute() ? link.string() : (std::filesystem::path(at).parent_path() / link).string();
+    }
+    report = SystemMessage(ELOOP);
+    return false;
+}
+
+void RemovePendingTemporary() noexcept
+{
+    if (pendingSet)
+        ::unlink(pendingName);
+}
+
 bool WriteTextFile(const char* fileName, std::string_view text, std::string& report, int flags)
 {
     if (!fileName) {
@@ -173,18 +290,14 @@ bool WriteTextFile(const char* fileName, std::string_view text, std::string& rep
         report = std::string(bom ? "UTF-8 BOM + " : "") + std::to_string(text.size()) + " bytes";
     }
     // Through a symbolic link the link stays and its target is written.
-    std::string target = fileName;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(target, ec)) {
-        const std::filesystem::path real = std::filesystem::weakly_canonical(target, ec);
-        if (ec) {
-            report = ec.message();
-            return false;
-        }
-        target = real.string();
-    }
+    std::string target;
+    if (!ResolveLinks(fileName, target, report))
+        return false;
+    const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    RemoveStaleTemporaries(folder.empty() ? "." : folder);
     std::string temporary;
-    const int fd = OpenTemporary(target, temporary);
+    std::optional<Announced> announced;
+    const int fd = OpenTemporary(target, temporary, announced);
     if (fd < 0) {
         report = SystemMessage(errno);
         return false;
@@ -202,6 +315,8 @@ bool WriteTextFile(const char* fileName, std::string_view text, std::string& rep
         ok = false;
         error = errno;
     }
+    if (ok)
+        SyncFolder(target);
     if (!ok) {
         ::unlink(temporary.c_str());
         report = SystemMessage(error);

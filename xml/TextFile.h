@@ -2,6 +2,7 @@
 // plain bytes, UTF-8 with byte-order mark, UTF-16LE with byte-order mark.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,10 +17,19 @@ std::vector<uint16_t> Utf8ToUtf16(std::string_view text);
 
 // flags: in/out, CMarkupSTL::DocUtf16LE or DocUtf8Bom after a read.
 bool ReadTextFile(const char* fileName, std::string& text, std::string& report, int& flags);
-// Writes a temporary file beside the target and renames it over the old
-// one, so a failed write never destroys the file that was there; a
-// symbolic link keeps pointing to the file written. The report is the
-// reason of a failure.
+// Writes a temporary file "<target>.mavrost-tmp-<pid>-<n>" beside the target, syncs it, renames it over the
+// old one and syncs the folder, so a failed write never destroys the file that was there; a symbolic link
+// keeps pointing to the file written (a dangling one gets its target created). Temporary files left in the
+// folder by processes of the user that no longer run are removed first. The report is the reason of a failure.
 bool WriteTextFile(const char* fileName, std::string_view text, std::string& report, int flags);
+
+// Writes every byte to the descriptor, resuming after an interruption; false with errno set.
+bool WriteAll(int fd, const char* data, size_t size);
+
+// The path a chain of symbolic links ends at, whether that exists or not; false with the reason for a loop.
+bool ResolveLinks(const std::string& path, std::string& target, std::string& report);
+
+// Removes the temporary file of a write in progress, if there is one: for a signal handler (async-signal-safe).
+void RemovePendingTemporary() noexcept;
 
 }  // namespace mavrost::xml

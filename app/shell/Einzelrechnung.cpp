@@ -1,16 +1,54 @@
 #include "app/shell/Einzelrechnung.h"
 
 #include "app/html/CSyncObj.h"
+#include "app/shell/Ergebnisstand.h"
+#include "app/shell/Suchbericht.h"
 #include "calc/pipeline/Berechnungsablauf.h"
 #include "platform/MessageQueue.h"
+#include "xml/XMLParser.h"
 
 #include <thread>
 
-Rechenantwort Einzelrechnung(const std::string& jobText, c_cefBrowser& browser)
+namespace {
+
+class Konsolenauftrag : public CSyncObj {
+public:
+    Konsolenauftrag(c_cefBrowser& browser, const std::string& jobText, Rechenantwort& antwort,
+                    const std::function<void(const std::string&)>& bericht)
+        : CSyncObj(&browser, jobText, [&antwort](const std::string& a) { antwort.Dokument = a; }),
+          antwort_(antwort),
+          bericht_(bericht)
+    {
+    }
+
+    void DurchgangFertig(int nummer, bool suche, XMLParser& ablauf, XMLParser& ergebnis) override
+    {
+        antwort_.Durchgaenge = nummer;
+        antwort_.Suche = suche;
+        ablauf.SavePosition("DurchgangFertig");
+        antwort_.NachweiseVerlangt = ablauf.FindElement("/mavrost/Nachweise");
+        ablauf.RestorePosition("DurchgangFertig");
+        if (!suche || !bericht_)
+            return;
+        ergebnis.SavePosition("DurchgangFertig");
+        bericht_(suchbericht_.Durchgang(nummer, ErgebnisLesen(ergebnis)));
+        ergebnis.RestorePosition("DurchgangFertig");
+    }
+
+private:
+    Rechenantwort& antwort_;
+    const std::function<void(const std::string&)>& bericht_;
+    Suchbericht suchbericht_;
+};
+
+}  // namespace
+
+Rechenantwort Einzelrechnung(const std::string& jobText, c_cefBrowser& browser,
+                             const std::function<void(const std::string&)>& bericht)
 {
     browser.Fenster = std::this_thread::get_id();
     Rechenantwort antwort;
-    CSyncObj auftrag(&browser, jobText, [&](const std::string& a) { antwort.Dokument = a; });
+    Konsolenauftrag auftrag(browser, jobText, antwort, bericht);
     std::thread([&auftrag] {
         platform::ThreadQueue();
         BerechnungsThread(&auftrag);

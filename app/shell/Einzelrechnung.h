@@ -2,14 +2,21 @@
 // on a worker thread of its own, with no queue or start timer to wait for.
 #pragma once
 
+#include <functional>
 #include <string>
 
 class c_cefBrowser;
 
-// The result document of a job and whether it carries a Fehler, as the run found it.
+// The result document of a job and what the run found on the way.
 struct Rechenantwort {
     std::string Dokument;
     bool HatFehler = false;
+    int Durchgaenge = 0;
+    bool Suche = false;
+    // The run control asks for checks, so a result without a table has failed.
+    bool NachweiseVerlangt = false;
 };
 
-Rechenantwort Einzelrechnung(const std::string& jobText, c_cefBrowser& browser);
+// bericht, when given, gets the search's line of each pass (ISO-8859-1) as soon as the pass is done.
+Rechenantwort Einzelrechnung(const std::string& jobText, c_cefBrowser& browser,
+                             const std::function<void(const std::string&)>& bericht = {});

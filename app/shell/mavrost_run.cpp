@@ -1,84 +1,73 @@
-// mavrost-run JOB.xml [RESULT.xml]: runs one calculation job and writes the
-// result document (to standard output without RESULT.xml). Exits 1 when
-// the result carries a Fehler, 2 when the files cannot be read or written.
+// mavrost-run [--summary=all] JOB.xml [RESULT.xml | -]: runs one calculation job, writes the result
+// document and judges it. Exit status: 0 fulfilled, 1 a Fehler, 2 files or arguments unusable, 3 computed
+// but not fulfilled.
+#include "app/shell/Abbruchsignale.h"
+#include "app/shell/Aufruf.h"
+#include "app/shell/Auftragsdatei.h"
 #include "app/shell/Einzelrechnung.h"
+#include "app/shell/Ergebnisstand.h"
 #include "app/shell/Ergebnisuebersicht.h"
+#include "app/shell/Ergebnisziel.h"
 #include "app/shell/KonsolenBrowser.h"
+#include "app/shell/Laufprotokoll.h"
 #include "app/shell/Programmstart.h"
-#include "xml/TextFile.h"
+#include "app/shell/Urteil.h"
 
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <string>
 
 namespace {
 
-constexpr const char* kAufruf = "usage: mavrost-run JOB.xml [RESULT.xml]\n"
-                                "Runs the calculation job JOB.xml and writes the result document to RESULT.xml,\n"
-                                "or to standard output in UTF-8 without it. Progress and a table of the governing\n"
-                                "utilisations and of every Fehler go to standard error.\n"
-                                "Exit status: 0 result without Fehler, 1 result with a Fehler, 2 files or\n"
-                                "arguments unusable.\n";
-
-// The documents' declaration names ISO-8859-1; printed in UTF-8 it must say so.
-std::string AlsUtf8Dokument(const std::string& ergebnis)
+void Melden(const std::string& utf8)
 {
-    std::string text = Latin1NachUtf8(ergebnis);
-    const std::string alt = "encoding=\"ISO-8859-1\"";
-    if (text.compare(0, 5, "<?xml") == 0) {
-        const std::size_t ende = text.find("?>");
-        const std::size_t at = text.find(alt);
-        if (at != std::string::npos && at < ende)
-            text.replace(at, alt.size(), "encoding=\"UTF-8\"");
-    }
-    return text;
+    std::fputs(("mavrost-run: " + utf8 + "\n").c_str(), stderr);
+}
+
+int Unbrauchbar(Laufprotokoll& protokoll, const std::string& fehler)
+{
+    Melden(fehler);
+    protokoll.Abschliessen(kExitUnbrauchbar, "unbrauchbar", 0);
+    return kExitUnbrauchbar;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kAufruf, stdout);
-        return 0;
+    const Aufruf aufruf = AufrufLesen(argc, argv);
+    switch (aufruf.art) {
+    case Aufruf::Art::Hilfe:
+        std::fputs(AufrufText().c_str(), stdout);
+        return kExitErfuellt;
+    case Aufruf::Art::Version:
+        std::fputs(VersionText().c_str(), stdout);
+        return kExitErfuellt;
+    case Aufruf::Art::Unbrauchbar:
+        Melden(aufruf.fehler);
+        std::fputs(AufrufText().c_str(), stderr);
+        return kExitUnbrauchbar;
+    case Aufruf::Art::Rechnen:
+        break;
     }
-    if (argc < 2 || argc > 3) {
-        std::fputs(kAufruf, stderr);
-        return 2;
-    }
-    std::error_code ec;
-    if (std::filesystem::is_directory(argv[1], ec)) {
-        std::fprintf(stderr, "mavrost-run: %s is a directory, not a job file\n", argv[1]);
-        return 2;
-    }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream job;
-    if (!in || !(job << in.rdbuf())) {
-        std::fprintf(stderr, "mavrost-run: cannot read %s\n", argv[1]);
-        return 2;
-    }
+    AbbruchsignaleAbfangen();
+    Laufprotokoll protokoll(aufruf.auftrag);
+    Auftragsdatei auftrag;
+    Ergebnisziel ziel;
+    std::string fehler;
+    if (!AuftragLesen(aufruf.auftrag, auftrag, fehler) || !ZielPruefen(aufruf.ergebnis, auftrag.info, ziel, fehler))
+        return Unbrauchbar(protokoll, fehler);
 
     ProgrammStart();
     KonsolenBrowser browser(stderr);
-    const Rechenantwort antwort = Einzelrechnung(job.str(), browser);
-    const std::string& ergebnis = antwort.Dokument;
-    std::fputs(Latin1NachUtf8(Ergebnisuebersicht(ergebnis)).c_str(), stderr);
-
-    if (argc == 3) {
-        std::string grund;
-        if (!mavrost::xml::WriteTextFile(argv[2], ergebnis, grund, 0)) {
-            std::fprintf(stderr, "mavrost-run: cannot write %s: %s\n", argv[2], grund.c_str());
-            return 2;
-        }
-    } else {
-        std::cout << AlsUtf8Dokument(ergebnis) << "\n";
-        if (!std::cout.flush()) {
-            std::fprintf(stderr, "mavrost-run: cannot write the result to standard output\n");
-            return 2;
-        }
-    }
-    return antwort.HatFehler ? 1 : 0;
+    const Rechenantwort antwort = Einzelrechnung(auftrag.text, browser, [](const std::string& zeile) {
+        std::fputs(Latin1NachUtf8(zeile).c_str(), stderr);
+    });
+    const Ergebnisstand stand = ErgebnisLesen(antwort.Dokument);
+    std::fputs(Latin1NachUtf8(Ergebnisuebersicht(stand, {aufruf.alle, antwort.Suche})).c_str(), stderr);
+    const Urteil urteil = Gesamturteil(stand, antwort.HatFehler, antwort.NachweiseVerlangt);
+    std::fputs(Latin1NachUtf8(urteil.zeile).c_str(), stderr);
+    if (!ErgebnisSchreiben(ziel, antwort.Dokument, fehler))
+        return Unbrauchbar(protokoll, fehler);
+    protokoll.Abschliessen(urteil.status, urteil.wort, antwort.Durchgaenge);
+    return urteil.status;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+class XMLParser;
+
 class BerJob {
 public:
     virtual ~BerJob() = default;
@@ -18,4 +20,7 @@ public:
     virtual bool ExecuteJSArg(const char* funktion, const char* text) = 0;
     // The thread whose queue receives the window message 1064.
     virtual std::thread::id Fenster() const = 0;
+    // After each pass, on the run's thread: the run-control document and the pass's result; suche says
+    // whether the run is a search. Leaves both documents where it found them; nothing by default.
+    virtual void DurchgangFertig(int /*nummer*/, bool /*suche*/, XMLParser& /*ablauf*/, XMLParser& /*ergebnis*/) { }
 };

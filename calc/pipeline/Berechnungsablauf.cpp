@@ -241,10 +241,13 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
             basis.SetDocument(eingabe);
         std::vector<double> verlauf;
         Durchgang durchgang(ablauf, basis, job, verlauf, auftragsFehler);
+        const bool suche = ablauf.FindElement("/mavrost/Analyse");
         int nummer = 0;
-        do
+        do {
             durchgang.Ausfuehren(pass, ++nummer, eingabeFehlt);
-        while (ablauf.FindElement("/mavrost/Analyse"));
+            if (job)
+                job->DurchgangFertig(nummer, suche, ablauf, pass);
+        } while (ablauf.FindElement("/mavrost/Analyse"));
 
         static_cast<CMarkupSTL&>(eingabe) = pass;
         eingabe.RewindToStart();

@@ -1,8 +1,12 @@
-// The terminal table of a result document: governing utilisation per member and result table, and the Fehler.
+// The terminal summary of a result document: per member and table the governing utilisation with its German
+// name, place in the member's coordinates and combination; sorted, failing rows marked; every table with
+// --summary=all; a search's reinforcement and the Fehler after it.
 #include "app/shell/Ergebnisuebersicht.h"
+#include "app/shell/Ergebnisstand.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -24,23 +28,24 @@ std::string Tabelle(const char* name, const char* ausnutzung, const char* attrib
         ">" + ausnutzung + "</Ausnutzung></Erg>";
 }
 
-// Two members, a node and a foundation with every kind of utilisation mark; the Fehler of a position as the run
-// gathers it under Status as well.
+// A beam with places in cm, a plate member with node places, a node and a foundation; every kind of mark; the
+// Fehler of a position as the run gathers it under Status as well, and the arrangement a search chose.
 const std::string kErgebnis = "<mavrost><St\xE4"
                               "be><Stab Name='S1'>" +
-    Eintrag("GZT", Nachweis("Regeln", Tabelle("T1_04", "0.40"))) + "<Pos Name='0'><Seite Name='links'>" +
+    Eintrag("GZT", Nachweis("Regeln", Tabelle("T1_04", "0.40"))) +
+    "<Pos Name='0' x='0' y='0' z='0'><Seite Name='links'>" +
     Eintrag("GZT",
-            Nachweis("BiegeSchub", Tabelle("T1", "0.50") + Tabelle("T2", "1000")) +
+            Nachweis("BiegeSchub", Tabelle("T1", "0.50") + Tabelle("T2", "1.0100", " Virtuell='2'")) +
                 Nachweis("BiegeSchubMin", Tabelle("T1", "0.80"))) +
-    "<Fehler Text='Querschnitt ohne Beton'/></Seite></Pos><Pos Name='300'><Seite Name='rechts'>" +
+    "<Fehler Text='Querschnitt ohne Beton'/></Seite></Pos><Pos Name='300' x='300' y='0' z='0'><Seite Name='rechts'>" +
     Eintrag("GZT", Nachweis("BiegeSchub", Tabelle("T1", "0.80") + Tabelle("T2", "0.90", " Auswertung='0.950000'"))) +
-    Eintrag("Brand", Nachweis("Brandschutz", Tabelle("T17", "<SZ>unendlich</SZ>"))) +
+    Eintrag("Brand", Nachweis("Brandschutz", Tabelle("T17_2", "<SZ>unendlich</SZ>"))) +
     Eintrag("GZG", Nachweis("Durchbiegung", Tabelle("T15", "0.4000", " Virtuell='1'"))) +
-    "</Seite></Pos></Stab><Stab Name='S2'><Pos Name='0'><Seite>" +
+    "</Seite></Pos></Stab><Stab Name='P1'><Pos Name='3/5' x='100.00' y='250.00'><Seite>" +
     Eintrag("GZT",
             Nachweis("BiegeSchub",
                      Tabelle("T1", "5.00") + Tabelle("T1", "9999") + Tabelle("T3", "1001") + Tabelle("T4", "x") +
-                         Tabelle("T2", "-0.20"))) +
+                         Tabelle("T2", "1000") + Tabelle("T4_01", "-0.20"))) +
     "</Seite></Pos></Stab></St\xE4"
     "be><Knoten><Knoten Name='K1'>" +
     Eintrag("GZT", Nachweis("Auflager", Tabelle("T100", "0.30"))) + "</Knoten></Knoten><Grundbau>" +
@@ -49,58 +54,74 @@ const std::string kErgebnis = "<mavrost><St\xE4"
     "<Nachweis Name='BiegeSchub' Typ='BiegeSchub' Kombination='GZT' MinMax='Max'/>"
     "<Nachweis Name='BiegeSchubMin' Typ='BiegeSchub' Kombination='GZT' MinMax='Min'/></Zustand>"
     "<Zustand Name='Brand'><Nachweis Name='Brandschutz' Typ='Geometrie' Kombination='Brand'/></Zustand></Nachweise>"
+    "<Bewehrungsanordnung><Bewehrung Name='B1' Info='2 \xD8 25 ( 9.82cm\xB2)' InfoEH='cm\xB2' Asvorh=' 9.82'/>"
+    "<Bewehrung Name='B3' Info='B\xFC \xD8 10 /  25.0 ( 6.28cm\xB2/m)' InfoEH='cm\xB2/m' Asvorh=' 6.28'/>"
+    "<Bewehrung Name='AsMinSchub' Info='Die Mindestschubbewehrung wird nicht eingehalten!'/></Bewehrungsanordnung>"
     "<Status><Fehler><Fehler Text='Querschnitt ohne Beton'/><Fehler Text='Syntax Error!' Stufe='Nachweis'/></Fehler>"
     "</Status></mavrost>";
 
 }  // namespace
 
-// Ties keep the first place; Auswertung ranks but the shown value is printed; 1000 (not carried out) takes no part,
-// 1001 (no action) reads 0, a virtual value is marked; 9999, "unendlich" and a value that is no number govern as not
-// computable.
-TEST(Ergebnisuebersicht, GoverningValuePerMemberAndTable)
+// Ties keep the first place; Auswertung is the value; the EC2 names are given where the check definition is
+// EC2's; what cannot be judged (9999, "unendlich", 1000, no number) governs and fails; 1001 reads 0; a virtual
+// value counts, and the broken rule's marker 1.01 fails.
+TEST(Ergebnisuebersicht, GoverningValuePerMemberAndTableSortedAndMarked)
 {
     const std::string erwartet =
         "Ergebnis\xFC"
         "bersicht\n"
-        "Bauteil    Tabelle  Ausnutzung         Stelle                Nachweis       Kombination\n"
-        "S1         T1_04    0.40               GZT                   Regeln\n"
-        "S1         T1       0.80               Pos 0 links GZT       BiegeSchubMin  GZT Min\n"
-        "S1         T2       0.90               Pos 300 rechts GZT    BiegeSchub     GZT Max\n"
-        "S1         T17      nicht berechenbar  Pos 300 rechts Brand  Brandschutz    Brand\n"
-        "S1         T15      0.4000 (virtuell)  Pos 300 rechts GZG    Durchbiegung\n"
-        "S2         T1       nicht berechenbar  Pos 0 GZT             BiegeSchub     GZT Max\n"
-        "S2         T3       0                  Pos 0 GZT             BiegeSchub     GZT Max\n"
-        "S2         T4       'x'                Pos 0 GZT             BiegeSchub     GZT Max\n"
-        "S2         T2       -0.20              Pos 0 GZT             BiegeSchub     GZT Max\n"
-        "Knoten K1  T100     0.30               GZT                   Auflager\n"
-        "Grundbau   T104     0.7                GZT                   Grundbruch\n"
+        "Bauteil    Nachweis                           Tabelle  Ausnutzung         Stelle             Kombination\n"
+        "S1         Brandschutz Achsabstand            T17_2    nicht berechenbar  x = 3.00 m rechts  Brand        "
+        "nicht erf\xFCllt\n"
+        "S1         Querkraft ohne Querkraftbewehrung  T2       1.010 (virtuell)   x = 0.00 m links   GZT Max      "
+        "nicht erf\xFCllt\n"
+        "S1         Biegung mit L\xE4ngskraft             T1       0.800              x = 0.00 m links   GZT Min\n"
+        "S1                                            T1_04    0.400                                 GZT\n"
+        "S1                                            T15      0.400 (virtuell)   x = 3.00 m rechts  GZG\n"
+        "P1         Biegung mit L\xE4ngskraft             T1       nicht berechenbar  x/y = 1.00/2.50 m  GZT Max      "
+        "nicht erf\xFCllt\n"
+        "P1         Querkraftbewehrung                 T4       keine Zahl 'x'     x/y = 1.00/2.50 m  GZT Max      "
+        "nicht erf\xFCllt\n"
+        "P1         Querkraft ohne Querkraftbewehrung  T2       nicht berechnet    x/y = 1.00/2.50 m  GZT Max      "
+        "nicht erf\xFCllt\n"
+        "P1         Querkraft Druckstrebe              T3       0.000 (ohne Last)  x/y = 1.00/2.50 m  GZT Max\n"
+        "P1         Mindestschubbewehrung              T4_01    -0.200             x/y = 1.00/2.50 m  GZT Max\n"
+        "Knoten K1                                     T100     0.300                                 GZT\n"
+        "Grundbau                                      T104     0.700                                 GZT\n"
         "Fehler: Querschnitt ohne Beton\n"
         "Fehler: (Nachweis) Syntax Error!\n";
-    EXPECT_EQ(Ergebnisuebersicht(kErgebnis), erwartet);
+    EXPECT_EQ(Ergebnisuebersicht(ErgebnisLesen(kErgebnis)), erwartet);
 }
 
-TEST(Ergebnisuebersicht, DocumentsWithoutTablesOrErrors)
+TEST(Ergebnisuebersicht, EveryTableOfEveryPlaceAndTheChosenReinforcement)
 {
-    struct Fall {
-        const char* dokument;
-        const char* erwartet;
-    };
-    const Fall faelle[] = {
-        {"<mavrost><St\xE4"
-         "be><Stab Name='S1'><Pos Name='0'/></Stab></St\xE4"
-         "be></mavrost>",
-         "Ergebnis\xFC"
-         "bersicht: keine Ergebnistabellen\nkeine Fehler\n"},
-        // A table whose only check was not carried out gives no row.
-        {"<mavrost><Grundbau><Zustand Name='GZT'><Nachweis><Nachweis Name='N'><Erg Name='T1'><Ausnutzung>1000"
-         "</Ausnutzung></Erg></Nachweis></Nachweis></Zustand></Grundbau><Status><Fehler><Fehler/></Fehler></Status>"
-         "</mavrost>",
-         "Ergebnis\xFC"
-         "bersicht: keine Ergebnistabellen\nFehler: <Fehler/>\n"},
-    };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(Ergebnisuebersicht(f.dokument), f.erwartet) << f.dokument;
-    EXPECT_EQ(Ergebnisuebersicht("<mavrost><offen></mavrost>")
+    const Ergebnisstand stand = ErgebnisLesen(kErgebnis);
+    const std::string alle = Ergebnisuebersicht(stand, {true, true});
+    // Both T1 of S1 at 0 and the one at 300, the member's 0.95 of T2 as well.
+    for (const char* zeile :
+         {"S1         Biegung mit L\xE4ngskraft             T1       0.500              x = 0.00 m links   GZT Max\n",
+          "S1         Biegung mit L\xE4ngskraft             T1       0.800              x = 3.00 m rechts  GZT Max\n",
+          "S1         Querkraft ohne Querkraftbewehrung  T2       0.950              x = 3.00 m rechts  GZT Max\n",
+          "P1         Biegung mit L\xE4ngskraft             T1       5.000              x/y = 1.00/2.50 m  GZT Max"
+          "      nicht erf\xFCllt\n"})
+        EXPECT_NE(alle.find(zeile), std::string::npos) << zeile << "\n" << alle;
+    EXPECT_EQ(std::count(alle.begin(), alle.end(), '\n'), 2 + 16 + 3 + 2);
+    EXPECT_NE(alle.find(
+                  "Gew\xE4hlte Bewehrung\n  B1: 2 \xD8 25 (9.82 cm\xB2)\n  B3: B\xFC \xD8 10 / 25.0 (6.28 cm\xB2/m)\n"
+                  "Fehler: Querschnitt"),
+              std::string::npos)
+        << alle;
+    EXPECT_EQ(Ergebnisuebersicht(stand).find("Gew\xE4hlte"), std::string::npos);
+}
+
+TEST(Ergebnisuebersicht, DocumentsWithoutTablesOrUnreadable)
+{
+    EXPECT_EQ(Ergebnisuebersicht(ErgebnisLesen("<mavrost><St\xE4"
+                                               "be><Stab Name='S1'><Pos Name='0'/></Stab></St\xE4"
+                                               "be></mavrost>")),
+              "Ergebnis\xFC"
+              "bersicht: keine Ergebnistabellen\n");
+    EXPECT_EQ(Ergebnisuebersicht(ErgebnisLesen("<mavrost><offen></mavrost>"))
                   .rfind("Ergebnis\xFC"
                          "bersicht: das Ergebnis ist kein lesbares",
                          0),

@@ -1,6 +1,7 @@
 // The whole run of the 5 m EC2 beam example, one pass: completion, statics, checks, post-processing and the
 // result document, with the process's peak memory; and the terminal table of a large result.
 #include "app/shell/Einzelrechnung.h"
+#include "app/shell/Ergebnisstand.h"
 #include "app/shell/Ergebnisuebersicht.h"
 #include "app/shell/tests/EigenerZustand.h"
 #include "xml/TextCoding.h"
@@ -50,7 +51,7 @@ void BM_ErgebnisuebersichtPlatte(benchmark::State& state)
 {
     const std::string ergebnis = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-platte.erwartet.xml");
     for (auto _ : state)
-        benchmark::DoNotOptimize(Ergebnisuebersicht(ergebnis).size());
+        benchmark::DoNotOptimize(Ergebnisuebersicht(ErgebnisLesen(ergebnis)).size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(ergebnis.size()));
 }
 BENCHMARK(BM_ErgebnisuebersichtPlatte)->Unit(benchmark::kMillisecond);
