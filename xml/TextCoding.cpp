@@ -1,5 +1,6 @@
 #include "xml/TextCoding.h"
 #include "xml/Scanner.h"
+#include "xml/TextPlace.h"
 
 #include <charconv>
 #include <cmath>
@@ -179,40 +180,69 @@ std::string EncodeEntities(std::string_view text, int flags)
     return out;
 }
 
+namespace {
+
+    // The length of the UTF-8 sequence at i with its code point, or 0 when it
+    // is broken: a stray byte, a longer form than needed, a surrogate, beyond
+    // U+10FFFF or cut off by the end.
+    int Utf8Sequence(std::string_view text, size_t i, uint32_t& code)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            code = c;
+            return 1;
+        }
+        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return 0;
+        code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        for (int k = 1; k < length; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return 0;
+            code = (code << 6) | (d & 0x3F);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return 0;
+        return length;
+    }
+
+}  // namespace
+
 std::string Utf8ToLatin1(std::string_view text, std::string& out)
 {
     out.clear();
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        // Two to four bytes; longer forms, surrogates and beyond U+10FFFF are broken.
-        const int length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
-        uint32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        bool broken = length == 0 || i + length > text.size();
-        for (int k = 1; !broken && k < length; ++k) {
-            const auto d = static_cast<unsigned char>(text[i + k]);
-            broken = (d & 0xC0) != 0x80;
-            code = (code << 6) | (d & 0x3F);
-        }
-        if (!broken)
-            broken = (length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-                (length == 4 && (code < 0x10000 || code > 0x10FFFF));
-        if (broken)
-            return "broken UTF-8 sequence at offset " + std::to_string(i);
+        uint32_t code = 0;
+        const int length = Utf8Sequence(text, i, code);
+        if (length == 0)
+            return PlaceText(text, i, true) + ": die Bytefolge ist kein gültiges UTF-8";
         if (code > 0xFF) {
             char name[16];
             std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
-            return "character " + std::string(name) + " at offset " + std::to_string(i) + " is outside ISO-8859-1";
+            return PlaceText(text, i, true) + ": das Zeichen " + name + " liegt außerhalb von ISO-8859-1";
         }
         out += static_cast<char>(code);
         i += static_cast<size_t>(length);
     }
     return {};
+}
+
+size_t FirstUtf8Sequence(std::string_view text)
+{
+    size_t first = std::string_view::npos;
+    for (size_t i = 0; i < text.size();) {
+        uint32_t code = 0;
+        const int length = Utf8Sequence(text, i, code);
+        if (length == 0)
+            return std::string_view::npos;
+        if (length > 1 && first == std::string_view::npos)
+            first = i;
+        i += static_cast<size_t>(length);
+    }
+    return first;
 }
 
 bool DeclaresUtf8(std::string_view text)

@@ -13,8 +13,11 @@ void AppendUtf8(std::string& out, uint32_t codePoint);
 
 // UTF-8 text as ISO-8859-1 bytes into out. The answer is empty, or names
 // the first character outside ISO-8859-1 or the first broken sequence with
-// its offset; out is then incomplete.
+// its line and column, in German; out is then incomplete.
 std::string Utf8ToLatin1(std::string_view text, std::string& out);
+// Where a text that is valid UTF-8 has its first character beyond ASCII;
+// npos when it has none or is not UTF-8.
+size_t FirstUtf8Sequence(std::string_view text);
 // Whether the text opens with an XML declaration naming UTF-8.
 bool DeclaresUtf8(std::string_view text);
 

@@ -1,5 +1,5 @@
-// What the document engine accepts although XML does not: found in one
-// pass over a text the engine has parsed.
+// Whether a text is well-formed XML: one strict pass, stricter than the
+// document engine, which parses much that XML does not allow.
 #pragma once
 
 #include <string>
@@ -7,9 +7,13 @@
 
 namespace mavrost::xml {
 
-// The first such fault with its offset: a raw "<" or "&" in an attribute
-// value, a reference to an entity XML does not define, "--" inside a
-// comment. Empty when there is none.
+// The first fault as "Zeile L, Spalte C: …" in German, naming the elements
+// involved: a malformed start or end tag (an attribute without "=" or
+// quotes, an attribute twice, a raw "<" in a value, a tag not closed), end
+// tags that do not match, an element left open, an undefined entity
+// reference, a control character, "--" in a comment, "]]>" in text, text or
+// a second element outside the root. Empty when the text is well-formed; the
+// engine then parses it without an error.
 std::string WellFormednessFault(std::string_view text);
 
 }  // namespace mavrost::xml

@@ -1,6 +1,7 @@
 // Parsing well-formed and malformed documents into the element index.
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
+#include "xml/TextPlace.h"
 #include "xml/WellFormed.h"
 
 #include <gtest/gtest.h>
@@ -147,28 +148,116 @@ TEST(Parse, NewDocumentIsEmpty)
 
 }  // namespace
 
-// What the engine parses although XML does not allow it, and what it may.
-TEST(WellFormedness, FaultsTheEngineAcceptsAreFoundWithTheirOffset)
+// The strict check: every fault with its line, column and the elements involved; what it accepts the engine parses.
+TEST(WellFormedness, EveryFaultIsNamedWithLineColumnAndElement)
 {
     const struct {
         const char* text;
         const char* fault;
     } cases[] = {
-        {"<a x='1 &lt; 2 &amp; &#60; &#x3C;'>&quot;&apos;&gt;</a>", ""},
-        {"<a><!-- ok - fine --><!----><![CDATA[<&--]]></a>", ""},
-        {"<a x='1 < 2'/>", "Raw '<' in an attribute value at offset 8"},
-        {"<a x=\"&\"/>", "Undefined entity reference at offset 6"},
-        {"<a x='&nbsp;'/>", "Undefined entity reference at offset 6"},
-        {"<a>Fa&szlig;</a>", "Undefined entity reference at offset 5"},
-        {"<a>R &amp D</a>", "Undefined entity reference at offset 5"},
-        {"<a>&#;&#x;</a>", "Undefined entity reference at offset 3"},
-        {"<a>&#12a;</a>", "Undefined entity reference at offset 3"},
-        {"<a><!-- a -- b --></a>", "'--' inside a comment at offset 10"},
-        {"<a><!-- a ---></a>", "'--' inside a comment at offset 10"},
+        {"<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ELEMENT a ANY>]>\n<a x='1 &lt; 2 &amp; &#60; &#x3C;' y = \"b\" >"
+         "&quot;&apos;&gt;<b/><c></c ></a>\n<!-- danach -->",
+         ""},
+        {"<a><!-- ok - fine --><!----><![CDATA[<&--]]><?pi x?></a>", ""},
+        {"<a\tx='\"'\ny=\"'\"/>", ""},
+        // start tags, one broken way each
+        {"<a>\n  <Last Name\"Q\" Stab=\"S1\"/></a>",
+         "Zeile 2, Spalte 13: im Start-Tag <Last> fehlt nach dem Attribut "
+         "'Name' das \"=\""},
+        {"<a><Last Name/></a>", "Zeile 1, Spalte 14: im Start-Tag <Last> fehlt nach dem Attribut 'Name' das \"=\""},
+        {"<a><Last Name=Q/></a>",
+         "Zeile 1, Spalte 15: im Start-Tag <Last> steht der Wert des Attributs 'Name' nicht in Anführungszeichen"},
+        {"<a><Last Name=\"Q/>\n</a>",
+         "Zeile 1, Spalte 15: ein \"<\" in Zeile 2, Spalte 1 im Wert des Attributs 'Name' im "
+         "Start-Tag <Last> (fehlt das schließende Anführungszeichen?)"},
+        {"<a><Last Name=\"Q/>",
+         "Zeile 1, Spalte 15: der Wert des Attributs 'Name' im Start-Tag <Last> ist nicht "
+         "geschlossen"},
+        {"<a><Last Name='Q\"/></a>",
+         "Zeile 1, Spalte 15: ein \"<\" in Zeile 1, Spalte 20 im Wert des Attributs 'Name' im "
+         "Start-Tag <Last> (fehlt das schließende Anführungszeichen?)"},
+        {"<a><Last Name=\"Q\"Stab=\"S1\"/></a>",
+         "Zeile 1, Spalte 18: im Start-Tag <Last> fehlt ein Leerzeichen vor dem Attribut 'Stab'"},
+        {"<a><Last Name=\"Q\" Name=\"G\"/></a>",
+         "Zeile 1, Spalte 19: im Start-Tag <Last> steht das Attribut 'Name' zweimal"},
+        {"<a><Last \"Q\"/></a>", "Zeile 1, Spalte 10: im Start-Tag <Last> steht das unerlaubte Zeichen '\"'"},
+        {"<a><Last Name=\"Q\" =\"G\"/></a>",
+         "Zeile 1, Spalte 19: im Start-Tag <Last> steht das unerlaubte Zeichen '='"},
+        {"<a><Last Name=\"Q\" 1=\"G\"/></a>",
+         "Zeile 1, Spalte 19: im Start-Tag <Last> steht das unerlaubte Zeichen '1'"},
+        {"<a><Last Name=\"Q\"\n<b/></a>",
+         "Zeile 2, Spalte 1: das Start-Tag <Last> ist vor dem nächsten \"<\" nicht mit \">\" geschlossen"},
+        {"<a><Last Name=\"Q\" / ></a>", "Zeile 1, Spalte 19: im Start-Tag <Last> steht das unerlaubte Zeichen '/'"},
+        {"<a><Last Name=\"a<b\"/></a>",
+         "Zeile 1, Spalte 15: ein \"<\" in Zeile 1, Spalte 17 im Wert des Attributs 'Name' im "
+         "Start-Tag <Last> (fehlt das schließende Anführungszeichen?)"},
+        {"<a><Last Name=\"Q\"", "Zeile 1, Spalte 4: das Start-Tag <Last> ist nicht geschlossen"},
+        {"<a><Last=\"Q\"/></a>", "Zeile 1, Spalte 9: im Start-Tag <Last> steht das unerlaubte Zeichen '='"},
+        {"<a><1/></a>", "Zeile 1, Spalte 5: nach \"<\" steht '1' statt eines Elementnamens im Element <a>"},
+        {"<a>< b/></a>", "Zeile 1, Spalte 5: nach \"<\" steht U+0020 statt eines Elementnamens im Element <a>"},
+        // entity references and characters
+        {"<a x=\"&\"/>",
+         "Zeile 1, Spalte 7: unbekannter Entitätsverweis '&' im Wert des Attributs 'x' im Start-Tag <a>"},
+        {"<a x='&nbsp;'/>",
+         "Zeile 1, Spalte 7: unbekannter Entitätsverweis '&nbsp;' im Wert des Attributs 'x' im Start-Tag <a>"},
+        {"<a>Fa&szlig;</a>", "Zeile 1, Spalte 6: unbekannter Entitätsverweis '&szlig;' im Element <a>"},
+        {"<a>R &amp D</a>", "Zeile 1, Spalte 6: unbekannter Entitätsverweis '&amp' im Element <a>"},
+        {"<a>&#;&#x;</a>", "Zeile 1, Spalte 4: unbekannter Entitätsverweis '&#;' im Element <a>"},
+        {"<a>&#12a;</a>", "Zeile 1, Spalte 4: unbekannter Entitätsverweis '&#12' im Element <a>"},
+        {"<a>&#0;</a>", "Zeile 1, Spalte 4: unbekannter Entitätsverweis '&#0;' im Element <a>"},
+        {"<a>\x01</a>", "Zeile 1, Spalte 4: unerlaubtes Steuerzeichen U+0001 im Element <a>"},
+        {"<a x='\x1F'/>",
+         "Zeile 1, Spalte 7: unerlaubtes Steuerzeichen U+001F im Wert des Attributs 'x' im Start-Tag <a>"},
+        {"<a>x ]]> y</a>", "Zeile 1, Spalte 6: \"]]>\" außerhalb eines CDATA-Abschnitts im Element <a>"},
+        // comments, instructions, declarations
+        {"<a><!-- a -- b --></a>", "Zeile 1, Spalte 11: im Kommentar steht \"--\" im Element <a>"},
+        {"<a><!-- a ---></a>", "Zeile 1, Spalte 11: im Kommentar steht \"--\" im Element <a>"},
+        {"<a><!-- offen</a>", "Zeile 1, Spalte 4: der Kommentar ist nicht geschlossen"},
+        {"<a><![CDATA[x</a>", "Zeile 1, Spalte 4: der CDATA-Abschnitt im Element <a> ist nicht geschlossen"},
+        {"<![CDATA[x]]><a/>", "Zeile 1, Spalte 1: ein CDATA-Abschnitt außerhalb des Wurzelelements"},
+        {"<a><?xml version=\"1.0\"?></a>",
+         "Zeile 1, Spalte 4: die XML-Deklaration steht nicht am Anfang des Dokuments"},
+        {"<a><?pi</a>", "Zeile 1, Spalte 8: nach \"<?pi\" steht '<'"},
+        {"<a><?pi x", "Zeile 1, Spalte 4: die Verarbeitungsanweisung <?pi ist nicht geschlossen"},
+        {"<a><!x></a>", "Zeile 1, Spalte 5: nach \"<\" steht '!' statt eines Elementnamens im Element <a>"},
+        {"<a><!DOCTYPE a></a>",
+         "Zeile 1, Spalte 4: die Dokumenttypdeklaration steht nicht vor dem Wurzelelement oder zweimal"},
+        // nesting and the root, over every kind of line end
+        {"<a>\r\n<b>\r\n</a>",
+         "Zeile 3, Spalte 1: das End-Tag </a> passt nicht zum Start-Tag <b> in Zeile 2, Spalte 1"},
+        {"<a>\r<b>\r</a>", "Zeile 3, Spalte 1: das End-Tag </a> passt nicht zum Start-Tag <b> in Zeile 2, Spalte 1"},
+        {"<a>\n<ab></a></ab></a>",
+         "Zeile 2, Spalte 5: das End-Tag </a> passt nicht zum Start-Tag <ab> in Zeile 2, Spalte 1"},
+        {"<a></b></a>", "Zeile 1, Spalte 4: das End-Tag </b> passt nicht zum Start-Tag <a> in Zeile 1, Spalte 1"},
+        {"<a/></a>", "Zeile 1, Spalte 5: zum End-Tag </a> ist kein Element offen"},
+        {"<a></a x>", "Zeile 1, Spalte 8: im End-Tag </a> steht nach dem Namen 'x'"},
+        {"<a></a", "Zeile 1, Spalte 4: das End-Tag </a> ist nicht geschlossen"},
+        {"<a>\n <b>\n", "Zeile 2, Spalte 2: das Element <b> ist nicht geschlossen"},
+        {"x<a/>", "Zeile 1, Spalte 1: Text vor dem Wurzelelement"},
+        {"<a/>x", "Zeile 1, Spalte 5: Text nach dem Ende des Wurzelelements <a>"},
+        {"<a/><b/>", "Zeile 1, Spalte 5: ein zweites Wurzelelement <b> nach <a>"},
+        {"<a></a><a/>", "Zeile 1, Spalte 8: ein zweites Wurzelelement <a> nach <a>"},
+        {" \n", "Zeile 2, Spalte 1: das Dokument hat kein Wurzelelement"},
+        {"", "Zeile 1, Spalte 1: das Dokument hat kein Wurzelelement"},
+        {"<St\xE4"
+         "be x='\xE4'>\xB5</St\xE4"
+         "be>",
+         ""},
     };
     for (const auto& c : cases) {
-        CMarkupSTL doc;
-        EXPECT_TRUE(doc.SetDocument(c.text)) << c.text;
         EXPECT_EQ(mavrost::xml::WellFormednessFault(c.text), c.fault) << c.text;
+        if (!*c.fault) {
+            CMarkupSTL doc;
+            EXPECT_TRUE(doc.SetDocument(c.text)) << c.text;
+        }
     }
+}
+
+// Columns count characters: a UTF-8 sequence is one, CR LF one line end.
+TEST(WellFormedness, PlacesCountLinesAndCharacters)
+{
+    EXPECT_EQ(mavrost::xml::PlaceText("a\r\nb\rc\nd", 7), "Zeile 4, Spalte 1");
+    EXPECT_EQ(mavrost::xml::PlaceText("\xC3\xA4\xC3\xA4x", 4, true), "Zeile 1, Spalte 3");
+    EXPECT_EQ(mavrost::xml::PlaceText("\xE4\xE4x", 2), "Zeile 1, Spalte 3");
+    EXPECT_EQ(mavrost::xml::PlaceText("ab", 99), "Zeile 1, Spalte 3");
 }

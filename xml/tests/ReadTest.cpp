@@ -182,15 +182,15 @@ TEST(TextCoding, Utf8ToLatin1)
          "be \xDF \xFF",
          ""},
         {"", "", ""},
-        {"a\xE2\x82\xAC", nullptr, "character U+20AC at offset 1 is outside ISO-8859-1"},
-        {"\xF0\x9F\x98\x80", nullptr, "character U+1F600 at offset 0 is outside ISO-8859-1"},
-        {"ab\xE4", nullptr, "broken UTF-8 sequence at offset 2"},
-        {"\xC3", nullptr, "broken UTF-8 sequence at offset 0"},
-        {"\xC0\xAF", nullptr, "broken UTF-8 sequence at offset 0"},
-        {"\xE0\x80\xAF", nullptr, "broken UTF-8 sequence at offset 0"},
-        {"\xED\xA0\x80", nullptr, "broken UTF-8 sequence at offset 0"},
-        {"\xF4\x90\x80\x80", nullptr, "broken UTF-8 sequence at offset 0"},
-        {"x\xC3\x28", nullptr, "broken UTF-8 sequence at offset 1"},
+        {"a\xE2\x82\xAC", nullptr, "Zeile 1, Spalte 2: das Zeichen U+20AC liegt außerhalb von ISO-8859-1"},
+        {"\xF0\x9F\x98\x80", nullptr, "Zeile 1, Spalte 1: das Zeichen U+1F600 liegt außerhalb von ISO-8859-1"},
+        {"ab\xE4", nullptr, "Zeile 1, Spalte 3: die Bytefolge ist kein gültiges UTF-8"},
+        {"\xC3", nullptr, "Zeile 1, Spalte 1: die Bytefolge ist kein gültiges UTF-8"},
+        {"\xC0\xAF", nullptr, "Zeile 1, Spalte 1: die Bytefolge ist kein gültiges UTF-8"},
+        {"\xE0\x80\xAF", nullptr, "Zeile 1, Spalte 1: die Bytefolge ist kein gültiges UTF-8"},
+        {"\xED\xA0\x80", nullptr, "Zeile 1, Spalte 1: die Bytefolge ist kein gültiges UTF-8"},
+        {"\xF4\x90\x80\x80", nullptr, "Zeile 1, Spalte 1: die Bytefolge ist kein gültiges UTF-8"},
+        {"x\xC3\x28", nullptr, "Zeile 1, Spalte 2: die Bytefolge ist kein gültiges UTF-8"},
     };
     for (const auto& c : cases) {
         std::string out;
@@ -210,6 +210,15 @@ TEST(TextCoding, Utf8ToLatin1)
                         {"<a/>", false}};
     for (const auto& d : declarations)
         EXPECT_EQ(mavrost::xml::DeclaresUtf8(d.text), d.utf8) << d.text;
+    // A text saved as UTF-8 and read as ISO-8859-1 shows itself by its first sequence beyond ASCII.
+    EXPECT_EQ(mavrost::xml::FirstUtf8Sequence("<St\xC3\xA4"
+                                              "be/>"),
+              3u);
+    EXPECT_EQ(mavrost::xml::FirstUtf8Sequence("<St\xE4"
+                                              "be/>"),
+              std::string_view::npos);
+    EXPECT_EQ(mavrost::xml::FirstUtf8Sequence("<a/>"), std::string_view::npos);
+    EXPECT_EQ(mavrost::xml::FirstUtf8Sequence("\xC3\xA4\xE4"), std::string_view::npos);
 }
 
 TEST(TextNumbers, PlainConversionEndsAtTheComma)

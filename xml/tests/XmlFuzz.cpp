@@ -1,6 +1,6 @@
 // Parses any input, looks for what is not well-formed, and runs searches, reads, content copies and edits on it. The
 // input is split at NUL bytes: document, path, fragment, value. When the document was well-formed, the element index
-// must still equal a fresh parse of the text after every edit.
+// must still equal a fresh parse of the text after every edit; what the strict check accepts the engine must parse.
 #include "MarkupTestAccess.h"
 #include "xml/ArbeitsXML.h"
 #include "xml/WellFormed.h"
@@ -56,7 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ArbeitsXML doc;
     wellFormed = doc.SetDocumentString(text);
-    (void)mavrost::xml::WellFormednessFault(text);
+    // What the strict check accepts, the engine parses.
+    const std::string fault = mavrost::xml::WellFormednessFault(text);
+    if (fault.empty() && !wellFormed) {
+        std::fprintf(stderr, "well-formed by the check, refused by the engine: %s\n", doc.GetError().c_str());
+        std::abort();
+    }
     Read(doc);
     (void)TextToDouble(parts[3]);
     (void)TextToBool(parts[3]);

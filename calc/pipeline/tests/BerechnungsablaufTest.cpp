@@ -145,12 +145,12 @@ TEST_F(Ablauf, NamedFunctionsAndUnknownNames)
 TEST_F(Ablauf, ThePunchingPageGetsTheOutlineOfItsOpeningInTheMemberPosition)
 {
     Job job;
-    XMLParser ergebnis =
-        Rechne(job, Auftrag("<Nachweise Name='EC2'><Nachweis Typ='Durchstanzen'/></Nachweise>"
-                            "<Funktion Name='ErzeugeGrafikPlattendurchbruch'/>",
-                            "<Durchstanzen Stützentyp='Innen' Stützenform='Rechteck'><c1>40</c1><c2>40</c2>"
-                            "<c3>20</c3><c4>10</c4><Winkel>30</Winkel></Durchstanzen>"
-                            "<Stäbe><Stab Name='S1'><Pos Name='P1'/></Stab></Stäbe>"));
+    XMLParser ergebnis = Rechne(job,
+                                Auftrag("<Nachweise Name='EC2'><Nachweis Typ='Durchstanzen'/></Nachweise>"
+                                        "<Funktion Name='ErzeugeGrafikPlattendurchbruch'/>",
+                                        "<Durchstanzen Stützentyp='Innen' Stützenform='Rechteck'><c1>40</c1><c2>40</c2>"
+                                        "<c3>20</c3><c4>10</c4><Winkel>30</Winkel></Durchstanzen>"
+                                        "<Stäbe><Stab Name='S1'><Pos Name='P1'/></Stab></Stäbe>"));
     // The check stage that follows finds no partial checks here; the drawing stays in the position.
     ergebnis.RewindToStart();
     ASSERT_TRUE(ergebnis.FindElement("/mavrost/Stäbe/Stab/Pos/Rundschnitt/Punktliste/Rand"));
@@ -247,16 +247,22 @@ TEST_F(Ablauf, RunControlFaultsAreNamed)
         {"<mavrost><Ablauf><mavrost/></Ablauf><Ablauf><mavrost/></Ablauf><Eingabe><mavrost/></Eingabe></mavrost>",
          {"Der Berechnungsauftrag enthält mehr als einen Ablauf."}},
         {"<mavrost></Ablauf></mavrost>",
-         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: No start tag for end tag 'Ablauf' at offset 9.",
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Zeile 1, Spalte 10: das End-Tag </Ablauf> passt nicht "
+          "zum "
+          "Start-Tag <mavrost> in Zeile 1, Spalte 1.",
           "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
         {Auftrag("", "<Bauteil Name='a < b'/>"),
-         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Raw '<' in an attribute value at offset 80.",
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Zeile 1, Spalte 78: ein \"<\" in Zeile 1, Spalte 81 im "
+          "Wert des Attributs 'Name' im Start-Tag <Bauteil> (fehlt das schließende Anführungszeichen?).",
           "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
         {Auftrag("", "<Bauteil>R &amp D &auml;</Bauteil>"),
-         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Undefined entity reference at offset 74.",
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Zeile 1, Spalte 75: unbekannter Entitätsverweis '&amp' "
+          "im "
+          "Element <Bauteil>.",
           "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
         {Auftrag("", "<!-- a -- b -->"),
-         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: '--' inside a comment at offset 70.",
+         {"Der Berechnungsauftrag ist kein wohlgeformtes XML: Zeile 1, Spalte 71: im Kommentar steht \"--\" im Element "
+          "<mavrost>.",
           "Der Berechnungsauftrag enthält keine gültige Eingabe."}},
     };
     for (const auto& f : faelle) {
