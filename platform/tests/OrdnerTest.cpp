@@ -39,7 +39,7 @@ struct Umgebung {
 
 TEST(Ordner, StateFolderFollowsXdg)
 {
-    const auto basis = std::filesystem::temp_directory_path() / "mavrost-ordner-test";
+    const auto basis = std::filesystem::temp_directory_path() / ("mavrost-ordner-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(basis);
     {
         Umgebung state("XDG_STATE_HOME", (basis / "state").c_str());
@@ -109,7 +109,7 @@ pid_t BeendeterProzess()
 
 TEST(Ordner, FoldersAreTheOwnersAlone)
 {
-    const auto basis = std::filesystem::temp_directory_path() / "mavrost-rechte-test";
+    const auto basis = std::filesystem::temp_directory_path() / ("mavrost-rechte-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(basis);
     std::filesystem::create_directory(basis);
     Umgebung state("XDG_STATE_HOME", (basis / "state").c_str());
@@ -125,7 +125,7 @@ TEST(Ordner, FoldersAreTheOwnersAlone)
 // those of running processes and other names stay.
 TEST(Ordner, FoldersOfEndedProcessesAreRemovedAtStart)
 {
-    const auto basis = std::filesystem::temp_directory_path() / "mavrost-verwaist-test";
+    const auto basis = std::filesystem::temp_directory_path() / ("mavrost-verwaist-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(basis);
     std::filesystem::create_directory(basis);
     Umgebung tmp("TMPDIR", basis.c_str());

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,10 +28,14 @@ struct StillerBrowser : c_cefBrowser {
     bool ExecuteJSArg(const char*, const char*) override { return true; }
 };
 
-// The run log of the test's runs goes to a fresh folder below the temporary folder, removed afterwards.
+// The run log of the test's runs goes to a fresh folder below the temporary folder, removed afterwards; the
+// process id in its name keeps test runs at the same time apart.
 class EigenerZustand : public ::testing::Test {
 protected:
-    explicit EigenerZustand(const char* name) : state(std::filesystem::temp_directory_path() / name) { }
+    explicit EigenerZustand(const char* name)
+        : state(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid())))
+    {
+    }
     void SetUp() override
     {
         std::filesystem::remove_all(state);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -27,7 +29,7 @@ namespace fs = std::filesystem;
 TEST(Programmstart, TempFolderIsMadeAtStartAndRemovedAtNormalExit)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path basis = fs::temp_directory_path() / "mavrost-programmstart-test";
+    const fs::path basis = fs::temp_directory_path() / ("mavrost-programmstart-test-" + std::to_string(getpid()));
     const fs::path tmp = basis / "tmp";
     fs::remove_all(basis);
     fs::create_directories(tmp);

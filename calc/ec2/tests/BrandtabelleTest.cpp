@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -98,7 +100,8 @@ TEST(BrandTabelle, MissingFileOrKindIsToldAndLeavesTheTableEmpty)
     EXPECT_NE(fehler.find("Stütze"), std::string::npos) << fehler;
     EXPECT_TRUE(t.Beanspruchungen.empty());
 
-    const std::filesystem::path leer = std::filesystem::temp_directory_path() / "brandtabelle-ohne-datei";
+    const std::filesystem::path leer =
+        std::filesystem::temp_directory_path() / ("brandtabelle-ohne-datei-" + std::to_string(getpid()));
     std::filesystem::create_directories(leer);
     t = Gelesen("Träger");
     EXPECT_NE(t.Lesen("Träger", leer), "");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -51,7 +53,8 @@ std::string Auftrag(const std::string& ablauf, const std::string& bauteil)
 const std::string kStart = "{ \"Art\":\"Analyse\", \"Text\":\"Start\" }";
 
 struct Ablauf : ::testing::Test {
-    std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-ablauf-test";
+    std::filesystem::path state =
+        std::filesystem::temp_directory_path() / ("mavrost-ablauf-test-" + std::to_string(getpid()));
     void SetUp() override { setenv("XDG_STATE_HOME", state.c_str(), 1); }
     void TearDown() override { std::filesystem::remove_all(state); }
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -80,7 +82,8 @@ std::string Tabelle(const std::string& pos, const std::string& nachweis, const s
 // Runs the job; the document it leaves, with its Fehler if any.
 std::string Rechne(const std::string& auftrag)
 {
-    const std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-ec2traeger-test";
+    const std::filesystem::path state =
+        std::filesystem::temp_directory_path() / ("mavrost-ec2traeger-test-" + std::to_string(getpid()));
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     Job job;
     XMLParser eingabe, ablauf;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -58,7 +60,8 @@ std::string Rechne(const std::string& text)
 
 TEST(SpeicherErschoepfung, EveryFailedAllocationEndsInAFehlerOrTheResult)
 {
-    const std::filesystem::path state = std::filesystem::temp_directory_path() / "mavrost-erschoepfung-test";
+    const std::filesystem::path state =
+        std::filesystem::temp_directory_path() / ("mavrost-erschoepfung-test-" + std::to_string(getpid()));
     setenv("XDG_STATE_HOME", state.c_str(), 1);
     platform::ThreadQueue();
     const std::string auftrag =
