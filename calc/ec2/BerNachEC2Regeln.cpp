@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +130,34 @@ double Groesster(XMLParser& doc, std::initializer_list<const char*> tabellen, co
     return groesster;
 }
 
+// The shear table whose minimum lies farthest above the links it shows itself ("Linien/Asvor"): the links
+// of the arrangement's minimum category are not the links the table checked.
+std::pair<double, double> GroessterSchubmangel(XMLParser& doc)
+{
+    std::pair<double, double> mangel {0, 0};
+    doc.RewindToStart();
+    while (doc.FindElement("//Erg")) {
+        const std::string name = doc.GetAttribute("Name");
+        if (name != "T22" && name != "T4")
+            continue;
+        doc.ResetChildPosition();
+        if (!doc.FindChildElement("AsMin"))
+            continue;
+        const double asMin = TextToDouble(doc.GetChildElementData());
+        doc.ResetChildPosition();
+        double asVor = 0;
+        if (doc.FindChildElement("Linien")) {
+            const std::string linien = doc.GetContentAt(doc.GetChildIndex());
+            const std::size_t at = linien.find("<Asvor>");
+            if (at != std::string::npos)
+                asVor = TextToDouble(linien.substr(at + 7).c_str());
+        }
+        if (asMin - asVor > mangel.first - mangel.second)
+            mangel = {asMin, asVor};
+    }
+    return mangel;
+}
+
 void Mindestbewehrung(Ttext& t, const char* name, const char* was, double erforderlich, double vorhanden)
 {
     if (Vorhanden(erforderlich) && erforderlich > vorhanden)
@@ -150,8 +179,8 @@ void BerNachEC2::Regeln(XMLParser& pass)
             Einzelregeln(pass, abstaende, b, t);
     const double biegung = Groesster(pass, {"T20", "T1"}, "AsMin");
     const double stuetze = Groesster(pass, {"T20", "T1"}, "AsMinStütze");
-    const double schub = Groesster(pass, {"T22", "T4"}, "AsMin");
-    const double p1 = anordnung.GetAsvorhAsMin(1), p2 = anordnung.GetAsvorhAsMin(2), p3 = anordnung.GetAsvorhAsMin(3);
+    const auto [schub, p3] = GroessterSchubmangel(pass);
+    const double p1 = anordnung.GetAsvorhAsMin(1), p2 = anordnung.GetAsvorhAsMin(2);
     Mindestbewehrung(t, "AsMinBiegung", "Mindestbiegebewehrung", biegung, p1);
     // The bending bars count for the column too, and the message shows the sum it was tested with.
     Mindestbewehrung(t, "AsMinStütze", "Mindeststützenbewehrung", stuetze, p1 + p2);

@@ -25,8 +25,8 @@ int Stufe(EC2Bemessung& b, Tab eigene, Tab platte)
 
 void Oeffnung(const Tabellenlauf& l, Ttext& t, const char* name, const char* plattenname, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", Plattenteil(l.B) ? plattenname : name,
-             l.Typ, stufe);
+    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", Plattenteil(l.B) ? plattenname : name, l.Typ,
+             stufe);
 }
 
 void Schubformel(const Tabellenlauf& l, Ttext& t, double ed, double rd)
@@ -159,14 +159,22 @@ void T4(Tabellenlauf& l, Ttext& t)
         const double m2 = Vorhanden(q.V1) ? AswMinimum(l.M, b.bV2, q.alpha) : 0;
         aswMin = std::max(m3, m2);
     }
+    // The requirement is the larger of the statics' links and the minimum, as areas: the ratio of the
+    // minimum to the statics' links times the provided ones would ask for far more than either.
     double us = Vorhanden(b.LambdaSv) ? 1.0 / b.LambdaSv : 0;
-    if (asv > 0 && aswMin > asv)
-        us = std::max(aswMin / asv, us);
+    double aserf = -1;
+    const double aswVorh = b.AswVorhanden();
+    if (aswMin > 0 && aswVorh > 0)
+        us = std::max(us, aswMin / aswVorh);
+    else if (aswMin > 0) {
+        us = EC2Ausnutzung::nichtBerechenbar;
+        aserf = std::max(aswMin, asv);
+    }
     Oeffnung(l, t, "T4", "T44", stufe);
     t.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", aswMin, static_cast<const char*>(l.B.SchubAserfXML()));
     t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorBuegel));
     if (stufe > 1) {
-        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us)));
+        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us, aserf)));
         Schubformel(l, t, ved, vrds);
         Hilfeformel(t, "Querkraft Formel (6.8)");
     }

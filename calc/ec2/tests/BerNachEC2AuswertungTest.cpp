@@ -280,6 +280,16 @@ TEST(Regeln, DiameterSpacingAndMinimumReinforcement)
          "Asvorh=7.54'/><Bewehrung Name='AsMinStütze' Info='Die Mindeststützenbewehrung wird nicht eingehalten! "
          "Asmin=10.00, Asvorh=9.80'/><Bewehrung Name='AsMinSchub' Info='Die Mindestschubbewehrung wird nicht "
          "eingehalten! Asmin=0.50, Asvorh=0.00'/></Regeln>"},
+        // The shear minimum against the links each table shows (the beam example: 2.73 of 6.70 provided).
+        {"shear links above their minimum", Item("A1", "Wahl", 1, Stab() + Reihe(), "AsMin='1'"),
+         "<Erg Name='T4'><AsMin>2.73</AsMin><Linien><Aserf>3.85</Aserf><Asvor>6.70</Asvor></Linien></Erg>",
+         "<Regeln></Regeln>"},
+        {"the table farthest below its minimum", Item("A1", "Wahl", 1, Stab() + Reihe(), "AsMin='1'"),
+         "<Erg Name='T4'><AsMin>2.73</AsMin><Linien><Aserf>3.85</Aserf><Asvor>6.70</Asvor></Linien></Erg>"
+         "<Erg Name='T4'><AsMin>3.00</AsMin><Linien><Aserf>1.00</Aserf><Asvor>2.50</Asvor></Linien></Erg>"
+         "<Erg Name='T4'><AsMin>2.73</AsMin><Linien><Aserf>1.00</Aserf><Asvor>2.51</Asvor></Linien></Erg>",
+         "<Regeln><Bewehrung Name='AsMinSchub' Info='Die Mindestschubbewehrung wird nicht eingehalten! Asmin=3.00, "
+         "Asvorh=2.50'/></Regeln>"},
     };
     for (const auto& f : faelle) {
         // The links' member carries them in its position's reinforcement block.

@@ -60,8 +60,36 @@ TEST(Schubtabellen, UtilisationsAndFormulas)
     EXPECT_EQ(Element(Tabelle(t, "T3"), "Formel"), "120.00 / 400.00 =");
     EXPECT_EQ(Element(Tabelle(t, "T4"), "Ausnutzung"), "0.73");
     EXPECT_EQ(Element(Tabelle(t, "T4"), "Formel"), "110.00 / 150.00 =");
-    // A_sw,min = 2.41 is below A_sv = 4.0: the links' own utilisation 0 stands.
-    EXPECT_NE(Tabelle(t, "T4").find("<Aserf>0.00</Aserf><As>5.00</As>"), std::string::npos) << t;
+    // Without the links' factor the requirement is the minimum A_sw,min = 2.41 of the 5.00 provided.
+    EXPECT_NE(Tabelle(t, "T4").find("<Aserf>2.41</Aserf><As>5.00</As>"), std::string::npos) << t;
+}
+
+TEST(Schubtabellen, TheRequirementIsTheLargerOfTheStaticsLinksAndTheMinimum)
+{
+    // Beam 30 wide, C25/30, B550 (the fixture): A_sw,min = 0.15 f_ctm / f_yd b_w (OENORM B 1992-1-1 9.2.2(5)) =
+    // 0.15 * 0.2565 / 47.83 * 30 * 100 = 2.41 cm2/m; links of 1.5 cm2/m provided carry 0.5 of the statics' load.
+    struct Fall {
+        const char* was;
+        double vorhanden, faktor;
+        const char* anforderung;
+    } faelle[] = {
+        // needs 1.5 / 2 = 0.75 by the statics: the minimum 2.41 governs, not 2.41 / A_sv times the provided
+        {"minimum governs", 1.5, 2.0, "<Aserf>2.41</Aserf><As>1.50</As>"},
+        // needs 5.0 / 0.5 = 10.0: the statics govern
+        {"statics govern", 5.0, 0.5, "<Aserf>10.00</Aserf><As>5.00</As>"},
+        // nothing provided: the larger of the minimum and the statics' A_sv = 4.0 is asked for as an area
+        {"no links", 0, 0.5, "<Aserf>4.00</Aserf><As>0.00</As>"},
+    };
+    for (const Fall& f : faelle) {
+        EC2Bemessung b = ergebnis::Schubbalken(2);
+        BemQuerschnitt& q = b.Querschnitt;
+        q.asw2 = f.vorhanden;
+        q.FaktorBuegel = f.faktor;
+        b.LambdaSv = f.faktor;
+        const std::string t4 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T4");
+        EXPECT_NE(t4.find(f.anforderung), std::string::npos) << f.was << ": " << t4;
+        EXPECT_NE(t4.find("<AsMin>2.41</AsMin>"), std::string::npos) << f.was << ": " << t4;
+    }
 }
 
 TEST(Schubtabellen, SlabPartOfTheOlderPunchingMethodTakesItsOwnNamesAndLevels)
