@@ -84,8 +84,10 @@ public:
     bool AuflagerSeite = false;
     double Knicklaenge2 = 0;
     double Knicklaenge3 = 0;
-    double rmx = 0;
-    double rmy = 0;
+    // The moment ratio r_m where the document gives none: 1.0, as where the first-order moments come
+    // from imperfections only or are not known.
+    double rmx = 1.0;
+    double rmy = 1.0;
     double LangzeitigeEinwirkung = 0;
     double KurzzeitigeEinwirkung = 0;
     double RelativeLuftfeuchtigkeit = 0;

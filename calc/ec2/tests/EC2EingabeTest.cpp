@@ -270,6 +270,9 @@ TEST_F(Dokument, ParameterSetWithoutValuesLeavesOrResetsThem)
     EXPECT_EQ(a.Knicklaenge2, 7);
     EXPECT_EQ(std::string(a.Verformung.uneg), "Ein");
     EXPECT_TRUE(a.UseWinkelhaken);
+    // No moment ratio given: r_m = 1.0, C = 0.7 in (5.13N) (EN 1992-1-1 5.8.3.1(1)), not the 1.7 of r_m = 0.
+    EXPECT_EQ(a.rmx, 1.0);
+    EXPECT_EQ(a.rmy, 1.0);
 
     B1992::Adapter b;
     GetParameter("keiner", doc, b);
