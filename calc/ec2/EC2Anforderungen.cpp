@@ -97,11 +97,14 @@ Ttext EC2Bemessung::SchubBewehrungXML(double x, double aserf) const
     return t;
 }
 
-Ttext EC2Bemessung::WandHorizontalXML(double x, const char* name, double As) const
+Ttext EC2Bemessung::WandHorizontalXML(const char* name, double erforderlich, double As) const
 {
     Ttext t("");
+    // A face without its item has nothing to ask for more of; its table fails.
+    if (!name || !*name)
+        return t;
     t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>", name,
-             Wahl(x), x * As, As);
+             Wahl(EC2Ausnutzung::Betrag(erforderlich, As)), erforderlich, As);
     return t;
 }
 

@@ -186,7 +186,7 @@ struct EC2Bemessung {
     Ttext AserfLinienXML() const;
     Ttext SchubAserfXML() const;
     Ttext BiegungBewehrungXML(double x, const char* modus);
-    Ttext WandHorizontalXML(double x, const char* name, double As) const;
+    Ttext WandHorizontalXML(const char* name, double erforderlich, double As) const;
     Ttext WandBiegungXML(double x, const char* seite) const;
     // aserf: a required link area that replaces x times the provided one (minimum links).
     Ttext SchubBewehrungXML(double x, double aserf = -1) const;

@@ -69,10 +69,7 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
     const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
-    if (A > 0)
-        d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
-    else
-        d.Kopf.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+    Ausnutzungselement(d.Kopf, u);
     d.MitAnforderung = true;
     d.Anforderung = BiegungBewehrungXML(u, "Zug");
     d.Zaehler = min.As;
@@ -185,12 +182,18 @@ Ttext EC2Bemessung::HorizontalbewehrungWandToXML()
     const Wandseite& links = Querschnitt.WandseiteNegativ;
     const Wandseite& rechts = Querschnitt.WandseitePositiv;
     const double A = std::min(links.Asv, rechts.Asv);
-    const double L = Bauteil == "Wand" || Bauteil == "Schnittkraft-Wand" ? 0.001 * Querschnitt.Ac : 0;
-    d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung><Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", Quotient(L, A), L);
+    // Each face at least 0.001 A_c and a quarter of the vertical bars of the stronger face (EN 1992-1-1 9.6.3(1)).
+    const bool wand = Bauteil == "Wand" || Bauteil == "Schnittkraft-Wand";
+    const double vertikal =
+        std::max(AsEinerSeite(Querschnitt.Bewehrung, false), AsEinerSeite(Querschnitt.Bewehrung, true));
+    const double L = wand ? std::max(0.001 * Querschnitt.Ac, 0.25 * vertikal) : 0;
+    // Without horizontal bars a wall's table fails: the not-computable mark, never 0.
+    const double u = wand ? EC2Ausnutzung::Betrag(L, A) : 0;
+    Ausnutzungselement(d.Kopf, u);
+    d.Kopf.fmtcat("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
     d.MitAnforderung = true;
-    d.Anforderung = WandHorizontalXML(Quotient(L, links.Asv), links.Name, links.Asv);
-    d.Anforderung.fmtcat("%s",
-                         static_cast<const char*>(WandHorizontalXML(Quotient(L, rechts.Asv), rechts.Name, rechts.Asv)));
+    d.Anforderung = WandHorizontalXML(links.Name, L, links.Asv);
+    d.Anforderung.fmtcat("%s", static_cast<const char*>(WandHorizontalXML(rechts.Name, L, rechts.Asv)));
     d.Zaehler = L;
     d.Nenner = A;
     d.Hilfetext = "horizontale Mindestbewehrung Abschnitt 9.6.3";
@@ -312,10 +315,7 @@ Ttext EC2Bemessung::MindestschubbewehrungToXML()
         aserf = AswMin;
     }
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));
-    if (u == EC2Ausnutzung::nichtBerechenbar)
-        d.Kopf.fmtcat("<Ausnutzung>9999</Ausnutzung>");
-    else
-        d.Kopf.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
+    Ausnutzungselement(d.Kopf, u);
     d.MitAnforderung = true;
     d.Anforderung = SchubBewehrungXML(u, aserf);
     d.Zaehler = AswMin;

@@ -20,6 +20,14 @@ void QuotientFormel(Ttext& t, double a, double b)
     t.fmtcat("<Formel>%.2f / %.2f =</Formel>", a, b);
 }
 
+void Ausnutzungselement(Ttext& t, double u)
+{
+    if (u == EC2Ausnutzung::nichtBerechenbar)
+        t.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+    else
+        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
+}
+
 Einheiten::Einheiten(const char* querschnittTyp)
     : Platte(std::strcmp(querschnittTyp, "Platte") == 0),
       M(Platte ? "kNm/m" : "kNm"),

@@ -34,6 +34,8 @@ void Hilfezeile(Ttext& t, const char* symbol, const char* beschreibung);
 void Hilfeformel(Ttext& t, const char* text);
 // "<Formel>a / b =</Formel>" with two decimals.
 void QuotientFormel(Ttext& t, double a, double b);
+// "<Ausnutzung>u</Ausnutzung>" with two decimals, the not-computable mark as "9999".
+void Ausnutzungselement(Ttext& t, double u);
 
 // The unit texts of a section kind: per metre for slabs.
 struct Einheiten {

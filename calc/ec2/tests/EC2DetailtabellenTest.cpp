@@ -143,6 +143,52 @@ TEST(Wandbewehrung, VerticalAndHorizontalMinimumPerFace)
               std::string::npos);
 }
 
+TEST(Wandbewehrung, HorizontalMinimumFollowsTheVerticalBarsAndFailsWithoutBars)
+{
+    // Wall 20 cm, A_c = 2000 cm2 per metre: each face max(0.001 A_c, 0.25 A_s,v of the stronger face)
+    // (EN 1992-1-1 9.6.3(1)), against the weaker face's horizontal bars.
+    struct Fall {
+        double vertikalLinks, vertikalRechts, horizontal;
+        const char* minimum;
+        const char* ausnutzung;
+        const char* anforderung;
+    } faelle[] = {
+        {3, 3, 2.513, "2.00", "0.80", "Wahl='nein'><Aserf>2.00</Aserf><As>2.51</As>"},
+        // 12 cm2 per face (1.2 % in all): 0.25 * 12 = 3.0 outranks 0.001 A_c = 2.0
+        {12, 12, 2.513, "3.00", "1.19", "Wahl='ja'><Aserf>3.00</Aserf><As>2.51</As>"},
+        {12, 4, 2.513, "3.00", "1.19", "Wahl='ja'><Aserf>3.00</Aserf><As>2.51</As>"},
+        // no horizontal bars: the table fails and asks for the minimum
+        {3, 3, 0, "2.00", "9999", "Wahl='ja'><Aserf>2.00</Aserf><As>0.00</As>"},
+    };
+    for (const Fall& f : faelle) {
+        EC2Bemessung b = ergebnis::Balken();
+        b.Bauteil = "Wand";
+        b.Querschnitt.Ac = 2000;
+        b.Schalter[EC2Bemessung::T1_04] = 2;
+        BewGruppe& g = b.Querschnitt.Bewehrung.Gruppen.front();
+        g.Staebe.resize(2);
+        g.Staebe[0].y = -8;
+        g.Staebe[1].y = 8;
+        g.Staebe[0].Asv = f.vertikalLinks;
+        g.Staebe[1].Asv = f.vertikalRechts;
+        b.Querschnitt.WandseiteNegativ = {"HL", f.horizontal};
+        b.Querschnitt.WandseitePositiv = {"HR", f.horizontal};
+        const std::string h(b.HorizontalbewehrungWandToXML());
+        EXPECT_EQ(Element(h, "AsMinHWand"), f.minimum) << h;
+        EXPECT_EQ(Element(h, "Ausnutzung"), f.ausnutzung) << h;
+        EXPECT_NE(h.find("<Bewehrung Name='HL' Typ='WandHorizontal' " + std::string(f.anforderung)), std::string::npos)
+            << h;
+    }
+    // A wall whose faces have no horizontal item fails without asking an item for more.
+    EC2Bemessung b = ergebnis::Balken();
+    b.Bauteil = "Wand";
+    b.Querschnitt.Ac = 2000;
+    b.Schalter[EC2Bemessung::T1_04] = 2;
+    const std::string h(b.HorizontalbewehrungWandToXML());
+    EXPECT_EQ(Element(h, "Ausnutzung"), "9999") << h;
+    EXPECT_EQ(h.find("<Bewehrung "), std::string::npos) << h;
+}
+
 TEST(Maximalbewehrung, ReinforcedLimitWritesItsPercentSign)
 {
     EC2Bemessung b = ergebnis::Balken();
