@@ -112,17 +112,21 @@ struct Handwert {
     Leser leser;
     double hand;
     const char* quelle;
-    // Criteria taken out of the job's partial-check groups before the run (name prefix), for a table that its
-    // group outranks and so does not write.
+    // Criteria taken out of the job's partial-check groups before the run (name prefixes separated by blanks),
+    // for a table that its group outranks and so does not write.
     const char* ohneKriterien = nullptr;
 };
 
-// The job without the criteria of its partial-check groups whose names start with praefix.
-std::string OhneKriterien(std::string job, const std::string& praefix)
+// The job without the criteria of its partial-check groups whose names start with one of the prefixes (separated
+// by blanks).
+std::string OhneKriterien(std::string job, const std::string& praefixe)
 {
-    const std::string muster = "<Kriterium Name=\"" + praefix;
-    for (std::size_t at = job.find(muster); at != std::string::npos; at = job.find(muster, at))
-        job.erase(at, job.find("/>", at) + 2 - at);
+    std::istringstream liste(praefixe);
+    for (std::string praefix; liste >> praefix;) {
+        const std::string muster = "<Kriterium Name=\"" + praefix;
+        for (std::size_t at = job.find(muster); at != std::string::npos; at = job.find(muster, at))
+            job.erase(at, job.find("/>", at) + 2 - at);
+    }
     return job;
 }
 
@@ -165,7 +169,11 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T1", "AserfUnten", "250"},
          7.476,
          "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: A_s,vorh / lambda_M"},
-        {"ec2-traeger", "T1 Ausnutzung", {"S1", "T1", "", "250"}, 0.7932, "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
+        {"ec2-traeger",
+         "T1 Ausnutzung",
+         {"S1", "T1", "", "250"},
+         0.7932,
+         "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.06"},
         // Support face x = 15 (walls 30 cm wide, direct bearing, the bars straight 27 cm past the face). Loads within
         // 2 h of the axis reduced linearly (EN 1992-1-1 6.2.3(8) as the component asks for it): V_Ed,red =
         // w (L/2 - h) - w 15^2 / (4 h) = 97.5 - 0.548 = 96.95 kN; unreduced V_Ed = 114.56 kN, M_Ed = w 15 (L - 15) / 2
@@ -226,7 +234,8 @@ std::vector<Handwert> Handrechnungen()
         // beta(t_0 = 21) = 0.51589, phi_0 = 2.06737, beta_H = 533.37, beta_c(25000) = 0.99368: phi = 2.05431.
         // E_c,eff = 3300 / (1 + phi) = 1080.44 kN/cm2, alpha_e = 20000 / 1080.44 = 18.511 (gross concrete, bars added).
         // Uncracked with creep: x = 26.627 cm; h_c,ef = min(2.5 * 4, (50 - 26.627) / 3, 25) = 7.791 cm.
-        // Cracked with creep: x = 17.258 cm, I_II = 202664 cm4, sigma_s = 18.511 * 8750 * 28.742 / I_II = 22.971 kN/cm2.
+        // Cracked with creep: x = 17.258 cm, I_II = 202664 cm4, sigma_s = 18.511 * 8750 * 28.742 / I_II = 22.971
+        // kN/cm2.
         // A_c,eff = 30 * 7.791 = 233.73 cm2, rho_p,eff = 9.4248 / 233.73 = 0.040324; s_r,max = min(sigma_s ds /
         // (3.6 f_ct,eff), ds / (3.6 rho)) = min(44.005, 13.777) = 13.777 cm; eps_sm - eps_cm = max(0.6 sigma_s / E_s,
         // (22.971 - 0.4 * 0.29 / rho (1 + 6.0606 rho)) / 20000) = 0.00096955; w_k = 0.013358 cm of 0.03 cm.
@@ -368,10 +377,11 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_5", ""},
          0.6667,
          "EN 1992-1-2 Table 5.8, R90: flange h_s = 100 mm of 150 mm"},
-        // Column 30/30, l_0 = 300 cm, i = 8.66 cm; n = 1530 / (900 * 2.0) = 0.85. The job gives r_m = 0 (C = 1.7) and
-        // 4 dia 20: omega = 12.566 * 47.83 / (900 * 2.0) = 0.3339, B = sqrt(1 + 2 omega) = 1.2915; creep by
-        // EN 1992-1-1 Annex B (h_0 = 150 mm, RH 70 %, f_cm 38 MPa, t_0 = 21 d, t = 25000 d): phi = 2.1083, taken as
-        // phi_ef, A = 1 / (1 + 0.2 phi_ef) = 0.70341.
+        // Column 30/30, l_0 = 300 cm, i = 8.66 cm. The job gives r_m = 1 (first-order moments from wind and
+        // imperfections, EN 1992-1-1 5.8.3.1(1)): C = 1.7 - 1 = 0.7; 4 dia 20: omega = 12.566 * 47.83 / (900 * 2.0) =
+        // 0.3339, B = sqrt(1 + 2 omega) = 1.2915; creep by EN 1992-1-1 Annex B (h_0 = 150 mm, RH 70 %, f_cm 38 MPa,
+        // t_0 = 21 d, t = 25000 d): phi = 2.1083, taken as phi_ef, A = 1 / (1 + 0.2 phi_ef) = 0.70341. The governing
+        // line has N_Ed = -1395 kN (wind leading): n = 1395 / 1800 = 0.775.
         {"ec2-stuetze",
          "T1 lambda2",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2</T>"},
@@ -380,23 +390,28 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-stuetze",
          "T1 lambda2lim",
          {"S1", "T1", "Info:<SZ>lambda</SZ><T>2,lim</T>"},
-         33.502,
-         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70341 * 1.2915 * 1.7 / 0.92195"},
-        // Governing at Pos 150: the line with the imposed load leading and wind accompanying, N_Ed = -1530 kN with
-        // M_2 = 0.9 * 2000 = 1800 and M_3 = 900 kNcm (the forces of one load arrangement, not separate envelopes).
-        // Second order (5.8.8.3): N_ud = 900 * 2.0 + 12.566 * 47.83 = 2401.0 kN, N_bal = 0.4 * 900 * 2.0 = 720 kN,
-        // K_r = (2401.0 - 1530) / (2401.0 - 720) = 0.5181; phi_ef = 0.7 phi = 1.4758 (the run's creep ratio),
-        // K_phi = 1 + (0.35 + 30 / 200 - 34.641 / 150) * 1.4758 = 1.3971; eps_yd = 47.83 / 20000 = 2.391 per mille,
-        // z = d = 26 cm: 1/r = 1.4795e-4 / cm, e_2 = 300^2 / 10 * 1/r = 1.3316 cm; with e_i = 0.75 cm
-        // e = 1800 / 1530 + 2.0816 = 3.2581 cm and 900 / 1530 + 2.0816 = 2.6698 cm. Biaxial strain plane
-        // (parabola-rectangle, bars on the design line with E_s, eps_cu2 at the compressed corner) solved on a
-        // 150 x 150 cell grid: neutral-axis normal at 39.8 deg, x = 34.56 cm, N_Rd = -1654.2 kN.
+         14.447,
+         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70341 * 1.2915 * 0.7 / 0.88034"},
+        // Governing at Pos 150: the line with wind leading, N_Ed = 1.35 * -800 + 1.5 * 0.7 * -300 = -1395 kN with
+        // M_2 = 1.5 * 2000 = 3000 and M_3 = 1500 kNcm, now slender (lambda 34.64 > 14.45). Second order (5.8.8.3):
+        // N_ud = 900 * 2.0 + 12.566 * 47.83 = 2401.0 kN, N_bal = 0.4 * 900 * 2.0 = 720 kN, K_r = (2401.0 - 1395) /
+        // (2401.0 - 720) = 0.59845; K_phi = 1 + (0.35 + 30 / 200 - 34.641 / 150) * 1.4758 = 1.3971; 1/r = K_r K_phi
+        // eps_yd / (0.45 d) = 0.59845 * 1.3971 * 2.391e-3 / 11.7 = 1.7087e-4 / cm, e_2 = 300^2 / 10 * 1/r = 1.5379 cm;
+        // with e_i = 0.75 cm e = 3000 / 1395 + 2.2879 = 4.4384 cm and 1500 / 1395 + 2.2879 = 3.3632 cm. Biaxial strain
+        // plane (parabola-rectangle, bars elastic-plastic, eps_cu2 at the compressed corner) by the strip search of
+        // the section tests: N_Rd = -1460.01 kN.
         {"ec2-stuetze",
          "T1 Ausnutzung",
          {"S1", "T1", "", "150"},
-         0.9249,
-         "EN 1992-1-1 5.8.8.3 (5.33), (5.34), 6.1: N_Ed / N_Rd = 1530 / 1654.2"},
-        // The Bewehrungsregeln group at Pos 150 is governed by T1_01 in the same load arrangement as T1 (N_Ed = -1530 kN,
+         0.95547,
+         "EN 1992-1-1 5.8.8.3 (5.33), (5.34), 6.1: N_Ed / N_Rd = 1395 / 1460.01"},
+        {"ec2-stuetze",
+         "T17_1 N_Ed,fi",
+         {"S1", "T17_1", "Info:N<T>Edfi</T>"},
+         -890,
+         "EN 1990 (6.11b), psi_2 for the leading imposed load: -800 + 0.3 * -300, the largest compression"},
+        // The Bewehrungsregeln group at Pos 150 is governed by T1_01 in the same load arrangement as T1 (N_Ed = -1530
+        // kN,
         // e = 3.2581 / 2.6698 cm): of the arrangements with wind, (-1395, 3000, 1500), (-800, 3000, 1500) and
         // (-1395, 1800, 900) give d = 35.94, 35.81 and 36.19 cm. Its plane (normal at 39.8 deg) puts one corner bar
         // in tension, so d = 26 (cos 39.8 + sin 39.8) = 36.62 cm.
@@ -415,12 +430,28 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_1", ""},
          1.1667,
          "EN 1992-1-2 Table 5.2a, R60, mu_fi = 0.7, a = 40 mm: b_min = 350 mm of 300 mm"},
-        // Wall 20 cm per metre, 2 x 5 dia 10 = 7.854 cm2, A_c = 2000 cm2.
+        // Wall 20 cm per metre, 2 x 5 dia 10 = 7.854 cm2, A_c = 2000 cm2; dia 8 / 20 = 2.513 cm2/m horizontally
+        // on each face.
         {"ec2-wand",
          "T1_05 Ausnutzung",
          {"S1", "T1_05", ""},
          0.5093,
-         "EN 1992-1-1 9.6.2(1): A_s,vmin / A_s,vorh = 0.002 * 2000 / 7.854"},
+         "EN 1992-1-1 9.6.2(1): A_s,vmin / A_s,vorh = 0.002 * 2000 / 7.854",
+         "T1_01 T1_04"},
+        {"ec2-wand",
+         "T1_04 Ausnutzung",
+         {"S1", "T1_04", ""},
+         0.79586,
+         "EN 1992-1-1 9.6.3(1): max(0.001 A_c, 0.25 * 3.927) / A_s,h = 2.0 / 2.513 per face"},
+        // Slenderness across the wall: l_0 = 300 cm, i = 20 / sqrt(12) = 5.7735 cm, lambda = 51.96; no moment ratio
+        // given, so r_m = 1.0 and C = 0.7 (EN 1992-1-1 5.8.3.1(1)); n = 975 / (2000 * 2.0) = 0.24375, omega = 7.854
+        // * 47.83 / 4000 = 0.093915, B = 1.08989; creep by Annex B with h_0 = 2 * 2000 / 240 = 166.7 mm (RH 70 %,
+        // t_0 = 21 d): phi = 2.0823, A = 1 / (1 + 0.2 phi) = 0.70597.
+        {"ec2-wand",
+         "T1 lambda3lim",
+         {"S1", "T1", "Info:<SZ>lambda</SZ><T>3,lim</T>"},
+         21.818,
+         "EN 1992-1-1 (5.13N): 20 A B C / sqrt(n) = 20 * 0.70597 * 1.08989 * 0.7 / 0.49371"},
         {"ec2-wand",
          "T17_1 Ausnutzung",
          {"S1", "T17_1", ""},
@@ -494,8 +525,8 @@ std::vector<std::pair<std::string, std::vector<std::string>>> Saetze(XMLParser& 
     if (!doc.FindElement(kombination.c_str()) || !doc.IntoElement())
         return saetze;
     while (doc.FindElement("Erg")) {
-        auto& [groesse, namen] = saetze.emplace_back(doc.GetAttribute("Typ") + " " + doc.GetAttribute("Dir"),
-                                                     std::vector<std::string> {});
+        auto& [groesse, namen] =
+            saetze.emplace_back(doc.GetAttribute("Typ") + " " + doc.GetAttribute("Dir"), std::vector<std::string> {});
         Unterhalb(doc, [&](XMLParser& e) {
             if (e.GetAttribute("Typ").rfind("Gesamt", 0) != 0)
                 namen.push_back(e.GetTagName() + " " + e.GetAttribute("Typ"));
@@ -559,14 +590,15 @@ TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
         EXPECT_EQ(Infowert(f.info, f.symbol), f.wert) << f.info;
 
     XMLParser doc;
-    ASSERT_TRUE(doc.SetDocument("<mavrost><St\xE4"
-                                "be><Stab Name='S1'><Pos Name='0'><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
-                                "<Ausnutzung Auswertung='0.25'>0.4</Ausnutzung></Erg></Pos>"
-                                "<Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
-                                "</AserfUnten></Linien><Ausnutzung>0.3</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>"
-                                "0.9</Ausnutzung></Erg></Pos></Stab><Stab Name='S2'><Erg Name='T1'><Ausnutzung>5"
-                                "</Ausnutzung></Erg></Stab></St\xE4"
-                                "be></mavrost>"));
+    ASSERT_TRUE(
+        doc.SetDocument("<mavrost><St\xE4"
+                        "be><Stab Name='S1'><Pos Name='0'><Erg Name='T1'><Linien><AserfUnten>2.5</AserfUnten></Linien>"
+                        "<Ausnutzung Auswertung='0.25'>0.4</Ausnutzung></Erg></Pos>"
+                        "<Pos Name='250'><Erg Name='T1'><Linien><AserfUnten>3.5"
+                        "</AserfUnten></Linien><Ausnutzung>0.3</Ausnutzung></Erg><Erg Name='T2'><Ausnutzung>"
+                        "0.9</Ausnutzung></Erg></Pos></Stab><Stab Name='S2'><Erg Name='T1'><Ausnutzung>5"
+                        "</Ausnutzung></Erg></Stab></St\xE4"
+                        "be></mavrost>"));
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "AserfUnten"}), 3.5);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", ""}), 0.4);
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T1", "", "250"}), 0.3);
