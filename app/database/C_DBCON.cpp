@@ -137,7 +137,9 @@ int C_DBCON::DlgDBopen(std::string& path)
     if (!gewaehlt)
         return 0;
     std::error_code ec;
-    int result = std::filesystem::exists(*gewaehlt, ec) ? 1 : CreateDatabase(*gewaehlt);
+    // A server database is used as it is; a file that is not there is made.
+    int result =
+        Dialekt::IstServer(*gewaehlt) || std::filesystem::exists(*gewaehlt, ec) ? 1 : CreateDatabase(*gewaehlt);
     if (result == 1)
         path = *gewaehlt;
     return result;

@@ -1,5 +1,6 @@
 #include "app/database/Dialekt.h"
 
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -324,30 +324,30 @@ std::string Anweisung::Spaltenname(int spalte)
     return name;
 }
 
+// The names through the narrow calls: the driver manager's wide form of them reads past its own buffer.
 SQLSMALLINT Anweisung::Beschreiben(int spalte, std::string& name)
 {
-    SQLWCHAR puffer[256] = {};
+    SQLCHAR puffer[256] = {};
     SQLSMALLINT laenge = 0;
     SQLSMALLINT typ = 0;
     SQLULEN groesse = 0;
     SQLSMALLINT stellen = 0;
     SQLSMALLINT nullbar = 0;
     Pruefen(SQL_HANDLE_STMT, stmt_,
-            SQLDescribeColW(stmt_, static_cast<SQLUSMALLINT>(spalte), puffer, 256, &laenge, &typ, &groesse, &stellen,
-                            &nullbar));
-    name = AusUtf16(std::u16string(reinterpret_cast<char16_t*>(puffer), std::min<SQLSMALLINT>(laenge, 255)));
+            SQLDescribeCol(stmt_, static_cast<SQLUSMALLINT>(spalte), puffer, sizeof puffer, &laenge, &typ, &groesse,
+                           &stellen, &nullbar));
+    name = reinterpret_cast<char*>(puffer);
     return typ;
 }
 
 std::string Anweisung::Tabellenname(int spalte)
 {
-    SQLWCHAR name[256] = {};
+    SQLCHAR name[256] = {};
     SQLSMALLINT laenge = 0;
-    if (!Erfolg(SQLColAttributeW(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_DESC_TABLE_NAME, name, sizeof name,
-                                 &laenge, nullptr)))
+    if (!Erfolg(SQLColAttribute(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_DESC_TABLE_NAME, name, sizeof name,
+                                &laenge, nullptr)))
         return {};
-    return AusUtf16(
-        std::u16string(reinterpret_cast<char16_t*>(name), std::min<size_t>(laenge / sizeof(SQLWCHAR), 255)));
+    return reinterpret_cast<char*>(name);
 }
 
 SQLSMALLINT Anweisung::Spaltentyp(int spalte)

@@ -20,6 +20,7 @@ stoppen() {
   rm -rf "$ordner"
 }
 trap stoppen EXIT
+trap 'exit 143' TERM INT HUP
 "${als[@]}" "$bin/initdb" -D "$ordner/daten" -A trust -E UTF8 --no-locale -U postgres >"$ordner/initdb.log" 2>&1 \
   || { cat "$ordner/initdb.log"; exit 1; }
 port=$((20000 + $$ % 20000))
@@ -31,5 +32,9 @@ mkdir -p "$ordner/odbc"
 cp /etc/odbcinst.ini "$ordner/odbc/odbcinst.ini"
 : >"$ordner/odbc/odbc.ini"
 export ODBCSYSINI="$ordner/odbc" ODBCINI="$ordner/odbc/odbc.ini"
+# Under LeakSanitizer the driver's own blocks of failed statements are not counted.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan-psqlodbc.supp"
 export MAVROST_TEST_POSTGRESQL="postgresql:host=$ordner port=$port dbname=postgres user=postgres"
-timeout 300 "$tests"
+# In the background, so that a signal ends the wait and the trap still stops the cluster.
+timeout 300 "$tests" &
+wait $!
