@@ -149,10 +149,14 @@ ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()
     if (alt)
         for (const DstDaten& zeile : DstZeilen)
             if (zeile.aus_vRdc > 1 && zeile.aus_vRdcs != 0) {
-                m[Kopfname(StabName, "T35", zeile)] = false;
+                // Without links the resistance without them stays the check that fails.
+                m[Kopfname(StabName, "T35", zeile)] = zeile.BuegelFehlen();
                 m[Kopfname(StabName, "T34", zeile)] = true;
                 m[Kopfname(StabName, "T36", zeile)] = true;
             }
+    // The face is checked with and without links.
+    if (en && DurchstanzEN.Aktiv)
+        Setze(m, StabName, {"T57_6"}, true);
     if (en && DurchstanzEN.ENErgebnisse) {
         Setze(m, StabName, {"T57_5"}, false);
         Setze(m, StabName, {"T57_6", "T57_7", "T57_8"}, true);

@@ -68,6 +68,9 @@ public:
     static Ttext ErgXML(std::vector<DstDaten>& records, const Ttext& typ);
     // T30 to T36, T40 and T41 of one record in their order.
     static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
+    // v_Ed above v_Rd,c and no links to take the rest: the resistance without links is the check
+    // that fails, with its real ratio.
+    bool BuegelFehlen() const { return aus_vRdc > 1.0 && Asw == 0; }
     // T37, one table per required row.
     static Ttext ErgReihen(const DstDaten& r, const Ttext& typ);
     // One perimeter at distance t as a "Rundschnitt" outline; kind "Querkraftnachweis",

@@ -5,6 +5,7 @@
 #include "calc/common/Besitz.h"
 #include "calc/punching/DstEC2Datensaetze.h"
 #include "calc/punching/Rundschnitt.h"
+#include "calc/punching/Rundschnittfolge.h"
 #include "kernel/text.h"
 
 #include <map>
@@ -26,8 +27,8 @@ struct DstEC2 {
     PunchingResistanceRecord Widerstand;
     MaxResistanceRecord MaxWiderstand;
     // "0" column outline, "1" basic control perimeter, "out", "out_kd" and
-    // one entry per link row under its distance.
-    std::map<Ttext, Besitz<B1992::Rundschnitt>> Rundschnitte;
+    // one entry per link row under its distance, the rows from the column outward.
+    std::map<Ttext, Besitz<B1992::Rundschnitt>, Rundschnittfolge> Rundschnitte;
     EdgeBarRecord Randbuegel;
     LinkDetailingRecord Buegelausbildung;
     // Area sums (cm²/m) by function code: 24 upper x, 25 upper y, 26 lower x, 27 lower y.
@@ -55,6 +56,10 @@ struct DstEC2 {
     // A link row at distance u from the column face, number n from the column outward.
     void AddLinkRow(double u, int n);
     void PunchingResistance();
+    // v_Rd,max at the column face, with or without links.
+    void MaxResistance();
+    // v_Ed = beta V_Ed / (u d) on the perimeter under that key; at the column face u is u0.
+    void Schubspannung(const Ttext& key, B1992::Rundschnitt& r) const;
 
     // The tables T57_1 to T57_9 and the drawing of the perimeters; empty when no table is on.
     Ttext ErgXML(const char* typ);

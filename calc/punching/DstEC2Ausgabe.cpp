@@ -53,7 +53,9 @@ Ttext DstEC2::LinkTables(const char* typ) const
 
 Ttext DstEC2::NoLinkTables(const char* typ) const
 {
-    return Widerstand.ErgXML(typ, Perimeter("1"), VEd, beta);
+    // The face is checked with and without links (EN 1992-1-1 6.4.5(3)).
+    return Gesamt(
+        {Widerstand.ErgXML(typ, Perimeter("1"), VEd, beta), MaxWiderstand.ErgXML(typ, Perimeter("0"), VEd, beta)});
 }
 
 Ttext DstEC2::ErgXML(const char* typ)

@@ -198,13 +198,13 @@ Ttext LinkDetailingRecord::ErgXML(const char* typ) const
             {"Verlegebreite<T>erf</T> = %.2f %s; ", VerlegebreiteErf},
         };
         for (const auto& [format, wert] : laengen)
-            Werte(info,
-                  {
-                      {format, wert, "cm"},
-                      {"f<T>ck</T> = %.2f %s; ", fck, "kN/cm²"},
-                      {"f<T>yk</T> = %.2f %s; ", fyk, "kN/cm²"},
-                      {"<SZ>alpha</SZ> = %.2f %s; ", alpha, "°"},
-                  });
+            Wert(info, format, wert, "cm");
+        Werte(info,
+              {
+                  {"f<T>ck</T> = %.2f %s; ", fck, "kN/cm²"},
+                  {"f<T>yk</T> = %.2f %s; ", fyk, "kN/cm²"},
+                  {"<SZ>alpha</SZ> = %.2f %s; ", alpha, "°"},
+              });
         Hilfen(hilfe,
                {
                    {"A<T>sw,min</T>", "Mindestbewehrung eines Büglschenkels"},

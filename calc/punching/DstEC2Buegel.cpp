@@ -6,6 +6,7 @@
 #include "calc/punching/FormatDouble.h"
 #include "calc/sections/berQuerPlatte.h"
 
+#include <algorithm>
 #include <cmath>
 
 using B1992::Rundschnitt;
@@ -21,11 +22,12 @@ bool Null(double v)
 
 void DstEC2::AddLinkRow(double u, int n)
 {
+    const Ttext key = FormatDouble(u);
     Rundschnitt* r = Perimeter("0").Clone();
-    Rundschnitte[FormatDouble(u)].reset(r);
+    Rundschnitte[key].reset(r);
     r->Abstand = u;
     r->BuildPerimeter();
-    r->vEd = EC2_MalGeteilt2(VEd, beta, r->Wirksam.Length(), r->d());
+    Schubspannung(key, *r);
     r->WirksameBuegel.Reihe = n;
     r->UnwirksameBuegel.Reihe = n;
 }
@@ -34,6 +36,8 @@ void DstEC2::LinkRows(const B1992::Adapter& adapter)
 {
     for (const char* key : {"0", "1", "out", "out_kd"})
         Perimeter(key).ClearPerimeterData(1);
+    // Rows of an earlier layout would be checked with this one.
+    std::erase_if(Rundschnitte, [](const auto& e) { return Rundschnittfolge::IstReihe(e.first); });
     const double abstand = adapter.RundschnittAbstand;
     double u = adapter.RundschnittErster;
     for (int n = 1;; ++n) {
@@ -45,30 +49,51 @@ void DstEC2::LinkRows(const B1992::Adapter& adapter)
     }
     Buegelausbildung.VerlegebreiteErf = u;
 
+    // Every row must carry its share: the row with the fewest links governs, an empty one with
+    // nothing beyond 0.75 v_Rd,c; of equal rows the one nearer the column (the map runs outward).
     LinkDetailingRecord& b = Buegelausbildung;
     B1992::PerimeterData best;
+    bool erste = true;
+    double innerste = -1, vorige = -1, weitesterAbstand = 0;
     for (auto& [key, r] : Rundschnitte) {
         if (r->WirksameBuegel.Reihe == 0)
             continue;
         r->CollectLinks(bx, by, adapter);
         const B1992::PerimeterData& w = r->WirksameBuegel;
         const double faktor = w.Reihe > 2 ? 1.0 : 0.625;
-        if (w.Asw > 0 && r->Abstand > b.VerlegebreiteVorh)
-            b.VerlegebreiteVorh = r->Abstand;
+        if (w.Asw > 0) {
+            if (innerste < 0)
+                innerste = r->Abstand;
+            if (vorige >= 0)
+                weitesterAbstand = std::max(weitesterAbstand, r->Abstand - vorige);
+            vorige = r->Abstand;
+            b.VerlegebreiteVorh = std::max(b.VerlegebreiteVorh, r->Abstand);
+        }
         // A row without links has no smallest link: it would make the present area 0.
         if (!Null(w.AsMin) && (Null(b.AswVorh) || b.AswVorh > w.AsMin))
             b.AswVorh = w.AsMin;
         if (Null(b.ds) || b.ds < w.dsMax)
             b.ds = w.dsMax;
-        if (Null(best.Asw) || best.Asw > w.Asw * faktor) {
+        if (erste || w.Asw * faktor < best.Asw) {
+            erste = false;
             best = w;
             best.Asw = w.Asw * faktor;
         }
     }
+    // An empty row found no links to carry the settings.
+    best.Erster = adapter.RundschnittErster;
+    best.sr = best.st = adapter.RundschnittAbstand;
+    best.alpha = adapter.RundschnittWinkel;
     Rundschnitt& P = Perimeter("1");
     P.SetPerimeterData(1, best);
     const auto* S = dynamic_cast<const berQuerDurchstanzen*>(adapter.Querschnitt.get());
     b.Fill(fck, fyk, S ? S->h : 0, P);
+    // The detailing looks at the rows as laid: the innermost row with links and the widest gap
+    // between rows with links (an empty row between them doubles it).
+    if (innerste >= 0)
+        b.ErsteReihe = innerste;
+    if (weitesterAbstand > 0)
+        b.sr = weitesterAbstand;
 }
 
 void LinkDetailingRecord::Fill(double fckWert, double fykWert, double hWert, const Rundschnitt& P)

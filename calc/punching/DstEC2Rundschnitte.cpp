@@ -110,6 +110,12 @@ Rundschnitt& DstEC2::Perimeter(const char* key) const
     return *it->second.get();
 }
 
+void DstEC2::Schubspannung(const Ttext& key, Rundschnitt& r) const
+{
+    const double u = key == "0" ? r.Stuetzenumfang() : r.Wirksam.Length();
+    r.vEd = EC2_MalGeteilt2(VEd, beta, u, r.d());
+}
+
 void DstEC2::BuildPerimeters(const B1992::Adapter& adapter)
 {
     const berQuerDurchstanzen& S = Abschnitt(adapter);
@@ -124,7 +130,7 @@ void DstEC2::BuildPerimeters(const B1992::Adapter& adapter)
     }
     VEd = adapter.Vertikalkraft;
     for (auto& [key, r] : Rundschnitte)
-        r->vEd = EC2_MalGeteilt2(VEd, beta, r->Wirksam.Length(), r->d());
+        Schubspannung(key, *r.get());
     fck = adapter.Beton.fk;
     gamma_c = adapter.Beton.Gamma;
     for (SlabReinforcementRecord* r : {&ObenX, &UntenX, &ObenY, &UntenY}) {
@@ -203,7 +209,7 @@ void DstEC2::UpdateStresses(const B1992::Adapter& adapter)
 {
     VEd = adapter.Vertikalkraft;
     for (auto& [key, r] : Rundschnitte)
-        r->vEd = EC2_MalGeteilt2(VEd, beta, r->Wirksam.Length(), r->d());
+        Schubspannung(key, *r.get());
     for (const BewGruppe& g : adapter.Bewehrung.Gruppen)
         for (const Einzelstab& s : g.Staebe)
             if (s.CodeFunktion == funktionStanzbuegel)

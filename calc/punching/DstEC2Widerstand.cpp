@@ -86,6 +86,7 @@ void DstEC2::OuterPerimeter()
 {
     SlabReinforcement();
     PunchingResistance();
+    MaxResistance();
     Rundschnitt& out = Perimeter("out");
     out.FindDistance(EC2_MalGeteilt2(VEd, beta, Widerstand.vRdc, out.d()));
     if (out.Abstand > 0)
@@ -98,11 +99,17 @@ void DstEC2::OuterPerimeter()
     }
 }
 
-void DstEC2::Resistances()
+// EN 1992-1-1:2004+AC:2010 6.4.5(3): v_Rd,max = 0.4 nu f_cd with nu of (6.6N), the recommended
+// value; where the national annex sets another, it replaces this one.
+void DstEC2::MaxResistance()
 {
     MaxWiderstand.fcd = EC2_MalGeteilt(1, fck, gamma_c);
     MaxWiderstand.nu = EC2_nu(Spannung::kNcm2(fck));
     MaxWiderstand.vRdmax = EC2_vRdmax(MaxWiderstand.nu, Spannung::kNcm2(MaxWiderstand.fcd)).InkNcm2();
+}
+
+void DstEC2::Resistances()
+{
     Perimeter("1").LinkResistance(Widerstand.vRdc, fyd);
     Buegelausbildung.Limits();
 }

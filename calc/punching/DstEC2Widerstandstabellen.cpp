@@ -106,7 +106,7 @@ Ttext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aussen, do
                   {"v<T>Rd,max</T> = %.3f %s; ", vRdmax, "kN/cm²"},
                   {"V<T>Ed</T> = %.2f %s; ", VEd, "kN"},
                   {"<SZ>beta</SZ> = %.2f %s; ", beta, ""},
-                  {"u<T>0</T> = %.2f %s; ", aussen.Laenge(), "cm"},
+                  {"u<T>0</T> = %.2f %s; ", aussen.Stuetzenumfang(), "cm"},
                   {"d = %.2f %s; ", aussen.d(), "cm"},
                   {"v = %.2f %s; ", nu, ""},
                   {"f<T>cd</T> = %.2f %s; ", fcd, "kN/cm²"},

@@ -83,11 +83,14 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken
     if (r.aus_vRdc == 0 || stufe <= 0)
         return;
     dsttabellealt::KopfMitD(t, r, "T35", typ, stufe);
-    if (r.aus_vRdc >= 1.01)
+    const bool fehlen = r.BuegelFehlen();
+    if (fehlen)
+        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", r.aus_vRdc);
+    else if (r.aus_vRdc >= 1.01)
         t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
     else
         t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", std::min(r.aus_vRdc, 1.0));
-    if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < DstTol::null)) {
+    if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < DstTol::null || fehlen)) {
         if (r.SetSaeulenkopf != "Nein" && r.aus_vRdc >= 1.01)
             t.fmtcat("<Formel>Platte: %.2fd: %.3f / %.3f = %.2f</Formel>", r.aFaktor, r.vEd, r.vRdc, r.aus_vRdc);
         else

@@ -53,6 +53,22 @@ int Rundschnitt::Lagecode() const
     return PerimeterLengths().begin()->second;
 }
 
+double Rundschnitt::Randumfang(double cx, double cy) const
+{
+    const double umriss = Wirksam.Length();
+    const double d3 = 3 * d();
+    switch (Lagecode()) {
+    case 1:  // free edge beyond the -x face: c2 = cy along the edge, c1 = cx
+        return std::min(umriss, cy + std::min(d3, 2 * cx));
+    case 2:  // beyond the -y face: c2 = cx, c1 = cy
+        return std::min(umriss, cx + std::min(d3, 2 * cy));
+    case 3:
+        return std::min(umriss, std::min(d3, cx + cy));
+    default:
+        return umriss;
+    }
+}
+
 void Rundschnitt::FindDistance(double u)
 {
     Abstand = 0;

@@ -38,6 +38,9 @@ public:
     virtual std::map<double, int> PerimeterLengths() const { return {{0.0, 0}}; }
     // Distance of the perimeter from the column centre's frame (the radius for round columns).
     virtual double PerimeterOffset() const { return Abstand; }
+    // The perimeter u0 at the column face: the effective outline of an interior column; at an edge
+    // or corner the length of EN 1992-1-1 6.4.5(3), never more than the effective outline.
+    virtual double Stuetzenumfang() const { return Wirksam.Length(); }
 
     // Effective (1) or ineffective (any other) links.
     PerimeterData GetPerimeterData(int which) const;
@@ -88,6 +91,8 @@ protected:
     Rundschnitt& operator=(const Rundschnitt&) = default;
     // The code of the shortest candidate.
     int Lagecode() const;
+    // u0 of a column with the sides cx along x and cy along y by its position code.
+    double Randumfang(double cx, double cy) const;
 };
 
 class RundschnittRund : public Rundschnitt {
@@ -100,6 +105,8 @@ public:
     void BuildPerimeter() override;
     std::map<double, int> PerimeterLengths() const override;
     double PerimeterOffset() const override { return D / 2 + Abstand; }
+    // At an edge or corner the column counts as its bounding square.
+    double Stuetzenumfang() const override { return Randumfang(D, D); }
 
     double D;  // column diameter
 };
@@ -113,6 +120,7 @@ public:
     double AreaInsidePerimeter() const override;
     void BuildPerimeter() override;
     std::map<double, int> PerimeterLengths() const override;
+    double Stuetzenumfang() const override { return Randumfang(bx, by); }
 
     double bx;  // column side along x
     double by;  // along y

@@ -93,6 +93,32 @@ TEST(Ergebnisnamen, ShearWithLinksTakesTheLinkTables)
     EXPECT_EQ(std::string(n.NamensZusatz("T1")), "S1T1");
 }
 
+TEST(Ergebnisnamen, PunchingCountsTheFaceAndTheRatioWithoutLinks)
+{
+    // EN: the face check T57_6 counts with and without links.
+    BerNachEC2 n = Pruefung();
+    n.NachweisArt = "Durchstanzen";
+    n.DurchstanzEN.Aktiv = true;
+    EXPECT_TRUE(n.GueltigeErgebnisnamen().at("S1T57_6"));
+    n.DurchstanzEN.Aktiv = false;
+    EXPECT_EQ(n.GueltigeErgebnisnamen().count("S1T57_6"), 0u);
+
+    // National: with links T36 takes over from T35; without them (T36 holds 1000) T35 stays counted.
+    BerNachEC2 alt = Pruefung();
+    alt.NachweisArt = "Durchstanzen_old";
+    DstDaten& zeile = alt.DstZeilen.front();
+    zeile.def = 20;
+    zeile.aus_vRdc = 1.12;
+    zeile.aus_vRdcs = 0.9;
+    zeile.Asw = 4.0;
+    const char* t35 = "S1T35d20.00_im_Kopf_Nein";
+    EXPECT_FALSE(alt.GueltigeErgebnisnamen().at(t35));
+    EXPECT_TRUE(alt.GueltigeErgebnisnamen().at("S1T36d20.00_im_Kopf_Nein"));
+    zeile.aus_vRdcs = 1000;
+    zeile.Asw = 0;
+    EXPECT_TRUE(alt.GueltigeErgebnisnamen().at(t35));
+}
+
 TEST(Gruppennamen, ByTaskAndPlainConcrete)
 {
     BerNachEC2 n = Pruefung();

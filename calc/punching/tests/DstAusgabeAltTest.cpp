@@ -60,16 +60,20 @@ TEST(DstAusgabeAlt, ResistanceTables)
     struct Fall {
         const char* name;
         double aus_vRdc, aus_vRdcs, aus_vRdmax;
-        const char* setKopf;
+        double Asw;  // links present
         const char* t35;  // expected start of T35 after its head, or empty
         bool formel35;
         bool t34;
     };
     const Fall faelle[] = {
-        {"passes", 0.8, 0, 0.5, "Nein", "<Ausnutzung>0.80</Ausnutzung>", true, false},
-        {"just over: 1.00, not virtual, no formula", 1.005, 1.1, 0.5, "Nein", "<Ausnutzung>1.00</Ausnutzung>", false,
+        {"passes", 0.8, 0, 0.5, 0, "<Ausnutzung>0.80</Ausnutzung>", true, false},
+        {"just over: 1.00, not virtual, no formula", 1.005, 1.1, 0.5, 4.0, "<Ausnutzung>1.00</Ausnutzung>", false,
          true},
-        {"no links", 1.2, 0, 0.5, "Nein", "<Ausnutzung Virtuell='1'>0</Ausnutzung>", true, false},
+        // T36 takes the check over: T35 is shown, not counted.
+        {"links carry the rest", 1.2, 0.9, 0.5, 4.0, "<Ausnutzung Virtuell='1'>0</Ausnutzung>", false, true},
+        {"links designed, none present", 1.2, 0, 0.5, 4.0, "<Ausnutzung Virtuell='1'>0</Ausnutzung>", true, false},
+        // No links and T36 holds the mark 1000: the real ratio v_Ed / v_Rd,c fails, uncapped.
+        {"no links", 1.2, 1000, 0.5, 0, "<Ausnutzung>1.20</Ausnutzung>", true, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -77,7 +81,7 @@ TEST(DstAusgabeAlt, ResistanceTables)
         r.aus_vRdc = f.aus_vRdc;
         r.aus_vRdcs = f.aus_vRdcs;
         r.aus_vRdmax = f.aus_vRdmax;
-        r.SetSaeulenkopf = f.setKopf;
+        r.Asw = f.Asw;
         r.vEd = 0.07;
         r.vRdc = 0.0746;
         const std::string t(DstDaten::ErgTabellen(r, "Max"));

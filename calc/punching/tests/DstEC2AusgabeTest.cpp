@@ -62,8 +62,10 @@ TEST(DstEC2Ausgabe, WithoutLinksTheResistanceTableAndItsRequest)
                          "u<T>1</T> = 411.33 cm; d = 20.00 cm; C<T>Rd,c</T> = 0.12 ; k = 2.00 ; "
                          "<SZ>rho</SZ><T>l</T> = 0.0080 ; "));
     EXPECT_TRUE(Enthaelt(t5, "v<T>Rd,c</T> = 0.069 kN/cm²; V<T>Ed</T> = 600.00 kN; <SZ>beta</SZ> = 1.15 ; "));
-    for (const char* fehlt : {"T57_6", "T57_7", "T57_8", "T57_3", "T57_4"})
+    for (const char* fehlt : {"T57_7", "T57_8", "T57_3", "T57_4"})
         EXPECT_EQ(Tabelle(t, fehlt), "") << fehlt;
+    // The face is checked without links too: 0.2156 / 0.4224 on u0 = 160 (EN 1992-1-1 6.4.5(3))
+    EXPECT_TRUE(Enthaelt(Tabelle(t, "T57_6"), "<Ausnutzung>0.5105</Ausnutzung><Formel>0.216 / 0.422</Formel>"));
     // Top bars 16 cm²/m against 9.58 required
     const std::string t1 = Tabelle(t, "T57_1");
     EXPECT_TRUE(
@@ -99,7 +101,7 @@ TEST(DstEC2Ausgabe, WithLinksTheDetailingMaximumAndLinkTables)
         Enthaelt(t7, "<Ausnutzung>0.8842</Ausnutzung><AusBewehrungen></AusBewehrungen><Formel>0.084 / 0.095</Formel>"));
     EXPECT_TRUE(Enthaelt(t7,
                          "s<T>r</T> = 15.00 cm; A<T>sw</T> = 5.89 cm²; f<T>ywd,ef</T> = 30.00 kN/cm²; "
-                         "<SZ>alpha</SZ> = 90.00 °; Bewehrungsreihe= 2 ; A<T>sw,vorh</T>(+60%) = 9.42 cm²; "
+                         "<SZ>alpha</SZ> = 90.00 °; Bewehrungsreihe= 1 ; A<T>sw,vorh</T>(+60%) = 9.42 cm²; "
                          "k<T>max</T> = 1.65 ; "));
     EXPECT_TRUE(Enthaelt(t7, "Abstand u<T>out</T> = 54.00 cm; kd = 30.00 ; "));
     // link rows in the drawing, with their points

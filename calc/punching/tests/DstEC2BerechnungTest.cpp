@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using B1992::Rundschnitt;
 using dstbeispiel::Abschnitt;
@@ -64,8 +66,8 @@ TEST(DstEC2Berechnung, InteriorColumnWithLinksByHand)
         EXPECT_EQ(d.Rundschnitte.count(Ttext(key)), 1u) << key;
     EXPECT_EQ(d.Rundschnitte.count(Ttext("53.000000")), 0u);
     const Rundschnitt& u1 = d.Perimeter("1");
-    // Rows 1 and 2 tie at 12 x 0.785 x 0.625; "23.000000" comes first in key order
-    EXPECT_EQ(u1.WirksameBuegel.Reihe, 2);
+    // Rows 1 and 2 tie at 12 x 0.785 x 0.625: the row nearer the column stays governing
+    EXPECT_EQ(u1.WirksameBuegel.Reihe, 1);
     EXPECT_NEAR(u1.WirksameBuegel.Asw, 5.8875, 1e-9);
     EXPECT_NEAR(u1.vRdcs, 0.0948612, 1e-7);  // 0.75 v_Rd,c + 1.5 (d / s_r) A_sw f_ywd,ef / (u1 d)
     EXPECT_TRUE(u1.UnterKappe);  // below 1.65 v_Rd,c = 0.1142
@@ -112,20 +114,62 @@ TEST(DstEC2Berechnung, RowsReachOneRowBeyondTheOuterPerimeter)
     EXPECT_EQ(e.Rundschnitte.size(), 5u);
 }
 
-TEST(DstEC2Berechnung, RowsWithoutLinks)
+// Links Ø 12 (1.131 cm², 12 a row) at 750 kN: v_Ed = 1.15 x 750 / (411.33 x 20) = 0.10484 kN/cm²;
+// u_out = 862.5 / (0.069228 x 20) = 622.94 reached at a = 74, u_out,kd at 44: rows at 8, 23, 38, 53.
+// By hand to EN 1992-1-1 (6.52): rows 1 and 2 count 12 x 1.131 x 0.625 = 8.4823 cm²,
+// v_Rd,cs = 0.75 x 0.069228 + 1.5 (20 / 15) 8.4823 x 30 / (411.33 x 20) = 0.113786; a row without links
+// carries nothing beyond 0.75 v_Rd,c = 0.051921. 9.4.3(1): s_r <= 0.75 d = 15, first row <= 0.5 d = 10;
+// (9.11): A_sw,min = 0.08 sqrt(30) / 500 x s_r s_t / 1.5 = 0.13145 at s_r 15, 0.26291 at 30.
+TEST(DstEC2Berechnung, EveryRowOfTheLinkLayoutIsChecked)
 {
-    // Links on row 1 only: the empty rows before it in key order never stay governing.
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
-    dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, 8, 0.5, 0.8);
-    DstEC2 d;
-    dstbeispiel::Rechne(d, a);
-    EXPECT_EQ(d.Perimeter("1").WirksameBuegel.Reihe, 1);
-    EXPECT_NEAR(d.Perimeter("1").WirksameBuegel.Asw, 3.75, 1e-12);
-    EXPECT_NEAR(d.Perimeter("1").vRdcs, 0.0792715, 1e-7);
-    EXPECT_DOUBLE_EQ(d.Buegelausbildung.VerlegebreiteVorh, 8);
+    struct Fall {
+        const char* name;
+        std::vector<double> mitBuegeln;  // rows that carry links
+        int reihe;  // governing row
+        double Asw, vRdcs;
+        double erste, sr;  // present first-row distance and radial spacing
+    } const faelle[] = {
+        {"full layout: rows 1 and 2 tie, the nearer governs", {8, 23, 38, 53}, 1, 8.48230, 0.113786, 8, 15},
+        {"row 2 left empty", {8, 38, 53}, 2, 0, 0.0519210, 8, 30},
+        {"row 1 left empty", {23, 38, 53}, 1, 0, 0.0519210, 23, 15},
+        {"the outer rows empty", {8}, 2, 0, 0.0519210, 8, 15},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        B1992::Adapter a = dstbeispiel::Innenstuetze();
+        a.Vertikalkraft = 750;
+        for (const double r : f.mitBuegeln)
+            dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 1.13097, 1.2);
+        DstEC2 d;
+        dstbeispiel::Rechne(d, a);
+        // The rows from the column outward, after the named perimeters; as text "8" sorts after "53".
+        std::vector<std::string> keys;
+        for (const auto& [key, r] : d.Rundschnitte)
+            keys.emplace_back(key);
+        EXPECT_EQ(keys,
+                  (std::vector<std::string> {"0", "1", "out", "out_kd", "8.000000", "23.000000", "38.000000",
+                                             "53.000000"}));
+        const Rundschnitt& u1 = d.Perimeter("1");
+        EXPECT_NEAR(u1.vEd, 0.104843, 1e-6);
+        EXPECT_EQ(u1.WirksameBuegel.Reihe, f.reihe);
+        EXPECT_NEAR(u1.WirksameBuegel.Asw, f.Asw, 1e-4);
+        EXPECT_NEAR(u1.vRdcs, f.vRdcs, 1e-6);
+        // An empty row still shows the configured spacing and angle in T57_7.
+        EXPECT_DOUBLE_EQ(u1.WirksameBuegel.sr, 15);
+        EXPECT_DOUBLE_EQ(u1.WirksameBuegel.alpha, 90);
+        const LinkDetailingRecord& b = d.Buegelausbildung;
+        EXPECT_DOUBLE_EQ(b.ErsteReihe, f.erste);
+        EXPECT_DOUBLE_EQ(b.sr, f.sr);
+        EXPECT_NEAR(b.AswMin, f.sr == 30 ? 0.262907 : 0.131453, 1e-6);
+        EXPECT_DOUBLE_EQ(b.VerlegebreiteErf, 53);
+        EXPECT_DOUBLE_EQ(b.VerlegebreiteVorh, f.mitBuegeln.back());
+    }
+}
 
-    // Links on row 2 only: the empty row 3 after it governs with nothing beyond 0.75 v_Rd,c,
-    // and still the smallest link found stays 0.5 rather than 0.
+TEST(DstEC2Berechnung, AnEmptyRowKeepsTheSmallestLinkFound)
+{
+    // Links on row 2 only: the empty row 1 governs with nothing beyond 0.75 v_Rd,c, and still the
+    // smallest link found stays 0.5 rather than 0.
     B1992::Adapter b = dstbeispiel::Innenstuetze();
     dstbeispiel::Buegelreihe(b.Bewehrung.Gruppen[0], 40, 40, 23, 0.5, 0.8);
     DstEC2 e;
@@ -133,6 +177,21 @@ TEST(DstEC2Berechnung, RowsWithoutLinks)
     EXPECT_NEAR(e.Perimeter("1").vRdcs, 0.75 * e.Widerstand.vRdc, 1e-12);
     EXPECT_DOUBLE_EQ(e.Buegelausbildung.AswVorh, 0.5);
     EXPECT_DOUBLE_EQ(e.Buegelausbildung.VerlegebreiteVorh, 23);
+}
+
+TEST(DstEC2Berechnung, ANewLayoutReplacesTheRowsOfTheLastOne)
+{
+    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, 8, 0.5, 0.8);
+    DstEC2 d;
+    dstbeispiel::Rechne(d, a);
+    ASSERT_EQ(d.Rundschnitte.count(Ttext("8.000000")), 1u);
+    a.RundschnittErster = 5;
+    d.LinkRows(a);
+    EXPECT_EQ(d.Rundschnitte.count(Ttext("8.000000")), 0u);
+    EXPECT_EQ(d.Rundschnitte.count(Ttext("5.000000")), 1u);
+    // No row of the new layout meets the links at 8: every row is empty.
+    EXPECT_EQ(d.Perimeter("1").WirksameBuegel.Asw, 0);
 }
 
 TEST(DstEC2Berechnung, EdgeColumnInX)
@@ -172,6 +231,73 @@ TEST(DstEC2Berechnung, EdgeColumnInX)
     EXPECT_FALSE(d.Randbuegel.UYVorh);
     EXPECT_EQ(d.Bewehrungssummen.at(27), 5);
     EXPECT_EQ(d.Bewehrungssummen.at(24), 16);
+}
+
+// u0 at the column face by EN 1992-1-1 6.4.5(3), d = 20: interior the outline; edge column
+// u0 = c2 + 3d <= c2 + 2 c1 with c2 along the edge; corner u0 = 3d <= c1 + c2.
+TEST(DstEC2Berechnung, FacePerimeterOfEdgeAndCornerColumns)
+{
+    struct Fall {
+        const char* name;
+        bool rund;
+        double bx, by, ex, ey;
+        double u0;
+    } const faelle[] = {
+        {"interior", false, 40, 40, -1, -1, 160},
+        {"edge beyond -x: 40 + min(60, 80)", false, 40, 40, 0, -1, 100},
+        // c1 = b_x across the edge, c2 = b_y along it; swapped they would give 90
+        {"edge beyond -x, 30 x 50: 50 + min(60, 60)", false, 30, 50, 0, -1, 110},
+        // c1 = b_y, c2 = b_x; swapped 110
+        {"edge beyond -y, 30 x 50: 30 + min(60, 100)", false, 30, 50, -1, 0, 90},
+        {"small edge column: 20 + min(60, 40)", false, 20, 20, 0, -1, 60},
+        // around the column is shorter than to the edge 30 cm away
+        {"an edge far from the column", false, 40, 40, 30, -1, 160},
+        {"corner: min(60, 80)", false, 40, 40, 0, 0, 60},
+        {"small corner column: min(60, 40)", false, 20, 20, 0, 0, 40},
+        {"round interior: pi D", true, 40, 40, -1, -1, 125.6637},
+        // as its bounding square
+        {"round at an edge", true, 40, 40, 0, -1, 100},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<Rundschnitt> r;
+        if (f.rund)
+            r = std::make_unique<B1992::RundschnittRund>(f.bx);
+        else
+            r = std::make_unique<B1992::RundschnittRechteck>(f.bx, f.by);
+        r->dx = r->dy = 20;
+        r->ex = f.ex;
+        r->ey = f.ey;
+        r->BuildPerimeter();
+        EXPECT_NEAR(r->Stuetzenumfang(), f.u0, 1e-4);
+    }
+}
+
+// Edge column 40 x 40 at the slab edge, beta 1.4, 650 kN, without links: by hand u0 = 100,
+// v_Ed,0 = 1.4 x 650 / (100 x 20) = 0.455 kN/cm² > v_Rd,max = 0.4 x 0.6 (1 - 30/250) x 2.0 = 0.4224
+// (EN 1992-1-1 6.4.5(3), (6.53)): the face fails at 1.0772, where the outline of 120 gave 0.8976.
+TEST(DstEC2Berechnung, EdgeColumnFaceByHand)
+{
+    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    Abschnitt(a).rxRand = true;
+    Abschnitt(a).rx = 0;
+    Abschnitt(a).beta = 1.4;
+    a.Vertikalkraft = 650;
+    DstEC2 d;
+    dstbeispiel::Rechne(d, a);
+    ASSERT_FALSE(d.Widerstand.Buegel);
+    const Rundschnitt& u0 = d.Perimeter("0");
+    EXPECT_NEAR(u0.Wirksam.Length(), 120, 1e-9);
+    EXPECT_NEAR(u0.Stuetzenumfang(), 100, 1e-9);
+    EXPECT_NEAR(u0.vEd, 0.455, 1e-12);
+    EXPECT_NEAR(d.MaxWiderstand.vRdmax, 0.4224, 1e-12);
+    EXPECT_NEAR(u0.vEd / d.MaxWiderstand.vRdmax, 1.077178, 1e-6);
+    d.DetailstufenErgebnis[1] = 3;
+    const std::string t(d.ErgXML("Ergebnis"));
+    EXPECT_NE(t.find("<Erg Name='T57_6' Typ='Ergebnis'><Detailstufe>3</Detailstufe><Ausnutzung>1.0772</Ausnutzung>"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("u<T>0</T> = 100.00 cm; "), std::string::npos);
 }
 
 TEST(DstEC2Berechnung, SlabBarsOutsideTheBandCarryNothing)

@@ -380,6 +380,43 @@ TEST(DstNational, MissingLinksAreNotComputable)
     EXPECT_NEAR(r.vRdc, 0.0745736, 1e-7);  // converted on this path too
 }
 
+// 600 kN without links, by hand to EN 1992-1-1 (6.47), (6.38): v_Rd,c = 0.12 x 2 x (100 x 0.01 x 30)^(1/3)
+// = 0.74574 N/mm²; square 40 x 40: v_Ed = 1.15 x 600 / (411.33 x 20) = 0.83875 -> 1.12473; round D 40:
+// u1 = pi (40 + 80) = 376.99, v_Ed = 0.91514 -> 1.22717. The check fails with that ratio, not with a
+// virtual 0 beside the mark 1000 that no verdict counts.
+TEST(DstNational, WithoutLinksTheResistanceWithoutThemFails)
+{
+    struct Fall {
+        const char* form;
+        double u1, ausVRdc;
+        const char* t35;
+    } const faelle[] = {
+        {"Rechteck", 411.327, 1.124725, "<Ausnutzung>1.12</Ausnutzung><Formel>2.00d: 0.084 / 0.075 =</Formel>"},
+        {"Rund", 376.991, 1.227165, "<Ausnutzung>1.23</Ausnutzung><Formel>2.00d: 0.092 / 0.075 =</Formel>"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.form);
+        DstDaten e = Platte();
+        e.Stuetzenform = e.Stuetzenkopfform = f.form;
+        e.VEd = e.VEd0 = 600;
+        for (int& s : e.Detailstufen)
+            s = 2;
+        DstDaten r = Rechne(e)[0];
+        EXPECT_NEAR(r.u1, f.u1, 1e-3);
+        EXPECT_NEAR(r.vRdc, 0.0745736, 1e-7);
+        EXPECT_NEAR(r.aus_vRdc, f.ausVRdc, 1e-5);
+        EXPECT_TRUE(r.BuegelFehlen());
+        const std::string t(DstDaten::ErgTabellen(r, "Max"));
+        EXPECT_NE(t.find(std::string("<Erg Name='T35' Typ='Max' d='2.00_im_Kopf_Nein'><Detailstufe>2</Detailstufe>") +
+                         f.t35),
+                  std::string::npos)
+            << t;
+        EXPECT_NE(t.find(
+                      "<Erg Name='T36' Typ='Max' d='2.00_im_Kopf_Nein'><Detailstufe>2</Detailstufe><Ausnutzung>1000"),
+                  std::string::npos);
+    }
+}
+
 TEST(DstNational, MissingFlexuralBarsUseMinimumMoments)
 {
     // No top bars over an interior column: the minimum-moment reinforcement stands in.
