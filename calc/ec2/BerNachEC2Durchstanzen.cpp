@@ -14,10 +14,19 @@ namespace {
 // The strut angle of the slab-shear part, degrees.
 constexpr double schubStrebenwinkel = 45.0;
 
+// The walk visits the member itself too, where it has neither the bars nor the load of a column
+// position: punching is checked at the positions only.
+bool AmStab(const BerNachEC2& n)
+{
+    return n.Pfad == "/mavrost/Stäbe/Stab";
+}
+
 }  // namespace
 
 void BerNachEC2::Durchstanzen()
 {
+    if (AmStab(*this))
+        return;
     DstEC2& d = DurchstanzEN;
     d.BuildPerimeters(Stab);
     d.CollectSlabReinforcement(Stab);
@@ -62,6 +71,8 @@ void BerNachEC2::Durchstanzen()
 
 Ttext BerNachEC2::DurchstanzenToXML()
 {
+    if (AmStab(*this))
+        return "";
     const BemQuerschnitt& q = Bemessung.Querschnitt;
     DstTabellenwerte w;
     w.T2 = Bemessung.Schalter[EC2Bemessung::T2];

@@ -188,10 +188,10 @@ void GetDurchstanzEingabe(XMLParser&, XMLParser& pass, EC2Verzeichnis& v, B1992:
     GetAttributText("Material", pass, a.MaterialName);
     if (material || (!Leer(a.MaterialName) && !c.empty()))
         a.Beton = v.Materialien.Material("Materialien", a.MaterialName, c.c_str()).Material;
-    const std::string querschnitt = pass.GetAttribute("Querschnitt");
-    if (!querschnitt.empty()) {
-        // The punching section is always read for the first state.
-        EC2QuerschnittGelesen q = GetQuerschnitt(querschnitt.c_str(), "Z1", pass);
+    // The punching section of the state the check runs in, once the walk has reached that state.
+    GetAttributText("Querschnitt", pass, a.QuerschnittName);
+    if (!Leer(a.QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
+        EC2QuerschnittGelesen q = GetQuerschnitt(a.QuerschnittName, a.Zustand, pass);
         a.Querschnitt = q.Querschnitt;
         a.QuerschnittHoehe = q.h;
     }

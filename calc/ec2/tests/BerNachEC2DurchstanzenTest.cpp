@@ -50,6 +50,21 @@ TEST(BerNachEC2Durchstanzen, SquareInteriorColumnIsAllPunching)
     EXPECT_FALSE(Enthaelt(t, "<Erg Name='T57_5'"));
 }
 
+TEST(BerNachEC2Durchstanzen, TheMemberItselfIsNoColumnPosition)
+{
+    // The walk visits the member too, without the bars and the load of a position: no punching
+    // check there, and no table that would outrank the position's ratios.
+    BerNachEC2 n;
+    n.Stab = dstbeispiel::Innenstuetze();
+    n.NachweisArt = "Durchstanzen";
+    n.Pfad = "/mavrost/Stäbe/Stab";
+    n.ErgName = "Ergebnis";
+    n.Calc();
+    n.SetAlleTeilnachweise(3);
+    EXPECT_FALSE(n.DurchstanzEN.Aktiv);
+    EXPECT_EQ(std::string(n.ToXML()), "");
+}
+
 TEST(BerNachEC2Durchstanzen, ElongatedColumnSplitsTheLoad)
 {
     // 100 x 30, d = 20: reduction 2 x 40 ineffective in front of the long sides, a = 40,

@@ -18,7 +18,8 @@ std::string Bauteil(const std::string& nachweisDir)
         for (const double t : {-10.0, 0.0, 10.0})
             for (const auto& [x, y] : {std::pair {t, 20 + a}, {t, -20 - a}, {20 + a, t}, {-20 - a, t}})
                 links += "<Eisen Name='Bü' Dir='z' Material='B500'><Koord><x>" + std::to_string(x) + "</x><y>" +
-                    std::to_string(y) + "</y></Koord><Asv>0.785</Asv><ds>1.0</ds><CodeFunktion>30</CodeFunktion></Eisen>";
+                    std::to_string(y) +
+                    "</y></Koord><Asv>0.785</Asv><ds>1.0</ds><CodeFunktion>30</CodeFunktion></Eisen>";
     const auto deckenstab = [](const char* name, const char* dir, int code) {
         return std::string("<Eisen Name='") + name + "' Dir='" + dir +
             "' Material='B500'><Koord><y>0</y><z>10</z><x>0</x></Koord><As>16</As><Asv>16</Asv><ds>2.0</ds>"
@@ -84,6 +85,7 @@ TEST(DurchstanzDokument, SlabBarsAndLinksOfTheArrangementReachTheCheck)
         const char* name;
         const char* nachweise;
         const char* dir;
+        const char* zustand = "Z1";
     };
     const Fall faelle[] = {
         {"member and punching reader, all directions", "<Nachweis Typ='Biegung'/><Nachweis Typ='Durchstanzen'/>",
@@ -91,13 +93,19 @@ TEST(DurchstanzDokument, SlabBarsAndLinksOfTheArrangementReachTheCheck)
         {"a run with the punching check alone", "<Nachweis Typ='Durchstanzen'/>", "alle"},
         {"direction 1: the older method's flexural reader runs too",
          "<Nachweis Typ='Biegung'/><Nachweis Typ='Durchstanzen'/>", "1"},
+        // The section is read for the state the check runs in, whatever its name.
+        {"the punching check alone in a state named GZT", "<Nachweis Typ='Durchstanzen'/>", "alle", "GZT"},
     };
     for (const Fall& f : faelle) {
         XMLParser ablauf;
-        ASSERT_TRUE(ablauf.SetDocumentString(std::string("<mavrost><Nachweise>") + f.nachweise +
-                                             "</Nachweise></mavrost>"));
+        ASSERT_TRUE(
+            ablauf.SetDocumentString(std::string("<mavrost><Nachweise>") + f.nachweise + "</Nachweise></mavrost>"));
+        std::string bauteil = Bauteil(f.dir);
+        const std::string zustand = std::string("'") + f.zustand + "'";
+        for (std::size_t i = 0; (i = bauteil.find("'Z1'", i)) != std::string::npos; i += zustand.size())
+            bauteil.replace(i, 4, zustand);
         XMLParser pass;
-        ASSERT_TRUE(pass.SetDocument(Bauteil(f.dir).c_str())) << pass.GetError();
+        ASSERT_TRUE(pass.SetDocument(bauteil.c_str())) << pass.GetError();
         BerNachEC2 n;
         Einlesen(n, ablauf, pass);
         ASSERT_EQ(std::string(n.NachweisArt), "Durchstanzen") << f.name;
