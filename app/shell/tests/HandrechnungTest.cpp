@@ -154,6 +154,20 @@ std::vector<Handwert> Handrechnungen()
                              zweifeldQsStuetze = Gzt(Stelle("S1", "500"), "Quasi-st\xE4ndig", "GZG"),
                              plattenMitte = Gzt(Stelle("S1", "6/5"));
     return {
+        // Interior column 40 x 40, d = 20, C30/37, rho_l = 0.008, beta 1.15, V_Ed = 1.35 * 400 + 1.5 * 140 = 750 kN;
+        // v_Rd,c = 0.12 * 2 * (0.8 * 30)^(1/3) = 0.69228 N/mm2, u1 = 160 + 80 pi = 411.33 cm, v_Ed = 862.5 / (411.33
+        // * 20) = 0.104843 kN/cm2. Links dia 10, 16 a row at 8, 23, 38, 53: rows 1 and 2 count 16 * 0.785 * 0.625
+        // = 7.85 cm2, v_Rd,cs = 0.75 * 0.069228 + 1.5 * (20 / 15) * 7.85 * 30 / (411.33 * 20) = 0.109175.
+        {"durchstanzen-innenstuetze",
+         "T57_7 Ausnutzung",
+         {"S1", "T57_7", "", "0"},
+         0.96033,
+         "EN 1992-1-1 6.4.5 (6.52), f_ywd,ef = 250 + 0.25 d = 300 N/mm2: v_Ed / v_Rd,cs = 0.104843 / 0.109175"},
+        {"durchstanzen-innenstuetze",
+         "T57_6 Ausnutzung",
+         {"S1", "T57_6", "", "0"},
+         0.63809,
+         "EN 1992-1-1 6.4.5(3), (6.6N): beta V_Ed / (u0 d) / (0.4 nu f_cd) = 862.5 / (160 * 20) / (0.4 * 0.528 * 2.0)"},
         // Beam 30/50, L = 500 cm, w = 1.35 * 0.25 + 1.5 * 0.10 = 0.4875 kN/cm; d = 46 cm (3 dia 20), 2 dia 12
         // at 4.2 cm from the top.
         {"ec2-traeger", "M Feld", {"S1", traegerFeld.c_str(), "M 2 Max"}, 15234.4, "EN 1990 (6.10): w L^2 / 8"},
