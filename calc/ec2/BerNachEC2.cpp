@@ -1,20 +1,13 @@
 #include "calc/ec2/BerNachEC2.h"
 
 #include "calc/checkbase/Fundamentnamen.h"
-#include "calc/ec2/EC2Textwahl.h"
+#include "calc/ec2/EC2Teilnachweise.h"
 #include "calc/ec2/EC2Verzeichnis.h"
 #include "calc/ec2/GetDurchstanzEingabe.h"
 #include "calc/ec2/GetNachweisEingabe.h"
-#include "calc/ec2/Mauereingabe.h"
-#include "calc/ec2/Schnittgroessen.h"
 #include "xml/XMLParser.h"
 
 namespace {
-
-bool Schwergewichtsmauerart(const Ttext& art)
-{
-    return EinerVon(art, {"LageSSGM", "KippGSGM", "KippGQSGM", "GleitSSGM"});
-}
 
 // The run's check definitions name a check of one of these kinds.
 bool Definiert(XMLParser& input, std::initializer_list<const char*> arten)
@@ -68,26 +61,8 @@ EC2Verzeichnis& BerNachEC2::Verzeichnis(XMLParser& pass)
 
 void BerNachEC2::FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ)
 {
-    const Ttext& art = NachweisArt;
-    if (EinerVon(art, {"BiegeSchub", "Geometrie"})) {
-        GetSchnittgroessen(input, pass, cache, Stab, typ);
-        if (BewArt == "unbewehrt" &&
-            EinerVon(KonstruktionsregelTyp, {"Streifenfundament", "Punktfundament", "StreifenfundamentStm"}))
-            GetSohldruckErgebnisse(pass, Stab, ZustandName, NachweisName, typ);
-    } else if (Schwergewichtsmauerart(art))
-        GetSchwergewichtsmauerEingabe(input, pass, cache, Stab, typ);
-    else if (EinerVon(art, {"GebtaugKurzzeit", "GebtaugLangzeit"}))
-        GetSchnittgroessen(input, pass, cache, Stab, Ttext());
-    else if (art == "Durchstanzen")
-        GetDstSchnittgroessen(cache, Stab, typ);
-    else if (art == "Durchstanzen_old")
-        GetDstSchnittgroessenAlt(input, pass, cache, Stab, typ);
-    else if (art == "Köcherfachwerk")
-        GetKoecherSchnittgroessen(pass, cache, Stab, typ);
-    else if (art == "Endverankerung")
-        GetSchnittgroessen(input, pass, cache, Stab, typ);
-    else if (art == "Konsole")
-        GetKonsoleSchnittgroessen(cache, Stab, typ);
+    if (const EC2Teilnachweis* art = EC2TeilnachweisZu(NachweisArt))
+        art->Schnittgroessen(*this, input, pass, cache, typ);
 }
 
 void BerNachEC2::Calc()
@@ -96,30 +71,9 @@ void BerNachEC2::Calc()
         ((PosName == fundament::positionY && Stab.Dir == "1") || (PosName == fundament::positionX && Stab.Dir == "2")))
         return;
     DurchgefuehrteNachweise.clear();
-    if (BewArt == "keine") {
-        if (Schwergewichtsmauerart(NachweisArt))
-            Schwergewichtsmauer(NachweisArt);
-        return;
-    }
-    if (NachweisArt == "BiegeSchub")
-        BiegeSchub(0);
-    else if (NachweisArt == "GebtaugKurzzeit")
-        GebtaugKurzzeit(0);
-    else if (NachweisArt == "GebtaugLangzeit")
-        GebtaugLangzeit(0);
-    else if (NachweisArt == "Konsole")
-        Konsole();
-    else if (NachweisArt == "Durchstanzen")
-        Durchstanzen();
-    else if (NachweisArt == "Endverankerung") {
-        BiegeSchub(0);
-        // The design runs for the anchorage; its tables are not written.
-        DurchgefuehrteNachweise["Querschnitt"] = false;
-        Endverankerung();
-    } else if (NachweisArt == "Geometrie")
-        Geometrie();
-    else if (NachweisArt == "Durchstanzen_old")
-        Durchstanzen_old();
+    const EC2Teilnachweis* art = EC2TeilnachweisZu(NachweisArt);
+    if (art && art->Rechnen && art->OhneBewehrung == (BewArt == "keine"))
+        art->Rechnen(*this);
 }
 
 void BerNachEC2::Vorbereitung()
@@ -177,16 +131,9 @@ std::vector<DstDaten>& BerNachEC2::UebernehmeDstDaten()
     return DstZeilen;
 }
 
-void BerNachEC2::Schwergewichtsmauer(Ttext art)
+void BerNachEC2::Schwergewichtsmauer(void (Schwergewichtsmauerdaten::*nachweis)())
 {
     DreheStab();
-    if (art == "LageSSGM")
-        Mauer.Lagesicherheit();
-    else if (art == "KippGSGM")
-        Mauer.KippsicherheitG();
-    else if (art == "KippGQSGM")
-        Mauer.KippsicherheitGQ();
-    else if (art == "GleitSSGM")
-        Mauer.Gleitsicherheit();
+    (Mauer.*nachweis)();
     DurchgefuehrteNachweise["Schwergewichtsmauer"] = true;
 }

@@ -56,7 +56,7 @@ public:
                                double xBis);
     void GurtNachweis(double Mx, double Mx2, double zx, double zx2, double dx, double dFd, double xVon, double xBis);
 
-    // Reading, dispatch and the partial checks.
+    // Reading, dispatch through the table of partial checks, and the partial checks.
     void FromXML(XMLParser& input, XMLParser& pass) override;
     void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ) override;
     void Calc() override;
@@ -71,7 +71,8 @@ public:
     void Durchstanzen_old();
     void Linienschub(DstDaten& zeile);
     Ttext DurchstanzenAltToXML();
-    virtual void Schwergewichtsmauer(Ttext art);
+    // The gravity wall turned into its frame, then the one stability check.
+    virtual void Schwergewichtsmauer(void (Schwergewichtsmauerdaten::*nachweis)());
     virtual void DreheStab();
     virtual void Endverankerung();
     virtual void Auflagerung();

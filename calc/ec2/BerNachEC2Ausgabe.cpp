@@ -1,45 +1,15 @@
-// The EC2 check's result text: the writers of its result groups in their fixed order.
+// The EC2 check's result text: the writers of its result groups in the order of their table.
 #include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/BerNachEC2.h"
-#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/ec2/EC2Teilnachweise.h"
 #include "xml/XMLParser.h"
 
 #include <cstring>
 
-namespace {
-
-using Gruppenschreiber = Ttext (*)(BerNachEC2& n);
-
-struct Gruppe {
-    const char* Name;
-    Gruppenschreiber Schreiber;
-};
-
-// The groups in the order of the result text; a group without writer writes nothing yet.
-constexpr Gruppe gruppen[] = {
-    {"Querschnitt",
-     [](BerNachEC2& n) {
-         n.Bemessung.Laengsflaechen();
-         Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
-         t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
-         return t;
-     }},
-    {"Gebrauchstauglichkeit",
-     [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); }},
-    {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); }},
-    {"Durchstanzen_old", [](BerNachEC2& n) { return n.DurchstanzenAltToXML(); }},
-    {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); }},
-    {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); }},
-    {"Endverankerung", [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); }},
-    {"Geometrie", [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); }},
-};
-
-}  // namespace
-
 Ttext BerNachEC2::GruppenToXML(const char* gruppe)
 {
-    for (const Gruppe& g : gruppen)
-        if (std::strcmp(g.Name, gruppe) == 0 && g.Schreiber)
+    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen())
+        if (std::strcmp(g.Name, gruppe) == 0)
             return g.Schreiber(*this);
     return "";
 }
@@ -47,9 +17,9 @@ Ttext BerNachEC2::GruppenToXML(const char* gruppe)
 Ttext BerNachEC2::ToXML()
 {
     Ttext t("");
-    for (const Gruppe& g : gruppen) {
+    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen()) {
         const auto it = DurchgefuehrteNachweise.find(g.Name);
-        if (it != DurchgefuehrteNachweise.end() && it->second && g.Schreiber)
+        if (it != DurchgefuehrteNachweise.end() && it->second)
             t.fmtcat("%s", static_cast<const char*>(g.Schreiber(*this)));
     }
     OhneMinusNull(t);

@@ -1,64 +1,18 @@
 // The EC2 check's partial-result names, result groups and switch words.
 #include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Teilnachweise.h"
 #include "calc/ec2/EC2Toleranz.h"
 
 #include <cmath>
 #include <cstring>
-#include <functional>
 
 namespace {
 
-// The tables of the main design record with a name of their own, in the order of their words.
-constexpr const char* hauptTabellen[] = {"T1",    "T2",    "T3",    "T4",    "T5",    "T6",    "T7",    "T8",
-                                         "T9",    "T10",   "T11",   "T12",   "T13",   "T14",   "T15",   "T16",
-                                         "T17_1", "T17_2", "T17_3", "T17_4", "T17_5", "T17_6", "T18_0", "T18_1",
-                                         "T18_2", "T18_3", "T18_4", "T18_5", "T18_6", "T18_7", "T1_01", "T1_02",
-                                         "T1_03", "T1_04", "T1_05", "T1_06", "T1_07", "T1_08", "T1_09", "T4_01"};
-static_assert(std::size(hauptTabellen) == EC2Bemessung::T42);
-
-constexpr const char* dstTabellen[] = {"T30", "T31", "T32", "T33", "T34", "T35",
-                                       "T36", "T37", "T38", "T39", "T40", "T41"};
-
-using Wortbesuch = std::function<void(const char* name, int& wort)>;
-
-// Every switch word of the check with its table name; the unnamed word of the second record
-// comes with nullptr.
+// Every switch word of the check with its table name, group by group.
 void JedesWort(BerNachEC2& n, const Wortbesuch& f)
 {
-    for (int i = 0; i < EC2Bemessung::T42; ++i)
-        f(hauptTabellen[i], n.Bemessung.Schalter[i]);
-    f(nullptr, n.Bemessung2.Schalter[EC2Bemessung::T1]);
-    f("T42", n.Bemessung2.Schalter[EC2Bemessung::T42]);
-    f("T43", n.Bemessung2.Schalter[EC2Bemessung::T43]);
-    f("T44", n.Bemessung2.Schalter[EC2Bemessung::T44]);
-    for (DstDaten& zeile : n.DstZeilen)
-        for (int i = 0; i < 12; ++i)
-            f(dstTabellen[i], zeile.Detailstufen[i]);
-    f("T60", n.Mauer.T60);
-    f("T61", n.Mauer.T61);
-    f("T62", n.Mauer.T62);
-    f("T63", n.Mauer.T63);
-    f("T70_02", n.Verankerung.T70_02);
-    f("T70_03", n.Verankerung.T70_03);
-    f("T70_04", n.Verankerung.T70_04);
-    f("T70_05", n.Verankerung.T70_05);
-    Konsolenbemessung& k = n.Konsolendaten;
-    f("T56_1", k.T56_1);
-    f("T56_2", k.T56_2);
-    f("T56_3", k.T56_3);
-    f("T56_4", k.T56_4);
-    f("T56_5", k.T56_5);
-    f("T56_6", k.T56_6);
-    DstEC2& d = n.DurchstanzEN;
-    const char* t57[] = {"T57_1", "T57_2", "T57_3", "T57_4"};
-    for (int i = 0; i < 4; ++i)
-        f(t57[i], d.Detailstufen[i]);
-    const char* t57Ergebnis[] = {"T57_5", "T57_6", "T57_8", "T57_9"};
-    for (int i = 0; i < 4; ++i)
-        f(t57Ergebnis[i], d.DetailstufenErgebnis[i]);
-    for (auto& [schluessel, schnitt] : d.Rundschnitte)
-        if (schnitt)
-            f("T57_7", schnitt->Detailstufe);
+    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen())
+        g.Worte(n, f);
 }
 
 double Buegelflaeche(const EC2Bemessung& b)

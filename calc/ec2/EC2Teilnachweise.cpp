@@ -1,0 +1,183 @@
+#include "calc/ec2/EC2Teilnachweise.h"
+
+#include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/EC2Textwahl.h"
+#include "calc/ec2/GetDurchstanzEingabe.h"
+#include "calc/ec2/Mauereingabe.h"
+#include "calc/ec2/Schnittgroessen.h"
+
+#include <cstring>
+
+namespace {
+
+using Schnitt = void (*)(BerNachEC2&, XMLParser&, XMLParser&, ErgebnisCache&, const Ttext&);
+
+void Bemessungskraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ)
+{
+    GetSchnittgroessen(input, pass, cache, n.Stab, typ);
+}
+
+// A plain foundation also reads the soil pressures of its result set.
+void QuerschnittKraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ)
+{
+    GetSchnittgroessen(input, pass, cache, n.Stab, typ);
+    if (n.BewArt == "unbewehrt" &&
+        EinerVon(n.KonstruktionsregelTyp, {"Streifenfundament", "Punktfundament", "StreifenfundamentStm"}))
+        GetSohldruckErgebnisse(pass, n.Stab, n.ZustandName, n.NachweisName, typ);
+}
+
+// Serviceability reads the forces of the whole combination, whatever the result set.
+void Gebrauchskraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext&)
+{
+    GetSchnittgroessen(input, pass, cache, n.Stab, Ttext());
+}
+
+void Mauerkraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ)
+{
+    GetSchwergewichtsmauerEingabe(input, pass, cache, n.Stab, typ);
+}
+
+template <void (Schwergewichtsmauerdaten::*Nachweis)()> void Mauer(BerNachEC2& n)
+{
+    n.Schwergewichtsmauer(Nachweis);
+}
+
+constexpr EC2Teilnachweis arten[] = {
+    {"BiegeSchub", QuerschnittKraefte, [](BerNachEC2& n) { n.BiegeSchub(0); }, false},
+    {"Geometrie", QuerschnittKraefte, [](BerNachEC2& n) { n.Geometrie(); }, false},
+    {"GebtaugKurzzeit", Gebrauchskraefte, [](BerNachEC2& n) { n.GebtaugKurzzeit(0); }, false},
+    {"GebtaugLangzeit", Gebrauchskraefte, [](BerNachEC2& n) { n.GebtaugLangzeit(0); }, false},
+    {"Endverankerung", Bemessungskraefte,
+     [](BerNachEC2& n) {
+         n.BiegeSchub(0);
+         // The design runs for the anchorage; its tables are not written.
+         n.DurchgefuehrteNachweise["Querschnitt"] = false;
+         n.Endverankerung();
+     },
+     false},
+    {"Konsole",
+     [](BerNachEC2& n, XMLParser&, XMLParser&, ErgebnisCache& cache, const Ttext& typ) {
+         GetKonsoleSchnittgroessen(cache, n.Stab, typ);
+     },
+     [](BerNachEC2& n) { n.Konsole(); }, false},
+    {"Durchstanzen",
+     [](BerNachEC2& n, XMLParser&, XMLParser&, ErgebnisCache& cache, const Ttext& typ) {
+         GetDstSchnittgroessen(cache, n.Stab, typ);
+     },
+     [](BerNachEC2& n) { n.Durchstanzen(); }, false},
+    {"Durchstanzen_old",
+     [](BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ) {
+         GetDstSchnittgroessenAlt(input, pass, cache, n.Stab, typ);
+     },
+     [](BerNachEC2& n) { n.Durchstanzen_old(); }, false},
+    {"Köcherfachwerk",
+     [](BerNachEC2& n, XMLParser&, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ) {
+         GetKoecherSchnittgroessen(pass, cache, n.Stab, typ);
+     },
+     nullptr, false},
+    {"LageSSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::Lagesicherheit>, true},
+    {"KippGSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::KippsicherheitG>, true},
+    {"KippGQSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::KippsicherheitGQ>, true},
+    {"GleitSSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::Gleitsicherheit>, true},
+};
+
+// The words of the main design record, in its order.
+constexpr const char* hauptTabellen[] = {"T1",    "T2",    "T3",    "T4",    "T5",    "T6",    "T7",    "T8",
+                                         "T9",    "T10",   "T11",   "T12",   "T13",   "T14",   "T15",   "T16",
+                                         "T17_1", "T17_2", "T17_3", "T17_4", "T17_5", "T17_6", "T18_0", "T18_1",
+                                         "T18_2", "T18_3", "T18_4", "T18_5", "T18_6", "T18_7", "T1_01", "T1_02",
+                                         "T1_03", "T1_04", "T1_05", "T1_06", "T1_07", "T1_08", "T1_09", "T4_01"};
+static_assert(std::size(hauptTabellen) == EC2Bemessung::T42);
+
+// The words of the main record from one table to another, both included.
+void Hauptworte(BerNachEC2& n, const Wortbesuch& f, EC2Bemessung::Tabelle von, EC2Bemessung::Tabelle bis)
+{
+    for (int i = von; i <= bis; ++i)
+        f(hauptTabellen[i], n.Bemessung.Schalter[i]);
+}
+
+constexpr const char* dstTabellen[] = {"T30", "T31", "T32", "T33", "T34", "T35",
+                                       "T36", "T37", "T38", "T39", "T40", "T41"};
+
+constexpr EC2Ergebnisgruppe gruppen[] = {
+    {"Querschnitt",
+     [](BerNachEC2& n) {
+         n.Bemessung.Laengsflaechen();
+         Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
+         t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
+         return t;
+     },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         Hauptworte(n, f, EC2Bemessung::T1, EC2Bemessung::T13);
+         Hauptworte(n, f, EC2Bemessung::T1_01, EC2Bemessung::T4_01);
+     }},
+    {"Gebrauchstauglichkeit", [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         Hauptworte(n, f, EC2Bemessung::T14, EC2Bemessung::T16);
+         Hauptworte(n, f, EC2Bemessung::T18_0, EC2Bemessung::T18_7);
+     }},
+    {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         DstEC2& d = n.DurchstanzEN;
+         const char* t57[] = {"T57_1", "T57_2", "T57_3", "T57_4"};
+         for (int i = 0; i < 4; ++i)
+             f(t57[i], d.Detailstufen[i]);
+         const char* t57Ergebnis[] = {"T57_5", "T57_6", "T57_8", "T57_9"};
+         for (int i = 0; i < 4; ++i)
+             f(t57Ergebnis[i], d.DetailstufenErgebnis[i]);
+         for (auto& [schluessel, schnitt] : d.Rundschnitte)
+             if (schnitt)
+                 f("T57_7", schnitt->Detailstufe);
+     }},
+    {"Durchstanzen_old", [](BerNachEC2& n) { return n.DurchstanzenAltToXML(); },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         f(nullptr, n.Bemessung2.Schalter[EC2Bemessung::T1]);
+         f("T42", n.Bemessung2.Schalter[EC2Bemessung::T42]);
+         f("T43", n.Bemessung2.Schalter[EC2Bemessung::T43]);
+         f("T44", n.Bemessung2.Schalter[EC2Bemessung::T44]);
+         for (DstDaten& zeile : n.DstZeilen)
+             for (int i = 0; i < 12; ++i)
+                 f(dstTabellen[i], zeile.Detailstufen[i]);
+     }},
+    {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         Konsolenbemessung& k = n.Konsolendaten;
+         f("T56_1", k.T56_1);
+         f("T56_2", k.T56_2);
+         f("T56_3", k.T56_3);
+         f("T56_4", k.T56_4);
+         f("T56_5", k.T56_5);
+         f("T56_6", k.T56_6);
+     }},
+    {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         f("T60", n.Mauer.T60);
+         f("T61", n.Mauer.T61);
+         f("T62", n.Mauer.T62);
+         f("T63", n.Mauer.T63);
+     }},
+    {"Endverankerung", [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); },
+     [](BerNachEC2& n, const Wortbesuch& f) {
+         f("T70_02", n.Verankerung.T70_02);
+         f("T70_03", n.Verankerung.T70_03);
+         f("T70_04", n.Verankerung.T70_04);
+         f("T70_05", n.Verankerung.T70_05);
+     }},
+    {"Geometrie", [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); },
+     [](BerNachEC2& n, const Wortbesuch& f) { Hauptworte(n, f, EC2Bemessung::T17_1, EC2Bemessung::T17_6); }},
+};
+
+}  // namespace
+
+const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art)
+{
+    for (const EC2Teilnachweis& a : arten)
+        if (art == a.Art)
+            return &a;
+    return nullptr;
+}
+
+std::span<const EC2Ergebnisgruppe> EC2Ergebnisgruppen()
+{
+    return gruppen;
+}
