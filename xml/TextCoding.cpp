@@ -355,3 +355,13 @@ bool TextToBool(const std::string& text)
             return true;
     return false;
 }
+
+std::string Kodiert(std::string_view text)
+{
+    return mavrost::xml::EncodeEntities(text, mavrost::xml::Quotes);
+}
+
+std::string Kodiert(const char* text)
+{
+    return Kodiert(std::string_view(text ? text : ""));
+}

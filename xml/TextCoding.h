@@ -29,6 +29,12 @@ std::string EncodeEntities(std::string_view text, int flags);
 
 }  // namespace mavrost::xml
 
+// The one escape of a text written into a document: & < > ' " become
+// references, so the text stands unchanged in either quote or as data.
+std::string Kodiert(std::string_view text);
+// The same for a C text; null reads as empty.
+std::string Kodiert(const char* text);
+
 // The plain number conversion: leading white space skipped, the longest valid
 // prefix taken, 0 without one; a decimal comma ends the number ("2,5" is 2).
 double TextToNumber(std::string_view text);

@@ -23,15 +23,6 @@ constexpr double kLaengenSpielraum = 5;
 // The extension at both ends of a bar whose length follows the zero points (cm).
 constexpr double kLaengenzugabe = 20;
 
-std::string K(const std::string& text)
-{
-    return BewXML::Kodiert(text.c_str());
-}
-std::string K(const Ttext& text)
-{
-    return BewXML::Kodiert(text);
-}
-
 bool IstNull(double v)
 {
     return std::fabs(v) < EC2Tol::null;
@@ -82,14 +73,14 @@ Ttext Endlaenge(const Bewehrung& b)
 {
     Ttext e;
     e.fmtcpy("<Bewehrung Name='%s'><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach></Bewehrung>",
-             K(b.Name).c_str(), b.LaengeVorn, b.LaengeNach);
+             Kodiert(b.Name).c_str(), b.LaengeVorn, b.LaengeNach);
     return e;
 }
 
 Ttext Entfernung(const std::string& name)
 {
     Ttext e;
-    e.fmtcpy("<Bewehrung Name='%s' Rem='%s'></Bewehrung>", K(name).c_str(), K(name).c_str());
+    e.fmtcpy("<Bewehrung Name='%s' Rem='%s'></Bewehrung>", Kodiert(name).c_str(), Kodiert(name).c_str());
     return e;
 }
 
@@ -201,8 +192,8 @@ void Durchgangsanalyse::Lage(const Bewehrung& b, int i, int k, const EC2Wahlanga
         Dazu(gruppen_[Konsolenlaengen], Endlaenge(b));
     if (b.Funktion == 15 && !IstFix(b.Typ) && b.Typ != "User") {
         Ttext e;
-        e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Aserf>%.2f</Aserf></Bewehrung>", K(b.Name).c_str(),
-                 K(v.Name).c_str(), v.Aserf);
+        e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Aserf>%.2f</Aserf></Bewehrung>", Kodiert(b.Name).c_str(),
+                 Kodiert(v.Name).c_str(), v.Aserf);
         Dazu(gruppen_[Buegel], e);
     } else if (!b.Konstruktiv && !IstFix(b.Typ)) {
         Laenge(b, v, w);
@@ -212,8 +203,8 @@ void Durchgangsanalyse::Lage(const Bewehrung& b, int i, int k, const EC2Wahlanga
             Ttext e;
             e.fmtcpy("<Bewehrung Name='%s'><VerlBeginn Typ='nurP' x='%.2f' y='%.2f' z='%.2f'/><VerlEnde x='%.2f' "
                      "y='%.2f' z='%.2f'/></Bewehrung>",
-                     K(b.Name).c_str(), v.ErfStrecke.von.x, v.ErfStrecke.von.y, v.ErfStrecke.von.z, v.ErfStrecke.bis.x,
-                     v.ErfStrecke.bis.y, v.ErfStrecke.bis.z);
+                     Kodiert(b.Name).c_str(), v.ErfStrecke.von.x, v.ErfStrecke.von.y, v.ErfStrecke.von.z,
+                     v.ErfStrecke.bis.x, v.ErfStrecke.bis.y, v.ErfStrecke.bis.z);
             Dazu(gruppen_[Strecken], e);
         }
         Flaechen(b, i, k, w);
@@ -235,16 +226,16 @@ void Durchgangsanalyse::Laenge(const Bewehrung& b, const BewVerlegung& v, const 
         e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Länge>%.2f</Länge><VerlBeginn x='%.2f' y='%.2f' z='%.2f'/>"
                  "<VerlEnde x='%.2f' y='%.2f' z='%.2f'/><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach>"
                  "</Bewehrung>",
-                 K(b.Name).c_str(), K(v.Name).c_str(), L, beginn.x, beginn.y, beginn.z, ende.x, ende.y, ende.z,
-                 kLaengenzugabe, kLaengenzugabe);
+                 Kodiert(b.Name).c_str(), Kodiert(v.Name).c_str(), L, beginn.x, beginn.y, beginn.z, ende.x, ende.y,
+                 ende.z, kLaengenzugabe, kLaengenzugabe);
         if (w.Abhaengig)
             e.fmtcat("<Bewehrung Name='%s' VerlName='%s'><VerlBeginn x='%.2f' y='%.2f' z='%.2f'/>"
                      "<VerlEnde x='%.2f' y='%.2f' z='%.2f'/></Bewehrung>",
-                     K(w.AbhName).c_str(), K(v.Name).c_str(), beginn.x, beginn.y, beginn.z, beginn.x + L, beginn.y,
-                     beginn.z);
+                     Kodiert(w.AbhName).c_str(), Kodiert(v.Name).c_str(), beginn.x, beginn.y, beginn.z, beginn.x + L,
+                     beginn.y, beginn.z);
     } else if (f18_ && b.Funktion == 18) {
         e.fmtcpy("<Bewehrung Name='%s'><LängeVorn>0.00</LängeVorn><LängeNach>%.2f</LängeNach></Bewehrung>",
-                 K(b.Name).c_str(), L - P);
+                 Kodiert(b.Name).c_str(), L - P);
     }
     Dazu(gruppen_[Laengen], e);
 }
@@ -263,21 +254,22 @@ void Durchgangsanalyse::Flaechen(const Bewehrung& b, int i, int k, const EC2Wahl
     Ttext e;
     if (A > 0 && b.Funktion == 3) {
         e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Aserf>%.2f</Aserf><Nachweis>%s</Nachweis>%s</Bewehrung>",
-                 K(b.Name).c_str(), K(v.Name).c_str(), 1.1 * A, "", static_cast<const char*>(gruppen_[Strecken]));
+                 Kodiert(b.Name).c_str(), Kodiert(v.Name).c_str(), 1.1 * A, "",
+                 static_cast<const char*>(gruppen_[Strecken]));
         Dazu(e, BerAnalyseEC2::BewehrungToXML(liste_, i));
         Dazu(gruppen_[Buegel], e);
     } else if (A > 0) {
         e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Aserf>%.2f</Aserf><Anzahl>%d</Anzahl><Nachweis>%s</Nachweis>"
                  "</Bewehrung>",
-                 K(b.Name).c_str(), K(v.Name).c_str(), A, 1, "");
+                 Kodiert(b.Name).c_str(), Kodiert(v.Name).c_str(), A, 1, "");
         if (w.Abhaengig)
-            e.fmtcat("<Bewehrung Name='%s' VerlName='%s'><Aserf>%.2f</Aserf></Bewehrung>", K(w.AbhName).c_str(),
-                     K(v.Name).c_str(), w.Prozent * A / 100);
+            e.fmtcat("<Bewehrung Name='%s' VerlName='%s'><Aserf>%.2f</Aserf></Bewehrung>", Kodiert(w.AbhName).c_str(),
+                     Kodiert(v.Name).c_str(), w.Prozent * A / 100);
         Dazu(gruppen_[FlaechenAnzahl], e);
     }
     if (Q > 0) {
-        e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Aserf Dir='quer'>%.2f</Aserf></Bewehrung>", K(b.Name).c_str(),
-                 K(v.Name).c_str(), Q);
+        e.fmtcpy("<Bewehrung Name='%s' VerlName='%s'><Aserf Dir='quer'>%.2f</Aserf></Bewehrung>",
+                 Kodiert(b.Name).c_str(), Kodiert(v.Name).c_str(), Q);
         Dazu(gruppen_[FlaechenAnzahl], e);
     }
 }
@@ -289,7 +281,7 @@ void Durchgangsanalyse::RegelnLesen()
         return;
     pass_.IntoElement();
     while (pass_.FindElement("Bewehrung")) {
-        const std::string name = K(pass_.GetAttribute("Name"));
+        const std::string name = Kodiert(pass_.GetAttribute("Name"));
         const double aserf = AttributZahl(pass_, "Aserf");
         Ttext e;
         if (!pass_.GetAttribute("minds").empty())
@@ -327,7 +319,7 @@ void Durchgangsanalyse::DruckstrebeLesen()
             pass_.OutOfElement();
             Ttext e;
             e.fmtcpy("<Druckstrebe Name='%s'><Theta>%.1f</Theta><Ausnutzung>%.2f</Ausnutzung></Druckstrebe>",
-                     K(name).c_str(), theta * u, u);
+                     Kodiert(name).c_str(), theta * u, u);
             Dazu(gruppen_[Druckstrebe], e);
         }
         pass_.OutOfElement();
@@ -343,7 +335,7 @@ void Durchgangsanalyse::Anfragen()
         if (a.Typ == "DstDecke") {
             if (IstNull(zDecke) || zDecke > a.z)
                 zDecke = a.z;
-            gruppen_[DeckenDurchstanzen].fmtcpy("<Bewehrung Add='%s' Funktion='%d' z='%.2f'/>", K(a.Typ).c_str(),
+            gruppen_[DeckenDurchstanzen].fmtcpy("<Bewehrung Add='%s' Funktion='%d' z='%.2f'/>", Kodiert(a.Typ).c_str(),
                                                 a.Funktion, zDecke);
         } else if (a.Typ == "Dst") {
             if (IstNull(s) || s > a.s)
@@ -353,7 +345,7 @@ void Durchgangsanalyse::Anfragen()
             if (IstNull(uBew) || uBew < a.uBew)
                 uBew = a.uBew;
             gruppen_[StuetzenDurchstanzen].fmtcpy("<Bewehrung Add='%s' d='%.2f' uBew='%.2f' s='%.2f'/>",
-                                                  K(a.Typ).c_str(), d, uBew, s);
+                                                  Kodiert(a.Typ).c_str(), d, uBew, s);
         } else if (a.Typ == "Zulage" || a.Typ == "Gurt" || a.Typ == "SchubGurt") {
             // The flange and additional bars are made from the item the request names: a request naming
             // none can never be carried out and would hold back every later requirement.
@@ -365,15 +357,16 @@ void Durchgangsanalyse::Anfragen()
             Ttext e;
             if (a.Typ == "Zulage") {
                 e.fmtcpy("<Bewehrung Add='%s' Stab='%s' Pos='%s' Name='%s' Lage='%s' Grundlänge='100'/>",
-                         K(a.Typ).c_str(), K(a.Stab).c_str(), K(a.Position).c_str(), K(a.Text).c_str(),
-                         K(a.Lage).c_str());
+                         Kodiert(a.Typ).c_str(), Kodiert(a.Stab).c_str(), Kodiert(a.Position).c_str(),
+                         Kodiert(a.Text).c_str(), Kodiert(a.Lage).c_str());
                 EinmalDazu(zulage, e);
                 continue;
             }
             e.fmtcpy("<Bewehrung Add='%s' Stab='%s' Pos='%s' Name='%s' Lage='%s' NameQuerschnitt='%s' "
                      "Betondruckstrebe='%.2f'/>",
-                     K(a.Typ).c_str(), K(a.Stab).c_str(), K(a.Position).c_str(), K(a.Text).c_str(), K(a.Lage).c_str(),
-                     K(a.NameQuerschnitt).c_str(), a.Betondruckstrebe);
+                     Kodiert(a.Typ).c_str(), Kodiert(a.Stab).c_str(), Kodiert(a.Position).c_str(),
+                     Kodiert(a.Text).c_str(), Kodiert(a.Lage).c_str(), Kodiert(a.NameQuerschnitt).c_str(),
+                     a.Betondruckstrebe);
             EinmalDazu(a.Typ == "Gurt" ? gurt : schubGurt, e);
             if (a.Typ != "SchubGurt" || !a.Auflager)
                 continue;
@@ -384,8 +377,8 @@ void Durchgangsanalyse::Anfragen()
             if (nachbar.empty() || !IstNull(gurtflaeche) || !schluessel.insert(a.Typ + nachbar + a.Lage).second)
                 continue;
             e.fmtcpy("<Bewehrung Add='%s' Stab='%s' Pos='%s' Name='%s' Lage='%s' NameQuerschnitt='%s'/>",
-                     K(a.Typ).c_str(), K(nachbar).c_str(), K(a.Position).c_str(), K(a.Text).c_str(), K(a.Lage).c_str(),
-                     K(a.NameQuerschnitt).c_str());
+                     Kodiert(a.Typ).c_str(), Kodiert(nachbar).c_str(), Kodiert(a.Position).c_str(),
+                     Kodiert(a.Text).c_str(), Kodiert(a.Lage).c_str(), Kodiert(a.NameQuerschnitt).c_str());
             EinmalDazu(schubGurt, e);
         }
     }
@@ -403,16 +396,16 @@ void Durchgangsanalyse::SchlaufenUndZusatz()
                 Ttext e;
                 e.fmtcpy("<Bewehrung Add='Schlaufen' Name='%s' Ort='%s' Aserf='%.2f' Fe='%.2f' fctk005='%.2f' "
                          "GammaC='%.2f' Auflagerbreite='%.2f' Bauteilhöhe='%.2f'/>",
-                         K(a.Name).c_str(), K(a.Ort).c_str(), a.Aserf, a.Fe, a.fctk005, a.GammaC, a.Auflagerbreite,
-                         a.Bauteilhoehe);
+                         Kodiert(a.Name).c_str(), Kodiert(a.Ort).c_str(), a.Aserf, a.Fe, a.fctk005, a.GammaC,
+                         a.Auflagerbreite, a.Bauteilhoehe);
                 Dazu(gruppen_[Verankerung], e);
             } else if (a.Text == name && b.Lage <= 1) {
                 const EC2Wahlangaben& w = wahl_[i];
                 if (w.Zusatz && !BerAnalyseEC2::EnthaeltBewehrung(liste_, w.ZusatzName)) {
                     Ttext e;
-                    e.fmtcpy("<Bewehrung Add='%s'/>", K(b.Name).c_str());
+                    e.fmtcpy("<Bewehrung Add='%s'/>", Kodiert(b.Name).c_str());
                     if (w.Abhaengig)
-                        e.fmtcat("<Bewehrung Add='%s'/>", K(w.AbhName).c_str());
+                        e.fmtcat("<Bewehrung Add='%s'/>", Kodiert(w.AbhName).c_str());
                     Dazu(gruppen_[Zusatz], e);
                 }
                 break;
@@ -429,7 +422,7 @@ void Durchgangsanalyse::Haken()
             continue;
         const bool ersterNull = IstNull(Schenkel(f, false));
         const bool letzterNull = IstNull(Schenkel(f, true));
-        const std::string name = K(b.Name);
+        const std::string name = Kodiert(b.Name);
         Ttext e;
         if (b.Vorn == "AddWinkelhaken" && ersterNull) {
             e.fmtcpy("<Bewehrung Name='%s' WinkelhakenVorn='Add'></Bewehrung>", name.c_str());

@@ -6,6 +6,7 @@
 #include "calc/ec2/EC2Winkel.h"
 #include "calc/ec2/GetNachweisEingabe.h"
 #include "calc/sections/berQuerKoecher.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <cmath>
@@ -131,8 +132,8 @@ Ttext KoecherErgebnis::ToXML(const Ttext& typ) const
             t.fmtcat("<Formel>%.2f / %.2f =</Formel>", std::abs(z.F_vorh), z.F_Bew);
             t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' VerlName='%s' Typ='Zug' Wahl='%s'><Aserf>%.2f</Aserf>"
                      "<As>%.2f</As><Test>%d</Test></Bewehrung></AusBewehrungen>",
-                     static_cast<const char*>(z.BewName), static_cast<const char*>(z.VerlName),
-                     z.Ausnutzung > 1 ? "ja" : "nein", z.As_erf, z.As_vorh, 1);
+                     Kodiert(z.BewName).c_str(), Kodiert(z.VerlName).c_str(), z.Ausnutzung > 1 ? "ja" : "nein",
+                     z.As_erf, z.As_vorh, 1);
         }
         if (stufe > 2) {
             t.fmtcat("<Info>F<T>vorh</T> = %.2f kN; F<T>Bew</T> = %.2f kN; ", std::abs(z.F_vorh), z.F_Bew);

@@ -97,7 +97,7 @@ void Einzelregeln(XMLParser& doc, std::optional<std::vector<Stabschub>>& schub, 
     if ((b.Funktion == 12 || b.Funktion == 13 || b.Funktion == 14) && minds && groesse > 0) {
         const double erforderlich = EC2_Faktor20(groesse);
         if (erforderlich > *minds && erforderlich > ds)
-            t.fmtcat("<Bewehrung Name='%s' minds='%.2f' Aserf='%.2f'/>", static_cast<const char*>(b.Name), erforderlich,
+            t.fmtcat("<Bewehrung Name='%s' minds='%.2f' Aserf='%.2f'/>", Kodiert(b.Name).c_str(), erforderlich,
                      b.GetAserfMax());
     }
     const EC2Wahlangaben wahl(b.WahlParam);
@@ -110,7 +110,7 @@ void Einzelregeln(XMLParser& doc, std::optional<std::vector<Stabschub>>& schub, 
     if (ergebnis > 0)
         zulaessig = std::min(zulaessig, ergebnis);
     if (zulaessig < b.Verlegungen.front()->GetAbstand())
-        t.fmtcat("<Bewehrung Name='%s' maxs='%.2f' Aserf='%.2f'/>", static_cast<const char*>(b.Name), zulaessig,
+        t.fmtcat("<Bewehrung Name='%s' maxs='%.2f' Aserf='%.2f'/>", Kodiert(b.Name).c_str(), zulaessig,
                  b.GetAserfMax());
 }
 
@@ -161,8 +161,8 @@ std::pair<double, double> GroessterSchubmangel(XMLParser& doc)
 void Mindestbewehrung(Ttext& t, const char* name, const char* was, double erforderlich, double vorhanden)
 {
     if (Vorhanden(erforderlich) && erforderlich > vorhanden)
-        t.fmtcat("<Bewehrung Name='%s' Info='Die %s wird nicht eingehalten! Asmin=%.2f, Asvorh=%.2f'/>", name, was,
-                 erforderlich, vorhanden);
+        t.fmtcat("<Bewehrung Name='%s' Info='Die %s wird nicht eingehalten! Asmin=%.2f, Asvorh=%.2f'/>",
+                 Kodiert(name).c_str(), was, erforderlich, vorhanden);
 }
 
 }  // namespace

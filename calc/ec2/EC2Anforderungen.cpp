@@ -1,6 +1,7 @@
 // What the selection has to add: the requirement markup of bending, walls and shear.
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Tabellenform.h"
+#include "xml/TextCoding.h"
 
 #include <cmath>
 #include <cstring>
@@ -93,7 +94,7 @@ Ttext EC2Bemessung::SchubBewehrungXML(double x, double aserf) const
     const double asw = AswVorhanden();
     Ttext t("");
     t.fmtcat("<Bewehrung Name='%s' Typ='Schub' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
-             static_cast<const char*>(Querschnitt.Buegelname), Wahl(x), aserf >= 0 ? aserf : x * asw, asw);
+             Kodiert(Querschnitt.Buegelname).c_str(), Wahl(x), aserf >= 0 ? aserf : x * asw, asw);
     return t;
 }
 
@@ -103,8 +104,8 @@ Ttext EC2Bemessung::WandHorizontalXML(const char* name, double erforderlich, dou
     // A face without its item has nothing to ask for more of; its table fails.
     if (!name || !*name)
         return t;
-    t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>", name,
-             Wahl(EC2Ausnutzung::Betrag(erforderlich, As)), erforderlich, As);
+    t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
+             Kodiert(name).c_str(), Wahl(EC2Ausnutzung::Betrag(erforderlich, As)), erforderlich, As);
     return t;
 }
 
@@ -119,7 +120,7 @@ Ttext EC2Bemessung::WandBiegungXML(double x, const char* seite) const
             continue;
         t.fmtcat("<Bewehrung Name='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As><Anzahl>1</Anzahl>"
                  "<Test>3</Test></Bewehrung>",
-                 static_cast<const char*>(s.Name), Wahl(x), Erforderlich(x, s.Asv), s.Asv);
+                 Kodiert(s.Name).c_str(), Wahl(x), Erforderlich(x, s.Asv), s.Asv);
     }
     return t;
 }
@@ -187,8 +188,8 @@ Ttext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
         t.fmtcat("<Bewehrung Name='%s' VerlName='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As>"
                  "<Anzahl>%d</Anzahl><Test>%d</Test><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach>"
                  "</Bewehrung>",
-                 static_cast<const char*>(g.Name), static_cast<const char*>(g.VerlName), wahl, erf, g.Asv, g.Anzahl, k,
-                 g.LaengeVorn, g.LaengeNach);
+                 Kodiert(g.Name).c_str(), Kodiert(g.VerlName).c_str(), wahl, erf, g.Asv, g.Anzahl, k, g.LaengeVorn,
+                 g.LaengeNach);
     }
     return t;
 }

@@ -5,6 +5,7 @@
 #include "calc/ec2/EC2Toleranz.h"
 #include "calc/ec2/EC2Winkel.h"
 #include "calc/sections/berQuerFlansch.h"
+#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ void Anforderungen(Ttext& t, const Gurtdaten& g, double u)
         for (const Gurtseite* s : {&l, &r})
             if (!Null(s->Asf1))
                 t.fmtcat("<Bewehrung Name='%s' Wahl='%s'><Aserf>%.2f</Aserf></Bewehrung>",
-                         static_cast<const char*>(s->Bewehrung), "ja", s->Asf1 * u);
+                         Kodiert(s->Bewehrung).c_str(), "ja", s->Asf1 * u);
         const char* name = g.NameQuerschnitt;
         const bool ohneL = !Null(l.A) && Null(l.Asf1);
         const bool ohneR = !Null(r.A) && Null(r.Asf1);

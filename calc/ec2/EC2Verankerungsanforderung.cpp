@@ -3,6 +3,7 @@
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/ec2/EC2Winkel.h"
+#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,8 @@ Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab
     const bool endeLaenger = lage.LaengeNach > lage.LaengeVor;
     const Ttext ortText = Endverankerungsdaten::Verankerungsort(lage);
     const char* ort = ortText;
-    const char* name = lage.Name;
+    const std::string nameText = Kodiert(lage.Name);
+    const char* name = nameText.c_str();
     const double phi = Endverankerungsdaten::Verankerungswinkel(lage);
     if (r.Auflagerart == 2) {
         if (endeLaenger)
@@ -62,7 +64,8 @@ Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab
     }
     if (r.Platte)
         return t;
-    if (r.AnzahlStaebe(lage.Name) == 2 && EC2_Biegelaenge5ds(90, lage.ds) <= lage.Abstand && phi == 0 && r.UseWinkelhaken) {
+    if (r.AnzahlStaebe(lage.Name) == 2 && EC2_Biegelaenge5ds(90, lage.ds) <= lage.Abstand && phi == 0 &&
+        r.UseWinkelhaken) {
         t.fmtcat("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Winkelhaken'></Bewehrung>", name, ort);
         return t;
     }

@@ -6,6 +6,7 @@
 #include "calc/sections/berQuerBalken.h"
 #include "kernel/console.h"
 #include "kernel/seh.h"
+#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -296,7 +297,7 @@ Ttext Konsolenbemessung::ToXML(const Ttext& typ) const
         const char* koordinate = HorizontaleBuegel ? "z" : "x";
         buegel.fmtcat("<Bewehrung Name='%s' VerlName='%s' Wahl='ja'><Aserf>%.2f</Aserf><VerlBeginn %s='%.2f'/>"
                       "<VerlEnde %s='%.2f'/></Bewehrung>",
-                      static_cast<const char*>(HorizontaleBuegel ? BuegelHorizontal : BuegelVertikal),
+                      Kodiert(HorizontaleBuegel ? BuegelHorizontal : BuegelVertikal).c_str(),
                       HorizontaleBuegel ? "oben" : "", r2(AsLnkVorh * u4), koordinate, BuegelVon, koordinate,
                       BuegelBis);
     }

@@ -38,11 +38,6 @@ B3dPoint Punkt(CMarkupSTL& doc, const char* name)
     return p;
 }
 
-std::string Kodiert(const char* text)
-{
-    return mavrost::xml::EncodeEntities(text ? text : "", CMarkupSTL::EncodeQuotes);
-}
-
 Ttext PunktXML(const char* name, B3dPoint p)
 {
     Ttext t;

@@ -1,6 +1,8 @@
 // Small readers and writers that the reinforcement elements share.
 #pragma once
 
+#include "xml/TextCoding.h"
+
 #include "geometry/B3dPoint.h"
 #include "kernel/text.h"
 
@@ -22,7 +24,7 @@ double PfadZahl(CMarkupSTL& doc, const std::string& pfad);
 // The x, y, z children of the named child; the origin when it is missing.
 B3dPoint Punkt(CMarkupSTL& doc, const char* name);
 // A text as attribute value or element data.
-std::string Kodiert(const char* text);
+using ::Kodiert;
 // "<name><x>%f</x><y>%f</y><z>%f</z></name>".
 Ttext PunktXML(const char* name, B3dPoint p);
 

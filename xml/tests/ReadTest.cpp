@@ -114,6 +114,9 @@ TEST(TextCoding, Encoding)
     EXPECT_EQ(CMarkupSTL::EncodeText("&amp; &x; & x &#65; &;", CMarkupSTL::EncodeKeepReferences),
               "&amp; &x; &amp; x &#65; &amp;;");
     EXPECT_EQ(CMarkupSTL::EncodeText(nullptr), "");
+    // The one escape of names: every markup character, references included, so the text reads back as it was.
+    EXPECT_EQ(Kodiert(std::string("S'1 \"<&amp;>")), "S&apos;1 &quot;&lt;&amp;amp;&gt;");
+    EXPECT_EQ(Kodiert(static_cast<const char*>(nullptr)), "");
 }
 
 TEST(TextNumbers, LocaleFreeWithDecimalComma)

@@ -2,6 +2,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "xml/TextCoding.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -153,6 +154,74 @@ TEST_F(BeispielErgebnisse, EveryJobGivesItsExpectedDocument)
         ASSERT_TRUE(got) << job << ": the result is not a well-formed document";
         ASSERT_TRUE(want) << expected << " is not a well-formed document";
         EXPECT_EQ(Difference(xmlDocGetRootElement(got.get()), xmlDocGetRootElement(want.get()), ""), "") << job;
+    }
+}
+
+namespace {
+
+// Every occurrence of von in the attribute values and texts below node becomes zu.
+void Ersetzen(xmlNode* node, const std::string& von, const std::string& zu)
+{
+    auto ersetzt = [&](std::string text) {
+        for (std::size_t p = text.find(von); p != std::string::npos; p = text.find(von, p + zu.size()))
+            text.replace(p, von.size(), zu);
+        return text;
+    };
+    for (xmlNode* n = node; n; n = n->next) {
+        if (n->type == XML_TEXT_NODE)
+            xmlNodeSetContent(n, reinterpret_cast<const xmlChar*>(ersetzt(Text(n->content)).c_str()));
+        for (xmlAttr* a = n->type == XML_ELEMENT_NODE ? n->properties : nullptr; a; a = a->next)
+            xmlSetProp(n, a->name, reinterpret_cast<const xmlChar*>(ersetzt(Attribute(n, a->name)).c_str()));
+        Ersetzen(n->children, von, zu);
+    }
+}
+
+std::string Markiert(const std::string& name)
+{
+    return name + " \"'<&>";
+}
+
+}  // namespace
+
+// Member, node, bar item, laying, load case, combination and section names with " ' < > & come back unchanged:
+// each job renamed in every attribute value and element text that is exactly the name, its result renamed
+// back, equals the expected document.
+TEST_F(BeispielErgebnisse, NamesWithMarkupCharactersComeBackUnchanged)
+{
+    const struct {
+        const char* job;
+        std::vector<std::string> namen;
+    } faelle[] = {
+        {"ec2-zweifeldtraeger.xml", {"S1", "K1", "B1", "V1", "PB30/50"}},
+        {"ec2-stuetze.xml", {"S1", "K1", "B1", "V1", "Q30/30"}},
+        {"ec2-wand.xml", {"S1", "V1"}},
+        {"ec2-traeger-suche.xml", {"S1", "K1"}},
+        {"stab-gegebene-schnittkraefte.xml", {"S1", "K1", "Q1", "Grundkombination"}},
+    };
+    for (const auto& fall : faelle) {
+        const fs::path job = fs::path(MAVROST_BEISPIELE) / fall.job;
+        std::string text = DateiLesen(job);
+        for (const std::string& name : fall.namen) {
+            const std::string kodiert = Kodiert(Markiert(name));
+            std::size_t ersetzt = 0;
+            for (const auto& [links, rechts] : {std::pair {"\"", "\""}, std::pair {">", "<"}}) {
+                const std::string von = links + name + rechts, zu = links + kodiert + rechts;
+                for (std::size_t p = text.find(von); p != std::string::npos; p = text.find(von, p + zu.size())) {
+                    text.replace(p, von.size(), zu);
+                    ++ersetzt;
+                }
+            }
+            ASSERT_GT(ersetzt, 0u) << fall.job << " does not name " << name;
+        }
+        StillerBrowser browser;
+        const std::string result = Einzelrechnung(text, browser).Dokument;
+        fs::path expected = job;
+        expected.replace_extension(kExpectedSuffix);
+        Document got = Parse(result), want = Parse(DateiLesen(expected));
+        ASSERT_TRUE(got) << fall.job << ": the result is not a well-formed document";
+        for (const std::string& name : fall.namen)
+            Ersetzen(xmlDocGetRootElement(got.get()), Markiert(name), name);
+        EXPECT_EQ(Difference(xmlDocGetRootElement(got.get()), xmlDocGetRootElement(want.get()), ""), "") << fall.job;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "calc/ec7/BerNachEC7.h"
 #include "calc/ec7/Textzerlegung.h"
 #include "calc/statics/ErgebnisCache.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <algorithm>
@@ -21,11 +22,6 @@ void ReplaceAll(std::string& text, const std::string& von, const std::string& zu
         return;
     for (size_t pos = text.find(von); pos != std::string::npos; pos = text.find(von, pos + zu.size()))
         text.replace(pos, von.size(), zu);
-}
-
-std::string Kodiert(const std::string& text)
-{
-    return CMarkupSTL::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes);
 }
 
 LastfallKarte Lastfaelle(XMLParser& arbeit)
