@@ -11,9 +11,11 @@
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/Laufprotokoll.h"
 #include "app/shell/Programmstart.h"
+#include "app/shell/Seitenlauf.h"
 #include "app/shell/Urteil.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -34,6 +36,8 @@ int Unbrauchbar(Laufprotokoll& protokoll, const std::string& fehler)
 
 int main(int argc, char** argv)
 {
+    if (argc >= 2 && std::strcmp(argv[1], "--seite") == 0)
+        return Seitenlauf(argc - 2, argv + 2);
     const Aufruf aufruf = AufrufLesen(argc, argv);
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe:
