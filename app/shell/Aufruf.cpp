@@ -47,6 +47,8 @@ Aufruf AufrufLesen(int argc, const char* const* argv)
             a.alle = true;
         } else if (optionen && arg.size() > 1 && arg[0] == '-') {
             return Unbrauchbar(Latin1NachUtf8("unbekannte Option '") + std::string(arg) + "'");
+        } else if (arg.empty()) {
+            return Unbrauchbar("leerer Dateiname");
         } else {
             dateien.emplace_back(arg);
         }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -153,6 +154,48 @@ TEST_F(Files, SaveThroughASymbolicLinkWritesItsTarget)
         EXPECT_EQ(Read("real/doc.xml"), doc.GetDocument()) << link;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "real"), fs::directory_iterator()), 1);
+}
+
+// A dangling link gets its target created and stays a link; a chain of links is followed to its end; a loop
+// is refused with the system's reason and writes nothing.
+TEST_F(Files, SaveThroughDanglingLinksAndLoops)
+{
+    fs::create_directory(folder / "real");
+    fs::create_symlink("real/new.xml", folder / "dangling.xml");
+    fs::create_symlink("dangling.xml", folder / "chain.xml");
+    fs::create_symlink("loop.xml", folder / "loop.xml");
+    CMarkupSTL doc;
+    doc.SetDocument("<new/>");
+    ASSERT_TRUE(doc.Save(Path("chain.xml").c_str())) << doc.GetError();
+    EXPECT_TRUE(fs::is_symlink(folder / "chain.xml"));
+    EXPECT_TRUE(fs::is_symlink(folder / "dangling.xml"));
+    EXPECT_EQ(Read("real/new.xml"), "<new/>");
+    EXPECT_FALSE(doc.Save(Path("loop.xml").c_str()));
+    EXPECT_EQ(doc.GetError(), std::strerror(ELOOP));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 4);
+}
+
+// A process killed between writing and renaming leaves "<target>.mavrost-tmp-<pid>-<n>": the next save into
+// the folder removes those of processes that no longer run, and nothing else.
+TEST_F(Files, SaveRemovesTemporariesOfEndedProcessesOnly)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const std::string dead = "doc.xml.mavrost-tmp-" + std::to_string(child) + "-3";
+    const char* kept[] = {"doc.xml.mavrost-tmp-1-0", "doc.xml.mavrost-tmp-x-0", "doc.xml.mavrost-tmp-12",
+                          "other.tmp123_0"};
+    Write(dead.c_str(), "<half");
+    for (const char* name : kept)
+        Write(name, "<half");
+    CMarkupSTL doc;
+    doc.SetDocument("<new/>");
+    ASSERT_TRUE(doc.Save(Path("doc.xml").c_str())) << doc.GetError();
+    EXPECT_FALSE(fs::exists(folder / dead));
+    for (const char* name : kept)
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
+    EXPECT_EQ(Read("doc.xml"), "<new/>");
 }
 
 TEST(Utf, ConversionEdges)

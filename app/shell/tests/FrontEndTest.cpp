@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fall {"$RUN", 2, "mavrost-run: kein Auftrag angegeben\nAufruf:"},
         Fall {"$RUN --summary=alle job.xml", 2, "unbekannte Option '--summary=alle'"},
         Fall {"$RUN job.xml r.xml s.xml", 2, "mehr als zwei Dateien", nullptr, "r.xml s.xml"},
+        Fall {"$RUN job.xml \"\"", 2, "mavrost-run: leerer Dateiname\n"},
         // The job: missing, empty, a folder, a FIFO without writer, a device; each refused at once.
         Fall {"$RUN fehlt.xml", 2, "der Auftrag fehlt.xml kann nicht gelesen werden: No such file or directory"},
         Fall {"$RUN leer.xml r.xml", 2, "der Auftrag leer.xml ist leer", nullptr, "r.xml"},
