@@ -175,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fall {"($RUN job.xml /dev/stdout 2>/dev/null; echo status=$?) | cat", 0, "</Log>\n</mavrost>\nstatus=0\n"},
         Fall {"$RUN job.xml /dev/full", 2, "das Ergebnis /dev/full kann nicht geschrieben werden: No space left"},
         Fall {"$RUN job.xml /dev/null && test -c /dev/null", 0, "Gesamturteil"},
+        // A FIFO: without a reader refused at once, with one written into.
+        Fall {"$RUN job.xml fifo", 2, "das Ergebnis fifo kann nicht geschrieben werden: No such device or address"},
+        Fall {"cat fifo > aus.xml & sleep 0.2; $RUN job.xml fifo 2>/dev/null; s=$?; wait; test -p fifo && "
+              "grep -c \"^</mavrost>\" aus.xml; exit $s",
+              0, "1\n", "aus.xml"},
         // Links: a dangling one gets its target, the link stays; a loop is refused.
         Fall {"mkdir ziel && ln -s ziel/neu.xml d.xml && $RUN job.xml d.xml && test -L d.xml", 0, "Gesamturteil",
               "ziel/neu.xml d.xml"},
