@@ -9,6 +9,7 @@
 #include "calc/pipeline/Abbruchregel.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
+#include "calc/pipeline/Eingabepruefung.h"
 #include "calc/pipeline/Fortschritt.h"
 #include "calc/pipeline/NachweisStufe.h"
 #include "calc/pipeline/Stufen.h"
@@ -159,7 +160,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
         Dazu(FehlerElement("Der Berechnungsauftrag enthält keine gültige Eingabe."));
     const bool mitJob = job_ != nullptr;
 
-    if (Hat("/mavrost/Wahldaten")) {
+    if (Frei() && Hat("/mavrost/Wahldaten")) {
         Ttext info;
         Stufe("Wahl", [&] { Dazu(RunWahl(ablauf_, pass, basis_, info)); });
         FortschrittInfo(info, job_);
@@ -240,7 +241,8 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         else
             basis.SetDocument(eingabe);
         std::vector<double> verlauf;
-        Durchgang durchgang(ablauf, basis, job, verlauf, auftragsFehler);
+        const std::string fehler = eingabeFehlt ? auftragsFehler : auftragsFehler + Eingabestufe(ablauf, basis);
+        Durchgang durchgang(ablauf, basis, job, verlauf, fehler);
         const bool suche = ablauf.FindElement("/mavrost/Analyse");
         int nummer = 0;
         do {

@@ -1,4 +1,5 @@
-// A stage that cannot compute names itself and why in its Fehler; what the earlier stages wrote stays.
+// A stage that cannot compute names itself and why in its Fehler; what the earlier stages wrote stays, and the
+// input check refuses a job before any stage runs.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
@@ -27,6 +28,8 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
         const char* text;
         const char* bleibt;  // written by an earlier stage, or the input itself
     };
+    // The input stays as it was when the input check refuses the job.
+    const char* const kEingabe = "/mavrost/Stäbe/Stab/Pos[@Name='250']/Bewehrungen";
     const Fall faelle[] = {
         {"ec2-traeger.xml", "<Nachweise Name=\"EC2\">", "<Nachweise Name=\"EN1992\">", "Nachweis",
          "Unbekannte Nachweisnorm 'EN1992'.",
@@ -40,6 +43,77 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
          "Unbekannter Statiktyp 'Balken'.",
          "/mavrost/St\xE4"
          "be/Stab/Pos[@Name='250']/Bewehrungen"},
+        // A job that names what does not exist, or states what does not read, is refused before any stage runs.
+        {"ec2-traeger.xml", "<Nachweis Name=\"BiegeSchub\" Typ=\"BiegeSchub\"",
+         "<Nachweis Name=\"BiegeSchub\" Typ=\"Biegeschub\"", "Eingabe",
+         "Bauteil, Nachweise[@Name='EC2']/Zustand[@Name='GZT']/Nachweis[@Name='BiegeSchub'], Typ = 'Biegeschub': "
+         "erwartet eine Nachweisart des EC2 wie \"BiegeSchub\", \"GebtaugLangzeit\", \"Endverankerung\", "
+         "\"Geometrie\".",
+         kEingabe},
+        {"ec2-traeger.xml", "Typ=\"BiegeSchub\" Kombination=\"GZT\" Dir=\"1\" MinMax=\"Max\"",
+         "Typ=\"BiegeSchub\" Kombination=\"ULS\" Dir=\"1\" MinMax=\"Max\"", "Eingabe",
+         "Bauteil, Nachweise[@Name='EC2']/Zustand[@Name='GZT']/Nachweis[@Name='BiegeSchub'], Kombination = 'ULS': "
+         "unter Lastfälle/Kombinationen ist nichts dieses Namens definiert.",
+         kEingabe},
+        {"ec2-traeger.xml", "Nutzlast Kategorie A\" Stab=\"S1\"", "Nutzlast Kategorie A\" Stab=\"S2\"", "Eingabe",
+         "Bauteil, Lasten/Last[@Name='Q'], Stab = 'S2': unter Stäbe ist nichts dieses Namens definiert.", kEingabe},
+        {"ec2-traeger.xml", "Material=\"B550B\" Darstellung", "Material=\"B500B\" Darstellung", "Eingabe",
+         "Bauteil, "
+         "Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen[@Name='Gesamt']/Bewehrung[@Name='L']/Eisen[@Name='U1'], "
+         "Material = 'B500B': unter BewMaterialien ist nichts dieses Namens definiert.",
+         kEingabe},
+        {"ec2-traeger.xml", "<Pos Name=\"250\" x=\"250\"", "<Pos Name=\"250\" x=\"3000\"", "Eingabe",
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='250'], x = '3000': erwartet eine Stelle auf dem Stab zwischen 0 "
+         "und 500 cm.",
+         kEingabe},
+        {"ec2-traeger.xml", "<Last Name=\"Q\" Art=\"Wechsel\">", "<Last Name=\"QQ\" Art=\"Wechsel\">", "Eingabe",
+         "Bauteil, "
+         "Lastfälle/Kombinationen/Zustand[@Name='GZT']/Kombination[@Name='GZT']/LF[@Name='GZT-Q']/Last[@Name='QQ'], "
+         "Name = 'QQ': unter Lastfälle ist nichts dieses Namens definiert.",
+         kEingabe},
+        {"ec2-traeger.xml", "<Wert x=\"0\">0.25</Wert>", "<Wert x=\"0\">nan</Wert>", "Eingabe",
+         "Bauteil, Lasten/Last[@Name='G']/Wert, Wert = 'nan': erwartet eine endliche Zahl.", kEingabe},
+        {"ec2-traeger.xml", "<Faktor>1.35</Faktor>", "<Faktor>x1.35</Faktor>", "Eingabe",
+         "Bauteil, "
+         "Lastfälle/Kombinationen/Zustand[@Name='GZT']/Kombination[@Name='GZT']/LF[@Name='GZT-Q']/Last[@Name='G'], "
+         "Faktor = 'x1.35': erwartet eine endliche Zahl.",
+         kEingabe},
+        {"ec2-traeger.xml", "<Knoten Name=\"K2\"", "<Knoten Name=\"K1\"", "Eingabe",
+         "Bauteil, Knoten/Knoten[@Name='K1'], Name = 'K1': der Name ist schon vergeben: Knoten dieses Namens ist "
+         "zweimal definiert.",
+         kEingabe},
+        {"ec2-traeger.xml", "Art=\"F\" Dir=\"z\"><Wert x=\"0\">0.1<", "Art=\"F\" Dir=\"q\"><Wert x=\"0\">0.1<",
+         "Eingabe", "Bauteil, Lasten/Last[@Name='Q'], Dir = 'q': erwartet eines der Wörter \"x\", \"y\", \"z\".",
+         kEingabe},
+        {"ec2-traeger.xml", "<Knoten Name=\"K2\" x=\"500\"", "<Knoten Name=\"K2\" x=\"500,9\"", "Eingabe",
+         "Bauteil, Knoten/Knoten[@Name='K2'], x = '500,9': erwartet eine Koordinate mit Dezimalpunkt (ein Komma würde "
+         "hier als Ende der Zahl gelesen).",
+         kEingabe},
+        {"ec2-traeger.xml", "<h>50</h>", "<h>sechzig</h>", "Eingabe",
+         "Bauteil, Querschnitte/Querschnitt[@Name='R30/50']/Zustand[@Name='GZT'], h = 'sechzig': erwartet eine "
+         "endliche Zahl.",
+         kEingabe},
+        {"ec2-traeger.xml", "<ds>2</ds>", "<ds>0</ds>", "Eingabe",
+         "Bauteil, "
+         "Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen[@Name='Gesamt']/Bewehrung[@Name='L']/Eisen[@Name='U1'], ds "
+         "= '0': erwartet eine Zahl größer als 0.",
+         kEingabe},
+        {"ec2-traeger.xml", "<Statik Typ=\"Kennzeichnung\"/>", "<Statk Typ=\"Kennzeichnung\"/>", "Eingabe",
+         "Ablauf, Statk: erwartet ein Element des Ablaufs: \"Wahldaten\", \"Ergänzung\", \"Funktion\", \"Statik\", "
+         "\"Nachweise\", \"Analyse\", \"Auswahl\", \"Bauteil\", \"Bewehrung\".",
+         kEingabe},
+        {"ec2-traeger.xml", "<TeilNachweis Name=\"T1_09\"", "<TeilNachweis Name=\"T1_90\"", "Eingabe",
+         "Bauteil, TeilNachweise/TeilNachweis[@Name='T1_90'], Name = 'T1_90': erwartet den Namen einer Ergebnistabelle "
+         "des EC2 wie \"T1\" oder \"T1_01\".",
+         kEingabe},
+        {"ec2-traeger.xml", "<Knoten Name=\"K2\" x=\"500\"", "<Knoten Name=\"K2\" x=\"99999999\"", "Eingabe",
+         "Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K2': erwartet einen Stab bis 100000 cm Länge, er ist 99999999 "
+         "cm lang.",
+         kEingabe},
+        {"traeger-positionen.xml", "<Ergänzung Typ=\"Positionen\"/>", "<Ergänzung Typ=\"Positionn\"/>", "Eingabe",
+         "Ablauf, Ergänzung, Typ = 'Positionn': erwartet eine Ergänzung wie \"Positionen\", \"Querschnitt\", "
+         "\"Bewehrung\".",
+         "/mavrost/Lasten/Last"},
     };
     for (const Fall& f : faelle) {
         std::string job = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / f.job);

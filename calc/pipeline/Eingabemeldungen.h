@@ -1,0 +1,25 @@
+// The messages of the input check: each names document, element path, field, value read and what was expected;
+// messages of one cause are given once with their count.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Eingabemeldungen {
+public:
+    // dokument: "Bauteil" or "Ablauf"; pfad: the element path, each step with its Name; feld: the attribute or
+    // child element, empty where the element itself is wrong; wert: the text read.
+    void Fehler(const char* dokument, const std::string& pfad, const std::string& feld, const std::string& wert,
+                const std::string& erwartet);
+    bool Leer() const { return meldungen_.empty(); }
+    // The Fehler elements, in the order the causes were first met.
+    std::string Elemente() const;
+
+private:
+    struct Meldung {
+        std::string text;
+        std::string ursache;
+        int anzahl;
+    };
+    std::vector<Meldung> meldungen_;
+};

@@ -1,0 +1,423 @@
+#include "calc/pipeline/Eingabepruefung.h"
+
+#include "calc/checkbase/Fehler.h"
+#include "calc/completion/ErgaenzungsTabelle.h"
+#include "calc/ec2/EC2Woerter.h"
+#include "calc/pipeline/Eingabegrenzen.h"
+#include "calc/pipeline/Eingabemeldungen.h"
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace {
+
+using Namen = std::set<std::string>;
+
+std::string Zahltext(double v)
+{
+    char t[32];
+    std::snprintf(t, sizeof t, "%.10g", v);
+    return t;
+}
+
+std::string Liste(std::initializer_list<const char*> woerter)
+{
+    std::string l;
+    for (const char* w : woerter)
+        l += (l.empty() ? "\"" : ", \"") + std::string(w) + "\"";
+    return l;
+}
+
+// Walks one document with the path of the element it stands on, and reports what it finds wrong there.
+class Gang {
+public:
+    Gang(XMLParser& d, const char* dokument, Eingabemeldungen& m) : d_(d), dokument_(dokument), m_(m) { }
+
+    bool Wurzel()
+    {
+        d_.RewindToStart();
+        return d_.FindElement("/mavrost");
+    }
+    // f for each child of the current element named name (every child when null), its step on the path.
+    template <class F> void Jedes(const char* name, F f)
+    {
+        d_.ResetChildPosition();
+        if (!d_.IntoElement())
+            return;
+        while (d_.FindElement(name)) {
+            const std::string n = d_.GetAttribute("Name");
+            pfad_.push_back(d_.GetTagName() + (n.empty() ? "" : "[@Name='" + n + "']"));
+            f();
+            pfad_.pop_back();
+        }
+        d_.OutOfElement();
+    }
+    std::string Attr(const char* name) const { return d_.GetAttribute(name); }
+    std::string Daten() const { return d_.GetElementData(); }
+    std::string Tag() const { return d_.GetTagName(); }
+    std::string Kind(const char* name)
+    {
+        d_.ResetChildPosition();
+        return d_.FindChildElement(name) ? d_.GetChildElementData() : std::string();
+    }
+    bool HatKind(const char* name)
+    {
+        d_.ResetChildPosition();
+        return d_.FindChildElement(name);
+    }
+
+    void Fehler(const std::string& feld, const std::string& wert, const std::string& erwartet)
+    {
+        std::string pfad;
+        for (const std::string& s : pfad_)
+            pfad += (pfad.empty() ? "" : "/") + s;
+        m_.Fehler(dokument_, pfad, feld, wert, erwartet);
+    }
+
+    // The element's Name, which must not be taken already.
+    std::string Name(Namen& namen, const char* was)
+    {
+        const std::string name = Attr("Name");
+        if (name.empty())
+            Fehler("Name", name, std::string("erwartet den Namen des Elements ") + was);
+        else if (!namen.insert(name).second)
+            Fehler("Name", name,
+                   std::string("der Name ist schon vergeben: ") + was + " dieses Namens ist zweimal definiert");
+        return name;
+    }
+    // Where the document defines nothing of the kind, nothing is checked: a completion may still write it.
+    void Verweis(const std::string& feld, const std::string& wert, const Namen& namen, const char* wo)
+    {
+        if (!wert.empty() && !namen.empty() && !namen.count(wert))
+            Fehler(feld, wert, std::string("unter ") + wo + " ist nichts dieses Namens definiert");
+    }
+    void Wort(const std::string& feld, const std::string& wert, std::initializer_list<const char*> woerter)
+    {
+        for (const char* w : woerter)
+            if (wert == w)
+                return;
+        Fehler(feld, wert, "erwartet eines der Wörter " + Liste(woerter));
+    }
+
+    // The one reader of stated numbers (decimal point or comma), finite and within the bound.
+    std::optional<double> Zahl(const std::string& feld, const std::string& text, bool noetig, bool positiv = false)
+    {
+        if (text.empty()) {
+            if (noetig)
+                Fehler(feld, text, "erwartet eine Zahl, der Wert fehlt");
+            return std::nullopt;
+        }
+        const std::optional<double> v = DocumentNumber(text);
+        if (!v)
+            Fehler(feld, text, "erwartet eine endliche Zahl");
+        else if (std::fabs(*v) > eingabe::kGroessterBetrag)
+            Fehler(feld, text, "erwartet einen Betrag bis " + Zahltext(eingabe::kGroessterBetrag));
+        else if (positiv && *v <= 0)
+            Fehler(feld, text, "erwartet eine Zahl größer als 0");
+        else
+            return v;
+        return std::nullopt;
+    }
+    // Coordinates of nodes and positions are read by a reader that ends a number at a comma: one is refused.
+    std::optional<double> Koordinate(const std::string& feld, const std::string& text)
+    {
+        if (text.find(',') != std::string::npos) {
+            Fehler(feld, text,
+                   "erwartet eine Koordinate mit Dezimalpunkt (ein Komma würde hier als Ende der Zahl gelesen)");
+            return std::nullopt;
+        }
+        return Zahl(feld, text, false);
+    }
+    void Kindzahl(const char* name, bool noetig, bool positiv = false)
+    {
+        if (HatKind(name) || noetig)
+            Zahl(name, Kind(name), noetig, positiv);
+    }
+
+private:
+    XMLParser& d_;
+    const char* dokument_;
+    Eingabemeldungen& m_;
+    std::vector<std::string> pfad_;
+};
+
+struct Stabdaten {
+    double laenge = -1;  // cm, below 0 where the nodes do not give it
+};
+
+struct Bauteil {
+    Namen materialien, bewMaterialien, querschnitte, knoten, staebe, lastfaelle, zustaende, kombinationen;
+    // A node whose coordinates do not read has no place: no length is worked out from it.
+    std::map<std::string, std::optional<std::array<double, 3>>> lagen;
+    std::map<std::string, Stabdaten> stabdaten;
+};
+
+// The section values of a state; a rectangle needs its height, and its width unless an area is given.
+void Querschnitt(Gang& g)
+{
+    const bool rechteck = g.Attr("Typ") == "Rechteck";
+    g.Jedes("Zustand", [&] {
+        for (const char* wert : {"b", "h", "A", "I2", "I3", "It"})
+            g.Kindzahl(wert, false, true);
+        if (rechteck && !g.HatKind("h"))
+            g.Fehler("h", "", "erwartet die Höhe des Rechtecks, der Wert fehlt");
+        if (rechteck && !g.HatKind("b") && !g.HatKind("A"))
+            g.Fehler("b", "", "erwartet die Breite des Rechtecks oder seine Fläche A, beide fehlen");
+    });
+}
+
+void Namen1(Gang& g, Bauteil& b)
+{
+    g.Jedes("Materialien", [&] {
+        g.Jedes("Material", [&] {
+            g.Name(b.materialien, "Material");
+            g.Jedes("Gamma", [&] { g.Zahl("Gamma", g.Daten(), true, true); });
+        });
+    });
+    g.Jedes("BewMaterialien", [&] {
+        g.Jedes("Material", [&] {
+            g.Name(b.bewMaterialien, "Bewehrungsmaterial");
+            g.Jedes("Gamma", [&] { g.Zahl("Gamma", g.Daten(), true, true); });
+        });
+    });
+    g.Jedes("Querschnitte", [&] {
+        g.Jedes("Querschnitt", [&] {
+            g.Name(b.querschnitte, "Querschnitt");
+            Querschnitt(g);
+        });
+    });
+    g.Jedes("Knoten", [&] {
+        g.Jedes("Knoten", [&] {
+            const std::string name = g.Name(b.knoten, "Knoten");
+            std::array<double, 3> lage {};
+            bool lesbar = true;
+            int i = 0;
+            for (const char* achse : {"x", "y", "z"}) {
+                const std::string text = g.Attr(achse);
+                const std::optional<double> v = g.Koordinate(achse, text);
+                lesbar = lesbar && (v || text.empty());
+                lage[i++] = v.value_or(0);
+            }
+            b.lagen[name] = lesbar ? std::optional(lage) : std::nullopt;
+        });
+    });
+    g.Jedes("Stäbe", [&] { g.Jedes("Stab", [&] { g.Name(b.staebe, "Stab"); }); });
+    g.Jedes("Zustände", [&] { g.Jedes("Zustand", [&] { b.zustaende.insert(g.Attr("Name")); }); });
+    g.Jedes("Lastfälle", [&] {
+        g.Jedes("Lastfall", [&] { g.Name(b.lastfaelle, "Lastfall"); });
+        g.Jedes("Kombinationen", [&] {
+            g.Jedes("Zustand", [&] { g.Jedes("Kombination", [&] { b.kombinationen.insert(g.Attr("Name")); }); });
+        });
+    });
+}
+
+std::optional<double> Laenge(const Bauteil& b, const std::string& von, const std::string& bis)
+{
+    const auto a = b.lagen.find(von);
+    const auto e = b.lagen.find(bis);
+    if (a == b.lagen.end() || e == b.lagen.end() || !a->second || !e->second)
+        return std::nullopt;
+    double summe = 0;
+    for (int i = 0; i < 3; ++i)
+        summe += std::pow((*e->second)[i] - (*a->second)[i], 2);
+    return std::sqrt(summe);
+}
+
+// A place x on a member of length l (below 0 where it is not known), where the frame statics reads it.
+void AufDemStab(Gang& g, const char* feld, const std::string& text, std::optional<double> x, double l)
+{
+    if (x && l >= 0 && (*x < -eingabe::kLageToleranz || *x > l + eingabe::kLageToleranz))
+        g.Fehler(feld, text, "erwartet eine Stelle auf dem Stab zwischen 0 und " + Zahltext(l) + " cm");
+}
+
+void Eisen(Gang& g, const Bauteil& b)
+{
+    g.Jedes("Bewehrungen", [&] {
+        g.Jedes("Bewehrung", [&] {
+            g.Jedes("Eisen", [&] {
+                g.Verweis("Material", g.Attr("Material"), b.bewMaterialien, "BewMaterialien");
+                g.Kindzahl("ds", false, true);
+                g.Kindzahl("Abstand", false, true);
+                g.Kindzahl("As", false);
+                g.Kindzahl("Asv", false);
+                g.Jedes("Koord", [&] {
+                    g.Kindzahl("y", false);
+                    g.Kindzahl("z", false);
+                });
+            });
+        });
+    });
+}
+
+void Staebe(Gang& g, Bauteil& b, bool stabstatik)
+{
+    g.Jedes("Stäbe", [&] {
+        const std::string material = g.Attr("Material");
+        const std::string querschnitt = g.Attr("Querschnitt");
+        g.Jedes("Stab", [&] {
+            const std::string eigenes = g.Attr("Material");
+            g.Verweis("Material", eigenes.empty() ? material : eigenes, b.materialien, "Materialien");
+            const std::string eigener = g.Attr("Querschnitt");
+            g.Verweis("Querschnitt", eigener.empty() ? querschnitt : eigener, b.querschnitte, "Querschnitte");
+            const std::string von = g.Kind("Startknoten");
+            const std::string bis = g.Kind("Endknoten");
+            g.Verweis("Startknoten", von, b.knoten, "Knoten");
+            g.Verweis("Endknoten", bis, b.knoten, "Knoten");
+            const std::optional<double> l = Laenge(b, von, bis);
+            if (l && *l > eingabe::kGroessteLaenge)
+                g.Fehler("Endknoten", bis,
+                         "erwartet einen Stab bis " + Zahltext(eingabe::kGroessteLaenge) + " cm Länge, er ist " +
+                             Zahltext(*l) + " cm lang");
+            b.stabdaten[g.Attr("Name")].laenge = l.value_or(-1);
+            int positionen = 0;
+            g.Jedes("Pos", [&] {
+                if (++positionen == eingabe::kGroessteAnzahlPositionen + 1)
+                    g.Fehler("", g.Attr("Name"),
+                             "erwartet höchstens " + std::to_string(eingabe::kGroessteAnzahlPositionen) +
+                                 " Positionen je Stab");
+                const std::string x = g.Attr("x");
+                if (stabstatik && x.empty())
+                    g.Fehler("x", x, "erwartet die Stelle der Position auf dem Stab");
+                AufDemStab(g, "x", x, g.Koordinate("x", x), stabstatik ? l.value_or(-1) : -1);
+                for (const char* achse : {"y", "z"})
+                    g.Koordinate(achse, g.Attr(achse));
+                Eisen(g, b);
+            });
+        });
+    });
+}
+
+void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
+{
+    g.Jedes("Lasten", [&] {
+        g.Jedes("Last", [&] {
+            const std::string stab = g.Attr("Stab");
+            const bool stablast = !stab.empty();
+            g.Verweis("Stab", stab, b.staebe, "Stäbe");
+            // The frame statics reads these words; a given-force job states its loads another way.
+            if (stablast && stabstatik) {
+                g.Wort("Typ", g.Attr("Typ"), {"Linien", "Punkt"});
+                g.Wort("Art", g.Attr("Art"), {"F", "M"});
+                g.Wort("Dir", g.Attr("Dir"), {"x", "y", "z"});
+            }
+            const auto daten = b.stabdaten.find(stab);
+            const double l = daten != b.stabdaten.end() && stabstatik ? daten->second.laenge : -1;
+            g.Jedes("Wert", [&] {
+                g.Zahl("Wert", g.Daten(), stablast);
+                const std::string x = g.Attr("x");
+                AufDemStab(g, "x", x, g.Zahl("x", x, false), l);
+                g.Zahl("y", g.Attr("y"), false);
+            });
+        });
+    });
+}
+
+void Kombinationen(Gang& g, const Bauteil& b)
+{
+    g.Jedes("Lastfälle", [&] {
+        g.Jedes("Kombinationen", [&] {
+            g.Jedes("Zustand", [&] {
+                g.Verweis("Name", g.Attr("Name"), b.zustaende, "Zustände");
+                g.Jedes("Kombination", [&] {
+                    g.Jedes("LF", [&] {
+                        g.Jedes("Last", [&] {
+                            g.Verweis("Name", g.Attr("Name"), b.lastfaelle, "Lastfälle");
+                            g.Kindzahl("Faktor", true);
+                            g.Kindzahl("FaktorMin", false);
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
+void Nachweise(Gang& g, const Bauteil& b)
+{
+    bool ec2 = false;
+    g.Jedes("Nachweise", [&] {
+        const bool norm = g.Attr("Name") == "EC2";
+        ec2 = ec2 || norm;
+        g.Jedes("Zustand", [&] {
+            g.Verweis("Name", g.Attr("Name"), b.zustaende, "Zustände");
+            g.Jedes("Nachweis", [&] {
+                g.Verweis("Kombination", g.Attr("Kombination"), b.kombinationen, "Lastfälle/Kombinationen");
+                const std::string typ = g.Attr("Typ");
+                if (norm && !EC2Nachweisart(typ))
+                    g.Fehler("Typ", typ,
+                             "erwartet eine Nachweisart des EC2 wie \"BiegeSchub\", \"GebtaugLangzeit\", "
+                             "\"Endverankerung\", \"Geometrie\"");
+            });
+        });
+    });
+    if (ec2)
+        g.Jedes("TeilNachweise", [&] {
+            g.Jedes("TeilNachweis", [&] {
+                const std::string name = g.Attr("Name");
+                if (!EC2TeilnachweisBekannt(name))
+                    g.Fehler("Name", name,
+                             "erwartet den Namen einer Ergebnistabelle des EC2 wie \"T1\" oder \"T1_01\"");
+            });
+        });
+}
+
+// The run control's stage elements, as the run reads them.
+void Ablauf(Gang& g)
+{
+    static const std::initializer_list<const char*> stufen = {"Wahldaten", "Ergänzung", "Funktion",
+                                                              "Statik",    "Nachweise", "Analyse",
+                                                              "Auswahl",   "Bauteil",   "Bewehrung"};
+    g.Jedes(nullptr, [&] {
+        const std::string tag = g.Tag();
+        if (std::none_of(stufen.begin(), stufen.end(), [&](const char* s) { return tag == s; }))
+            g.Fehler("", tag, "erwartet ein Element des Ablaufs: " + Liste(stufen));
+        const std::string typ = g.Attr("Typ");
+        if (tag == "Ergänzung" && !typ.empty() && !ErgaenzungsZeileZu(typ.c_str()))
+            g.Fehler("Typ", typ, "erwartet eine Ergänzung wie \"Positionen\", \"Querschnitt\", \"Bewehrung\"");
+    });
+}
+
+}  // namespace
+
+std::string Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
+{
+    Eingabemeldungen m;
+    Gang a(ablauf, "Ablauf", m);
+    bool stabstatik = false;
+    if (a.Wurzel()) {
+        Ablauf(a);
+        stabstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Stab");
+    }
+    Gang g(eingabe, "Bauteil", m);
+    if (g.Wurzel()) {
+        Bauteil b;
+        Namen1(g, b);
+        Staebe(g, b, stabstatik);
+        Lasten(g, b, stabstatik);
+        Kombinationen(g, b);
+        Nachweise(g, b);
+    }
+    ablauf.RewindToStart();
+    eingabe.RewindToStart();
+    return m.Elemente();
+}
+
+std::string Eingabestufe(XMLParser& ablauf, XMLParser& eingabe)
+{
+    const std::string fehler = Eingabepruefung(ablauf, eingabe);
+    if (fehler.empty())
+        return fehler;
+    while (ablauf.FindElement("/mavrost/Analyse"))
+        ablauf.RemoveElement();
+    ablauf.RewindToStart();
+    return FehlerDerStufe(fehler, "Eingabe");
+}

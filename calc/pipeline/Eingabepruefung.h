@@ -1,0 +1,15 @@
+// The stage "Eingabe": before any other stage runs, every name a job uses must name something it defines, every
+// number it states must read as one, and its geometry must hold together and stay within bounds.
+#pragma once
+
+#include <string>
+
+class XMLParser;
+
+// The Fehler elements for everything wrong in the component document (eingabe) and the run control (ablauf),
+// each cause once; empty when there is nothing.
+std::string Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe);
+
+// The check as the run's first stage: its Fehler name the stage, and with one the search's Analyse is taken out of
+// the run control, so that no stage runs.
+std::string Eingabestufe(XMLParser& ablauf, XMLParser& eingabe);

@@ -1,0 +1,140 @@
+// The input check on a small beam job: one mistake at a time gives exactly its Fehler, and what is sound passes.
+#include "calc/pipeline/Eingabepruefung.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char* const kAblauf = "<mavrost><Statik Typ=\"Stab\"/><Nachweise Name=\"EC2\"/></mavrost>";
+
+const char* const kBauteil =
+    "<mavrost>"
+    "<Materialien><Material Name=\"C30/37\"><Gamma Typ=\"Gruppe B\">1.5</Gamma></Material></Materialien>"
+    "<BewMaterialien><Material Name=\"B550B\"/></BewMaterialien>"
+    "<Querschnitte><Querschnitt Name=\"R\" Typ=\"Rechteck\"><Zustand Name=\"GZT\"><b>30</b><h>50</h></Zustand>"
+    "</Querschnitt></Querschnitte>"
+    "<Knoten><Knoten Name=\"K1\" x=\"0\" y=\"0\" z=\"0\"/><Knoten Name=\"K2\" x=\"600\" y=\"0\" z=\"0\"/></Knoten>"
+    "<Stäbe Material=\"C30/37\" Querschnitt=\"R\"><Stab Name=\"S1\"><Startknoten>K1</Startknoten>"
+    "<Endknoten>K2</Endknoten><Pos Name=\"0\" x=\"0\"><Bewehrungen><Bewehrung Name=\"L\">"
+    "<Eisen Name=\"U1\" Material=\"B550B\"><Koord><y>-10</y><z>-21</z></Koord><ds>2</ds></Eisen>"
+    "<Eisen Name=\"U2\" Material=\"B550B\"><ds>2</ds></Eisen><Eisen Name=\"U3\" Material=\"B550B\"><ds>2</ds></Eisen>"
+    "</Bewehrung></Bewehrungen></Pos><Pos Name=\"600\" x=\"600\"/></Stab></Stäbe>"
+    "<Zustände><Zustand Name=\"GZT\"/></Zustände>"
+    "<Lasten><Last Name=\"G\" Stab=\"S1\" Typ=\"Linien\" Art=\"F\" Dir=\"z\"><Wert x=\"0\">0.25</Wert>"
+    "<Wert x=\"600\">0.25</Wert></Last></Lasten>"
+    "<Lastfälle><Lastfall Name=\"G\"/><Kombinationen><Zustand Name=\"GZT\"><Kombination Name=\"GZT\">"
+    "<LF Name=\"GZT-G\"><Last Name=\"G\"><Faktor>1.35</Faktor></Last></LF></Kombination></Zustand></Kombinationen>"
+    "</Lastfälle>"
+    "<Nachweise Name=\"EC2\"><Zustand Name=\"GZT\"><Nachweis Name=\"B\" Typ=\"BiegeSchub\" Kombination=\"GZT\"/>"
+    "</Zustand></Nachweise>"
+    "</mavrost>";
+
+std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu, bool alle)
+{
+    for (size_t at = text.find(alt); at != std::string::npos; at = alle ? text.find(alt, at + neu.size()) : at) {
+        text.replace(at, alt.size(), neu);
+        if (!alle)
+            break;
+    }
+    return text;
+}
+
+std::string Pruefe(const std::string& bauteil)
+{
+    XMLParser ablauf;
+    XMLParser eingabe;
+    EXPECT_TRUE(ablauf.SetDocument(kAblauf));
+    EXPECT_TRUE(eingabe.SetDocumentString(bauteil)) << bauteil;
+    return Eingabepruefung(ablauf, eingabe);
+}
+
+const std::string kLast = "Bauteil, Lasten/Last[@Name='G']/Wert, Wert = '";
+const std::string kU1 =
+    "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen/Bewehrung[@Name='L']/Eisen[@Name='U1'], ";
+
+}  // namespace
+
+TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
+{
+    const struct {
+        const char* alt;
+        const char* neu;
+        bool alle;
+        std::string fehler;  // the Text of the one Fehler; empty where the job must pass
+    } faelle[] = {
+        {"", "", false, ""},
+        // within the tolerance of 0.1 cm, decimal commas in loads, an area in place of the width
+        {"<Pos Name=\"600\" x=\"600\"", "<Pos Name=\"600\" x=\"600.05\"", false, ""},
+        {"0.25</Wert><Wert x=\"600\">", "0,25</Wert><Wert x=\"599,9\">", false, ""},
+        {"<b>30</b>", "<A>1500</A>", false, ""},
+        {"<Pos Name=\"600\" x=\"600\"", "<Pos Name=\"600\" x=\"600.2\"", false,
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='600'], x = '600.2': erwartet eine Stelle auf dem Stab zwischen 0 "
+         "und 600 cm."},
+        {"<Wert x=\"600\">", "<Wert x=\"700\">", false,
+         "Bauteil, Lasten/Last[@Name='G']/Wert, x = '700': erwartet eine Stelle auf dem Stab zwischen 0 und 600 cm."},
+        {"B550B\"><Koord>", "B500B\"><Koord>", false,
+         kU1 + "Material = 'B500B': unter BewMaterialien ist nichts dieses Namens definiert."},
+        {"Material=\"B550B\"><", "Material=\"B500B\"><", true,
+         kU1 +
+             "Material = 'B500B': unter BewMaterialien ist nichts dieses Namens definiert (3-mal, die erste Stelle "
+             "ist genannt)."},
+        {">0.25</Wert><Wert x=\"600\"", ">inf</Wert><Wert x=\"600\"", false,
+         kLast + "inf': erwartet eine endliche Zahl."},
+        {">0.25</Wert><Wert x=\"600\"", ">1e308</Wert><Wert x=\"600\"", false,
+         kLast + "1e308': erwartet einen Betrag bis 1000000000."},
+        {">0.25</Wert><Wert x=\"600\"", "></Wert><Wert x=\"600\"", false,
+         kLast + "': erwartet eine Zahl, der Wert fehlt."},
+        {">0.25</Wert><Wert x=\"600\"", ">abc</Wert><Wert x=\"600\"", false,
+         kLast + "abc': erwartet eine endliche Zahl."},
+        {">1.5</Gamma>", ">0</Gamma>", false,
+         "Bauteil, Materialien/Material[@Name='C30/37']/Gamma, Gamma = '0': erwartet eine Zahl größer als 0."},
+        {"<ds>2</ds></Eisen><Eisen Name=\"U2\"", "<ds>-2</ds></Eisen><Eisen Name=\"U2\"", false,
+         kU1 + "ds = '-2': erwartet eine Zahl größer als 0."},
+        {"<Faktor>1.35</Faktor>", "", false,
+         "Bauteil, Lastfälle/Kombinationen/Zustand[@Name='GZT']/Kombination[@Name='GZT']/LF[@Name='GZT-G']/"
+         "Last[@Name='G'], Faktor = '': erwartet eine Zahl, der Wert fehlt."},
+        {"</Materialien>", "<Material Name=\"C30/37\"/></Materialien>", false,
+         "Bauteil, Materialien/Material[@Name='C30/37'], Name = 'C30/37': der Name ist schon vergeben: Material "
+         "dieses Namens ist zweimal definiert."},
+        {"<Lastfall Name=\"G\"/>", "<Lastfall Name=\"G\"/><Lastfall Name=\"G\"/>", false,
+         "Bauteil, Lastfälle/Lastfall[@Name='G'], Name = 'G': der Name ist schon vergeben: Lastfall dieses Namens ist "
+         "zweimal definiert."},
+        {"Typ=\"Linien\"", "Typ=\"Linie\"", false,
+         "Bauteil, Lasten/Last[@Name='G'], Typ = 'Linie': erwartet eines der Wörter \"Linien\", \"Punkt\"."},
+        {"Art=\"F\"", "Art=\"f\"", false,
+         "Bauteil, Lasten/Last[@Name='G'], Art = 'f': erwartet eines der Wörter \"F\", \"M\"."},
+        {"<Stab Name=\"S1\">", "<Stab Name=\"S1\" Material=\"C35/45\">", false,
+         "Bauteil, Stäbe/Stab[@Name='S1'], Material = 'C35/45': unter Materialien ist nichts dieses Namens definiert."},
+        {"<h>50</h>", "", false,
+         "Bauteil, Querschnitte/Querschnitt[@Name='R']/Zustand[@Name='GZT'], h = '': erwartet die Höhe des Rechtecks, "
+         "der Wert fehlt."},
+        {"<Nachweise Name=\"EC2\"><Zustand Name=\"GZT\">", "<Nachweise Name=\"EC2\"><Zustand Name=\"ULS\">", false,
+         "Bauteil, Nachweise[@Name='EC2']/Zustand[@Name='ULS'], Name = 'ULS': unter Zustände ist nichts dieses Namens "
+         "definiert."},
+        {"<Endknoten>K2</Endknoten>", "<Endknoten>K3</Endknoten>", false,
+         "Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K3': unter Knoten ist nichts dieses Namens definiert."},
+    };
+    for (const auto& f : faelle) {
+        const std::string job = Ersetzt(kBauteil, f.alt, f.neu, f.alle);
+        ASSERT_NE(job, f.neu[0] || f.alt[0] ? std::string(kBauteil) : std::string()) << f.alt;
+        const std::string erwartet = f.fehler.empty()
+            ? ""
+            : "<Fehler Text=\"" + XMLParser::EncodeText(f.fehler.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+        EXPECT_EQ(Pruefe(job), erwartet) << f.alt << " -> " << f.neu;
+    }
+}
+
+// A member may hold at most 10 000 positions: the 10 001st (after the member's own Pos 0) is named, once.
+TEST(Eingabepruefung, PositionsPerMemberAreBounded)
+{
+    std::string positionen;
+    for (int i = 0; i <= 10000; ++i)
+        positionen += "<Pos Name=\"p" + std::to_string(i) + "\" x=\"0\"/>";
+    const std::string job = Ersetzt(kBauteil, "<Pos Name=\"600\"", positionen + "<Pos Name=\"600\"", false);
+    EXPECT_EQ(Pruefe(job),
+              "<Fehler Text=\"Bauteil, Stäbe/Stab[@Name=&apos;S1&apos;]/Pos[@Name=&apos;p9999&apos;]: "
+              "erwartet höchstens 10000 Positionen je Stab.\"/>");
+}
