@@ -113,6 +113,28 @@ TEST(DstEC2Ausgabe, WithLinksTheDetailingMaximumAndLinkTables)
     EXPECT_TRUE(Enthaelt(t, "<SVGPkt  Name='Bewehrung Abstand=38.00' Class='KernGesamt' Abstand='38.00'></SVGPkt>"));
 }
 
+TEST(DstEC2Ausgabe, AnEmptyRowFailsWithLinksAndInTheDetailing)
+{
+    // 750 kN, links Ø 12 on the rows at 8, 38 and 53, the row at 23 left empty: it carries nothing beyond
+    // 0.75 v_Rd,c (0.10484 / 0.05192 = 2.0193), and the rows with links stand 30 apart where 0.75 d = 15
+    // is allowed (EN 1992-1-1 9.4.3(1)).
+    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    a.Vertikalkraft = 750;
+    for (const double r : {8.0, 38.0, 53.0})
+        dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 1.13097, 1.0);
+    const std::string t = Ergebnis(a);
+    const std::string t7 = Tabelle(t, "T57_7");
+    EXPECT_TRUE(Enthaelt(t7,
+                         "<Ausnutzung>2.0193</Ausnutzung><AusBewehrungen><Bewehrung Typ='DstStanz' "
+                         "Wahl='ja'><Faktor>2.02</Faktor></Bewehrung></AusBewehrungen>"));
+    EXPECT_TRUE(Enthaelt(t7, "A<T>sw</T> = 0.00 cm²; "));
+    EXPECT_TRUE(Enthaelt(t7, "Bewehrungsreihe= 2 ; "));
+    const std::string t8 = Tabelle(t, "T57_8");
+    EXPECT_TRUE(Enthaelt(t8, "<Ausnutzung Virtuell='2'>2.0000</Ausnutzung>"));
+    EXPECT_TRUE(Enthaelt(t8, "<Formel>radialer Abstand nicht eingehalten</Formel>"));
+    EXPECT_TRUE(Enthaelt(t8, "s<T>r,max</T> = 15.00 cm; s<T>r,vorh</T> = 30.00 cm; "));
+}
+
 TEST(DstEC2Ausgabe, InactivePunchingWritesTheSlabTablesOnly)
 {
     const std::string t = Ergebnis(dstbeispiel::Innenstuetze(), false);
