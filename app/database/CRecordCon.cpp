@@ -160,17 +160,6 @@ int32_t CRecordCon::Update()
     return nr;
 }
 
-void CRecordCon::Delete()
-{
-    if (nurLesen_ || IsEOF())
-        throw CDBException(SQL_ERROR, std::string("Kein Datensatz zum Löschen in ") + form_.tabelle, "");
-    const Dialekt& d = db_.dialekt();
-    odbc::Anweisung a(db_.Verbindung());
-    a.Ausfuehren("DELETE FROM " + d.Name(form_.tabelle) + " WHERE " + d.Name(form_.felder[0].name) + " = ?",
-                 {zeilen_[zeile_][0]});
-    zeilen_.erase(zeilen_.begin() + static_cast<std::ptrdiff_t>(zeile_));
-}
-
 odbc::Wert& CRecordCon::operator[](const char* spalte)
 {
     size_t i = Index(spalte);

@@ -58,7 +58,6 @@ public:
     void Edit();
     void AddNew();
     int32_t Update();
-    void Delete();
 
     // The field of the current row (or of the row being edited) by its
     // column name; an unknown name is a fault of the program and throws.

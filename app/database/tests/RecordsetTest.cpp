@@ -59,10 +59,18 @@ TEST(Recordsets, EveryLayoutOpensWithItsColumns)
     EXPECT_TRUE(kopf.Wert("Img").IstNull());
     EXPECT_TRUE(t.ui.meldungen.empty());
     EXPECT_THROW(kopf.Wert("Hoehe"), std::logic_error);
-    // The full layouts of older sections bind columns this schema has not.
+    // The full layout of older sections binds a column this schema has not; where a
+    // table still has it, the connection's layout reads its six columns and ignores it.
     CdbABS alt(db);
     EXPECT_FALSE(alt.OpenWithRetry(CRecordCon::kDefault, 0, &t.con));
     EXPECT_EQ(t.ui.meldungen.size(), 1u);
+    t.Sql(std::string("ALTER TABLE ABS ADD ABSeditor ") + (Testdatenbank::AufServer() ? "BYTEA" : "BLOB"));
+    t.Sql("UPDATE ABS SET ABSeditor = ?", {odbc::Wert::Bytes("alt")});
+    EXPECT_TRUE(alt.OpenWithRetry(CRecordCon::kDefault, 0, &t.con));
+    EXPECT_EQ(alt.Wert("ABSeditor").daten, "alt");
+    EXPECT_TRUE(abs.OpenWithRetry(CRecordCon::kDefault, 0, &t.con));
+    EXPECT_EQ(abs.Wert("ABSnr").zahl, 1);
+    EXPECT_THROW(abs.Wert("ABSeditor"), std::logic_error);
 }
 
 TEST(Recordsets, OpeningIsTriedFiveTimesBeforeOneBox)

@@ -85,8 +85,18 @@ TEST_F(Direkt, AnOwnConnection)
     ASSERT_EQ(eigene.ExecuteSQL("SELECT Version FROM PRO WHERE PROnr = 1"), 0);
     ASSERT_EQ(eigene.Fetch(), 0);
     EXPECT_EQ(eigene.GetCol(1), "5712");
+    // A second database object of the connection's own.
+    C_MavrDB zweite;
+    t.con.GetCopy_CDatabase(zweite);
+    CSQLDirect daneben(zweite);
+    ASSERT_EQ(daneben.ExecuteSQL("SELECT PROkurz FROM PRO WHERE PROnr = 6"), 0);
+    ASSERT_EQ(daneben.Fetch(), 0);
+    EXPECT_EQ(daneben.GetCol(1), "O'Neil");
     CSQLDirect ohne;
     ohne.SetOberflaeche(t.ui);
+    EXPECT_NE(ohne.Connect((t.ordner / "fehlt.db").string()), 0);
+    ASSERT_EQ(t.ui.meldungen.size(), 1u);
+    EXPECT_EQ(t.ui.meldungen[0], "Die Datei gibt es nicht.");
     EXPECT_EQ(ohne.ExecuteSQL("SELECT 1"), SQL_INVALID_HANDLE);
     EXPECT_EQ(ohne.Fetch(), SQL_INVALID_HANDLE);
 }

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sqlite3.h>
+#include <zlib.h>
 
 namespace {
 
@@ -30,6 +31,15 @@ public:
         }
         sqlite3_finalize(s);
         return zeilen;
+    }
+    std::string Blob(const std::string& sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        std::string out;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            out.assign(static_cast<const char*>(sqlite3_column_blob(s, 0)), sqlite3_column_bytes(s, 0));
+        sqlite3_finalize(s);
+        return out;
     }
     std::string Wert(const std::string& sql)
     {
