@@ -1,11 +1,13 @@
 // The request "addDetailstufen": chooses the zone or the force branch and writes the answer document.
 #include "calc/wind/WLAuswertung.h"
 
+#include "calc/wind/Antworttext.h"
 #include "calc/wind/Zahltext.h"
 #include "platform/Logdatei.h"
 #include "xml/TextCoding.h"
 
 #include <exception>
+#include <stdexcept>
 
 namespace wind {
 
@@ -88,69 +90,65 @@ void WLAuswertung::Zonenantwort(XMLParser& antwort, XMLParser& dokument, const D
     const std::string info = Wandtext(a.FormName, a.Lage, dokument) +
         (zonen.empty() ? std::string("mit Windlasten aus Kraftbeiwerten (cf).") : zonen.front().Text) +
         Lagetext(a.Druckbeiwert, a.Seite, a.Richtungen);
-    antwort.SetAttribute("Typ", "Windlasten");
-    antwort.SetAttribute("Info", info);
-    antwort.IntoElement();
+    Antworttext text;
     for (const WindZone& z : zonen) {
-        antwort.AddElement("Bereich");
-        antwort.SetAttribute("Name", z.Name);
-        antwort.SetAttribute("Lage", z.Lage);
-        antwort.SetAttribute("Höhe", std::to_string(z.Hoehe));
-        antwort.SetAttribute("Streifen", std::to_string(z.Streifen));
-        antwort.SetAttribute("Kriterium", z.Kriterium);
-        antwort.SetAttribute("GrafikID", a.FormName + z.Bereich1.Anstroemrichtung);
-        antwort.IntoElement();
-        BereichToXML(antwort, "Bereich1", z.Bereich1);
-        BereichToXML(antwort, "Bereich2", z.Bereich2);
-        BereichToXML(antwort, "Bereich3", z.Bereich3);
-        BereichToXML(antwort, "Bereich4", z.Bereich4);
+        text.Element("Bereich")
+            .Attribut("Name", z.Name)
+            .Attribut("Lage", z.Lage)
+            .Attribut("Höhe", std::to_string(z.Hoehe))
+            .Attribut("Streifen", std::to_string(z.Streifen))
+            .Attribut("Kriterium", z.Kriterium)
+            .Attribut("GrafikID", a.FormName + z.Bereich1.Anstroemrichtung)
+            .Offen();
+        BereichToXML(text, "Bereich1", z.Bereich1);
+        BereichToXML(text, "Bereich2", z.Bereich2);
+        BereichToXML(text, "Bereich3", z.Bereich3);
+        BereichToXML(text, "Bereich4", z.Bereich4);
         if (z.Polygon) {
             const int typ = geos_.Typ(z.Polygon);
             if (typ == GEOS_POLYGON)
-                PolygonToXML(antwort, z.Polygon.get());
+                PolygonToXML(text, z.Polygon.get());
             else if (typ == GEOS_MULTIPOLYGON)
                 for (int i = 0; i < geos_.AnzahlTeile(z.Polygon.get()); ++i)
-                    PolygonToXML(antwort, geos_.Teil(z.Polygon.get(), i));
+                    PolygonToXML(text, geos_.Teil(z.Polygon.get(), i));
         }
-        antwort.OutOfElement();
+        text.Schluss("Bereich");
     }
+    antwort.SetAttribute("Typ", "Windlasten");
+    antwort.SetAttribute("Info", info);
+    if (!zonen.empty() && !antwort.SetElementContent(("\r\n" + text.Text()).c_str()))
+        throw std::runtime_error("Antwort: die Zonen ergeben kein Dokument");
 }
 
-void WLAuswertung::BereichToXML(XMLParser& antwort, const char* name, const ZoneValue& w)
+void WLAuswertung::BereichToXML(Antworttext& text, const char* name, const ZoneValue& w)
 {
-    antwort.AddElement(name);
-    antwort.SetAttribute("Anströmrichtung", w.Anstroemrichtung);
-    antwort.SetAttribute("Bezeichnung", w.Bezeichnung);
-    antwort.SetAttribute("id", w.id);
-    antwort.SetAttribute("Wert", Zahl(w.Wert));
-    antwort.SetAttribute("Neigung", Zahl(w.Neigung));
+    text.Element(name)
+        .Attribut("Anströmrichtung", w.Anstroemrichtung)
+        .Attribut("Bezeichnung", w.Bezeichnung)
+        .Attribut("id", w.id)
+        .Attribut("Wert", Zahl(w.Wert))
+        .Attribut("Neigung", Zahl(w.Neigung))
+        .Leer();
 }
 
-void WLAuswertung::PolygonToXML(XMLParser& antwort, const GEOSGeometry* polygon)
+void WLAuswertung::PolygonToXML(Antworttext& text, const GEOSGeometry* polygon)
 {
-    const auto punkte = [&antwort](const Ring& ring) {
-        for (const Punkt& p : ring) {
-            antwort.AddElement("p");
-            antwort.SetAttribute("x", Zahl(p.x));
-            antwort.SetAttribute("y", Zahl(p.y));
-        }
+    const auto punkte = [&text](const Ring& ring) {
+        for (const Punkt& p : ring)
+            text.Element("p").Attribut("x", Zahl(p.x)).Attribut("y", Zahl(p.y)).Leer();
     };
     const Geometrie eigen(geos_, geos_.Klon(polygon));
-    antwort.AddElement("shell");
-    antwort.IntoElement();
+    text.Element("shell").Offen();
     const Punkt s = geos_.Schwerpunkt(eigen);
-    antwort.AddElement("Centroid");
-    antwort.SetAttribute("x", Zahl(s.x));
-    antwort.SetAttribute("y", Zahl(s.y));
-    antwort.AddElement("Area", Zahl(geos_.Flaeche(eigen)).c_str());
+    text.Element("Centroid").Attribut("x", Zahl(s.x)).Attribut("y", Zahl(s.y)).Leer();
+    text.Daten("Area", Zahl(geos_.Flaeche(eigen)));
     punkte(geos_.Aussenring(polygon));
     for (const Ring& loch : geos_.Innenringe(polygon)) {
-        antwort.AddElement("hole");
-        antwort.IntoElement();
+        text.Element("hole").Offen();
         punkte(loch);
-        antwort.OutOfElement();
+        text.Schluss("hole");
     }
-    antwort.OutOfElement();
+    text.Schluss("shell");
 }
 
 }  // namespace wind

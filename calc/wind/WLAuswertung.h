@@ -13,6 +13,8 @@
 
 namespace wind {
 
+class Antworttext;
+
 // A detail level: the zone name and its merging key.
 using Detailstufe = std::pair<std::string, std::string>;
 
@@ -87,15 +89,16 @@ private:
     Zonenliste Gemeinsam(const Zonenliste& a, const Zonenliste& b, bool ueberlagert, const char* fehler);
     void Zonenantwort(XMLParser& antwort, XMLParser& dokument, const Detailstufenanfrage& anfrage);
     void Kraftantwort(XMLParser& antwort, XMLParser& dokument, const Detailstufenanfrage& anfrage);
-    void PolygonToXML(XMLParser& antwort, const GEOSGeometry* polygon);
-    static void BereichToXML(XMLParser& antwort, const char* name, const ZoneValue& wert);
+    void PolygonToXML(Antworttext& text, const GEOSGeometry* polygon);
+    static void BereichToXML(Antworttext& text, const char* name, const ZoneValue& wert);
 
     GeosKontext geos_;
     bool fehlgeschlagen_ = false;
 };
 
 // The outline of a Koordinaten element (the current one) as numbers, closed
-// by its first point; a coordinate that is not wholly a finite number throws.
-Ring Umriss(XMLParser& dokument);
+// by its first point; a coordinate that is not wholly a finite number throws,
+// naming the zone and the point.
+Ring Umriss(XMLParser& dokument, const std::string& bereich);
 
 }  // namespace wind

@@ -103,7 +103,7 @@ namespace {
                                 f.Lage = d.GetAttribute("Lage");
                                 d.IntoElement();
                                 while (d.FindElement("Koordinaten"))
-                                    f.Schwerpunkte.push_back(geos.Schwerpunkt(geos.Polygon(Umriss(d))));
+                                    f.Schwerpunkte.push_back(geos.Schwerpunkt(geos.Polygon(Umriss(d, b.Name))));
                                 d.OutOfElement();
                             }
                         }

@@ -9,11 +9,12 @@ namespace wind {
 
 namespace {
 
-    double Koordinate(const std::string& text, const char* achse)
+    double Koordinate(const std::string& text, const char* achse, const std::string& bereich, std::size_t punkt)
     {
         const std::optional<double> v = DocumentNumber(text);
         if (!v || !std::isfinite(*v))
-            throw std::runtime_error(std::string("Punkt: ") + achse + " \"" + text + "\" ist keine Zahl");
+            throw std::runtime_error("Bereich \"" + bereich + "\", Punkt " + std::to_string(punkt) + ": " + achse +
+                                     " \"" + text + "\" ist keine Zahl");
         return *v;
     }
 
@@ -24,7 +25,7 @@ namespace {
 
 }  // namespace
 
-Ring Umriss(XMLParser& dokument)
+Ring Umriss(XMLParser& dokument, const std::string& bereich)
 {
     Ring ring;
     dokument.IntoElement();
@@ -32,7 +33,7 @@ Ring Umriss(XMLParser& dokument)
         dokument.IntoElement();
         const std::string x = dokument.FindFirstElementData("x");
         const std::string y = dokument.FindFirstElementData("y");
-        ring.push_back({Koordinate(x, "x"), Koordinate(y, "y")});
+        ring.push_back({Koordinate(x, "x", bereich, ring.size() + 1), Koordinate(y, "y", bereich, ring.size() + 1)});
         dokument.OutOfElement();
     }
     dokument.OutOfElement();
@@ -86,7 +87,7 @@ void WLAuswertung::Zonen(Zonenliste& zonen, XMLParser& dokument, const std::stri
                             continue;
                         dokument.IntoElement();
                         while (dokument.FindElement("Koordinaten")) {
-                            const Ring ring = Umriss(dokument);
+                            const Ring ring = Umriss(dokument, stufe.first);
                             if (!gefunden || ring.empty())
                                 continue;
                             WindZone z;

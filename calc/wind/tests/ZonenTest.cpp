@@ -133,9 +133,9 @@ namespace {
         };
         const Fall faelle[] = {
             {"a letter", test::Flaechenangabe(test::Eckpunkte {{"0", "0"}, {"a", "0"}, {"100", "100"}}),
-             "x &quot;a&quot; ist keine Zahl"},
+             "Bereich &quot;F&quot;, Punkt 2: x &quot;a&quot; ist keine Zahl"},
             {"an empty coordinate", test::Flaechenangabe(test::Eckpunkte {{"0", "0"}, {"100", ""}, {"100", "100"}}),
-             "y &quot;&quot; ist keine Zahl"},
+             "Punkt 2: y &quot;&quot; ist keine Zahl"},
             {"a number with a tail", test::Flaechenangabe(test::Eckpunkte {{"0", "0"}, {"100", "5m"}, {"100", "100"}}),
              "y &quot;5m&quot; ist keine Zahl"},
             {"one point is no ring", test::Flaechenangabe(test::Eckpunkte {{"10", "10"}}), "ring"},
