@@ -1,5 +1,8 @@
-// A small check for the tests of the check framework: the moment of its
-// result set against a resistance MRd of its member or node, one result table "T1".
+// The example check: what a new standard's check copies (README "How to add a check"). It
+// compares the moment of each result set with a resistance MRd of its member or node and writes
+// one result table "T1". The stage tests run it through every walk, so each hook it shows is
+// kept under test. It overrides only the hooks it needs; the order the stage calls them in is
+// stated in BerNachweis.h.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"
@@ -26,9 +29,12 @@ public:
     // A Kombination written by the walk's result sets; the check reads "M".
     static constexpr const char* kGroesse = "M";
 
+    // Every level of the walk copies the one above; what is read once is shared (Werkstoff).
     BerNachweis* Clone() const override { return new PruefNachweis(*this); }
+    // The key of the check in the factory: the Name of /mavrost/Nachweise.
     Ttext Name() const override { return kName; }
 
+    // 1. Read: the materials once, on the first prototype ...
     void FromXMLMaterial(XMLParser& pass) override
     {
         auto w = std::make_shared<PruefWerkstoff>();
@@ -40,18 +46,21 @@ public:
         pass.RestorePosition("PruefMaterial");
         Werkstoff = std::move(w);
     }
+    // ... each level's own attributes, pass standing at the level's element ...
     void FromXML(XMLParser&, XMLParser& pass) override
     {
         const std::string tag = pass.GetTagName();
         if ((tag == "Stab" || tag == "Knoten") && !pass.GetAttribute("MRd").empty())
             MRd = TextToDouble(pass.GetAttribute("MRd"));
     }
+    // ... and the internal forces of one result set, from the statics through the cache.
     void FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache& cache, Ttext typ) override
     {
         int kennung = 0;
         const char* maxMin = MinMax.Length() ? static_cast<const char*>(MinMax) : "Max";
         GetErgebnis(cache, Kombination, kGroesse, Dir, maxMin, MEd, kennung, typ);
     }
+    // 2. Calculate one instance. A kernel exception becomes the stage's Fehler.
     void Calc() override
     {
         if (NachweisName == "Abbruch")
@@ -62,20 +71,23 @@ public:
         Ausnutzung = widerstand > 0 ? std::fabs(MEd) / widerstand : 1000;
         Erfuellt = Ausnutzung <= 1;
     }
+    // 5. Write the tables the evaluation switched on; every text through Kodiert.
     Ttext ToXML() override
     {
         Ttext t;
         if (T1 > 0)
-            t.fmtcpy("<Erg Name=\"%s\"><Ausnutzung%s>%.2f</Ausnutzung><M>%.0f</M></Erg>",
-                     static_cast<const char*>(Tabelle), Virtuell ? " Virtuell=\"1\"" : "", Ausnutzung, MEd);
+            t.fmtcpy("<Erg Name=\"%s\"><Ausnutzung%s>%.2f</Ausnutzung><M>%.0f</M></Erg>", Kodiert(Tabelle).c_str(),
+                     Virtuell ? " Virtuell=\"1\"" : "", Ausnutzung, MEd);
         return t;
     }
+    // Nodes and foundations write at their entry themselves.
     void PosAusgabe(XMLParser& ziel) override
     {
         const Ttext t = ToXML();
         if (t.Length())
             ziel.AddSubDocument(t);
     }
+    // 4. Evaluate: the switch word of each table, and the names the evaluation groups by.
     void SetAlleTeilnachweise(int stufe) override { T1 = TeilnachweisMaskeOder(T1, stufe); }
     void SetTeilnachweis(int stufe, Ttext& name) override
     {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -166,4 +168,42 @@ TEST_F(Nachweisstufe, AnUnknownNormIsNamed)
 {
     ablauf.SetDocument("<mavrost><Nachweise Name='EC99'/></mavrost>");
     EXPECT_EQ(Rechne(Bauteil("Aus")), "<Fehler Text=\"Unbekannte Nachweisnorm &apos;EC99&apos;.\"/>");
+}
+
+namespace {
+
+// The example check with the two hooks of the member walk, each recording the instances it sees.
+struct HakenNachweis : PruefNachweis {
+    static inline std::vector<std::string> Aufrufe;
+
+    BerNachweis* Clone() const override { return new HakenNachweis(*this); }
+    void NachBerechnung(Ergebnisliste& liste) override { Aufrufe.push_back("NachBerechnung" + Instanzen(liste)); }
+    void NachAuswertung(Ergebnisliste& liste) override { Aufrufe.push_back("NachAuswertung" + Instanzen(liste)); }
+    static std::string Instanzen(const Ergebnisliste& liste)
+    {
+        std::ostringstream text;
+        for (const auto& n : liste) {
+            const auto& h = static_cast<const HakenNachweis&>(*n);
+            text << ' ' << static_cast<const char*>(h.StabName) << ':' << static_cast<int>(h.Ausnutzung * 100)
+                 << (h.T1 > 0 ? "*" : "");
+        }
+        return text.str();
+    }
+};
+
+BerNachweis* NeuerHakenNachweis()
+{
+    return new HakenNachweis;
+}
+
+}  // namespace
+
+TEST_F(Nachweisstufe, TheMemberHooksRunOnceAfterTheCalculationAndOnceAfterTheEvaluation)
+{
+    // Both result sets of the one position of S1 (M 50 and 80 against MRd 100); the node walk has no hooks.
+    NachweisHinzufuegen(PruefNachweis::kName, NeuerHakenNachweis);
+    HakenNachweis::Aufrufe.clear();
+    EXPECT_EQ(Rechne(Bauteil("")), "");
+    EXPECT_EQ(HakenNachweis::Aufrufe,
+              (std::vector<std::string> {"NachBerechnung S1:50 S1:80", "NachAuswertung S1:50 S1:80*"}));
 }
