@@ -4,6 +4,7 @@
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/completion/DokumentWerte.h"
 #include "calc/completion/ErgaenzungsLauf.h"
+#include "calc/completion/StatikErgaenzung.h"
 #include "calc/ec7/BerNachEC7.h"
 #include "xml/ArbeitsXML.h"
 
@@ -191,7 +192,7 @@ void EC7Dienste(ErddruckSchritte& s, BerNachEC7& ec7)
 
 void LaufDienste(ErddruckSchritte& s, const ErgaenzungsLauf& lauf)
 {
-    s.StatikGrundbau = [&lauf](XMLParser& ablauf, ArbeitsXML& doc) { doc.StatikGrundbau(ablauf, lauf); };
+    s.StatikGrundbau = [&lauf](XMLParser& ablauf, ArbeitsXML& doc) { StatikGrundbau(doc, ablauf, lauf); };
     s.AddStructNachweise = [](ArbeitsXML& doc) { AddStructNachweise(doc); };
     // The foundation checks belong to the run above the completion.
     s.NachweiseGrundbau = [&lauf](Ttext& text, XMLParser& ablauf, ArbeitsXML& doc) {

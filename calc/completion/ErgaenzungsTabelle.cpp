@@ -16,6 +16,7 @@
 #include "calc/completion/ErgaenzeXMLExt.h"
 #include "calc/completion/Positionen.h"
 #include "calc/completion/Querschnittswerte.h"
+#include "calc/completion/StatikErgaenzung.h"
 #include "calc/completion/ergLastfall.h"
 #include "calc/ec7/BerNachEC7.h"
 #include "xml/ArbeitsXML.h"
@@ -66,17 +67,17 @@ Ttext Lastfall(Ergaenzung& e)
 
 Ttext StatikGrundbau(Ergaenzung& e)
 {
-    return e.pass.StatikGrundbau(e.ablauf, e.lauf);
+    return ::StatikGrundbau(e.pass, e.ablauf, e.lauf);
 }
 
 Ttext StatikAnschluss(Ergaenzung& e)
 {
-    return e.pass.StatikAnschluss(e.ablauf, e.lauf);
+    return ::StatikAnschluss(e.pass, e.ablauf, e.lauf);
 }
 
 Ttext StatikDurchstanz(Ergaenzung& e)
 {
-    return e.pass.StatikDurchstanz(e.ablauf, e.lauf);
+    return ::StatikDurchstanz(e.pass, e.ablauf, e.lauf);
 }
 
 // An operation that answers no text.

@@ -1,5 +1,4 @@
-// The statics completion steps: foundation, connection and punching statics
-// run on the working document through the run's statics stage.
+#include "calc/completion/StatikErgaenzung.h"
 
 #include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/statics/BerStaGB.h"
@@ -34,22 +33,22 @@ Ttext StatikLaufen(XMLParser& ablauf, XMLParser& dokument, const ErgaenzungsLauf
 
 }  // namespace
 
-Ttext ArbeitsXML::StatikGrundbau(XMLParser& ablauf, const ErgaenzungsLauf& lauf)
+Ttext StatikGrundbau(ArbeitsXML& pass, XMLParser& ablauf, const ErgaenzungsLauf& lauf)
 {
     ablauf.SavePosition("StatikGrundbau");
-    Ttext fehler = StatikLaufen(ablauf, *this, lauf, std::make_unique<BerStaGB>());
+    Ttext fehler = StatikLaufen(ablauf, pass, lauf, std::make_unique<BerStaGB>());
     ablauf.RestorePosition("StatikGrundbau");
     return fehler;
 }
 
-Ttext ArbeitsXML::StatikAnschluss(XMLParser ablauf, const ErgaenzungsLauf& lauf)
+Ttext StatikAnschluss(ArbeitsXML& pass, XMLParser ablauf, const ErgaenzungsLauf& lauf)
 {
-    return StatikLaufen(ablauf, *this, lauf, std::make_unique<BerStaAnschluss>());
+    return StatikLaufen(ablauf, pass, lauf, std::make_unique<BerStaAnschluss>());
 }
 
-Ttext ArbeitsXML::StatikDurchstanz(XMLParser ablauf, const ErgaenzungsLauf& lauf)
+Ttext StatikDurchstanz(ArbeitsXML& pass, XMLParser ablauf, const ErgaenzungsLauf& lauf)
 {
-    ArbeitsXML kopie(*this);
+    ArbeitsXML kopie(pass);
     kopie.RewindToStart();
     while (kopie.FindElement("/mavrost/Stäbe/Stab"))
         kopie.RemoveElement();
@@ -60,15 +59,15 @@ Ttext ArbeitsXML::StatikDurchstanz(XMLParser ablauf, const ErgaenzungsLauf& lauf
     }
     Ttext fehler = StatikLaufen(ablauf, kopie, lauf, std::make_unique<BerStaDurchstanzen>());
 
-    SavePosition("tmpStatikDurchstanz");
+    pass.SavePosition("tmpStatikDurchstanz");
     kopie.RewindToStart();
-    if (FindIntoElement("/mavrost") && kopie.FindElement("/mavrost/Stäbe/Stab/Pos")) {
+    if (pass.FindIntoElement("/mavrost") && kopie.FindElement("/mavrost/Stäbe/Stab/Pos")) {
         const std::string ergebnisse = kopie.GetContent();
-        AddElement("Durchstanzen");
-        IntoElement();
-        AddElement("Pos");
-        SetElementContent(ergebnisse.c_str());
+        pass.AddElement("Durchstanzen");
+        pass.IntoElement();
+        pass.AddElement("Pos");
+        pass.SetElementContent(ergebnisse.c_str());
     }
-    RestorePosition("tmpStatikDurchstanz");
+    pass.RestorePosition("tmpStatikDurchstanz");
     return fehler;
 }

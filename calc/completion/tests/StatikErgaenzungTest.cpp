@@ -1,4 +1,5 @@
 // The statics completion steps: which document each statics runs on, what comes back into the working document.
+#include "calc/completion/StatikErgaenzung.h"
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
 
@@ -62,11 +63,11 @@ TEST(StatikErgaenzung, OnlyTheFehlerOfTheStageTextComeBack)
     StatikProtokoll statik;
     statik.Antwort = "<Statik/><Fehler Text=\"Abbruch in der Statik (Code 5).\"/><Log/>";
     const ErgaenzungsLauf lauf = statik.Lauf();
-    EXPECT_EQ(std::string(doc.pass.StatikGrundbau(doc.ablauf, lauf)),
+    EXPECT_EQ(std::string(StatikGrundbau(doc.pass, doc.ablauf, lauf)),
               "<Fehler Text=\"Abbruch in der Statik (Code 5).\"/>");
     // A stage text that does not parse is kept whole, its fault with it.
     statik.Antwort = "<Fehler Text='x'/><offen>";
-    EXPECT_EQ(std::string(doc.pass.StatikAnschluss(doc.ablauf, lauf)), "<Fehler Text='x'/><offen>");
+    EXPECT_EQ(std::string(StatikAnschluss(doc.pass, doc.ablauf, lauf)), "<Fehler Text='x'/><offen>");
 }
 
 }  // namespace
