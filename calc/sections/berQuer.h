@@ -1,10 +1,10 @@
 // One state (Zustand) of one cross-section of the component document: its input values,
 // outline, section properties, point polygons, plate parts and fire exposure.
 #pragma once
+#include "calc/common/HeapAllocator.h"
 #include "calc/sections/B2dCornerPolygon.h"
 #include "calc/sections/B2dPolygonList.h"
 #include "calc/sections/FireTable.h"
-#include "calc/common/HeapAllocator.h"
 #include "calc/sections/PlatePart.h"
 #include "calc/sections/PlateParts.h"
 #include "geometry/B2dPoint.h"
@@ -35,6 +35,13 @@ struct ZeroLinePoint {
     int32_t polygon = 0;
     int32_t negative = 0;  // point index on the negative side
     int32_t positive = 0;  // point index on the positive side
+};
+
+// The shear areas of a section (cm2): Av2 for shear along axis 2 (horizontal), Av3 along axis 3 (vertical);
+// 0 where the section has none, that is rigid in shear.
+struct ShearAreas {
+    double Av2 = 0.0;
+    double Av3 = 0.0;
 };
 
 class berQuer : public Tobject {
@@ -87,6 +94,8 @@ public:
     virtual double GrossArea() const;
     virtual double FlangeThickness() const;
     virtual void Compute();
+    // After Compute: the shapes without a rule of their own have none.
+    virtual ShearAreas Schubflaechen() const { return {}; }
 
     void Reset();
 

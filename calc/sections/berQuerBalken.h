@@ -12,6 +12,8 @@ public:
     void FromXML(XMLParser& doc) override;
     double Width(bool smaller) const override;
     double GrossArea() const override { return b * h; }
+    // 5/6 of the area both ways (the parabolic shear stress of a rectangle).
+    ShearAreas Schubflaechen() const override { return {A * 5 / 6, A * 5 / 6}; }
 };
 
 class berQuerKonsole : public berQuerBalken {

@@ -13,6 +13,8 @@ public:
     double Width(bool smaller) const override;
     double GrossArea() const override { return b * h; }
     double FlangeThickness() const override;
+    // The web b x h carries the vertical shear; the flanges give no shear area across it.
+    ShearAreas Schubflaechen() const override { return {0.0, b * h}; }
 
 protected:
     // Reads the named fields (all but hEl clamped at 0), the base values and, without a

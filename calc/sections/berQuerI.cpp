@@ -123,3 +123,9 @@ void berQuerI_2::Parts()
     StemAndFlangeParts(tw, tf);
     SetPartAngles(tf, SlopeTolerance());
 }
+
+ShearAreas berQuerI::Schubflaechen() const
+{
+    const double hw = h - 2 * tf;
+    return {A - hw * tw, A - 2 * b * tf + (tw + 2 * r) * tf};
+}

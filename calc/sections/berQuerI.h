@@ -31,6 +31,8 @@ class berQuerI : public berQuerIForm {
 public:
     berQuerI() : berQuerIForm(false) { }
     berQuer* Clone() const override { return new berQuerI(*this); }
+    // EN 1993-1-1 6.2.6(3): along the web A - 2 b tf + (tw + 2 r) tf (rolled), along the flanges A - hw tw.
+    ShearAreas Schubflaechen() const override;
 
 protected:
     explicit berQuerI(bool isSloped) : berQuerIForm(isSloped) { }
