@@ -125,12 +125,12 @@ std::string BasisText(const RahmenModell& m, int s)
     std::string t = "*precond\r\n*material\r\n";
     for (const Rahmenmaterial& mat : m.Materialien) {
         const Materialzustand& z = mat.Zustaende[s];
-        Zeile {t} << z.E << z.E / ((z.Nu + 1) * 2) << "0";
+        Zeile {t} << z.E << z.G() << "0";
     }
     t += "\r\n*sections\r\n";
     for (const Rahmenquerschnitt& q : m.Querschnitte) {
         const Querschnittszustand& z = q.Zustaende[s];
-        Zeile {t} << z.A << z.It << z.I2 << z.I3 << z.A << z.A << "0"
+        Zeile {t} << z.A << z.It << z.I2 << z.I3 << z.Av2 << z.Av3 << "0"
                   << "0";
     }
     t += "\r\n*nodes\r\n";

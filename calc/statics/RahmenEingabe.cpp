@@ -1,11 +1,13 @@
 #include "calc/statics/RahmenEingabe.h"
 
+#include "calc/sections/berQuerCreate.h"
 #include "calc/statics/RahmenToleranzen.h"
 #include "geometry/B2dPoint.h"
 #include "kernel/seh.h"
 #include "xml/XMLParser.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -70,6 +72,17 @@ void LeseMaterial(XMLParser& doc, Rahmenmaterial& m)
     doc.OutOfElement();
 }
 
+// The shear areas of the section state at the current element, from its shape (cm2).
+ShearAreas Schubflaechen(XMLParser& doc, const std::string& typ)
+{
+    const std::unique_ptr<berQuer> form(berQuerCreate(typ.c_str()));
+    if (!form)
+        return {};
+    form->FromXML(doc);
+    form->Compute();
+    return form->Schubflaechen();
+}
+
 void LeseQuerschnitt(XMLParser& doc, Rahmenquerschnitt& q)
 {
     q.Name = T(doc.GetAttribute("Name"));
@@ -79,6 +92,9 @@ void LeseQuerschnitt(XMLParser& doc, Rahmenquerschnitt& q)
     while (doc.FindElement("Zustand")) {
         Querschnittszustand z;
         z.Name = T(doc.GetAttribute("Name"));
+        const ShearAreas av = Schubflaechen(doc, typ);
+        z.Av2 = av.Av2 / 100;
+        z.Av3 = av.Av3 / 100;
         doc.IntoElement();
         doc.RestartChildSearch();
         if (doc.FindElement(rund ? "d" : "h"))

@@ -178,6 +178,9 @@ void TeilpunktWerte(const RahmenModell& m, Stabelement& e, int zustand)
     }
     const Vektor3 a = Mal(achsen, &e.Last[0]), b = Mal(achsen, &e.Last[3]);
     const Vektor3 ar = Mal(achsen, &e.LastReduziert[0]), br = Mal(achsen, &e.LastReduziert[3]);
+    const Materialzustand& mat = m.Materialien[e.Material - 1].Zustaende[zustand];
+    const Querschnittszustand& qs = m.Querschnitte[e.Querschnitt - 1].Zustaende[zustand];
+    const Elementsteifigkeit steifigkeit {mat.E * qs.I2, mat.G() * qs.Av3};
     const Schnittwerte& s = e.Anfangswerte;
     for (Teilpunkt& t : e.Teilpunkte) {
         const double x = t.Abstand;
@@ -203,12 +206,40 @@ void TeilpunktWerte(const RahmenModell& m, Stabelement& e, int zustand)
                 w.KraftRechtsRed[k] = -w.KraftLinksRed[k];
             }
         }
-        w.Verschiebung = Verschiebungsverlauf(e, x);
+        w.Verschiebung = Verschiebungsverlauf(e, x, steifigkeit);
         t.Spalten[zustand].push_back(w);
     }
 }
 
-Vektor3 Verschiebungsverlauf(const Stabelement& e, double x)
+namespace {
+
+// The deflection across a shear-flexible beam element at x from its end deflections w, end section rotations t
+// and its linear load qa .. qb, all in the direction of the deflection. With m = EI t' and w' = t - m' / GAv, the
+// end moments follow from the ends (two equations); then w is integrated from the start. The load's part of m is
+// the simply supported moment, -Mss.
+double Querverschiebung(double wi, double ti, double wj, double tj, double qa, double qb, double l, double x,
+                        const Elementsteifigkeit& s)
+{
+    const double dq = qb - qa;
+    const double ra = l * (2 * qa + qb) / 6;
+    auto mss = [&](double u) { return ra * u - qa * u * u / 2 - dq * u * u * u / (6 * l); };
+    // The integral of (x - u) (-Mss(u)) from 0 to x.
+    auto lastanteil = [&](double u) {
+        return -(ra * std::pow(u, 3) / 6 - qa * std::pow(u, 4) / 24 - dq * std::pow(u, 5) / (120 * l));
+    };
+    const double integralM = -(ra * l * l / 2 - qa * std::pow(l, 3) / 6 - dq * std::pow(l, 3) / 24);
+    const double nachgiebig = s.GAv > 0 ? 1 / s.GAv : 0;
+    const double summe = 2 * s.EI * (tj - ti) / l - 2 * integralM / l;  // m_i + m_j
+    const double rest = wj - wi - l * ti - (l * l * summe / 4 + lastanteil(l)) / s.EI;
+    const double differenz = -rest / (l * l / (12 * s.EI) + nachgiebig);  // m_j - m_i
+    const double mi = (summe - differenz) / 2;
+    return wi + x * ti + (mi * x * x / 2 + differenz * std::pow(x, 3) / (6 * l) + lastanteil(x)) / s.EI -
+        (differenz * x / l - mss(x)) * nachgiebig;
+}
+
+}  // namespace
+
+Vektor3 Verschiebungsverlauf(const Stabelement& e, double x, const Elementsteifigkeit& s)
 {
     const Vektor3& d = e.Richtung;
     const double l = e.Laenge, t = x / l;
@@ -225,8 +256,10 @@ Vektor3 Verschiebungsverlauf(const Stabelement& e, double x)
     }
     u[1] = ui[1] * n1 - pi[2] * n2 + uj[1] * n3 - pj[2] * n4;
     const double axial = (ui[0] * d[0] + ui[2] * d[2]) * (1 - t) + (uj[0] * d[0] + uj[2] * d[2]) * t;
-    const double quer =
-        (d[0] * ui[2] - d[2] * ui[0]) * n1 + pi[1] * n2 + (d[0] * uj[2] - d[2] * uj[0]) * n3 + pj[1] * n4;
+    const double wi = d[0] * ui[2] - d[2] * ui[0], wj = d[0] * uj[2] - d[2] * uj[0];
+    const double qa = d[0] * e.Last[2] - d[2] * e.Last[0], qb = d[0] * e.Last[5] - d[2] * e.Last[3];
+    const double quer = s.EI > 0 ? Querverschiebung(wi, pi[1], wj, pj[1], qa, qb, l, x, s)
+                                 : wi * n1 + pi[1] * n2 + wj * n3 + pj[1] * n4;
     u[0] = d[0] * axial - d[2] * quer;
     u[2] = d[0] * quer + d[2] * axial;
     return u;

@@ -11,6 +11,12 @@ void AllocSpalten(RahmenModell& m);
 void NeueSpalte(RahmenModell& m, const Ttext& name, const Ttext& bezeichnung, const Ttext& stab, int zustand);
 void ResetElementLasten(RahmenModell& m, bool reduziert);
 void TeilpunktWerte(const RahmenModell& m, Stabelement& e, int zustand);
-// The displacement at distance x from the element's start.
-Vektor3 Verschiebungsverlauf(const Stabelement& e, double x);
+// Bending and shear stiffness of an element in its plane (kNdm2, kN); a shear stiffness of 0 is rigid.
+struct Elementsteifigkeit {
+    double EI = 0;
+    double GAv = 0;
+};
+// The displacement at distance x from the element's start; across a member that is not vertical, in its plane,
+// with the element's own load and its shear deformation.
+Vektor3 Verschiebungsverlauf(const Stabelement& e, double x, const Elementsteifigkeit& s);
 void Auflagerkorrektur(RahmenModell& m, int zustand, int spalte);

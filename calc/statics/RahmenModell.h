@@ -14,6 +14,8 @@ struct Materialzustand {
     Ttext Name;
     double E = 0;
     double Nu = 0.3;
+
+    double G() const { return E / ((Nu + 1) * 2); }
 };
 
 struct Rahmenmaterial {
@@ -25,6 +27,8 @@ struct Rahmenmaterial {
 struct Querschnittszustand {
     Ttext Name;
     double h = 1.0, A = 0, It = 0, I2 = 0, I3 = 0, alf = 0;
+    // Shear areas along the local axes 2 and 3 (dm2); 0: rigid in shear.
+    double Av2 = 0, Av3 = 0;
 };
 
 struct Rahmenquerschnitt {

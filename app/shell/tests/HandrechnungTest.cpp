@@ -259,15 +259,16 @@ std::vector<Handwert> Handrechnungen()
          0.44526,
          "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3): w_k / 0.3 mm"},
         // Long-term deflection at mid-span against l / 250 = 2.0 cm (EN 1992-1-1 7.4.3 (7.18)): elastic u = 5 w L^4 /
-        // (384 E I) + M / (G A) = 0.22098 + 8750 / (1269.2 * 1500) = 0.22558 cm (w = 0.28 kN/cm, G = E / 2.6); with the
+        // (384 E I) + M / (G A_v) = 0.22098 + 8750 / (1269.2 * 1250) = 0.22650 cm (w = 0.28 kN/cm, G = E / 2.6, A_v =
+        // 5/6 A); with the
         // creep and sections of the crack width above: I_I = 403009 cm4 (x = 26.627 cm), I_II = 202664 cm4;
         // kappa_0 = M / (E_cm I) = 8.4848e-6, kappa_I = M / (E_c,eff I_I) = 2.0096e-5, kappa_II = 3.9961e-5 per cm;
         // M_cr = f_ctm I / 25 = 3625 kNcm, zeta = 1 - 0.5 (3625 / 8750)^2 = 0.91418: kappa_m / kappa_0 = 4.5088.
         {"ec2-traeger",
          "T15 Ausnutzung",
          {"S1", "T15", "", "250"},
-         0.50855,
-         "EN 1992-1-1 (7.18), (7.19): u kappa_m / kappa_0 / 2.0 = 0.22558 * 4.5088 / 2.0"},
+         0.51061,
+         "EN 1992-1-1 (7.18), (7.19): u kappa_m / kappa_0 / 2.0 = 0.22650 * 4.5088 / 2.0"},
         {"ec2-traeger",
          "T17_2 Ausnutzung",
          {"S1", "T17_2", ""},
@@ -301,54 +302,56 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T70_03", "@Auswertung", "15"},
          0.61327,
          "EN 1992-1-1 (8.4), (8.5), 9.2.1.4(2): l_bd / l_b,vorh = 0.7 * 236.5 / 270"},
-        // Two spans of 500 cm, c = 1 + 7.8 I / (A L^2) = 1.00564 (shear deformation, G = E / 2.6), w = 0.63 kN/cm.
+        // Two spans of 500 cm, c = 1 + 7.8 I / (A_v L^2) = 1.012414 (shear deformation, G = E / 2.6, the web's
+        // shear area A_v = 30 * 50 = 1500 cm2), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",
          "M Stuetze",
          {"S1", zweifeldStuetze.c_str(), "M 2 Min"},
-         -19577.0,
+         -19446.1,
          "three-moment equation: -w L^2 / 8 / c"},
         {"ec2-zweifeldtraeger",
          "M Feld",
          {"S1", zweifeldFeld.c_str(), "M 2 Max"},
-         11646.9,
-         "0.405 * 15712.7 (both spans) + 0.225 * 23481.3 (span 1 only)"},
+         11700.7,
+         "0.405 * 15816.6 (both spans) + 0.225 * 23533.3 (span 1 only)"},
         // Support: 6 dia 20 at the top (d = 46 cm), 3 dia 20 below in compression, web 30 cm: M_Rd = 377.28 kNm.
         {"ec2-zweifeldtraeger",
          "T1 AserfOben",
          {"S1", "T1", "AserfOben", "500"},
-         9.781,
-         "EN 1992-1-1 6.1: 18.85 * 195.77 / 377.28"},
+         9.716,
+         "EN 1992-1-1 6.1: 18.85 * 194.46 / 377.28"},
         // Quasi-permanent, w = 0.30 + 0.3 * 0.15 = 0.345 kN/cm: the largest span moment at the turning point 193.75
         // (the completion's places), the imposed share on span 1 only; at the support the imposed load is off (the
         // Max entry the crack check reads).
         {"ec2-zweifeldtraeger",
          "M quasi-st\xE4ndig Feld",
          {"S1", zweifeldQsFeld.c_str(), "M 2 Max"},
-         6352.1,
-         "M_B = -(0.30 / 8 + 0.045 / 16) L^2 / c = -10021.6, A = 0.345 L / 2 + M_B / L = 66.207: A x - w x^2 / 2"},
+         6378.1,
+         "M_B = -(0.30 / 8 + 0.045 / 16) L^2 / c = -9954.6, A = 0.345 L / 2 + M_B / L = 66.341: A x - w x^2 / 2"},
         {"ec2-zweifeldtraeger",
          "M quasi-st\xE4ndig St\xFCtze",
          {"S1", zweifeldQsStuetze.c_str(), "M 2 Max"},
-         -9322.4,
+         -9260.0,
          "three-moment equation: -g L^2 / 8 / c"},
-        // Elastic deflection there: the nodes 100 and 250 on the shear-flexible line (w(250) = 0.065623 cm), the sub
-        // point by the element's cubic interpolation of the node values (the exact line gives 0.066591 cm: the
-        // interpolation leaves out the element's own load).
+        // Elastic deflection there, a sub point, on the shear-flexible line of span 1 (E = 3300 kN/cm2, I = 596818
+        // cm4, w = 0.345 kN/cm): w x (L^3 - 2 L x^2 + x^3) / 24 EI + M_B x (L^2 - x^2) / (6 EI L) + w x (L - x) /
+        // (2 G A_v) = 0.069991 cm (the run 0.069980, from end rotations rounded to 1e-6).
         {"ec2-zweifeldtraeger",
          "u quasi-st\xE4ndig Feld",
          {"S1", zweifeldQsFeld.c_str(), "u z Max"},
-         -0.066184,
-         "w_b + M_0 / (G A) at 100 and 250, section rotations w_b' + M_B / (L G A), Hermite shape functions at 93.75"},
+         -0.069991,
+         "simply supported span under w and M_B, plus the shear of the simply supported moment M_0 / (G A_v)"},
         // Long-term deflection at 193.75 against l / 250 = 2.0 cm: M_cr = f_ctm I / 34.545 = 5004.0 kNcm (gross
-        // concrete), sigma_sr / sigma_s = M_cr / M = 0.78781, zeta = 1 - 0.5 * 0.78781^2 = 0.68970; kappa_0 = M /
-        // (E_cm I) = 3.2252e-6, kappa_I = M / (E_c,eff I_I) = 7.8133e-6 (I_I = 759950 cm4, x = 16.847 cm), kappa_II
-        // = M / (E_c,eff I_II) = 2.1306e-5 per cm (creep and sections as for the crack width below): ratio 5.3079.
+        // concrete), sigma_sr / sigma_s = M_cr / M = 0.78457 (M = 6378.1), zeta = 1 - 0.5 * 0.78457^2 = 0.69223;
+        // per unit M, kappa_I / kappa_0 = E_cm I / (E_c,eff I_I) = 2.42258 (I_I = 759950 cm4, x = 16.847 cm), kappa_II
+        // / kappa_0 = E_cm I / (E_c,eff I_II) = 6.60610 (creep and sections as for the crack width below): ratio
+        // 5.31854.
         {"ec2-zweifeldtraeger",
          "T15 Ausnutzung Feld",
          {"S1", "T15", "", "193.75"},
-         0.17565,
-         "EN 1992-1-1 7.4.3 (7.18), (7.19): w_0 ((1 - zeta) kappa_I + zeta kappa_II) / kappa_0 / w_zul = 0.066184 "
-         "* 5.3079 / 2.0"},
+         0.18612,
+         "EN 1992-1-1 7.4.3 (7.18), (7.19): w_0 ((1 - zeta) kappa_I + zeta kappa_II) / kappa_0 / w_zul = 0.069991 "
+         "* 5.31854 / 2.0"},
         // Crack control, f_ct,eff = f_ctm = 0.28965 kN/cm2, w_k = 0.3 mm, dia 20: sigma_s = sqrt(f_ct,eff 6 w_k E_s /
         // d_s) = 22.833 kN/cm2, k = 1. T-section without bars: centroid 15.455 cm below the top. k_c by (7.2) from the
         // stress at mid-depth at cracking: span -f_ct 9.545 / 34.545 = -0.800 MPa (k_1 = 2/3) gives k_c = 0.56579 with

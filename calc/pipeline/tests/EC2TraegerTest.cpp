@@ -197,10 +197,10 @@ TEST(EC2Traeger, TheBeamWritesItsCrackWidthAndDeflectionTablesAsByHand)
     const std::string t15 = Tabelle(mitte, "DurchbiegungKurzzeit", "T15");
     EXPECT_EQ(Element(t15, "KrümmFaktor"), "4.215") << mitte;
     // Long-term, the frame statics' elastic deflection under 0.29 kN/cm with its shear part (G = E / 2.6,
-    // shear area A): 5 q l^4 / (384 E I) + q l² / (8 G A) = 0.27462 + 0.00571 = 0.28033 cm, times 4.1245 =
-    // 1.156 cm against l / 250 = 2.40 cm; it governs the group over the increment.
+    // shear area 5/6 A): 5 q l^4 / (384 E I) + q l² / (8 G A_v) = 0.27462 + 0.00685 = 0.28147 cm, times 4.1245 =
+    // 1.1609 cm (l / 517) against l / 250 = 2.40 cm; it governs the group over the increment.
     const std::string t15lang = Tabelle(mitte, "DurchbiegungLangzeit", "T15");
-    EXPECT_NE(t15lang.find("<Formel>(l / 519; 1.16cm) / (l / 250; 2.40cm) =</Formel>"), std::string::npos) << t15lang;
+    EXPECT_NE(t15lang.find("<Formel>(l / 517; 1.16cm) / (l / 250; 2.40cm) =</Formel>"), std::string::npos) << t15lang;
     EXPECT_NE(t15lang.find("1/r= 4.12; "), std::string::npos) << t15lang;
 
     // At the support no service moment acts: the section is free of stress and no crack opens.

@@ -2,10 +2,13 @@
 // closed forms for the simply supported beam, the two-span beam and the portal frame.
 #include "RahmenDokument.h"
 
+#include "geometry/NumericSolvers.h"
 #include "kernel/seh.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -39,13 +42,12 @@ TEST(Einfeldtraeger, MomentQuerkraftAuflagerUndDurchbiegung)
         const char* mitte;
         double durchbiegung;  // dm
     };
-    // The deck gives the area as shear area: q L^2 / (8 G A) more at midspan,
-    // with G = E / 2.6, and the end rotations stay q L^3 / 24 EI.
-    const double schub = q * l * l / (8 * 3e5 / 2.6 * 15);
-    // An interior station is a node: 5 q L^4 / 384 EI. A sub point takes the cubic
-    // from the end rotations: w = q L^4 / 96 EI.
+    // The rectangle's shear area 5/6 A = 12.5 dm2 adds q L^2 / (8 G A_v) at midspan, with G = E / 2.6.
+    const double schub = q * l * l / (8 * 3e5 / 2.6 * 12.5);
+    // An interior station is a node; a sub point inside the one element takes the element's own load and its
+    // shear deformation: both 5 q L^4 / 384 EI + q L^2 / (8 G A_v).
     for (const Fall f : {Fall {"300", 5 * q * std::pow(l, 4) / (384 * ei) + schub},
-                         Fall {"300:Sub", q * std::pow(l, 4) / (96 * ei)}}) {
+                         Fall {"300:Sub", 5 * q * std::pow(l, 4) / (384 * ei) + schub}}) {
         RahmenLauf lauf;
         Rechne(lauf, Einfeldtraeger(f.mitte));
         const LFErgebnisse& e = lauf.ergebnisse;
@@ -78,7 +80,7 @@ TEST(Durchlauftraeger, StuetzmomentZweierGleicherFelder)
     d.Knoten("A", 0, 0, "111", "100");
     d.Knoten("B", 500, 0, "011", "000");
     d.Knoten("C", 1000, 0, "011", "000");
-    d.Stab("S1", "A", "B", {"0", "250", "500"});
+    d.Stab("S1", "A", "B", {"0", "200:Sub", "250", "500"});
     d.Stab("S2", "B", "C", {"0", "250", "500"});
     d.Linienlast("G", "S1", "z", 0, 0.3, 500, 0.3);
     d.Linienlast("G", "S2", "z", 0, 0.3, 500, 0.3);
@@ -86,12 +88,19 @@ TEST(Durchlauftraeger, StuetzmomentZweierGleicherFelder)
     Rechne(lauf, d);
     const LFErgebnisse& e = lauf.ergebnisse;
     const double q = 3, l = 50;
-    // The deck gives the area as shear area. The symmetric half is a propped cantilever:
-    // R_A = q L (1/8 + a/2) / (1/3 + a) with a = EI / (G A L^2) (3/8 q L for a = 0),
+    // Shear area 5/6 A = 12.5 dm2. The symmetric half is a propped cantilever:
+    // R_A = q L (1/8 + a/2) / (1/3 + a) with a = EI / (G A_v L^2) (3/8 q L for a = 0),
     // M_B = R_A L - q L^2 / 2.
-    const double a = 3e5 * 31.25 / (3e5 / 2.6 * 15 * l * l);
+    const double ei = 3e5 * 31.25, gav = 3e5 / 2.6 * 12.5;
+    const double a = ei / (gav * l * l);
     const double ra = q * l * (1.0 / 8 + a / 2) / (1.0 / 3 + a);
     const double mb = ra * l - q * l * l / 2;
+    // Deflection of the span at x = 20 dm, a sub point of the element 0 .. 25: the simply supported span under q
+    // and the support moment, and the shear of the simply supported moment,
+    // w = q x (L^3 - 2 L x^2 + x^3) / 24 EI + M_B x (L^2 - x^2) / (6 EI L) + q x (L - x) / (2 G A_v).
+    const double x = 20;
+    const double w = q * x * (std::pow(l, 3) - 2 * l * x * x + std::pow(x, 3)) / (24 * ei) +
+        mb * x * (l * l - x * x) / (6 * ei * l) + q * x * (l - x) / (2 * gav);
     // Each member's load is a load item of its own; together they are the load case "G".
     auto summe = [&](auto wert) { return wert(0) + wert(1); };
     Nahe(summe([&](int i) { return Stabwert(e, "S1", "500", "M", "2", "links", i); }), 10 * mb);
@@ -99,6 +108,9 @@ TEST(Durchlauftraeger, StuetzmomentZweierGleicherFelder)
     Nahe(summe([&](int i) { return Knotenwert(e, "A", "F", "z", i); }), ra);
     Nahe(summe([&](int i) { return Knotenwert(e, "B", "F", "z", i); }), 2 * (q * l - ra));
     Nahe(summe([&](int i) { return Knotenwert(e, "C", "F", "z", i); }), ra);
+    // The sub point is integrated from the end rotations, which come rounded to 1e-6: x * 5e-7 per load item.
+    EXPECT_NEAR(summe([&](int i) { return Stabwert(e, "S1", "200", "u", "z", "links", i); }), -10 * w,
+                2 * 10 * x * 5e-7);
     for (const KnotenErgebnis& k : e.Knoten)
         for (const Groesse& g : k.Groessen)
             EXPECT_EQ(g.Werte.size(), 2u);
@@ -129,6 +141,146 @@ TEST(Rahmen, EingespannterRahmenUnterHorizontallast)
     Nahe(Stabwert(e, "S2", "0", "u", "x", "rechts"), 10 * hl * std::pow(h, 3) * (2 + 3 * k) / (12 * ei * (1 + 6 * k)));
     EXPECT_DOUBLE_EQ(e.Staebe[0].Winkel, 90);
     EXPECT_DOUBLE_EQ(e.Staebe[1].Winkel, 0);
+}
+
+namespace {
+
+    // A second solver, written here: a plane frame of shear-flexible beams (exact Timoshenko stiffness, axial
+    // stiffness EA / L), nodes with u_x, u_z and the rotation, fixed-end forces of a uniform load (q L / 2, q L^2 / 12,
+    // which shear does not change). cm, kN.
+    struct Ebenenstab {
+        int a, b;
+        double q;  // uniform load across the member, positive to the left of its direction (in the x-z plane)
+    };
+
+    struct Ebenenloesung {
+        std::vector<double> u, reaktion;  // per node 3 entries: x, z, rotation
+    };
+
+    Ebenenloesung EbenerRahmen(const std::vector<std::array<double, 2>>& knoten, const std::vector<Ebenenstab>& staebe,
+                               const std::vector<int>& gehalten, const std::vector<double>& lasten, double e, double g,
+                               double a, double av, double i)
+    {
+        const std::size_t n = 3 * knoten.size();
+        std::vector<std::vector<double>> k(n, std::vector<double>(n, 0.0));
+        std::vector<double> f = lasten;
+        for (const Ebenenstab& st : staebe) {
+            const double dx = knoten[st.b][0] - knoten[st.a][0], dz = knoten[st.b][1] - knoten[st.a][1];
+            const double l = std::hypot(dx, dz), c = dx / l, s = dz / l;
+            const double phi = 12 * e * i / (g * av * l * l), b = e * i / ((1 + phi) * l * l * l);
+            // Local (u, v, theta) at both ends, v turned +90 degrees from the axis.
+            double kl[6][6] = {};
+            kl[0][0] = kl[3][3] = e * a / l;
+            kl[0][3] = kl[3][0] = -e * a / l;
+            const int q[4] = {1, 2, 4, 5};
+            const double kb[4][4] = {{12 * b, 6 * l * b, -12 * b, 6 * l * b},
+                                     {6 * l * b, (4 + phi) * l * l * b, -6 * l * b, (2 - phi) * l * l * b},
+                                     {-12 * b, -6 * l * b, 12 * b, -6 * l * b},
+                                     {6 * l * b, (2 - phi) * l * l * b, -6 * l * b, (4 + phi) * l * l * b}};
+            for (int r = 0; r < 4; ++r)
+                for (int cc = 0; cc < 4; ++cc)
+                    kl[q[r]][q[cc]] = kb[r][cc];
+            double t[6][6] = {};
+            for (int j = 0; j < 2; ++j) {
+                t[3 * j][3 * j] = c;
+                t[3 * j][3 * j + 1] = s;
+                t[3 * j + 1][3 * j] = -s;
+                t[3 * j + 1][3 * j + 1] = c;
+                t[3 * j + 2][3 * j + 2] = 1;
+            }
+            const double fl[6] = {0, st.q * l / 2, st.q * l * l / 12, 0, st.q * l / 2, -st.q * l * l / 12};
+            const std::size_t g6[6] = {3u * st.a, 3u * st.a + 1, 3u * st.a + 2,
+                                       3u * st.b, 3u * st.b + 1, 3u * st.b + 2};
+            for (int r = 0; r < 6; ++r) {
+                for (int cc = 0; cc < 6; ++cc) {
+                    double summe = 0;
+                    for (int m = 0; m < 6; ++m)
+                        for (int o = 0; o < 6; ++o)
+                            summe += t[m][r] * kl[m][o] * t[o][cc];
+                    k[g6[r]][g6[cc]] += summe;
+                }
+                for (int m = 0; m < 6; ++m)
+                    f[g6[r]] += t[m][r] * fl[m];
+            }
+        }
+        std::vector<std::vector<double>> zeilen;
+        std::vector<std::size_t> frei;
+        for (std::size_t r = 0; r < n; ++r)
+            if (std::find(gehalten.begin(), gehalten.end(), static_cast<int>(r)) == gehalten.end())
+                frei.push_back(r);
+        for (std::size_t r : frei) {
+            std::vector<double> zeile;
+            for (std::size_t cc : frei)
+                zeile.push_back(k[r][cc]);
+            zeile.push_back(f[r]);
+            zeilen.push_back(zeile);
+        }
+        const auto x = GaussSolve(zeilen);
+        Ebenenloesung l {std::vector<double>(n, 0.0), std::vector<double>(n, 0.0)};
+        for (std::size_t j = 0; j < frei.size(); ++j)
+            l.u[frei[j]] = (*x)[j];
+        for (std::size_t r = 0; r < n; ++r) {
+            double summe = -f[r];
+            for (std::size_t cc = 0; cc < n; ++cc)
+                summe += k[r][cc] * l.u[cc];
+            l.reaktion[r] = summe;
+        }
+        return l;
+    }
+
+}  // namespace
+
+// The 30/50 portal of 5 m by 3 m, clamped, under H = 20 kN at the top left and 0.2 kN/cm on the beam, against the
+// second solver with the rectangle's shear area 5/6 A; with A as shear area the figures move by more than the
+// results' rounding, so the test sees which area the frame statics took.
+TEST(Rahmen, SchubweicherRahmenWieEinZweiterLoeser)
+{
+    RahmenDokument d;
+    d.Knoten("A", 0, 0, "111", "111");
+    d.Knoten("B", 0, 300, "000", "000");
+    d.Knoten("C", 500, 300, "000", "000");
+    d.Knoten("D", 500, 0, "111", "111");
+    d.Stab("S1", "A", "B", {"0", "300"});
+    d.Stab("S2", "B", "C", {"0", "250", "500"});
+    d.Stab("S3", "D", "C", {"0", "300"});
+    d.Punktlast("H", "S1", "F", "x", 300, 20);
+    d.Linienlast("G", "S2", "z", 0, 0.2, 500, 0.2);
+    RahmenLauf lauf;
+    Rechne(lauf, d);
+    const LFErgebnisse& e = lauf.ergebnisse;
+    auto summe = [&](auto wert) { return wert(0) + wert(1); };
+
+    const std::vector<std::array<double, 2>> knoten = {{0, 0}, {0, 300}, {500, 300}, {500, 0}};
+    // The beam's load points down: to the right of B -> C.
+    const std::vector<Ebenenstab> staebe = {{0, 1, 0}, {1, 2, -0.2}, {3, 2, 0}};
+    std::vector<double> lasten(12, 0.0);
+    lasten[3] = 20;
+    const double E = 3000, G = E / 2.6, A = 1500, I = 312500;
+    for (double av : {A * 5 / 6, A}) {
+        const Ebenenloesung l = EbenerRahmen(knoten, staebe, {0, 1, 2, 9, 10, 11}, lasten, E, G, A, av, I);
+        const bool richtig = av < A;
+        SCOPED_TRACE(richtig ? "A_v = 5/6 A" : "A_v = A");
+        const double ma = summe([&](int i) { return Knotenwert(e, "A", "M", "y", i); });
+        const double md = summe([&](int i) { return Knotenwert(e, "D", "M", "y", i); });
+        const double ha = summe([&](int i) { return Knotenwert(e, "A", "F", "x", i); });
+        const double ux = summe([&](int i) { return Stabwert(e, "S2", "0", "u", "x", "rechts", i); });
+        const double mitte = summe([&](int i) { return Stabwert(e, "S2", "250", "u", "z", "links", i); });
+        // Rounded to 1e-6 in kN and dm per load item: moments 1e-4 kNcm apart, forces and sway 1e-5.
+        const std::pair<double, double> paare[] = {{std::fabs(ma), std::fabs(l.reaktion[2])},
+                                                   {std::fabs(md), std::fabs(l.reaktion[11])},
+                                                   {ha, l.reaktion[0]},
+                                                   {ux, l.u[3]}};
+        const double grenzen[] = {2e-3, 2e-3, 2e-5, 2e-5};
+        for (std::size_t j = 0; j < 4; ++j) {
+            const double abstand = std::fabs(paare[j].first - paare[j].second);
+            if (richtig) {
+                EXPECT_LT(abstand, grenzen[j]) << j << ": " << paare[j].first << " " << paare[j].second;
+            } else {
+                EXPECT_GT(abstand, 10 * grenzen[j]) << j;
+            }
+        }
+        EXPECT_LT(mitte, 0);
+    }
 }
 
 TEST(Punktlast, AmGelagertenEndeGehtSieInsAuflager)
