@@ -11,6 +11,10 @@ inline constexpr double kLageToleranz = 0.1;
 inline constexpr double kGroessteLaenge = 100000.0;
 // Positions of one member: a search writes each position's tables every pass.
 inline constexpr int kGroessteAnzahlPositionen = 10000;
+// The shortest side of a plate (cm): below it the mesh width rounds to nothing.
+inline constexpr double kKuerzesteSeite = 1.0;
+// Elements along one side of a plate mesh: 1600 × 1600 elements already give 7.7 million unknowns.
+inline constexpr int kGroessteTeilung = 1600;
 // No building value comes near it; a larger one is a typing mistake or an overflow of the writing program.
 inline constexpr double kGroessterBetrag = 1e9;
 

@@ -5,6 +5,7 @@
 #include "calc/ec2/EC2Woerter.h"
 #include "calc/pipeline/Eingabegrenzen.h"
 #include "calc/pipeline/Eingabemeldungen.h"
+#include "calc/statics/plate/PlattenNetz.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -137,10 +138,18 @@ public:
         }
         return Zahl(feld, text, false);
     }
-    void Kindzahl(const char* name, bool noetig, bool positiv = false)
+    std::optional<double> Kindzahl(const char* name, bool noetig, bool positiv = false)
     {
         if (HatKind(name) || noetig)
-            Zahl(name, Kind(name), noetig, positiv);
+            return Zahl(name, Kind(name), noetig, positiv);
+        return std::nullopt;
+    }
+    // A Fehler about an element the document lacks, under the path step where it belongs.
+    void FehlerIn(const char* schritt, const std::string& feld, const std::string& wert, const std::string& erwartet)
+    {
+        pfad_.push_back(schritt);
+        Fehler(feld, wert, erwartet);
+        pfad_.pop_back();
     }
 
 private:
@@ -159,15 +168,22 @@ struct Bauteil {
     // A node whose coordinates do not read has no place: no length is worked out from it.
     std::map<std::string, std::optional<std::array<double, 3>>> lagen;
     std::map<std::string, Stabdaten> stabdaten;
+    // Width and height of each rectangle, as its first state with both gives them.
+    std::map<std::string, std::array<double, 2>> rechtecke;
+    // The sides of the plate under the plate statics, where they are sound.
+    std::optional<std::array<double, 2>> platte;
 };
 
 // The section values of a state; a rectangle needs its height, and its width unless an area is given.
-void Querschnitt(Gang& g)
+void Querschnitt(Gang& g, Bauteil& b, const std::string& name)
 {
     const bool rechteck = g.Attr("Typ") == "Rechteck";
     g.Jedes("Zustand", [&] {
+        std::map<std::string, std::optional<double>> werte;
         for (const char* wert : {"b", "h", "A", "I2", "I3", "It"})
-            g.Kindzahl(wert, false, true);
+            werte[wert] = g.Kindzahl(wert, false, true);
+        if (rechteck && werte["b"] && werte["h"] && !b.rechtecke.count(name))
+            b.rechtecke[name] = {*werte["b"], *werte["h"]};
         if (rechteck && !g.HatKind("h"))
             g.Fehler("h", "", "erwartet die Höhe des Rechtecks, der Wert fehlt");
         if (rechteck && !g.HatKind("b") && !g.HatKind("A"))
@@ -189,12 +205,8 @@ void Namen1(Gang& g, Bauteil& b)
             g.Jedes("Gamma", [&] { g.Zahl("Gamma", g.Daten(), true, true); });
         });
     });
-    g.Jedes("Querschnitte", [&] {
-        g.Jedes("Querschnitt", [&] {
-            g.Name(b.querschnitte, "Querschnitt");
-            Querschnitt(g);
-        });
-    });
+    g.Jedes("Querschnitte",
+            [&] { g.Jedes("Querschnitt", [&] { Querschnitt(g, b, g.Name(b.querschnitte, "Querschnitt")); }); });
     g.Jedes("Knoten", [&] {
         g.Jedes("Knoten", [&] {
             const std::string name = g.Name(b.knoten, "Knoten");
@@ -239,7 +251,20 @@ void AufDemStab(Gang& g, const char* feld, const std::string& text, std::optiona
         g.Fehler(feld, text, "erwartet eine Stelle auf dem Stab zwischen 0 und " + Zahltext(l) + " cm");
 }
 
-void Eisen(Gang& g, const Bauteil& b)
+// A bar item's centre must lie inside its rectangle, whose axes stand at its centre.
+void ImRechteck(Gang& g, std::optional<double> y, std::optional<double> z, const std::array<double, 2>* rechteck)
+{
+    if (!rechteck)
+        return;
+    const double by = (*rechteck)[0] / 2 + eingabe::kLageToleranz;
+    const double hz = (*rechteck)[1] / 2 + eingabe::kLageToleranz;
+    if (std::fabs(y.value_or(0)) > by || std::fabs(z.value_or(0)) > hz)
+        g.Fehler("y, z", Zahltext(y.value_or(0)) + ", " + Zahltext(z.value_or(0)),
+                 "erwartet einen Stab im Beton des Querschnitts, |y| bis " + Zahltext((*rechteck)[0] / 2) +
+                     " und |z| bis " + Zahltext((*rechteck)[1] / 2) + " cm");
+}
+
+void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck)
 {
     g.Jedes("Bewehrungen", [&] {
         g.Jedes("Bewehrung", [&] {
@@ -250,8 +275,9 @@ void Eisen(Gang& g, const Bauteil& b)
                 g.Kindzahl("As", false);
                 g.Kindzahl("Asv", false);
                 g.Jedes("Koord", [&] {
-                    g.Kindzahl("y", false);
-                    g.Kindzahl("z", false);
+                    const std::optional<double> y = g.Kindzahl("y", false);
+                    const std::optional<double> z = g.Kindzahl("z", false);
+                    ImRechteck(g, y, z, rechteck);
                 });
             });
         });
@@ -267,7 +293,9 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik)
             const std::string eigenes = g.Attr("Material");
             g.Verweis("Material", eigenes.empty() ? material : eigenes, b.materialien, "Materialien");
             const std::string eigener = g.Attr("Querschnitt");
-            g.Verweis("Querschnitt", eigener.empty() ? querschnitt : eigener, b.querschnitte, "Querschnitte");
+            const std::string schnitt = eigener.empty() ? querschnitt : eigener;
+            g.Verweis("Querschnitt", schnitt, b.querschnitte, "Querschnitte");
+            const auto rechteck = b.rechtecke.find(schnitt);
             const std::string von = g.Kind("Startknoten");
             const std::string bis = g.Kind("Endknoten");
             g.Verweis("Startknoten", von, b.knoten, "Knoten");
@@ -290,10 +318,69 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik)
                 AufDemStab(g, "x", x, g.Koordinate("x", x), stabstatik ? l.value_or(-1) : -1);
                 for (const char* achse : {"y", "z"})
                     g.Koordinate(achse, g.Attr(achse));
-                Eisen(g, b);
+                Eisen(g, b, rechteck != b.rechtecke.end() ? &rechteck->second : nullptr);
             });
         });
     });
+}
+
+// A corner of a plate load, which must lie on the plate of sides lx, ly.
+void AufDerPlatte(Gang& g, const std::string& x, const std::string& y, std::optional<double> xWert,
+                  std::optional<double> yWert, const std::array<double, 2>& seiten)
+{
+    const auto auf = [](std::optional<double> v, double seite) {
+        return !v || (*v >= -eingabe::kLageToleranz && *v <= seite + eingabe::kLageToleranz);
+    };
+    if (!auf(xWert, seiten[0]) || !auf(yWert, seiten[1]))
+        g.Fehler("x, y", x + ", " + y,
+                 "erwartet eine Ecke der Last auf der Platte (0 bis " + Zahltext(seiten[0]) + " und 0 bis " +
+                     Zahltext(seiten[1]) + " cm)");
+}
+
+// The plate statics takes its sides from the x of node "Rechts" and the y of node "Kopf": each
+// must be a side from 1 cm to 1 km, and the mesh of the default width must stay within its bound.
+void Platte(Gang& g, Bauteil& b)
+{
+    std::array<std::optional<double>, 2> seiten;
+    std::array<bool, 2> da {false, false};
+    g.Jedes("Knoten", [&] {
+        g.Jedes("Knoten", [&] {
+            const std::string name = g.Attr("Name");
+            const int i = name == "Rechts" ? 0 : name == "Kopf" ? 1 : -1;
+            if (i < 0)
+                return;
+            da[i] = true;
+            const char* achse = i == 0 ? "x" : "y";
+            const std::string text = g.Attr(achse);
+            // A coordinate that does not read is refused as such already.
+            const std::optional<double> gelesen = DocumentNumber(text);
+            if (!gelesen || text.find(',') != std::string::npos)
+                return;
+            const double v = *gelesen;
+            if (!(v >= eingabe::kKuerzesteSeite && v <= eingabe::kGroessteLaenge))
+                g.Fehler(achse, text,
+                         "erwartet eine Seite der Platte von " + Zahltext(eingabe::kKuerzesteSeite) + " bis " +
+                             Zahltext(eingabe::kGroessteLaenge) + " cm, gelesen " + Zahltext(v));
+            else
+                seiten[i] = v;
+        });
+    });
+    if (!da[0] || !da[1]) {
+        g.FehlerIn("Knoten", "Name", "",
+                   "erwartet die Knoten \"Rechts\" und \"Kopf\", deren x und y die Seiten der Platte geben");
+        return;
+    }
+    if (!seiten[0] || !seiten[1])
+        return;
+    const Teilungen t = Elementzahl(*seiten[0], *seiten[1], Standardnetzweite(*seiten[0], *seiten[1]));
+    if (std::max(t.nx, t.ny) > eingabe::kGroessteTeilung) {
+        g.FehlerIn("Knoten", "x, y", Zahltext(*seiten[0]) + ", " + Zahltext(*seiten[1]),
+                   "erwartet ein Netz von höchstens " + std::to_string(eingabe::kGroessteTeilung) +
+                       " Elementen je Seite, die Platte " + Zahltext(*seiten[0]) + " × " + Zahltext(*seiten[1]) +
+                       " cm ergibt " + std::to_string(t.nx) + " × " + std::to_string(t.ny));
+        return;
+    }
+    b.platte = std::array<double, 2> {*seiten[0], *seiten[1]};
 }
 
 void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
@@ -314,8 +401,12 @@ void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
             g.Jedes("Wert", [&] {
                 g.Zahl("Wert", g.Daten(), stablast);
                 const std::string x = g.Attr("x");
-                AufDemStab(g, "x", x, g.Zahl("x", x, false), l);
-                g.Zahl("y", g.Attr("y"), false);
+                const std::optional<double> xWert = g.Zahl("x", x, false);
+                AufDemStab(g, "x", x, xWert, l);
+                const std::string y = g.Attr("y");
+                const std::optional<double> yWert = g.Zahl("y", y, false);
+                if (!stablast && b.platte)
+                    AufDerPlatte(g, x, y, xWert, yWert, *b.platte);
             });
         });
     });
@@ -393,15 +484,19 @@ std::string Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
     Eingabemeldungen m;
     Gang a(ablauf, "Ablauf", m);
     bool stabstatik = false;
+    bool plattenstatik = false;
     if (a.Wurzel()) {
         Ablauf(a);
         stabstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Stab");
+        plattenstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Fem");
     }
     Gang g(eingabe, "Bauteil", m);
     if (g.Wurzel()) {
         Bauteil b;
         Namen1(g, b);
         Staebe(g, b, stabstatik);
+        if (plattenstatik)
+            Platte(g, b);
         Lasten(g, b, stabstatik);
         Kombinationen(g, b);
         Nachweise(g, b);

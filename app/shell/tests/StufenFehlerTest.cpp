@@ -110,6 +110,20 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
          "Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K2': erwartet einen Stab bis 100000 cm Länge, er ist 99999999 "
          "cm lang.",
          kEingabe},
+        {"ec2-traeger.xml", "<y>-10</y><z>-21</z>", "<y>-10</y><z>-221</z>", "Eingabe",
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen[@Name='Gesamt']/Bewehrung[@Name='L']/"
+         "Eisen[@Name='U1']/Koord, y, z = '-10, -221': erwartet einen Stab im Beton des Querschnitts, |y| bis 15 und "
+         "|z| bis 25 cm.",
+         kEingabe},
+        {"ec2-platte.xml", "<Wert x=\"0\" y=\"0\">0.0005</Wert><Wert x=\"500\" y=\"400\"/>",
+         "<Wert x=\"600\" y=\"0\">0.0005</Wert><Wert x=\"700\" y=\"400\"/>", "Eingabe",
+         "Bauteil, Lasten/Last[@Name='G']/Wert, x, y = '600, 0': erwartet eine Ecke der Last auf der Platte (0 bis 500 "
+         "und 0 bis 400 cm).",
+         "/mavrost/Lasten/Last"},
+        {"ec2-platte.xml", "<Knoten Name=\"Rechts\" x=\"500\"", "<Knoten Name=\"Rechts\" x=\"1e7\"", "Eingabe",
+         "Bauteil, Knoten/Knoten[@Name='Rechts'], x = '1e7': erwartet eine Seite der Platte von 1 bis 100000 cm, "
+         "gelesen 10000000.",
+         "/mavrost/Lasten/Last"},
         {"traeger-positionen.xml", "<Ergänzung Typ=\"Positionen\"/>", "<Ergänzung Typ=\"Positionn\"/>", "Eingabe",
          "Ablauf, Ergänzung, Typ = 'Positionn': erwartet eine Ergänzung wie \"Positionen\", \"Querschnitt\", "
          "\"Bewehrung\".",

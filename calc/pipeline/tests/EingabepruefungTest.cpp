@@ -42,11 +42,11 @@ std::string Ersetzt(std::string text, const std::string& alt, const std::string&
     return text;
 }
 
-std::string Pruefe(const std::string& bauteil)
+std::string Pruefe(const std::string& bauteil, const char* ablaufText = kAblauf)
 {
     XMLParser ablauf;
     XMLParser eingabe;
-    EXPECT_TRUE(ablauf.SetDocument(kAblauf));
+    EXPECT_TRUE(ablauf.SetDocument(ablaufText));
     EXPECT_TRUE(eingabe.SetDocumentString(bauteil)) << bauteil;
     return Eingabepruefung(ablauf, eingabe);
 }
@@ -114,6 +114,14 @@ TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
         {"<Nachweise Name=\"EC2\"><Zustand Name=\"GZT\">", "<Nachweise Name=\"EC2\"><Zustand Name=\"ULS\">", false,
          "Bauteil, Nachweise[@Name='EC2']/Zustand[@Name='ULS'], Name = 'ULS': unter Zustände ist nichts dieses Namens "
          "definiert."},
+        // bars: the centre inside the rectangle 30/50 around its axes, to the tolerance
+        {"<y>-10</y>", "<y>-15.05</y>", false, ""},
+        {"<y>-10</y>", "<y>-16</y>", false,
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen/Bewehrung[@Name='L']/Eisen[@Name='U1']/Koord, "
+         "y, z = '-16, -21': erwartet einen Stab im Beton des Querschnitts, |y| bis 15 und |z| bis 25 cm."},
+        {"<z>-21</z>", "<z>-221</z>", false,
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen/Bewehrung[@Name='L']/Eisen[@Name='U1']/Koord, "
+         "y, z = '-10, -221': erwartet einen Stab im Beton des Querschnitts, |y| bis 15 und |z| bis 25 cm."},
         {"<Endknoten>K2</Endknoten>", "<Endknoten>K3</Endknoten>", false,
          "Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K3': unter Knoten ist nichts dieses Namens definiert."},
     };
@@ -137,4 +145,48 @@ TEST(Eingabepruefung, PositionsPerMemberAreBounded)
     EXPECT_EQ(Pruefe(job),
               "<Fehler Text=\"Bauteil, Stäbe/Stab[@Name=&apos;S1&apos;]/Pos[@Name=&apos;p9999&apos;]: "
               "erwartet höchstens 10000 Positionen je Stab.\"/>");
+}
+
+// The plate statics takes its sides from the nodes "Rechts" and "Kopf": each from 1 cm to 1 km, the mesh within
+// 1600 elements a side, every load corner on the plate.
+TEST(Eingabepruefung, PlateSidesMeshAndLoadsAreBounded)
+{
+    const char* const ablauf = "<mavrost><Statik Typ=\"Fem\"/></mavrost>";
+    const std::string platte = "<mavrost><Knoten><Knoten Name=\"Fuß\" x=\"0\" y=\"0\"/>"
+                               "<Knoten Name=\"Rechts\" x=\"500\" y=\"0\"/><Knoten Name=\"Kopf\" x=\"0\" y=\"400\"/>"
+                               "</Knoten><Lasten><Last Name=\"G\"><Wert x=\"0\" y=\"0\">0.0005</Wert>"
+                               "<Wert x=\"500\" y=\"400\"/></Last></Lasten></mavrost>";
+    const std::string rechts = "Bauteil, Knoten/Knoten[@Name='Rechts'], x = '";
+    const std::string seite = "': erwartet eine Seite der Platte von 1 bis 100000 cm, gelesen ";
+    const struct {
+        const char* alt;
+        const char* neu;
+        std::string fehler;
+    } faelle[] = {
+        {"", "", ""},
+        {"x=\"500\" y=\"0\"", "x=\"0\" y=\"0\"", rechts + "0" + seite + "0."},
+        {"x=\"500\" y=\"0\"", "x=\"nan\" y=\"0\"", rechts + "nan': erwartet eine endliche Zahl."},
+        {"x=\"500\" y=\"0\"", "x=\"1e7\" y=\"0\"", rechts + "1e7" + seite + "10000000."},
+        {"x=\"0\" y=\"400\"", "x=\"0\" y=\"0.001\"",
+         "Bauteil, Knoten/Knoten[@Name='Kopf'], y = '0.001': erwartet eine Seite der Platte von 1 bis 100000 cm, "
+         "gelesen 0.001."},
+        // 100 000 x 400 cm: the default width is 400 / 8 = 50 cm, 100 000 / 50 = 2000 elements along x
+        {"x=\"500\" y=\"0\"", "x=\"100000\" y=\"0\"",
+         "Bauteil, Knoten, x, y = '100000, 400': erwartet ein Netz von höchstens 1600 Elementen je Seite, die Platte "
+         "100000 × 400 "
+         "cm ergibt 2000 × 8."},
+        {"<Wert x=\"500\" y=\"400\"/>", "<Wert x=\"600\" y=\"400\"/>",
+         "Bauteil, Lasten/Last[@Name='G']/Wert, x, y = '600, 400': erwartet eine Ecke der Last auf der Platte (0 bis "
+         "500 und 0 bis 400 cm)."},
+        {"Name=\"Kopf\"", "Name=\"Oben\"",
+         "Bauteil, Knoten, Name = '': erwartet die Knoten \"Rechts\" und \"Kopf\", deren x und y die Seiten der "
+         "Platte geben."},
+    };
+    for (const auto& f : faelle) {
+        const std::string job = Ersetzt(platte, f.alt, f.neu, false);
+        const std::string erwartet = f.fehler.empty()
+            ? ""
+            : "<Fehler Text=\"" + XMLParser::EncodeText(f.fehler.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+        EXPECT_EQ(Pruefe(job, ablauf), erwartet) << f.alt << " -> " << f.neu;
+    }
 }
