@@ -35,9 +35,9 @@ const char* Sonderart(mode_t mode)
 
 }  // namespace
 
-bool AuftragLesen(const std::string& pfad, Auftragsdatei& datei, std::string& fehler)
+bool AuftragLesen(const std::string& pfad, Auftragsdatei& datei, std::string& fehler, const char* bezeichnung)
 {
-    const std::string auftrag = "der Auftrag " + pfad;
+    const std::string auftrag = Latin1NachUtf8(bezeichnung) + " " + pfad;
     const Offen f {::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     if (f.fd < 0 || ::fstat(f.fd, &datei.info) != 0) {
         fehler = auftrag + Latin1NachUtf8(" kann nicht gelesen werden: ") + std::strerror(errno);
@@ -45,7 +45,7 @@ bool AuftragLesen(const std::string& pfad, Auftragsdatei& datei, std::string& fe
     }
     if (!S_ISREG(datei.info.st_mode)) {
         fehler =
-            auftrag + Latin1NachUtf8(std::string(" ist ") + Sonderart(datei.info.st_mode) + ", keine Auftragsdatei");
+            auftrag + Latin1NachUtf8(std::string(" ist ") + Sonderart(datei.info.st_mode) + ", keine lesbare Datei");
         return false;
     }
     char puffer[65536];

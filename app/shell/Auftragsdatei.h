@@ -10,5 +10,7 @@ struct Auftragsdatei {
     struct stat info { };  // to tell whether the result would overwrite the job
 };
 
-// False with the reason (UTF-8, the system's text for a failed call) when the job cannot be used.
-bool AuftragLesen(const std::string& pfad, Auftragsdatei& datei, std::string& fehler);
+// False with the reason (UTF-8, the system's text for a failed call) when the job cannot be used; the reason
+// names the file as bezeichnung (ISO-8859-1) and path.
+bool AuftragLesen(const std::string& pfad, Auftragsdatei& datei, std::string& fehler,
+                  const char* bezeichnung = "der Auftrag");

@@ -3,15 +3,13 @@
 
 #include "app/html/Anfrageparameter.h"
 #include "app/html/SeiteDetailstufen.h"
+#include "app/shell/Auftragsdatei.h"
+#include "app/shell/Ergebnisziel.h"
 #include "platform/Zeichensatz.h"
 #include "xml/TextCoding.h"
-#include "xml/TextFile.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -55,27 +53,18 @@ int Seitenlauf(int argc, char** argv)
     } catch (const std::invalid_argument& e) {
         return Abbruch(Latin1NachUtf8(e.what()));
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    std::ostringstream seite;
-    if (!in || !(seite << in.rdbuf()))
-        return Abbruch(std::string("cannot read ") + argv[1]);
+    Auftragsdatei seite;
+    Ergebnisziel ziel;
+    std::string fehler;
+    if (!AuftragLesen(argv[1], seite, fehler, "die Seite") ||
+        !ZielPruefen(argc == 3 ? argv[2] : "", seite.info, ziel, fehler))
+        return Abbruch(fehler);
     XMLParser pruefung;
-    if (!pruefung.SetDocumentString(seite.str()))
+    if (!pruefung.SetDocumentString(seite.text))
         return Abbruch(std::string(argv[1]) + " is not a well-formed document: " + pruefung.GetError());
 
-    const Detailstufenergebnis antwort = Detailstufenantwort(parameter, seite.str());
-    if (argc == 3 && std::strcmp(argv[2], "-") != 0) {
-        std::string grund;
-        if (!mavrost::xml::WriteTextFile(argv[2], antwort.Text, grund, 0))
-            return Abbruch(std::string("cannot write ") + argv[2] + ": " + grund);
-    } else {
-        std::string text = Latin1NachUtf8(antwort.Text);
-        const std::string latin1 = "encoding=\"ISO-8859-1\"";
-        if (const std::size_t at = text.find(latin1); at != std::string::npos && at < text.find("?>"))
-            text.replace(at, latin1.size(), "encoding=\"UTF-8\"");
-        std::cout << text << "\n";
-        if (!std::cout.flush())
-            return Abbruch("cannot write the answer to standard output");
-    }
+    const Detailstufenergebnis antwort = Detailstufenantwort(parameter, seite.text);
+    if (!ErgebnisSchreiben(ziel, antwort.Text, fehler))
+        return Abbruch(fehler);
     return antwort.HatFehler ? 1 : 0;
 }

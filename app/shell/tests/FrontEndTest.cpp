@@ -159,9 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The job: missing, empty, a folder, a FIFO without writer, a device; each refused at once.
         Fall {"$RUN fehlt.xml", 2, "der Auftrag fehlt.xml kann nicht gelesen werden: No such file or directory"},
         Fall {"$RUN leer.xml r.xml", 2, "der Auftrag leer.xml ist leer", nullptr, "r.xml"},
-        Fall {"$RUN $BEISPIELE", 2, "ist ein Ordner, keine Auftragsdatei"},
-        Fall {"$RUN fifo r.xml", 2, "der Auftrag fifo ist eine FIFO, keine Auftragsdatei", nullptr, "r.xml"},
-        Fall {"$RUN /dev/zero", 2, "ist ein zeichenorientiertes Ger\xC3\xA4t, keine Auftragsdatei"},
+        Fall {"$RUN $BEISPIELE", 2, "ist ein Ordner, keine lesbare Datei"},
+        Fall {"$RUN fifo r.xml", 2, "der Auftrag fifo ist eine FIFO, keine lesbare Datei", nullptr, "r.xml"},
+        Fall {"$RUN /dev/zero", 2, "ist ein zeichenorientiertes Ger\xC3\xA4t, keine lesbare Datei"},
         Fall {"cp job.xml tr\xC3\xA4ger.xml && $RUN tr\xC3\xA4ger.xml r.xml", 0, "Gesamturteil", "r.xml"},
         // The result: the job itself (also through a link or a second name), a folder, a missing folder.
         Fall {"$RUN alt.xml alt.xml", 2, "das Ergebnis alt.xml ist der Auftrag selbst"},
