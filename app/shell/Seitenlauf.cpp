@@ -15,13 +15,14 @@
 namespace {
 
 constexpr const char* kAufruf =
-    "usage: mavrost-run --seite REQUEST PAGE.xml [ANSWER.xml | -]\n"
-    "Answers the page command of REQUEST (\"Aufg=addDetailstufen&Richtungen=0,90&...\", URL-encoded, a byte\n"
-    "as %XX in ISO-8859-1) on the page document PAGE.xml and writes the answer to ANSWER.xml in ISO-8859-1,\n"
-    "or to standard output in UTF-8 without it or with \"-\".\n"
-    "Exit status: 0 answer without Fehler, 1 answer with a Fehler, 2 unknown command or parameter,\n"
-    "files or arguments unusable.\n";
+    "Aufruf: mavrost-run --seite ANFRAGE SEITE.xml [ANTWORT.xml | -]\n"
+    "Beantwortet den Seitenbefehl der ANFRAGE (\"Aufg=addDetailstufen&Richtungen=0,90&...\", URL-kodiert, ein\n"
+    "Byte als %XX in ISO-8859-1) auf dem Seitendokument SEITE.xml und schreibt die Antwort nach ANTWORT.xml\n"
+    "(ISO-8859-1), ohne ANTWORT.xml oder mit - in UTF-8 auf die Standardausgabe.\n"
+    "Exit-Status: 0 Antwort, 1 Antwort mit Fehler, 2 unbekannter Befehl oder Parameter, Dateien oder\n"
+    "Argumente unbrauchbar.\n";
 
+// The reason, in UTF-8 as the terminal and the file names speak it, on standard error.
 int Abbruch(const std::string& grund)
 {
     std::fprintf(stderr, "mavrost-run --seite: %s\n", grund.c_str());
@@ -33,20 +34,20 @@ int Abbruch(const std::string& grund)
 int Seitenlauf(int argc, char** argv)
 {
     if (argc == 1 && (std::strcmp(argv[0], "--help") == 0 || std::strcmp(argv[0], "-h") == 0)) {
-        std::fputs(kAufruf, stdout);
+        std::fputs(Latin1NachUtf8(kAufruf).c_str(), stdout);
         return 0;
     }
     if (argc < 2 || argc > 3) {
-        std::fputs(kAufruf, stderr);
+        std::fputs(Latin1NachUtf8(kAufruf).c_str(), stderr);
         return 2;
     }
     // The terminal speaks UTF-8, the documents ISO-8859-1.
     std::string anfrage;
     if (const std::string grund = mavrost::xml::Utf8ToLatin1(argv[0], anfrage); !grund.empty())
-        return Abbruch("the request is not ISO-8859-1 text: " + grund);
+        return Abbruch("die Anfrage ist kein Text in ISO-8859-1: " + grund);
     if (GetUrlParam(anfrage, "Aufg") != "addDetailstufen")
-        return Abbruch("unknown page command \"" + Latin1NachUtf8(GetUrlParam(anfrage, "Aufg")) +
-                       "\" (known: addDetailstufen)");
+        return Abbruch("unbekannter Seitenbefehl \"" + Latin1NachUtf8(GetUrlParam(anfrage, "Aufg")) +
+                       "\" (bekannt: addDetailstufen)");
     wind::Detailstufenanfrage parameter;
     try {
         parameter = LeseDetailstufenanfrage(anfrage);
@@ -61,7 +62,8 @@ int Seitenlauf(int argc, char** argv)
         return Abbruch(fehler);
     XMLParser pruefung;
     if (!pruefung.SetDocumentString(seite.text))
-        return Abbruch(std::string(argv[1]) + " is not a well-formed document: " + pruefung.GetError());
+        return Abbruch(std::string(argv[1]) +
+                       " ist kein wohlgeformtes Dokument: " + Latin1NachUtf8(pruefung.GetError()));
 
     const Detailstufenergebnis antwort = Detailstufenantwort(parameter, seite.text);
     if (!ErgebnisSchreiben(ziel, antwort.Text, fehler))

@@ -104,13 +104,13 @@ TEST(Seitenlauf, AufrufeUndIhrAusgang)
          "Dach' '" +
              punkt.string() + "'",
          1, "<Fehler Text=\"Auswertung fehlerhaft. Analyse abgebrochen.\"/>"},
-        {"'Aufg=Material&Typ=Beton' " + seite, 2, "unknown page command \"Material\""},
+        {"'Aufg=Material&Typ=Beton' " + seite, 2, "unbekannter Seitenbefehl \"Material\""},
         {"'Aufg=addDetailstufen&Richtung=0' " + seite, 2, "Unbekannter Parameter \"Richtung\""},
         {"'Aufg=addDetailstufen' /nicht/da.xml", 2,
          "die Seite /nicht/da.xml kann nicht gelesen werden: No such file or directory"},
         {"'Aufg=addDetailstufen' " + seite + " " + seite, 2, "ist der Auftrag selbst"},
-        {"'Aufg=addDetailstufen' '" + kaputt.string() + "'", 2, "is not a well-formed document"},
-        {"'Aufg=addDetailstufen'", 2, "usage: mavrost-run --seite"},
+        {"'Aufg=addDetailstufen' '" + kaputt.string() + "'", 2, "ist kein wohlgeformtes Dokument"},
+        {"'Aufg=addDetailstufen'", 2, "Aufruf: mavrost-run --seite"},
     };
     for (const Fall& f : faelle) {
         const Ergebnis r = Seite(f.argumente);
