@@ -161,6 +161,7 @@ private:
 
 struct Stabdaten {
     double laenge = -1;  // cm, below 0 where the nodes do not give it
+    std::vector<double> stellen;  // the x of its positions
 };
 
 struct Bauteil {
@@ -305,7 +306,8 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik)
                 g.Fehler("Endknoten", bis,
                          "erwartet einen Stab bis " + Zahltext(eingabe::kGroessteLaenge) + " cm Länge, er ist " +
                              Zahltext(*l) + " cm lang");
-            b.stabdaten[g.Attr("Name")].laenge = l.value_or(-1);
+            Stabdaten& daten = b.stabdaten[g.Attr("Name")];
+            daten.laenge = l.value_or(-1);
             int positionen = 0;
             g.Jedes("Pos", [&] {
                 if (++positionen == eingabe::kGroessteAnzahlPositionen + 1)
@@ -315,7 +317,10 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik)
                 const std::string x = g.Attr("x");
                 if (stabstatik && x.empty())
                     g.Fehler("x", x, "erwartet die Stelle der Position auf dem Stab");
-                AufDemStab(g, "x", x, g.Koordinate("x", x), stabstatik ? l.value_or(-1) : -1);
+                const std::optional<double> stelle = g.Koordinate("x", x);
+                AufDemStab(g, "x", x, stelle, stabstatik ? l.value_or(-1) : -1);
+                if (stelle)
+                    daten.stellen.push_back(*stelle);
                 for (const char* achse : {"y", "z"})
                     g.Koordinate(achse, g.Attr(achse));
                 Eisen(g, b, rechteck != b.rechtecke.end() ? &rechteck->second : nullptr);
@@ -383,7 +388,19 @@ void Platte(Gang& g, Bauteil& b)
     b.platte = std::array<double, 2> {*seiten[0], *seiten[1]};
 }
 
-void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
+// A point load where no position stands would be checked nowhere: it needs a position there, or the completion
+// "Positionen" that writes one.
+void AnEinerPosition(Gang& g, const std::string& x, std::optional<double> xWert, const Stabdaten& stab)
+{
+    if (!xWert || stab.stellen.empty())
+        return;
+    for (double stelle : stab.stellen)
+        if (std::fabs(stelle - *xWert) <= eingabe::kLageToleranz)
+            return;
+    g.Fehler("x", x, "erwartet eine Position des Stabs an der Stelle der Punktlast, oder die Ergänzung \"Positionen\"");
+}
+
+void Lasten(Gang& g, const Bauteil& b, bool stabstatik, bool positionenErgaenzt)
 {
     g.Jedes("Lasten", [&] {
         g.Jedes("Last", [&] {
@@ -398,11 +415,15 @@ void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
             }
             const auto daten = b.stabdaten.find(stab);
             const double l = daten != b.stabdaten.end() && stabstatik ? daten->second.laenge : -1;
+            const bool punktlast =
+                stabstatik && !positionenErgaenzt && g.Attr("Typ") == "Punkt" && daten != b.stabdaten.end();
             g.Jedes("Wert", [&] {
                 g.Zahl("Wert", g.Daten(), stablast);
                 const std::string x = g.Attr("x");
                 const std::optional<double> xWert = g.Zahl("x", x, false);
                 AufDemStab(g, "x", x, xWert, l);
+                if (punktlast)
+                    AnEinerPosition(g, x, xWert, daten->second);
                 const std::string y = g.Attr("y");
                 const std::optional<double> yWert = g.Zahl("y", y, false);
                 if (!stablast && b.platte)
@@ -485,10 +506,12 @@ std::string Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
     Gang a(ablauf, "Ablauf", m);
     bool stabstatik = false;
     bool plattenstatik = false;
+    bool positionenErgaenzt = false;
     if (a.Wurzel()) {
         Ablauf(a);
         stabstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Stab");
         plattenstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Fem");
+        positionenErgaenzt = ablauf.FindElementWhere("/mavrost/Ergänzung", "Typ", "Positionen");
     }
     Gang g(eingabe, "Bauteil", m);
     if (g.Wurzel()) {
@@ -497,7 +520,7 @@ std::string Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
         Staebe(g, b, stabstatik);
         if (plattenstatik)
             Platte(g, b);
-        Lasten(g, b, stabstatik);
+        Lasten(g, b, stabstatik, positionenErgaenzt);
         Kombinationen(g, b);
         Nachweise(g, b);
     }

@@ -114,6 +114,12 @@ TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
         {"<Nachweise Name=\"EC2\"><Zustand Name=\"GZT\">", "<Nachweise Name=\"EC2\"><Zustand Name=\"ULS\">", false,
          "Bauteil, Nachweise[@Name='EC2']/Zustand[@Name='ULS'], Name = 'ULS': unter Zustände ist nichts dieses Namens "
          "definiert."},
+        // a point load where a position stands, and one between positions, which no check would see
+        {"Typ=\"Linien\"", "Typ=\"Punkt\"", false, ""},
+        {"Typ=\"Linien\" Art=\"F\" Dir=\"z\"><Wert x=\"0\">", "Typ=\"Punkt\" Art=\"F\" Dir=\"z\"><Wert x=\"120\">",
+         false,
+         "Bauteil, Lasten/Last[@Name='G']/Wert, x = '120': erwartet eine Position des Stabs an der Stelle der "
+         "Punktlast, oder die Ergänzung \"Positionen\"."},
         // bars: the centre inside the rectangle 30/50 around its axes, to the tolerance
         {"<y>-10</y>", "<y>-15.05</y>", false, ""},
         {"<y>-10</y>", "<y>-16</y>", false,
