@@ -1,6 +1,7 @@
 #include "app/shell/Ergebnisstand.h"
 
 #include "app/shell/Tabellennamen.h"
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -11,11 +12,6 @@
 #include <utility>
 
 namespace {
-
-// The marks a result table writes in place of a ratio.
-constexpr double kNichtBerechenbar = 9999;
-constexpr double kNichtBerechnet = 1000;
-constexpr double kOhneLast = 1001;
 
 std::string Fest(double wert, int stellen)
 {
@@ -56,11 +52,11 @@ Tabellenwert Bewertung(const XMLParser& doc)
         return w;
     }
     w.wert = *wert;
-    if (*wert == kNichtBerechenbar)
+    if (*wert == ausnutzung::nichtBerechenbar)
         w.art = Wertart::NichtBerechenbar;
-    else if (*wert == kNichtBerechnet)
+    else if (*wert == ausnutzung::nichtNachweisbar)
         w.art = Wertart::NichtBerechnet;
-    else if (*wert == kOhneLast) {
+    else if (*wert == ausnutzung::ohneEinwirkung) {
         w.art = Wertart::OhneLast;
         w.wert = 0;
     } else if (TextToInt(doc.GetAttribute("Virtuell")) != 0)

@@ -15,7 +15,5 @@ inline constexpr std::size_t kStillstandFenster = 5;
 // fall of the measure but rounding in the checks' results.
 inline constexpr double kStillstandToleranz = 1e-4;
 
-// The utilisation a check writes when it cannot compute one. The checks
-// write it as this literal, so it is compared exactly, and a pass with it is
-// not recorded.
-inline constexpr double kNichtBerechenbar = 1000;
+// A pass whose measure is the mark ausnutzung::nichtNachweisbar is not
+// recorded (calc/checkbase/Ausnutzungsmarken.h).

@@ -1,6 +1,7 @@
 #include "calc/pipeline/Berechnungsablauf.h"
 
 #include "calc/checkbase/Ausnutzung.h"
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/BerBuffer.h"
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/StufenRahmen.h"
@@ -194,7 +195,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
             Dazu(RunAnalyse(ablauf_, pass));
             Dazu(StufeAusfuehren(StufenFehler, [&] { m = Mass(pass); }));
         });
-        if (m != kNichtBerechenbar)
+        if (m != ausnutzung::nichtNachweisbar)
             verlauf_.push_back(m);
         Ttext wert;
         wert.fmtcpy("%.2f", m);

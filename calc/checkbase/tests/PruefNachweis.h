@@ -5,6 +5,7 @@
 // stated in BerNachweis.h.
 #pragma once
 
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/BerNachweis.h"
 #include "calc/checkbase/Teilnachweise.h"
 #include "calc/statics/ErgebnisCache.h"
@@ -68,7 +69,7 @@ public:
         if (NachweisName == "Syntax")
             throw SEH_TYPE {4};
         const double widerstand = MRd / (Werkstoff ? Werkstoff->gammaM : 1);
-        Ausnutzung = widerstand > 0 ? std::fabs(MEd) / widerstand : 1000;
+        Ausnutzung = widerstand > 0 ? std::fabs(MEd) / widerstand : ausnutzung::nichtNachweisbar;
         Erfuellt = Ausnutzung <= 1;
     }
     // 5. Write the tables the evaluation switched on; every text through Kodiert.
