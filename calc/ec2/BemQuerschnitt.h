@@ -4,6 +4,7 @@
 // kNcm, the applied and resulting moments callers see in kNm.
 #pragma once
 
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "calc/ec2/Streifenumriss.h"
 #include "geometry/B2dLine.h"
@@ -93,7 +94,7 @@ struct Zonenkraefte {
 
 // The load factor of a design whose search did not converge: its utilisation reads 9999, the
 // mark of a result that is not computable.
-inline constexpr double nichtBerechenbarerLastfaktor = 1.0 / 9999.0;
+inline constexpr double nichtBerechenbarerLastfaktor = 1.0 / ausnutzung::nichtBerechenbar;
 
 struct BemQuerschnitt {
     // What the design does: 0 bending, 4 serviceability, 5 edge distances.

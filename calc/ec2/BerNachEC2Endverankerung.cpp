@@ -1,3 +1,4 @@
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/BewehrungLesen.h"
 #include "calc/ec2/EC2Formeln.h"
@@ -9,7 +10,7 @@
 namespace {
 
 // The result of a length that cannot be computed: the mark the tables show as not computable.
-constexpr double nichtBerechenbar = 9999.0;
+using ausnutzung::nichtBerechenbar;
 
 int Auflagerart(const Ttext& art)
 {

@@ -1,6 +1,7 @@
 // The utilisation marks of the EC2 result tables and a ratio that never divides by zero.
 #pragma once
 
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/EC2Toleranz.h"
 
 #include <cmath>
@@ -8,9 +9,9 @@
 namespace EC2Ausnutzung {
 
 // A ratio whose divisor is zero: the table shows "not computable".
-inline constexpr double nichtBerechenbar = 9999.0;
+using ausnutzung::nichtBerechenbar;
 // A check that cannot hold whatever the load, such as a joint without resistance.
-inline constexpr double nichtNachweisbar = 1000.0;
+using ausnutzung::nichtNachweisbar;
 
 // |a / b|, or the not-computable mark when b is zero.
 inline double Betrag(double a, double b)

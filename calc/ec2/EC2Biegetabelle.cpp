@@ -1,5 +1,6 @@
 // The bending table T1 with axial force, plain foundations and plain-concrete members, and the
 // eccentricity table T1_07 of a compression member without bending result.
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Querschnittstabellen.h"
 
@@ -316,7 +317,7 @@ Ttext EC2Bemessung::AusmitteToXML()
     if (druck)
         t.fmtcat("<Ausmitte>%.2f</Ausmitte><Ausnutzung>%.2f</Ausnutzung>", e, 1.0 / lambdaE);
     else
-        t.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtBerechenbar);
     if (stufe > 1) {
         if (druck)
             t.fmtcat("<Formel>%.2f / %.2f =</Formel>", e, d);

@@ -1,5 +1,6 @@
 // Fire resistance by tabulated data: minimum dimension, axis distance, bar count, the normative
 // limits of the method and the flange thickness (T17_1 to T17_5).
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Tabellenform.h"
@@ -152,8 +153,10 @@ Ttext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const char* grund
         return t;
     Ttext info("");
     info.fmtcat("%s; ", grund);
-    Schreibe({"T17_1", stufe, "<Ausnutzung>9999</Ausnutzung>", "nicht nachweisbar",
-              "Geometrieüberprüfung (Abschnitt 5) - Querschnittsabmessung", info, ""},
+    Ttext marke("");
+    marke.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtBerechenbar);
+    Schreibe({"T17_1", stufe, marke, "nicht nachweisbar", "Geometrieüberprüfung (Abschnitt 5) - Querschnittsabmessung",
+              info, ""},
              typ, t);
     return t;
 }

@@ -1,5 +1,6 @@
 // Anchorage of the longitudinal layers: required lengths, the flange's shortened lengths, the
 // anchored share of each area, and the end extensions where the anchorage falls short.
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -13,7 +14,7 @@
 namespace {
 
 // The ratio of an end that is not computable.
-constexpr double nichtBerechenbar = 9999;
+using ausnutzung::nichtBerechenbar;
 // Transverse pressure at a direct or masonry support, kN/cm².
 constexpr double querdruckAuflager = 1.0;
 // All bars are lapped at a construction joint, per cent.

@@ -1,5 +1,6 @@
 // Crack width, effective tension area within the bar band, the tension bars of a service state
 // and the deformation ratio between the uncracked and the cracked curvature.
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/BemQuerschnitt.h"
 #include "calc/ec2/Bereiche.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -11,7 +12,7 @@
 namespace {
 
 // A crack width that a zero modulus or tensile strength leaves without value.
-constexpr double nichtBerechenbar = 9999;
+using ausnutzung::nichtBerechenbar;
 // The band of the bars reaches this many largest diameters beyond the outer bars.
 constexpr double bandDurchmesser = 3;
 

@@ -23,7 +23,7 @@ void QuotientFormel(Ttext& t, double a, double b)
 void Ausnutzungselement(Ttext& t, double u)
 {
     if (u == EC2Ausnutzung::nichtBerechenbar)
-        t.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", u);
     else
         t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
 }

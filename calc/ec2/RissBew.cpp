@@ -1,6 +1,7 @@
 // The minimum reinforcement of a tension zone for crack control and its result table.
 #include "calc/ec2/RissBew.h"
 
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Toleranz.h"
 
@@ -58,7 +59,7 @@ Ttext RissBew::ErgXML(Ttext name, int detail) const
     t.fmtcat("<Erg Name='%s'>", static_cast<const char*>(name));
     t.fmtcat("<Detailstufe>%d</Detailstufe>", detail);
     if (std::fabs(Werte[AsVorh]) < EC2Tol::null)
-        t.fmtcat("<Ausnutzung>9999</Ausnutzung>");
+        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtBerechenbar);
     else
         t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", Werte[AsErf] / Werte[AsVorh]);
     if (detail > 1) {

@@ -1,4 +1,5 @@
 // T30 to T33: the minimum slab reinforcement in the column zone from the minimum moments.
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/punching/DstAusgabeAlt.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstTabellenAlt.h"
@@ -48,7 +49,7 @@ void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
         t.fmtcat("<Erg Name='%s' Typ='%s'>", m.name, static_cast<const char*>(typ));
         t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
         if (aus == 0)
-            t.fmtcat("<Ausnutzung>1000</Ausnutzung>");
+            t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtNachweisbar);
         else
             t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", aus);
         const double f = r.Mindestmomente == "Ein" ? 1.0 : aus;

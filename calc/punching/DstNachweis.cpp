@@ -1,5 +1,6 @@
 // The national punching check of one record at one control perimeter. Stresses are worked in
 // N/mm² (lengths x 10, forces x 1000) and converted to kN/cm² at the end.
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/punching/DstDaten.h"
 
 #include <algorithm>
@@ -324,7 +325,7 @@ void DstDaten::Nachweis(Ttext kopfAussen, int fall, double aVorgabe, double uout
     const bool quer = Lastart == "keinekonzLast";
     const bool bewehrung = aus_vRdc > 1.0 || AswErfReiheHaupt != 0;
     if (bewehrung && Asw == 0) {
-        aus_vRdcs = aus_Asw = 1000;
+        aus_vRdcs = aus_Asw = ausnutzung::nichtNachweisbar;
         if (quer)
             r_outQuer = std::max(0.0, r_out);
     } else {

@@ -1,5 +1,6 @@
 #include "calc/punching/DstTabelle.h"
 
+#include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/punching/DstToleranz.h"
 
@@ -25,7 +26,7 @@ void Marke(Ttext& t, double wert)
 
 void OhneLast(Ttext& t)
 {
-    t.fmtcat("<Ausnutzung>1001</Ausnutzung>");
+    t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::ohneEinwirkung);
 }
 
 void Anforderung(Ttext& t, const char* text)
@@ -65,7 +66,7 @@ double Verhaeltnis(double a, double b)
 {
     if (std::abs(b) >= DstTol::null)
         return a / b;
-    return std::abs(a) < DstTol::null ? 0 : 9999;
+    return std::abs(a) < DstTol::null ? 0 : ausnutzung::nichtBerechenbar;
 }
 
 }  // namespace dsttabelle
