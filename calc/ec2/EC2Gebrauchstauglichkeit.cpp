@@ -137,6 +137,8 @@ bool BemQuerschnitt::Gebrauchstauglichkeit(int langzeit)
             const Umrissgrenzen g = BetonVorgedreht.Grenzen;
             double hd = 0;
             if (!Null(M)) {
+                // h_c,ef takes the neutral axis of the cracked section.
+                Gerissen(BetonVorgedreht, BewehrungVorgedreht, unbewehrt, phiKriechen);
                 zustand();
                 hd = std::fabs(g.yMax - ZugStahl.y);
             }

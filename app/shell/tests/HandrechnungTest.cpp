@@ -247,16 +247,16 @@ std::vector<Handwert> Handrechnungen()
         // f_cm 38 MPa, alpha_1,2,3 = 0.94406, 0.98369, 0.95971, phi_RH = 1.47044, beta(f_cm) = 2.72532,
         // beta(t_0 = 21) = 0.51589, phi_0 = 2.06737, beta_H = 533.37, beta_c(25000) = 0.99368: phi = 2.05431.
         // E_c,eff = 3300 / (1 + phi) = 1080.44 kN/cm2, alpha_e = 20000 / 1080.44 = 18.511 (gross concrete, bars added).
-        // Uncracked with creep: x = 26.627 cm; h_c,ef = min(2.5 * 4, (50 - 26.627) / 3, 25) = 7.791 cm.
         // Cracked with creep: x = 17.258 cm, I_II = 202664 cm4, sigma_s = 18.511 * 8750 * 28.742 / I_II = 22.971
-        // kN/cm2.
-        // A_c,eff = 30 * 7.791 = 233.73 cm2, rho_p,eff = 9.4248 / 233.73 = 0.040324; s_r,max = min(sigma_s ds /
-        // (3.6 f_ct,eff), ds / (3.6 rho)) = min(44.005, 13.777) = 13.777 cm; eps_sm - eps_cm = max(0.6 sigma_s / E_s,
-        // (22.971 - 0.4 * 0.29 / rho (1 + 6.0606 rho)) / 20000) = 0.00096955; w_k = 0.013358 cm of 0.03 cm.
+        // kN/cm2; h_c,ef from the cracked neutral axis (7.3.2(3)) = min(2.5 * 4, (50 - 17.258) / 3, 25) = 10 cm (the
+        // uncracked x = 26.627 cm gave 7.791). A_c,eff = 30 * 10 = 300 cm2, rho_p,eff = 9.4248 / 300 = 0.031416;
+        // s_r,max = min(sigma_s ds / (3.6 f_ct,eff), ds / (3.6 rho)) = min(44.005, 17.684) = 17.684 cm; eps_sm - eps_cm
+        // = max(0.6 sigma_s / E_s, (22.971 - 0.4 * 0.29 / rho (1 + 6.0606 rho)) / 20000) = 0.00092878; w_k = 0.016424
+        // cm of 0.03 cm.
         {"ec2-traeger",
          "T14 Ausnutzung",
          {"S1", "T14", ""},
-         0.44526,
+         0.54748,
          "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3): w_k / 0.3 mm"},
         // Long-term deflection at mid-span against l / 250 = 2.0 cm (EN 1992-1-1 7.4.3 (7.18)): elastic u = 5 w L^4 /
         // (384 E I) + M / (G A_v) = 0.22098 + 8750 / (1269.2 * 1250) = 0.22650 cm (w = 0.28 kN/cm, G = E / 2.6, A_v =
@@ -373,10 +373,11 @@ std::vector<Handwert> Handrechnungen()
         // added). Span, M_qp = 6352 kNcm: uncracked x = 16.847 cm, h_c,ef = min(2.5 * 4, 33.15 / 3, 25) = 10 cm;
         // cracked x = 9.148 cm (in the flange), I_II = 278694 cm4, sigma_s = 15.703 kN/cm2; A_c,eff = 30 * 10,
         // rho = 0.031416, s_r,max = min(30.12, 17.684) cm, eps_sm - eps_cm = max(4.711, 5.657) e-4: w_k = 0.010003 cm.
-        // Support, M_qp = -9322 kNcm, 6 dia 20 in the flange at 4 cm: uncracked x = 34.194 cm from the bottom,
-        // h_c,ef = 15.806 / 3 = 5.2687 cm over the band of the bars +- 3 dia (92 cm of the 150 cm flange), A_c,eff =
-        // 484.72 cm2; cracked x = 20.303 cm, I_II = 363229 cm4, sigma_s = 12.330 kN/cm2; rho = 0.038888, s_r,max =
-        // min(23.65, 14.286) cm, eps_sm - eps_cm = max(3.699, 4.324) e-4: w_k = 0.006177 cm.
+        // Support, M_qp = -9322 kNcm, 6 dia 20 in the flange at 4 cm: cracked x = 20.303 cm from the bottom, I_II =
+        // 363229 cm4, sigma_s = 12.330 kN/cm2; h_c,ef = min(2.5 * 4, (50 - 20.303) / 3) = 9.899 cm (7.3.2(3), the
+        // cracked neutral axis; the uncracked x = 34.194 cm gave 5.2687) over the band of the bars +- 3 dia (92 cm of
+        // the 150 cm flange), A_c,eff = 910.7 cm2; rho = 0.020699, s_r,max = min(23.649, 26.84) cm, eps_sm - eps_cm =
+        // max(3.699, 3.015) e-4: w_k = 0.0087478 cm.
         {"ec2-zweifeldtraeger",
          "T14 Ausnutzung Feld",
          {"S1", "T14", "", "193.75"},
@@ -386,7 +387,7 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-zweifeldtraeger",
          "T14 Ausnutzung St\xFCtze",
          {"S1", "T14", "", "500"},
-         0.20591,
+         0.29159,
          "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3), 7.3.2(3): w_k / 0.3 mm",
          "T18"},
         {"ec2-zweifeldtraeger",

@@ -71,11 +71,11 @@ TEST(Rissbreite, Formula)
 
 TEST(Rissbreite, CrackedRectangle)
 {
-    // Hand calculation, n = 6.667, n A_s = 62.8: uncracked x_I = (1500 x 25 + 62.8 x 45) / 1562.8
-    // = 25.8037, h_c,ef = min(2.5 x 5, (50 - 25.8037) / 3, 25) = 8.0654, A_c,eff = 241.96;
-    // cracked x = 11.7913, sigma_s = 25.8481 (I = 85650.96); w by (7.8)/(7.9) with rho = 0.038932:
-    // s_r = min(2 / (3.6 rho), 25.8481 x 2 / 1.044) = 14.2701, strain (25.8481 - 0.6 x 0.29 / rho
-    // (1 + 6.667 rho)) / 20000 = 1.01094e-3 -> w = 0.014426. The service search stops within
+    // Hand calculation, n = 6.667, n A_s = 62.8: cracked x = 11.7913, sigma_s = 25.8481 (I = 85650.96);
+    // h_c,ef from the cracked neutral axis (EN 1992-1-1 7.3.2(3)) = min(2.5 x 5, (50 - 11.7913) / 3, 25)
+    // = 12.5, A_c,eff = 375 (the uncracked x_I = 25.8037 gave 8.0654 and 241.96); w by (7.8)/(7.9) with
+    // rho = 0.02512: s_r = min(2 / (3.6 rho), 25.8481 x 2 / 1.044) = 22.1161, strain (25.8481 - 0.6 x
+    // 0.29 / rho (1 + 6.667 rho)) / 20000 = 8.88067e-4 -> w = 0.019641. The service search stops within
     // EC2Tol::gebrauchFaktor of the load, which moves the bar stresses of its state by as much; the
     // results are referred to the load itself.
     BemQuerschnitt q = Balken(-100);
@@ -83,14 +83,14 @@ TEST(Rissbreite, CrackedRectangle)
     ASSERT_TRUE(q.Gebrauchstauglichkeit(0));
     ASSERT_TRUE(q.Konvergiert) << static_cast<const char*>(q.Fehler);
     EXPECT_NEAR(q.phiKriechen, 0, 1e-12);
-    EXPECT_NEAR(q.AcEff, 241.9631, 1e-4);
+    EXPECT_NEAR(q.AcEff, 375.0, 1e-4);
     EXPECT_NEAR(q.x, 11.7913, 1e-4);
     double As = 0, phi = 0, sigma = 0;
     q.Zugbewehrung(As, phi, sigma);
     EXPECT_NEAR(As, 9.42, 1e-12);
     EXPECT_NEAR(phi, 2.0, 1e-12);
     EXPECT_NEAR(sigma, 25.8481, 25.8481 * EC2Tol::gebrauchFaktor);
-    EXPECT_NEAR(q.wk, 0.014426, 1e-6);
+    EXPECT_NEAR(q.wk, 0.019641, 1e-6);
     // The section keeps its outline and the flag that was not asked for stays off.
     EXPECT_NEAR(q.Beton.Flaeche(), 1500, 1e-9);
     EXPECT_EQ(q.Verformungsverhaeltnis, 1.0);
@@ -98,10 +98,10 @@ TEST(Rissbreite, CrackedRectangle)
 
 TEST(Rissbreite, CrackedRectangleLongTermWithCreep)
 {
-    // A concrete creeping by phi = 2 (E_eff = 1000, n = 20, n A_s = 188.4): x_I = (1500 x 25 + 188.4
-    // x 45) / 1688.4 = 27.2317, h_c,ef = 7.5894, A_c,eff = 227.683; cracked 15 x² = 188.4 (45 - x):
-    // x = 18.3094, I = 195593.3, sigma_s = 20 x 10000 x 26.6906 / I = 27.2919; w with k_t 0.4 and
-    // E_s / E_cm = 20000 / 3000 = 0.015922.
+    // A concrete creeping by phi = 2 (E_eff = 1000, n = 20, n A_s = 188.4): cracked 15 x² = 188.4 (45 - x):
+    // x = 18.3094, I = 195593.3, sigma_s = 20 x 10000 x 26.6906 / I = 27.2919; h_c,ef = (50 - 18.3094) / 3
+    // = 10.5635, A_c,eff = 316.906, rho = 0.029725, s_r = 18.6899; w with k_t 0.4 and E_s / E_cm = 20000 /
+    // 3000: 18.6899 x 1.13081e-3 = 0.021135.
     BemQuerschnitt q = Balken(-100);
     q.t = 25000;
     EC2Material& beton = q.Beton.Teile.front().Material;
@@ -111,12 +111,12 @@ TEST(Rissbreite, CrackedRectangleLongTermWithCreep)
     q.DurchbiegungBerechnen = false;
     ASSERT_TRUE(q.Gebrauchstauglichkeit(1));
     EXPECT_NEAR(q.phiKriechen, 2, 1e-12);
-    EXPECT_NEAR(q.AcEff, 227.683, 1e-3);
+    EXPECT_NEAR(q.AcEff, 316.906, 1e-3);
     EXPECT_NEAR(q.x, 18.3094, 1e-3);
     double As = 0, phi = 0, sigma = 0;
     q.Zugbewehrung(As, phi, sigma);
     EXPECT_NEAR(sigma, 27.2919, 27.2919 * EC2Tol::gebrauchFaktor);
-    EXPECT_NEAR(q.wk, 0.015922, 1e-6);
+    EXPECT_NEAR(q.wk, 0.021135, 1e-6);
 }
 
 TEST(Gebrauchstauglichkeit, DeformationRatio)

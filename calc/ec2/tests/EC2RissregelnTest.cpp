@@ -324,14 +324,13 @@ TEST(EC2Bemessung, RissBewBerechnenGivesTheMinimumReinforcementOfTheZoneInTensio
 
     // The crack width of this beam under M = 100 kNm by hand to EN 1992-1-1 7.3.4, the crack spacing
     // by the Austrian annex in place of (7.11) (ÖNORM B 1992-1-1 7.3.4(3): s_r,max = sigma_s phi /
-    // (3.6 f_ct,eff) <= phi / (3.6 rho)): h_c,ef = (50 - 25.804) / 3 = 8.065 (7.3.2(3), uncracked
-    // neutral axis), A_c,eff = 241.963 cm², rho = 9.42 / 241.963 = 0.038932; cracked x = 11.791,
-    // sigma_s = 25.848 kN/cm²; s_r,max = min(2.0 / (3.6 x 0.038932), 25.848 x 2.0 / 1.044) = 14.270 cm;
-    // long-term k_t = 0.4 (7.9): (25.848 - 0.4 x 0.29 / 0.038932 (1 + 6.667 x 0.038932)) / 20000 =
-    // 1.10476e-3, w_k = 0.015765 cm.
-    EXPECT_NEAR(b.Querschnitt.AcEff, 241.963, 1e-3);
+    // (3.6 f_ct,eff) <= phi / (3.6 rho)): cracked x = 11.791, sigma_s = 25.848 kN/cm²; h_c,ef = min(2.5 x 5,
+    // (50 - 11.791) / 3) = 12.5 (7.3.2(3), cracked neutral axis), A_c,eff = 375 cm², rho = 9.42 / 375 =
+    // 0.02512; s_r,max = min(2.0 / (3.6 x 0.02512), 25.848 x 2.0 / 1.044) = 22.116 cm; long-term k_t = 0.4
+    // (7.9): (25.848 - 0.4 x 0.29 / 0.02512 (1 + 6.667 x 0.02512)) / 20000 = 1.02284e-3, w_k = 0.022621 cm.
+    EXPECT_NEAR(b.Querschnitt.AcEff, 375.0, 1e-3);
     // The service search stops within EC2Tol::gebrauchFaktor of the load; w follows sigma_s 1.3-fold.
-    EXPECT_NEAR(b.Querschnitt.wk, 0.015765, 1.3 * 0.015765 * EC2Tol::gebrauchFaktor);
+    EXPECT_NEAR(b.Querschnitt.wk, 0.022621, 1.3 * 0.022621 * EC2Tol::gebrauchFaktor);
     // The rule's table shows the 3.806 required against the 9.42 provided.
     const std::string t(r.ErgXML("T18_0", 2));
     EXPECT_NE(t.find("<Ausnutzung>0.40</Ausnutzung><Formel>3.81 / 9.42 =</Formel>"), std::string::npos) << t;
