@@ -181,14 +181,14 @@ TEST(EC2Traeger, TheBeamWritesItsCrackWidthAndDeflectionTablesAsByHand)
     ASSERT_EQ(dokument.find("<Fehler"), std::string::npos) << dokument;
     const std::string mitte = Position(dokument, "300");
 
-    // 7.3.4 with h_c,ef = (h - x_I) / 3 = 9.7437 cm: A_c,eff = 292.31 cm², rho_eff = 0.032242,
-    // s_r,max = 2 / (3.6 * 0.032242) = 17.231 cm, eps_sm - eps_cm = (27.273 - 0.4 * 0.29 / 0.032242 *
-    // (1 + 6.0606 * 0.032242)) / 20000 = 1.14863e-3, w_k = 0.019792 cm, 0.019792 / 0.03 = 0.6597.
+    // 7.3.4 with h_c,ef from the cracked x (7.3.2(3)) = min(2.5 * 5, (60 - 12.6927) / 3) = 12.5 cm: A_c,eff =
+    // 375 cm², rho_eff = 0.025133, s_r,max = 2 / (3.6 * 0.025133) = 22.105 cm, eps_sm - eps_cm = (27.273 - 0.4 *
+    // 0.29 / 0.025133 * (1 + 6.0606 * 0.025133)) / 20000 = 1.09772e-3, w_k = 0.024265 cm, 0.024265 / 0.03 = 0.8088.
     const std::string t14 = Tabelle(mitte, "DurchbiegungLangzeit", "T14");
-    EXPECT_EQ(Element(t14, "Formel"), "0.020 / 0.030 =") << mitte;
-    EXPECT_NE(t14.find("A<T>c,eff</T>= 292.31 cm<H>2</H>; "), std::string::npos) << t14;
+    EXPECT_EQ(Element(t14, "Formel"), "0.024 / 0.030 =") << mitte;
+    EXPECT_NE(t14.find("A<T>c,eff</T>= 375.00 cm<H>2</H>; "), std::string::npos) << t14;
     EXPECT_NE(t14.find("<SZ>phi</SZ>= 0.00; "), std::string::npos) << t14;
-    EXPECT_EQ(Element(t14, "Ausnutzung"), "0.6597");
+    EXPECT_EQ(Element(t14, "Ausnutzung"), "0.8089");
 
     // 7.4.3 (7.18), the curvature over that of the plain uncracked section, zeta I_c / I_II + (1 - zeta)
     // I_c / I_I: short-term (beta 1) under 225 kNm zeta = 1 - (52.2 / 225)² = 0.946176, 4.2151;
