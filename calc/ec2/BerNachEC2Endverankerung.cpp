@@ -27,6 +27,7 @@ void BerNachEC2::Auflagerung()
     v.PlatteKopie = v.Platte;
     v.Auflagerart = Auflagerart(Stab.AuflagerArt);
     v.bA = Stab.AuflagerBreite;
+    v.bw = Stab.Querschnitt ? Stab.Querschnitt->Width(false) : 0;
     // The shear of the design moment: the readers put it in the second shear (F 3, or F 32 for
     // direction "2", which reads no design shear at all).
     v.VEd = Stab.V2Ed;
@@ -58,8 +59,7 @@ void BerNachEC2::Endverankerung()
     const bool berechenbar = fe && std::fabs(v.AsVorh) >= EC2Tol::null;
     const Spannung sigma = Spannung::kNcm2(berechenbar ? *fe / v.AsVorh : 0);
     const Spannung fctk = Spannung::kNcm2(v.fctk005);
-    // A direct support presses the anchorage zone; an indirect one does not.
-    const Spannung querdruck = Spannung::kNcm2(v.Auflagerart == 1 ? 0.0 : 1.0);
+    const Spannung querdruck = Spannung::kNcm2(v.Querdruck());
     for (BewGruppe& g : v.Gruppen.Gruppen)
         for (Einzelstab& s : g.Staebe) {
             if (!berechenbar) {

@@ -115,7 +115,10 @@ struct EC2Bemessung {
     double h = 0;
     // Anchorage or, at a construction joint, lap lengths of every layer; the layers' effective
     // areas lose the share that is not anchored. The section gives the web width.
-    void Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt);
+    // The anchorage lengths of the bars; a direct or masonry support presses them with the shear V (kN)
+    // over the support width (cm).
+    void Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt, double V,
+                     double auflagerbreite);
     // The extension lengths of the requirement items where the anchorage falls short.
     void Endlaengen();
 

@@ -15,8 +15,6 @@ namespace {
 
 // The ratio of an end that is not computable.
 using ausnutzung::nichtBerechenbar;
-// Transverse pressure at a direct or masonry support, kN/cm².
-constexpr double querdruckAuflager = 1.0;
 // All bars are lapped at a construction joint, per cent.
 constexpr double alleGestossen = 100;
 // The strut angle of a tension flange, degrees.
@@ -52,15 +50,16 @@ double VerankerungsFaktor(Einzelstab stab)
     return std::min(std::max(stab.AsMinBeginnProzent / 100, a / lb), std::max(stab.AsMinEndeProzent / 100, e / lb));
 }
 
-void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt)
+void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt, double V,
+                               double auflagerbreite)
 {
     const bool querdruck = Gleich(auflagerArt, "direkt") || Gleich(auflagerArt, "Mauerwerk");
-    const Spannung p = Spannung::kNcm2(querdruck ? querdruckAuflager : 0.0);
+    const double bw = querschnitt.Width(false);
+    const Spannung p = querdruck ? EC2_Querdruck(V, auflagerbreite, bw) : Spannung::kNcm2(0.0);
     const Spannung fctk005 = Spannung::kNcm2(Beton.Material.fctk005);
     const double gammaC = Beton.Material.Gamma;
     const bool gurt = Gleich(QuerschnittTyp, "Plattenbalken");
     const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * EC2Winkel::radProGrad;
-    const double bw = querschnitt.Width(false);
     for (BewGruppe& g : Querschnitt.Bewehrung.Gruppen) {
         const Spannung sigmaSd =
             Spannung::kNcm2(std::fabs(g.Material.Gamma) < EC2Tol::null ? 0.0 : g.Material.fk / g.Material.Gamma);

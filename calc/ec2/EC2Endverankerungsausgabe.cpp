@@ -79,7 +79,7 @@ Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     const Einzelstab b = r.MassgebenderStab();
     const double s = r.Stababstand(b.x, b.y);
     const double phi = Endverankerungsdaten::Verankerungswinkel(b);
-    const Spannung p = Spannung::kNcm2(r.Auflagerart == 1 ? 0.0 : 1.0);
+    const Spannung p = Spannung::kNcm2(r.Querdruck());
     const Spannung fctk = Spannung::kNcm2(r.fctk005);
     const double sigma = Quotient(r.Ankerkraft(), r.AsVorh);
     const double hoehe = r.h / 2 + b.y;

@@ -38,6 +38,9 @@ double EC2_alpha1(bool gebogen, bool druck, double cd, double ds);
 double EC2_alpha2(bool gebogen, bool druck, double cd, double ds);
 // Transverse pressure p.
 double EC2_alpha5(Spannung p);
+// The mean transverse pressure of a support force V (kN) on its bearing area b_A x b_w (cm); none
+// without area.
+Spannung EC2_Querdruck(double V, double bA, double bw);
 // Percentage rho_1 of the lapped bars.
 double EC2_alpha6(double rho1);
 // (cover c, clear spacing s, ds)

@@ -40,8 +40,9 @@ struct Endverankerungsdaten {
     double z = 1.0;
     double theta = 0;
     double AsVorh = 0;
-    // Support width.
+    // Support width, and the member's width on it.
     double bA = 0;
+    double bw = 0;
     double h = 0;
     double fctk005 = 0;
     double gammac = 0;
@@ -51,6 +52,9 @@ struct Endverankerungsdaten {
     // A copy of the reinforcement at the support.
     BewGruppen Gruppen;
 
+    // The transverse pressure on the anchorage (kN/cm²): the shear over the bearing area at a direct
+    // support, none at an indirect one.
+    double Querdruck() const;
     // The anchorage force F_E of the support (kN); none without a strut angle.
     std::optional<double> Zugkraft() const;
     // F_E for the tables: a part whose divisor (tan theta, z) vanishes counts 0.

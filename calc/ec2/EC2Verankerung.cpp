@@ -68,6 +68,11 @@ double EC2_alpha5(Spannung p)
     return Begrenzt(1.0 - 0.04 * p.InMPa(), 0.7, 1.0);
 }
 
+Spannung EC2_Querdruck(double V, double bA, double bw)
+{
+    return Spannung::kNcm2(bA > 0 && bw > 0 ? std::fabs(V) / (bA * bw) : 0.0);
+}
+
 double EC2_alpha6(double rho1)
 {
     return Begrenzt(std::sqrt(rho1 / 25.0), 1.0, 1.5);

@@ -118,7 +118,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     SetzeVerformung(a);
     h = a.QuerschnittHoehe;
     if (a.Querschnitt)
-        Verankerung(a.Arbeitsfuge, a.AuflagerArt, *a.Querschnitt.get());
+        Verankerung(a.Arbeitsfuge, a.AuflagerArt, *a.Querschnitt.get(), a.V2Ed, a.AuflagerBreite);
     q.WandseitePositiv = a.WandPositiv;
     q.WandseiteNegativ = a.WandNegativ;
 }

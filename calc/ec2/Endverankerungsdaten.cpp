@@ -1,3 +1,4 @@
+#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -13,6 +14,11 @@ namespace {
 constexpr double lagenhoehe = 3.0;
 
 }  // namespace
+
+double Endverankerungsdaten::Querdruck() const
+{
+    return Auflagerart == 1 ? 0.0 : EC2_Querdruck(VEd, bA, bw).InkNcm2();
+}
 
 std::optional<double> Endverankerungsdaten::Zugkraft() const
 {

@@ -192,32 +192,33 @@ std::vector<Handwert> Handrechnungen()
         // 2 h of the axis reduced linearly (EN 1992-1-1 6.2.3(8) as the component asks for it): V_Ed,red =
         // w (L/2 - h) - w 15^2 / (4 h) = 97.5 - 0.548 = 96.95 kN; unreduced V_Ed = 114.56 kN, M_Ed = w 15 (L - 15) / 2
         // = 1773.3 kNcm. Anchored shares (8.4.2-8.4.4): f_bd = 2.25 * 2.0 / 1.5 = 3.0 MPa below (good bond), 2.1 MPa
-        // for the top bars (eta_1 = 0.7), alpha_5 = 0.7 at the direct support (the program's transverse pressure), so
-        // l_bd = 0.7 * 20/4 * 478.3 / 3.0 = 558 mm and 0.7 * 12/4 * 478.3 / 2.1 = 478 mm: A_s = 9.425 * 27/55.8 =
-        // 4.561 cm2 below and 2.262 * 27/47.8 = 1.277 cm2 above. Strain plane at failure with eps_cu2 at the top and
-        // the bottom bars yielding: x = 4.413 cm, the top bars at 0.17 per mille, M_Rd = 96.24 kNm, z = M_Rd / (4.561
-        // * 47.83) = 44.12 cm.
+        // for the top bars (eta_1 = 0.7); the shear at the face on the 30 x 30 cm bearing presses by p = 114.56 / 900 =
+        // 1.2729 MPa, alpha_5 = 1 - 0.04 p = 0.94908 (Table 8.2), so l_bd = 0.94908 * 20/4 * 478.3 / 3.0 = 756.6 mm and
+        // 0.94908 * 12/4 * 478.3 / 2.1 = 648.5 mm: A_s = 9.425 * 27/75.66 = 3.3635 cm2 below and 2.262 * 27/64.85 =
+        // 0.9418 cm2 above. Strain plane at failure with eps_cu2 at the top and the bottom bars yielding: x = 3.56 cm,
+        // the top bars at 0.63 per mille in tension (11.87 kN), F_c = 172.73 kN 1.481 cm below the top: M_Rd = 160.86
+        // * 44.519 + 11.87 * 2.719 = 7193.7 kNcm, z between the resultants 41.646 cm, 44.519 cm to the bottom bars.
         {"ec2-traeger",
          "T1 Ausnutzung Auflagerrand",
          {"S1", "T1", "", "15"},
-         0.49723,
-         "EN 1992-1-1 9.2.1.3(2), (6.18): (M_Ed + 0.5 V_Ed cot 40 z) / M_Rd = (1773.3 + 68.27 * 44.12) / 9624.1"},
+         0.64171,
+         "EN 1992-1-1 9.2.1.3(2), (6.18): (M_Ed + 0.5 V_Ed cot 40 z) / M_Rd = (1773.3 + 68.264 * 41.646) / 7193.7"},
         {"ec2-traeger",
          "T4 Aserf",
          {"S1", "T4", "Aserf", "15"},
-         3.8551,
-         "EN 1992-1-1 (6.8): a_sw = V_Ed,red / (z f_ywd cot 40) = 96.95 / (44.12 * 47.83 * 1.1918) in cm2/m"},
+         3.8208,
+         "EN 1992-1-1 (6.8): a_sw = V_Ed,red / (z f_ywd cot 40) = 96.95 / (44.519 * 47.83 * 1.1918) in cm2/m"},
         {"ec2-traeger",
          "T4 Ausnutzung",
          {"S1", "T4", "", "15"},
-         0.57539,
-         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 96.95 / (0.06702 * 44.12 * 47.83 * 1.1918), dia 8 / 15 two legs"},
-        // End anchorage at the face: F_E = 0.5 V_Ed cot 40 + M_Ed / z = 68.27 + 40.19 = 108.45 kN (9.2.1.4(2), with the
-        // face moment as the program adds it), sigma_sd = 108.45 / 9.425 = 11.507 kN/cm2 in the 3 dia 20, l_b,rqd =
-        // 20/4 * 115.07 / 3.0 = 191.8 mm, l_bd = alpha_5 l_b,rqd = 134.3 mm (alpha_1 = alpha_2 = 1: straight bars
-        // without a given cover), at least l_b,min = max(0.3 l_b,rqd, 10 dia, 100 mm) = 200 mm; 270 mm are available
-        // past the face. T70_02 (9.2.1.4(1): (9.425 / 4) / 9.425 = 0.25) is not written: a place writes only the
-        // governing table of its group.
+         0.57009,
+         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 96.95 / (0.06702 * 44.519 * 47.83 * 1.1918), dia 8 / 15 two legs"},
+        // End anchorage at the face: F_E = 0.5 V_Ed cot 40 + M_Ed / z = 68.264 + 1773.3 / 41.646 = 110.84 kN
+        // (9.2.1.4(2), with the face moment as the program adds it), sigma_sd = 110.84 / 9.425 = 11.761 kN/cm2 in the
+        // 3 dia 20, l_b,rqd = 20/4 * 117.61 / 3.0 = 196.0 mm, l_bd = alpha_5 l_b,rqd = 186.0 mm (alpha_1 = alpha_2 =
+        // 1: straight bars without a given cover), at least l_b,min = max(0.3 l_b,rqd, 10 dia, 100 mm) = 200 mm; 270
+        // mm are available past the face. T70_02 (9.2.1.4(1): (9.425 / 4) / 9.425 = 0.25) is not written: a place
+        // writes only the governing table of its group.
         {"ec2-traeger",
          "T70_03 Ausnutzung",
          {"S1", "T70_03", "", "15"},
@@ -226,8 +227,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-traeger",
          "T70_03 l_bd / l_b,vorh",
          {"S1", "T70_03", "@Auswertung", "15"},
-         0.49723,
-         "EN 1992-1-1 (8.3), (8.4), 9.2.1.4(2): l_bd / l_b,vorh = 0.7 * 191.8 / 270"},
+         0.68900,
+         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.94908 * 196.0 / 270"},
         {"ec2-traeger",
          "T1_01 AsMin",
          {"S1", "T1_01", "AsMin"},
@@ -288,10 +289,11 @@ std::vector<Handwert> Handrechnungen()
          0.7900,
          "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.85"},
         // Its bars run 27 cm past the face of the wall; the bar completion gives them c = 4.0 cm and s = 19.5 cm, so
-        // c_d = 4.0 cm and alpha_2 = 1 - 0.15 (4.0 - 2.5) / 2.5 = 0.91, alpha_2 alpha_5 = 0.637 raised to 0.7 (8.5).
+        // c_d = 4.0 cm and alpha_2 = 1 - 0.15 (4.0 - 2.5) / 2.5 = 0.91, alpha_5 = 0.94908 as for the beam above,
+        // alpha_2 alpha_5 = 0.86367 (8.5).
         // With the bars' program law (top bars at f_yd / 2.75 per mille) the failure plane gives M_Rd = 192.70 kNm, z =
         // M_Rd / (9.818 * 47.83) = 41.04 cm: F_E = 68.27 + 1773.3 / 41.04 = 111.48 kN, sigma_sd = 11.354 kN/cm2,
-        // l_b,rqd = 25/4 * 113.54 / 3.0 = 236.5 mm, l_bd = 0.7 * 236.5 = 165.6 mm, l_b,min = 10 dia = 250 mm.
+        // l_b,rqd = 25/4 * 113.54 / 3.0 = 236.5 mm, l_bd = 0.86367 * 236.5 = 204.3 mm, l_b,min = 10 dia = 250 mm.
         {"ec2-traeger-suche",
          "T70_03 Ausnutzung",
          {"S1", "T70_03", "", "15"},
@@ -300,8 +302,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-traeger-suche",
          "T70_03 l_bd / l_b,vorh",
          {"S1", "T70_03", "@Auswertung", "15"},
-         0.61327,
-         "EN 1992-1-1 (8.4), (8.5), 9.2.1.4(2): l_bd / l_b,vorh = 0.7 * 236.5 / 270"},
+         0.75652,
+         "EN 1992-1-1 (8.4), (8.5), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.86367 * 236.5 / 270"},
         // Two spans of 500 cm, c = 1 + 7.8 I / (A_v L^2) = 1.012414 (shear deformation, G = E / 2.6, the web's
         // shear area A_v = 30 * 50 = 1500 cm2), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",

@@ -4,6 +4,7 @@
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/punching/tests/DstPlatte.h"
+#include "calc/sections/berQuerBalken.h"
 #include "calc/statics/ErgebnisCache.h"
 #include "xml/XMLParser.h"
 
@@ -259,20 +260,23 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
     // Two bars ds 2.0 at y = -20 (a = 5 cm from the bottom of h = 50, good bond), 20 apart, cover 3:
     // V_Ed 400, theta 45, M_Ed 0: F_E = 400 * 1 * 0.5 = 200 kN, sigma_sd = 200 / 6.28 = 31.847 kN/cm².
     // EN 1992-1-1 (8.2), (8.3): f_bd = 2.25 * 0.18 / 1.5 = 0.27; l_b,rqd = 2.0 / 4 * 31.847 / 0.27 = 58.976.
-    // Direct support, Table 8.2: c_d = min(3, (20 - 2) / 2) = 3, alpha_2 = 1 - 0.15 (3 - 2) / 2 = 0.925,
-    // alpha_5 = 0.7; (8.5): alpha_2 alpha_5 = 0.6475 is raised to 0.7, l_bd = 0.7 * 58.976 = 41.283 above l_b,min = 20.
+    // Direct support 20 cm wide under the 30 cm web, Table 8.2: c_d = min(3, (20 - 2) / 2) = 3, alpha_2 = 1 - 0.15
+    // (3 - 2) / 2 = 0.925; p = 400 / (20 * 30) = 6.667 MPa, alpha_5 = 1 - 0.04 p = 0.73333; (8.5): alpha_2 alpha_5
+    // = 0.67833 is raised to 0.7, l_bd = 0.7 * 58.976 = 41.283 above l_b,min = 20. Under V_Ed 250: sigma_sd = 125
+    // / 6.28 = 19.904, l_b,rqd = 36.860, p = 4.1667 MPa, alpha_5 = 0.83333, l_bd = 0.925 * 0.83333 * 36.860 = 28.413.
     struct Fall {
         const char* name;
         const char* auflager;
-        double theta;
+        double theta, V;
         double lbrqd, lbd;
     };
     const Fall faelle[] = {
-        {"direct", "direkt", 45, 58.976, 41.283},
+        {"direct", "direkt", 45, 400, 58.976, 41.283},
+        {"direct, less pressure", "direkt", 45, 250, 36.860, 28.413},
         // Indirect: no transverse pressure, alpha_5 = 1: 0.925 * 58.976.
-        {"indirect", "indirekt", 45, 58.976, 54.553},
+        {"indirect", "indirekt", 45, 400, 58.976, 54.553},
         // No strut angle: the force is not computable.
-        {"without strut angle", "direkt", 0, 9999, 9999},
+        {"without strut angle", "direkt", 0, 400, 9999, 9999},
     };
     for (const Fall& f : faelle) {
         BerNachEC2 n;
@@ -282,7 +286,11 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
         n.Stab.Bewehrung.Gruppen.push_back(g);
         n.Stab.AuflagerBreite = 20;
         n.Stab.AuflagerArt = f.auflager;
-        n.Stab.V2Ed = -400;
+        n.Stab.V2Ed = -f.V;
+        auto* steg = new berQuerBalken;
+        steg->b = 30;
+        steg->h = 50;
+        n.Stab.Querschnitt.reset(steg);
         // The horizontal shear F 2 of a plane beam plays no part.
         n.Stab.VEd = 1000;
         n.Stab.Gesamt.Theta = f.theta;

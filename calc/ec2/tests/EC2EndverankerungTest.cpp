@@ -2,6 +2,7 @@
 // EN 1992-1-1 8.4 and 8.7.
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
+#include "calc/sections/berQuerBalken.h"
 #include "calc/sections/berQuerFlansch.h"
 
 #include <gtest/gtest.h>
@@ -72,23 +73,30 @@ TEST(Verankerung, LengthsOfABar)
     // Hand calculation to EN 1992-1-1 8.4: f_ctd = 2.0 / 1.5 = 1.333 N/mm², good bond (5 cm above the
     // bottom of a 50 cm member), f_bd = 2.25 x 1.333 = 3.0 N/mm²; l_b,rqd = 20 / 4 x 434.78 / 3.0 =
     // 724.6 mm; c_d = min(3, (10 - 2) / 2) = 3 cm, alpha_2 = 1 - 0.15 (3 - 2) / 2 = 0.925:
-    // l_bd = 67.03 cm. At a direct support alpha_5 = 0.7, but alpha_2 alpha_5 >= 0.7 (8.5): 50.72 cm.
+    // l_bd = 67.03 cm. At a direct support of a 30 cm web the shear presses the bearing area (Table 8.2):
+    // 120 kN on 30 x 30 cm, p = 1.333 MPa, alpha_5 = 1 - 0.04 p = 0.94667, l_bd = 0.925 x 0.94667 x 72.464 =
+    // 63.455 cm; 600 kN on 10 x 30 cm, p = 20 MPa, alpha_5 = 0.7 and alpha_2 alpha_5 >= 0.7 (8.5): 50.725 cm.
     // Lap at a joint (8.10), all bars lapped: alpha_6 = 1.5, l_0 = 0.925 x 1.5 x 72.464 = 100.54 cm.
     struct Fall {
         const char* name;
         bool fuge;
         const char* auflager;
+        double V, breite;
         double lb;
     } faelle[] = {
-        {"anchorage", false, "indirekt", 67.029},
-        {"direct support", false, "direkt", 50.725},
-        {"masonry support", false, "Mauerwerk", 50.725},
-        {"construction joint", true, "direkt", 100.543},
+        {"anchorage", false, "indirekt", 120, 30, 67.029},
+        {"direct support", false, "direkt", 120, 30, 63.455},
+        {"masonry support", false, "Mauerwerk", 120, 30, 63.455},
+        {"direct support, high pressure", false, "direkt", 600, 10, 50.725},
+        {"direct support without width", false, "direkt", 120, 0, 67.029},
+        {"construction joint", true, "direkt", 120, 30, 100.543},
     };
-    berQuer rechteck;
+    berQuerBalken rechteck;
+    rechteck.b = 30;
+    rechteck.h = 50;
     for (const Fall& f : faelle) {
         EC2Bemessung b = Balken();
-        b.Verankerung(f.fuge, f.auflager, rechteck);
+        b.Verankerung(f.fuge, f.auflager, rechteck, f.V, f.breite);
         EXPECT_NEAR(ErsteLage(b).lbd, f.lb, 1e-3) << f.name;
         EXPECT_EQ(ErsteLage(b).As, 6.28) << f.name;
     }
@@ -96,7 +104,7 @@ TEST(Verankerung, LengthsOfABar)
     // Half the length at the start: half the area counts.
     EC2Bemessung kurz = Balken();
     kurz.Querschnitt.Bewehrung.Gruppen.front().Staebe.front().LaengeVor = 67.029 / 2;
-    kurz.Verankerung(false, "", rechteck);
+    kurz.Verankerung(false, "", rechteck, 0, 0);
     EXPECT_NEAR(ErsteLage(kurz).As, 3.14, 1e-4);
 }
 
@@ -112,7 +120,7 @@ TEST(Verankerung, FlangeBarsLoseLength)
         b.Querschnitt.theta = theta;
         b.Querschnitt.Bewehrung.Gruppen.front().Staebe.push_back(ErsteLage(b));
         b.Querschnitt.Bewehrung.Gruppen.front().Staebe.back().x = 10;
-        b.Verankerung(false, "", t);
+        b.Verankerung(false, "", t, 0, 0);
         const auto& s = b.Querschnitt.Bewehrung.Gruppen.front().Staebe;
         EXPECT_NEAR(s[0].LaengeVor, 200 - weniger, 1e-4) << theta;
         EXPECT_NEAR(s[0].LaengeNach, 200 - weniger, 1e-4) << theta;
@@ -121,11 +129,11 @@ TEST(Verankerung, FlangeBarsLoseLength)
     // Not below 0; other section kinds keep the lengths.
     EC2Bemessung weit = Balken(300);
     weit.QuerschnittTyp = "Plattenbalken";
-    weit.Verankerung(false, "", t);
+    weit.Verankerung(false, "", t, 0, 0);
     EXPECT_EQ(ErsteLage(weit).LaengeVor, 0);
     EXPECT_EQ(ErsteLage(weit).As, 0);
     EC2Bemessung rechteck = Balken(45);
-    rechteck.Verankerung(false, "", t);
+    rechteck.Verankerung(false, "", t, 0, 0);
     EXPECT_EQ(ErsteLage(rechteck).LaengeVor, 200);
 }
 

@@ -33,6 +33,7 @@ Endverankerungsdaten Auflager()
     r.z = 40;
     r.AsVorh = 6.28;
     r.bA = 30;
+    r.bw = 30;
     r.cS = 3;
     r.h = 50;
     r.fctk005 = 0.2;
@@ -101,12 +102,13 @@ TEST(Endverankerungstabellen, AnchorageOfTheGoverningBarAtADirectSupport)
 {
     // EN 1992-1-1 8.4: f_bd = 2.25 x 2.0 / 1.5 = 3.0 N/mm² (good bond), sigma_sd = 100 / 6.28 =
     // 15.924 kN/cm², l_b,rqd = 2.0 / 4 x 159.24 / 3.0 = 26.539 cm; c_d = 3 (bars 20 apart), alpha_2 =
-    // 0.925, alpha_5 = 1 - 0.04 x 10 = 0.6 -> 0.7, alpha_2 alpha_5 >= 0.7 (8.5): l_bd = 0.7 x 26.539 =
-    // 18.577 cm over 15 available; l_b,min = max(10 d_s, 0.3 l_b,rqd, 7) = 20 cm (the stored l_bd).
+    // 0.925; the shear 200 kN on the 30 x 30 cm bearing presses by p = 2.222 MPa, alpha_5 = 1 - 0.04 p =
+    // 0.91111 (Table 8.2): l_bd = 0.925 x 0.91111 x 26.539 = 22.367 cm over 15 available (1.49111);
+    // l_b,min = max(10 d_s, 0.3 l_b,rqd, 7) = 20 cm (the stored l_bd).
     Endverankerungsdaten r = Auflager();
     const std::string t(r.VerankerungToXML("Max"));
     EXPECT_NE(t.find("<Erg Name='T70_03' Typ='Max'><Detailstufe>3</Detailstufe>"
-                     "<Ausnutzung Auswertung='1.238500'>1.3333</Ausnutzung>"),
+                     "<Ausnutzung Auswertung='1.491114'>1.3333</Ausnutzung>"),
               std::string::npos)
         << t;
     EXPECT_NE(t.find("Typ='Schlaufen'"), std::string::npos) << t;
@@ -114,9 +116,9 @@ TEST(Endverankerungstabellen, AnchorageOfTheGoverningBarAtADirectSupport)
     const std::string info = Zwischen(t, "<Info>", "</Info>");
     for (const char* zeile :
          {"Bewehrungsnr.= N1; ", "Endauflager direkte Lagerung; ", "mit gerader Verankerung; ",
-          "l<T>b,vorh</T>= 15.00 cm; ", "l<T>bd,erf</T>= 18.58 cm; ", "l<T>bd,min</T>= 20.00 cm; ",
+          "l<T>b,vorh</T>= 15.00 cm; ", "l<T>bd,erf</T>= 22.37 cm; ", "l<T>bd,min</T>= 20.00 cm; ",
           "F<T>ed</T> = 100.00 kN; ", "<SZ>sigma</SZ><T>sd</T> = 15.92 kN/cm²; ", "f<T>bd</T>= 0.30 kN/cm²; ",
-          "<SZ>alpha</SZ><T>1</T>= 1.00; ", "<SZ>alpha</SZ><T>2</T>= 0.93; ", "<SZ>alpha</SZ><T>5</T>= 0.70; ",
+          "<SZ>alpha</SZ><T>1</T>= 1.00; ", "<SZ>alpha</SZ><T>2</T>= 0.93; ", "<SZ>alpha</SZ><T>5</T>= 0.91; ",
           "Abstand = 20.00 cm; "})
         EXPECT_NE(info.find(zeile), std::string::npos) << zeile << "\n" << info;
     // Without loops neither loop table is written and their words stay cleared.
