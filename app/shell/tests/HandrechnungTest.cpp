@@ -375,11 +375,11 @@ std::vector<Handwert> Handrechnungen()
         // added). Span, M_qp = 6352 kNcm: uncracked x = 16.847 cm, h_c,ef = min(2.5 * 4, 33.15 / 3, 25) = 10 cm;
         // cracked x = 9.148 cm (in the flange), I_II = 278694 cm4, sigma_s = 15.703 kN/cm2; A_c,eff = 30 * 10,
         // rho = 0.031416, s_r,max = min(30.12, 17.684) cm, eps_sm - eps_cm = max(4.711, 5.657) e-4: w_k = 0.010003 cm.
-        // Support, M_qp = -9322 kNcm, 6 dia 20 in the flange at 4 cm: cracked x = 20.303 cm from the bottom, I_II =
-        // 363229 cm4, sigma_s = 12.330 kN/cm2; h_c,ef = min(2.5 * 4, (50 - 20.303) / 3) = 9.899 cm (7.3.2(3), the
-        // cracked neutral axis; the uncracked x = 34.194 cm gave 5.2687) over the band of the bars +- 3 dia (92 cm of
-        // the 150 cm flange), A_c,eff = 910.7 cm2; rho = 0.020699, s_r,max = min(23.649, 26.84) cm, eps_sm - eps_cm =
-        // max(3.699, 3.015) e-4: w_k = 0.0087478 cm.
+        // Support, M_qp = -9260.0 kNcm, 6 dia 20 in the flange at 4 cm: cracked x = 20.303 cm from the bottom, I_II =
+        // 363229 cm4, sigma_s = 12.330 * 9260.0 / 9322.4 = 12.247 kN/cm2; h_c,ef = min(2.5 * 4, (50 - 20.303) / 3) =
+        // 9.899 cm (7.3.2(3), the cracked neutral axis; the uncracked x = 34.194 cm gave 5.2687) over the band of the
+        // bars +- 3 dia (92 cm of the 150 cm flange), A_c,eff = 910.7 cm2; rho = 0.020699, s_r,max = min(23.491,
+        // 26.84) cm, eps_sm - eps_cm = max(3.674, 2.974) e-4: w_k = 0.0086311 cm.
         {"ec2-zweifeldtraeger",
          "T14 Ausnutzung Feld",
          {"S1", "T14", "", "193.75"},
@@ -389,7 +389,7 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-zweifeldtraeger",
          "T14 Ausnutzung St\xFCtze",
          {"S1", "T14", "", "500"},
-         0.29159,
+         0.28770,
          "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3), 7.3.2(3): w_k / 0.3 mm",
          "T18"},
         {"ec2-zweifeldtraeger",
