@@ -2,6 +2,7 @@
 
 #include "heap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <functional>
@@ -11,6 +12,11 @@ namespace {
 
 // Where out-of-range element access lands.
 thread_local char scratch;
+
+// A block more than this many times its need is given back, once it is past
+// the size below which reallocating costs more than the bytes held.
+constexpr std::size_t kOversize = 4;
+constexpr std::size_t kKeptAlways = 256;
 
 unsigned bounded_length(const char* s, unsigned n)
 {
@@ -95,6 +101,8 @@ Ttext::Ttext(const Ttoken& t) : text_(nullptr), length_(0)
     replace(s, static_cast<unsigned>(std::strlen(s)));
 }
 
+Ttext::Ttext(Ttext&& t) noexcept : text_(std::exchange(t.text_, nullptr)), length_(std::exchange(t.length_, 0)) { }
+
 Ttext::~Ttext()
 {
     Heap.free(text_);
@@ -104,6 +112,16 @@ Ttext& Ttext::operator=(const Ttext& t)
 {
     if (this != &t)
         replace(t.text_ ? t.text_ : "", t.Length());
+    return *this;
+}
+
+Ttext& Ttext::operator=(Ttext&& t) noexcept
+{
+    if (this != &t) {
+        Heap.free(text_);
+        text_ = std::exchange(t.text_, nullptr);
+        length_ = std::exchange(t.length_, 0);
+    }
     return *this;
 }
 
@@ -138,12 +156,12 @@ char& Ttext::operator[](int i)
     if (i < 0)
         return scratch;
     if (static_cast<std::size_t>(i) >= Heap.msize(text_)) {
-        auto* block = static_cast<char*>(Heap.realloc(text_, static_cast<std::size_t>(i) + 1));
+        bool fresh = !text_;
+        char* block = make_room(static_cast<std::size_t>(i) + 1);
         if (!block)
             return scratch;
-        if (!text_)
+        if (fresh)
             block[0] = 0;
-        text_ = block;
     }
     forget_length();
     return text_[i];
@@ -179,8 +197,7 @@ unsigned Ttext::replace(const char* s, unsigned count)
     if (inside(s, text_, Length())) {  // a piece of this text: move it first
         std::memmove(text_, s, count);
         text_[count] = 0;
-        if (auto* block = static_cast<char*>(Heap.realloc(text_, count + 1)))
-            text_ = block;
+        make_room(static_cast<std::size_t>(count) + 1);  // on failure the larger block stays
     } else {
         char* block = grow(static_cast<std::size_t>(count) + 1);
         if (!block)
@@ -192,16 +209,28 @@ unsigned Ttext::replace(const char* s, unsigned count)
     return count;
 }
 
+char* Ttext::make_room(std::size_t bytes)
+{
+    std::size_t have = Heap.msize(text_);
+    if (have >= bytes && (have <= kKeptAlways || have / kOversize <= bytes))
+        return text_;
+    std::size_t want = have < bytes ? std::max(bytes, have + have / 2) : bytes;
+    auto* block = static_cast<char*>(Heap.realloc(text_, want));
+    if (!block)
+        return have >= bytes ? text_ : nullptr;  // a failed shrink keeps the block
+    text_ = block;
+    return block;
+}
+
 char* Ttext::grow(std::size_t bytes)
 {
-    auto* block = static_cast<char*>(Heap.realloc(text_, bytes));
+    char* block = make_room(bytes);
     if (!block) {  // the failure state: no buffer, read as ""
         Heap.free(text_);
         text_ = nullptr;
         length_ = 0;
         return nullptr;
     }
-    text_ = block;
     return block;
 }
 

@@ -1,5 +1,6 @@
-// The string type of the kernel and the calculation code: an exact-fit byte
-// buffer on the kernel heap, edited in place and viewed through tokens.
+// The string type of the kernel and the calculation code: a byte buffer on the
+// kernel heap that grows geometrically, edited in place and viewed through
+// tokens.
 #pragma once
 
 #include "kordyn_api.h"
@@ -17,11 +18,14 @@ public:
     Ttext(const char* s, unsigned n);
     Ttext(const Ttext& t);
     Ttext(const Ttoken& t);
+    // The moved-from text is left empty.
+    Ttext(Ttext&& t) noexcept;
     ~Ttext();
 
     Ttext& operator=(const Ttext& t);
+    Ttext& operator=(Ttext&& t) noexcept;
     Ttext& operator=(const char* s);
-    operator const char*() const { return text_; }
+    operator const char*() const { return text_ ? text_ : ""; }
 
     bool operator==(const char* s) const { return compare(s) == 0; }
     bool operator!=(const char* s) const { return compare(s) != 0; }
@@ -59,7 +63,11 @@ private:
     static constexpr unsigned kUnknown = 0xFFFFFFFFu;
 
     int compare(const char* s) const;
-    // Reallocates the buffer; on failure the text is left without one.
+    // A block of at least `bytes`: the present one while it is big enough and
+    // not far larger, else one half again as large; null when there is no
+    // memory (the text unchanged then).
+    char* make_room(std::size_t bytes);
+    // make_room, but on failure the text is left without a buffer.
     char* grow(std::size_t bytes);
     unsigned replace(const char* s, unsigned count);
     unsigned append(const char* s, unsigned count);

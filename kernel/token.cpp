@@ -71,10 +71,9 @@ unsigned Ttoken::put(const void* data, unsigned n)
     }
     long long delta = static_cast<long long>(n) - (end_ - pos_);
     if (delta > 0 || !b) {
-        auto* block = static_cast<char*>(Heap.realloc(b, size_ + delta + 1));
-        if (!block)
+        b = text_.make_room(size_ + delta + 1);
+        if (!b)
             return 0;  // nothing written, the text unchanged
-        text_.text_ = b = block;
     }
     if (end_ < size_)
         std::memmove(b + end_ + delta, b + end_, size_ - end_);

@@ -1,10 +1,13 @@
 // Texts: construction, editing, search and conversion.
+#include "kernel/heap.h"
 #include "kernel/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -148,6 +151,78 @@ TEST(Text, ResizeKeepsOrCutsContent)
     EXPECT_TRUE(t.Resize(3));
     EXPECT_EQ(str(t), "ab");
     EXPECT_EQ(t.Length(), 2u);
+}
+
+long long reallocations()
+{
+    return Heap.Count(StcHeap::ReallocCalls);
+}
+
+// One byte at a time, each way a text is written at its end.
+TEST(Text, ManyAppendsReallocateLogarithmically)
+{
+    const struct {
+        const char* way;
+        std::function<void(Ttext&)> append;
+    } ways[] = {
+        {"strcat", [](Ttext& t) { t.strcat("x", 1); }},
+        {"fmtcat", [](Ttext& t) { t.fmtcat("%c", 'x'); }},
+        {"token at the end", [](Ttext& t) { t(t.Length()) << "x"; }},
+        {"element access",
+         [](Ttext& t) {
+             unsigned n = t.Length();
+             t[n + 1] = 0;
+             t[n] = 'x';
+         }},
+    };
+    for (const auto& w : ways) {
+        Ttext t;
+        long long before = reallocations();
+        for (int i = 0; i < 10000; ++i)
+            w.append(t);
+        EXPECT_LT(reallocations() - before, 40) << w.way;
+        EXPECT_EQ(t.Length(), 10000u) << w.way;
+        EXPECT_EQ(str(t), std::string(10000, 'x')) << w.way;
+    }
+}
+
+TEST(Text, KeepsABigEnoughBlockAndGivesBackAFarLargerOne)
+{
+    Ttext t;
+    t.fmtcpy("%5000s", "x");
+    t = "a text of middling length, well over a fourth of nothing";
+    t.strcat(" and more", 9);
+    EXPECT_LE(Heap.msize(t), 256u);  // 5000 bytes for 66 given back
+    EXPECT_EQ(t.Length(), 65u);
+
+    Ttext u;
+    u.fmtcpy("%1000s", "y");
+    const char* block = u;
+    long long before = reallocations();
+    u = std::string(400, 'z').c_str();  // a fourth and more of the block: kept
+    EXPECT_EQ(static_cast<const char*>(u), block);
+    EXPECT_EQ(reallocations(), before);
+    EXPECT_EQ(u.Length(), 400u);
+}
+
+TEST(Text, MovesTheBlockAndLeavesTheSourceEmpty)
+{
+    Ttext a("abc");
+    const char* block = a;
+    Ttext b(std::move(a));
+    EXPECT_EQ(static_cast<const char*>(b), block);
+    EXPECT_EQ(str(a), "");
+    EXPECT_EQ(a.Length(), 0u);
+    a.strcat("again", 5);  // a moved-from text is usable
+    EXPECT_EQ(str(a), "again");
+
+    Ttext c("old");
+    c = std::move(b);
+    EXPECT_EQ(static_cast<const char*>(c), block);
+    EXPECT_EQ(str(c), "abc");
+    EXPECT_EQ(str(b), "");
+    b = "new";
+    EXPECT_EQ(str(b), "new");
 }
 
 TEST(Text, WideAndMultibyteConversions)
