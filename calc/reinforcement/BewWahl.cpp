@@ -14,9 +14,29 @@ namespace {
 
 using namespace BewWerte;
 
-// No candidate scores this badly; the arcs start lower, so a score of 99 is never taken there.
-constexpr double kKeineWahl = 9999;
-constexpr double kKeineWahlRund = 99;
+// The most economical candidate so far: the least area wins, equal areas go to fewer bars,
+// equal areas and counts keep the earlier candidate.
+class Sparsamste {
+public:
+    bool Schlaegt(double ueberschuss, double anzahl) const
+    {
+        if (!gesetzt_ || ueberschuss < ueberschuss_ - BewTol::area)
+            return true;
+        return ueberschuss <= ueberschuss_ + BewTol::area && anzahl < anzahl_;
+    }
+    void Nimm(double ueberschuss, double anzahl)
+    {
+        gesetzt_ = true;
+        ueberschuss_ = ueberschuss;
+        anzahl_ = anzahl;
+    }
+
+private:
+    bool gesetzt_ = false;
+    double ueberschuss_ = 0;
+    double anzahl_ = 0;
+};
+
 // The bar share of one arc bar in a required-area value per metre.
 constexpr double kBogenanteil = 0.125;
 
@@ -82,11 +102,13 @@ bool BewAuswahl::WahlAusListe(Bewehrung& item, int i, int schenkel)
     Bewehrung c = item;
     Ueberschuss = item.GetAsvorhVerlegung(i, schenkel) - Aserf;
     const std::string_view typ(Liste.AbstaendeTyp);
-    double best = kKeineWahl;
-    bool erster = true, gewaehlt = false;
-    const auto annehmen = [&](double u, double score) {
+    Sparsamste best;
+    bool gewaehlt = false;
+    const auto pruefe = [&](double u, double anzahl) {
+        if (!best.Schlaegt(u, anzahl))
+            return;
+        best.Nimm(u, anzahl);
         Ueberschuss = u;
-        best = score;
         minds = Ds(c);
         Uebernimm(item, c);
         gewaehlt = true;
@@ -99,19 +121,15 @@ bool BewAuswahl::WahlAusListe(Bewehrung& item, int i, int schenkel)
         Versetze(item, c, true);
         if (typ == "StabDsDlg" || (Modus & BewModus::NurDurchmesser)) {
             const double u = c.GetAsvorh(schenkel) - Aserf;
-            if (u > 0 && best > u) {
-                best = u;
-                Ueberschuss = u;
-                Uebernimm(item, c);
-                gewaehlt = true;
-            }
+            if (u > 0)
+                pruefe(u, c.GetAsFaktor(i));
         } else if (typ == "cm2Dlg") {
             for (double v : Liste.Abstaende) {
                 c.SetEisenDefinition(Flaechenwert(e, v));
                 c.SetAbstandAlle(100);
                 const double u = c.GetAsvorhVerlegung(i, schenkel) - Aserf;
-                if (u > 0 && best > u)
-                    annehmen(u, u);
+                if (u > 0)
+                    pruefe(u, c.GetAsFaktor(i));
             }
         } else {
             BewVerlegung& v = *c.Verlegungen[i].get();
@@ -123,20 +141,16 @@ bool BewAuswahl::WahlAusListe(Bewehrung& item, int i, int schenkel)
                 v.SetAbstand(s);
                 if (Quer) {
                     const double u = c.GetAsQuer() - Aserf;
-                    const double score = u + c.GetAsFaktor(i);
-                    if (u >= 0 && best >= score)
-                        annehmen(u, score);
+                    if (u >= 0)
+                        pruefe(u, c.GetAsFaktor(i));
                     continue;
                 }
                 if (c.Funktion == 2 && v.GetAbstand() > 0)
                     c.SetAnzahlAlle(std::ceil(v.GetLaenge() / v.GetAbstand()) + 1);
                 const double u = c.GetAsvorhVerlegung(i, schenkel) - Aserf;
-                const double score = u + c.GetAsFaktor(i);
-                if (u >= 0 && best >= score && score > 0 && (erster || c.GetAsFaktor(i) >= Mindestanzahl)) {
-                    erster = false;
-                    if (maxs >= v.GetAbstand())
-                        annehmen(u, score);
-                }
+                const double anzahl = c.GetAsFaktor(i);
+                if (u >= 0 && u + anzahl > 0 && anzahl >= Mindestanzahl && maxs >= v.GetAbstand())
+                    pruefe(u, anzahl);
             }
         }
     }
@@ -147,7 +161,7 @@ bool BewAuswahl::WahlRund(Bewehrung& item)
 {
     Bewehrung c = item;
     Ueberschuss = item.GetAsvorh() - Aserf;
-    double best = kKeineWahlRund;
+    Sparsamste best;
     bool gewaehlt = false;
     for (const WahlListeEintrag& e : Liste.Eintraege) {
         if (!ImBereich(e))
@@ -173,10 +187,10 @@ bool BewAuswahl::WahlRund(Bewehrung& item)
                 continue;
             c.SetAbstandAlle(s);
             const double u = c.GetAsvorh() - Aserf;
-            const double score = u + c.GetAsFaktorSumme();
-            if (u > 0 && best > score && score > 0 && c.GetAsFaktorSumme() >= Mindestanzahl) {
+            const double anzahl = c.GetAsFaktorSumme();
+            if (u > 0 && anzahl >= Mindestanzahl && best.Schlaegt(u, anzahl)) {
+                best.Nimm(u, anzahl);
                 Ueberschuss = u;
-                best = score;
                 Uebernimm(item, c);
                 gewaehlt = true;
             }
@@ -224,7 +238,7 @@ bool BewAuswahl::WahlAnzahl(Bewehrung& item)
         return false;
     Bewehrung c = item;
     Ueberschuss = item.GetAsvorhVerlegung(0) - Aserf;
-    double best = kKeineWahl;
+    Sparsamste best;
     bool gewaehlt = false;
     const bool nurDs = std::string_view(Liste.AbstaendeTyp) == "StabDsDlg" || (Modus & BewModus::NurDurchmesser);
     for (const WahlListeEintrag& e : Liste.Eintraege) {
@@ -234,8 +248,8 @@ bool BewAuswahl::WahlAnzahl(Bewehrung& item)
         Versetze(item, c, false);
         if (nurDs) {
             const double u = c.GetAsvorh() - Aserf;
-            if (u > 0 && best > u) {
-                best = u;
+            if (u > 0 && best.Schlaegt(u, c.GetAsFaktorSumme())) {
+                best.Nimm(u, c.GetAsFaktorSumme());
                 Ueberschuss = u;
                 Uebernimm(item, c);
                 gewaehlt = true;
@@ -255,10 +269,10 @@ bool BewAuswahl::WahlAnzahl(Bewehrung& item)
             if (n >= 2 && v.GetAbstand() < mins)
                 break;
             const double u = c.GetAsvorhVerlegung(0) - Aserf;
-            const double summe = u + c.GetAsFaktorSumme();
-            if (u > 0 && best > summe && u + c.GetAsFaktor(0) > 0 && c.GetAsFaktor(0) >= Mindestanzahl) {
+            const double anzahl = c.GetAsFaktorSumme();
+            if (u > 0 && c.GetAsFaktor(0) >= Mindestanzahl && best.Schlaegt(u, anzahl)) {
                 Ueberschuss = c.GetAsvorh() - Aserf;
-                best = summe;
+                best.Nimm(u, anzahl);
                 Uebernimm(item, c);
                 gewaehlt = true;
             }

@@ -275,35 +275,35 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17_2", ""},
          1.0,
          "EN 1992-1-2 Table 5.5, R90 with b = 300 mm: a = 40 mm of 40 mm"},
-        // The same beam searched from 2 dia 10 at the bottom and the top and links dia 8 / 30: it ends at 2 dia 25
-        // (9.82 cm2) inside links dia 10, d = 44.75 cm, with 2 dia 10 at d2 = 4.5 cm; M_Rd = 192.85 kNm (x = 8.59 cm,
-        // eps_s = 14.74 per mille, the top bars at 1.67 per mille below yield).
+        // The same beam searched from 2 dia 10 at the bottom and the top and links dia 8 / 30: it ends at 3 dia 20
+        // (9.42 cm2, the least area of the list that covers) inside links dia 6, d = 50 - 3 - 0.6 - 1.0 = 45.4 cm,
+        // with 2 dia 10 at d2 = 4.1 cm; M_Rd = 188.96 kNm (x = 8.15 cm, eps_s = 15.99 per mille, the top bars at
+        // 1.74 per mille below yield).
         {"ec2-traeger-suche",
          "T1 AserfUnten",
          {"S1", "T1", "AserfUnten", "250"},
-         7.755,
-         "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: 9.82 * 152.34 / 192.85"},
+         7.598,
+         "EN 1992-1-1 6.1, strain plane with eps_cu2 at the top: 9.425 * 152.34 / 188.96"},
         {"ec2-traeger-suche",
          "T1 Ausnutzung",
          {"S1", "T1", "", "250"},
-         0.7900,
-         "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 192.85"},
-        // Its bars run 27 cm past the face of the wall; the bar completion gives them c = 4.0 cm and s = 19.5 cm, so
-        // c_d = 4.0 cm and alpha_2 = 1 - 0.15 (4.0 - 2.5) / 2.5 = 0.91, alpha_5 = 0.94908 as for the beam above,
-        // alpha_2 alpha_5 = 0.86367 (8.5).
-        // With the bars' program law (top bars at f_yd / 2.75 per mille) the failure plane gives M_Rd = 192.70 kNm, z =
-        // M_Rd / (9.818 * 47.83) = 41.04 cm: F_E = 68.27 + 1773.3 / 41.04 = 111.48 kN, sigma_sd = 11.354 kN/cm2,
-        // l_b,rqd = 25/4 * 113.54 / 3.0 = 236.5 mm, l_bd = 0.86367 * 236.5 = 204.3 mm, l_b,min = 10 dia = 250 mm.
+         0.8062,
+         "EN 1992-1-1 6.1: M_Ed / M_Rd = 152.34 / 188.96"},
+        // Its bars run 27 cm past the face of the wall, c_d = 3.6 cm, alpha_2 = 1 - 0.15 (3.6 - 2.0) / 2.0 = 0.88,
+        // alpha_5 = 0.94908 as for the beam above, alpha_2 alpha_5 = 0.83519 (8.5). With the
+        // bars' program law (top bars at f_yd / 2.75 per mille) the failure plane gives M_Rd = 188.79 kNm, z =
+        // M_Rd / (9.425 * 47.83) = 41.88 cm: F_E = 68.27 + 1773.3 / 41.88 = 110.61 kN, sigma_sd = 11.736 kN/cm2,
+        // l_b,rqd = 20/4 * 117.36 / 3.0 = 195.6 mm, l_bd = 0.83519 * 195.6 = 163.4 mm, l_b,min = 10 dia = 200 mm.
         {"ec2-traeger-suche",
          "T70_03 Ausnutzung",
          {"S1", "T70_03", "", "15"},
-         0.92593,
-         "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 250 / 270"},
+         0.74074,
+         "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 200 / 270"},
         {"ec2-traeger-suche",
          "T70_03 l_bd / l_b,vorh",
          {"S1", "T70_03", "@Auswertung", "15"},
-         0.75652,
-         "EN 1992-1-1 (8.4), (8.5), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.86367 * 236.5 / 270"},
+         0.60505,
+         "EN 1992-1-1 (8.4), (8.5), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.83519 * 195.6 / 270"},
         // Two spans of 500 cm, c = 1 + 7.8 I / (A_v L^2) = 1.012414 (shear deformation, G = E / 2.6, the web's
         // shear area A_v = 30 * 50 = 1500 cm2), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",

@@ -26,7 +26,7 @@ TEST(BerWahlEC2, StrutValuesRiseToTheListAndAnOverlongOneIsReported)
     } faelle[] = {{30, 30, false}, {25, 30, false}, {21.8, 21.8, false}, {50, 45, true}};
     for (const auto& f : faelle) {
         Lauf lauf(Arbeit("<Druckstrebe Name='Standard'><Theta>" + std::to_string(f.theta) +
-                         "</Theta></Druckstrebe><Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+                         "</Theta></Druckstrebe><Bewehrung Name='B1' VerlName='V1'><Aserf>5.50</Aserf></Bewehrung>"),
                   Bauteil(Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp></WahlParam>")})));
         const std::string text = lauf.Wahl();
         EXPECT_EQ(text.find("Betondruckstrebe nicht ausreichend!") != std::string::npos, f.fehler) << f.theta;
@@ -39,11 +39,11 @@ TEST(BerWahlEC2, StrutValuesRiseToTheListAndAnOverlongOneIsReported)
     }
 }
 
-TEST(BerWahlEC2, ARowGetsTheLeastBarsPerMetreThatCoverItsArea)
+TEST(BerWahlEC2, ARowGetsTheLeastAreaThatCoversItsRequirement)
 {
-    // Hand choice for 5.0 cm²/m with spacings 10, 15, 20: ds 1.0 / 15 gives 5.233 (score 5.233 - 5 + 6.67 = 6.90),
-    // ds 1.2 / 20 gives 5.655 (score 0.655 + 5 = 5.655), the least; ds 1.6 / 20 gives 10.05 (10.05).
-    Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+    // Hand choice for 5.5 cm²/m with spacings 10, 15, 20: ds 1.0 / 15 gives 5.233 (too little), ds 1.2 / 20 gives
+    // 5.655, the least area that covers; ds 1.0 / 10 gives 7.85, ds 1.6 / 20 10.05.
+    Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.50</Aserf></Bewehrung>"),
               Bauteil(
                   Anordnung({Unten("B1", "<WahlParam><ListenTyp>StabDlg</ListenTyp><minds>0</minds></WahlParam>")})));
     EXPECT_EQ(lauf.Wahl(), "");
@@ -147,7 +147,7 @@ TEST(BerWahlEC2, WithoutListsTheSearchEndsAndSaysSoOnce)
 
 TEST(BerWahlEC2, InnerLayoutsFollowTheGrowthOfTheEdgeBars)
 {
-    // The edge item E grows from ds 1.0 to 1.2 (5 cm²/m as above): every other layout moves by 0.2 toward the
+    // The edge item E grows from ds 1.0 to 1.2 (5.5 cm²/m as above): every other layout moves by 0.2 toward the
     // reference point (0, 0, 0) along its own shift axes; a straight bar not in x, any bar in a slab not in y.
     const struct {
         const char* fall;
@@ -169,7 +169,7 @@ TEST(BerWahlEC2, InnerLayoutsFollowTheGrowthOfTheEdgeBars)
         BewVerlegungsStrecke& s = innen.Verlegungen[0]->Strecke;
         s.VerschiebungsFaktorX = s.VerschiebungsFaktorY = s.VerschiebungsFaktorZ = 1;
         s.von = s.bis = {-100, -10, -20};
-        Lauf lauf(Arbeit("<Bewehrung Name='E' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>"),
+        Lauf lauf(Arbeit("<Bewehrung Name='E' VerlName='V1'><Aserf>5.50</Aserf></Bewehrung>"),
                   Bauteil(Anordnung({innen, rand}),
                           std::string("<Querschnitte><Querschnitt Name='Q1' Typ='") + f.querschnitt +
                               "'/></Querschnitte>"));
@@ -313,7 +313,7 @@ TEST(BerWahlEC2, AColumnThatNoBarSatisfiesRestartsWithAFurtherLayerAndStopsThePa
 
 TEST(BerWahlEC2, TheKindOfChoiceComesFromTheRunOrTheItem)
 {
-    // "ds" chooses the diameter only, keeping the spacing 10: ds 1.0 gives 7.85 for 5.0 (least surplus). Otherwise
+    // "ds" chooses the diameter only, keeping the spacing 10: ds 1.0 gives 7.85 for 5.5 (least surplus). Otherwise
     // the spacing list takes part: ds 1.2 / 20. The item's own WahlArt can turn "ds" on; the run's "ds" has set the
     // mode before the item is read, and another kind of the item leaves it.
     const struct {
@@ -328,7 +328,7 @@ TEST(BerWahlEC2, TheKindOfChoiceComesFromTheRunOrTheItem)
         {" WahlArt='ds' Norm='Nein'", "", 1.0, 10},
     };
     for (const auto& f : faelle) {
-        Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.00</Aserf></Bewehrung>", f.wahldaten),
+        Lauf lauf(Arbeit("<Bewehrung Name='B1' VerlName='V1'><Aserf>5.50</Aserf></Bewehrung>", f.wahldaten),
                   Bauteil(Anordnung(
                       {Unten("B1",
                              std::string("<WahlParam><ListenTyp>StabDlg</ListenTyp>") + f.wahlArt + "</WahlParam>")})));
@@ -358,9 +358,9 @@ TEST(BerWahlEC2, EqualEndsTakeTheLongerOfTheTwoRequestedLengths)
 TEST(BerWahlEC2, TheChoiceFollowsTheItemsFunktion)
 {
     // 5.0 cm² on a layout 100 cm long. Counted (Funktion 13, counts from floor(99.x / 30) = 3 on): the least
-    // surplus plus bars, 3 x ds 1.6 = 6.03 (1.03 + 3; 5 x 1.2 gives 0.655 + 5). A punching link (Funktion 15)
-    // chosen by diameter only takes the next larger bar, ds 1.2, keeping spacing 10 (11 bars). A plain row
-    // (Funktion 1) takes the spacing list: ds 1.2 / 20 on the line shortened by 2 x 0.1 (5 bars).
+    // area, 7 x ds 1.0 = 5.495 (5 x 1.2 gives 5.655, 3 x 1.6 6.033). A punching link (Funktion 15) chosen by
+    // diameter only takes the next larger bar, ds 1.2, keeping spacing 10 (11 bars). A plain row (Funktion 1)
+    // takes the spacing list: ds 1.0 / 15 (5.233 cm²/m) on the line shortened by 2 x 0.1 (7 bars).
     const struct {
         const char* fall;
         int funktion;
@@ -369,9 +369,9 @@ TEST(BerWahlEC2, TheChoiceFollowsTheItemsFunktion)
         double ds;
         int anzahl;
     } faelle[] = {
-        {"count", 13, "Einzel", "", 1.6, 3},
+        {"count", 13, "Einzel", "", 1.0, 7},
         {"diameter only", 15, "Reihe", "<WahlArt>ds</WahlArt>", 1.2, 11},
-        {"spacing", 1, "Reihe", "", 1.2, 5},
+        {"spacing", 1, "Reihe", "", 1.0, 7},
     };
     for (const auto& f : faelle) {
         Bewehrung b =

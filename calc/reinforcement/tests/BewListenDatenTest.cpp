@@ -87,8 +87,8 @@ TEST(BewListenDaten, BarsAndMeshesFollowTheirGeometry)
 
 TEST(BewListenDaten, TheIssueRowOnTheShippedList)
 {
-    // 5.0 cm²/m, score = surplus + bars per metre: ds 8 / 10 gives 10.03, ds 10 / 15 6.90, ds 12 / 20 5.66,
-    // ds 14 / 30 (5.131 cm²/m) 3.46, ds 16 / 30 5.04, ds 20 / 30 8.81.
+    // 5.0 cm²/m, the least area that covers: ds 8 / 10 gives 5.030, then ds 14 / 30 5.130, ds 10 / 15 5.233,
+    // ds 12 / 20 5.655.
     CMarkupSTL doc = Laden(kAblaeufe[0]);
     BewAuswahl a;
     a.LadeListe("Bewehrungsstäbe", "StabDlg", doc);
@@ -98,9 +98,9 @@ TEST(BewListenDaten, TheIssueRowOnTheShippedList)
     a.maxds = 5;
     Bewehrung b = Reihe(1.0, 0.785, 10, 300);
     ASSERT_TRUE(a.WahlAusListe(b, 0));
-    EXPECT_STREQ(b.Eisen->Name, "14");
-    EXPECT_EQ(b.Verlegungen[0]->GetAbstand(), 30);
-    EXPECT_NEAR(b.GetAsvorh(), 5.130, kDrei);
+    EXPECT_STREQ(b.Eisen->Name, "8");
+    EXPECT_EQ(b.Verlegungen[0]->GetAbstand(), 10);
+    EXPECT_NEAR(b.GetAsvorh(), 5.030, kDrei);
 }
 
 TEST(BewListenDaten, DefaultParametersNameShippedSpacingLists)

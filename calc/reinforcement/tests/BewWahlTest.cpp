@@ -8,7 +8,7 @@
 
 namespace {
 
-// Hand calculation: As = 100 / s * As(bar), score = surplus + bars per metre.
+// Hand calculation: As = 100 / s * As(bar).
 constexpr double kFlaeche = 1e-3;
 
 BewAuswahl Auswahl(const char* typ, std::initializer_list<double> abstaende)
@@ -26,30 +26,41 @@ BewAuswahl Auswahl(const char* typ, std::initializer_list<double> abstaende)
 
 }  // namespace
 
-TEST(BewWahl, SpacingChoiceWeighsBarsPerMetre)
+TEST(BewWahl, SpacingChoiceTakesTheLeastAreaThenFewerBars)
 {
+    // Aserf 5.0 on a row of 300; As = 100 / s * As(bar): ds 1.0 at 10/15/20 gives 7.850/5.233/3.925,
+    // ds 1.2 gives 11.310/7.540/5.655, ds 1.4 (1.570 cm², a made-up bar of twice ds 1.0's area) 15.70/10.467/7.850.
     const struct {
         const char* fall;
-        int modus;
-        double raster;
+        double raster, mindestanzahl;
+        bool ohneDs12;
+        bool gewaehlt;
         double ds, s, asvorh;
     } faelle[] = {
-        // ds 1.0 / 15 gives 5.233 (score 6.900), ds 1.2 / 20 gives 5.655 (score 5.655).
-        {"Norm", 0, 0, 1.2, 20, 5.655},
-        // A grid of 30 takes 10, 15 and 30 but not 20: ds 1.0 / 15 (6.900) beats ds 1.2 / 15 (9.207).
-        {"Raster", 0, 30, 1.0, 15, 5.233},
+        // The least area, though ds 1.2 / 20 has fewer bars per metre (5 against 6.67).
+        {"kleinste Fläche", 0, 0, false, true, 1.0, 15, 5.233},
+        // A grid of 20 leaves 10 and 20: 5.655 against 7.850.
+        {"Raster 20", 20, 0, false, true, 1.2, 20, 5.655},
+        // A list of ds 1.0 and 1.4 on a grid of 20: at equal area 7.850, 5 bars per metre of ds 1.4 beat 10 of ds 1.0.
+        {"gleiche Fläche", 20, 0, true, true, 1.4, 20, 7.850},
+        // At least 7 bars per metre: only spacing 10 counts.
+        {"mindestens 7 je m", 0, 7, false, true, 1.0, 10, 7.850},
+        // At least 12 bars per metre: no spacing of the list reaches it, not even the first that covers.
+        {"mindestens 12 je m", 0, 12, false, false, 1.6, 25, 8.044},
     };
     for (const auto& f : faelle) {
         BewAuswahl a = Auswahl("StabDlg", {10, 15, 20, 30});
-        a.Modus = f.modus;
         a.Raster = f.raster;
-        Bewehrung b = Reihe(1.0, 0.785, 10, 300);
-        ASSERT_TRUE(a.WahlAusListe(b, 0)) << f.fall;
+        a.Mindestanzahl = f.mindestanzahl;
+        if (f.ohneDs12)
+            a.Liste.Eintraege = {Stabeintrag("10", 1.0, 0.785), Stabeintrag("14", 1.4, 1.570)};
+        Bewehrung b = Reihe(1.6, 2.011, 25, 300);
+        ASSERT_EQ(a.WahlAusListe(b, 0), f.gewaehlt) << f.fall;
         EXPECT_DOUBLE_EQ(b.Eisen->GetDs(0), f.ds) << f.fall;
         EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), f.s) << f.fall;
         EXPECT_NEAR(b.GetAsvorh(), f.asvorh, kFlaeche) << f.fall;
         EXPECT_NEAR(a.Ueberschuss, f.asvorh - 5.0, kFlaeche) << f.fall;
-        EXPECT_DOUBLE_EQ(a.minds, f.ds) << f.fall;
+        EXPECT_DOUBLE_EQ(a.minds, f.gewaehlt ? f.ds : 0) << f.fall;
     }
 }
 
@@ -180,10 +191,10 @@ TEST(BewWahl, CountChoiceOnALineShorterThanTwiceMaxs)
         double laenge, aserf;
         int anzahl;
     } faelle[] = {
-        {50, 1.0, 1},    // 1.131
-        {50, 2.0, 2},    // 2.262, spacing 50
+        {50, 1.0, 1},  // 1.131
+        {50, 2.0, 2},  // 2.262, spacing 50
         {59.8, 3.0, 3},  // 3.393, spacing 29.9
-        {30, 4.0, 4},    // 4.524, spacing 10
+        {30, 4.0, 4},  // 4.524, spacing 10
     };
     for (const auto& f : faelle) {
         BewAuswahl a = Auswahl("StabDlg", {});
