@@ -2,8 +2,10 @@
 // EC2 checks, the analysis and the selection run pass by pass until every check is satisfied.
 #include "app/shell/tests/Analysezeilen.h"
 #include "calc/pipeline/tests/Dateitext.h"
+#include "calc/reinforcement/BewAuswahl.h"
 #include "calc/reinforcement/Bewehrung.h"
 #include "calc/reinforcement/BewehrungXML.h"
+#include "xml/MarkupSTL.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -11,11 +13,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -82,6 +86,39 @@ void Abgeschlossen(Suchlauf& lauf, const char* name, Bewehrungsanordnung& a)
     EXPECT_GT(groesste, 0);
 }
 
+// The job's own rules for the bottom bars B1 of both beams: ds 10 to 25 mm, spacings up to 30 cm with 2 cm clear
+// and the code's max(1.4 ds, 2 cm), at least 2 bars.
+constexpr double kMinds = 1.0, kMaxds = 2.5, kMins = 2, kMaxs = 30, kMindestanzahl = 2;
+
+// The least area of the job's bar and spacing lists that covers aserf on the item's layout and keeps its rules.
+double KleinsteZulaessigeFlaeche(const std::string& auftrag, const Bewehrung& item, double aserf)
+{
+    // The run-control part of the job holds the lists; read as the selection reads them.
+    const std::size_t von = auftrag.find("<Wahldaten"), bis = auftrag.find("</Wahldaten>");
+    EXPECT_NE(bis, std::string::npos);
+    CMarkupSTL doc;
+    EXPECT_TRUE(doc.SetDocumentString("<mavrost>" + auftrag.substr(von, bis - von) + "</Wahldaten></mavrost>"));
+    BewAuswahl auswahl;
+    auswahl.LadeListe("Bewehrungsstäbe", "StabDlg", doc);
+    EXPECT_FALSE(auswahl.Liste.Eintraege.empty());
+    double kleinste = std::numeric_limits<double>::infinity();
+    for (const WahlListeEintrag& e : auswahl.Liste.Eintraege) {
+        if (e.ds < kMinds || e.ds > kMaxds)
+            continue;
+        for (double s : auswahl.Liste.Abstaende) {
+            if (s < std::max(1.4 * e.ds, 2.0) + e.ds || s < kMins + e.ds || s > kMaxs)
+                continue;
+            Bewehrung c = item;
+            c.SetEisenDefinition(e);
+            c.Verlegungen[0]->SetAbstand(s);
+            const double as = c.GetAsvorhVerlegung(0);
+            if (c.GetAnzahl(0) >= kMindestanzahl && as >= aserf)
+                kleinste = std::min(kleinste, as);
+        }
+    }
+    return kleinste;
+}
+
 }  // namespace
 
 TEST(SucheTraeger, TheBeamEndsWithBarsThatCoverEveryRequiredArea)
@@ -129,4 +166,32 @@ TEST(SucheTraeger, TheSearchExampleEndsWithBarsThatCoverEveryRequiredArea)
     ASSERT_GE(buegel, 0);
     EXPECT_NEAR(a.Bewehrungen[unten].GetAsvorhVerlegung(0), 9.426, 0.005);
     EXPECT_NEAR(a.Bewehrungen[buegel].GetAsvorhVerlegung(0), 4.528, 0.005);
+}
+
+// Both beams, searched from their smallest bars: at most 3 passes, and the bottom bars within a tenth of the least
+// area of the job's lists that covers the final requirement (5 m: 3 bars 20 mm, 9.42 cm² for 7.60; 6 m: 3 bars
+// 25 mm, 14.73 cm² for 13.71).
+TEST(SucheTraeger, BothBeamsEndNearTheLeastFeasibleAreaInThreePasses)
+{
+    const struct {
+        const char* fall;
+        std::string auftrag;
+        double kleinste;
+    } faelle[] = {
+        {"5 m", Dateitext(MAVROST_BEISPIELE "/ec2-traeger-suche.xml"), 3 * 3.142},
+        {"6 m", Dateitext(MAVROST_SUCHE_AUFTRAG), 3 * 4.909},
+    };
+    for (const auto& f : faelle) {
+        Suchlauf lauf;
+        Suche(f.auftrag, lauf);
+        Bewehrungsanordnung a;
+        Abgeschlossen(lauf, f.fall, a);
+        EXPECT_LE(Analysezeilen(lauf.ergebnis.GetDocument()), 3u) << f.fall;
+        const int unten = a.FindIndex("B1");
+        ASSERT_GE(unten, 0) << f.fall;
+        const Bewehrung& b = a.Bewehrungen[unten];
+        const double kleinste = KleinsteZulaessigeFlaeche(f.auftrag, b, b.Verlegungen[0]->Aserf);
+        EXPECT_NEAR(kleinste, f.kleinste, 0.005) << f.fall;
+        EXPECT_LE(b.GetAsvorhVerlegung(0), 1.1 * kleinste) << f.fall;
+    }
 }
