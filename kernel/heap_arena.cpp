@@ -52,6 +52,28 @@ void mark_in_use(HeapChunk* c)
     c->next()->size |= kPrevInUse;
 }
 
+// Puts c on the ring of sizes just above `smaller`.
+void ring_insert(HeapChunk* c, HeapChunk* smaller)
+{
+    c->sizes.smaller = smaller;
+    c->sizes.larger = smaller->sizes.larger;
+    smaller->sizes.larger->sizes.smaller = c;
+    smaller->sizes.larger = c;
+}
+
+// `to` takes the place of `from`, a chunk of the same size, on the ring.
+void ring_take_over(HeapChunk* from, HeapChunk* to)
+{
+    if (from->sizes.smaller == from) {
+        to->sizes.smaller = to->sizes.larger = to;
+    } else {
+        to->sizes = from->sizes;
+        to->sizes.smaller->sizes.larger = to;
+        to->sizes.larger->sizes.smaller = to;
+    }
+    from->sizes.smaller = nullptr;
+}
+
 // Gives c the size nb and returns the rest as a free chunk.
 HeapChunk* split(HeapChunk* c, std::size_t nb)
 {
@@ -153,17 +175,73 @@ HeapChunk* HeapArena::take(HeapChunk* c, std::size_t nb, int counter)
     return c;
 }
 
+// A large bin is ordered by falling size, a newly freed chunk first among
+// its equals.
 void HeapArena::place(HeapChunk* c)
 {
     std::size_t size = c->csize();
     int idx = bin_index(size);
     HeapLink* bin = &bins[idx];
-    HeapLink* pos = bin->fd;
-    if (size >= kSmallLimit)
-        while (pos != bin && HeapChunk::of_link(pos)->csize() > size)
-            pos = pos->fd;
-    link_before(pos, c);
     binmap |= 1u << (idx / kBlockWidth);
+    if (size < kSmallLimit) {
+        link_before(bin->fd, c);
+        return;
+    }
+    if (empty(bin)) {
+        link_before(bin, c);
+        c->sizes.smaller = c->sizes.larger = c;
+        return;
+    }
+    HeapChunk* largest = HeapChunk::of_link(bin->fd);
+    HeapChunk* h = largest;
+    while (h->csize() > size) {
+        h = h->sizes.smaller;
+        if (h == largest)
+            break;
+    }
+    if (h->csize() == size) {
+        link_before(&h->link, c);
+        ring_take_over(h, c);
+    } else {
+        link_before(h->csize() > size ? bin : &h->link, c);
+        ring_insert(c, h);
+    }
+}
+
+HeapChunk* HeapArena::smallest_fit(int idx, std::size_t nb)
+{
+    HeapLink* bin = &bins[idx];
+    if (empty(bin))
+        return nullptr;
+    HeapChunk* last = HeapChunk::of_link(bin->bk);
+    if (last->csize() >= nb)
+        return last;
+    if (last->csize() < kSmallLimit)
+        return nullptr;  // a small bin holds one size
+    HeapChunk* largest = HeapChunk::of_link(bin->fd);
+    HeapChunk* h = largest->sizes.larger;  // the smallest size
+    while (h->csize() < nb) {
+        if (h == largest)
+            return nullptr;
+        h = h->sizes.larger;
+    }
+    return HeapChunk::of_link(h->sizes.smaller->link.bk);  // the last of h's run
+}
+
+void HeapArena::unbin(HeapChunk* c)
+{
+    bool sized = c->csize() >= kSmallLimit && c->link.fd != &bins[0];
+    if (sized && c->sizes.smaller) {
+        HeapLink* after = c->link.fd;
+        HeapChunk* n = after == &bins[bin_index(c->csize())] ? nullptr : HeapChunk::of_link(after);
+        if (n && n->csize() == c->csize()) {
+            ring_take_over(c, n);
+        } else if (c->sizes.smaller != c) {
+            c->sizes.larger->sizes.smaller = c->sizes.smaller;
+            c->sizes.smaller->sizes.larger = c->sizes.larger;
+        }
+    }
+    unlink(c);
 }
 
 HeapChunk* HeapArena::allocate(std::size_t nb)
@@ -187,29 +265,21 @@ HeapChunk* HeapArena::allocate(std::size_t nb)
         }
         if (!empty(bin)) {
             HeapChunk* c = HeapChunk::of_link(bin->bk);
-            unlink(c);
+            unbin(c);
             mark_in_use(c);
             return take(c, c->csize(), counter);
         }
         idx += 2;
     } else {
         idx = bin_index(nb);
-        HeapLink* bin = &bins[idx];
-        bool too_big = false;
-        for (HeapLink* l = bin->bk; l != bin; l = l->bk) {
-            HeapChunk* c = HeapChunk::of_link(l);
-            if (c->csize() < nb)
-                continue;
-            if (c->csize() - nb >= kMinChunk) {
-                too_big = true;  // split it in the block scan
-                break;
-            }
-            unlink(c);
+        HeapChunk* c = smallest_fit(idx, nb);
+        if (c && c->csize() - nb < kMinChunk) {
+            unbin(c);
             mark_in_use(c);
             return take(c, c->csize(), C::LargeOwnBin);
         }
-        if (!too_big)
-            ++idx;
+        if (!c)
+            ++idx;  // else it is split in the block scan
     }
 
     if (HeapChunk* v = last_remainder()) {
@@ -218,7 +288,7 @@ HeapChunk* HeapArena::allocate(std::size_t nb)
             set_last_remainder(split(v, nb));
             return take(v, nb, C::RemainderSplit);
         }
-        unlink(v);
+        unbin(v);
         if (size >= nb) {
             mark_in_use(v);
             return take(v, size, C::RemainderWhole);
@@ -243,12 +313,8 @@ HeapChunk* HeapArena::scan_blocks(int idx, std::size_t nb)
     for (;;) {
         int start = idx;
         for (; idx < static_cast<int>(block + 1) * kBlockWidth; ++idx) {
-            HeapLink* bin = &bins[idx];
-            for (HeapLink* l = bin->bk; l != bin; l = l->bk) {
-                HeapChunk* c = HeapChunk::of_link(l);
-                if (c->csize() < nb)
-                    continue;
-                unlink(c);
+            if (HeapChunk* c = smallest_fit(idx, nb)) {
+                unbin(c);
                 if (c->csize() - nb >= kMinChunk) {
                     set_last_remainder(split(c, nb));
                     return take(c, nb, C::ScanSplit);
@@ -346,7 +412,7 @@ void HeapArena::release_segment()
     if (fence->size & kPrevInUse)
         return;
     HeapChunk* front = fence->prev();
-    unlink(front);
+    unbin(front);
     front->size += kFencePair;
     top = front;
     segment = prev;
@@ -365,7 +431,7 @@ void HeapArena::release(HeapChunk* c)
         if (!(c->size & kPrevInUse)) {
             c = c->prev();
             size += c->csize();
-            unlink(c);
+            unbin(c);
             count(C::FreeMergedPrev);
         }
         c->size = size | kPrevInUse;
@@ -383,13 +449,13 @@ void HeapArena::release(HeapChunk* c)
         if (c == last_remainder())
             remainder = true;
         else
-            unlink(c);
+            unbin(c);
         count(C::FreeMergedPrev);
     }
     if (!next->in_use()) {
         size += next->csize();
         bool next_remainder = next == last_remainder();
-        unlink(next);
+        unbin(next);
         if (next_remainder && !remainder) {
             set_last_remainder(c);  // the merged chunk takes its place
             remainder = true;
@@ -440,7 +506,7 @@ HeapChunk* HeapArena::resize(HeapChunk* c, std::size_t nb)
             return c;
         }
     } else if (!next->in_use() && size + next->csize() >= nb) {
-        unlink(next);
+        unbin(next);
         count(C::Pool, static_cast<long long>(next->csize()));
         c->size += next->csize();
         mark_in_use(c);

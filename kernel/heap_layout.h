@@ -46,10 +46,20 @@ struct HeapLink {
     HeapLink* bk;
 };
 
+struct HeapChunk;
+
+// In a large bin the first chunk of each size is on a ring of sizes, so that
+// a search walks sizes, not chunks. `smaller` is null on the other chunks.
+struct HeapSizeLink {
+    HeapChunk* smaller;  // the smallest size wraps to the largest
+    HeapChunk* larger;
+};
+
 struct HeapChunk {
     std::size_t prev_size;  // boundary tag of a free predecessor; owner heap of a direct block
     std::size_t size;  // multiple of 16 with kPrevInUse / kIsDirect
     HeapLink link;  // only while free
+    HeapSizeLink sizes;  // only while free in a large bin
 
     std::size_t csize() const { return size & ~kFlags; }
     HeapChunk* at(std::size_t offset) { return reinterpret_cast<HeapChunk*>(reinterpret_cast<char*>(this) + offset); }
@@ -150,6 +160,11 @@ private:
     heap_layout::HeapChunk* take(heap_layout::HeapChunk* c, std::size_t nb, int counter);
     heap_layout::HeapChunk* from_top(std::size_t nb);
     heap_layout::HeapChunk* scan_blocks(int idx, std::size_t nb);
+    // The chunk of bin idx that the bin's order hands out for nb: the first
+    // freed of the smallest size that fits.
+    heap_layout::HeapChunk* smallest_fit(int idx, std::size_t nb);
+    // Takes a free chunk out of whatever bin holds it.
+    void unbin(heap_layout::HeapChunk* c);
     bool grow_segment(std::size_t missing);
     bool add_segment(std::size_t nb);
     void release_segment();

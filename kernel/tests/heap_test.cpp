@@ -90,6 +90,77 @@ TEST_F(HeapTest, WaitingSmallChunksMergeForLargeRequests)
     EXPECT_EQ(count(H::Pool), 0);
 }
 
+// Chunk sizes 1024, 1040, 1056 and 1072 share one large bin.
+TEST_F(HeapTest, LargeBinHandsOutTheFirstFreedOfTheSmallestFit)
+{
+    const std::size_t requests[] = {1016, 1048, 1032, 1048, 1032, 1064};
+    void* blocks[6];
+    void* guards[6];
+    for (int i = 0; i < 6; ++i) {
+        blocks[i] = heap.malloc(requests[i]);
+        guards[i] = heap.malloc(16);
+    }
+    for (int i : {1, 2, 3, 4, 0, 5})
+        heap.free(blocks[i]);
+    const struct {
+        std::size_t request;
+        int block;
+    } takes[] = {
+        {1032, 2}, {1032, 4},  // 1040: the first freed first
+        {1032, 1},  // 1056 is 16 above: too little to split, taken whole
+        {1016, 0},  // an exact fit
+        {1016, 3},  // 1056 for 1024: split in the block scan
+        {1064, 5},
+    };
+    for (const auto& t : takes)
+        EXPECT_EQ(heap.malloc(t.request), blocks[t.block]) << t.request << " for block " << t.block;
+    EXPECT_EQ(count(H::LargeOwnBin), 5);
+    EXPECT_EQ(count(H::ScanSplit), 1);
+    for (int i = 0; i < 6; ++i) {
+        heap.free(blocks[i]);
+        heap.free(guards[i]);
+    }
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
+// Two chunks of each of 64 sizes in one large bin (within the first segment),
+// freed and taken back in shuffled orders: each size comes back in place,
+// first freed first.
+TEST_F(HeapTest, ManyLargeChunksAreReusedInPlace)
+{
+    constexpr int kSizes = 64;
+    std::vector<void*> blocks, guards;
+    for (int i = 0; i < 2 * kSizes; ++i) {
+        blocks.push_back(heap.malloc(5112 + 16 * static_cast<std::size_t>(i / 2)));
+        guards.push_back(heap.malloc(16));
+    }
+    std::vector<int> order(blocks.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::mt19937 random(48);
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<int> freed_at(blocks.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        heap.free(blocks[order[k]]);
+        freed_at[order[k]] = static_cast<int>(k);
+    }
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<bool> taken(blocks.size());
+    for (int i : order) {
+        int size = i / 2;
+        int first = freed_at[2 * size] < freed_at[2 * size + 1] ? 2 * size : 2 * size + 1;
+        int expected = taken[first] ? (first ^ 1) : first;
+        taken[expected] = true;
+        ASSERT_EQ(heap.malloc(5112 + 16 * static_cast<std::size_t>(size)), blocks[expected]) << "size " << size;
+    }
+    EXPECT_EQ(count(H::LargeOwnBin), 2 * kSizes);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        heap.free(blocks[i]);
+        heap.free(guards[i]);
+    }
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
 TEST_F(HeapTest, NeighboursMergeWhenFreed)
 {
     void* a = heap.malloc(2000);

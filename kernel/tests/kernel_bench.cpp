@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,26 @@ void KernelHeapChurn(benchmark::State& state)
         state, [](std::size_t n) { return Heap.malloc(n); }, [](void* p) { Heap.free(p); });
 }
 BENCHMARK(KernelHeapChurn)->Threads(1)->Threads(2)->UseRealTime();
+
+// One large request beside n free chunks of its bin, all too small for it.
+void KernelHeapLargeBin(benchmark::State& state)
+{
+    std::vector<void*> blocks, guards;
+    for (long long i = 0; i < state.range(0); ++i) {
+        blocks.push_back(Heap.malloc(1032));
+        guards.push_back(Heap.malloc(16));  // keeps the freed chunks apart
+    }
+    for (void* p : blocks)
+        Heap.free(p);
+    for (auto _ : state) {
+        void* p = Heap.malloc(1120);  // the same bin, above every free chunk
+        benchmark::DoNotOptimize(p);
+        Heap.free(p);
+    }
+    for (void* p : guards)
+        Heap.free(p);
+}
+BENCHMARK(KernelHeapLargeBin)->Arg(1000)->Arg(10000)->Arg(100000);
 
 void LibcMallocChurn(benchmark::State& state)
 {
