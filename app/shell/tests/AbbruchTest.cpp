@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 #ifdef MAVROST_HALT_BEIM_SYNC
 constexpr const char* kAnhalter = MAVROST_HALT_BEIM_SYNC;
 #else
-constexpr const char* kAnhalter = nullptr;
+constexpr const char* kAnhalter = "";
 #endif
 
 std::string Lesen(const fs::path& p)
@@ -75,7 +75,7 @@ class Abbruch : public ::testing::TestWithParam<int> { };
 
 TEST_P(Abbruch, BetweenWritingAndRenaming)
 {
-    if (!kAnhalter)
+    if (!*kAnhalter)
         GTEST_SKIP() << "no stopper can be preloaded into a sanitizer build";
     const int signal = GetParam();
     const fs::path ordner = Vorbereitet("mavrost-abbruch-");
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Signale, Abbruch, ::testing::Values(SIGINT, SIGTERM, SI
 // The new text is on disk before it replaces the old, and the folder's new entry after.
 TEST(Ergebnisdatei, SyncsTheFileThenItsFolder)
 {
-    if (!kAnhalter)
+    if (!*kAnhalter)
         GTEST_SKIP() << "nothing can be preloaded into a sanitizer build";
     const fs::path ordner = Vorbereitet("mavrost-sync-");
     const pid_t kind = Starten(ordner, Vorgeladen::Protokoll);

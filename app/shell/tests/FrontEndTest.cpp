@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A UTC time as 2026-12-16T05:30:00.123Z (std::regex draws false warnings from the sanitizer build).
+bool IstIsoZeit(const std::string& text)
+{
+    constexpr std::string_view muster = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != muster.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (muster[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i])) : text[i] != muster[i])
+            return false;
+    return true;
+}
 
 struct Lauf {
     int status;
@@ -250,14 +263,13 @@ TEST(FrontEndLog, OneRecordPerRunAlsoWhenRunsOverlap)
     const std::string log = Lesen(ordner.Pfad() / "state" / "mavrost" / "Logfile.xml");
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocument(log.c_str())) << doc.GetError() << "\n" << log;
-    const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
     std::vector<std::string> exits;
     int mitStufen = 0;
     doc.FindElement("/mavrost");
     doc.IntoElement();
     while (doc.FindElement()) {
         EXPECT_EQ(doc.GetTagName(), "Lauf");
-        EXPECT_TRUE(std::regex_match(doc.GetAttribute("Start"), iso)) << doc.GetAttribute("Start");
+        EXPECT_TRUE(IstIsoZeit(doc.GetAttribute("Start"))) << doc.GetAttribute("Start");
         EXPECT_TRUE(fs::path(doc.GetAttribute("Auftrag")).is_absolute());
         EXPECT_FALSE(doc.GetAttribute("Dauer").empty());
         exits.push_back(doc.GetAttribute("Exit") + " " + doc.GetAttribute("Urteil") + " " +
