@@ -99,6 +99,12 @@ TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
         {"</Materialien>", "<Material Name=\"C30/37\"/></Materialien>", false,
          "Bauteil, Materialien/Material[@Name='C30/37'], Name = 'C30/37': der Name ist schon vergeben: Material "
          "dieses Namens ist zweimal definiert."},
+        {"</Stab></Stäbe>", "</Stab><Stab Name=\"S1\"/></Stäbe>", false,
+         "Bauteil, Stäbe/Stab[@Name='S1'], Name = 'S1': der Name ist schon vergeben: Stab dieses Namens ist zweimal "
+         "definiert."},
+        {"<Querschnitte>", "<Querschnitte><Querschnitt Name=\"R\"/>", false,
+         "Bauteil, Querschnitte/Querschnitt[@Name='R'], Name = 'R': der Name ist schon vergeben: Querschnitt dieses "
+         "Namens ist zweimal definiert."},
         {"<Lastfall Name=\"G\"/>", "<Lastfall Name=\"G\"/><Lastfall Name=\"G\"/>", false,
          "Bauteil, Lastfälle/Lastfall[@Name='G'], Name = 'G': der Name ist schon vergeben: Lastfall dieses Namens ist "
          "zweimal definiert."},
