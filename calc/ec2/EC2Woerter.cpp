@@ -1,15 +1,11 @@
 #include "calc/ec2/EC2Woerter.h"
 
+#include "calc/ec2/EC2Teilnachweise.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace {
-
-// The kinds BerNachEC2 reads and calculates, the wall's stability kinds among them.
-constexpr std::string_view arten[] = {"BiegeSchub",     "GebtaugKurzzeit",  "GebtaugLangzeit", "Konsole",
-                                      "Durchstanzen",   "Durchstanzen_old", "Endverankerung",  "Geometrie",
-                                      "Köcherfachwerk", "LageSSGM",         "KippGSGM",        "KippGQSGM",
-                                      "GleitSSGM"};
 
 // Every switch word's table name, as the check's words list them, and the group stems.
 constexpr std::string_view tabellen[] = {"T1",    "T2",    "T3",    "T4",    "T5",     "T6",     "T7",     "T8",
@@ -27,7 +23,7 @@ constexpr std::string_view tabellen[] = {"T1",    "T2",    "T3",    "T4",    "T5
 
 bool EC2Nachweisart(std::string_view art)
 {
-    return std::find(std::begin(arten), std::end(arten), art) != std::end(arten);
+    return EC2TeilnachweisZu(Ttext(art.data(), static_cast<unsigned>(art.size()))) != nullptr;
 }
 
 bool EC2TeilnachweisBekannt(std::string_view name)
