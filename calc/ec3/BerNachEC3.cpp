@@ -1,15 +1,11 @@
 #include "calc/ec3/BerNachEC3.h"
 
 #include "calc/checkbase/Fehler.h"
-#include "calc/checkbase/Tabellenausnutzungen.h"
-#include "calc/checkbase/Teilnachweise.h"
+#include "calc/ec3/Metallnachweis.h"
 #include "xml/Dokumentpfad.h"
-#include "xml/MarkupSTL.h"
 #include "xml/XMLParser.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 
@@ -55,22 +51,6 @@ constexpr const char* kSchubbeulenFehlt =
     "ist noch nicht verfügbar.";
 constexpr const char* kOhneUmriss = "Der Querschnitt hat keinen Umriss: er kann nicht nach seinen c/t-Werten "
                                     "eingestuft und nicht nachgewiesen werden.";
-constexpr const char* kNichtEndlich = "Ein Ergebnis hat keinen endlichen Wert (Division durch null): "
-                                      "die Querschnittswerte sind unvollständig.";
-
-// "nan" or "inf" as a number of its own, not inside a word ("infolge").
-bool NichtEndlich(const char* text)
-{
-    for (const char* wort : {"nan", "inf"})
-        for (const char* p = std::strstr(text, wort); p; p = std::strstr(p + 1, wort)) {
-            const bool davor = p > text && std::isalpha(static_cast<unsigned char>(p[-1]));
-            const bool danach = std::isalpha(static_cast<unsigned char>(p[3]));
-            if (!davor && !danach)
-                return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 std::vector<const char*> EC3Nachweisarten()
@@ -130,11 +110,7 @@ bool BerNachEC3::An(const char* teilnachweis) const
 void BerNachEC3::Melden(const std::string& fehler, bool mitPosition)
 {
     Erfuellt = false;
-    std::string wo =
-        KnotenName.Length() ? "Knoten '" + std::string(KnotenName) + "'" : "Stab '" + std::string(StabName) + "'";
-    if (mitPosition && PosName.Length())
-        wo += ", Position '" + std::string(PosName) + "'";
-    wo += ", Zustand '" + std::string(Daten.ZustandName) + "': " + fehler;
+    const std::string wo = MetallFehlertext(*this, Daten.ZustandName, mitPosition, fehler);
     if (gemeldet_->insert(wo).second)
         FehlerMelden(wo);
 }
@@ -223,21 +199,12 @@ void BerNachEC3::Pressung()
 
 void BerNachEC3::SetAlleTeilnachweise(int stufe)
 {
-    for (std::int32_t& wort : Stab.Tabellen)
-        wort = TeilnachweisMaskeOder(wort, stufe);
+    AlleTeilnachweiseSetzen(Stab.Tabellen, stufe);
 }
 
 void BerNachEC3::SetTeilnachweis(int stufe, Ttext& name)
 {
-    const char* n = name;
-    if (!n || n[0] != 'T')
-        return;
-    for (std::size_t i = 0; i < Stab.Tabellen.size(); ++i) {
-        char t[8];
-        std::snprintf(t, sizeof t, "T%zu", i + 1);
-        if (std::strcmp(n, t) == 0)
-            Stab.Tabellen[i] = TeilnachweisMaskeOder(Stab.Tabellen[i], stufe);
-    }
+    TeilnachweisSetzen(Stab.Tabellen, stufe, name);
 }
 
 Ttext BerNachEC3::Ergebnisse(MetallStab& s) const
@@ -254,55 +221,25 @@ Ttext BerNachEC3::ToXML()
 {
     if (!gerechnet_)
         return Ttext();
-    Ttext t;
-    try {
-        t = Ergebnisse(Stab);
-    } catch (const std::exception& e) {
-        Melden(e.what(), true);
-        return Ttext();
-    }
-    if (NichtEndlich(t)) {
-        Melden(kNichtEndlich, true);
-        return Ttext();
-    }
-    return t;
+    return GepruefterText([this] { return Ergebnisse(Stab); }, [this](const std::string& f) { Melden(f, true); });
 }
 
 std::vector<Tabellenausnutzung> BerNachEC3::Ausnutzungen() const
 {
     // The core holds no section once calculated: a copy with every table switched on is cheap.
     MetallStab s = Stab;
-    for (std::int32_t& wort : s.Tabellen)
-        wort = TeilnachweisMaskeOder(wort, 1);
-    Ttext t;
-    if (gerechnet_) {
-        try {
-            t = Ergebnisse(s);
-        } catch (const std::exception&) {
-            // ToXML reports it.
-        }
-    }
-    if (!t.Length() && An("Pressung") && s.Querschnittsgruppe != 11)
-        t = s.PressungToXML();
-    return NichtEndlich(t) ? std::vector<Tabellenausnutzung> {} : TabellenausnutzungenAus(static_cast<const char*>(t));
+    AlleTeilnachweiseSetzen(s.Tabellen, 1);
+    return Textausnutzungen([&] { return gerechnet_ ? Ergebnisse(s) : Ttext(); },
+                            [&] { return An("Pressung") && s.Querschnittsgruppe != 11 ? s.PressungToXML() : Ttext(); });
 }
 
 void BerNachEC3::PosAusgabe(XMLParser& ziel)
 {
-    ziel.SavePosition("PosAusgabe");
-    const Ttext text = ToXML();
-    if (text.Length())
-        ziel.AddSubDocument(text, CMarkupSTL::InsertBefore);
-    ziel.RestorePosition("PosAusgabe");
+    ErgebnisEinfuegen(ziel, ToXML());
 }
 
 void BerNachEC3::PressungToXML(XMLParser& ziel)
 {
-    ziel.SavePosition("PosAusgabe");
-    if (An("Pressung") && Stab.Querschnittsgruppe != 11) {
-        const Ttext text = Stab.PressungToXML();
-        if (text.Length())
-            ziel.AddSubDocument(text, CMarkupSTL::InsertBefore);
-    }
-    ziel.RestorePosition("PosAusgabe");
+    if (An("Pressung") && Stab.Querschnittsgruppe != 11)
+        ErgebnisEinfuegen(ziel, Stab.PressungToXML());
 }

@@ -1,5 +1,7 @@
 // The c/t classification of the check core: plate stresses and buckling factors, the grading of
 // each plate by EN 1993-1-1 or EN 1993-1-4 Table 5.2, and the section class.
+#include "calc/ec3/Plattenklassen.h"
+
 #include "calc/ec3/MetallStab.h"
 
 #include <algorithm>
@@ -9,10 +11,6 @@ namespace {
 
 // A section point stands at a plate's end this close (cm).
 constexpr double kPunktAmEnde = 0.01;
-// End stresses closer than this (kN/cm²) count as equal.
-constexpr double kGleicheSpannung = 0.001;
-// ψ of a plate without compression.
-constexpr double kOhneDruck = -100;
 
 // Class limits as multiples of ε: class 1, 2, 3.
 struct Reihe {
@@ -103,36 +101,69 @@ struct Norm {
 
 }  // namespace
 
-void MetallStab::Beulwert(HeapVector<PlatePart>& teile, const berQuer& q)
+void Endspannungen(HeapVector<PlatePart>& teile, const berQuer& q, double toleranz, bool nurEingeschaltete)
 {
     for (PlatePart& p : teile) {
-        if (p.Status == "Ein")
+        if (!nurEingeschaltete || p.Status == "Ein")
             for (const B2dPolygon& polygon : q.polygons.polygons)
                 for (const B2dPolygonPoint& punkt : polygon.points) {
-                    if (std::fabs(punkt.x - p.x1) <= kPunktAmEnde && std::fabs(punkt.y - p.y1) <= kPunktAmEnde)
+                    if (std::fabs(punkt.x - p.x1) <= toleranz && std::fabs(punkt.y - p.y1) <= toleranz)
                         p.sigma1 = -punkt.sigma;
-                    else if (std::fabs(punkt.x - p.x2) <= kPunktAmEnde && std::fabs(punkt.y - p.y2) <= kPunktAmEnde)
+                    else if (std::fabs(punkt.x - p.x2) <= toleranz && std::fabs(punkt.y - p.y2) <= toleranz)
                         p.sigma2 = -punkt.sigma;
                 }
         if (!(p.sigma1 > 0 || p.sigma2 > 0)) {
             p.Verteilung = "Zug";
             p.psi = kOhneDruck;
             p.partClass = 0;
-            p.Status = "Aus";
-        } else {
-            const bool amEnde1 = p.sigma1 - p.sigma2 > kGleicheSpannung;
-            p.sigmaMax = amEnde1 ? p.sigma1 : p.sigma2;
-            p.sigmaMin = amEnde1 ? p.sigma2 : p.sigma1;
-            p.psi = p.sigmaMin / p.sigmaMax;
-            if (Innen(p)) {
-                p.Verteilung = " ";
-            } else {
-                const bool gestuetzt1 = p.Lagerung1 == "gestützt";
-                p.Verteilung = amEnde1 == gestuetzt1 ? "fallend" : "steigend";
-                if (p.Verteilung == "steigend" || p.psi >= 0)
-                    p.Status = "Aus";
-            }
+            continue;
         }
+        const bool amEnde1 = p.sigma1 - p.sigma2 > kGleicheSpannung;
+        p.sigmaMax = amEnde1 ? p.sigma1 : p.sigma2;
+        p.sigmaMin = amEnde1 ? p.sigma2 : p.sigma1;
+        p.psi = p.sigmaMin / p.sigmaMax;
+        if (Innen(p))
+            p.Verteilung = " ";
+        else
+            p.Verteilung = amEnde1 == (p.Lagerung1 == "gestützt") ? "fallend" : "steigend";
+    }
+}
+
+int Querschnittsklasse(berQuer& q, int gruppe, const std::function<void(PlatePart&)>& einstufen)
+{
+    const bool jedenfalls = gruppe == 7 || gruppe == 9 || gruppe == 10;
+    for (auto* teile : {&q.partsOuter, &q.partsInner})
+        for (PlatePart& p : *teile)
+            if (p.psi != kOhneDruck || jedenfalls)
+                einstufen(p);
+    const auto groesste = [&q](const HeapVector<PlatePart>& teile) {
+        int k = q.sectionClass;
+        for (const PlatePart& p : teile)
+            k = std::max(k, static_cast<int>(p.partClass));
+        return k;
+    };
+    int klasse = groesste(q.partsOuter);
+    if (klasse == 0)
+        klasse = groesste(q.partsInner);
+    q.sectionClass = klasse;
+    q.partsCentre.resize(q.partsOuter.size());
+    for (std::size_t i = 0; i < q.partsOuter.size(); ++i) {
+        const PlatePart& aussen = q.partsOuter[i];
+        const PlatePart& innen = q.partsInner.at(i);
+        const bool innenGroesser = std::max(innen.sigma1, innen.sigma2) > std::max(aussen.sigma1, aussen.sigma2);
+        q.partsCentre[i] = innenGroesser ? innen : aussen;
+        if (klasse == 4)
+            q.partsCentre[i].Seite = innenGroesser ? "innen" : "außen";
+    }
+    return klasse;
+}
+
+void MetallStab::Beulwert(HeapVector<PlatePart>& teile, const berQuer& q)
+{
+    Endspannungen(teile, q, kPunktAmEnde, true);
+    for (PlatePart& p : teile) {
+        if (p.psi == kOhneDruck || (!Innen(p) && (p.Verteilung == "steigend" || p.psi >= 0)))
+            p.Status = "Aus";
         p.ksigma = Innen(p)             ? KsigmaInnen(p.psi)
             : p.Verteilung == "fallend" ? KsigmaFallend(p.psi)
                                         : KsigmaSteigend(p.psi);
@@ -228,34 +259,10 @@ void MetallStab::Klassifizierung()
         return;
     Beulwert(q->partsOuter, *q);
     Beulwert(q->partsInner, *q);
-    const bool jedenfalls = Querschnittsgruppe == 7 || Querschnittsgruppe == 9 || Querschnittsgruppe == 10;
-    for (auto* teile : {&q->partsOuter, &q->partsInner})
-        for (PlatePart& p : *teile) {
-            if (p.psi == kOhneDruck && !jedenfalls)
-                continue;
-            if (Norm == "1993-1-1")
-                CtGrenzwerte(p);
-            else if (Norm == "1993-1-4")
-                CtGrenzwerteNichtrostend(p);
-        }
-    const auto groesste = [q](const HeapVector<PlatePart>& teile) {
-        int k = q->sectionClass;
-        for (const PlatePart& p : teile)
-            k = std::max(k, static_cast<int>(p.partClass));
-        return k;
-    };
-    int klasse = groesste(q->partsOuter);
-    if (klasse == 0)
-        klasse = groesste(q->partsInner);
-    q->sectionClass = klasse;
-    q->partsCentre.resize(q->partsOuter.size());
-    for (std::size_t i = 0; i < q->partsOuter.size(); ++i) {
-        const PlatePart& aussen = q->partsOuter[i];
-        const PlatePart& innen = q->partsInner.at(i);
-        const bool innenGroesser = std::max(innen.sigma1, innen.sigma2) > std::max(aussen.sigma1, aussen.sigma2);
-        q->partsCentre[i] = innenGroesser ? innen : aussen;
-        if (klasse == 4)
-            q->partsCentre[i].Seite = innenGroesser ? "innen" : "außen";
-    }
-    Klasse = klasse;
+    Klasse = Querschnittsklasse(*q, Querschnittsgruppe, [this](PlatePart& p) {
+        if (Norm == "1993-1-1")
+            CtGrenzwerte(p);
+        else if (Norm == "1993-1-4")
+            CtGrenzwerteNichtrostend(p);
+    });
 }

@@ -4,7 +4,11 @@
 #include "calc/ec3/MetallStab.h"
 #include "calc/ec9/MetallStabDatenEC9.h"
 
+#include <cstddef>
 #include <string>
+
+// The result tables T1 … T36 of the aluminium check; the core holds one level more, which it leaves at 0.
+inline constexpr std::size_t kTabellen = 36;
 
 struct AluminiumStab {
     // Its fy holds the proof strength the member is checked with: f_o,haz for a heat-affected

@@ -1,28 +1,45 @@
 #include "calc/ec9/BerNachEC9.h"
 
 #include "calc/checkbase/Fehler.h"
+#include "calc/ec3/Metallnachweis.h"
 #include "xml/Dokumentpfad.h"
 #include "xml/XMLParser.h"
 
+#include <exception>
+#include <span>
+
 namespace {
 
-// The partial checks: the entry kind that switches each on and the check definition under
-// /mavrost/Nachweise it also needs (none: the kind alone).
+// The partial checks: the entry kind that switches each on, the check definition under
+// /mavrost/Nachweise it also needs (none: the kind alone), its driver and its result tables. A row
+// without a driver is not verified yet: switching it on gives a Fehler.
 struct Teilnachweis {
     const char* name;
     const char* art;
     const char* definition;
+    void (*rechnen)(AluminiumStab& s);
+    Ttext (*schreiben)(AluminiumStab& s, const Ttext& typ, const Ttext& position);
+    const char* fehlt;
 };
 
 const Teilnachweis kTeilnachweise[] = {
-    {"Querschnitt", "Tragsicherheit", nullptr},
-    {"Stabilität", "Tragsicherheit", "Stabilität"},
-    {"BDK", "Tragsicherheit", "BDK"},
-    {"Formänderung", "Gebrauchstauglichkeit", "Formänderung"},
+    {"Querschnitt", "Tragsicherheit", nullptr, nullptr, nullptr,
+     "Der Querschnittsnachweis nach EN 1999-1-1 ist noch nicht verfügbar: der Stab ist darauf nicht nachgewiesen."},
+    {"Stabilität", "Tragsicherheit", "Stabilität", nullptr, nullptr,
+     "Der Stabilitätsnachweis (Biegeknicken) ist für Aluminium noch nicht verfügbar: der Stab ist darauf nicht "
+     "nachgewiesen."},
+    {"BDK", "Tragsicherheit", "BDK", nullptr, nullptr,
+     "Der Biegedrillknicknachweis (BDK) ist für Aluminium noch nicht verfügbar: der Stab ist darauf nicht "
+     "nachgewiesen."},
+    {"Formänderung", "Gebrauchstauglichkeit", "Formänderung", [](AluminiumStab& s) { s.Kern.Durchbiegung(); },
+     [](AluminiumStab& s, const Ttext& typ, const Ttext& position) { return s.Kern.DurchbiegungToXML(typ, position); },
+     nullptr},
 };
 
-constexpr const char* kNichtVerfuegbar =
-    "Die Aluminiumnachweise nach EN 1999 sind noch nicht verfügbar: der Stab ist nicht nachgewiesen.";
+constexpr const char* kAuflager = "Auflager";
+constexpr const char* kBrandFehlt =
+    "Die Aluminiumnachweise im Brandfall (EN 1999-1-2) sind noch nicht verfügbar: der Stab ist dafür nicht "
+    "nachgewiesen.";
 
 }  // namespace
 
@@ -56,7 +73,7 @@ void BerNachEC9::FromXML(XMLParser&, XMLParser& pass)
         for (const Teilnachweis& t : kTeilnachweise)
             if (d.NachweisTyp == t.art && (!t.definition || definiert(t.definition)))
                 DurchgefuehrteNachweise[t.name] = true;
-    if (d.NachweisTyp == "Auflager" && definiert("Pressung"))
+    if (d.NachweisTyp == kAuflager && definiert("Pressung"))
         DurchgefuehrteNachweise["Pressung"] = true;
 }
 
@@ -65,12 +82,16 @@ void BerNachEC9::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache& cache, Ttext t
     Daten.Stab.LeseSchnittgroessen(cache, typ);
 }
 
-void BerNachEC9::Melden(const std::string& fehler)
+bool BerNachEC9::An(const char* teilnachweis) const
+{
+    const auto it = DurchgefuehrteNachweise.find(teilnachweis);
+    return it != DurchgefuehrteNachweise.end() && it->second;
+}
+
+void BerNachEC9::Melden(const std::string& fehler, bool mitPosition)
 {
     Erfuellt = false;
-    std::string wo =
-        KnotenName.Length() ? "Knoten '" + std::string(KnotenName) + "'" : "Stab '" + std::string(StabName) + "'";
-    wo += ", Zustand '" + std::string(Daten.Stab.ZustandName) + "': " + fehler;
+    const std::string wo = MetallFehlertext(*this, Daten.Stab.ZustandName, mitPosition, fehler);
     if (gemeldet_->insert(wo).second)
         FehlerMelden(wo);
 }
@@ -80,31 +101,106 @@ void BerNachEC9::Vorbereitung()
     Stab.Uebernehmen(Daten);
 }
 
-void BerNachEC9::Antworten()
+bool BerNachEC9::Vorbereitet()
 {
     const std::string fehler = Daten.Fehler();
     if (!fehler.empty()) {
-        Melden(fehler);
-        return;
+        Melden(fehler, false);
+        return false;
     }
     Vorbereitung();
-    Melden(kNichtVerfuegbar);
+    return true;
 }
 
 void BerNachEC9::Calc()
 {
+    gerechnet_ = false;
     bool an = false;
-    for (const auto& [name, ein] : DurchgefuehrteNachweise)
-        an = an || (ein && std::string(name) != "Pressung");
+    for (const Teilnachweis& t : kTeilnachweise)
+        an = an || An(t.name);
     const Ttext& typ = Daten.Stab.ZustandTyp;
     // A state of another type switches nothing on, and is still refused.
-    if (an || (typ != "Normal" && typ != "Brand"))
-        Antworten();
+    if (!an && (typ == "Normal" || typ == "Brand"))
+        return;
+    if (!Vorbereitet())
+        return;
+    try {
+        gerechnet_ = Rechnen();
+    } catch (const std::exception& e) {
+        Melden(e.what(), true);
+    }
+}
+
+bool BerNachEC9::Rechnen()
+{
+    if (Daten.Stab.ZustandTyp == "Brand") {
+        Melden(kBrandFehlt, false);
+        return false;
+    }
+    for (const Teilnachweis& t : kTeilnachweise) {
+        if (!An(t.name))
+            continue;
+        if (!t.rechnen)
+            Melden(t.fehlt, false);
+        else
+            t.rechnen(Stab);
+    }
+    return true;
 }
 
 void BerNachEC9::Pressung()
 {
-    const auto it = DurchgefuehrteNachweise.find("Pressung");
-    if (it != DurchgefuehrteNachweise.end() && it->second)
-        Antworten();
+    if (!An("Pressung") || !Vorbereitet())
+        return;
+    if (Stab.Kern.Querschnittsgruppe != 11)
+        Stab.Kern.Pressung();
+}
+
+void BerNachEC9::SetAlleTeilnachweise(int stufe)
+{
+    AlleTeilnachweiseSetzen(std::span(Stab.Kern.Tabellen).first(kTabellen), stufe);
+}
+
+void BerNachEC9::SetTeilnachweis(int stufe, Ttext& name)
+{
+    TeilnachweisSetzen(std::span(Stab.Kern.Tabellen).first(kTabellen), stufe, name);
+}
+
+Ttext BerNachEC9::Ergebnisse(AluminiumStab& s) const
+{
+    Ttext t;
+    // The result kind is the statics result set; the deflections stand under its MinMax element.
+    for (const Teilnachweis& n : kTeilnachweise)
+        if (An(n.name) && n.schreiben)
+            t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));
+    return t;
+}
+
+Ttext BerNachEC9::ToXML()
+{
+    if (!gerechnet_)
+        return Ttext();
+    return GepruefterText([this] { return Ergebnisse(Stab); }, [this](const std::string& f) { Melden(f, true); });
+}
+
+std::vector<Tabellenausnutzung> BerNachEC9::Ausnutzungen() const
+{
+    AluminiumStab s = Stab;
+    AlleTeilnachweiseSetzen(std::span(s.Kern.Tabellen).first(kTabellen), 1);
+    return Textausnutzungen([&] { return gerechnet_ ? Ergebnisse(s) : Ttext(); },
+                            [&] {
+                                return An("Pressung") && s.Kern.Querschnittsgruppe != 11 ? s.Kern.PressungToXML()
+                                                                                         : Ttext();
+                            });
+}
+
+void BerNachEC9::PosAusgabe(XMLParser& ziel)
+{
+    ErgebnisEinfuegen(ziel, ToXML());
+}
+
+void BerNachEC9::PressungToXML(XMLParser& ziel)
+{
+    if (An("Pressung") && Stab.Kern.Querschnittsgruppe != 11)
+        ErgebnisEinfuegen(ziel, Stab.Kern.PressungToXML());
 }

@@ -1,5 +1,5 @@
-// The aluminium check to EN 1999: its input read along the walk and copied into the check core.
-// Its partial checks are not verified yet: a member gets a Fehler saying so, never a pass.
+// The aluminium check to EN 1999: its input read along the walk and copied into the check core, the
+// partial checks it runs and the result tables it writes.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"
@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 class BerNachEC9 : public BerNachweis {
 public:
@@ -21,8 +22,19 @@ public:
     void FromXML(XMLParser& input, XMLParser& pass) override;
     // The forces of the result source typ.
     void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ) override;
+    // The switched-on partial checks. A member whose input is faulty, and a partial check the
+    // program does not verify yet, get a Fehler that names member and state, once; never a pass.
     void Calc() override;
     void Pressung() override;
+
+    void SetAlleTeilnachweise(int stufe) override;
+    // name "T1" … "T36"; any other name changes nothing.
+    void SetTeilnachweis(int stufe, Ttext& name) override;
+    // The utilisations of every table, from the result text of a copy of the core.
+    std::vector<Tabellenausnutzung> Ausnutzungen() const override;
+    Ttext ToXML() override;
+    void PosAusgabe(XMLParser& ziel) override;
+    void PressungToXML(XMLParser& ziel) override;
 
     // The input into the check core.
     void Vorbereitung();
@@ -31,10 +43,18 @@ public:
     AluminiumStab Stab;
 
 private:
-    // The input's fault, else that the checks are not available yet.
-    void Antworten();
+    bool An(const char* teilnachweis) const;
+    // The input into the core; false, with the input's fault reported, when the member cannot be checked.
+    bool Vorbereitet();
+    // The drivers of the switched-on partial checks; false when the state computes nothing.
+    bool Rechnen();
+    // The result tables of the switched-on partial checks of the core s; throws what a writer throws.
+    Ttext Ergebnisse(AluminiumStab& s) const;
     // Writes the Fehler once per run for its place.
-    void Melden(const std::string& fehler);
+    void Melden(const std::string& fehler, bool mitPosition);
 
+    // False until Calc has computed the check core.
+    bool gerechnet_ = false;
+    // The messages written so far, shared by the copies of one run.
     std::shared_ptr<std::set<std::string>> gemeldet_ = std::make_shared<std::set<std::string>>();
 };

@@ -97,7 +97,8 @@ TEST(BerNachEC9, EinStabDerNichtNachgewiesenWerdenKannBekommtEinenFehler)
         const char* fehler;
     };
     const Fall faelle[] = {
-        {"Querschnitt='RHS' Material='6082'", "Z1", "N1", "sind noch nicht verfügbar"},
+        {"Querschnitt='RHS' Material='6082'", "Z1", "N1",
+         "Der Querschnittsnachweis nach EN 1999-1-1 ist noch nicht verfügbar"},
         {"Querschnitt='Null' Material='6082'", "Z1", "N1", "hat die Anzahl 0"},
         {"Querschnitt='Fehlt' Material='6082'", "Z1", "N1", "Der Querschnitt 'Fehlt' fehlt"},
         {"Querschnitt='RHS'", "Z1", "N1", "Es ist kein Material angegeben."},
@@ -125,6 +126,79 @@ TEST(BerNachEC9, EinStabDerNichtNachgewiesenWerdenKannBekommtEinenFehler)
     ASSERT_TRUE(doc.SetDocumentString(job));
     EXPECT_EQ(AluWalk(doc, "S1")->Daten.Fehler(),
               "Das Material '6082' hat im Zustand 'Z1' keine Werte für die Kombination 'GZT'.");
+}
+
+}  // namespace
+
+namespace {
+
+// The entry's kind and the document's check definitions switch the partial checks: serviceability with
+// "Formänderung" writes T25 alone, a support entry with "Pressung" the bearing pressure T26
+// (F_z / (b t) = 300 / (20 · 15) = 1.00 kN/cm², shown for information; here per section of Anzahl 2:
+// 150 / 300 = 0.50); the evaluation reads both from the text.
+TEST(BerNachEC9, FormaenderungUndPressungSchreibenIhreTabellen)
+{
+    struct Fall {
+        const char* art;
+        const char* definition;
+        const char* tabelle;
+        double ausnutzung;
+    };
+    // T25 without a deflection limit in the parameters shows no utilisation (−1).
+    const Fall faelle[] = {
+        {"Gebrauchstauglichkeit", "<Nachweis Typ='Formänderung'/>", "T25", -1},
+        {"Gebrauchstauglichkeit", "", "", 0},
+        {"Auflager", "<Nachweis Typ='Pressung'/>", "T26", 0.5},
+        {"Auflager", "", "", 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art) + f.definition);
+        std::string job = AluJob(AluStab("S1", "Querschnitt='RHS' Material='6082'"));
+        job.replace(job.find("Typ='Tragsicherheit'"), 20, std::string("Typ='") + f.art + "'");
+        job.replace(job.find("<Nachweise Name='EC9'>"), 22, std::string("<Nachweise Name='EC9'>") + f.definition);
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocumentString(job));
+        auto n = AluWalk(doc, "S1");
+        n->Daten.Stab.M2 = 5000, n->Daten.Stab.dxz = 1.5, n->Daten.Stab.uxGefunden = true, n->Daten.Stab.Fz = 300;
+        n->Daten.Stab.Material.Breite = 20, n->Daten.Stab.Material.Tiefe = 15;
+        n->MinMax = "Max";
+        const std::string meldungen = Ausgabe([&n] {
+            n->Calc();
+            n->Pressung();
+        });
+        EXPECT_EQ(meldungen, "");
+        const std::vector<Tabellenausnutzung> tabellen = n->Ausnutzungen();
+        ASSERT_EQ(tabellen.size(), f.tabelle[0] && f.ausnutzung >= 0 ? 1u : 0u);
+        if (!tabellen.empty()) {
+            EXPECT_EQ(std::string(tabellen[0].Tabelle), f.tabelle);
+            EXPECT_NEAR(tabellen[0].Wert, f.ausnutzung, 1e-9);
+            EXPECT_TRUE(tabellen[0].Virtuell);
+        }
+        n->SetAlleTeilnachweise(3);
+        const std::string text(n->ToXML());
+        EXPECT_EQ(text.find("<Erg Name='T25'") != std::string::npos, std::string(f.tabelle) == "T25");
+        EXPECT_EQ(text.find("T12"), std::string::npos);
+    }
+}
+
+// The levels reach T1 … T36 by name; "T37", "t1" or "T0" change nothing.
+TEST(BerNachEC9, DetailstufenJeTabelle)
+{
+    BerNachEC9 n;
+    for (const char* name : {"T37", "t1", "T0", "T", "T36x"}) {
+        Ttext t(name);
+        n.SetTeilnachweis(3, t);
+    }
+    for (std::int32_t stufe : n.Stab.Kern.Tabellen)
+        EXPECT_EQ(stufe, 0);
+    Ttext t1("T1"), t36("T36");
+    n.SetTeilnachweis(2, t1);
+    n.SetTeilnachweis(3, t36);
+    EXPECT_EQ(n.Stab.Kern.Tabellen[0], 2);
+    EXPECT_EQ(n.Stab.Kern.Tabellen[35], 3);
+    n.SetAlleTeilnachweise(1);
+    EXPECT_EQ(n.Stab.Kern.Tabellen[12], 1);
+    EXPECT_EQ(n.Stab.Kern.Tabellen[36], 0);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "calc/ec3/Metallnachweis.h"
+
+#include "calc/checkbase/BerNachweis.h"
+#include "calc/checkbase/Tabellenausnutzungen.h"
+#include "calc/checkbase/Teilnachweise.h"
+#include "xml/MarkupSTL.h"
+#include "xml/XMLParser.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+const char* const kNichtEndlich =
+    "Ein Ergebnis hat keinen endlichen Wert (Division durch null): die Querschnittswerte sind unvollständig.";
+
+void TeilnachweisSetzen(std::span<std::int32_t> tabellen, int stufe, const char* name)
+{
+    if (!name || name[0] != 'T')
+        return;
+    for (std::size_t i = 0; i < tabellen.size(); ++i) {
+        char t[24];
+        std::snprintf(t, sizeof t, "T%zu", i + 1);
+        if (std::strcmp(name, t) == 0)
+            tabellen[i] = TeilnachweisMaskeOder(tabellen[i], stufe);
+    }
+}
+
+void AlleTeilnachweiseSetzen(std::span<std::int32_t> tabellen, int stufe)
+{
+    for (std::int32_t& wort : tabellen)
+        wort = TeilnachweisMaskeOder(wort, stufe);
+}
+
+std::string MetallFehlertext(const BerNachweis& n, const Ttext& zustand, bool mitPosition, const std::string& fehler)
+{
+    std::string wo =
+        n.KnotenName.Length() ? "Knoten '" + std::string(n.KnotenName) + "'" : "Stab '" + std::string(n.StabName) + "'";
+    if (mitPosition && n.PosName.Length())
+        wo += ", Position '" + std::string(n.PosName) + "'";
+    return wo + ", Zustand '" + std::string(zustand) + "': " + fehler;
+}
+
+bool NichtEndlich(const char* text)
+{
+    for (const char* wort : {"nan", "inf"})
+        for (const char* p = std::strstr(text, wort); p; p = std::strstr(p + 1, wort)) {
+            const bool davor = p > text && std::isalpha(static_cast<unsigned char>(p[-1]));
+            const bool danach = std::isalpha(static_cast<unsigned char>(p[3]));
+            if (!davor && !danach)
+                return true;
+        }
+    return false;
+}
+
+void ErgebnisEinfuegen(XMLParser& ziel, const Ttext& text)
+{
+    ziel.SavePosition("PosAusgabe");
+    if (text.Length())
+        ziel.AddSubDocument(text, CMarkupSTL::InsertBefore);
+    ziel.RestorePosition("PosAusgabe");
+}
+
+Ttext GepruefterText(const std::function<Ttext()>& schreiben, const std::function<void(const std::string&)>& melden)
+{
+    Ttext t;
+    try {
+        t = schreiben();
+    } catch (const std::exception& e) {
+        melden(e.what());
+        return Ttext();
+    }
+    if (NichtEndlich(t)) {
+        melden(kNichtEndlich);
+        return Ttext();
+    }
+    return t;
+}
+
+std::vector<Tabellenausnutzung> Textausnutzungen(const std::function<Ttext()>& schreiben,
+                                                 const std::function<Ttext()>& ersatz)
+{
+    Ttext t;
+    try {
+        t = schreiben();
+    } catch (const std::exception&) {
+    }
+    if (!t.Length())
+        t = ersatz();
+    return NichtEndlich(t) ? std::vector<Tabellenausnutzung> {} : TabellenausnutzungenAus(static_cast<const char*>(t));
+}
