@@ -16,11 +16,13 @@
 namespace {
 
 // The groups of partial checks in the order they are computed and written; "Pressung" is the
-// bearing check of the node walk, computed and written on its own.
+// bearing check of the node walk, computed and written on its own. The floor vibration needs no
+// forces: it is the one group a member's own entry computes.
 struct Gruppendefinition {
     const char* name;
     void (*rechnen)(B1995::BerNachweis&);
     Ttext (*schreiben)(B1995::BerNachweis&, const BerNachweis&);
+    bool mitKraeften = true;
 };
 
 const Gruppendefinition kGruppen[] = {
@@ -31,7 +33,7 @@ const Gruppendefinition kGruppen[] = {
     {"Formänderung", [](B1995::BerNachweis& n) { n.Durchbiegung(); },
      [](B1995::BerNachweis& n, const BerNachweis& c) { return n.DurchbiegungToXML(c.ErgName, c.MinMax); }},
     {"Schwingung", [](B1995::BerNachweis& n) { n.Schwingung(); },
-     [](B1995::BerNachweis& n, const BerNachweis& c) { return n.SchwingungToXML(c.ErgName); }},
+     [](B1995::BerNachweis& n, const BerNachweis& c) { return n.SchwingungToXML(c.ErgName); }, false},
 };
 constexpr const char* kPressung = "Pressung";
 
@@ -183,10 +185,9 @@ void BerNachEC5::Calc()
         return;
     }
     Vorbereitung();
-    if (mitSchnittgroessen_)
-        for (const Gruppendefinition& g : kGruppen)
-            if (Gruppe(g.name))
-                g.rechnen(*nachweis);
+    for (const Gruppendefinition& g : kGruppen)
+        if (Gruppe(g.name) && (mitSchnittgroessen_ || !g.mitKraeften))
+            g.rechnen(*nachweis);
     Abschliessen();
 }
 
@@ -219,11 +220,11 @@ void BerNachEC5::NichtBerechnetMelden()
 Ttext BerNachEC5::ToXMLGruppen()
 {
     Ttext text;
-    // An entry without forces has nothing to check: a table of zeros would read as a passed check.
-    if (ohneDaten_ || !mitSchnittgroessen_)
+    if (ohneDaten_)
         return text;
+    // An entry without forces has no force check: a table of zeros would read as a passed check.
     for (const Gruppendefinition& g : kGruppen)
-        if (Gruppe(g.name))
+        if (Gruppe(g.name) && (mitSchnittgroessen_ || !g.mitKraeften))
             text.fmtcat("%s", static_cast<const char*>(g.schreiben(*nachweis, *this)));
     NichtBerechnetMelden();
     return text;

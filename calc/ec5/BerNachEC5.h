@@ -42,7 +42,8 @@ public:
 
     // The input into the member check, then its own preparation.
     void Vorbereitung();
-    // The tables of the switched-on groups but "Pressung"; none for an entry that read no forces.
+    // The tables of the switched-on groups but "Pressung"; an entry that read no forces gets only the floor
+    // vibration.
     Ttext ToXMLGruppen();
     // Whether the group is switched on.
     bool Gruppe(const char* name) const;

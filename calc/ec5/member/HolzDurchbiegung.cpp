@@ -1,7 +1,6 @@
 // The deflection check of ÖNORM B 1995-1-1 NA.7.2 and its table T9.
 #include "calc/ec5/member/BerNachweis.h"
 #include "calc/ec5/member/HolzTabelle.h"
-#include "xml/TextCoding.h"
 
 #include <cmath>
 
@@ -27,13 +26,10 @@ Ttext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wert
     if (end)
         wGrenz = 1;
     const int stufe = Wort(9);
-    if (stufe <= 0)
+    if (!TabelleOeffnen(t, stufe, "T9", "T9", ergebnisTyp))
         return t;
     const bool ein = negativeDurchbiegung == "Ein";
     const bool anfang = durchbiegungsTyp == "Elastische Anfangsdurchbiegung";
-    const std::string typKodiert = Kodiert(static_cast<const char*>(ergebnisTyp));
-    const char* typ = typKodiert.c_str();
-    t.fmtcat("<Erg Name='T9' Gruppe='T9' Typ='%s'><Detailstufe>%d</Detailstufe>", typ, stufe);
     if (ergebnisTyp.Length() && wGrenz != 0) {
         if (stufe > 1) {
             Ttext r = "<SZ>unendlich</SZ>";

@@ -13,24 +13,37 @@ namespace {
     // The lines several tables share, and the switches that keep them to one table per call.
     struct Querschnittstabellen {
         BerNachweis& n;
-        const char* typ;  // escaped
+        const Ttext& typ;
         HolzEinheiten e;
         Ttext text;
         bool gammaGeschrieben = false, wGeschrieben = false, erforderlichGeschrieben = false;
 
         // Head and detail level; false when the table's word keeps it out.
-        bool Kopf(const char* kopf, int tabelle, bool erforderlich)
+        bool Kopf(const char* name, const char* gruppe, int tabelle, bool erforderlich)
         {
             const int stufe = n.Wort(tabelle);
+            if (!TabelleOeffnen(text, stufe, name, gruppe, typ))
+                return false;
+            Erforderlich(stufe, erforderlich);
+            return true;
+        }
+        // T3's head keeps its two blanks.
+        bool KopfT3()
+        {
+            const int stufe = n.Wort(3);
             if (stufe <= 0)
                 return false;
-            text.fmtcat(kopf, typ);
-            text.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+            text.fmtcat("<Erg Name='T3'  Gruppe='T11' Typ='%s'><Detailstufe>%d</Detailstufe>",
+                        Kodiert(static_cast<const char*>(typ)).c_str(), stufe);
+            Erforderlich(stufe, true);
+            return true;
+        }
+        void Erforderlich(int stufe, bool erforderlich)
+        {
             if (erforderlich && stufe > 1 && !erforderlichGeschrieben) {
                 text.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(n.AusQuerschnittXML()));
                 erforderlichGeschrieben = true;
             }
-            return true;
         }
         void Formel(int tabelle, const Ttext& formel, const char* hilfe)
         {
@@ -123,7 +136,7 @@ namespace {
         }
 
         void T2();
-        void Torsion(int nummer, const char* kopf, double eta, const Ttext& formel, const char* hilfe, bool mitSchub);
+        void Torsion(int nummer, const char* name, double eta, const Ttext& formel, const char* hilfe, bool mitSchub);
         void T11();
         void T12();
         void T3();
@@ -148,7 +161,7 @@ namespace {
 
     void Querschnittstabellen::T2()
     {
-        if (n.tauD == 0 || !Kopf("<Erg Name='T2' Gruppe='T12' Typ='%s'>", 2, true))
+        if (n.tauD == 0 || !Kopf("T2", "T12", 2, true))
             return;
         Formel(2, Quotient(n.tauDFormel, n.fvdFormel), "Schub, Formel (6.13)");
         if (n.Wort(2) > 2) {
@@ -171,10 +184,10 @@ namespace {
         Ende("T2", std::fabs(n.tauD / n.fvd), n.fvd != 0);
     }
 
-    void Querschnittstabellen::Torsion(int nummer, const char* kopf, double eta, const Ttext& formel, const char* hilfe,
+    void Querschnittstabellen::Torsion(int nummer, const char* name, double eta, const Ttext& formel, const char* hilfe,
                                        bool mitSchub)
     {
-        if (eta == 0 || !Kopf(kopf, nummer, false))
+        if (eta == 0 || !Kopf(name, name, nummer, false))
             return;
         Formel(nummer, formel, hilfe);
         if (n.Wort(nummer) > 2) {
@@ -182,28 +195,25 @@ namespace {
             TorsionInfo(mitSchub);
             gammaGeschrieben = true;
         }
-        Ttext name;
-        name.fmtcpy("T%d", nummer);
         Ende(name, std::fabs(eta));
     }
 
     void Querschnittstabellen::T11()
     {
-        Torsion(11, "<Erg Name='T11' Gruppe='T11' Typ='%s'>", n.tauTorD == 0 ? 0 : n.etaTorsion,
-                Quotient(n.tauTorD, n.kshape * n.fvd), "Torsion, Formel (6.14)", false);
+        Torsion(11, "T11", n.tauTorD == 0 ? 0 : n.etaTorsion, Quotient(n.tauTorD, n.kshape * n.fvd),
+                "Torsion, Formel (6.14)", false);
     }
 
     void Querschnittstabellen::T12()
     {
         Ttext formel;
         formel.fmtcpy("%.3f + %.3f =", std::fabs(n.etaSchub), std::fabs(n.etaTorsion));
-        Torsion(12, "<Erg Name='T12' Gruppe='T12' Typ='%s'>", n.etaSchubTorsion, formel,
-                "Schub u. Torsion, Formel (NA.6.15-E1)", true);
+        Torsion(12, "T12", n.etaSchubTorsion, formel, "Schub u. Torsion, Formel (NA.6.15-E1)", true);
     }
 
     void Querschnittstabellen::T3()
     {
-        if (n.sigmaC0d == 0 || !Kopf("<Erg Name='T3'  Gruppe='T11' Typ='%s'>", 3, true))
+        if (n.sigmaC0d == 0 || !KopfT3())
             return;
         Formel(3, Quotient(n.sigmaC0dBetrag, n.fc0dFormel), "Druck, Formel (6.2)");
         if (n.Wort(3) > 2) {
@@ -224,7 +234,7 @@ namespace {
 
     void Querschnittstabellen::T5()
     {
-        if (n.etaBiegungDruck == 0 || !Kopf("<Erg Name='T5' Gruppe='T11' Typ='%s'>", 5, true))
+        if (n.etaBiegungDruck == 0 || !Kopf("T5", "T11", 5, true))
             return;
         Formel(5, Summe(n.termeT5), "Biegung u. Druck, Formel (6.19, 6.20)");
         if (n.Wort(5) > 2) {
@@ -251,7 +261,7 @@ namespace {
 
     void Querschnittstabellen::T6()
     {
-        if (n.etaBiegungZug == 0 || n.termeT6[0] == 0 || !Kopf("<Erg Name='T6' Gruppe='T11' Typ='%s'>", 6, true))
+        if (n.etaBiegungZug == 0 || n.termeT6[0] == 0 || !Kopf("T6", "T11", 6, true))
             return;
         Formel(6, Summe(n.termeT6), "Biegung u. Zug, Formel (6.17, 6.18)");
         if (n.Wort(6) > 2) {
@@ -282,10 +292,9 @@ namespace {
     void Querschnittstabellen::Traeger()
     {
         const auto tabelle = [&](int nummer, double eta, const Ttext& formel, auto info) {
-            Ttext kopf, name;
-            kopf.fmtcpy("<Erg Name='T%d' Gruppe='T%d' Typ='%%s'>", nummer, nummer);
+            Ttext name;
             name.fmtcpy("T%d", nummer);
-            if (eta == 0 || !Kopf(kopf, nummer, false))
+            if (eta == 0 || !Kopf(name, name, nummer, false))
                 return;
             Formel(nummer, formel, nullptr);
             if (n.Wort(nummer) > 2) {
@@ -353,8 +362,7 @@ Ttext BerNachweis::AusQuerschnittXML() const
 
 Ttext BerNachweis::QuerschnittToXML(const Ttext& ergebnisTyp)
 {
-    const std::string typKodiert = Kodiert(static_cast<const char*>(ergebnisTyp));
-    Querschnittstabellen q {*this, typKodiert.c_str(), HolzEinheiten(querschnittTyp), {}};
+    Querschnittstabellen q {*this, ergebnisTyp, HolzEinheiten(querschnittTyp), {}};
     q.T2();
     q.T11();
     q.T12();

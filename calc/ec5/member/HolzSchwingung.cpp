@@ -2,7 +2,6 @@
 // floor, and its tables T14, T15 and T17.
 #include "calc/ec5/member/BerNachweis.h"
 #include "calc/ec5/member/HolzTabelle.h"
-#include "xml/TextCoding.h"
 
 #include <cmath>
 #include <limits>
@@ -100,8 +99,6 @@ Ttext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
     Ttext t;
     if (masse <= 0)
         return t;
-    const std::string typKodiert = Kodiert(static_cast<const char*>(ergebnisTyp));
-    const char* typ = typKodiert.c_str();
     const bool balken = deckenArt == "Balkendecke";
     const auto S1 = [&] {
         t.fmtcat(balken ? "E<T>0,mean,l,Balken</T> = %.1f kN/cm<H>2</H>; "
@@ -179,9 +176,10 @@ Ttext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
     const auto tabelle = [&](int nummer, const Ttext& formel, const char* hilfe, double eta, auto info,
                              auto hilfeInfo) {
         const int stufe = Wort(nummer);
-        if (stufe <= 0)
+        Ttext name;
+        name.fmtcpy("T%d", nummer);
+        if (!TabelleOeffnen(t, stufe, name, name, ergebnisTyp))
             return;
-        t.fmtcat("<Erg Name='T%d' Gruppe='T%d' Typ='%s'><Detailstufe>%d</Detailstufe>", nummer, nummer, typ, stufe);
         if (stufe > 1 && formel.Length())
             HolzFormel(t, formel, hilfe);
         if (stufe > 2) {
@@ -191,8 +189,6 @@ Ttext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
             hilfeInfo();
             t.fmtcat("</HilfeInfo>");
         }
-        Ttext name;
-        name.fmtcpy("T%d", nummer);
         HolzAusnutzung(t, eta, name, nichtBerechnet);
         t.fmtcat("</Erg>");
     };

@@ -98,13 +98,12 @@ void BerNachweis::BiegedrillKnicken(double x)
 
 Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
 {
-    const std::string typKodiert = Kodiert(static_cast<const char*>(ergebnisTyp));
-    const char* typ = typKodiert.c_str();
     Ttext t;
+    // Written even at level 0: a missing length must not vanish with its table.
     const auto fehlt = [&](const char* name, int tabelle, const char* formel, const char* info) {
         const int stufe = Wort(tabelle);
-        t.fmtcat("<Erg Name='%s' Gruppe='T13' Typ='%s'>", name, typ);
-        t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+        t.fmtcat("<Erg Name='%s' Gruppe='T13' Typ='%s'><Detailstufe>%d</Detailstufe>", name,
+                 Kodiert(static_cast<const char*>(ergebnisTyp)).c_str(), stufe);
         if (stufe > 1)
             t.fmtcat("<Formel>%s</Formel>", formel);
         if (stufe > 2)
@@ -154,8 +153,7 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         s.fmtcpy("%.3f + %.3f + %.3f =", terme[0], terme[1], terme[2]);
         return s;
     };
-    if (etaKnicken != 0 && NEd < 0 && Wort(7) > 0) {
-        t.fmtcat("<Erg Name='T7' Gruppe='T13' Typ='%s'><Detailstufe>%d</Detailstufe>", typ, Wort(7));
+    if (etaKnicken != 0 && NEd < 0 && TabelleOeffnen(t, Wort(7), "T7", "T13", ergebnisTyp)) {
         if (Wort(7) > 1)
             HolzFormel(t, summe(termeT7), "Biegeknicken, Formel (6.23,6.24)");
         if (Wort(7) > 2) {
@@ -168,8 +166,7 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         HolzAusnutzung(t, etaKnicken, "T7", nichtBerechnet);
         t.fmtcat("</Erg>");
     }
-    if (etaKippen != 0 && biegung && Wort(8) > 0) {
-        t.fmtcat("<Erg Name='T8' Gruppe='T13' Typ='%s'><Detailstufe>%d</Detailstufe>", typ, Wort(8));
+    if (etaKippen != 0 && biegung && TabelleOeffnen(t, Wort(8), "T8", "T13", ergebnisTyp)) {
         if (Wort(8) > 1)
             HolzFormel(t, summe(termeT8), "Biegedrillknicken, Formel (NA.6.35-E1, NA.6.35-E2)");
         if (Wort(8) > 2) {

@@ -166,6 +166,24 @@ TEST(BerNachEC5, GroupsByCheckTypeAndTheDocumentsPartialChecks)
     g.eintrag->Calc();
     EXPECT_NE(std::string(g.eintrag->ToXMLGruppen()).find("<Erg Name='T9'"), std::string::npos);
 
+    // The floor vibration needs no forces: the member's own entry writes it (m 40 kg/m²: T14 50/40 = 1.25), and
+    // only it.
+    std::string decke = text;
+    decke.replace(decke.find("Ort='/mavrost/Stäbe/Stab/Pos'"), 29, "Ort='/mavrost/Stäbe/Stab'");
+    decke.insert(decke.find("<Nachweis><Nachweis Name='N1'/></Nachweis></Zustand><Pos"),
+                 "<Schwingungen Deckenklasse='I' DeckenB='400' zeta='0.02'><Kombination Name='K1'><Masse>40</Masse>"
+                 "</Kombination></Schwingungen>");
+    decke.insert(decke.find("<fmk>2,4</fmk>"), "<E_Modul>1100</E_Modul>");
+    decke.insert(decke.find("<A>400</A>"), "<I2>53333</I2>");
+    Walk s(decke);
+    ASSERT_TRUE(s.eintrag->Gruppe("Schwingung"));
+    s.eintrag->SetAlleTeilnachweise(3);
+    s.eintrag->Calc();
+    const std::string schwingung = static_cast<const char*>(s.eintrag->ToXMLGruppen());
+    EXPECT_NE(schwingung.find("<Formel>Flächenmasse kleiner 50 kg/m² 50.00 / 40.00 =</Formel>"), std::string::npos);
+    EXPECT_NE(schwingung.find("<Ausnutzung>1.25</Ausnutzung>"), std::string::npos);
+    EXPECT_EQ(schwingung.find("<Erg Name='T9'"), std::string::npos);
+
     // A bearing check switches on the bearing group only.
     text = kHolzStab;
     text.replace(text.find("Typ='Tragsicherheit'"), 20, "Typ='Auflager'");

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -181,6 +184,56 @@ TEST(HolzQuerschnitt, ShearOnTheCrackedWidth)
     EXPECT_NEAR(rechteck.etaSchub, 0.316615 / 0.246154, 1e-5);
     // The shear area the search needs: 1.5·10/(0.67·0.24615).
     EXPECT_NEAR(rechteck.Aerf, 1.5 * 10 / (0.67 * 0.8 * 0.4 / 1.3), 1e-9);
+}
+
+// EN 1995-1-1 6.4 on C24 10/20, M_y 500 kNcm (σ 0.75 kN/cm²), V 5 kN, taper 10°: f_m,d 1.4769, f_v,d 0.24615,
+// f_t,90,d 0.024615, f_c,90,d 0.15385. (6.39)/(6.40) k_m,α,t 0.39315, k_m,α,c 0.79391; edge stresses
+// (1 ∓ 4 tan²α)·σ 0.65673 / 0.84327; apex (6.42)-(6.56) with α_ap 0: k_l 1 (double tapered) or 4.1, k_r 1 or 0.76,
+// k_p 0.25 or 0.5, k_dis 1.4 or 1.7 (pitched cambered), k_vol 1; τ_d/f_v,d 1.5·5/(0.67·200)/0.24615 = 0.22738.
+TEST(HolzQuerschnitt, TaperedAndCurvedBeamsByTheirShape)
+{
+    struct Fall {
+        int form;
+        double M2;
+        std::map<std::string, double> eta;  // T18 to T21
+    };
+    const Fall faelle[] = {
+        {1, 500, {{"T18", 0.560084}, {"T19", 0.570967}}},
+        {1, -500, {{"T18", 1.131027}, {"T19", 0.570967}}},
+        {2, 500, {{"T18", 0.560084}, {"T19", 0.570967}, {"T20", 0.507813}, {"T21", 5.668227}}},
+        {3, 500, {{"T20", 2.739515}, {"T21", 9.188776}}},
+        {4, 500, {{"T20", 2.739515}, {"T21", 11.109075}}},
+    };
+    for (const Fall& f : faelle) {
+        B1995::BerNachweis n = C24Balken(10, 20);
+        n.traegerForm = f.form;
+        n.alphaNeigung = 10;
+        n.M2Ed = f.M2;
+        n.V3Ed = 5;
+        n.Vorbereitung();
+        n.BerQuerschnitt();
+        const std::map<std::string, double> eta = {{"T18", n.etaT18},
+                                                   {"T19", n.etaT19},
+                                                   {"T20", n.etaT20},
+                                                   {"T21", n.etaT21}};
+        const std::string text = static_cast<const char*>(n.QuerschnittToXML("GZT"));
+        for (const auto& [tabelle, wert] : eta) {
+            const auto soll = f.eta.find(tabelle);
+            const std::string kopf = "<Erg Name='" + tabelle + "' Gruppe='" + tabelle + "' Typ='GZT'>";
+            SCOPED_TRACE("form " + std::to_string(f.form) + " " + tabelle);
+            if (soll == f.eta.end()) {
+                EXPECT_EQ(wert, 0);
+                EXPECT_EQ(text.find(kopf), std::string::npos);
+                continue;
+            }
+            EXPECT_NEAR(wert, soll->second, 1e-5);
+            const std::size_t at = text.find(kopf);
+            ASSERT_NE(at, std::string::npos);
+            char ausnutzung[64];
+            std::snprintf(ausnutzung, sizeof ausnutzung, "<Ausnutzung>%.2f</Ausnutzung>", soll->second);
+            EXPECT_LT(text.find(ausnutzung, at), text.find("</Erg>", at));
+        }
+    }
 }
 
 // ÖNORM B 1995-1-1 NA.7.2: the governing deflection of a combination.
