@@ -32,11 +32,16 @@ const Teilnachweis kTeilnachweise[] = {
          return s.Querschnittsgruppe == 11 ? s.QuerschnittElastischToXML(typ) : s.QuerschnittToXML(typ);
      },
      nullptr},
-    {"Stabilität", "Tragsicherheit", "Stabilität", nullptr, nullptr,
-     "Der Stabilitätsnachweis (Biegeknicken) ist für Stahl noch nicht verfügbar: der Stab ist darauf nicht "
-     "nachgewiesen."},
-    {"BDK", "Tragsicherheit", "BDK", nullptr, nullptr,
-     "Der Biegedrillknicknachweis (BDK) ist für Stahl noch nicht verfügbar: der Stab ist darauf nicht nachgewiesen."},
+    {"Stabilität", "Tragsicherheit", "Stabilität", [](MetallStab& s) { s.Stabilitaet(); },
+     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.StabilitaetToXML(typ); }, nullptr},
+    {"BDK", "Tragsicherheit", "BDK",
+     [](MetallStab& s) {
+         s.Stabilitaet();
+         // Class 4 has no effective section here, but the special shapes bring their own values.
+         if (s.Klasse != 4 || s.Querschnittsgruppe == 11)
+             s.BDK();
+     },
+     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKToXML(typ); }, nullptr},
     {"Formänderung", "Gebrauchstauglichkeit", "Formänderung", [](MetallStab& s) { s.Durchbiegung(); },
      [](MetallStab& s, const Ttext& typ, const Ttext& position) { return s.DurchbiegungToXML(typ, position); },
      nullptr},
@@ -166,12 +171,20 @@ bool BerNachEC3::Rechnen()
     }
     if (Daten.ZustandTyp != "Normal")
         return false;
-    if (An("Querschnitt") && Stab.Querschnittsgruppe != 11 && !Stab.Spannungsdaten[0].section) {
+    // The stability checks stand on the class and the resistances of the cross-section driver.
+    const bool stabilitaet = An("Stabilität") || An("BDK");
+    if ((An("Querschnitt") || stabilitaet) && Stab.Querschnittsgruppe != 11 && !Stab.Spannungsdaten[0].section) {
         Melden(kOhneUmriss, false);
         return false;
     }
+    if (stabilitaet && !An("Querschnitt"))
+        Stab.Querschnitt();
+    const std::string parameter = stabilitaet ? Stab.Stabilitaetsfehler(An("BDK")) : std::string();
+    if (!parameter.empty())
+        Melden("Parametersatz '" + std::string(Daten.ParameterName) + "': " + parameter, true);
     for (const Teilnachweis& t : kTeilnachweise) {
-        if (!An(t.name))
+        const bool stabil = std::strcmp(t.name, "Stabilität") == 0 || std::strcmp(t.name, "BDK") == 0;
+        if (!An(t.name) || (stabil && !parameter.empty()))
             continue;
         if (!t.rechnen) {
             Melden(t.fehlt, false);
@@ -182,9 +195,9 @@ bool BerNachEC3::Rechnen()
     const bool querschnitt = An("Querschnitt") && Stab.Querschnittsgruppe != 11;
     if (querschnitt && Stab.Schubbeulgefahr())
         Melden(kSchubbeulenFehlt, true);
-    if (querschnitt && Stab.Klasse == 4)
+    if ((querschnitt || (stabilitaet && Stab.Querschnittsgruppe != 11)) && Stab.Klasse == 4)
         Melden(kKlasse4Fehlt, true);
-    else if (querschnitt)
+    if ((querschnitt && Stab.Klasse != 4) || (An("Stabilität") && Stab.Klasse == 4))
         Stab.Querschnittsspannungen(Stab.Spannungsdaten[0], Stab.M2, Stab.M3, Stab.N, "NMyMz");
     return true;
 }

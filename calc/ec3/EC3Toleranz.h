@@ -9,4 +9,8 @@ inline constexpr double streckgrenze = 1e-6;
 // rounding of any modulus a table prints.
 inline constexpr double nulllinie = 1e-12;
 
+// An alternative interaction method replaces (6.61)/(6.62) only when it gives more by this much: the tables
+// print two decimals, so a smaller excess changes no printed verdict.
+inline constexpr double methodenwahl = 0.001;
+
 }  // namespace EC3Tol

@@ -85,8 +85,6 @@ struct MetallStab {
     double LaengeDurchbiegung = 0, LKnick2 = 0, LKnick3 = 0, LKipp2 = 0, LKipp3 = 0, kc = 0, C1 = 0;
     double Cmy = 0, Cmz = 0, CmLT = 0, betamy = 0, betamz = 0, betamLT = 0, ZulDurchbiegung = 0;
     std::string Durchbiegungnegativ, KombinationsTyp, Dachkonstruktion, Hauptebene = "3,1";
-    // "ja" allows k_zy = 0 under bending about one axis.
-    std::string KzyNull = "nein";
     double Breite = 0, Tiefe = 0;
 
     // Forces of the position, shared among the Anzahl sections; V2, V3 as magnitudes; T the torsional
@@ -107,19 +105,35 @@ struct MetallStab {
     double MVRd2 = 0, MVRd3 = 0, rho2 = 0, rho3 = 0, MVRdFi2 = 0, MVRdFi3 = 0;
     double MNRd2 = 0, MNRd3 = 0, MNVRd2 = 0, MNVRd3 = 0, n = 0, aw = 0, nV = 0, awV = 0;
     double MNRdFi2 = 0, MNRdFi3 = 0, MNVRdFi2 = 0, MNVRdFi3 = 0;
+    // Flexural buckling (6.3.1): β_A, λ_1, the geometric slendernesses over the buckling lengths λ_2 = l_k,3 / i_2,
+    // λ_3 = l_k,2 / i_3 and over the lateral-torsional lengths; N_cr over both; λ̄ over both; the imperfection
+    // α, λ̄_0, Φ and χ of each axis; N_b,Rd (kN); λ̄_T of torsional(-flexural) buckling, 0 when not set.
     double betaA = 0, lambda1 = 0, lambdaKipp2 = 0, lambdaKipp3 = 0, lambdaKnick2 = 0, lambdaKnick3 = 0;
-    double chi2 = 0, chi3 = 0, chiMin = 0;
+    double lambda2 = 0, lambda3 = 0, lambda2ef = 0, lambda3ef = 0, Ncr2 = 0, Ncr3 = 0, NcrKipp2 = 0, NcrKipp3 = 0;
+    double alphaKnick2 = 0, alphaKnick3 = 0, lambda0 = 0, Phi2 = 0, Phi3 = 0, chi2 = 0, chi3 = 0, chiMin = 0;
+    double NbRd2 = 0, NbRd3 = 0, lambdaT = 0;
+    // The web's shear-buckling limit h_w / t_w (6.2.6(6)); 0 when not computed.
+    double zulHwTw = 0;
 
-    // Lateral-torsional buckling and amplification.
+    // Lateral-torsional buckling and amplification. A member whose |N_Ed| reaches N_cr / γM1 is unstable: its
+    // amplification factor has no finite value.
     double alphaLT = 0, fLT = 0, lambdaLT = 0, PhiLT = 0, chiLT = 1.0, Mcr = 0, MbRd = 0;
     double PhiLT3 = 0, chiLT3 = 1.0, Mcr3 = 0, MbRd3 = 0, McrFi = 0, MbRdFi = 0, McrFi3 = 0, MbRdFi3 = 0;
     double alphaA2 = 1.0, alphaA3 = 1.0;
+    bool Instabil = false;
 
-    // Interaction. Verdrehweich: 1 susceptible to torsional deformation, 2 not.
+    // Interaction (Annex B). Verdrehweich: 1 susceptible to torsional deformation, 2 not.
     double kyy = 0, kzz = 0, kyz = 0, kzy = 0, kyyCm = 0, kzzCm = 0, kLT = 0, kLT2 = 0, faktorK = 0;
     int Verdrehweich = 1;
-    double ny = 0, nz = 0, InteraktionA1 = 0, InteraktionA2 = 0, InteraktionB1 = 0, InteraktionB2 = 0;
-    double InteraktionC1 = 0, InteraktionC2 = 0, alphaBiax = 0, betaBiax = 0, MNSumme = 0, MNVSumme = 0;
+    double ny = 0, nz = 0;
+    // The terms of one interaction table: the axial term, each moment term without its amplification factor
+    // (the writer applies α_2 or α_3 by the main plane) and the table's utilisation, 0 when it is not written.
+    struct Interaktionsglieder {
+        double n = 0, m2 = 0, m3 = 0, u = 0;
+    };
+    // T20, T19 ((6.61), (6.62)), T22, T21 (not susceptible), T24, T23 (susceptible).
+    std::array<Interaktionsglieder, 6> Interaktion {};
+    double alphaBiax = 0, betaBiax = 0, MNSumme = 0, MNVSumme = 0;
     // The two terms of (6.41) from M_N,Rd and from M_N,V,Rd.
     double MNGlied2 = 0, MNGlied3 = 0, MNVGlied2 = 0, MNVGlied3 = 0;
     double MNSummeFi = 0, MNVSummeFi = 0, nEff = 0, m2Eff = 0, m3Eff = 0, SummeEff = 0, SummeEffFi = 0;
@@ -171,6 +185,34 @@ struct MetallStab {
     void ElastischerNachweis(int klasse);
     void LineareInteraktion(int klasse);
 
+    // Member stability (EN 1993-1-1 6.3; stainless EN 1993-1-4 5.4), after the cross-section driver: flexural
+    // buckling by norm and the web's shear-buckling limit.
+    void Stabilitaet();
+    void Biegeknicken();
+    void BiegeknickenNichtrostend();
+    // λ̄_T of torsional or torsional-flexural buckling by kind; true when it exceeds λ̄_3.
+    bool DrillknickenMassgebend();
+    // 72 ε / η (EN 1993-1-1 6.2.6(6)) or 56.2 ε / η (EN 1993-1-4 5.6(2)); 0 for another norm.
+    double Schubbeulgrenze() const;
+    // After Stabilitaet: lateral-torsional buckling by kind and norm, the amplification factors and the
+    // interaction (6.61), (6.62) with the factors of Annex B (stainless EN 1993-1-4).
+    void BDK();
+    // Why the parameters cannot be checked for stability (a negative length; with bdk a C_m ≤ 0 or C_mLT ≤ 0.25
+    // under compression, k_c ≤ 0, a main plane other than "2,1" and "3,1"); empty when they can.
+    std::string Stabilitaetsfehler(bool bdk) const;
+    // The lateral-torsional kernel the member needs by kind and moment: 0 none, 1 I section, 2 another open
+    // section, 3 flat bar; its length is LKipp2 (LKipp3 for a flat bar).
+    int Kippfall() const;
+    // M_cr, λ̄_LT, Φ_LT, χ_LT, M_b,Rd (6.3.2.3, no factor f): I sections about axis 2 from M_cr; the other open
+    // sections from the simplified slenderness; flat bars about axis 3.
+    void LateralTorsionalReduction();
+    void LateralTorsionalSimplified();
+    void LateralTorsionalFlatBar();
+    // α_2, α_3 = 1 / (1 − gamma |N_Ed| / N_cr) of the buckling lengths; Instabil when a bracket is not positive.
+    void Vergroesserungsfaktoren(double gamma);
+    void InteractionFactors();
+    void InteractionFactorsStainless();
+
     // The cross-section driver (state "Normal"): 1 when the section is refused (class 4), else 0.
     int Querschnitt();
     // Torsion acts: M_1,Ed, B_Ed, T_t or T_w.
@@ -190,6 +232,10 @@ struct MetallStab {
     Ttext QuerschnittToXML(const Ttext& typ);
     Ttext QuerschnittElastischToXML(const Ttext& typ) const;
     Ttext ErforderlicheWerteToXML() const;
+    // The interaction tables T20 … T23, or the marker of what is not checked.
+    Ttext BDKToXML(const Ttext& typ) const;
+    // The web's shear buckling T17, the markers T16, or the stress plot of a class-4 section not checked.
+    Ttext StabilitaetToXML(const Ttext& typ) const;
     // The class, ε and each plate's class and limits of the effective section, for the pattern "NMyMz".
     Ttext KlasseToXML() const;
     // After the drivers: keeps the class text and gives up the section objects, which the writers do not

@@ -233,7 +233,8 @@ void MetallStabDaten::LeseParametersatz(XMLParser& doc, const std::string& param
     }
     p.Durchbiegungnegativ = doc.FindFirstElementData("Durchbiegungnegativ").c_str();
     p.Dachkonstruktion = doc.FindFirstElementData("Dachkonstruktion").c_str();
-    p.kcy = TextToDouble(doc.FindFirstElementData("kcy"));
+    p.kcy = 1.0;
+    WertWennDa(doc, "kcy", p.kcy);
     for (auto [art, richtung, wert] : {std::tuple {"Kipp", "2", &p.LKipp2}, std::tuple {"Kipp", "3", &p.LKipp3},
                                        std::tuple {"Knick", "2", &p.LKnick2}, std::tuple {"Knick", "3", &p.LKnick3}}) {
         doc.SavePosition("Parametersatz");

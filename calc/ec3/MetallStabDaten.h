@@ -34,7 +34,8 @@ struct MetallMaterial {
     double LKipp2 = 0, LKipp3 = 0, LKnick2 = 0, LKnick3 = 0;
     // Bearing: widths left and right of the member's axis, their sum, and the depth.
     double bLinks = 0, bRechts = 0, Breite = 0, Tiefe = 0;
-    double kcy = 0, Cmy = 0, Cmz = 0, CmLT = 0, betamy = 0, betamz = 0, betamLT = 0;
+    // k_c of Table 6.6; 1.0 (C_1 = 1) when the parameter set gives none.
+    double kcy = 1.0, Cmy = 0, Cmz = 0, CmLT = 0, betamy = 0, betamz = 0, betamLT = 0;
     std::string Nachweisverfahren, KombinationsTyp;
     // The main plane of the member; stays as it is when the parameter set names none.
     std::string Hauptebene = "3,1";

@@ -46,9 +46,8 @@ const char* const kMuster[] = {"NMyMz", "N", "My", "Mz"};
 bool MetallStab::Schubbeulgefahr() const
 {
     const int art = Querschnittsart;
-    // η = 1.2 up to S460 (ÖNORM B 1993-1-5), else 1.0.
-    const double grenze = 72 * epsilon / (fy <= 46 ? 1.2 : 1.0);
-    const auto schlank = [grenze](double hw, double t) { return t > 0 && hw / t > grenze; };
+    const double grenze = Schubbeulgrenze();
+    const auto schlank = [grenze](double hw, double t) { return grenze > 0 && t > 0 && hw / t > grenze; };
     if ((art >= 1 && art <= 5) || art == 17 || art == 22 || art == 23)
         return V3 != 0 && schlank(h - 2 * tf, tw);
     if (art == 10 || art == 11 || art == 13 || art == 14)

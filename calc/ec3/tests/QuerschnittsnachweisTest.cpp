@@ -166,12 +166,18 @@ TEST(Querschnittsnachweis, NichtNachgewiesenesMeldet)
     EXPECT_EQ(Ausnutzung(text, "T12"), 1000);
     EXPECT_EQ(text.find("<Erg", 1), std::string::npos);
 
-    for (const char* art : {"Stabilität", "BDK"}) {
-        auto n = Rechnen(Ipe300Job(std::string("<Nachweis Typ='") + art + "'/>"), {.M2 = 5000}, fehler);
-        EXPECT_NE(fehler.find(Kodiert("Stab 'S1', Zustand 'Z1'")), std::string::npos) << art;
-        EXPECT_NE(fehler.find("noch nicht verfügbar"), std::string::npos) << art;
-        EXPECT_FALSE(n->Erfuellt);
-        EXPECT_GT(Ausnutzung(std::string(n->ToXML()), "T12"), 0) << "the cross-section is still checked";
+    // The stability groups without a parameter set: no buckling length, the marker, and the cross-section still
+    // checked.
+    for (auto [art, marke] : {std::pair {"Stabilität", "T16"}, std::pair {"BDK", "T20"}}) {
+        auto n = Rechnen(Ipe300Job(std::string("<Nachweis Typ='") + art + "'/>"), {.V3 = 10, .M2 = 5000}, fehler);
+        EXPECT_EQ(fehler, "") << art;
+        const std::string text(n->ToXML());
+        EXPECT_EQ(Ausnutzung(text, marke), 1000) << art;
+        EXPECT_NE(text.find("<Formel>lk = 0 cm</Formel><Info>Die Knicklänge wurde nicht eingegeben!</Info>"),
+                  std::string::npos)
+            << art;
+        EXPECT_EQ(text.find("'T17'"), std::string::npos);
+        EXPECT_GT(Ausnutzung(text, "T12"), 0) << "the cross-section is still checked";
     }
     // A section the program has no outline for ("C-Form") cannot be classified: no table, a Fehler.
     std::string cForm = Ipe300Job();

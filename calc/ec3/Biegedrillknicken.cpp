@@ -1,0 +1,115 @@
+// Lateral-torsional buckling of the check core: EN 1993-1-1 6.3.2.3 (rolled and equivalent welded sections,
+// without the factor f) and EN 1993-1-4 5.4.3, for I sections from M_cr, for the other open sections from the
+// simplified slenderness and for flat bars about axis 3.
+#include "calc/ec3/MetallStab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kPi2 = std::numbers::pi * std::numbers::pi;
+// λ̄_LT,0 and β of 6.3.2.3(1).
+constexpr double kPlateauLT = 0.4;
+constexpr double kBeta = 0.75;
+
+bool Nichtrostend(const MetallStab& s)
+{
+    return s.Norm == "1993-1-4";
+}
+
+// The modulus of the class (6.55); 0 for a class outside 1 to 4.
+double Kippmodul(int klasse, double wpl, double wel, double weff)
+{
+    switch (klasse) {
+    case 1:
+    case 2:
+        return wpl;
+    case 3:
+        return wel;
+    case 4:
+        return weff;
+    default:
+        return 0;
+    }
+}
+
+// α_LT: Table 6.5 with 6.3.2.3 for rolled and welded I sections by h / b, curve d for every other section;
+// EN 1993-1-4 5.4.3: 0.34 for hollow sections, 0.76 for the others.
+double ImperfektionLT(const MetallStab& s, bool iProfil)
+{
+    if (Nichtrostend(s))
+        return s.Querschnittsart >= 10 && s.Querschnittsart <= 15 ? 0.34 : 0.76;
+    if (!iProfil)
+        return 0.76;
+    const bool hoch = s.h / s.b > 2;
+    if (s.Herstellung == "Walz")
+        return hoch ? 0.49 : 0.34;
+    return hoch ? 0.76 : 0.49;
+}
+
+// Φ_LT and χ_LT (6.57; stainless (5.6)): β = 0.75 with the cap 1 / λ̄², stainless β = 1 without it.
+void Reduktion(const MetallStab& s, double lambda, double& phi, double& chi)
+{
+    const double beta = Nichtrostend(s) ? 1.0 : kBeta;
+    phi = 0.5 * (1 + s.alphaLT * (lambda - kPlateauLT) + beta * lambda * lambda);
+    chi = std::min(1 / (phi + std::sqrt(phi * phi - beta * lambda * lambda)), 1.0);
+    if (!Nichtrostend(s) && lambda > 0)
+        chi = std::min(chi, 1 / (lambda * lambda));
+}
+
+// M_cr of a doubly symmetric section under the moment shape of C_1 = 1 / k_c², fork supports (k = k_w = 1),
+// the load at the shear centre: C_1 π² E I / L² √(I_w / I + L² G I_t / (π² E I)) (kNcm).
+double KritischesMoment(const MetallStab& s, double iz, double l)
+{
+    const double ei = kPi2 * s.E * iz;
+    const double c1 = 1 / (s.kc * s.kc);
+    return c1 * ei / (l * l) * std::sqrt(l * l * s.G_Modul * s.It / ei + s.Iw / iz);
+}
+
+// λ̄_LT = √(W f_y / M_cr), Φ_LT, χ_LT, and M_cr, M_b,Rd = χ_LT W f_y / γM1 in kNm from M_cr in kNcm.
+void AusKritischemMoment(MetallStab& s, double w, double mcr, double& phi, double& chi, double& mcrKnm, double& mbRd)
+{
+    s.lambdaLT = std::sqrt(w * s.fy / mcr);
+    Reduktion(s, s.lambdaLT, phi, chi);
+    mcrKnm = mcr / 100;
+    mbRd = w * chi * s.fy / s.Gamma_M1 / 100;
+}
+
+}  // namespace
+
+void MetallStab::LateralTorsionalReduction()
+{
+    alphaLT = ImperfektionLT(*this, true);
+    const double w = Kippmodul(Klasse, Wpl2, W2, Weff2);
+    if (w == 0)
+        return;
+    AusKritischemMoment(*this, w, KritischesMoment(*this, I3, LKipp2), PhiLT, chiLT, Mcr, MbRd);
+}
+
+void MetallStab::LateralTorsionalSimplified()
+{
+    alphaLT = ImperfektionLT(*this, false);
+    const double w = Kippmodul(Klasse, Wpl2, W2, Weff2);
+    if (w == 0)
+        return;
+    // h / t_f of the compression flange; a section without one is not reduced by it (f_LT = 1).
+    const auto quotient = [](double a, double b) { return b != 0 ? a / b : 0; };
+    const double hq = Querschnittsart == 26 ? std::max(quotient(c2, t3), quotient(c3, t2)) : quotient(h, tf);
+    const double c = hq > 0 ? lambda1 * lambdaKipp3 / hq : 0;
+    fLT = 1 / std::pow(1 + 0.05 * c * c, 0.25);
+    if (Querschnittsart == 1 || Querschnittsart == 22)
+        fLT *= 0.9;
+    const double lambda = kc * fLT * lambdaKipp3;
+    AusKritischemMoment(*this, w, w * fy / (lambda * lambda), PhiLT, chiLT, Mcr, MbRd);
+}
+
+void MetallStab::LateralTorsionalFlatBar()
+{
+    alphaLT = 0.76;
+    const double w = Kippmodul(Klasse, Wpl3, W3, Weff3);
+    if (w == 0)
+        return;
+    AusKritischemMoment(*this, w, KritischesMoment(*this, I2, LKipp3), PhiLT3, chiLT3, Mcr3, MbRd3);
+}

@@ -1,0 +1,337 @@
+// The stability result tables of a steel member: the interaction of flexural and lateral-torsional buckling
+// with bending (T20, T19 of (6.61), (6.62); T22, T21 and T24, T23 of the alternative sums), the web's shear
+// buckling (T17, (6.22)) and the markers T16 and T20 of what is not checked.
+#include "calc/ec3/MetallStab.h"
+
+#include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/checkbase/Tabellenrahmen.h"
+
+#include <cmath>
+
+namespace {
+
+// Shapes the program checks under torsion only as I sections and hollow sections.
+bool OhneTorsionsnachweis(int gruppe)
+{
+    return gruppe == 2 || gruppe == 3 || gruppe == 4 || gruppe == 5 || gruppe == 8 || gruppe == 9 || gruppe == 10 ||
+        gruppe == 11;
+}
+
+int Stufe(const MetallStab& s, int nummer)
+{
+    return s.Tabellen[static_cast<std::size_t>(nummer - 1)];
+}
+
+// A marker table: the check is refused (1000) for the reason of its information.
+void Verweigerung(Ttext& t, const MetallStab& s, int nummer, const Ttext& typ, const char* formel, const char* info)
+{
+    const int stufe = Stufe(s, nummer);
+    Ttext name;
+    name.fmtcpy("T%d", nummer);
+    if (!TabelleOeffnen(t, stufe, name, "T29", typ))
+        return;
+    if (stufe > 1)
+        t.fmtcat("<Formel>%s</Formel>", formel);
+    if (stufe > 2)
+        t.fmtcat("<Info>%s</Info>", info);
+    t.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
+}
+
+constexpr const char* kTorsionFormel = "Querschnitt Torsionsbelastung";
+constexpr const char* kTorsionInfo =
+    "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ";
+constexpr const char* kLaengeFormel = "lk = 0 cm";
+constexpr const char* kLaengeInfo = "Die Knicklänge wurde nicht eingegeben!";
+constexpr const char* kKippFormel = "lef = 0 cm";
+constexpr const char* kKippInfo = "Der Kipphaltungsabstand wurde nicht eingegeben!";
+
+struct Tabelle {
+    int nummer;
+    // The buckling axis: 2 or 3.
+    int achse;
+    // 0 the norm's help, 1 the buckling sums, 2 the alternative sums.
+    int hilfe;
+};
+
+constexpr Tabelle kTabellen[] = {{20, 2, 0}, {19, 3, 0}, {22, 2, 1}, {21, 3, 1}, {24, 2, 2}, {23, 3, 2}};
+
+class BDKSchreiber {
+public:
+    BDKSchreiber(const MetallStab& s, const Ttext& typ) : s_(s), typ_(typ), m2_(s.M2 / 100), m3_(s.M3 / 100) { }
+
+    Ttext Text()
+    {
+        // Class 4 without an effective section (the special shapes bring theirs), or under torsion.
+        if (s_.Klasse == 4 && (s_.Querschnittsgruppe != 11 || s_.MitTorsion()))
+            return t_;
+        if (OhneTorsionsnachweis(s_.Querschnittsgruppe) && s_.MitTorsion())
+            Verweigerung(t_, s_, 20, typ_, kTorsionFormel, kTorsionInfo);
+        else if (s_.LKnick3 == 0 || s_.LKnick2 == 0)
+            Verweigerung(t_, s_, 20, typ_, kLaengeFormel, kLaengeInfo);
+        else if (s_.Kippfall() != 0 && (s_.Kippfall() == 3 ? s_.LKipp3 : s_.LKipp2) == 0)
+            Verweigerung(t_, s_, 20, typ_, kKippFormel, kKippInfo);
+        else
+            for (std::size_t i = 0; i < std::size(kTabellen); ++i)
+                Schreiben(kTabellen[i], s_.Interaktion[i]);
+        return t_;
+    }
+
+private:
+    // The amplification factor goes on the axis-2 term of this table: "2,1" the own axis, "3,1" the other.
+    bool AlphaAuf2(const Tabelle& tab) const { return s_.Hauptebene == "2,1" ? tab.achse == 2 : tab.achse == 3; }
+
+    // The flange-bending ratio of warping, 0 without a bimoment.
+    double Flanschbiegung() const
+    {
+        return s_.FlZaehler == 0 ? 0 : std::fabs(s_.FlZaehler / (s_.FlNenner * s_.Gamma_M0 / s_.Gamma_M1));
+    }
+
+    void Schreiben(const Tabelle& tab, const MetallStab::Interaktionsglieder& g)
+    {
+        if (g.u == 0)
+            return;
+        stufe_ = Stufe(s_, tab.nummer);
+        Ttext name;
+        name.fmtcpy("T%d", tab.nummer);
+        if (!TabelleOeffnen(t_, stufe_, name, "T29", typ_))
+            return;
+        if (s_.Instabil) {
+            Instabil(g);
+            return;
+        }
+        const bool auf2 = AlphaAuf2(tab);
+        const double fl = Flanschbiegung();
+        if (stufe_ > 1) {
+            const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
+            t_.fmtcat("<Formel>");
+            if (fl == 0)
+                t_.fmtcat("%.3f + %.3f + %.3f =", g.n, b, c);
+            else
+                t_.fmtcat("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
+            t_.fmtcat("</Formel>");
+            Hilfe(tab.hilfe);
+        }
+        if (stufe_ > 2) {
+            t_.fmtcat("<Info>");
+            Info(tab, auf2);
+            t_.fmtcat("</Info>");
+            Spalten(tab);
+        }
+        Ausnutzungswert(t_, g.u + fl);
+        t_.fmtcat("</Erg>");
+    }
+
+    // |N_Ed| at or beyond N_cr / γM1: no amplification factor exists.
+    void Instabil(const MetallStab::Interaktionsglieder& g)
+    {
+        const double ncr = std::fmin(s_.Ncr2, s_.Ncr3);
+        if (stufe_ > 1)
+            t_.fmtcat("<Formel>|N<T>Ed</T>| = %.2f kN &gt;= N<T>cr</T> / <SZ>gamma</SZ><T>M1</T> = %.2f kN</Formel>",
+                      std::fabs(s_.N), ncr / s_.Gamma_M1);
+        if (stufe_ > 2)
+            t_.fmtcat("<Info>Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
+                      "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; </Info>",
+                      s_.Ncr2, s_.Ncr3, s_.Gamma_M1);
+        Ausnutzungswert(t_, g.u);
+        t_.fmtcat("</Erg>");
+    }
+
+    void Hilfe(int art)
+    {
+        bool& schalter = art == 0 ? ltbHilfe_ : art == 1 ? knickHilfe_ : altHilfe_;
+        if (schalter)
+            return;
+        schalter = true;
+        if (art == 1)
+            Hilfeformel(t_, "Biegeknicken, Formel (10 bis 12)");
+        else if (art == 2)
+            Hilfeformel(t_, "Biegeknicken, Formel (13, 14)");
+        else if (s_.Norm == "1993-1-4")
+            Hilfeformel(t_, "Biegedrillknicken, Formel (5.13 bis 5.17)");
+        else
+            Hilfeformel(t_, "Biegedrillknicken, Formel (6.61, 6.62)");
+    }
+
+    void Info(const Tabelle& tab, bool auf2)
+    {
+        const bool achse2 = tab.achse == 2, knick = tab.hilfe == 1;
+        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        if (s_.N != 0) {
+            t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,2,Rd</T> = %.2f kN; N<T>b,3,Rd</T> = %.2f kN; ", s_.N, s_.NbRd2,
+                      s_.NbRd3);
+            t_.fmtcat("N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = %.2f kN; ", s_.Ncr2, s_.Ncr3);
+            if (achse2)
+                t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>k,3</T> = %.1f cm; ", s_.lambda2, s_.LKnick3);
+            else
+                t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", s_.lambda3, s_.LKnick2);
+        }
+        t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
+        t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
+                  achse2 ? s_.chi2 : s_.chi3);
+        if (!knick)
+            t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
+        t_.fmtcat("C<T>m2</T> = %.2f; C<T>m3</T> = %.2f; ", s_.Cmy, s_.Cmz);
+        if (!knick)
+            t_.fmtcat("C<T>mLT</T> = %.2f; ", s_.CmLT);
+        if (tab.nummer == 20)
+            t_.fmtcat("k<T>2,2</T> = %.2f; k<T>2,3</T> = %.2f; ", s_.kyy, s_.kyz);
+        else if (tab.nummer == 19)
+            t_.fmtcat("k<T>3,3</T> = %.2f; k<T>3,2</T> = %.2f; ", s_.kzz, s_.kzy);
+        else if (knick)
+            t_.fmtcat("k<T>2</T> = %.2f; k<T>3</T> = %.2f; <SZ>alpha</SZ> = %.2f; ", s_.kyyCm, s_.kzzCm, s_.faktorK);
+        else
+            t_.fmtcat("k<T>3</T> = %.2f; k<T>LT</T> = %.2f; <SZ>alpha</SZ> = %.2f; ", s_.kzzCm, s_.kLT, s_.faktorK);
+        if (achse2)
+            t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
+        else
+            t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
+        if (m2_ != 0) {
+            if (auf2) {
+                t_.fmtcat("M<T>2,2,Ed</T> = %.2f kNm; ", s_.alphaA2 * m2_);
+                t_.fmtcat(tab.nummer == 20 ? "Faktor <SZ>alpha</SZ>= %.2f; " : "Faktor <SZ>alpha</SZ> = %.2f; ",
+                          s_.alphaA2);
+            } else {
+                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+            }
+            Kippwerte(s_.MbRd, s_.Mcr);
+        }
+        if (m3_ != 0) {
+            if (s_.Querschnittsart == 21) {
+                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                Kippwerte(s_.MbRd3, s_.Mcr3);
+            }
+            if (!auf2)
+                t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+            else
+                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+        }
+    }
+
+    void Kippwerte(double mbRd, double mcr)
+    {
+        if (mbRd != 0)
+            t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", mbRd, mcr);
+        WennNichtNull(t_, "<SZ>alpha</SZ><T>LT</T> = %.3f; ", s_.alphaLT);
+        WennNichtNull(t_, "<SZ>lambda</SZ><T>LT</T> = %.3f; ", s_.lambdaLT);
+        t_.fmtcat("k<T>c,2</T> = %.3f; ", s_.kc);
+    }
+
+    void Spalten(const Tabelle& tab)
+    {
+        if (spalten_)
+            return;
+        spalten_ = true;
+        t_.fmtcat("<HilfeInfo>");
+        if (s_.N != 0) {
+            Hilfezeile(t_, "N<T>b</T>",
+                       tab.nummer == 24 ? "BiegeknickBeanspruchbarkeit" : "Biegeknick Beanspruchbarkeit");
+            Hilfezeile(t_, "N<T>cr</T>", "ideale Verzweigungslast");
+        }
+        if (s_.MbRd != 0 || s_.MbRd3 != 0) {
+            Hilfezeile(t_, "M<T>b,Rd</T>", "Momententragfähigkeit");
+            Hilfezeile(t_, "M<T>cr</T>", "ideales Biegedrillknickmoment");
+        }
+        Hilfezeile(t_, "<SZ>chi</SZ><T>2</T>, <SZ>chi</SZ><T>LT</T>", "Abminderungsbeiwert");
+        Hilfezeile(t_, "C<T>m2</T>, C<T>m3</T>, C<T>mLT</T>", "äquivalente Momentenbeiwerte");
+        Hilfezeile(t_, "k<T>2,2</T>, k<T>3,3</T>", "Interaktionsfaktoren");
+        Hilfezeile(t_, "k<T>2,3</T>, k<T>3,2</T>", "Interaktionsfaktoren");
+        Hilfezeile(t_, "k<T>c,2</T>", "Beiwert");
+        Hilfezeile(t_, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
+        Hilfezeile(t_, "l<T>k</T>", "Knicklänge in Achse");
+        Hilfezeile(t_, "l<T>ef</T>", "Kipphaltungsabstand in Achse");
+        if (s_.alphaA2 != 1 || s_.alphaA3 != 1)
+            Hilfezeile(t_, "Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
+        t_.fmtcat("</HilfeInfo>");
+    }
+
+    const MetallStab& s_;
+    const Ttext& typ_;
+    Ttext t_;
+    const double m2_, m3_;
+    int stufe_ = 0;
+    bool ltbHilfe_ = false, knickHilfe_ = false, altHilfe_ = false, spalten_ = false;
+};
+
+// The plate of T17: its depth and c/t (h_w / t_w).
+struct Schubplatte {
+    double tiefe = 0, verhaeltnis = 0;
+};
+
+Schubplatte Platte(const MetallStab& s)
+{
+    switch (s.Querschnittsgruppe) {
+    case 11: {
+        // The plate that carries the acting shear; under both the more slender one.
+        const bool a = s.V3 != 0 && (s.V2 == 0 || s.c3t3 >= s.c2t2);
+        return a ? Schubplatte {s.c3, s.c3t3} : Schubplatte {s.c2, s.c2t2};
+    }
+    case 10:
+        if (s.V2 != 0)
+            return {s.cFlansch, s.cFlansch / s.tFlansch};
+        return {s.cSteg, s.cSteg / s.tSteg};
+    case 6:
+        return {s.hw, s.hw / s.tWand};
+    default:
+        return {s.hw, s.hw / s.tw};
+    }
+}
+
+void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
+{
+    const int stufe = Stufe(s, 17);
+    if (!TabelleOeffnen(t, stufe, "T17", "T17", typ))
+        return;
+    const Schubplatte p = Platte(s);
+    if (p.verhaeltnis == 0) {
+        if (stufe > 1)
+            t.fmtcat("<Formel>c/t = 0</Formel>");
+        if (stufe > 2)
+            t.fmtcat("<Info>Die Plattenschlankheit c/t des Querschnitts wurde nicht eingegeben!</Info>");
+        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
+        return;
+    }
+    const double grenze = s.zulHwTw;
+    if (stufe > 1) {
+        t.fmtcat("<Formel>%.3f / %.3f =</Formel>", p.verhaeltnis, grenze);
+        if (s.Norm == "1993-1-1")
+            Hilfeformel(t, "Schubbeulen, Formel (6.22)");
+        else if (s.Norm == "1993-1-4")
+            Hilfeformel(t, "Schubbeulen, Punkt 5.6(2)");
+        else
+            t.fmtcat("<HilfeFormel></HilfeFormel>");
+    }
+    if (stufe > 2) {
+        t.fmtcat("<Info>h<T>w</T> = %.1f cm; h<T>w</T> / t<T>w</T> = %.2f; zul. h<T>w</T> / t<T>w</T> = %.2f; ",
+                 p.tiefe, p.verhaeltnis, grenze);
+        t.fmtcat(p.verhaeltnis / grenze < 1 ? "ein Nachweis des Stegs gegen Schubbeulen ist nicht notwendig; "
+                                            : "ein Nachweis des Stegs gegen Schubbeulen ist notwendig; ");
+        t.fmtcat("lokales Beulen, bei Einleitung von konzentrierten Lasten (z.B. Einzellasten), wird nicht "
+                 "nachgewiesen;</Info>");
+    }
+    if (grenze != 0)
+        Ausnutzungswert(t, std::fabs(p.verhaeltnis / grenze));
+    t.fmtcat("</Erg>");
+}
+
+}  // namespace
+
+Ttext MetallStab::BDKToXML(const Ttext& typ) const
+{
+    return BDKSchreiber(*this, typ).Text();
+}
+
+Ttext MetallStab::StabilitaetToXML(const Ttext& typ) const
+{
+    Ttext t;
+    const bool torsion = MitTorsion();
+    const int g = Querschnittsgruppe;
+    if (Klasse == 4 && (Querschnittsart == 12 || Querschnittsart == 15 || torsion))
+        t.fmtcat("%s", static_cast<const char*>(GrafikDatenToXML("NMyMz")));
+    else if (OhneTorsionsnachweis(g) && torsion)
+        Verweigerung(t, *this, 16, typ, kTorsionFormel, kTorsionInfo);
+    else if (LKnick3 == 0 || LKnick2 == 0)
+        Verweigerung(t, *this, 16, typ, kLaengeFormel, kLaengeInfo);
+    else if ((V2 != 0 || V3 != 0) && g != 7 && g != 9)
+        T17(t, *this, typ);
+    return t;
+}
