@@ -10,7 +10,7 @@
 namespace {
 
 // The run's check definitions name a check of one of these kinds.
-bool Definiert(XMLParser& input, std::initializer_list<const char*> arten)
+bool Definiert(XMLParser& input, const std::vector<const char*>& arten)
 {
     if (!input.FindElement("/mavrost/Nachweise") || !input.IntoElement())
         return false;
@@ -38,9 +38,9 @@ void BerNachEC2::FromXML(XMLParser& input, XMLParser& pass)
 {
     pass.SavePosition("FromXML");
     input.SavePosition("BerNachEC2");
-    if (Definiert(input, {"Biegung", "Gebtaug"}))
+    if (Definiert(input, EC2Definitionen(false)))
         GetNachweisEingabe(pass, Verzeichnis(pass), Stab);
-    if (Definiert(input, {"Durchstanzen"}))
+    if (Definiert(input, EC2Definitionen(true)))
         GetDurchstanzEingabe(input, pass, Verzeichnis(pass), Stab);
     NachweisArt = Stab.NachweisArt;
     Variante = Stab.Nachweise;

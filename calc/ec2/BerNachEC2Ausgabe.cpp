@@ -11,20 +11,22 @@
 
 Ttext BerNachEC2::GruppenToXML(const char* gruppe)
 {
-    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen())
+    Ttext t("");
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         if (std::strcmp(g.Name, gruppe) == 0)
-            return g.Schreiber(*this);
-    return "";
+            t = g.Schreiber(*this);
+    });
+    return t;
 }
 
 Ttext BerNachEC2::ToXML()
 {
     Ttext t("");
-    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen()) {
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         const auto it = DurchgefuehrteNachweise.find(g.Name);
         if (it != DurchgefuehrteNachweise.end() && it->second)
             t.fmtcat("%s", static_cast<const char*>(g.Schreiber(*this)));
-    }
+    });
     OhneMinusNull(t);
     return t;
 }

@@ -11,8 +11,7 @@ namespace {
 // Every switch word of the check with its table name, group by group.
 void JedesWort(BerNachEC2& n, const Wortbesuch& f)
 {
-    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen())
-        g.Worte(n, f);
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) { g.Worte(n, f); });
 }
 
 double Buegelflaeche(const EC2Bemessung& b)

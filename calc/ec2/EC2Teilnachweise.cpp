@@ -6,11 +6,10 @@
 #include "calc/ec2/Mauereingabe.h"
 #include "calc/ec2/Schnittgroessen.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
-
-using Schnitt = void (*)(BerNachEC2&, XMLParser&, XMLParser&, ErgebnisCache&, const Ttext&);
 
 void Bemessungskraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ)
 {
@@ -41,45 +40,6 @@ template <void (Schwergewichtsmauerdaten::*Nachweis)()> void Mauer(BerNachEC2& n
 {
     n.Schwergewichtsmauer(Nachweis);
 }
-
-constexpr EC2Teilnachweis arten[] = {
-    {"BiegeSchub", QuerschnittKraefte, [](BerNachEC2& n) { n.BiegeSchub(0); }, false},
-    {"Geometrie", QuerschnittKraefte, [](BerNachEC2& n) { n.Geometrie(); }, false},
-    {"GebtaugKurzzeit", Gebrauchskraefte, [](BerNachEC2& n) { n.GebtaugKurzzeit(0); }, false},
-    {"GebtaugLangzeit", Gebrauchskraefte, [](BerNachEC2& n) { n.GebtaugLangzeit(0); }, false},
-    {"Endverankerung", Bemessungskraefte,
-     [](BerNachEC2& n) {
-         n.BiegeSchub(0);
-         // The design runs for the anchorage; its tables are not written.
-         n.DurchgefuehrteNachweise["Querschnitt"] = false;
-         n.Endverankerung();
-     },
-     false},
-    {"Konsole",
-     [](BerNachEC2& n, XMLParser&, XMLParser&, ErgebnisCache& cache, const Ttext& typ) {
-         GetKonsoleSchnittgroessen(cache, n.Stab, typ);
-     },
-     [](BerNachEC2& n) { n.Konsole(); }, false},
-    {"Durchstanzen",
-     [](BerNachEC2& n, XMLParser&, XMLParser&, ErgebnisCache& cache, const Ttext& typ) {
-         GetDstSchnittgroessen(cache, n.Stab, typ);
-     },
-     [](BerNachEC2& n) { n.Durchstanzen(); }, false},
-    {"Durchstanzen_old",
-     [](BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ) {
-         GetDstSchnittgroessenAlt(input, pass, cache, n.Stab, typ);
-     },
-     [](BerNachEC2& n) { n.Durchstanzen_old(); }, false},
-    {"Köcherfachwerk",
-     [](BerNachEC2& n, XMLParser&, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ) {
-         GetKoecherSchnittgroessen(pass, cache, n.Stab, typ);
-     },
-     nullptr, false},
-    {"LageSSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::Lagesicherheit>, true},
-    {"KippGSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::KippsicherheitG>, true},
-    {"KippGQSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::KippsicherheitGQ>, true},
-    {"GleitSSGM", Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::Gleitsicherheit>, true},
-};
 
 // The words of the main design record, in its order.
 constexpr const char* hauptTabellen[] = {"T1",    "T2",    "T3",    "T4",    "T5",    "T6",    "T7",    "T8",
@@ -138,51 +98,119 @@ constexpr std::span<const char* const> alleTabellen[] = {hauptTabellen,     dstT
                                                          dstStufenTabellen, dstErgebnisTabellen, dstRundschnittTabelle,
                                                          konsoleTabellen,   mauerTabellen,       verankerungTabellen};
 
-constexpr EC2Ergebnisgruppe gruppen[] = {
-    {"Querschnitt",
-     [](BerNachEC2& n) {
-         n.Bemessung.Laengsflaechen();
-         Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
-         t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
-         return t;
+// The writers and words of the result groups.
+Ttext QuerschnittText(BerNachEC2& n)
+{
+    n.Bemessung.Laengsflaechen();
+    Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
+    t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
+    return t;
+}
+
+void QuerschnittWorte(BerNachEC2& n, const Wortbesuch& f)
+{
+    Hauptworte(n, f, EC2Bemessung::T1, EC2Bemessung::T13);
+    Hauptworte(n, f, EC2Bemessung::T1_01, EC2Bemessung::T4_01);
+}
+
+Ttext GebrauchText(BerNachEC2& n)
+{
+    return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax);
+}
+
+void GebrauchWorte(BerNachEC2& n, const Wortbesuch& f)
+{
+    Hauptworte(n, f, EC2Bemessung::T14, EC2Bemessung::T16);
+    Hauptworte(n, f, EC2Bemessung::T18_0, EC2Bemessung::T18_7);
+}
+
+void DurchstanzWorte(BerNachEC2& n, const Wortbesuch& f)
+{
+    DstEC2& d = n.DurchstanzEN;
+    for (int i = 0; i < 4; ++i)
+        f(dstStufenTabellen[i], d.Detailstufen[i]);
+    for (int i = 0; i < 4; ++i)
+        f(dstErgebnisTabellen[i], d.DetailstufenErgebnis[i]);
+    for (auto& [schluessel, schnitt] : d.Rundschnitte)
+        if (schnitt)
+            f(dstRundschnittTabelle[0], schnitt->Detailstufe);
+}
+
+void DurchstanzAltWorte(BerNachEC2& n, const Wortbesuch& f)
+{
+    f(nullptr, n.Bemessung2.Schalter[EC2Bemessung::T1]);
+    for (int i = 0; i < 3; ++i)
+        f(dstAltTabellen[i], n.Bemessung2.Schalter[EC2Bemessung::T42 + i]);
+    for (DstDaten& zeile : n.DstZeilen)
+        for (int i = 0; i < 12; ++i)
+            f(dstTabellen[i], zeile.Detailstufen[i]);
+}
+
+Ttext MauerText(BerNachEC2& n)
+{
+    return n.Mauer.ToXML();
+}
+
+void MauerWorte(BerNachEC2& n, const Wortbesuch& f)
+{
+    mauerWorte.Besuche(n.Mauer, f);
+}
+
+// The check definitions that bring the kinds' input.
+constexpr const char* kBiegung = "Biegung";
+constexpr const char* kGebtaug = "Gebtaug";
+constexpr const char* kDurchstanzen = "Durchstanzen";
+
+constexpr EC2Teilnachweis arten[] = {
+    {"Querschnitt", "BiegeSchub", kBiegung, QuerschnittKraefte, [](BerNachEC2& n) { n.BiegeSchub(0); }, QuerschnittText,
+     QuerschnittWorte, false},
+    {nullptr, "Köcherfachwerk", kBiegung,
+     [](BerNachEC2& n, XMLParser&, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ) {
+         GetKoecherSchnittgroessen(pass, cache, n.Stab, typ);
      },
-     [](BerNachEC2& n, const Wortbesuch& f) {
-         Hauptworte(n, f, EC2Bemessung::T1, EC2Bemessung::T13);
-         Hauptworte(n, f, EC2Bemessung::T1_01, EC2Bemessung::T4_01);
-     }},
-    {"Gebrauchstauglichkeit", [](BerNachEC2& n) { return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax); },
-     [](BerNachEC2& n, const Wortbesuch& f) {
-         Hauptworte(n, f, EC2Bemessung::T14, EC2Bemessung::T16);
-         Hauptworte(n, f, EC2Bemessung::T18_0, EC2Bemessung::T18_7);
-     }},
-    {"Durchstanzen", [](BerNachEC2& n) { return n.DurchstanzenToXML(); },
-     [](BerNachEC2& n, const Wortbesuch& f) {
-         DstEC2& d = n.DurchstanzEN;
-         for (int i = 0; i < 4; ++i)
-             f(dstStufenTabellen[i], d.Detailstufen[i]);
-         for (int i = 0; i < 4; ++i)
-             f(dstErgebnisTabellen[i], d.DetailstufenErgebnis[i]);
-         for (auto& [schluessel, schnitt] : d.Rundschnitte)
-             if (schnitt)
-                 f(dstRundschnittTabelle[0], schnitt->Detailstufe);
-     }},
-    {"Durchstanzen_old", [](BerNachEC2& n) { return n.DurchstanzenAltToXML(); },
-     [](BerNachEC2& n, const Wortbesuch& f) {
-         f(nullptr, n.Bemessung2.Schalter[EC2Bemessung::T1]);
-         for (int i = 0; i < 3; ++i)
-             f(dstAltTabellen[i], n.Bemessung2.Schalter[EC2Bemessung::T42 + i]);
-         for (DstDaten& zeile : n.DstZeilen)
-             for (int i = 0; i < 12; ++i)
-                 f(dstTabellen[i], zeile.Detailstufen[i]);
-     }},
-    {"Konsole", [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); },
-     [](BerNachEC2& n, const Wortbesuch& f) { konsoleWorte.Besuche(n.Konsolendaten, f); }},
-    {"Schwergewichtsmauer", [](BerNachEC2& n) { return n.Mauer.ToXML(); },
-     [](BerNachEC2& n, const Wortbesuch& f) { mauerWorte.Besuche(n.Mauer, f); }},
-    {"Endverankerung", [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); },
-     [](BerNachEC2& n, const Wortbesuch& f) { verankerungWorte.Besuche(n.Verankerung, f); }},
-    {"Geometrie", [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); },
-     [](BerNachEC2& n, const Wortbesuch& f) { Hauptworte(n, f, EC2Bemessung::T17_1, EC2Bemessung::T17_6); }},
+     nullptr, nullptr, nullptr, false},
+    {"Gebrauchstauglichkeit", "GebtaugKurzzeit", kGebtaug, Gebrauchskraefte,
+     [](BerNachEC2& n) { n.GebtaugKurzzeit(0); }, GebrauchText, GebrauchWorte, false},
+    {"Gebrauchstauglichkeit", "GebtaugLangzeit", kGebtaug, Gebrauchskraefte,
+     [](BerNachEC2& n) { n.GebtaugLangzeit(0); }, GebrauchText, GebrauchWorte, false},
+    {"Durchstanzen", "Durchstanzen", kDurchstanzen,
+     [](BerNachEC2& n, XMLParser&, XMLParser&, ErgebnisCache& cache, const Ttext& typ) {
+         GetDstSchnittgroessen(cache, n.Stab, typ);
+     },
+     [](BerNachEC2& n) { n.Durchstanzen(); }, [](BerNachEC2& n) { return n.DurchstanzenToXML(); }, DurchstanzWorte,
+     false},
+    {"Durchstanzen_old", "Durchstanzen_old", kDurchstanzen,
+     [](BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ) {
+         GetDstSchnittgroessenAlt(input, pass, cache, n.Stab, typ);
+     },
+     [](BerNachEC2& n) { n.Durchstanzen_old(); }, [](BerNachEC2& n) { return n.DurchstanzenAltToXML(); },
+     DurchstanzAltWorte, false},
+    {"Konsole", "Konsole", kBiegung,
+     [](BerNachEC2& n, XMLParser&, XMLParser&, ErgebnisCache& cache, const Ttext& typ) {
+         GetKonsoleSchnittgroessen(cache, n.Stab, typ);
+     },
+     [](BerNachEC2& n) { n.Konsole(); }, [](BerNachEC2& n) { return n.Konsolendaten.ToXML(n.ErgName); },
+     [](BerNachEC2& n, const Wortbesuch& f) { konsoleWorte.Besuche(n.Konsolendaten, f); }, false},
+    {"Schwergewichtsmauer", "LageSSGM", kBiegung, Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::Lagesicherheit>,
+     MauerText, MauerWorte, true},
+    {"Schwergewichtsmauer", "KippGSGM", kBiegung, Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::KippsicherheitG>,
+     MauerText, MauerWorte, true},
+    {"Schwergewichtsmauer", "KippGQSGM", kBiegung, Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::KippsicherheitGQ>,
+     MauerText, MauerWorte, true},
+    {"Schwergewichtsmauer", "GleitSSGM", kBiegung, Mauerkraefte, Mauer<&Schwergewichtsmauerdaten::Gleitsicherheit>,
+     MauerText, MauerWorte, true},
+    {"Endverankerung", "Endverankerung", kBiegung, Bemessungskraefte,
+     [](BerNachEC2& n) {
+         n.BiegeSchub(0);
+         // The design runs for the anchorage; its tables are not written.
+         n.DurchgefuehrteNachweise["Querschnitt"] = false;
+         n.Endverankerung();
+     },
+     [](BerNachEC2& n) { return n.Verankerung.ToXML(n.ErgName); },
+     [](BerNachEC2& n, const Wortbesuch& f) { verankerungWorte.Besuche(n.Verankerung, f); }, false},
+    {"Geometrie", "Geometrie", kBiegung, QuerschnittKraefte, [](BerNachEC2& n) { n.Geometrie(); },
+     [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); },
+     [](BerNachEC2& n, const Wortbesuch& f) { Hauptworte(n, f, EC2Bemessung::T17_1, EC2Bemessung::T17_6); }, false},
 };
 
 }  // namespace
@@ -203,9 +231,31 @@ std::vector<const char*> EC2Nachweisarten()
     return namen;
 }
 
-std::span<const EC2Ergebnisgruppe> EC2Ergebnisgruppen()
+std::span<const EC2Teilnachweis> EC2Teilnachweise()
 {
-    return gruppen;
+    return arten;
+}
+
+void JedeErgebnisgruppe(const std::function<void(const EC2Teilnachweis&)>& besuch)
+{
+    for (std::size_t i = 0; i < std::size(arten); ++i) {
+        const char* name = arten[i].Name;
+        const auto frueher = [&](const EC2Teilnachweis& a) { return a.Name && std::strcmp(a.Name, name) == 0; };
+        if (name && std::none_of(arten, arten + i, frueher))
+            besuch(arten[i]);
+    }
+}
+
+std::vector<const char*> EC2Definitionen(bool durchstanzen)
+{
+    std::vector<const char*> definitionen;
+    for (const EC2Teilnachweis& a : arten) {
+        const auto gleich = [&](const char* d) { return std::strcmp(d, a.Definition) == 0; };
+        if ((std::strcmp(a.Definition, kDurchstanzen) == 0) == durchstanzen &&
+            std::none_of(definitionen.begin(), definitionen.end(), gleich))
+            definitionen.push_back(a.Definition);
+    }
+    return definitionen;
 }
 
 bool EC2Tabelle(std::string_view name)

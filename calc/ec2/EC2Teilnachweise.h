@@ -1,6 +1,7 @@
-// The EC2 check's partial checks as tables: one row per kind of check (its switch word, the
-// internal forces it reads, its calculation) and one row per result group (its writer and the
-// switch words of its tables), in the order of the result text.
+// The EC2 check's partial checks as one table: one row per kind of check entry with the result
+// group it fills (its name), the check definition that brings its input, the internal forces it
+// reads, its driver, its writer and the switch words of its tables. The rows stand in the order
+// of the result text; the kinds that share a group share its writer and words.
 #pragma once
 
 #include "kernel/text.h"
@@ -14,34 +15,36 @@ class BerNachEC2;
 class ErgebnisCache;
 class XMLParser;
 
-struct EC2Teilnachweis {
-    // The check's "NachweisArt".
-    const char* Art;
-    // The internal forces of one result set.
-    void (*Schnittgroessen)(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ);
-    // Null where a class of its own calculates the kind (the socket).
-    void (*Rechnen)(BerNachEC2& n);
-    // Calculated only without reinforcement (BewArt "keine"); every other kind only with.
-    bool OhneBewehrung;
-};
-
-// The row of a kind; null for a kind the check does not know.
-const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art);
-// Every kind of the table, in its order: the Typ words of a check entry the check calculates.
-std::vector<const char*> EC2Nachweisarten();
-
 // One switch word with the name of its table; the unnamed word of the second design record
 // comes with nullptr.
 using Wortbesuch = std::function<void(const char* name, int& wort)>;
 
-struct EC2Ergebnisgruppe {
-    // The key in DurchgefuehrteNachweise.
+struct EC2Teilnachweis {
+    // The result group: the key in DurchgefuehrteNachweise the driver sets. Null for a kind whose
+    // calculation and tables belong to a class of its own (the socket).
     const char* Name;
+    // The check's "NachweisArt" that switches the row on.
+    const char* Art;
+    // The Typ of the check definition under /mavrost/Nachweise whose reader reads the kind's input.
+    const char* Definition;
+    // The internal forces of one result set.
+    void (*Schnittgroessen)(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ);
+    void (*Rechnen)(BerNachEC2& n);
     Ttext (*Schreiber)(BerNachEC2& n);
     void (*Worte)(BerNachEC2& n, const Wortbesuch& besuch);
+    // Calculated only without reinforcement (BewArt "keine"); every other kind only with.
+    bool OhneBewehrung;
 };
 
-std::span<const EC2Ergebnisgruppe> EC2Ergebnisgruppen();
+std::span<const EC2Teilnachweis> EC2Teilnachweise();
+// The row of a kind; null for a kind the check does not know.
+const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art);
+// Every kind of the table, in its order: the Typ words of a check entry the check calculates.
+std::vector<const char*> EC2Nachweisarten();
+// The first row of every result group, in the order of the result text.
+void JedeErgebnisgruppe(const std::function<void(const EC2Teilnachweis&)>& besuch);
+// The check definitions whose reader is the punching reader (true) or the member reader (false).
+std::vector<const char*> EC2Definitionen(bool durchstanzen);
 
 // Whether a switch word of the check stands for the table of this name.
 bool EC2Tabelle(std::string_view name);

@@ -47,9 +47,10 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
         {"ec2-traeger.xml", "<Nachweis Name=\"BiegeSchub\" Typ=\"BiegeSchub\"",
          "<Nachweis Name=\"BiegeSchub\" Typ=\"Biegeschub\"", "Eingabe",
          "Bauteil, Nachweise[@Name='EC2']/Zustand[@Name='GZT']/Nachweis[@Name='BiegeSchub'], Typ = 'Biegeschub': "
-         "erwartet eines der W\xF6rter \"BiegeSchub\", \"Geometrie\", \"GebtaugKurzzeit\", \"GebtaugLangzeit\", "
-         "\"Endverankerung\", \"Konsole\", \"Durchstanzen\", \"Durchstanzen_old\", \"K\xF6"
-         "cherfachwerk\", \"LageSSGM\", \"KippGSGM\", \"KippGQSGM\", \"GleitSSGM\".",
+         "erwartet eines der W\xF6rter \"BiegeSchub\", \"K\xF6"
+         "cherfachwerk\", \"GebtaugKurzzeit\", \"GebtaugLangzeit\", \"Durchstanzen\", \"Durchstanzen_old\", "
+         "\"Konsole\", \"LageSSGM\", \"KippGSGM\", \"KippGQSGM\", \"GleitSSGM\", \"Endverankerung\", "
+         "\"Geometrie\".",
          kEingabe},
         {"ec2-traeger.xml", "Typ=\"BiegeSchub\" Kombination=\"GZT\" Dir=\"1\" MinMax=\"Max\"",
          "Typ=\"BiegeSchub\" Kombination=\"ULS\" Dir=\"1\" MinMax=\"Max\"", "Eingabe",

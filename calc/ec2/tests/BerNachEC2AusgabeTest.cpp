@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 BerNachEC2 Pruefung()
@@ -69,13 +72,14 @@ TEST(Teilnachweise, TheInputCheckKnowsEveryWordsNameAndNoOther)
     BerNachEC2 n = Pruefung();
     n.DstZeilen.resize(1);
     int namen = 0;
-    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen())
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         g.Worte(n, [&](const char* name, int&) {
             if (!name)
                 return;
             ++namen;
             EXPECT_TRUE(EC2TeilnachweisBekannt(name)) << name;
         });
+    });
     // 40 of the main record, 3 + 12 of the old punching check, 8 of the new, 6 corbel, 4 wall, 4 anchorage
     EXPECT_EQ(namen, 77);
     for (const char* bekannt : {"T17", "T18", "T57_7", "T4_01"})
@@ -86,6 +90,35 @@ TEST(Teilnachweise, TheInputCheckKnowsEveryWordsNameAndNoOther)
     for (const char* art : EC2Nachweisarten())
         EXPECT_NE(EC2TeilnachweisZu(art), nullptr) << art;
     EXPECT_EQ(EC2Nachweisarten().size(), 13u);
+}
+
+// One row per kind: a named group has its driver, writer and words, the kinds of one group share them, and the
+// groups come once each in the order of the result text.
+TEST(Teilnachweise, OneRowPerKindWithItsGroupsDriverAndWriter)
+{
+    std::vector<std::string> gruppen;
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) { gruppen.push_back(g.Name); });
+    EXPECT_EQ(gruppen,
+              (std::vector<std::string> {"Querschnitt", "Gebrauchstauglichkeit", "Durchstanzen", "Durchstanzen_old",
+                                         "Konsole", "Schwergewichtsmauer", "Endverankerung", "Geometrie"}));
+    for (const EC2Teilnachweis& a : EC2Teilnachweise()) {
+        EXPECT_NE(a.Schnittgroessen, nullptr) << a.Art;
+        if (!a.Name) {
+            // The socket's calculation and tables are its own class's.
+            EXPECT_STREQ(a.Art, "Köcherfachwerk");
+            continue;
+        }
+        EXPECT_NE(a.Rechnen, nullptr) << a.Art;
+        JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
+            if (std::string(g.Name) == a.Name) {
+                EXPECT_EQ(g.Schreiber, a.Schreiber) << a.Art;
+                EXPECT_EQ(g.Worte, a.Worte) << a.Art;
+            }
+        });
+    }
+    const auto texte = [](const std::vector<const char*>& v) { return std::vector<std::string>(v.begin(), v.end()); };
+    EXPECT_EQ(texte(EC2Definitionen(false)), (std::vector<std::string> {"Biegung", "Gebtaug"}));
+    EXPECT_EQ(texte(EC2Definitionen(true)), (std::vector<std::string> {"Durchstanzen"}));
 }
 
 TEST(Ergebnisnamen, FixedNamesAndOnePerPunchingRow)
@@ -212,7 +245,7 @@ TEST(Ausnutzungen, EveryGroupGivesWhatItsDocumentGives)
             EXPECT_EQ(direkt[i].Virtuell, dokument[i].Virtuell) << was << " " << direkt[i].Tabelle;
         }
     };
-    for (const EC2Ergebnisgruppe& g : EC2Ergebnisgruppen()) {
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         BerNachEC2 n = Pruefung();
         n.Typ = "S'1 <&>";
         n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
@@ -223,7 +256,7 @@ TEST(Ausnutzungen, EveryGroupGivesWhatItsDocumentGives)
         n.DstZeilen.front().aus_vRdc = 0.5;
         n.DurchgefuehrteNachweise[g.Name] = true;
         gleich(n, g.Name);
-    }
+    });
     BerNachEC2Koecher k;
     k.Koecher.Zug[0].Ausnutzung = 0.4;
     gleich(k, "Köcher");
