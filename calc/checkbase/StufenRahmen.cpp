@@ -37,15 +37,16 @@ Fehlerliste StufeMitFehlern(SehText sehText, const std::function<void()>& arbeit
         } catch (const SEH_EXIT& e) {
             fehler = sehText(e.code);
         } catch (const std::bad_alloc&) {
-            fehler = FehlerElement("Der Speicher reicht für die Berechnung nicht aus.");
+            fehler = "Der Speicher reicht für die Berechnung nicht aus.";
         } catch (const std::exception& e) {
-            fehler = FehlerElement(e.what());
+            fehler = e.what();
         } catch (...) {
-            fehler = FehlerElement("Unbekannter Fehler in der Berechnung.");
+            fehler = "Unbekannter Fehler in der Berechnung.";
         }
     }
     Fehlerliste liste = puffer.Eintraege();
-    liste.Text(fehler);
+    if (!fehler.empty())
+        liste.Melden(fehler);
     return liste;
 }
 

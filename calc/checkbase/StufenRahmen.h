@@ -8,10 +8,11 @@
 #include <functional>
 #include <string>
 
-// The Fehler text for a kernel exception code of the stage.
+// The text of the Fehler for a kernel exception code of the stage.
 using SehText = std::string (*)(int code);
 
-// What the stage wrote to cout and the Fehler reported to it, in order; a failure is the last record.
+// What the stage wrote to cout and the Fehler reported to it, in order; a failure is the last record,
+// a Fehler of its own.
 Fehlerliste StufeMitFehlern(SehText sehText, const std::function<void()>& arbeit);
 // The same as one text, each record a Fehler element.
 Ttext StufeAusfuehren(SehText sehText, const std::function<void()>& arbeit);

@@ -12,7 +12,7 @@ namespace {
 
 std::string ErgaenzungsFehler(int code)
 {
-    return FehlerElement("Abbruch in der Ergänzung (Code " + std::to_string(code) + ").");
+    return "Abbruch in der Ergänzung (Code " + std::to_string(code) + ").";
 }
 
 void Anhaengen(Ttext& text, const Ttext& dazu)

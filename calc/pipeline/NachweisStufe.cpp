@@ -30,7 +30,7 @@ void StabNachweise(XMLParser& input, XMLParser& pass)
     try {
         Ablaufen(kStablauf, input, pass);
     } catch (const SEH_TYPE& e) {
-        cout << NachweisFehler(e.code).c_str();
+        FehlerMelden(NachweisFehler(e.code));
     }
     input.RestorePosition("StabNachweise");
 }

@@ -10,18 +10,18 @@ std::string StatikFehler(int code)
 {
     // Code 3: a member station names a material or section that is missing.
     if (code == 3)
-        return FehlerElement("Schnittstellenfehler!");
-    return FehlerElement("Abbruch in der Statik (Code " + std::to_string(code) + ").");
+        return "Schnittstellenfehler!";
+    return "Abbruch in der Statik (Code " + std::to_string(code) + ").";
 }
 
 std::string NachweisFehler(int code)
 {
-    return FehlerElement(code == 1 ? "Abbruch im Nachweis!" : "Syntax Error!");
+    return code == 1 ? "Abbruch im Nachweis!" : "Syntax Error!";
 }
 
 std::string StufenFehler(int code)
 {
-    return FehlerElement("Abbruch der Berechnung (Code " + std::to_string(code) + ").");
+    return "Abbruch der Berechnung (Code " + std::to_string(code) + ").";
 }
 
 Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& info)
@@ -37,7 +37,7 @@ Ttext RunWahl(XMLParser& ablauf, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& inf
         if (std::unique_ptr<BerWahl> wahl = BerWahlCreate(ablauf))
             text = wahl->Wahl(ablauf, pass, basis, info);
         else
-            cout << FehlerElement("Unbekannte Nachweisnorm '" + norm + "' der Wahldaten.").c_str();
+            FehlerMelden("Unbekannte Nachweisnorm '" + norm + "' der Wahldaten.");
     });
     text.strcat(fehler, fehler.Length());
     return text;

@@ -63,15 +63,18 @@ TEST(FehlerDerStufe, NamesTheStageOfEveryErrorThatHasNone)
 // A check reports its Fehler as a record; what the stage writes as text stays where it was written.
 TEST(Fehlerliste, RecordsAndTextKeepTheirOrderAndTheStageNamesItself)
 {
-    const Fehlerliste liste = StufeMitFehlern([](int) { return FehlerElement("Abbruch"); },
+    const Fehlerliste liste = StufeMitFehlern([](int) { return std::string("Abbruch"); },
                                               [] {
                                                   cout << "<Info/><Mehr/>";
                                                   FehlerMelden("Stab 'S'1 <&>' ist zu kurz");
                                                   cout << "<Fehler Text='alt' Analyse='Ja'/>";
                                                   throw SEH_TYPE {1};
                                               });
-    ASSERT_EQ(liste.Anzahl(), 3u);
+    // The stage's own failure is a record too, the last one.
+    ASSERT_EQ(liste.Anzahl(), 4u);
     EXPECT_EQ(liste.Eintraege()[1].Text, "Stab 'S'1 <&>' ist zu kurz");
+    EXPECT_FALSE(liste.Eintraege()[3].IstText());
+    EXPECT_EQ(liste.Eintraege()[3].Text, "Abbruch");
     EXPECT_EQ(liste.Markup(),
               "<Info/><Mehr/><Fehler Text=\"Stab &apos;S&apos;1 &lt;&amp;&gt;&apos; ist zu kurz\"/>"
               "<Fehler Text='alt' Analyse='Ja'/><Fehler Text=\"Abbruch\"/>");

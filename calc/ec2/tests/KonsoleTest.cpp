@@ -1,4 +1,5 @@
 // The corbel's strut-and-tie model (T56_1 to T56_6): a hand calculation, the edge cases and the two errors.
+#include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Stabdaten.h"
@@ -71,7 +72,7 @@ bool Enthaelt(const Ttext& t, const char* s)
 
 std::string Code(int code)
 {
-    return "<Code>" + std::to_string(code) + "</Code>";
+    return "Code " + std::to_string(code);
 }
 
 // The corbel's section is shared by the copies of a check and never changed in place: a case gets a
@@ -253,7 +254,7 @@ TEST(Konsole, UpliftAndTooHighCorbelEndTheCheckWithCode1)
         k.T56_3 = 1;
         const std::string text(StufeAusfuehren(Code, [&] { k.ToXML("Grund"); }));
         if (f.fehler)
-            EXPECT_EQ(text, std::string(f.fehler) + Code(1)) << f.name;
+            EXPECT_EQ(text, std::string(f.fehler) + FehlerElement(Code(1))) << f.name;
         else
             EXPECT_EQ(text, "") << f.name;
     }

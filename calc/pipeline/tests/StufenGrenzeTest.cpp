@@ -93,6 +93,16 @@ TEST(StufenGrenze, EveryFailureBecomesItsFehlerAndTheNextPassRuns)
         EXPECT_EQ(log.substr(log.size() - 9), "<Danach/>");
         if (!f.texte) {
             EXPECT_NE(log.find("</Statik>"), std::string::npos) << log;
+        } else {
+            // The failure is a record of its own after the stage's text, its message unescaped.
+            const Fehlerliste liste = StufeMitFehlern(f.texte, [&] {
+                cout << "<Teil/>";
+                f.wurf();
+            });
+            ASSERT_EQ(liste.Anzahl(), 2u);
+            EXPECT_TRUE(liste.Eintraege()[0].IstText());
+            EXPECT_FALSE(liste.Eintraege()[1].IstText());
+            EXPECT_EQ(liste.Eintraege()[1].Text, f.fehler);
         }
         // The next pass's stage collects its own text and nothing of the failed one.
         const Ttext weiter = StufeAusfuehren(StufenFehler, [] { cout << "<Weiter/>"; });
