@@ -1,5 +1,7 @@
 #include "calc/ec3/BerNachEC3.h"
 
+#include "calc/common/Woerter.h"
+
 #include "calc/checkbase/Fehler.h"
 #include "calc/ec3/Metallnachweis.h"
 #include "xml/Dokumentpfad.h"
@@ -60,12 +62,14 @@ constexpr const char* kOhneUmriss = "Der Querschnitt hat keinen Umriss: er kann 
 
 std::vector<const char*> EC3Nachweisarten()
 {
-    std::vector<const char*> arten;
-    for (const Teilnachweis& t : kTeilnachweise)
-        if (std::none_of(arten.begin(), arten.end(), [&](const char* a) { return std::strcmp(a, t.art) == 0; }))
-            arten.push_back(t.art);
+    std::vector<const char*> arten = Spalte(kTeilnachweise, &Teilnachweis::art);
     arten.push_back(kAuflager);
     return arten;
+}
+
+std::vector<const char*> EC3Schaltwoerter()
+{
+    return Spalte(kTeilnachweise, &Teilnachweis::definition);
 }
 
 BerNachweis* BerNachEC3::Clone() const

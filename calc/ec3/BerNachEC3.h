@@ -13,6 +13,8 @@
 
 // The Typ words of a check entry the steel check calculates, in the order of its table of partial checks.
 std::vector<const char*> EC3Nachweisarten();
+// The Typ words of a definition directly under /mavrost/Nachweise that switch a partial check on.
+std::vector<const char*> EC3Schaltwoerter();
 
 class BerNachEC3 : public BerNachweis {
 public:

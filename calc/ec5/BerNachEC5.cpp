@@ -2,6 +2,7 @@
 
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Teilnachweise.h"
+#include "calc/common/Woerter.h"
 #include "calc/ec5/HolzEingabe.h"
 #include "calc/ec5/HolzSchnittgroessen.h"
 #include "calc/ec5/HolzVorbereitung.h"
@@ -70,9 +71,13 @@ std::vector<const char*> EC5Nachweisarten()
 {
     std::vector<const char*> arten = {kTragsicherheit};
     for (const Schaltregel& r : kSchaltregeln)
-        if (std::none_of(arten.begin(), arten.end(), [&](const char* a) { return std::strcmp(a, r.nachweisTyp) == 0; }))
-            arten.push_back(r.nachweisTyp);
+        WortDazu(arten, r.nachweisTyp);
     return arten;
+}
+
+std::vector<const char*> EC5Schaltwoerter()
+{
+    return Spalte(kSchaltregeln, &Schaltregel::teilnachweis);
 }
 
 BerNachEC5::BerNachEC5() : nachweis(std::make_unique<B1995::BerNachweis>()) { }

@@ -14,6 +14,8 @@
 // The Typ words of a check entry the timber check calculates: the cross-section's kind, then those of its
 // switch rules.
 std::vector<const char*> EC5Nachweisarten();
+// The Typ words of a definition directly under /mavrost/Nachweise that switch a group of partial checks on.
+std::vector<const char*> EC5Schaltwoerter();
 
 class BerNachEC5 : public BerNachweis {
 public:

@@ -1,5 +1,6 @@
 #include "calc/ec7/EC7Teilnachweise.h"
 
+#include "calc/common/Woerter.h"
 #include "calc/ec7/GrundbauEingabefehler.h"
 
 namespace ec7 {
@@ -59,6 +60,18 @@ namespace {
 std::span<const Schaltregel> Schaltregeln()
 {
     return kSchaltregeln;
+}
+std::vector<const char*> Nachweisarten()
+{
+    return Spalte(kSchaltregeln, &Schaltregel::Zustandsart);
+}
+std::vector<const char*> Schaltwoerter()
+{
+    std::vector<const char*> woerter;
+    for (const Schaltregel& r : kSchaltregeln)
+        for (const char* typ : r.Typen)
+            WortDazu(woerter, typ);
+    return woerter;
 }
 std::span<const Berechnung> Berechnungen()
 {

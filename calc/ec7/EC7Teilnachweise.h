@@ -10,6 +10,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace ec7 {
 
@@ -40,6 +41,10 @@ struct Ausgabe {
 };
 
 std::span<const Schaltregel> Schaltregeln();
+// The Typ words of a check entry the check knows: the state kinds of its rules.
+std::vector<const char*> Nachweisarten();
+// The Typ words of a definition directly under /mavrost/Nachweise that switch a partial check on.
+std::vector<const char*> Schaltwoerter();
 std::span<const Berechnung> Berechnungen();
 std::span<const Ausgabe> Ausgaben();
 

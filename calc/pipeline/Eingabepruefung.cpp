@@ -6,6 +6,7 @@
 #include "calc/ec2/EC2Woerter.h"
 #include "calc/ec3/BerNachEC3.h"
 #include "calc/ec5/BerNachEC5.h"
+#include "calc/ec7/EC7Teilnachweise.h"
 #include "calc/pipeline/Eingabefelder.h"
 #include "calc/pipeline/Eingabegrenzen.h"
 #include "calc/pipeline/Eingabemeldungen.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -316,29 +318,46 @@ bool ImRechteck(Gang& g, std::optional<double> y, std::optional<double> z, const
     return false;
 }
 
-// A bar's cover to each face of its rectangle against c_nom: the cover the document states for that face, and at
-// least what bond asks, max(ds, c_min) + delta c_dev (EN 1992-1-1 4.4.1.2 and 4.4.1.3). Durability's c_min,dur
-// follows from an exposure class the document does not state: the stated cover carries it.
-void Deckung(Gang& g, double y, double z, double ds, const std::array<double, 2>& rechteck, const Deckungen* angegeben)
+// The distances (cm) from a bar's surface to the faces below, above and at the sides of its rectangle, whose axes
+// stand at its centre.
+Deckungen Abstaende(double y, double z, double ds, const std::array<double, 2>& rechteck)
+{
+    return {rechteck[1] / 2 + z - ds / 2, rechteck[1] / 2 - z - ds / 2, rechteck[0] / 2 - std::fabs(y) - ds / 2};
+}
+
+// A bar's cover to each face against c_nom (eisen: the bar as the message names it): the cover the document states for
+// that face, and at least what bond asks, max(ds, c_min) + delta c_dev (EN 1992-1-1 4.4.1.2 and 4.4.1.3). Durability's
+// c_min,dur follows from an exposure class the document does not state: the stated cover carries it. A face without a
+// value is not judged.
+void Deckung(Gang& g, const std::string& feld, const std::string& wert, const std::string& eisen,
+             const Deckungen& vorhanden, double ds, const Deckungen* angegeben)
 {
     const double verbund = std::max(ds, eingabe::kMindestdeckung) + eingabe::kVorhaltemass;
-    const Deckungen vorhanden = {rechteck[1] / 2 + z - ds / 2, rechteck[1] / 2 - z - ds / 2,
-                                 rechteck[0] / 2 - std::fabs(y) - ds / 2};
     for (std::size_t i = 0; i < vorhanden.size(); ++i) {
         const double gefordert = angegeben ? (*angegeben)[i] : 0;
         const double noetig = std::max(gefordert, verbund);
         if (vorhanden[i] < noetig - eingabe::kDeckungToleranz)
-            g.Warnung("y, z", Zahltext(y) + ", " + Zahltext(z),
+            g.Warnung(feld, wert,
                       std::string("erwartet ") + kSeiten[i] + " eine Betondeckung von mindestens " + Zahltext(noetig) +
-                          " cm, das Eisen Ø " + Zahltext(ds) + " cm hat " + Zahltext(vorhanden[i]) + " cm (Eingabe " +
-                          Zahltext(gefordert) +
+                          " cm, " + eisen + " hat " + Zahltext(vorhanden[i]) + " cm (Eingabe " + Zahltext(gefordert) +
                           " cm; Verbund nach EN 1992-1-1 4.4.1: max(Ø, 1 cm) + Vorhaltemaß 1 cm = " +
                           Zahltext(verbund) + " cm)");
     }
 }
 
+// A link is an item without a place of its own, laid at a spacing: it encloses the longitudinal bars of its
+// position, so its cover to a face is the least cover of those bars less its own diameter (EN 1992-1-1 4.4.1.1(1)P:
+// the cover is that of the reinforcement closest to the surface, links included).
+bool IstBuegel(Gang& g)
+{
+    return !g.HatKind("Koord") && g.HatKind("Abstand");
+}
+
 void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, const Deckungen* deckung)
 {
+    constexpr double kKeine = std::numeric_limits<double>::infinity();
+    // The least cover of the position's longitudinal bars to each face.
+    Deckungen aussen = {kKeine, kKeine, kKeine};
     g.Jedes("Bewehrungen", [&] {
         g.Jedes("Bewehrung", [&] {
             g.Jedes("Eisen", [&] {
@@ -349,9 +368,30 @@ void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, con
                 g.Jedes("Koord", [&] {
                     const std::optional<double> y = g.Kindwert(eingabefeld::EisenY);
                     const std::optional<double> z = g.Kindwert(eingabefeld::EisenZ);
-                    if (ImRechteck(g, y, z, rechteck) && ds)
-                        Deckung(g, y.value_or(0), z.value_or(0), *ds, *rechteck, deckung);
+                    if (!ImRechteck(g, y, z, rechteck) || !ds)
+                        return;
+                    const Deckungen vorhanden = Abstaende(y.value_or(0), z.value_or(0), *ds, *rechteck);
+                    Deckung(g, "y, z", Zahltext(y.value_or(0)) + ", " + Zahltext(z.value_or(0)),
+                            "das Eisen Ø " + Zahltext(*ds) + " cm", vorhanden, *ds, deckung);
+                    for (std::size_t i = 0; i < aussen.size(); ++i)
+                        aussen[i] = std::min(aussen[i], vorhanden[i]);
                 });
+            });
+        });
+    });
+    if (!rechteck || std::none_of(aussen.begin(), aussen.end(), [](double c) { return c < kKeine; }))
+        return;
+    g.Jedes("Bewehrungen", [&] {
+        g.Jedes("Bewehrung", [&] {
+            g.Jedes("Eisen", [&] {
+                const std::optional<double> ds = DocumentNumber(g.Kind("ds"));
+                if (!IstBuegel(g) || !ds || *ds <= 0)
+                    return;
+                Deckungen buegel = aussen;
+                for (double& c : buegel)
+                    c = c < kKeine ? c - *ds : kKeine;
+                Deckung(g, "ds", Zahltext(*ds), "der Bügel Ø " + Zahltext(*ds) + " cm um die Längseisen", buegel, *ds,
+                        deckung);
             });
         });
     });
@@ -533,7 +573,8 @@ void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
             const double l = daten != b.stabdaten.end() && stabstatik ? daten->second.laenge : -1;
             std::vector<std::optional<double>> stellen;
             g.Jedes("Wert", [&] {
-                g.Wert(eingabefeld::LastWert, g.Daten(), stablast);
+                // A plate load carries its value in its first Wert, the second gives the opposite corner.
+                g.Wert(eingabefeld::LastWert, g.Daten(), stablast || stellen.empty());
                 const std::string x = g.Attr("x");
                 const std::optional<double> xWert = g.Wert(eingabefeld::LastX, x);
                 stellen.push_back(xWert);
@@ -545,6 +586,11 @@ void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
             });
             if (stablast && stabstatik)
                 Lastform(g, g.Attr("Typ"), stellen);
+            // The plate statics reads a force at the first Wert's point, or a pressure between two corners.
+            if (!stablast && b.platte && (stellen.empty() || stellen.size() > 2))
+                g.Fehler("Wert", Anzahl(stellen.size(), "Wert", "Werte"),
+                         "erwartet einen Wert (Einzelkraft an seiner Stelle) oder zwei (Flächenlast zwischen zwei "
+                         "Ecken)");
         });
     });
 }
@@ -569,36 +615,73 @@ void Kombinationen(Gang& g, const Bauteil& b)
     });
 }
 
-void Nachweise(Gang& g, const Bauteil& b)
+// The checks whose tables name the Typ words of their check entries (arten) and of the definitions directly under
+// Nachweise (schalter); a check without one is not judged here.
+struct Normwoerter {
+    const char* name;
+    std::vector<const char*> arten;
+    std::vector<const char*> schalter;
+};
+
+// The EC2 definitions of a member's checks, then of punching.
+std::vector<const char*> EC2Schaltwoerter()
 {
-    // The checks whose table of kinds names every Typ of their check entries.
-    static const std::pair<const char*, std::vector<const char*>> normen[] = {{"EC2", EC2Nachweisarten()},
-                                                                              {"EC3", EC3Nachweisarten()},
-                                                                              {"EC5", EC5Nachweisarten()}};
+    std::vector<const char*> woerter = EC2Definitionen(false);
+    for (const char* wort : EC2Definitionen(true))
+        woerter.push_back(wort);
+    return woerter;
+}
+
+const Normwoerter* NormZu(const std::string& name)
+{
+    static const Normwoerter normen[] = {{"EC2", EC2Nachweisarten(), EC2Schaltwoerter()},
+                                         {"EC3", EC3Nachweisarten(), EC3Schaltwoerter()},
+                                         {"EC5", EC5Nachweisarten(), EC5Schaltwoerter()},
+                                         {"EC7", ec7::Nachweisarten(), ec7::Schaltwoerter()}};
+    const auto norm =
+        std::find_if(std::begin(normen), std::end(normen), [&](const Normwoerter& n) { return name == n.name; });
+    return norm != std::end(normen) ? norm : nullptr;
+}
+
+// The check definitions of either document: states with their check entries, definitions that switch partial
+// checks on, the post-processing. The names the entries use are looked up where the document defines them (the
+// run control defines none). Whether an EC2 check is asked for.
+bool Nachweise(Gang& g, const Bauteil& b)
+{
+    static constexpr const char* kinder[] = {"Zustand", "Nachweis", "Nachbearbeitung"};
     bool ec2 = false;
     g.Jedes("Nachweise", [&] {
         const std::string name = g.Attr("Name");
         ec2 = ec2 || name == "EC2";
-        const auto norm =
-            std::find_if(std::begin(normen), std::end(normen), [&](const auto& n) { return name == n.first; });
-        g.Jedes("Zustand", [&] {
+        const Normwoerter* norm = NormZu(name);
+        g.Jedes(nullptr, [&] {
+            const std::string tag = g.Tag();
+            if (!IstWortAus(kinder, tag))
+                g.Fehler("", tag, "erwartet ein Element der Nachweise: " + Wortliste(kinder));
+            if (tag == "Nachweis" && norm)
+                g.Wort("Typ", g.Attr("Typ"), norm->schalter);
+            if (tag != "Zustand")
+                return;
             g.Verweis("Name", g.Attr("Name"), b.zustaende, "Zustände");
             g.Jedes("Nachweis", [&] {
                 g.Verweis("Kombination", g.Attr("Kombination"), b.kombinationen, "Lastfälle/Kombinationen");
-                if (norm != std::end(normen))
-                    g.Wort("Typ", g.Attr("Typ"), norm->second);
+                if (norm)
+                    g.Wort("Typ", g.Attr("Typ"), norm->arten);
             });
         });
     });
-    if (ec2)
-        g.Jedes("TeilNachweise", [&] {
-            g.Jedes("TeilNachweis", [&] {
-                const std::string name = g.Attr("Name");
-                if (!EC2TeilnachweisBekannt(name))
-                    g.Fehler("Name", name,
-                             "erwartet den Namen einer Ergebnistabelle des EC2 wie \"T1\" oder \"T1_01\"");
-            });
+    return ec2;
+}
+
+void Teilnachweise(Gang& g)
+{
+    g.Jedes("TeilNachweise", [&] {
+        g.Jedes("TeilNachweis", [&] {
+            const std::string name = g.Attr("Name");
+            if (!EC2TeilnachweisBekannt(name))
+                g.Fehler("Name", name, "erwartet den Namen einer Ergebnistabelle des EC2 wie \"T1\" oder \"T1_01\"");
         });
+    });
 }
 
 // The run control's stage elements, as the run reads them.
@@ -630,6 +713,8 @@ Eingabebefund Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
         stabstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Stab");
         plattenstatik = ablauf.FindElementWhere("/mavrost/Statik", "Typ", "Fem");
         positionenErgaenzt = ablauf.FindElementWhere("/mavrost/Ergänzung", "Typ", "Positionen");
+        if (a.Wurzel())
+            Nachweise(a, Bauteil {});
     }
     Gang g(eingabe, "Bauteil", m);
     if (g.Wurzel()) {
@@ -640,7 +725,8 @@ Eingabebefund Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
             Platte(g, b);
         Lasten(g, b, stabstatik);
         Kombinationen(g, b);
-        Nachweise(g, b);
+        if (Nachweise(g, b))
+            Teilnachweise(g);
     }
     ablauf.RewindToStart();
     eingabe.RewindToStart();

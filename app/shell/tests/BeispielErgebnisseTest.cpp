@@ -218,6 +218,11 @@ TEST_F(BeispielErgebnisse, NamesWithMarkupCharactersComeBackUnchanged)
                 }
             }
             ASSERT_GT(ersetzt, 0u) << fall.job << " does not name " << name;
+            // A definition's Typ is a word of the program, not a name: "Biegung" also switches the bending check on.
+            const std::string wort = "<Nachweis Typ=\"" + name + "\"";
+            for (std::size_t p = text.find("<Nachweis Typ=\"" + kodiert + "\""); p != std::string::npos;
+                 p = text.find("<Nachweis Typ=\"" + kodiert + "\"", p))
+                text.replace(p, wort.size() - name.size() + kodiert.size(), wort);
         }
         StillerBrowser browser;
         const std::string result = Einzelrechnung(text, browser).Dokument;

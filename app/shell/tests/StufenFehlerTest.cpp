@@ -3,10 +3,12 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -27,9 +29,16 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
         const char* stufe;
         const char* text;
         const char* bleibt;  // written by an earlier stage, or the input itself
+        // Where the job runs: the element its message is (a warning; none where the job must run without one),
+        // and the value bleibt must hold (NaN: none asked).
+        const char* meldung = "Fehler";
+        double wert = std::nan("");
     };
     // The input stays as it was when the input check refuses the job.
     const char* const kEingabe = "/mavrost/Stäbe/Stab/Pos[@Name='250']/Bewehrungen";
+    const char* const kErgebnis = "/mavrost/Stäbe/Stab/Pos[@Name='250']/Seite/Zustand[@Name='GZT']/Statik/Kombination";
+    const char* const kMomentBei300 =
+        "/mavrost/Stäbe/Stab/Pos[@Name='300']/Seite/Zustand[@Name='GZT']/Statik/Kombination/Erg[@Typ='M']/Max";
     const Fall faelle[] = {
         {"ec2-traeger.xml", "<Nachweise Name=\"EC2\">", "<Nachweise Name=\"EN1992\">", "Nachweis",
          "Unbekannte Nachweisnorm 'EN1992'.",
@@ -137,6 +146,30 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
          "Bauteil, Knoten/Knoten[@Name='Rechts'], x = '1e7': erwartet eine Seite der Platte von 1 bis 100000 cm, "
          "gelesen 10000000.",
          "/mavrost/Lasten/Last"},
+        // Carried whole: a point force Q = 30 kN at 120 cm between the positions 0, 300, 600 (R_B = 6 kN), and a line
+        // load of 0.3 kN/cm over 0 to 250 that ends inside an element (75 kN, R_B = 15.625 kN); at 300 the largest
+        // moment is 1.35 * 0.2 * 600^2 / 8 = 12150 kNcm of G plus 1.5 * R_B * 300 (LastGleichgewicht sums the loads
+        // against the reactions).
+        {"traeger-rahmenstatik.xml",
+         "Typ=\"Linien\" Art=\"F\" Dir=\"z\"><Wert x=\"0\">0.3</Wert><Wert x=\"600\">0.3</Wert>",
+         "Typ=\"Punkt\" Art=\"F\" Dir=\"z\"><Wert x=\"120\">30</Wert>", "", "", kMomentBei300, nullptr,
+         12150 + 1.5 * 6 * 300},
+        {"traeger-rahmenstatik.xml", "<Wert x=\"0\">0.3</Wert><Wert x=\"600\">0.3</Wert>",
+         "<Wert x=\"0\">0.3</Wert><Wert x=\"250\">0.3</Wert>", "", "", kMomentBei300, nullptr,
+         12150 + 1.5 * 15.625 * 300},
+        // A bar closer to a face than the stated cover, and the shipped beam's links (3.0 - 0.8 cm to the bottom):
+        // the job runs, the result carries the warning.
+        {"ec2-traeger.xml", "<y>-10</y><z>-21</z>", "<y>-10</y><z>-23</z>", "Eingabe",
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen[@Name='Gesamt']/Bewehrung[@Name='L']/"
+         "Eisen[@Name='U1']/Koord, y, z = '-10, -23': erwartet unten eine Betondeckung von mindestens 3 cm, das Eisen "
+         "Ø 2 cm hat 1 cm (Eingabe 3 cm; Verbund nach EN 1992-1-1 4.4.1: max(Ø, 1 cm) + Vorhaltemaß 1 cm = 3 cm).",
+         kErgebnis, "Warnung"},
+        {"ec2-traeger.xml", "", "", "Eingabe",
+         "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen[@Name='Gesamt']/Bewehrung[@Name='B1']/"
+         "Eisen[@Name='B1'], ds = '0.8': erwartet unten eine Betondeckung von mindestens 3 cm, der Bügel Ø 0.8 cm um "
+         "die Längseisen hat 2.2 cm (Eingabe 3 cm; Verbund nach EN 1992-1-1 4.4.1: max(Ø, 1 cm) + Vorhaltemaß 1 cm = "
+         "2 cm) (7-mal, die erste Stelle ist genannt).",
+         kErgebnis, "Warnung"},
         {"traeger-positionen.xml", "<Ergänzung Typ=\"Positionen\"/>", "<Ergänzung Typ=\"Positionn\"/>", "Eingabe",
          "Ablauf, Ergänzung, Typ = 'Positionn': erwartet eine Ergänzung wie \"Positionen\", \"Querschnitt\", "
          "\"Bewehrung\".",
@@ -149,13 +182,21 @@ TEST_F(StufenFehler, TheFailingStageIsNamedAndEarlierResultsStay)
         job.replace(at, std::string(f.alt).size(), f.neu);
         StillerBrowser browser;
         const Rechenantwort antwort = Einzelrechnung(job, browser);
-        EXPECT_TRUE(antwort.HatFehler) << f.job;
+        const bool fehler = f.meldung && std::string(f.meldung) == "Fehler";
+        EXPECT_EQ(antwort.HatFehler, fehler) << f.job << ": " << f.neu;
         XMLParser doc;
         ASSERT_TRUE(doc.SetDocumentString(antwort.Dokument)) << f.job;
-        ASSERT_TRUE(doc.FindElement("/mavrost/Status/Fehler/Fehler")) << f.job;
-        EXPECT_EQ(doc.GetAttribute("Stufe"), f.stufe) << f.job;
-        EXPECT_EQ(doc.GetAttribute("Text"), f.text) << f.job;
+        if (f.meldung) {
+            ASSERT_TRUE(doc.FindElement(fehler ? "/mavrost/Status/Fehler/Fehler" : "/mavrost/Status/Warnungen/Warnung"))
+                << f.job << ": " << f.neu;
+            EXPECT_EQ(doc.GetAttribute("Stufe"), f.stufe) << f.job;
+            EXPECT_EQ(doc.GetAttribute("Text"), f.text) << f.job;
+        }
         doc.ResetPosition();
         EXPECT_TRUE(doc.FindElement(f.bleibt)) << f.job << ": " << f.bleibt;
+        if (!std::isnan(f.wert)) {
+            // Moments are written to whole kNcm.
+            EXPECT_NEAR(TextToDouble(doc.GetElementData()), f.wert, 0.5) << f.job << ": " << f.bleibt;
+        }
     }
 }

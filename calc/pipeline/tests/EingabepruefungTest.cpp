@@ -55,6 +55,13 @@ std::string Pruefe(const std::string& bauteil, const char* ablaufText = kAblauf)
     return Eingabepruefung(ablauf, eingabe).fehler;
 }
 
+// The one Fehler element of a message text; empty for none.
+std::string EinFehler(const std::string& text)
+{
+    return text.empty() ? ""
+                        : "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+}
+
 const std::string kLast = "Bauteil, Lasten/Last[@Name='G']/Wert, Wert = '";
 const std::string kU1 =
     "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen/Bewehrung[@Name='L']/Eisen[@Name='U1'], ";
@@ -169,16 +176,20 @@ TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
          "Bauteil, Nachweise[@Name='EC5']/Zustand[@Name='GZT']/Nachweis[@Name='B'], Typ = 'Auflagr': erwartet "
          "eines der Wörter \"Tragsicherheit\", \"Gebrauchstauglichkeit\", \"Auflager\"."},
         {"Nachweise Name=\"EC2\"><Zustand Name=\"GZT\"><Nachweis Name=\"B\" Typ=\"BiegeSchub\"",
-         "Nachweise Name=\"EC7\"><Zustand Name=\"GZT\"><Nachweis Name=\"B\" Typ=\"Gleiten\"", false, ""},
+         "Nachweise Name=\"EC7\"><Zustand Name=\"GZT\"><Nachweis Name=\"B\" Typ=\"TragsicherheitEC7\"", false, ""},
+        // the foundation check's entries name the kind of their state, not a partial check
+        {"Nachweise Name=\"EC2\"><Zustand Name=\"GZT\"><Nachweis Name=\"B\" Typ=\"BiegeSchub\"",
+         "Nachweise Name=\"EC7\"><Zustand Name=\"GZT\"><Nachweis Name=\"B\" Typ=\"Gleiten\"", false,
+         "Bauteil, Nachweise[@Name='EC7']/Zustand[@Name='GZT']/Nachweis[@Name='B'], Typ = 'Gleiten': erwartet eines "
+         "der Wörter \"BiegeSchub\", \"GebtaugKurzzeit\", \"GebtaugLangzeit\", \"TragsicherheitEC7\", "
+         "\"Charakteristisch\", \"LagesicherheitEC7\", \"GeländebruchEC7\", \"Charakteristisch Setzung\"."},
         {"<Endknoten>K2</Endknoten>", "<Endknoten>K3</Endknoten>", false,
          "Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K3': unter Knoten ist nichts dieses Namens definiert."},
     };
     for (const auto& f : faelle) {
         const std::string job = Ersetzt(kBauteil, f.alt, f.neu, f.alle);
         ASSERT_NE(job, f.neu[0] || f.alt[0] ? std::string(kBauteil) : std::string()) << f.alt;
-        const std::string erwartet = f.fehler.empty()
-            ? ""
-            : "<Fehler Text=\"" + XMLParser::EncodeText(f.fehler.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+        const std::string erwartet = EinFehler(f.fehler);
         EXPECT_EQ(Pruefe(job), erwartet) << f.alt << " -> " << f.neu;
     }
 }
@@ -226,15 +237,20 @@ TEST(Eingabepruefung, PlateSidesMeshAndLoadsAreBounded)
         {"<Wert x=\"500\" y=\"400\"/>", "<Wert x=\"600\" y=\"400\"/>",
          "Bauteil, Lasten/Last[@Name='G']/Wert, x, y = '600, 400': erwartet eine Ecke der Last auf der Platte (0 bis "
          "500 und 0 bis 400 cm)."},
+        // the plate reads a force at one point or a pressure between two corners, its value in the first Wert
+        {"<Wert x=\"500\" y=\"400\"/>", "<Wert x=\"500\" y=\"400\"/><Wert x=\"100\" y=\"100\"/>",
+         "Bauteil, Lasten/Last[@Name='G'], Wert = '3 Werte': erwartet einen Wert (Einzelkraft an seiner Stelle) oder "
+         "zwei (Flächenlast zwischen zwei Ecken)."},
+        {">0.0005</Wert>", "></Wert>",
+         "Bauteil, Lasten/Last[@Name='G']/Wert, Wert = '': erwartet eine Zahl, der Wert "
+         "fehlt."},
         {"Name=\"Kopf\"", "Name=\"Oben\"",
          "Bauteil, Knoten, Name = '': erwartet die Knoten \"Rechts\" und \"Kopf\", deren x und y die Seiten der "
          "Platte geben."},
     };
     for (const auto& f : faelle) {
         const std::string job = Ersetzt(platte, f.alt, f.neu, false);
-        const std::string erwartet = f.fehler.empty()
-            ? ""
-            : "<Fehler Text=\"" + XMLParser::EncodeText(f.fehler.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
+        const std::string erwartet = EinFehler(f.fehler);
         EXPECT_EQ(Pruefe(job, ablauf), erwartet) << f.alt << " -> " << f.neu;
     }
 }
@@ -269,6 +285,9 @@ TEST(Eingabepruefung, BarsCloserToAFaceThanTheirCoverAreWarnedOf)
                                              "Querschnitt=\"R\" Parameter=\"Standard\">", false);
     const std::string warnung = kU1.substr(0, kU1.size() - 2) + "/Koord, y, z = '";
     const std::string verbund = " cm; Verbund nach EN 1992-1-1 4.4.1: max(Ø, 1 cm) + Vorhaltemaß 1 cm = ";
+    const std::string kBuegel =
+        "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen/Bewehrung[@Name='B']/Eisen[@Name='B1'], ds = "
+        "'0.8': ";
     const struct {
         const char* alt;
         const char* neu;
@@ -290,6 +309,19 @@ TEST(Eingabepruefung, BarsCloserToAFaceThanTheirCoverAreWarnedOf)
              verbund + "3 cm)."},
         // stated 2 at the bottom: bond's 3 governs, and 3 is there
         {"<unten>3</unten>", "<unten>2</unten>", ""},
+        // a link Ø 0.8 around U1 (bottom 3.0, side 4.0): to the bottom 3.0 - 0.8 = 2.2 < 3, to the side 3.2
+        {"</Bewehrung></Bewehrungen>",
+         "</Bewehrung><Bewehrung Name=\"B\"><Eisen Name=\"B1\" Material=\"B550B\"><ds>0.8</ds><Abstand>15</Abstand>"
+         "</Eisen></Bewehrung></Bewehrungen>",
+         kBuegel +
+             "erwartet unten eine Betondeckung von mindestens 3 cm, der Bügel Ø 0.8 cm um die Längseisen hat 2.2 "
+             "cm (Eingabe 3" +
+             verbund + "2 cm)."},
+        // U1 raised to z = -20.2: bottom 3.8, the link 3.0 = stated
+        {"<z>-21</z></Koord><ds>2</ds></Eisen>",
+         "<z>-20.2</z></Koord><ds>2</ds></Eisen></Bewehrung><Bewehrung Name=\"B\"><Eisen Name=\"B1\" "
+         "Material=\"B550B\"><ds>0.8</ds><Abstand>15</Abstand></Eisen>",
+         ""},
         // ds 2.8 at y = -9: bottom 25 - 21 - 1.4 = 2.6 < bond 2.8 + 1 = 3.8; side 15 - 9 - 1.4 = 4.6
         {"<Koord><y>-10</y><z>-21</z></Koord><ds>2</ds>", "<Koord><y>-9</y><z>-21</z></Koord><ds>2.8</ds>",
          warnung +
@@ -364,5 +396,56 @@ TEST(Eingabepruefung, EveryNumberOfTheTableIsCheckedAsItsRowSays)
                       std::string::npos)
                 << f.Satz << " " << f.Feld << " = '" << wert << "': " << fehler;
         }
+    }
+}
+
+// The definitions directly under Nachweise switch partial checks on: their Typ words are those of their check's
+// table, in the component document and the run control alike; Nachweise holds no element the run does not read.
+TEST(Eingabepruefung, TheDefinitionsOfEveryCheckUseItsWords)
+{
+    const struct {
+        const char* norm;
+        const char* kinder;
+        bool imAblauf;
+        std::string fehler;  // the Text of the one Fehler; empty where the job must pass
+    } faelle[] = {
+        {"EC2", "<Nachweis Typ=\"Biegung\"/><Nachweis Typ=\"Gebtaug\"/><Nachweis Typ=\"Durchstanzen\"/>", true, ""},
+        {"EC2", "<Nachweis Typ=\"Biegung\"/><Nachbearbeitung/>", false, ""},
+        {"EC2", "<Nachweis Typ=\"Biegng\"/>", true,
+         "Ablauf, Nachweise[@Name='EC2']/Nachweis, Typ = 'Biegng': erwartet eines der Wörter \"Biegung\", "
+         "\"Gebtaug\", \"Durchstanzen\"."},
+        {"EC2", "<Nachweis Typ=\"Gebtaug \"/>", false,
+         "Bauteil, Nachweise[@Name='EC2']/Nachweis, Typ = 'Gebtaug ': erwartet eines der Wörter \"Biegung\", "
+         "\"Gebtaug\", \"Durchstanzen\"."},
+        {"EC3", "<Nachweis Typ=\"Formänderung\"/>", true, ""},
+        {"EC3", "<Nachweis Typ=\"Durchbiegung\"/>", true,
+         "Ablauf, Nachweise[@Name='EC3']/Nachweis, Typ = 'Durchbiegung': erwartet eines der Wörter \"Stabilität\", "
+         "\"BDK\", \"Formänderung\"."},
+        {"EC5", "<Nachweis Typ=\"Stabilität\"/><Nachweis Typ=\"Formänderung\"/><Nachweis Typ=\"Pressung\"/>", false,
+         ""},
+        {"EC5", "<Nachweis Typ=\"Schwingungen\"/>", false,
+         "Bauteil, Nachweise[@Name='EC5']/Nachweis, Typ = 'Schwingungen': erwartet eines der Wörter \"Stabilität\", "
+         "\"Formänderung\", \"Schwingung\", \"Pressung\"."},
+        {"EC7", "<Nachweis Typ=\"KippS\"/><Nachweis Typ=\"Sohldruck\"/><Nachweis Typ=\"LageS\"/><Nachbearbeitung/>",
+         true, ""},
+        // the name of a partial check is not the word that switches it on
+        {"EC7", "<Nachweis Typ=\"Grundbruch\"/>", true,
+         "Ablauf, Nachweise[@Name='EC7']/Nachweis, Typ = 'Grundbruch': erwartet eines der Wörter \"GleitS\", "
+         "\"GleitSAn\", \"GrundbruchS\", \"GrundbruchSAn\", \"Sohldruck\", \"KippS\", \"LageS\", "
+         "\"GeländebruchS\", \"SetzungSt\", \"SetzungGes\", \"Verschiebung\"."},
+        // a check without a table of words is not judged; an element the run does not read is refused
+        {"EC9", "<Nachweis Typ=\"Irgendwas\"/>", true, ""},
+        {"EC2", "<Nachwies Typ=\"Biegung\"/>", true,
+         "Ablauf, Nachweise[@Name='EC2']/Nachwies: erwartet ein Element der Nachweise: \"Zustand\", \"Nachweis\", "
+         "\"Nachbearbeitung\"."},
+    };
+    for (const auto& f : faelle) {
+        const std::string nachweise = std::string("<Nachweise Name=\"") + f.norm + "\">" + f.kinder + "</Nachweise>";
+        const std::string ablauf =
+            std::string("<mavrost><Statik Typ=\"Stab\"/>") + (f.imAblauf ? nachweise : "") + "</mavrost>";
+        const std::string bauteil =
+            f.imAblauf ? kBauteil : Ersetzt(kBauteil, "</mavrost>", nachweise + "</mavrost>", false);
+        const std::string erwartet = EinFehler(f.fehler);
+        EXPECT_EQ(Pruefe(bauteil, ablauf.c_str()), erwartet) << f.norm << " " << f.kinder;
     }
 }
