@@ -88,6 +88,19 @@ TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
           {{"GZT", "T8"}, 0.82},
           {{"GZG", "T9"}, 0.69},
           {{"Auflager", "T10"}, 0.84}}},
+        // C24 14/26 at 62.5 cm, l 450 cm, q_d 0.0356 kN/cm: (6.11) 0.572 / 1.477 = 0.39, k_crit 1 (l_ef 50): 0.39;
+        // (6.13) 1.5 * 8.02 / (0.67 * 364) / 0.246 = 0.20; (6.16) 8.02 / 140 / (1.5 * 0.154) = 0.25; w_inst 0.62 / 1.50
+        // = 0.41. NA.7.5: (EI)_l 3879772, (EI)_b 270833 Nm²/m; f_1 11.39 Hz, 8 / 11.38 = 0.70; b_F 2.10 m, w_stat
+        // 0.233 mm / 0.25 = 0.93; no T17 above 8 Hz.
+        {u8"Träger Stabstatik EC5.xml",
+         u8"Holzbalkendecke.xml",
+         {{{"GZT", "T2"}, 0.20},
+          {{"GZT", "T5"}, 0.39},
+          {{"GZT", "T8"}, 0.39},
+          {{"GZG", "T9"}, 0.41},
+          {{"GZG", "T14"}, 0.70},
+          {{"GZG", "T15"}, 0.93},
+          {{"Auflager", "T10"}, 0.25}}},
     };
     for (const Fall& f : faelle) {
         StillerBrowser browser;
