@@ -38,9 +38,8 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
         }
         const char c = doc_[pos];
         if (c == '"' || c == '\'') {
-            size_t close = pos + 1;
-            while (close < end && doc_[close] != c)
-                ++close;
+            const void* q = std::memchr(doc_.data() + pos + 1, c, end - pos - 1);
+            const size_t close = q ? static_cast<size_t>(static_cast<const char*>(q) - doc_.data()) : end;
             if (pending) {
                 candidate.quoted = close < end;
                 candidate.valueless = false;

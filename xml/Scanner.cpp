@@ -43,19 +43,28 @@ std::string_view StartTagName(std::string_view text, size_t lt)
 
 size_t FindUnquoted(std::string_view text, size_t from, char target, char stop)
 {
-    char quote = 0;
-    for (size_t i = from; i < text.size(); ++i) {
-        const char c = text[i];
+    const char* const data = text.data();
+    const size_t size = text.size();
+    for (size_t i = from; i < size; ++i) {
+        const char c = data[i];
         if (stop && c == stop)
             return i;
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == target) {
-            return i;
+        if (c != '"' && c != '\'') {
+            if (c == target)
+                return i;
+            continue;
         }
+        // A quoted value is skipped at once: attribute values may run to thousands of bytes.
+        const void* close = std::memchr(data + i + 1, c, size - i - 1);
+        const size_t end = close ? static_cast<const char*>(close) - data : size;
+        if (stop) {
+            const void* s = std::memchr(data + i + 1, stop, end - i - 1);
+            if (s)
+                return static_cast<const char*>(s) - data;
+        }
+        if (!close)
+            return std::string_view::npos;
+        i = end;
     }
     return std::string_view::npos;
 }

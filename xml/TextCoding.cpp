@@ -140,10 +140,19 @@ std::string DecodeEntities(std::string_view text, bool utf8)
 
 std::string EncodeEntities(std::string_view text, int flags)
 {
+    const bool quotes = flags & Quotes;
+    const auto besonders = [quotes](char c) {
+        return c == '<' || c == '>' || c == '&' || (quotes && (c == '\'' || c == '"'));
+    };
     std::string out;
     out.reserve(text.size() + text.size() / 10 + 7);
+    size_t lauf = 0;  // the start of the plain bytes not yet taken over
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!besonders(c))
+            continue;
+        out.append(text.substr(lauf, i - lauf));
+        lauf = i + 1;
         switch (c) {
         case '<':
             out += "&lt;";
@@ -156,27 +165,20 @@ std::string EncodeEntities(std::string_view text, int flags)
             if (keep) {
                 out.append(text.substr(i, keep));
                 i += keep - 1;
+                lauf = i + 1;
             } else {
                 out += "&amp;";
             }
             break;
         }
         case '\'':
-            if (flags & Quotes)
-                out += "&apos;";
-            else
-                out += c;
-            break;
-        case '"':
-            if (flags & Quotes)
-                out += "&quot;";
-            else
-                out += c;
+            out += "&apos;";
             break;
         default:
-            out += c;
+            out += "&quot;";
         }
     }
+    out.append(text.substr(lauf));
     return out;
 }
 

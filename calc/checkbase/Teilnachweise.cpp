@@ -11,6 +11,43 @@ int TeilnachweisMaskeOder(int wort, int stufe)
     return wort | stufe;
 }
 
+namespace {
+
+// The coordinate of an instance that a criterion word names, or null.
+const Ttext BerNachweis::*Koordinate(const Ttext& wort)
+{
+    struct Wort {
+        const char* name;
+        const Ttext BerNachweis::*feld;
+    };
+    static const Wort woerter[] = {
+        {"Stab", &BerNachweis::StabName},
+        {"Knoten", &BerNachweis::KnotenName},
+        {"Pos", &BerNachweis::PosName},
+        {"Seite", &BerNachweis::SeiteName},
+        {"Zustand", &BerNachweis::ZustandName},
+        {"Nachweis", &BerNachweis::NachweisName},
+        {"Dir", &BerNachweis::Dir},
+        {"MinMax", &BerNachweis::MinMax},
+        {"Kombination", &BerNachweis::Kombination},
+        {"ErgName", &BerNachweis::ErgName},
+    };
+    for (const Wort& w : woerter)
+        if (wort == w.name)
+            return w.feld;
+    return nullptr;
+}
+
+Kriterium KriteriumVon(const char* name)
+{
+    Kriterium k {name};
+    k.Koordinate = Koordinate(k.Name);
+    k.NachweisKriterien = !k.Koordinate && k.Name == "NachweisKriterien";
+    return k;
+}
+
+}  // namespace
+
 void Teilergebnis::FromXML(XMLParser& doc)
 {
     doc.SavePosition("Teilergebnis");
@@ -18,7 +55,7 @@ void Teilergebnis::FromXML(XMLParser& doc)
     Bezeichnung = doc.GetAttribute("Bezeichnung").c_str();
     if (doc.IntoElement()) {
         while (doc.FindElement("Kriterium"))
-            Kriterien.emplace_back(doc.GetAttribute("Name").c_str());
+            Kriterien.push_back(KriteriumVon(doc.GetAttribute("Name").c_str()));
         doc.OutOfElement();
     }
     doc.RestorePosition("Teilergebnis");
@@ -72,35 +109,6 @@ std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc)
     return stufen;
 }
 
-namespace {
-
-// The coordinate of the instance that a criterion word names, or null.
-const Ttext* Koordinate(const BerNachweis& n, const Ttext& wort)
-{
-    struct Wort {
-        const char* name;
-        const Ttext BerNachweis::*feld;
-    };
-    static const Wort woerter[] = {
-        {"Stab", &BerNachweis::StabName},
-        {"Knoten", &BerNachweis::KnotenName},
-        {"Pos", &BerNachweis::PosName},
-        {"Seite", &BerNachweis::SeiteName},
-        {"Zustand", &BerNachweis::ZustandName},
-        {"Nachweis", &BerNachweis::NachweisName},
-        {"Dir", &BerNachweis::Dir},
-        {"MinMax", &BerNachweis::MinMax},
-        {"Kombination", &BerNachweis::Kombination},
-        {"ErgName", &BerNachweis::ErgName},
-    };
-    for (const Wort& w : woerter)
-        if (wort == w.name)
-            return &(n.*w.feld);
-    return nullptr;
-}
-
-}  // namespace
-
 void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,
                        const std::vector<Detailstufe>& stufen, const Ttext& ergebnisName)
 {
@@ -111,14 +119,15 @@ void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachw
         bool mitKombination = false;
         for (const TeilnachweisGruppe& gruppe : stufe.Gruppen)
             for (const Teilergebnis& teil : gruppe.Teilergebnisse)
-                for (const Ttext& kriterium : teil.Kriterien) {
-                    if (const Ttext* koordinate = Koordinate(instanz, kriterium)) {
-                        key.strcat(*koordinate, koordinate->Length());
-                        if (kriterium == "Kombination")
+                for (const Kriterium& kriterium : teil.Kriterien) {
+                    if (kriterium.Koordinate) {
+                        const Ttext& koordinate = instanz.*kriterium.Koordinate;
+                        key.strcat(koordinate, koordinate.Length());
+                        if (kriterium.Koordinate == &BerNachweis::Kombination)
                             mitKombination = true;
-                    } else if (kriterium == "NachweisKriterien") {
+                    } else if (kriterium.NachweisKriterien) {
                         nachGruppennamen = true;
-                    } else if (kriterium == static_cast<const char*>(ergebnisName)) {
+                    } else if (kriterium.Name == static_cast<const char*>(ergebnisName)) {
                         key.strcat(teil.Name, teil.Name.Length());
                         getroffen = true;
                     }

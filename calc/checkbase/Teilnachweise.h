@@ -12,10 +12,18 @@ class BerNachweis;
 // Switch-word bits: >0 writes the table, >1 the formula, >2 the information.
 int TeilnachweisMaskeOder(int wort, int stufe);
 
+// One criterion word of a partial result, with what it names resolved once when read: the words are
+// looked at for every table of every check instance.
+struct Kriterium {
+    Ttext Name;
+    const Ttext BerNachweis::*Koordinate = nullptr;  // the instance's coordinate it names, if any
+    bool NachweisKriterien = false;
+};
+
 struct Teilergebnis {
     Ttext Name;
     Ttext Bezeichnung;
-    std::vector<Ttext> Kriterien;
+    std::vector<Kriterium> Kriterien;
 
     // The document stands at a Teilergebnis element.
     void FromXML(XMLParser& doc);

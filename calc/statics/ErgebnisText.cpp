@@ -16,7 +16,9 @@ namespace {
 
 bool Gesamtquelle(const Quelle& q)
 {
-    return q.Name == "Gesamt" || q.Name == "ux" || q.Name == "uy" || q.Name == "uz";
+    // Interned names compare by their pointer.
+    static const Groessenname gesamt("Gesamt"), ux("ux"), uy("uy"), uz("uz");
+    return q.Name == gesamt || q.Name == ux || q.Name == uy || q.Name == uz;
 }
 
 // "Max" or "Min" (empty without sources) and the code 1, 2 or 3.

@@ -1,13 +1,27 @@
 #include "calc/statics/Groessenname.h"
 
+#include <functional>
 #include <mutex>
 #include <unordered_set>
 
+namespace {
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view t) const { return std::hash<std::string_view> {}(t); }
+};
+
+}  // namespace
+
 Groessenname::Groessenname(std::string_view name)
 {
-    // The names of quantities are few; they stay for the life of the process.
+    // The names of quantities are few; they stay for the life of the process. A name met before is
+    // found without making a text of it.
     static std::mutex schutz;
-    static std::unordered_set<std::string> namen;
+    static std::unordered_set<std::string, TextHash, std::equal_to<>> namen;
     const std::lock_guard<std::mutex> sperre(schutz);
-    text_ = namen.emplace(name).first->c_str();
+    auto it = namen.find(name);
+    if (it == namen.end())
+        it = namen.emplace(name).first;
+    text_ = it->c_str();
 }

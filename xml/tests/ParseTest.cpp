@@ -1,6 +1,7 @@
 // Parsing well-formed and malformed documents into the element index.
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
+#include "xml/Scanner.h"
 #include "xml/TextPlace.h"
 #include "xml/WellFormed.h"
 
@@ -53,6 +54,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "be>",
                    true, ""},
         ParseCase {"<a>x</A>", false, "No start tag for end tag 'A' at offset 4"}));
+
+TEST(Scanner, FindUnquotedSkipsQuotedValuesAndStopsAnywhere)
+{
+    constexpr size_t kKeine = std::string_view::npos;
+    struct Case {
+        std::string_view text;
+        size_t from;
+        char stop;
+        size_t expected;
+    } cases[] = {
+        {"a='>'>", 0, '\0', 5},
+        {"a=\"'>\"'>'>", 0, '\0', 9},  // each kind of quote hides the other
+        {"'>'>", 1, '\0', 1},  // from inside a value: the search starts unquoted
+        {"x='1<2'>", 0, '<', 4},  // the stop counts inside quotes too
+        {"x='12'<>", 0, '<', 6},
+        {"x='1<", 0, '<', 4},
+        {"x='1>", 0, '\0', kKeine},  // an open quote runs to the end
+        {"", 0, '\0', kKeine},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mavrost::xml::FindUnquoted(c.text, c.from, '>', c.stop), c.expected) << c.text;
+}
 
 TEST(Parse, UnendedElementKeepsItsStartTagAndParentSpansAll)
 {

@@ -68,7 +68,7 @@ TEST_F(Struktur, ReadsLevelsGroupsAndPartialResults)
     EXPECT_EQ(std::string(biegung.Name), "Biegung");
     EXPECT_EQ(std::string(biegung.Bezeichnung), "Biegung mit L\xE4ngskraft");
     ASSERT_EQ(biegung.Kriterien.size(), 3u);
-    EXPECT_EQ(std::string(biegung.Kriterien[2]), "T1");
+    EXPECT_EQ(std::string(biegung.Kriterien[2].Name), "T1");
     // Two definitions of G2 add up; an undefined group stays empty.
     ASSERT_EQ(stufen[1].Gruppen.size(), 2u);
     ASSERT_EQ(stufen[1].Gruppen[0].Teilergebnisse.size(), 2u);
