@@ -85,9 +85,10 @@ Achsen ElementAchsen(const Vektor3& a, const Vektor3& b, double winkelGrad)
     Vektor3 e2r, e3r;
     const Vektor3 senkrechtZ {-e1[2] * e1[0], -e1[2] * e1[1], 1 - e1[2] * e1[2]};
     if (std::sqrt(Punkt(senkrechtZ, senkrechtZ)) < SenkrechtAnteil) {
-        // A vertical element: local y is global Y.
-        e2r = Einheit({-e1[1] * e1[0], 1 - e1[1] * e1[1], -e1[1] * e1[2]});
-        e3r = Kreuz(e1, e2r);
+        // A vertical element: local z along -X, up or down, so that a column drawn from its head has the axes of
+        // the column drawn from its foot, turned about its axis.
+        e3r = Einheit({e1[0] * e1[0] - 1, e1[0] * e1[1], e1[0] * e1[2]});
+        e2r = Kreuz(e3r, e1);
     } else {
         // Otherwise local z is the upward direction normal to the axis.
         e3r = Einheit(senkrechtZ);

@@ -8,7 +8,7 @@ namespace rimtex {
 inline constexpr double PivotAnteil = 1e-9;
 // Shorter elements have no direction (lengths are in decimetres).
 inline constexpr double MinLaenge = 1e-9;
-// A member within this angle of the vertical takes global Y as its reference axis.
+// A member whose horizontal share is below this is vertical: its local z is -X.
 inline constexpr double SenkrechtAnteil = 1e-9;
 
 }  // namespace rimtex

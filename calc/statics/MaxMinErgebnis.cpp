@@ -1,7 +1,7 @@
 #include "calc/statics/MaxMinErgebnis.h"
 
 #include "calc/statics/NamensListe.h"
-#include "calc/statics/RahmenToleranzen.h"
+#include "calc/statics/RahmenModell.h"
 #include "calc/statics/Toleranzen.h"
 
 #include <algorithm>
@@ -421,8 +421,8 @@ void MaxMinErgebnis::BildeExtremwerte(MaxMinSeite& seite, const Ort* ort) const
 void MaxMinErgebnis::Durchbiegung(MaxMinSeite& seite, double winkel) const
 {
     const double a = winkel * std::numbers::pi / 180;
-    // A member drawn against x keeps its local z up: its first normal points down as along x.
-    const double wende = std::cos(a) < -rahmen::Lotrecht ? -1 : 1;
+    // A turned member keeps the local z of its other drawing: its first normal points as for that one.
+    const double wende = Gewendet(std::cos(a), std::sin(a), 1) ? -1 : 1;
     const double c = wende * std::cos(a);
     const double s = wende * std::sin(a);
     // The two normals of the axis in the x-z plane, 1000 cm out.

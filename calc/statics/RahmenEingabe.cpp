@@ -333,10 +333,10 @@ struct Vorgaben {
     double verdrehung = 0;
 };
 
-void ProjiziereAuflagerbreiten(Rahmenstab& stab, RahmenModell& m, double c, bool gegenX)
+void ProjiziereAuflagerbreiten(Rahmenstab& stab, RahmenModell& m, double c, bool gewendet)
 {
-    double& anfang = Auflagerbreite(m.KnotenNr(stab.Startknoten), true, gegenX);
-    double& ende = Auflagerbreite(m.KnotenNr(stab.Endknoten), false, gegenX);
+    double& anfang = Auflagerbreite(m.KnotenNr(stab.Startknoten), true, gewendet);
+    double& ende = Auflagerbreite(m.KnotenNr(stab.Endknoten), false, gewendet);
     if (c >= rahmen::Projektionsgrenze) {
         anfang /= c;
         ende /= c;
@@ -375,7 +375,7 @@ void LeseStab(XMLParser& doc, RahmenModell& m, const Vorgaben& vorgabe, const La
         throw std::runtime_error("Der Stab " + name +
                                  " verläuft nicht in der x-z-Ebene: die Rahmenstatik berechnet nur ebene Rahmen.");
     const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
-    ProjiziereAuflagerbreiten(stab, m, std::fabs(std::cos(B2dVectorAngle({dx, dz}))), GegenX(dx, l));
+    ProjiziereAuflagerbreiten(stab, m, std::fabs(std::cos(B2dVectorAngle({dx, dz}))), Gewendet(dx, dz, l));
     const std::array<bool, 3> startU {a.ux != 0, a.uy != 0, a.uz != 0}, startR {a.rx != 0, a.ry != 0, a.rz != 0};
     const std::array<bool, 3> endeU {e.ux != 0, e.uy != 0, e.uz != 0}, endeR {e.rx != 0, e.ry != 0, e.rz != 0};
 

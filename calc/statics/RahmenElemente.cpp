@@ -227,11 +227,11 @@ void ResetElementLasten(RahmenModell& m)
 
 namespace {
 
-// The turn about the axis that takes the member's run in the x-z plane to its local axes: a member drawn against x
-// is turned over, so that its local z points up and its y against y, as the solver sets them up.
+// The turn about the axis that takes the member's run in the x-z plane to its local axes: a turned member is turned
+// over, so that its local z points up (along -x on a vertical member), as the solver sets them up.
 double Achsdrehung(const Stabelement& e, int zustand)
 {
-    return e.Winkel[zustand] + (GegenX(e.Richtung) ? 180 : 0);
+    return e.Winkel[zustand] + (Gewendet(e.Richtung) ? 180 : 0);
 }
 
 }  // namespace
@@ -391,12 +391,12 @@ void Auflagerkorrektur(RahmenModell& m, int zustand, int spalte)
             continue;
         // Places are measured from the start node along the member's run in x; the forces in the member's x-z
         // plane, which the axis turn takes to its local axes.
-        const bool gegenX = GegenX(stab.Richtung);
-        const double richtung = gegenX ? -1 : 1;
-        const double wA = Auflagerbreite(a, true, gegenX) + (k > 0 ? Auflagerbreite(a, true, gegenX, false) : 0);
+        const bool gewendet = Gewendet(stab.Richtung);
+        const double richtung = gewendet ? -1 : 1;
+        const double wA = Auflagerbreite(a, true, gewendet) + (k > 0 ? Auflagerbreite(a, true, gewendet, false) : 0);
         const double wE =
-            Auflagerbreite(e, false, gegenX) + (k + 1 < anzahl ? Auflagerbreite(e, false, gegenX, false) : 0);
-        const double fA = Auflagerbreite(a, true, gegenX), fE = richtung * dx - Auflagerbreite(e, false, gegenX);
+            Auflagerbreite(e, false, gewendet) + (k + 1 < anzahl ? Auflagerbreite(e, false, gewendet, false) : 0);
+        const double fA = Auflagerbreite(a, true, gewendet), fE = richtung * dx - Auflagerbreite(e, false, gewendet);
         const Knotenwerte& ka = a.Spalten[zustand][spalte];
         const Knotenwerte& ke = e.Spalten[zustand][spalte];
         B2dPoint pA {}, pE {};

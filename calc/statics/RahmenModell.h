@@ -145,21 +145,23 @@ struct Rahmenstab {
     std::vector<Stabelement> Stabelemente;
 };
 
-// A member drawn against x: its local z points up as that of a member drawn along x, its local y against y.
-inline bool GegenX(double dx, double laenge)
+// A member drawn against x, or straight down: it takes the local axes of the same member drawn from its other end
+// (local z up, on a vertical member along -x) turned about its axis, so that both drawings read the same.
+inline bool Gewendet(double dx, double dz, double laenge)
 {
-    return dx < -rahmen::Lotrecht * laenge;
+    const double grenze = rahmen::Lotrecht * laenge;
+    return dx < -grenze || (dx <= grenze && dz < 0);
 }
-inline bool GegenX(const Vektor3& richtung)
+inline bool Gewendet(const Vektor3& richtung)
 {
-    return GegenX(richtung[0], 1);
+    return Gewendet(richtung[0], richtung[2], 1);
 }
 
 // The support width of a member's end node on the side that faces the member (innen) or turns away from it: a
-// member drawn against x starts at the left side of its start node and ends at the right side of its end node.
-template <class Knoten> auto& Auflagerbreite(Knoten& k, bool anfang, bool gegenX, bool innen = true)
+// turned member starts at the left side of its start node and ends at the right side of its end node.
+template <class Knoten> auto& Auflagerbreite(Knoten& k, bool anfang, bool gewendet, bool innen = true)
 {
-    return (anfang != gegenX) == innen ? k.bRechts : k.bLinks;
+    return (anfang != gewendet) == innen ? k.bRechts : k.bLinks;
 }
 
 // Everything the frame input reads; the statics object owns one.

@@ -74,9 +74,9 @@ Auflagerenden Enden(const RahmenModell& m, const Rahmenstab& stab)
     const Rahmenknoten& a = m.KnotenNr(stab.Startknoten);
     const Rahmenknoten& e = m.KnotenNr(stab.Endknoten);
     auto lager = [](const Rahmenknoten& k, const Station& st) { return k.uz != 0 && !k.Indirekt && st.d > 0; };
-    const bool gegenX = GegenX(stab.Richtung);
-    z.a = {lager(a, stab.Stationen.front()), true, Auflagerbreite(a, true, gegenX), stab.Stationen.front().d};
-    z.b = {lager(e, stab.Stationen.back()), false, z.laenge - Auflagerbreite(e, false, gegenX),
+    const bool gewendet = Gewendet(stab.Richtung);
+    z.a = {lager(a, stab.Stationen.front()), true, Auflagerbreite(a, true, gewendet), stab.Stationen.front().d};
+    z.b = {lager(e, stab.Stationen.back()), false, z.laenge - Auflagerbreite(e, false, gewendet),
            stab.Stationen.back().d};
     return z;
 }

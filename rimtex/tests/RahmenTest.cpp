@@ -158,17 +158,24 @@ TEST(Durchlauftraeger, ZweiGleicheFelder)
     Nahe(a.bloecke[Reaktionen][2].werte[2], 3 * q * l / 8);
 }
 
-TEST(Rahmenecke, EingespannterRahmenUnterHorizontallast)
+// A portal 30 high and 50 wide, clamped at both feet, under 20 sideways at its left head; its right column drawn
+// from its foot (node 4) or from its head (node 3).
+Ausgabe Rahmenecke(bool rechteStuetzeVomKopf)
 {
     TestRahmen r = Rechteck();
     r.querschnitt[0] = 1e6;  // axially rigid, as the slope-deflection method assumes
-    const double h = 30, l = 50, hl = 20, ei = r.E * 31.25;
-    r.knoten = {{0, 0, 0}, {0, 0, h}, {l, 0, h}, {l, 0, 0}};
+    r.knoten = {{0, 0, 0}, {0, 0, 30}, {50, 0, 30}, {50, 0, 0}};
     r.lager = {{1, Eingespannt}, {4, Eingespannt}};
-    r.elemente = {{1, 2}, {2, 3}, {4, 3}};
+    r.elemente = {{1, 2}, {2, 3}, rechteStuetzeVomKopf ? TestRahmen::Element {3, 4} : TestRahmen::Element {4, 3}};
     TestLasten lasten;
-    lasten.Knoten(2, 1, hl);
-    const Ausgabe a = RufeCalcBeam(lasten.Deck(r.Basis()));
+    lasten.Knoten(2, 1, 20);
+    return RufeCalcBeam(lasten.Deck(r.Basis()));
+}
+
+TEST(Rahmenecke, EingespannterRahmenUnterHorizontallast)
+{
+    const double h = 30, l = 50, hl = 20, ei = Rechteck().E * 31.25;
+    const Ausgabe a = Rahmenecke(false);
     ASSERT_EQ(a.fehler, "");
     // Slope-deflection, k = (Ib/L)/(Ic/h): base H h/2 (1+3k)/(1+6k), top H h/2 3k/(1+6k),
     // sway H h^3 (2+3k) / (12 EI (1+6k)).
@@ -188,6 +195,31 @@ TEST(Rahmenecke, EingespannterRahmenUnterHorizontallast)
     const std::vector<double> achsen {0, 0, 1, 0, 1, 0, -1, 0, 0};
     for (int i = 0; i < 9; ++i)
         EXPECT_NEAR(a.bloecke[Achsen][0].werte[i], achsen[i], Relativ);
+}
+
+// A column drawn from its head keeps local z along -X and turns local y to -Y: the same system, and at each end the
+// section forces of the column drawn from its foot, with the shear Vz and the moment Mz, which follow the run of the
+// axis, reversed.
+TEST(Rahmenecke, StuetzeVomKopfGezeichnet)
+{
+    const Ausgabe fuss = Rahmenecke(false), kopf = Rahmenecke(true);
+    ASSERT_EQ(fuss.fehler, "");
+    ASSERT_EQ(kopf.fehler, "");
+    const std::vector<double> achsen {0, 0, -1, 0, -1, 0, -1, 0, 0};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_NEAR(kopf.bloecke[Achsen][2].werte[i], achsen[i], Relativ);
+    for (const Block b : {Reaktionen, Verformungen})
+        for (std::size_t z = 0; z < fuss.bloecke[b].size(); ++z)
+            for (std::size_t i = 0; i < fuss.bloecke[b][z].werte.size(); ++i)
+                EXPECT_NEAR(kopf.bloecke[b][z].werte[i], fuss.bloecke[b][z].werte[i], 1e-9) << b << " " << z;
+    const std::vector<double>& vomFuss = fuss.bloecke[Schnitt][2].werte;
+    const std::vector<double>& vomKopf = kopf.bloecke[Schnitt][2].werte;
+    const int vorzeichen[6] = {1, 1, -1, 1, 1, -1};  // N, Vy, Vz, Mx, My, Mz
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_NEAR(vomKopf[k], vorzeichen[k] * vomFuss[6 + k], 1e-9) << k;
+        EXPECT_NEAR(vomKopf[6 + k], vorzeichen[k] * vomFuss[k], 1e-9) << k;
+    }
+    EXPECT_GT(std::fabs(vomFuss[4]), 1);
 }
 
 TEST(Ausgabe, SechsBloeckeMitIhrenZeilen)

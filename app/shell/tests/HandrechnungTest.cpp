@@ -718,6 +718,39 @@ TEST_F(Handrechnung, TheEndsOfSymmetricBeamsMirror)
     }
 }
 
+// The text with its first `alt` replaced by `neu`; a failure when the job has no `alt`.
+std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu)
+{
+    const std::size_t at = text.find(alt);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no " << alt;
+        return text;
+    }
+    return text.replace(at, alt.size(), neu);
+}
+
+// A member drawn from its other end: every table of `vor` at x is in `zurueck` at L - x and reads the same.
+void Gespiegelt(XMLParser& vor, XMLParser& zurueck, double L)
+{
+    const auto links = Ausnutzungen(vor, "S1"), rechts = Ausnutzungen(zurueck, "S1");
+    ASSERT_EQ(links.size(), rechts.size());
+    for (const auto& [ort, wert] : links) {
+        const auto& [x, tabelle] = ort;
+        const auto spiegel = rechts.find({L - x, tabelle});
+        ASSERT_TRUE(spiegel != rechts.end()) << tabelle << " at " << L - x;
+        EXPECT_NEAR(spiegel->second, wert, 1e-4 + 2e-3 * wert) << tabelle << " at " << x;
+    }
+    EXPECT_TRUE(links.count({L / 2, "T1"}));
+}
+
+std::string GztAnStelle(const char* pos, const char* seite)
+{
+    return Gzt(Stelle("S1", pos) + "[@Name='" + seite + "']");
+}
+
+const char* const kHin = "<Startknoten>K1</Startknoten>\n      <Endknoten>K2</Endknoten>";
+const char* const kZurueck = "<Startknoten>K2</Startknoten>\n      <Endknoten>K1</Endknoten>";
+
 // The sample beam drawn from K2 to K1: its member runs against x and keeps its local z up, so the same bars, checks
 // and places measured from its own start give every table the beam drawn from K1 gives at the mirrored place, and the
 // frame statics the same moment at mid-span, q L^2 / 8 = (1.35 * 0.25 + 1.5 * 0.1) * 500^2 / 8 = 15234 kNcm, with the
@@ -725,35 +758,41 @@ TEST_F(Handrechnung, TheEndsOfSymmetricBeamsMirror)
 TEST_F(Handrechnung, ABeamDrawnFromItsOtherEndReadsTheSame)
 {
     const std::string beispiel = DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec2-traeger.xml");
-    std::string umgekehrt = beispiel;
-    const std::string hin = "<Startknoten>K1</Startknoten>\n      <Endknoten>K2</Endknoten>";
-    const std::size_t at = umgekehrt.find(hin);
-    ASSERT_NE(at, std::string::npos);
-    umgekehrt.replace(at, hin.size(), "<Startknoten>K2</Startknoten>\n      <Endknoten>K1</Endknoten>");
     StillerBrowser browser;
     XMLParser vor, zurueck;
     ASSERT_TRUE(vor.SetDocumentString(Einzelrechnung(beispiel, browser).Dokument));
-    ASSERT_TRUE(zurueck.SetDocumentString(Einzelrechnung(umgekehrt, browser).Dokument));
-    const std::string mitte =
-        std::string("/mavrost/St\xE4"
-                    "be/Stab[@Name='S1']/Pos[@Name='250']/Seite[@Name='links']/Zustand[@Name='GZT']"
-                    "/Statik/Kombination[@Name='GZT']");
-    const std::string auflager = std::string("/mavrost/St\xE4"
-                                             "be/Stab[@Name='S1']/Pos[@Name='0']/Seite[@Name='rechts']/Zustand"
-                                             "[@Name='GZT']/Statik/Kombination[@Name='GZT']");
+    ASSERT_TRUE(zurueck.SetDocumentString(Einzelrechnung(Ersetzt(beispiel, kHin, kZurueck), browser).Dokument));
     for (XMLParser* d : {&vor, &zurueck}) {
-        EXPECT_NEAR(Huellwert(*d, mitte, "M", "2", "Max"), 15234, 0.5);
-        EXPECT_NEAR(Huellwert(*d, auflager, "F", "3", "Max"), 0, 1e-3);
+        EXPECT_NEAR(Huellwert(*d, GztAnStelle("250", "links"), "M", "2", "Max"), 15234, 0.5);
+        EXPECT_NEAR(Huellwert(*d, GztAnStelle("0", "rechts"), "F", "3", "Max"), 0, 1e-3);
     }
-    const auto links = Ausnutzungen(vor, "S1"), rechts = Ausnutzungen(zurueck, "S1");
-    ASSERT_EQ(links.size(), rechts.size());
-    for (const auto& [ort, wert] : links) {
-        const auto& [x, tabelle] = ort;
-        const auto spiegel = rechts.find({500 - x, tabelle});
-        ASSERT_TRUE(spiegel != rechts.end()) << tabelle << " at " << 500 - x;
-        EXPECT_NEAR(spiegel->second, wert, 1e-4 + 2e-3 * wert) << tabelle << " at " << x;
-    }
-    EXPECT_TRUE(links.count({250.0, "T1"}));
+    Gespiegelt(vor, zurueck, 500);
+}
+
+// The sample beam stood up as a column from K1 to K2 = (0, 0, 500), its loads along +x, held sideways at both ends
+// and upright at its foot: its local z points along -x whichever end it is drawn from, so drawn from its head it
+// gives every table at the mirrored place, and both give the beam's moment q L^2 / 8 = 15234 kNcm at mid-height.
+TEST_F(Handrechnung, AColumnDrawnFromItsHeadReadsAsFromItsFoot)
+{
+    std::string stuetze = DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec2-traeger.xml");
+    stuetze = Ersetzt(stuetze, "<Knoten Name=\"K2\" x=\"500\" y=\"0\" z=\"0\">",
+                      "<Knoten Name=\"K2\" x=\"0\" y=\"0\" z=\"500\">");
+    // The foot also holds the turn about the column's axis; the head holds x and leaves z free.
+    stuetze = Ersetzt(stuetze, "<Freiheit Dir=\"z\"><u>1</u><r>0</r>", "<Freiheit Dir=\"z\"><u>1</u><r>1</r>");
+    stuetze = Ersetzt(stuetze,
+                      "<Freiheit Dir=\"x\"><u>0</u><r>0</r></Freiheit><Freiheit Dir=\"y\"><u>1</u><r>0</r>"
+                      "</Freiheit><Freiheit Dir=\"z\"><u>1</u>",
+                      "<Freiheit Dir=\"x\"><u>1</u><r>0</r></Freiheit><Freiheit Dir=\"y\"><u>1</u><r>0</r>"
+                      "</Freiheit><Freiheit Dir=\"z\"><u>0</u>");
+    for (int i = 0; i < 2; ++i)
+        stuetze = Ersetzt(stuetze, "Art=\"F\" Dir=\"z\"", "Art=\"F\" Dir=\"x\"");
+    StillerBrowser browser;
+    XMLParser hinauf, herab;
+    ASSERT_TRUE(hinauf.SetDocumentString(Einzelrechnung(stuetze, browser).Dokument));
+    ASSERT_TRUE(herab.SetDocumentString(Einzelrechnung(Ersetzt(stuetze, kHin, kZurueck), browser).Dokument));
+    for (XMLParser* d : {&hinauf, &herab})
+        EXPECT_NEAR(Huellwert(*d, GztAnStelle("250", "links"), "M", "2", "Max"), 15234, 0.5);
+    Gespiegelt(hinauf, herab, 500);
 }
 
 // The two-span beam's end supports, from changed jobs. Without the bottom bars at the left end support (they stop
