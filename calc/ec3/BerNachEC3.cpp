@@ -116,6 +116,12 @@ bool BerNachEC3::An(const char* teilnachweis) const
     return it != DurchgefuehrteNachweise.end() && it->second;
 }
 
+bool BerNachEC3::Gerechnet(const char* teilnachweis) const
+{
+    const bool stabil = std::strcmp(teilnachweis, "Stabilität") == 0 || std::strcmp(teilnachweis, "BDK") == 0;
+    return An(teilnachweis) && !(stabil && stabilitaetVerweigert_);
+}
+
 void BerNachEC3::Melden(const std::string& fehler, bool mitPosition)
 {
     Erfuellt = false;
@@ -184,11 +190,11 @@ bool BerNachEC3::Rechnen()
     if (stabilitaet && !An("Querschnitt"))
         Stab.Querschnitt();
     const std::string parameter = stabilitaet ? Stab.Stabilitaetsfehler(An("BDK")) : std::string();
-    if (!parameter.empty())
+    stabilitaetVerweigert_ = !parameter.empty();
+    if (stabilitaetVerweigert_)
         Melden("Parametersatz '" + std::string(Daten.ParameterName) + "': " + parameter, true);
     for (const Teilnachweis& t : kTeilnachweise) {
-        const bool stabil = std::strcmp(t.name, "Stabilität") == 0 || std::strcmp(t.name, "BDK") == 0;
-        if (!An(t.name) || (stabil && !parameter.empty()))
+        if (!Gerechnet(t.name))
             continue;
         if (!t.rechnen) {
             Melden(t.fehlt, false);
@@ -229,7 +235,7 @@ Ttext BerNachEC3::Ergebnisse(MetallStab& s) const
     Ttext t;
     // The result kind is the statics result set; the deflections stand under its MinMax element.
     for (const Teilnachweis& n : kTeilnachweise)
-        if (An(n.name) && n.schreiben)
+        if (Gerechnet(n.name) && n.schreiben)
             t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));
     return t;
 }

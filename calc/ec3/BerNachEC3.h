@@ -49,6 +49,8 @@ public:
 
 private:
     bool An(const char* teilnachweis) const;
+    // Switched on and not refused for its parameters.
+    bool Gerechnet(const char* teilnachweis) const;
     // The drivers of the switched-on partial checks; false when the state computes nothing.
     bool Rechnen();
     // The result tables of the switched-on partial checks of the core s; throws what a writer throws.
@@ -58,6 +60,8 @@ private:
 
     // False until Calc has computed the check core.
     bool gerechnet_ = false;
+    // The stability groups were refused for the parameter set (a Fehler says why).
+    bool stabilitaetVerweigert_ = false;
     // The section the cores of a run calculate on, one place after the other: cloned once per section read
     // and lent to the core of each place, its plate parts and class set back from the section read.
     struct Arbeitsquerschnitt {

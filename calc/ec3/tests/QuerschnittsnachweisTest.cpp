@@ -2,7 +2,6 @@
 // EN 1993-1-1 6.2, the tables it writes, and the partial checks it refuses with a Fehler.
 #include "calc/ec3/BerNachEC3.h"
 
-#include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec3/tests/SteelFixture.h"
 #include "xml/TextCoding.h"
 
@@ -52,32 +51,6 @@ std::string SchlankesI()
                             {"<I2>8356</I2>", "<I2>60626</I2>"}})
         job.replace(job.find(alt), alt.size(), neu);
     return job;
-}
-
-struct Kraefte {
-    double N = 0, V2 = 0, V3 = 0, M2 = 0, M3 = 0, T = 0;
-};
-
-// The check of member S1 under the forces, every table at level 3; what it wrote to the stage stays in fehler.
-std::unique_ptr<BerNachEC3> Rechnen(const std::string& job, const Kraefte& k, std::string& fehler)
-{
-    XMLParser doc;
-    EXPECT_TRUE(doc.SetDocumentString(job));
-    auto n = SteelWalk(doc, "S1");
-    n->Daten.N = k.N, n->Daten.V2 = k.V2, n->Daten.V3 = k.V3, n->Daten.M2 = k.M2, n->Daten.M3 = k.M3;
-    n->Daten.T = k.T;
-    fehler = StufeAusfuehren(KeinSeh, [&n] { n->Calc(); });
-    n->SetAlleTeilnachweise(3);
-    return n;
-}
-
-double Ausnutzung(const std::string& text, const std::string& tabelle)
-{
-    const std::size_t erg = text.find("<Erg Name='" + tabelle + "'");
-    if (erg == std::string::npos)
-        return -1;
-    const std::size_t a = text.find("<Ausnutzung", erg);
-    return std::stod(text.substr(text.find('>', a) + 1));
 }
 
 // Hand calculation to EN 1993-1-1 for the example beam at x = 40 cm (examples/ec3-traeger.xml):

@@ -2,6 +2,7 @@
 // combinations, and members to walk; used by the input and check-core tests.
 #pragma once
 
+#include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec3/BerNachEC3.h"
 #include "xml/XMLParser.h"
 
@@ -88,4 +89,30 @@ std::unique_ptr<Nachweis> MetallWalk(XMLParser& doc, const std::string& stab, co
 inline std::unique_ptr<BerNachEC3> SteelWalk(XMLParser& doc, const std::string& stab, const char* nachweis = "N1")
 {
     return MetallWalk<BerNachEC3>(doc, stab, nachweis);
+}
+
+struct Kraefte {
+    double N = 0, V2 = 0, V3 = 0, M2 = 0, M3 = 0, T = 0;
+};
+
+// The check of member S1 under the forces, every table at level 3; what it wrote to the stage stays in fehler.
+inline std::unique_ptr<BerNachEC3> Rechnen(const std::string& job, const Kraefte& k, std::string& fehler)
+{
+    XMLParser doc;
+    EXPECT_TRUE(doc.SetDocumentString(job));
+    auto n = SteelWalk(doc, "S1");
+    n->Daten.N = k.N, n->Daten.V2 = k.V2, n->Daten.V3 = k.V3, n->Daten.M2 = k.M2, n->Daten.M3 = k.M3;
+    n->Daten.T = k.T;
+    fehler = StufeAusfuehren(KeinSeh, [&n] { n->Calc(); });
+    n->SetAlleTeilnachweise(3);
+    return n;
+}
+
+inline double Ausnutzung(const std::string& text, const std::string& tabelle)
+{
+    const std::size_t erg = text.find("<Erg Name='" + tabelle + "'");
+    if (erg == std::string::npos)
+        return -1;
+    const std::size_t a = text.find("<Ausnutzung", erg);
+    return std::stod(text.substr(text.find('>', a) + 1));
 }
