@@ -1,7 +1,9 @@
 // The class text and the stress plot that the steel result tables carry in their information.
 #include "calc/ec3/MetallStab.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -16,25 +18,52 @@ constexpr Muster kMuster[] = {{"NMyMz", ""}, {"N", "Nc"}, {"My", "M2"}, {"Mz", "
 
 Ttext MetallStab::KlasseToXML() const
 {
-    Ttext t;
     // The effective section of class 4 once it is built, else the graded gross section.
     const berQuer* q = Spannungsdaten[1].section ? Spannungsdaten[1].section.get() : Spannungsdaten[0].section.get();
-    if (!q)
+    return q ? KlasseToXML(*q, "NMyMz") : Ttext();
+}
+
+Ttext MetallStab::KlasseToXML(const berQuer& q, const char* muster) const
+{
+    Ttext t;
+    const Muster* m = std::find_if(std::begin(kMuster), std::end(kMuster),
+                                   [muster](const Muster& k) { return std::strcmp(k.name, muster) == 0; });
+    if (m == std::end(kMuster))
+        return t;
+    const char* l = m->label;
+    const bool gesamt = !*l;
+    const bool wirkt =
+        gesamt || (m == &kMuster[1] && N < 0) || (m == &kMuster[2] && M2 != 0) || (m == &kMuster[3] && M3 != 0);
+    if (!wirkt)
         return t;
     int i = 0;
-    for (const PlatePart& p : q->partsCentre) {
+    for (const PlatePart& p : q.partsCentre) {
         if (i == 0) {
-            t.fmtcat("Klasse = %d; ", q->sectionClass);
+            if (gesamt)
+                t.fmtcat("Klasse = %d; ", q.sectionClass);
+            else
+                t.fmtcat("Klasse <T>%s</T>= %d; ", l, q.sectionClass);
             if (epsilon != 0)
                 t.fmtcat("<SZ>epsilon</SZ> = %.2f ; ", epsilon);
         }
-        t.fmtcat("Klasse Teil %d = %d ; vorh. c/t = %.2f ; ", ++i, static_cast<int>(p.partClass), p.ct);
-        if (p.Grenzwert != 0)
+        if (gesamt)
+            t.fmtcat("Klasse Teil %d = %d ; vorh. c/t = %.2f ; ", ++i, static_cast<int>(p.partClass), p.ct);
+        else
+            t.fmtcat("Klasse Teil %d <T>%s</T>= %d ; vorh. c/t = %.2f ; ", ++i, l, static_cast<int>(p.partClass), p.ct);
+        if (!gesamt && p.Beta != 0)
+            t.fmtcat("<SZ>beta</SZ>,<T>%s</T>= %.2f ; ", l, p.Beta);
+        if (p.Grenzwert != 0 && gesamt)
             t.fmtcat("zul. c/t = %.2f ; ", p.Grenzwert);
-        if (Querschnittsgruppe == 5) {
+        else if (p.Grenzwert != 0)
+            t.fmtcat("zul. c/t <T>%s</T>= %.2f ; ", l, p.Grenzwert);
+        if (Querschnittsgruppe == 5 && gesamt) {
             t.fmtcat("vorh. (b+h)/(2t) = %.2f ; ", p.bhDurch2t);
             if (p.Grenzwert2 != 0)
                 t.fmtcat("zul. (b+h)/(2t) = %.2f ; ", p.Grenzwert2);
+        } else if (Querschnittsgruppe == 5) {
+            t.fmtcat("vorh. c/t L <T>%s</T>= %.2f ; ", l, p.bhDurch2t);
+            if (p.Grenzwert2 != 0)
+                t.fmtcat("zul. c/t L <T>%s</T>= %.2f ; ", l, p.Grenzwert2);
         }
     }
     return t;

@@ -238,6 +238,10 @@ struct MetallStab {
     Ttext StabilitaetToXML(const Ttext& typ) const;
     // The class, ε and each plate's class and limits of the effective section, for the pattern "NMyMz".
     Ttext KlasseToXML() const;
+    // The same for the section q classified under one load pattern: "NMyMz" as above; "N", "My", "Mz" with
+    // their labels "Nc", "M2", "M3" and each part's slenderness β, only when the pattern's force acts (N in
+    // compression, M2, M3 not 0).
+    Ttext KlasseToXML(const berQuer& q, const char* muster) const;
     // After the drivers: keeps the class text and gives up the section objects, which the writers do not
     // read (a member's thousands of places would otherwise each hold their own copy); returns the section
     // of Spannungsdaten[0] for the next place.

@@ -1,7 +1,7 @@
 // The cross-section result tables of a steel member (EN 1993-1-1 6.2): bending with axial and shear force
 // (T11 to T14), compression and tension (T7, T8), shear (T3, T4), torsion (T29 to T32), and the marker
 // table for what the check does not verify.
-#include "calc/ec3/MetallStab.h"
+#include "calc/ec3/Querschnittsschreiber.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/Tabellenrahmen.h"
@@ -15,542 +15,520 @@ bool Winkel(int art)
     return art >= 6 && art <= 9;
 }
 
-// The stress of larger magnitude of a pair (the smaller one wins only when strictly larger).
-double Massgebend(double max, double min)
+}  // namespace
+
+double Querschnittsschreiber::Massgebend(double max, double min)
 {
     return std::fabs(min) > std::fabs(max) ? min : max;
 }
 
-// Blocks written once per call: the first table that reaches them writes them.
-struct Schalter {
-    bool erforderlich = false, klassentext = false, moduli = false, biegehilfe = false, t11hilfe = false;
-    bool momentspalte = false, reduziertspalten = false, schubhilfe = false, statisch = false, schubspalten = false;
-};
-
-class Schreiber {
-public:
-    Schreiber(MetallStab& s, const Ttext& typ) : s_(s), typ_(typ), m2_(s.M2 / 100), m3_(s.M3 / 100) { }
-
-    Ttext Text()
-    {
-        if (Verweigert())
-            return t_;
-        const bool moment = m2_ != 0 || m3_ != 0;
-        if (s_.Klasse == 3 && moment)
-            T11();
-        if (moment && s_.MNVRd2 > 0)
-            T12T13(true);
-        if (moment && s_.MNVRd3 > 0)
-            T12T13(false);
-        if (moment && s_.MNVRd2 > 0 && s_.MNVRd3 > 0)
-            T14();
-        if (s_.N < 0)
-            T7T8(true);
-        if (s_.N > 0)
-            T7T8(false);
-        if (s_.V2 != 0)
-            T3T4(true);
-        if (s_.V3 != 0)
-            T3T4(false);
-        const bool torsion = s_.MitTorsion();
-        if (torsion && s_.TtEd != 0)
-            T29();
-        if (s_.B != 0)
-            T30();
-        if (s_.V2 != 0 && torsion)
-            T31T32(true);
-        if (s_.V3 != 0 && torsion)
-            T31T32(false);
+Ttext Querschnittsschreiber::Text()
+{
+    if (Verweigert())
         return t_;
+    const bool moment = m2_ != 0 || m3_ != 0;
+    if (s_.Klasse == 3 && moment)
+        T11();
+    if (moment && s_.MNVRd2 > 0)
+        T12T13(true);
+    if (moment && s_.MNVRd3 > 0)
+        T12T13(false);
+    if (moment && s_.MNVRd2 > 0 && s_.MNVRd3 > 0)
+        T14();
+    if (s_.N < 0)
+        T7T8(true);
+    if (s_.N > 0)
+        T7T8(false);
+    if (s_.V2 != 0)
+        T3T4(true);
+    if (s_.V3 != 0)
+        T3T4(false);
+    const bool torsion = s_.MitTorsion();
+    if (torsion && s_.TtEd != 0)
+        T29();
+    if (s_.B != 0)
+        T30();
+    if (s_.V2 != 0 && torsion)
+        T31T32(true);
+    if (s_.V3 != 0 && torsion)
+        T31T32(false);
+    return t_;
+}
+
+bool Querschnittsschreiber::Oeffnen(int nummer, const char* gruppe)
+{
+    stufe_ = Stufe(nummer);
+    Ttext name;
+    name.fmtcpy("T%d", nummer);
+    return TabelleOeffnen(t_, stufe_, name, gruppe, typ_);
+}
+
+// Level 2: the required values once, then the formula with its help.
+bool Querschnittsschreiber::Formel(bool mitErforderlich)
+{
+    if (stufe_ <= 1)
+        return false;
+    if (mitErforderlich && !sw_.erforderlich) {
+        t_.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(s_.ErforderlicheWerteToXML()));
+        sw_.erforderlich = true;
     }
+    t_.fmtcat("<Formel>");
+    return true;
+}
 
-private:
-    int Stufe(int nummer) const { return s_.Tabellen[static_cast<std::size_t>(nummer - 1)]; }
+void Querschnittsschreiber::Hilfe(const char* text, bool& schalter, bool setzen)
+{
+    t_.fmtcat("</Formel>");
+    if (!schalter && text)
+        Hilfeformel(t_, text);
+    if (setzen)
+        schalter = true;
+}
 
-    bool Oeffnen(int nummer, const char* gruppe)
-    {
-        stufe_ = Stufe(nummer);
-        Ttext name;
-        name.fmtcpy("T%d", nummer);
-        return TabelleOeffnen(t_, stufe_, name, gruppe, typ_);
+void Querschnittsschreiber::Schliessen(double u, bool berechenbar)
+{
+    if (berechenbar)
+        Ausnutzungswert(t_, u);
+    t_.fmtcat("</Erg>");
+}
+
+bool Querschnittsschreiber::Verweigert()
+{
+    const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
+    const bool torsion = s_.MitTorsion();
+    const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
+    const char *formel = nullptr, *info = nullptr;
+    bool klassentext = false;
+    if (offen && torsion) {
+        formel = "Querschnitt Torsionsbelastung";
+        info = "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ";
+    } else if (s_.Klasse == 4 && (art == 12 || art == 15)) {
+        formel = "Runder Hohlquerschnitt, Querschnittsklasse 4";
+        info = "Berechnung nach EN 1993-1-6 notwendig!; ";
+        klassentext = true;
+    } else if (s_.Klasse == 4 && torsion) {
+        formel = "Querschnittsklasse 4 mit Torsionsbelastung";
+        info = "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ";
+        klassentext = true;
+    } else {
+        return s_.Klasse == 4;
     }
+    Marke(formel, info, klassentext ? static_cast<const char*>(s_.Klassentext) : "");
+    return true;
+}
 
-    // Level 2: the required values once, then the formula with its help.
-    bool Formel(bool mitErforderlich = true)
-    {
-        if (stufe_ <= 1)
-            return false;
-        if (mitErforderlich && !sw_.erforderlich) {
-            t_.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(s_.ErforderlicheWerteToXML()));
-            sw_.erforderlich = true;
-        }
-        t_.fmtcat("<Formel>");
-        return true;
+void Querschnittsschreiber::Marke(const char* formel, const char* info, const char* klassentext)
+{
+    if (!Oeffnen(12, "T27"))
+        return;
+    if (stufe_ > 1)
+        t_.fmtcat("<Formel>%s</Formel>", formel);
+    if (stufe_ > 2)
+        t_.fmtcat("<Info>%s%s</Info>", info, klassentext);
+    t_.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
+}
+
+void Querschnittsschreiber::Klassentext()
+{
+    if (!sw_.klassentext)
+        t_.fmtcat("%s", static_cast<const char*>(s_.Klassentext));
+}
+
+void Querschnittsschreiber::Momentzeilen()
+{
+    WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
+    if (m2_ != 0) {
+        t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+        WennNichtNull(t_, "M<T>2,Rd</T> = %.2f kNm; ", s_.MRd2);
     }
-
-    void Hilfe(const char* text, bool& schalter, bool setzen = true)
-    {
-        t_.fmtcat("</Formel>");
-        if (!schalter && text)
-            Hilfeformel(t_, text);
-        if (setzen)
-            schalter = true;
+    if (m3_ != 0) {
+        t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+        WennNichtNull(t_, "M<T>3,Rd</T> = %.2f kNm; ", s_.MRd3);
     }
+}
 
-    void Schliessen(double u, bool berechenbar = true)
-    {
-        if (berechenbar)
-            Ausnutzungswert(t_, u);
-        t_.fmtcat("</Erg>");
-    }
+void Querschnittsschreiber::Moduli()
+{
+    if (sw_.moduli)
+        return;
+    if (s_.Klasse < 3)
+        t_.fmtcat("W<T>pl,2</T> = %.1f cm<H>3</H>; W<T>pl,3</T> = %.1f cm<H>3</H> ", s_.Wpl2, s_.Wpl3);
+    else
+        t_.fmtcat("W<T>el,2</T> = %.1f cm<H>3</H>; W<T>el,3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
+}
 
-    bool Verweigert()
-    {
-        const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
-        const bool torsion = s_.MitTorsion();
-        const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
-        const char *formel = nullptr, *info = nullptr;
-        bool klassentext = false;
-        if (offen && torsion) {
-            formel = "Querschnitt Torsionsbelastung";
-            info = "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ";
-        } else if (s_.Klasse == 4 && (art == 12 || art == 15)) {
-            formel = "Runder Hohlquerschnitt, Querschnittsklasse 4";
-            info = "Berechnung nach EN 1993-1-6 notwendig!; ";
-            klassentext = true;
-        } else if (s_.Klasse == 4 && torsion) {
-            formel = "Querschnittsklasse 4 mit Torsionsbelastung";
-            info = "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ";
-            klassentext = true;
-        } else {
-            return s_.Klasse == 4;
-        }
-        if (Oeffnen(12, "T27")) {
-            if (stufe_ > 1)
-                t_.fmtcat("<Formel>%s</Formel>", formel);
-            if (stufe_ > 2)
-                t_.fmtcat("<Info>%s%s</Info>", info, klassentext ? static_cast<const char*>(s_.Klassentext) : "");
-            t_.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
-        }
-        return true;
-    }
+void Querschnittsschreiber::ModulSpalte()
+{
+    if (sw_.moduli)
+        return;
+    if (s_.Klasse < 3)
+        Hilfezeile(t_, "W<T>pl</T>", "plastisches Widerstandsmoment um die Achse");
+    else
+        Hilfezeile(t_, "W<T>el</T>", "elastisches Widerstandsmoment um die Achse");
+}
 
-    void Klassentext()
-    {
-        if (!sw_.klassentext)
-            t_.fmtcat("%s", static_cast<const char*>(s_.Klassentext));
-    }
+void Querschnittsschreiber::Flanschblock()
+{
+    if (s_.FlZaehler == 0)
+        return;
+    if (s_.Klasse <= 2)
+        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>pl,Fl,Rd</T> = %.2f kNm; ", s_.MFl / 100, s_.MplFlRd);
+    else if (!s_.ElastischElastisch)
+        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>el,Fl,Rd</T> = %.2f kNm; ", s_.MFl / 100, s_.MelFlRd);
+    if (s_.ElastischElastisch)
+        t_.fmtcat("<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; "
+                  "<T>zul.</T><SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
+                  s_.sigmaW, s_.zulSigmaW);
+}
 
-    void Momentzeilen()
-    {
-        WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
-        if (m2_ != 0) {
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
-            WennNichtNull(t_, "M<T>2,Rd</T> = %.2f kNm; ", s_.MRd2);
-        }
-        if (m3_ != 0) {
-            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
-            WennNichtNull(t_, "M<T>3,Rd</T> = %.2f kNm; ", s_.MRd3);
-        }
-    }
+// "a / b =", or with the flange-bending ratio "a / b + c / d =".
+void Querschnittsschreiber::Quotient(double a, double b)
+{
+    if (s_.FlZaehler != 0)
+        t_.fmtcat("%.3f / %.3f + %.3f / %.3f =", a, b, std::fabs(s_.FlZaehler), s_.FlNenner);
+    else
+        t_.fmtcat("%.3f / %.3f =", a, b);
+}
 
-    void Moduli()
-    {
-        if (sw_.moduli)
-            return;
-        if (s_.Klasse < 3)
-            t_.fmtcat("W<T>pl,2</T> = %.1f cm<H>3</H>; W<T>pl,3</T> = %.1f cm<H>3</H> ", s_.Wpl2, s_.Wpl3);
+double Querschnittsschreiber::Biegespannung() const
+{
+    return s_.N < 0 ? Massgebend(s_.sigma1Max, s_.sigma1Min) : Massgebend(s_.sigma2Max, s_.sigma2Min);
+}
+
+void Querschnittsschreiber::T11()
+{
+    if (!Oeffnen(11, "T27"))
+        return;
+    // Under shear beyond half V_pl,Rd the shear area yields at (1 − ρ) f_y (6.2.8(3)): the design strength
+    // falls as the moment resistance does.
+    double faktor = 1;
+    if (m2_ != 0 && s_.MRd2 > 0)
+        faktor = std::fmin(faktor, s_.MVRd2 / s_.MRd2);
+    if (m3_ != 0 && s_.MRd3 > 0)
+        faktor = std::fmin(faktor, s_.MVRd3 / s_.MRd3);
+    const double fd = faktor * s_.fy / s_.Gamma_M0, sigma = s_.sigmaMaxBetrag, sw = s_.sigmaW;
+    if (Formel()) {
+        if (sw != 0)
+            t_.fmtcat("(%.3f + %.3f) / %.3f =", std::fabs(sigma), std::fabs(sw), fd);
         else
-            t_.fmtcat("W<T>el,2</T> = %.1f cm<H>3</H>; W<T>el,3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
+            t_.fmtcat("%.3f / %.3f =", std::fabs(sigma), fd);
+        Hilfe("Biegung u. Normalkraft, Formel (6.42)", sw_.t11hilfe);
     }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        Klassentext();
+        Momentzeilen();
+        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
+        WennNichtNull(t_, "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ", sw);
+        Gamma();
+        Moduli();
+        InfoEnde();
+        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        if (sw != 0)
+            Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung");
+        ModulSpalte();
+        t_.fmtcat("</HilfeInfo>");
+        Spannungsbild();
+        sw_.klassentext = sw_.moduli = true;
+    }
+    Schliessen(std::fabs((std::fabs(sigma) + std::fabs(sw)) / fd), fd != 0);
+}
 
-    void ModulSpalte()
-    {
-        if (sw_.moduli)
-            return;
-        if (s_.Klasse < 3)
-            Hilfezeile(t_, "W<T>pl</T>", "plastisches Widerstandsmoment um die Achse");
+void Querschnittsschreiber::T12T13(bool achse2)
+{
+    if (!Oeffnen(achse2 ? 12 : 13, "T27"))
+        return;
+    const double m = achse2 ? m2_ : m3_, mnv = achse2 ? s_.MNVRd2 : s_.MNVRd3;
+    if (Formel()) {
+        Quotient(m, mnv);
+        Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
+    }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        Klassentext();
+        if (achse2)
+            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; ", m, mnv);
         else
-            Hilfezeile(t_, "W<T>el</T>", "elastisches Widerstandsmoment um die Achse");
-    }
-
-    void Flanschblock()
-    {
-        if (s_.FlZaehler == 0)
-            return;
-        if (s_.Klasse <= 2)
-            t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>pl,Fl,Rd</T> = %.2f kNm; ", s_.MFl / 100, s_.MplFlRd);
-        else if (!s_.ElastischElastisch)
-            t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>el,Fl,Rd</T> = %.2f kNm; ", s_.MFl / 100, s_.MelFlRd);
-        if (s_.ElastischElastisch)
-            t_.fmtcat("<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; "
-                      "<T>zul.</T><SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
-                      s_.sigmaW, s_.zulSigmaW);
-    }
-
-    double Flanschverhaeltnis() const { return s_.FlZaehler != 0 ? std::fabs(s_.FlZaehler / s_.FlNenner) : 0; }
-
-    // "a / b =", or with the flange-bending ratio "a / b + c / d =".
-    void Quotient(double a, double b)
-    {
-        if (s_.FlZaehler != 0)
-            t_.fmtcat("%.3f / %.3f + %.3f / %.3f =", a, b, std::fabs(s_.FlZaehler), s_.FlNenner);
-        else
-            t_.fmtcat("%.3f / %.3f =", a, b);
-    }
-
-    double Biegespannung() const
-    {
-        return s_.N < 0 ? Massgebend(s_.sigma1Max, s_.sigma1Min) : Massgebend(s_.sigma2Max, s_.sigma2Min);
-    }
-
-    void Gamma() { t_.fmtcat("<SZ>gamma</SZ><T>M0</T> = %.2f ; ", s_.Gamma_M0); }
-
-    void Spannungsbild() { t_.fmtcat("%s", static_cast<const char*>(s_.GrafikDatenToXML("NMyMz"))); }
-
-    void InfoEnde() { t_.fmtcat("</Info><HilfeInfo>"); }
-
-    void T11()
-    {
-        if (!Oeffnen(11, "T27"))
-            return;
-        // Under shear beyond half V_pl,Rd the shear area yields at (1 − ρ) f_y (6.2.8(3)): the design strength
-        // falls as the moment resistance does.
-        double faktor = 1;
-        if (m2_ != 0 && s_.MRd2 > 0)
-            faktor = std::fmin(faktor, s_.MVRd2 / s_.MRd2);
-        if (m3_ != 0 && s_.MRd3 > 0)
-            faktor = std::fmin(faktor, s_.MVRd3 / s_.MRd3);
-        const double fd = faktor * s_.fy / s_.Gamma_M0, sigma = s_.sigmaMaxBetrag, sw = s_.sigmaW;
-        if (Formel()) {
-            if (sw != 0)
-                t_.fmtcat("(%.3f + %.3f) / %.3f =", std::fabs(sigma), std::fabs(sw), fd);
-            else
-                t_.fmtcat("%.3f / %.3f =", std::fabs(sigma), fd);
-            Hilfe("Biegung u. Normalkraft, Formel (6.42)", sw_.t11hilfe);
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            Klassentext();
-            Momentzeilen();
-            t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
-            WennNichtNull(t_, "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ", sw);
-            Gamma();
-            Moduli();
-            InfoEnde();
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-            if (sw != 0)
-                Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung");
-            ModulSpalte();
-            t_.fmtcat("</HilfeInfo>");
-            Spannungsbild();
-            sw_.klassentext = sw_.moduli = true;
-        }
-        Schliessen(std::fabs((std::fabs(sigma) + std::fabs(sw)) / fd), fd != 0);
-    }
-
-    void T12T13(bool achse2)
-    {
-        if (!Oeffnen(achse2 ? 12 : 13, "T27"))
-            return;
-        const double m = achse2 ? m2_ : m3_, mnv = achse2 ? s_.MNVRd2 : s_.MNVRd3;
-        if (Formel()) {
-            Quotient(m, mnv);
-            Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            Klassentext();
-            if (achse2)
-                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; ", m, mnv);
-            else
-                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>N,3,V,Rd</T> = %.2f kNm; ", m, mnv);
-            Flanschblock();
-            t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
-            Moduli();
-            InfoEnde();
-            if (achse2) {
-                if (!sw_.momentspalte)
-                    Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
-                Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-                Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-            } else if (!sw_.reduziertspalten) {
-                Hilfezeile(t_, "M<T>3,Ed</T>", "einwirkendes Moment um Achse");
-                Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-                Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-            }
-            ModulSpalte();
-            t_.fmtcat("</HilfeInfo>");
-            Spannungsbild();
-            if (achse2)
-                sw_.momentspalte = true;
-            sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
-        }
-        Schliessen(std::fabs(m / mnv) + Flanschverhaeltnis(), mnv != 0);
-    }
-
-    void T14()
-    {
-        if (!Oeffnen(14, "T27"))
-            return;
-        if (Formel()) {
-            if (s_.FlZaehler != 0)
-                t_.fmtcat("%.3f + %.3f + %.3f=", s_.MNVGlied2, s_.MNVGlied3, Flanschverhaeltnis());
-            else
-                t_.fmtcat("%.3f + %.3f =", s_.MNVGlied2, s_.MNVGlied3);
-            Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            Klassentext();
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
-                      "M<T>N,3,V,Rd</T> = %.2f kNm; ",
-                      m2_, s_.MNVRd2, m3_, s_.MNVRd3);
-            Flanschblock();
-            t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
-            Moduli();
-            InfoEnde();
+            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>N,3,V,Rd</T> = %.2f kNm; ", m, mnv);
+        Flanschblock();
+        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
+        Moduli();
+        InfoEnde();
+        if (achse2) {
             if (!sw_.momentspalte)
                 Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
-            if (!sw_.reduziertspalten) {
-                Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-                Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-            }
-            ModulSpalte();
+            Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
+            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        } else if (!sw_.reduziertspalten) {
+            Hilfezeile(t_, "M<T>3,Ed</T>", "einwirkendes Moment um Achse");
+            Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
+            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        }
+        ModulSpalte();
+        t_.fmtcat("</HilfeInfo>");
+        Spannungsbild();
+        if (achse2)
+            sw_.momentspalte = true;
+        sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
+    }
+    Schliessen(std::fabs(m / mnv) + Flanschverhaeltnis(), mnv != 0);
+}
+
+void Querschnittsschreiber::T14()
+{
+    if (!Oeffnen(14, "T27"))
+        return;
+    if (Formel()) {
+        if (s_.FlZaehler != 0)
+            t_.fmtcat("%.3f + %.3f + %.3f=", s_.MNVGlied2, s_.MNVGlied3, Flanschverhaeltnis());
+        else
+            t_.fmtcat("%.3f + %.3f =", s_.MNVGlied2, s_.MNVGlied3);
+        Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
+    }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        Klassentext();
+        t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
+                  "M<T>N,3,V,Rd</T> = %.2f kNm; ",
+                  m2_, s_.MNVRd2, m3_, s_.MNVRd3);
+        Flanschblock();
+        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
+        Moduli();
+        InfoEnde();
+        if (!sw_.momentspalte)
+            Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
+        if (!sw_.reduziertspalten) {
+            Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
+            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        }
+        ModulSpalte();
+        t_.fmtcat("</HilfeInfo>");
+        Spannungsbild();
+        sw_.momentspalte = sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
+    }
+    Schliessen(s_.MNVSumme + Flanschverhaeltnis());
+}
+
+void Querschnittsschreiber::T7T8(bool druck)
+{
+    if (!Oeffnen(druck ? 7 : 8, "T27"))
+        return;
+    // In tension the net section's ultimate resistance (6.7) may govern.
+    const double rd = druck ? s_.NcRd : std::fmin(s_.NtRd, s_.NuRd);
+    if (Formel()) {
+        Quotient(std::fabs(s_.N), rd);
+        t_.fmtcat("</Formel>");
+        Hilfeformel(t_, druck ? "Druck, Formel (6.9, 6.10)" : "Zug, Formel (6.5, 6.6)");
+    }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        if (druck)
+            Klassentext();
+        t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
+                        : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
+                  s_.N, rd);
+        Flanschblock();
+        Gamma();
+        const double sigma =
+            druck ? Massgebend(s_.sigmaNDruckMax, s_.sigmaNDruckMin) : Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin);
+        t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
+        if (!druck)
+            t_.fmtcat("%s", static_cast<const char*>(s_.Klassentext));
+        InfoEnde();
+        Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+        if (druck)
+            Hilfezeile(t_, "N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
+        else
+            Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
+        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
+        t_.fmtcat("</HilfeInfo>");
+        sw_.klassentext = true;
+        Spannungsbild();
+    }
+    Schliessen(std::fabs(s_.N / rd) + Flanschverhaeltnis(), rd != 0);
+}
+
+void Querschnittsschreiber::Widerstandsspalten(bool el)
+{
+    if (el) {
+        Hilfezeile(t_, "V<T>el,Rd</T>", "Querkrafttragfähigkeit");
+    } else {
+        Hilfezeile(t_, "V<T>pl,Rd</T>", "Querkrafttragfähigkeit");
+        Hilfezeile(t_, "A<T>v</T>", "wirksame Schubfläche");
+    }
+}
+
+void Querschnittsschreiber::StatischeMomente()
+{
+    t_.fmtcat("<SZ>S</SZ><T>2</T> = %.1f cm<H>3</H>; <SZ>S</SZ><T>3</T> = %.1f cm<H>3</H> ", s_.S2, s_.S3);
+}
+
+void Querschnittsschreiber::T3T4(bool achse2)
+{
+    if (!Oeffnen(achse2 ? 3 : 4, "T28"))
+        return;
+    const bool el = s_.ElastischElastisch;
+    const double v = achse2 ? s_.V2 : s_.V3;
+    const double rd = achse2 ? (el ? s_.VelRd2 : s_.VplRd2) : (el ? s_.VelRd3 : s_.VplRd3);
+    const double tauAchse = achse2 ? s_.tau2 : s_.tau3;
+    const bool winkel = Winkel(s_.Querschnittsart);
+    if (Formel()) {
+        t_.fmtcat("%.3f / %.3f =", std::fabs(v), rd);
+        Hilfe(texte_.querkraft, sw_.schubhilfe, achse2);
+    }
+    if (stufe_ > 2) {
+        const char* achse = achse2 ? "2" : "3";
+        t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; ", achse, v);
+        if (achse2 && s_.VFl != 0)
+            t_.fmtcat("V<T>Fl,Ed</T> = %.2f kN; ", s_.VFl);
+        if (el)
+            t_.fmtcat("V<T>el,%s,Rd</T> = %.2f kN; ", achse, rd);
+        else
+            t_.fmtcat("V<T>pl,%s,Rd</T> = %.2f kN; A<T>v,%s</T> = %.2f cm<H>2</H>; ", achse, rd, achse,
+                      achse2 ? s_.Av2 : s_.Av3);
+        Gamma();
+        if (!winkel) {
+            if (tauAchse != 0 && s_.tau == 0)
+                t_.fmtcat("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, tauAchse);
+            if (s_.tau != 0)
+                t_.fmtcat("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, s_.tau);
+            if (achse2 || !sw_.statisch)
+                StatischeMomente();
+        }
+        t_.fmtcat("</Info>");
+        if (achse2) {
+            t_.fmtcat("<HilfeInfo>");
+            Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
+            if (s_.VFl != 0)
+                Hilfezeile(t_, "V<T>Fl,Ed</T>", "Wölbquerkraft im Flansch");
+            Widerstandsspalten(el);
+            if (!winkel)
+                Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Schubspannung");
             t_.fmtcat("</HilfeInfo>");
-            Spannungsbild();
-            sw_.momentspalte = sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
-        }
-        Schliessen(s_.MNVSumme + Flanschverhaeltnis());
-    }
-
-    void T7T8(bool druck)
-    {
-        if (!Oeffnen(druck ? 7 : 8, "T27"))
-            return;
-        // In tension the net section's ultimate resistance (6.7) may govern.
-        const double rd = druck ? s_.NcRd : std::fmin(s_.NtRd, s_.NuRd);
-        if (Formel()) {
-            Quotient(std::fabs(s_.N), rd);
-            t_.fmtcat("</Formel>");
-            Hilfeformel(t_, druck ? "Druck, Formel (6.9, 6.10)" : "Zug, Formel (6.5, 6.6)");
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            if (druck)
-                Klassentext();
-            t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
-                            : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
-                      s_.N, rd);
-            Flanschblock();
-            Gamma();
-            const double sigma =
-                druck ? Massgebend(s_.sigmaNDruckMax, s_.sigmaNDruckMin) : Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin);
-            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
-            if (!druck)
-                t_.fmtcat("%s", static_cast<const char*>(s_.Klassentext));
-            InfoEnde();
-            Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
-            if (druck)
-                Hilfezeile(t_, "N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
-            else
-                Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
-            t_.fmtcat("</HilfeInfo>");
-            sw_.klassentext = true;
-            Spannungsbild();
-        }
-        Schliessen(std::fabs(s_.N / rd) + Flanschverhaeltnis(), rd != 0);
-    }
-
-    void Widerstandsspalten(bool el)
-    {
-        if (el) {
-            Hilfezeile(t_, "V<T>el,Rd</T>", "Querkrafttragfähigkeit");
-        } else {
-            Hilfezeile(t_, "V<T>pl,Rd</T>", "Querkrafttragfähigkeit");
-            Hilfezeile(t_, "A<T>v</T>", "wirksame Schubfläche");
-        }
-    }
-
-    void StatischeMomente()
-    {
-        t_.fmtcat("<SZ>S</SZ><T>2</T> = %.1f cm<H>3</H>; <SZ>S</SZ><T>3</T> = %.1f cm<H>3</H> ", s_.S2, s_.S3);
-    }
-
-    void T3T4(bool achse2)
-    {
-        if (!Oeffnen(achse2 ? 3 : 4, "T28"))
-            return;
-        const bool el = s_.ElastischElastisch;
-        const double v = achse2 ? s_.V2 : s_.V3;
-        const double rd = achse2 ? (el ? s_.VelRd2 : s_.VplRd2) : (el ? s_.VelRd3 : s_.VplRd3);
-        const double tauAchse = achse2 ? s_.tau2 : s_.tau3;
-        const bool winkel = Winkel(s_.Querschnittsart);
-        if (Formel()) {
-            t_.fmtcat("%.3f / %.3f =", std::fabs(v), rd);
-            Hilfe("Querkraft, Formel (6.17 bis 6.20)", sw_.schubhilfe, achse2);
-        }
-        if (stufe_ > 2) {
-            const char* achse = achse2 ? "2" : "3";
-            t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; ", achse, v);
-            if (achse2 && s_.VFl != 0)
-                t_.fmtcat("V<T>Fl,Ed</T> = %.2f kN; ", s_.VFl);
-            if (el)
-                t_.fmtcat("V<T>el,%s,Rd</T> = %.2f kN; ", achse, rd);
-            else
-                t_.fmtcat("V<T>pl,%s,Rd</T> = %.2f kN; A<T>v,%s</T> = %.2f cm<H>2</H>; ", achse, rd, achse,
-                          achse2 ? s_.Av2 : s_.Av3);
-            Gamma();
-            if (!winkel) {
-                if (tauAchse != 0 && s_.tau == 0)
-                    t_.fmtcat("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, tauAchse);
-                if (s_.tau != 0)
-                    t_.fmtcat("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, s_.tau);
-                if (achse2 || !sw_.statisch)
-                    StatischeMomente();
-            }
-            t_.fmtcat("</Info>");
-            if (achse2) {
-                t_.fmtcat("<HilfeInfo>");
-                Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
-                if (s_.VFl != 0)
-                    Hilfezeile(t_, "V<T>Fl,Ed</T>", "Wölbquerkraft im Flansch");
-                Widerstandsspalten(el);
-                if (!winkel)
-                    Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Schubspannung");
-                t_.fmtcat("</HilfeInfo>");
-            } else if (!sw_.schubspalten) {
-                t_.fmtcat("<HilfeInfo>");
-                Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
-                Widerstandsspalten(el);
-                if (!winkel)
-                    Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Bemessungswert der Schubspannung");
-                t_.fmtcat("</HilfeInfo>");
-            }
-            sw_.schubspalten = sw_.klassentext = sw_.statisch = true;
-        }
-        Schliessen(std::fabs(v / rd), rd != 0);
-    }
-
-    void Torsionsspannungen()
-    {
-        WennNichtNull(t_, "<SZ>tau</SZ><T>t,Ed</T> = %.3f kN/cm<H>2</H>; ", s_.taut);
-        WennNichtNull(t_, "<SZ>tau</SZ><T>t,Fl,Ed</T> = %.3f kN/cm<H>2</H>; ", s_.tautFl);
-        WennNichtNull(t_, "<SZ>tau</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ", s_.tauw);
-    }
-
-    void T29()
-    {
-        if (!Oeffnen(29, "T29"))
-            return;
-        const bool beide = s_.TtEd != 0 && s_.TwEd != 0;
-        if (Formel(false)) {
-            if (beide)
-                t_.fmtcat("T<T>Ed</T>= %.2f + %.2f= %.2f kNm", std::fabs(s_.TtEd), std::fabs(s_.TwEd),
-                          std::fabs(s_.TtEd) + std::fabs(s_.TwEd));
-            else
-                t_.fmtcat("%.3f / %.3f =", std::fabs(s_.TtEd), s_.TRd);
-            t_.fmtcat("</Formel>");
-            Hilfeformel(t_, "Torsion, Formel (6.23)");
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            if (s_.T != 0)
-                t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
-            t_.fmtcat("T<T>Ed</T> = %.2f kNm; T<T>t,Ed</T> = %.2f kNm; ", s_.TEd, s_.TtEd);
-            WennNichtNull(t_, "T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
-            if (s_.TtEd != 0 && s_.TwEd == 0)
-                t_.fmtcat("T<T>Rd</T> = %.2f kNm; ", s_.TRd);
-            Torsionsspannungen();
-            t_.fmtcat("<SZ>tau</SZ><T>1,Rd</T> = %.3f kN/cm<H>2</H>; ", s_.tau1Rd);
-            WennNichtNull(t_, "W<T>T</T> = %.2f cm<H>3</H>; ", s_.Wt);
-            t_.fmtcat("</Info><HilfeInfo>");
-            if (s_.TwEd == 0) {
-                if (s_.TtEd != 0) {
-                    Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
-                    Hilfezeile(t_, "T<T>Rd</T>", "Torsionsbeanspruchbarkeit");
-                }
-                if (s_.taut != 0)
-                    Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
-                if (s_.tautFl != 0)
-                    Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung im Flansch infolge T<T>t,Ed</T>");
-                if (s_.tauw != 0)
-                    Hilfezeile(t_, "<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
-            }
+        } else if (!sw_.schubspalten) {
+            t_.fmtcat("<HilfeInfo>");
+            Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
+            Widerstandsspalten(el);
+            if (!winkel)
+                Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Bemessungswert der Schubspannung");
             t_.fmtcat("</HilfeInfo>");
         }
-        // With warping the flange carries its St. Venant and its warping shear stress together.
-        const double tau = std::fmax(std::fabs(s_.taut), std::fabs(s_.tautFl) + std::fabs(s_.tauw));
-        Schliessen(beide ? std::fabs(tau / s_.tau1Rd) : std::fabs(s_.TEd / s_.TRd), s_.TRd != 0);
+        sw_.schubspalten = sw_.klassentext = sw_.statisch = true;
     }
+    Schliessen(std::fabs(v / rd), rd != 0);
+}
 
-    void T30()
-    {
-        if (!Oeffnen(30, "T30"))
-            return;
-        if (Formel(false))
-            t_.fmtcat("%.3f / %.3f =</Formel>", std::fabs(s_.sigmaW), s_.zulSigmaW);
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            if (s_.T != 0)
-                t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
-            WennNichtNull(t_, "T<T>t,Ed</T> = %.2f kNm; ", s_.TtEd);
-            t_.fmtcat("T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
-            Torsionsspannungen();
-            t_.fmtcat("B<T>Ed</T> = %.2f kNcm<H>2</H>; <SZ>omega</SZ> = %.1f cm<H>2</H>; "
-                      "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
-                      s_.B, s_.omega, s_.sigmaW);
-            if (!s_.ElastischElastisch && s_.alphaT != 0)
-                t_.fmtcat("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
-            t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; </Info><HilfeInfo>", s_.zulSigmaW);
-            if (s_.TtEd != 0)
+void Querschnittsschreiber::Torsionsspannungen()
+{
+    WennNichtNull(t_, "<SZ>tau</SZ><T>t,Ed</T> = %.3f kN/cm<H>2</H>; ", s_.taut);
+    WennNichtNull(t_, "<SZ>tau</SZ><T>t,Fl,Ed</T> = %.3f kN/cm<H>2</H>; ", s_.tautFl);
+    WennNichtNull(t_, "<SZ>tau</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ", s_.tauw);
+}
+
+void Querschnittsschreiber::T29()
+{
+    if (!Oeffnen(29, "T29"))
+        return;
+    const bool beide = s_.TtEd != 0 && s_.TwEd != 0;
+    if (Formel(false)) {
+        if (beide)
+            t_.fmtcat("T<T>Ed</T>= %.2f + %.2f= %.2f kNm", std::fabs(s_.TtEd), std::fabs(s_.TwEd),
+                      std::fabs(s_.TtEd) + std::fabs(s_.TwEd));
+        else
+            t_.fmtcat("%.3f / %.3f =", std::fabs(s_.TtEd), s_.TRd);
+        t_.fmtcat("</Formel>");
+        Hilfeformel(t_, texte_.torsion);
+    }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        if (s_.T != 0)
+            t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
+        t_.fmtcat("T<T>Ed</T> = %.2f kNm; T<T>t,Ed</T> = %.2f kNm; ", s_.TEd, s_.TtEd);
+        WennNichtNull(t_, "T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
+        if (s_.TtEd != 0 && s_.TwEd == 0)
+            t_.fmtcat("T<T>Rd</T> = %.2f kNm; ", s_.TRd);
+        Torsionsspannungen();
+        t_.fmtcat("<SZ>tau</SZ><T>1,Rd</T> = %.3f kN/cm<H>2</H>; ", s_.tau1Rd);
+        WennNichtNull(t_, "W<T>T</T> = %.2f cm<H>3</H>; ", s_.Wt);
+        t_.fmtcat("</Info><HilfeInfo>");
+        if (s_.TwEd == 0) {
+            if (s_.TtEd != 0) {
                 Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
-            if (s_.TwEd != 0)
-                Hilfezeile(t_, "T<T>w,Ed</T>", "Wölbtorsionsmoment");
+                Hilfezeile(t_, "T<T>Rd</T>", "Torsionsbeanspruchbarkeit");
+            }
             if (s_.taut != 0)
                 Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
             if (s_.tautFl != 0)
-                Hilfezeile(t_, "<SZ>tau</SZ><T>t,Fl,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
+                Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung im Flansch infolge T<T>t,Ed</T>");
             if (s_.tauw != 0)
                 Hilfezeile(t_, "<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
-            Hilfezeile(t_, "B<T>Ed</T>", "Bimoment");
-            if (s_.sigmaW != 0)
-                Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung infolge B<T>Ed</T>");
-            t_.fmtcat("</HilfeInfo>");
         }
-        Schliessen(std::fabs(s_.sigmaW / s_.zulSigmaW), s_.TRd != 0 && s_.zulSigmaW != 0);
+        t_.fmtcat("</HilfeInfo>");
     }
+    // With warping the flange carries its St. Venant and its warping shear stress together.
+    const double tau = std::fmax(std::fabs(s_.taut), std::fabs(s_.tautFl) + std::fabs(s_.tauw));
+    Schliessen(beide ? std::fabs(tau / s_.tau1Rd) : std::fabs(s_.TEd / s_.TRd), s_.TRd != 0);
+}
 
-    void T31T32(bool achse2)
-    {
-        if (!Oeffnen(achse2 ? 31 : 32, achse2 ? "T31" : "T32"))
-            return;
-        const bool el = s_.ElastischElastisch || s_.Klasse == 3;
-        const double v = achse2 ? s_.V2 : s_.V3;
-        const double rd = achse2 ? (el ? s_.VelTRd2 : s_.VplTRd2) : (el ? s_.VelTRd3 : s_.VplTRd3);
-        const double u = achse2 ? (el ? s_.uVelT2 : s_.uVplT2) : (el ? s_.uVelT3 : s_.uVplT3);
-        if (Formel(false))
-            t_.fmtcat("%.3f / %.3f =</Formel>", v, rd);
-        if (stufe_ > 1)
-            Hilfeformel(t_, "Querkraft u. Torsion, Formel (6.25)");
-        if (stufe_ > 2)
-            t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s,T,Rd</T> = %.2f kN; </Info>", achse2 ? "2" : "3", v,
-                      el ? "el" : "pl", achse2 ? "2" : "3", rd);
-        Schliessen(u);
+void Querschnittsschreiber::T30()
+{
+    if (!Oeffnen(30, "T30"))
+        return;
+    if (Formel(false))
+        t_.fmtcat("%.3f / %.3f =</Formel>", std::fabs(s_.sigmaW), s_.zulSigmaW);
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        if (s_.T != 0)
+            t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
+        WennNichtNull(t_, "T<T>t,Ed</T> = %.2f kNm; ", s_.TtEd);
+        t_.fmtcat("T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
+        Torsionsspannungen();
+        t_.fmtcat("B<T>Ed</T> = %.2f kNcm<H>2</H>; <SZ>omega</SZ> = %.1f cm<H>2</H>; "
+                  "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
+                  s_.B, s_.omega, s_.sigmaW);
+        if (!s_.ElastischElastisch && s_.alphaT != 0)
+            t_.fmtcat("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
+        t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; </Info><HilfeInfo>", s_.zulSigmaW);
+        if (s_.TtEd != 0)
+            Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
+        if (s_.TwEd != 0)
+            Hilfezeile(t_, "T<T>w,Ed</T>", "Wölbtorsionsmoment");
+        if (s_.taut != 0)
+            Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
+        if (s_.tautFl != 0)
+            Hilfezeile(t_, "<SZ>tau</SZ><T>t,Fl,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
+        if (s_.tauw != 0)
+            Hilfezeile(t_, "<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
+        Hilfezeile(t_, "B<T>Ed</T>", "Bimoment");
+        if (s_.sigmaW != 0)
+            Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung infolge B<T>Ed</T>");
+        t_.fmtcat("</HilfeInfo>");
     }
+    Schliessen(std::fabs(s_.sigmaW / s_.zulSigmaW), s_.TRd != 0 && s_.zulSigmaW != 0);
+}
 
-    MetallStab& s_;
-    const Ttext& typ_;
-    const double m2_, m3_;
-    Ttext t_;
-    Schalter sw_;
-    int stufe_ = 0;
-};
-
-}  // namespace
+void Querschnittsschreiber::T31T32(bool achse2)
+{
+    if (!Oeffnen(achse2 ? 31 : 32, achse2 ? "T31" : "T32"))
+        return;
+    const bool el = s_.ElastischElastisch || s_.Klasse == 3;
+    const double v = achse2 ? s_.V2 : s_.V3;
+    const double rd = achse2 ? (el ? s_.VelTRd2 : s_.VplTRd2) : (el ? s_.VelTRd3 : s_.VplTRd3);
+    const double u = achse2 ? (el ? s_.uVelT2 : s_.uVplT2) : (el ? s_.uVelT3 : s_.uVplT3);
+    if (Formel(false))
+        t_.fmtcat("%.3f / %.3f =</Formel>", v, rd);
+    if (stufe_ > 1)
+        Hilfeformel(t_, texte_.querkraftTorsion);
+    if (stufe_ > 2)
+        t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s,T,Rd</T> = %.2f kN; </Info>", achse2 ? "2" : "3", v,
+                  el ? "el" : "pl", achse2 ? "2" : "3", rd);
+    Schliessen(u);
+}
 
 Ttext MetallStab::QuerschnittToXML(const Ttext& typ)
 {
-    return Schreiber(*this, typ).Text();
+    return Querschnittsschreiber(*this, typ,
+                                 {"M0", "Querkraft, Formel (6.17 bis 6.20)", "Torsion, Formel (6.23)",
+                                  "Querkraft u. Torsion, Formel (6.25)"})
+        .Text();
 }
