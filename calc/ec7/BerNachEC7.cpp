@@ -2,7 +2,6 @@
 
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Teilnachweise.h"
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/ec7/EC7Teilnachweise.h"
 #include "calc/ec7/GrundbauEingabe.h"
 #include "calc/ec7/GrundbauEingabefehler.h"
@@ -102,8 +101,9 @@ void BerNachEC7::Calc()
         try {
             Vorbereitung();
             if (Modell.Fundamentform == kRandstreifen)
-                throw NichtVerfuegbar("Der Trapezsohldruck des Randfundaments");
-            Modell.Resultierende();
+                Modell.Trapezpressung();
+            else
+                Modell.Resultierende();
             Modell.RechnerischeFlaeche();
             Modell.Druckzonen();
             for (const ec7::Berechnung& b : ec7::Berechnungen()) {
@@ -151,6 +151,8 @@ Ttext BerNachEC7::ToXML()
                                  ec7::NichtNachweisbar(tabelle, ec7::Detailstufe(Modell, tabelle))));
         } else if (a.Schreiber) {
             t.fmtcat("%s", static_cast<const char*>((Modell.*a.Schreiber)()));
+        } else if (a.Statikschreiber) {
+            t.fmtcat("%s", static_cast<const char*>((Modell.*a.Statikschreiber)(ErgName, MaxMin)));
         }
     }
     return t;

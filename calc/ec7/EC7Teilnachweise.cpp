@@ -42,9 +42,9 @@ namespace {
     };
 
     constexpr Ausgabe kAusgaben[] = {
-        {"BiegeSchub", "Sohldruck", nullptr, {}},
-        {"GebtaugKurzzeit", "Sohldruck", nullptr, {}},
-        {"GebtaugLangzeit", "Sohldruck", nullptr, {}},
+        {"BiegeSchub", "Sohldruck", nullptr, {}, &M::StatikSohldruckToXML},
+        {"GebtaugKurzzeit", "Sohldruck", nullptr, {}, &M::StatikSohldruckToXML},
+        {"GebtaugLangzeit", "Sohldruck", nullptr, {}, &M::StatikSohldruckToXML},
         {"TragsicherheitEC7", "Gleiten", nullptr, {"T104", "T105"}},
         {"TragsicherheitEC7", "Grundbruch", nullptr, {"T102", "T103"}},
         {"Charakteristisch", "Sohldruck", &M::SohldruckToXML, {"T101"}},

@@ -36,7 +36,8 @@ std::string GrundbauEingabefehler(const GrundbauDaten& d)
 
 std::string SohldruckEingabefehler(const GrundbauDaten& d)
 {
-    if (!(d.Boden.zul_mit_Pressung > 0))
+    // The flexural and serviceability states want the pressure figure only, not its verification.
+    if (d.Typ == "Charakteristisch" && !(d.Boden.zul_mit_Pressung > 0))
         return "Der Boden unter der Fundamentsohle hat keinen zulässigen Sohldruck (zul_mit_Pressung = " +
             Zahl(d.Boden.zul_mit_Pressung) + " kN/m²); der Sohldruck ist nicht nachweisbar.";
     return {};

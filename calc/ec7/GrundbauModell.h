@@ -69,6 +69,10 @@ public:
     // The compressed zones of the total and the permanent loads, the corner pressures of the total
     // zone, its extremes, area and zero line; throws where the search finds no equilibrium.
     int Druckzonen();
+    // The edge strip's trapezoidal base pressure under both load levels, in place of Resultierende:
+    // the level-2 resultant becomes the permanent, the level-1 resultant the total one. Throws
+    // where the restrained system has no solution (no vertical load, no subgrade, no lever).
+    int Trapezpressung();
     // The eccentricity ratios of both resultants against their cores; returns 0.
     int Ausmitte();
     // The total-load eccentricity against the edge of the base; returns 0.
@@ -81,6 +85,11 @@ public:
     // "maximaler Sohldruck", "Kippsicherheit Gesamtlast", "Kippsicherheit ständige Lasten", "Lagesicherheit".
     Ttext GrundrissGrafik(const char* titel) const;
     Ttext KippenToXML() const;
+    // The base-pressure record the concrete design of the foundation body reads, under the result's
+    // type and extreme label.
+    Ttext StatikSohldruckToXML(const Ttext& typ, const Ttext& maxMin) const;
+    // The largest projection of the base beyond the column or wall [cm].
+    double Ueberstand() const;
     Ttext LagesicherheitToXML() const;
 
     std::vector<Bruchpunkt> Bruchpunkte;

@@ -102,7 +102,6 @@ void Randstreifen(XMLParser& doc, GrundbauDaten& d)
     r.hDecke /= 100;
     // The soil gives MN/m³; the edge strip's subgrade reaction k_s·b·l against 6·E·I/h needs kN/m³.
     r.k_s = d.Boden.k_s * 1000;
-    r.Lastwerte = {};
 }
 
 void GrundbauFundament(XMLParser& doc, GrundbauDaten& d)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kStuetzmauer = 7;
+constexpr int32_t kRandstreifen = 6, kStuetzmauer = 7;
 
 double Teilfaktor(double gamma, const char* name)
 {
@@ -179,5 +179,16 @@ void BerNachEC7::Vorbereitung()
         m.LastenGesamt.push_back(Modellzeile(z));
     if (k == kStuetzmauer)
         LastenPlatzieren(m.Wand);
+    // The edge strip carries the vertical rows at its wall; weights and projection loads are part of them.
+    if (k == kRandstreifen) {
+        const auto vertikal = [&m](const std::vector<GrundbauLast>& zeilen) {
+            double G = 0;
+            for (const GrundbauLast& z : zeilen)
+                G += z.Fz * m.gamma_V;
+            return G;
+        };
+        m.Rand.Stufen[0].G = vertikal(m.LastenGesamt);
+        m.Rand.Stufen[1].G = vertikal(m.LastenStaendig);
+    }
     m.Setzungstabellen = d.Setzungstabellen;
 }

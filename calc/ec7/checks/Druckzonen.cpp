@@ -20,6 +20,36 @@ int32_t Eckenart(double x, double y, double b, double l)
 
 }  // namespace
 
+namespace ec7 {
+
+void Druckzonenpunkte(Ttext& t, const GrundbauModell& m)
+{
+    const auto& ecken = m.DruckzoneGesamt.corners;
+    for (size_t i = 0; i < ecken.size(); ++i) {
+        const bool eckeDerSohle = i < m.Eckwerte.size() && m.Eckwerte[i].Art != 0;
+        t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\" z=\"%.2f\"/>", ecken[i].x, ecken[i].y,
+                 eckeDerSohle ? Druckwert(m.Eckwerte[i].Pressung) : 0.0);
+    }
+}
+
+void Kernpunkte(Ttext& t, const GrundbauModell& m, double k)
+{
+    const double b = m.LaengeX * k;
+    if (Streifen(m.Fundamentform)) {
+        const double l = m.LaengeY / 2;
+        t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\"/><Punkt x=\"%.2f\" y=\"%.2f\"/><Punkt x=\"%.2f\" y=\"%.2f\"/>"
+                 "<Punkt x=\"%.2f\" y=\"%.2f\"/>",
+                 b, -l, b, l, -b, l, -b, -l);
+    } else {
+        const double l = m.LaengeY * k;
+        t.fmtcat("<Punkt x=\"%.2f\" y=\"0.00\"/><Punkt x=\"0.00\" y=\"%.2f\"/><Punkt x=\"%.2f\" y=\"0.00\"/>"
+                 "<Punkt x=\"0.00\" y=\"%.2f\"/>",
+                 b, l, -b, -l);
+    }
+}
+
+}  // namespace ec7
+
 int GrundbauModell::Druckzonen()
 {
     const ec7::Druckzone gesamt = ec7::Druckzonensuche(LaengeX, LaengeY, ResGesamt.Fz, ResGesamt.e_b, ResGesamt.e_l);
@@ -55,28 +85,16 @@ Ttext GrundbauModell::GrundrissGrafik(const char* titel) const
     const bool mitPressung = gesamt && art != "Kippsicherheit Gesamtlast" && art != "Lagesicherheit";
     Ttext t;
     t.fmtcat("<Grafik Bezeichnung=\"%s\" Typ='Grundriss'><Linie Typ='Sohldruck'>", titel);
-    const auto& ecken = (gesamt ? DruckzoneGesamt : DruckzoneStaendig).corners;
-    for (size_t i = 0; i < ecken.size(); ++i) {
-        if (!mitPressung) {
-            t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\"/>", ecken[i].x, ecken[i].y);
-            continue;
-        }
-        const bool eckeDerSohle = i < Eckwerte.size() && Eckwerte[i].Art != 0;
-        t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\" z=\"%.2f\"/>", ecken[i].x, ecken[i].y,
-                 eckeDerSohle ? ec7::Druckwert(Eckwerte[i].Pressung) : 0.0);
+    if (mitPressung) {
+        ec7::Druckzonenpunkte(t, *this);
+    } else {
+        for (const B2dCorner& p : (gesamt ? DruckzoneGesamt : DruckzoneStaendig).corners)
+            t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\"/>", p.x, p.y);
     }
     t.fmtcat("</Linie>");
     const auto kern = [&](const char* typ, double k) {
-        const double b = LaengeX * k, l = Streifen(Fundamentform) ? LaengeY / 2 : LaengeY * k;
         t.fmtcat("<Linie Typ='%s'>", typ);
-        if (Streifen(Fundamentform))
-            t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\"/><Punkt x=\"%.2f\" y=\"%.2f\"/><Punkt x=\"%.2f\" y=\"%.2f\"/>"
-                     "<Punkt x=\"%.2f\" y=\"%.2f\"/>",
-                     b, -l, b, l, -b, l, -b, -l);
-        else
-            t.fmtcat("<Punkt x=\"%.2f\" y=\"0.00\"/><Punkt x=\"0.00\" y=\"%.2f\"/><Punkt x=\"%.2f\" y=\"0.00\"/>"
-                     "<Punkt x=\"0.00\" y=\"%.2f\"/>",
-                     b, l, -b, -l);
+        ec7::Kernpunkte(t, *this, k);
         t.fmtcat("</Linie>");
     };
     if (staendigeTeile)

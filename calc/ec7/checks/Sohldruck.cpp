@@ -8,13 +8,13 @@ int GrundbauModell::Sohldruck()
     const double zul = FaktorSohldruck1 * zul_mit_Pressung * FaktorSohldruck2;
     Sohldruckflaeche.corners.clear();
     // A resultant at or beyond the edge leaves no effective area to carry it.
-    if (!(A_eff > 0) || zul == 0) {
+    if (!(A_eff > 0)) {
         q_Sohl = 0;
         Ausnutzung_Sohldruck = ec7::kNichtNachweisbar;
         return 0;
     }
     q_Sohl = ResGesamt.Fz / A_eff;
-    Ausnutzung_Sohldruck = std::abs(q_Sohl / zul);
+    Ausnutzung_Sohldruck = zul == 0 ? ec7::kNichtNachweisbar : std::abs(q_Sohl / zul);
     // The effective rectangle about the load point [cm], each side along its own axis whichever is b'.
     const double e_b = ResGesamt.e_b, e_l = ResGesamt.e_l;
     const double hb = (LaengeX - std::abs(2 * e_b)) / 2, hl = (LaengeY - std::abs(2 * e_l)) / 2;

@@ -12,39 +12,6 @@ namespace {
 // A resultant this close to the base edge [cm] gives no pressure figure.
 constexpr double kRandabstand = 5.0;
 
-struct Druckzone {
-    double e = 0;  // eccentricity along b [cm], positive towards the heel
-    double b = 0;  // [cm]
-    double sigma_max = 0;  // [kN/m²]
-    double sigma_min0 = 0;
-    double x0 = 0;  // zero line from the base centre [cm]
-};
-
-// The compressed zone of a strip loaded in its plane: linear pressure, no tension.
-Druckzone StreifenDruckzone(GrundbauModell& g)
-{
-    g.Resultierende();
-    Druckzone z;
-    z.e = g.ResGesamt.e_b;
-    z.b = g.LaengeX;
-    const double V = g.ResGesamt.Fz;
-    const double l = g.LaengeY / 100;
-    if (V <= 0 || z.b <= 0 || l <= 0)
-        return z;
-    const double b = z.b / 100;
-    const double e = std::abs(z.e) / 100;
-    if (e <= b / 6) {
-        z.sigma_max = V / (b * l) * (1 + 6 * e / b);
-        z.sigma_min0 = V / (b * l) * (1 - 6 * e / b);
-        z.x0 = z.e == 0 ? 0 : -z.b * z.b / (12 * z.e);
-    } else {
-        const double c = 3 * (b / 2 - e);
-        z.sigma_max = c > 0 ? 2 * V / (3 * (b / 2 - e) * l) : 0;
-        z.x0 = (z.e < 0 ? -z.b / 2 + 100 * c : z.b / 2 - 100 * c);
-    }
-    return z;
-}
-
 // The rows of each name summed at the base centre, names in order of first appearance.
 std::vector<GrundbauLast> JeName(const std::vector<GrundbauLast>& zeilen)
 {
@@ -89,7 +56,8 @@ Ttext BerNachEC7::Ber_STM_Fundamentbelastung(XMLParser& statik, StuetzmauerModel
             g.k_G = 1.0 / 6;
             g.k_Q = 1.0 / 9;
             g.LastenGesamt.push_back(r);
-            const Druckzone z = StreifenDruckzone(g);
+            g.Resultierende();
+            const Streifendruckzone z = StreifenDruckzone(g.LaengeX, g.LaengeY, g.ResGesamt.Fz, g.ResGesamt.e_b);
             if (z.e == 0) {
                 p.p_V = p.p_R = z.sigma_max;
             } else if (z.e < 0) {

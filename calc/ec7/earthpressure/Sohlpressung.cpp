@@ -32,6 +32,28 @@ std::string Wert(double x, double p)
 
 }  // namespace
 
+Streifendruckzone StreifenDruckzone(double bCm, double lCm, double V, double eCm)
+{
+    Streifendruckzone z;
+    z.e = eCm;
+    z.b = bCm;
+    const double l = lCm / 100;
+    if (V <= 0 || bCm <= 0 || l <= 0)
+        return z;
+    const double b = bCm / 100;
+    const double e = std::abs(eCm) / 100;
+    if (e <= b / 6) {
+        z.sigma_max = V / (b * l) * (1 + 6 * e / b);
+        z.sigma_min0 = V / (b * l) * (1 - 6 * e / b);
+        z.x0 = eCm == 0 ? 0 : -bCm * bCm / (12 * eCm);
+    } else {
+        const double c = 3 * (b / 2 - e);
+        z.sigma_max = c > 0 ? 2 * V / (3 * (b / 2 - e) * l) : 0;
+        z.x0 = (eCm < 0 ? -bCm / 2 + 100 * c : bCm / 2 - 100 * c);
+    }
+    return z;
+}
+
 void PressungenAnWand(Sohlpressung& p)
 {
     const double f = p.a_3 + p.B / 2 - p.d / 2;

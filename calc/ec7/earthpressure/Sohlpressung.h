@@ -20,6 +20,19 @@ struct Sohlpressung {
     double out_R = 0;  // at the heel-side face
 };
 
+// The compressed zone of a strip loaded in its plane, in closed form: linear pressure, no tension.
+struct Streifendruckzone {
+    double e = 0;  // eccentricity along b [cm], positive towards the heel
+    double b = 0;  // [cm]
+    double sigma_max = 0;  // [kN/m²]
+    double sigma_min0 = 0;
+    double x0 = 0;  // zero line from the base centre [cm]; 0 under a centric load
+};
+
+// Width b and length l [cm], vertical force V [kN] at e [cm] from the centre; all zero without a
+// compressing V or without an area.
+Streifendruckzone StreifenDruckzone(double b, double l, double V, double e);
+
 // The pressure at the two faces of the wall.
 void PressungenAnWand(Sohlpressung& p);
 

@@ -1,8 +1,10 @@
 // Soil pressure under the base as line loads on toe and heel: faces, zero point, pure moment.
 #include "calc/ec7/earthpressure/Sohlpressung.h"
+#include "calc/ec7/GrundbauModell.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -71,6 +73,33 @@ TEST(Sohlpressung, ReinesMomentNullAnDerAchse)
     MomentPressung(-40, 1, 1, pV, pR);
     EXPECT_DOUBLE_EQ(pV, 60);
     EXPECT_DOUBLE_EQ(pR, -60);
+}
+
+// The closed-form strip zone against the compressed-zone search of the model, strip 200 × 100 cm under
+// 300 kN/m: inside the core R/A ± M/W (e 20: 150 · (1 ± 0.6) = 240/60, x0 = −b²/(12e) = −166.67), outside
+// the triangle 2V/(3(b/2 − e)l) (e 50: 400 over c = 150 cm, x0 = −50), on both sides of the centre.
+TEST(Sohlpressung, StreifenzoneGleichDruckzonen)
+{
+    const Streifendruckzone hand = StreifenDruckzone(200, 100, 300, 20);
+    EXPECT_NEAR(hand.sigma_max, 240, 1e-9);
+    EXPECT_NEAR(hand.sigma_min0, 60, 1e-9);
+    EXPECT_NEAR(hand.x0, -166.666667, 1e-6);
+    const Streifendruckzone dreieck = StreifenDruckzone(200, 100, 300, 50);
+    EXPECT_NEAR(dreieck.sigma_max, 400, 1e-9);
+    EXPECT_NEAR(dreieck.x0, -50, 1e-9);
+    for (const double e : {-90.0, -50.0, -33.333333, -20.0, -1.0, 0.0, 1.0, 20.0, 100.0 / 3, 50.0, 70.0, 90.0}) {
+        const Streifendruckzone z = StreifenDruckzone(200, 100, 300, e);
+        GrundbauModell m;
+        m.Fundamentform = 4;
+        m.LaengeX = 200;
+        m.LaengeY = 100;
+        m.ResGesamt.Fz = 300;
+        m.ResGesamt.e_b = e;
+        m.Druckzonen();
+        EXPECT_NEAR(z.sigma_max, m.sigma_max, 1e-9) << e;
+        EXPECT_NEAR(z.sigma_min0, m.sigma_min0, 1e-9) << e;
+        EXPECT_NEAR(z.x0, m.NulllinieGesamt[0], 1e-9) << e;
+    }
 }
 
 }  // namespace
