@@ -192,7 +192,10 @@ bool BerNachEC3::Rechnen()
     const std::string parameter = stabilitaet ? Stab.Stabilitaetsfehler(An("BDK")) : std::string();
     stabilitaetVerweigert_ = !parameter.empty();
     if (stabilitaetVerweigert_)
-        Melden("Parametersatz '" + std::string(Daten.ParameterName) + "': " + parameter, true);
+        Melden((Daten.ParameterName.Length() ? "Parametersatz '" + std::string(Daten.ParameterName) + "': "
+                                             : std::string("Ohne Parametersatz: ")) +
+                   parameter,
+               true);
     for (const Teilnachweis& t : kTeilnachweise) {
         if (!Gerechnet(t.name))
             continue;

@@ -42,9 +42,9 @@ std::string Ipe300Job(const std::string& nachweise = "", const std::string& zust
 }
 
 // The member as a welded I 600 × 200 × 6 / 15 (A 95.06 cm², I2 60626 cm⁴).
-std::string SchlankesI()
+std::string SchlankesI(const std::string& nachweise = "")
 {
-    std::string job = Ipe300Job();
+    std::string job = Ipe300Job(nachweise);
     for (auto [alt, neu] : {std::pair<std::string, std::string> {"<h>30</h><b>15</b><tw>0.71</tw><tf>1.07</tf>",
                                                                  "<h>60</h><b>20</b><tw>0.6</tw><tf>1.5</tf>"},
                             {"<A>53.81</A>", "<A>95.06</A>"},
@@ -172,6 +172,12 @@ TEST(Querschnittsnachweis, Klasse4Meldet)
     EXPECT_EQ(n->Stab.Klasse, 4);
     EXPECT_NE(fehler.find("Klasse 4"), std::string::npos);
     EXPECT_EQ(std::string(n->ToXML()), "");
+    // In the stability groups too; under torsion the stability group draws the stresses it does not check.
+    auto stabil = Rechnen(SchlankesI("<Nachweis Typ='Stabilität'/>"), {.N = -100, .T = 10}, fehler);
+    EXPECT_NE(fehler.find("Klasse 4"), std::string::npos);
+    const std::string text(stabil->ToXML());
+    EXPECT_EQ(text.find("<Erg", 1), std::string::npos) << "only the cross-section's marker T12";
+    EXPECT_NE(text.find("</Erg><GrafikDaten>"), std::string::npos);
 }
 
 // EN 1993-1-1 (6.28): torsion reduces the shear resistance of a hollow section linearly,

@@ -159,10 +159,12 @@ TEST(Biegedrillknicken, ImperfektionNachHerstellungUndSchlankheit)
         s.BDK();
         EXPECT_EQ(s.alphaLT, f.alpha) << f.herstellung << " " << f.b;
     }
-    MetallStab u = Ipe300();
-    u.Querschnittsart = 4, u.tf = 1.07, u.lambdaKipp3 = 1, u.lambda1 = 93.9;
-    u.BDK();
-    EXPECT_EQ(u.alphaLT, 0.76);
+    for (auto [art, herstellung] : {std::pair {4, "Walz"}, std::pair {23, "geschweißt"}}) {
+        MetallStab u = Ipe300();
+        u.Querschnittsart = art, u.Herstellung = herstellung, u.tf = 1.07, u.lambdaKipp3 = 1, u.lambda1 = 93.9;
+        u.BDK();
+        EXPECT_EQ(u.alphaLT, 0.76) << art;
+    }
 }
 
 // (6.57) of a rolled I (curve b): χ_LT at λ̄_LT = 0.4 is 1; at 2.5 Φ_LT = 3.20075 gives 0.179916, capped at
@@ -210,6 +212,39 @@ TEST(Interaktion, DruckUndBiegungNachAnhangB)
         for (std::size_t i = 2; i < 6; ++i)
             EXPECT_EQ(s.Interaktion[i].u, 0) << i;
     }
+}
+
+// Annex B takes λ̄ of flexural buckling: with the restraints at 200 cm the factors stay those of l_k = 400 cm
+// (over 200 cm λ̄_z = 0.4205 would give k_zz = 1 + (0.841 − 0.6) 0.428 = 1.103 for 1.463, 25 % less).
+TEST(Interaktion, SchlankheitDerKnicklaenge)
+{
+    MetallStab s = Heb200();
+    s.N = -500, s.M2 = 4000, s.LKipp2 = s.LKipp3 = 200;
+    s.Stabilitaet();
+    s.BDK();
+    Nahe(s.kyy, 1.091984), Nahe(s.kzz, 1.463204), Nahe(s.kzy, 0.951997);
+    EXPECT_GT(s.chiLT, 0.919306);
+}
+
+// EN 1993-1-4 5.5.2, HEB 200 geometry in 1.4301 (f_y 23, E 20000 kN/cm²), l = 400 cm, N = −300 kN, M_y = 20 kNm,
+// C_my 0.6 (which the stainless factors do not take): χ_y = 0.839860 (α 0.49), χ_z = 0.548105 (α 0.76, λ̄_0 0.2);
+// M_cr = 406.0096 kNm, λ̄_LT = 0.603299, χ_LT = 0.819547 (α 0.76, (5.6)); n_y = 0.198855, n_z = 0.304704;
+// k_y = 1 + 2 (0.505591 − 0.5) n_y → 1.2, k_z = 1.214876; major axis with (N_b,Rd)min: 300 / (0.548105 · 1796.3)
+// + 1.2 · 0.165141 = 0.502873; LTB: n_z + α_2 k_LT M_y / M_b,Rd = 0.304704 + 1.044595 · 0.165141 = 0.477210.
+// C_my on k_y and n_y in the first sum would give 0.357, 29 % less.
+TEST(Interaktion, NichtrostendNachEN1993_1_4)
+{
+    MetallStab s = Heb200();
+    s.Norm = "1993-1-4", s.E = 20000, s.G_Modul = 20000 / 2.6, s.fy = 23, s.Cmy = 0.6;
+    s.NRk = s.A * s.fy, s.MRk2 = s.Wpl2 * s.fy / 100;
+    s.N = -300, s.M2 = 2000;
+    s.Stabilitaet();
+    s.BDK();
+    Nahe(s.chi2, 0.839860), Nahe(s.chi3, 0.548105);
+    Nahe(s.Mcr, 406.0096), Nahe(s.lambdaLT, 0.603299), Nahe(s.chiLT, 0.819547);
+    Nahe(s.kyy, 1.2), Nahe(s.kzz, 1.214876);
+    EXPECT_EQ(s.kzy, 1);
+    Nahe(s.Interaktion[0].u, 0.502873), Nahe(s.Interaktion[1].u, 0.477210);
 }
 
 // Tension with bending: every k is 1 and no n term; nothing at all acts: the driver stops after the
