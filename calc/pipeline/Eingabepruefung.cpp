@@ -489,9 +489,8 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik, bool positionenErgaenzt)
 void AufDerPlatte(Gang& g, const std::string& x, const std::string& y, std::optional<double> xWert,
                   std::optional<double> yWert, const std::array<double, 2>& seiten)
 {
-    const auto auf = [](std::optional<double> v, double seite) {
-        return !v || (*v >= -eingabe::kLageToleranz && *v <= seite + eingabe::kLageToleranz);
-    };
+    // Without a tolerance: the plate statics drops a force or a line that lies beyond an edge by any amount.
+    const auto auf = [](std::optional<double> v, double seite) { return !v || (*v >= 0 && *v <= seite); };
     if (!auf(xWert, seiten[0]) || !auf(yWert, seiten[1]))
         g.Fehler("x, y", x + ", " + y,
                  "erwartet eine Ecke der Last auf der Platte (0 bis " + Zahltext(seiten[0]) + " und 0 bis " +

@@ -237,6 +237,11 @@ TEST(Eingabepruefung, PlateSidesMeshAndLoadsAreBounded)
         {"<Wert x=\"500\" y=\"400\"/>", "<Wert x=\"600\" y=\"400\"/>",
          "Bauteil, Lasten/Last[@Name='G']/Wert, x, y = '600, 400': erwartet eine Ecke der Last auf der Platte (0 bis "
          "500 und 0 bis 400 cm)."},
+        // a force on the edge is carried, one 0.05 cm beyond it would be dropped
+        {"<Wert x=\"0\" y=\"0\">0.0005</Wert><Wert x=\"500\" y=\"400\"/>", "<Wert x=\"500\" y=\"0\">10</Wert>", ""},
+        {"<Wert x=\"0\" y=\"0\">0.0005</Wert><Wert x=\"500\" y=\"400\"/>", "<Wert x=\"500.05\" y=\"0\">10</Wert>",
+         "Bauteil, Lasten/Last[@Name='G']/Wert, x, y = '500.05, 0': erwartet eine Ecke der Last auf der Platte (0 bis "
+         "500 und 0 bis 400 cm)."},
         // the plate reads a force at one point or a pressure between two corners, its value in the first Wert
         {"<Wert x=\"500\" y=\"400\"/>", "<Wert x=\"500\" y=\"400\"/><Wert x=\"100\" y=\"100\"/>",
          "Bauteil, Lasten/Last[@Name='G'], Wert = '3 Werte': erwartet einen Wert (Einzelkraft an seiner Stelle) oder "
