@@ -18,6 +18,8 @@ struct Eingabefeld {
     const char* Bedingung;  // when the value is required, for Pflichtart::Bedingt
     Zahlart Art;
     const char* Bedeutung;
+    // What the program takes where the value is not given; empty where it must be given.
+    const char* Vorgabe;
 };
 
 namespace eingabefeld {

@@ -2,14 +2,11 @@
 
 #include "calc/checkbase/Fehler.h"
 #include "calc/completion/ErgaenzungsTabelle.h"
-#include "calc/ec2/EC2Teilnachweise.h"
 #include "calc/ec2/EC2Woerter.h"
-#include "calc/ec3/BerNachEC3.h"
-#include "calc/ec5/BerNachEC5.h"
-#include "calc/ec7/EC7Teilnachweise.h"
 #include "calc/pipeline/Eingabefelder.h"
 #include "calc/pipeline/Eingabegrenzen.h"
 #include "calc/pipeline/Eingabemeldungen.h"
+#include "calc/pipeline/Eingabewoerter.h"
 #include "calc/statics/RahmenLastwoerter.h"
 #include "calc/statics/plate/PlattenNetz.h"
 #include "xml/TextCoding.h"
@@ -614,40 +611,11 @@ void Kombinationen(Gang& g, const Bauteil& b)
     });
 }
 
-// The checks whose tables name the Typ words of their check entries (arten) and of the definitions directly under
-// Nachweise (schalter); a check without one is not judged here.
-struct Normwoerter {
-    const char* name;
-    std::vector<const char*> arten;
-    std::vector<const char*> schalter;
-};
-
-// The EC2 definitions of a member's checks, then of punching.
-std::vector<const char*> EC2Schaltwoerter()
-{
-    std::vector<const char*> woerter = EC2Definitionen(false);
-    for (const char* wort : EC2Definitionen(true))
-        woerter.push_back(wort);
-    return woerter;
-}
-
-const Normwoerter* NormZu(const std::string& name)
-{
-    static const Normwoerter normen[] = {{"EC2", EC2Nachweisarten(), EC2Schaltwoerter()},
-                                         {"EC3", EC3Nachweisarten(), EC3Schaltwoerter()},
-                                         {"EC5", EC5Nachweisarten(), EC5Schaltwoerter()},
-                                         {"EC7", ec7::Nachweisarten(), ec7::Schaltwoerter()}};
-    const auto norm =
-        std::find_if(std::begin(normen), std::end(normen), [&](const Normwoerter& n) { return name == n.name; });
-    return norm != std::end(normen) ? norm : nullptr;
-}
-
 // The check definitions of either document: states with their check entries, definitions that switch partial
 // checks on, the post-processing. The names the entries use are looked up where the document defines them (the
 // run control defines none). Whether an EC2 check is asked for.
 bool Nachweise(Gang& g, const Bauteil& b)
 {
-    static constexpr const char* kinder[] = {"Zustand", "Nachweis", "Nachbearbeitung"};
     bool ec2 = false;
     g.Jedes("Nachweise", [&] {
         const std::string name = g.Attr("Name");
@@ -655,8 +623,8 @@ bool Nachweise(Gang& g, const Bauteil& b)
         const Normwoerter* norm = NormZu(name);
         g.Jedes(nullptr, [&] {
             const std::string tag = g.Tag();
-            if (!IstWortAus(kinder, tag))
-                g.Fehler("", tag, "erwartet ein Element der Nachweise: " + Wortliste(kinder));
+            if (!IstWortAus(kNachweiselemente, tag))
+                g.Fehler("", tag, "erwartet ein Element der Nachweise: " + Wortliste(kNachweiselemente));
             if (tag == "Nachweis" && norm)
                 g.Wort("Typ", g.Attr("Typ"), norm->schalter);
             if (tag != "Zustand")
@@ -686,12 +654,10 @@ void Teilnachweise(Gang& g)
 // The run control's stage elements, as the run reads them.
 void Ablauf(Gang& g)
 {
-    static constexpr const char* stufen[] = {"Wahldaten", "Ergänzung", "Funktion", "Statik",   "Nachweise",
-                                             "Analyse",   "Auswahl",   "Bauteil",  "Bewehrung"};
     g.Jedes(nullptr, [&] {
         const std::string tag = g.Tag();
-        if (!IstWortAus(stufen, tag))
-            g.Fehler("", tag, "erwartet ein Element des Ablaufs: " + Wortliste(stufen));
+        if (!IstWortAus(kAblaufelemente, tag))
+            g.Fehler("", tag, "erwartet ein Element des Ablaufs: " + Wortliste(kAblaufelemente));
         const std::string typ = g.Attr("Typ");
         if (tag == "Ergänzung" && !typ.empty() && !ErgaenzungsZeileZu(typ.c_str()))
             g.Fehler("Typ", typ, "erwartet eine Ergänzung wie \"Positionen\", \"Querschnitt\", \"Bewehrung\"");

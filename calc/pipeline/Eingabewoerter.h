@@ -1,0 +1,26 @@
+// The words the input check knows beside the numbers: the elements of the run control and of Nachweise, and per
+// check the Typ words of its entries and of its definitions. The check and the input reference read these lists.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+// The stage elements of the run control, as the run reads them.
+inline constexpr const char* kAblaufelemente[] = {"Wahldaten", "Ergänzung", "Funktion", "Statik",   "Nachweise",
+                                                  "Analyse",   "Auswahl",   "Bauteil",  "Bewehrung"};
+// The elements of Nachweise: states with their check entries, definitions that switch partial checks on, the
+// post-processing.
+inline constexpr const char* kNachweiselemente[] = {"Zustand", "Nachweis", "Nachbearbeitung"};
+
+// A check whose tables name the Typ words of its check entries (arten) and of the definitions directly under
+// Nachweise (schalter).
+struct Normwoerter {
+    const char* name;
+    std::vector<const char*> arten;
+    std::vector<const char*> schalter;
+};
+
+std::span<const Normwoerter> Normwoerterliste();
+// Null for a check without such tables: its words are not judged.
+const Normwoerter* NormZu(const std::string& name);
