@@ -64,12 +64,10 @@ TEST(Scanner, FindUnquotedSkipsQuotedValuesAndStopsAnywhere)
         char stop;
         size_t expected;
     } cases[] = {
-        {"a='>'>", 0, '\0', 5},
-        {"a=\"'>\"'>'>", 0, '\0', 9},  // each kind of quote hides the other
+        {"a='>'>", 0, '\0', 5},     {"a=\"'>\"'>'>", 0, '\0', 9},  // each kind of quote hides the other
         {"'>'>", 1, '\0', 1},  // from inside a value: the search starts unquoted
         {"x='1<2'>", 0, '<', 4},  // the stop counts inside quotes too
-        {"x='12'<>", 0, '<', 6},
-        {"x='1<", 0, '<', 4},
+        {"x='12'<>", 0, '<', 6},    {"x='1<", 0, '<', 4},
         {"x='1>", 0, '\0', kKeine},  // an open quote runs to the end
         {"", 0, '\0', kKeine},
     };
