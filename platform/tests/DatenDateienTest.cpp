@@ -449,7 +449,8 @@ TEST(DatenDateien, ComponentTemplatesCarryChecksDetailLevelsStatesAndCombination
         EXPECT_EQ(Namen(doc, "/mavrost/Grundbau", "Nachweise"),
                   v.grundbau ? std::vector<std::string> {"EC7"} : std::vector<std::string> {});
         doc.ResetPosition();
-        EXPECT_EQ(doc.FindElement("/mavrost/Nachweise[@Name='EC7']/Zustand[@Name='GZT']/Nachweis[@Typ='TragsicherheitEC7']"),
+        EXPECT_EQ(doc.FindElement(
+                      "/mavrost/Nachweise[@Name='EC7']/Zustand[@Name='GZT']/Nachweis[@Typ='TragsicherheitEC7']"),
                   v.grundbau);
         EXPECT_EQ(Namen(doc, "/mavrost/Konstruktionsregeln/Konstruktionsregel", "Typ"),
                   std::vector<std::string> {v.regel});
