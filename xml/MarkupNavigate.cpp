@@ -225,6 +225,14 @@ bool CMarkupSTL::IntoElement()
     return true;
 }
 
+bool CMarkupSTL::IntoElementAt(int32_t element)
+{
+    if (!IsElement(element))
+        return false;
+    SetPositions(element, 0, 0);
+    return true;
+}
+
 bool CMarkupSTL::OutOfElement()
 {
     if (parent_ == 0)

@@ -53,6 +53,9 @@ public:
     bool FindElementWhere(const char* path, const char* attribute, std::string_view value);
     bool FindChildElementWhere(const char* path, const char* attribute, std::string_view value);
     bool IntoElement();
+    // Into the element of that index, before its first child, as IntoElement after finding it; false when
+    // the index holds no element.
+    bool IntoElementAt(int32_t element);
     bool OutOfElement();
     void ResetPosition();
     void ResetCurrentPosition();

@@ -69,10 +69,9 @@ struct Nachweislauf {
     bool Pressung;
     // NachBerechnung and NachAuswertung on the prototype, and the evaluation told of a search.
     bool Stabschritte;
-    // Member results go into their entries in one pass; the others are written at their entry.
+    // Member results go into their entries in one pass; the others are written inside the entry each
+    // was read from.
     bool InDieEintraege;
-    // Into the entry of an instance written at its entry.
-    bool (*Hinfuehren)(XMLParser& pass, const BerNachweis& n);
     Zeilen Protokoll;
 };
 
@@ -116,23 +115,6 @@ bool Seite(BerNachweis& n, XMLParser& pass)
     return true;
 }
 
-// Moves from the root along the steps, each the first child of its tag
-// (with that Name, when one is given).
-bool Pfad(XMLParser& pass, std::initializer_list<std::pair<const char*, const char*>> stufen)
-{
-    pass.RewindToStart();
-    if (!pass.FindElement("/mavrost"))
-        return false;
-    for (const auto& [tag, name] : stufen) {
-        if (!pass.IntoElement())
-            return false;
-        const bool gefunden = name && *name ? pass.FindElementWhere(tag, "Name", name) : pass.FindElement(tag);
-        if (!gefunden)
-            return false;
-    }
-    return pass.IntoElement();
-}
-
 constexpr Ebene knotenZustand[] = {{"Zustand", Zustand, Klon, true, Eintraege::Gesamtergebnis, {}}};
 constexpr Ebene knotenEbenen[] = {{"Knoten", Knoten, Klon, false, Eintraege::Keine, knotenZustand}};
 
@@ -159,14 +141,6 @@ const Nachweislauf knotenlauf {
     true,
     false,
     false,
-    [](XMLParser& pass, const BerNachweis& n) {
-        return Pfad(pass,
-                    {{"Knoten", nullptr},
-                     {"Knoten", n.KnotenName},
-                     {"Zustand", n.ZustandName},
-                     {"Nachweis", nullptr},
-                     {"Nachweis", n.NachweisName}});
-    },
     {"K_FromXML", nullptr, "K_Calc", "K_Kennzeichnen", "K_ToXML"},
 };
 
@@ -186,7 +160,6 @@ const Nachweislauf stablauf {
     false,
     true,
     true,
-    nullptr,
     {"FromXML", "FromXMLSK", "Calc", "Kennzeichnen", nullptr},
 };
 
@@ -207,13 +180,6 @@ const Nachweislauf grundbaulauf {
     false,
     false,
     false,
-    [](XMLParser& pass, const BerNachweis& n) {
-        return Pfad(pass,
-                    {{"Grundbau", nullptr},
-                     {"Zustand", n.ZustandName},
-                     {"Nachweis", nullptr},
-                     {"Nachweis", n.NachweisName}});
-    },
     {nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
@@ -257,12 +223,14 @@ private:
     Stoppuhr uhr_;
     Lesezeiten zeiten_;
     Ergebnisliste liste_;
-    // Per instance, the entry it was read from (its markup and its element).
+    // Per instance, the entry it was read from: its element, and its markup where the results go in
+    // in one pass.
     std::vector<Ergebnisausgabe> eintraege_;
 };
 
 void Lauf::Eintrag(const Ebene& ebene, ErgebnisCache& cache, const BerNachweis& zustand)
 {
+    const int32_t element = pass_.GetCurrentIndex();
     if (ebene.Eintragsart == Eintraege::Ergebnissaetze) {
         LeseNachweisPosition(zeiten_, input_, pass_, cache, zustand, liste_);
     } else {
@@ -283,8 +251,7 @@ void Lauf::Eintrag(const Ebene& ebene, ErgebnisCache& cache, const BerNachweis& 
         ++Nachweisanzahl();
         liste_.push_back(std::move(n));
     }
-    if (lauf_.InDieEintraege)
-        eintraege_.resize(liste_.size(), {pass_.GetElemXml(), {}, pass_.GetCurrentIndex()});
+    eintraege_.resize(liste_.size(), {lauf_.InDieEintraege ? pass_.GetElemXmlAt(element) : std::string(), {}, element});
 }
 
 void Lauf::Ebenen(std::span<const Ebene> ebenen, const BerNachweis& oben)
@@ -339,11 +306,11 @@ void Lauf::Schreiben()
         InDieEintraege();
         return;
     }
-    for (auto& n : liste_)
-        if (lauf_.Hinfuehren(pass_, *n)) {
-            n->PosAusgabe(pass_);
+    for (std::size_t i = 0; i < liste_.size(); ++i)
+        if (pass_.IntoElementAt(eintraege_[i].Element)) {
+            liste_[i]->PosAusgabe(pass_);
             if (lauf_.Pressung)
-                n->PressungToXML(pass_);
+                liste_[i]->PressungToXML(pass_);
         }
     uhr_.Runde();
     Zeile(lauf_.Protokoll.Schreiben, uhr_.Runde());

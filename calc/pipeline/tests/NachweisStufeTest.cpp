@@ -293,6 +293,20 @@ TEST_F(Nachweisstufe, ACheckDefinedTwiceIsReadAsItsLastDefinitionByTheMemberAndT
               std::vector<std::string> {"<Erg Name=\"T1\"><Ausnutzung>0.25</Ausnutzung><M>50</M></Erg>"});
 }
 
+TEST_F(Nachweisstufe, ANodeResultGoesIntoTheEntryItWasReadFromNotTheFirstOfItsName)
+{
+    // A second node of the same name with half the resistance: its 50 of 100 governs, and its table stands in
+    // its own entry, the first node's entry stays without one.
+    std::string bauteil = Bauteil("Aus");
+    const std::string k1 = std::string("<Knoten Name='K1' MRd='100' Nachweise='Prüf'><Zustand Name='GZT'>") + kStatik +
+        "</Zustand></Knoten>";
+    bauteil.insert(bauteil.rfind("</Knoten></mavrost>"), k1);
+    EXPECT_EQ(Rechne(bauteil), "");
+    EXPECT_EQ(Element("/mavrost/Knoten/Knoten[@MRd='200']/Zustand/Nachweis/Nachweis[@Name='Lager']/Erg"), "(fehlt)");
+    EXPECT_EQ(Element("/mavrost/Knoten/Knoten[@MRd='100']/Zustand/Nachweis/Nachweis[@Name='Lager']/Erg"),
+              "<Erg Name=\"T1\"><Ausnutzung>0.50</Ausnutzung><M>50</M></Erg>\r\n");
+}
+
 TEST_F(Nachweisstufe, TheMemberResultsGoInWithoutParsingTheDocumentAgain)
 {
     // The pass grows a long member beside the check's own: parsing it again would show.
