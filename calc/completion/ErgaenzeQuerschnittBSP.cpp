@@ -1,7 +1,6 @@
 #include "calc/completion/ErgaenzeQuerschnittBSP.h"
 
 #include "calc/completion/DokumentWerte.h"
-#include "calc/ec5/member/BSPQuerschnitt.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -11,58 +10,11 @@ namespace {
 
 constexpr const char* kFlaecheNull = "<Fehler Text='Fläche des Ersatzquerschnittes für Statik ist 0!'/>";
 
-struct Quelle {
+struct Quellquerschnitt {
     std::string name;
     std::string bezeichnung;
     std::string typ;
 };
-
-std::string Text(const std::string& s)
-{
-    return Kodiert(s.c_str());
-}
-
-std::string Element(const char* name, const std::string& wert)
-{
-    return std::string("<") + name + ">" + Text(wert) + "</" + name + ">";
-}
-
-std::string Zahl(const char* name, double wert)
-{
-    return Element(name, erg::Sechsstellig(wert));
-}
-
-std::string Ganz(const char* name, int wert)
-{
-    return Element(name, std::to_string(wert));
-}
-
-std::string Zustand(const std::string& name, const BSPQuerschnitt& q)
-{
-    std::string z = "<Zustand Name=\"" + Text(name) + "\">";
-    for (const BSPSchicht& s : q.schichten)
-        z += "<Schicht>" + Zahl("Höhe", s.t * 10) + Ganz("Orientierung", s.orientierung) + "</Schicht>";
-    z += Zahl("b", q.bErs) + Zahl("h", q.hErs) + Zahl("h_Ausgabe", q.dicke) +
-        Element("Belastungsart", static_cast<const char*>(q.belastungsart)) +
-        Element("Belastungstyp", static_cast<const char*>(q.belastungstyp)) + Ganz("Anzahl", q.anzahl) +
-        Zahl("Elementbreite", q.elementbreite) + Zahl("Breite", q.b) + Zahl("Dicke_Ausgabe", q.dicke) +
-        Zahl("max_Q_Dicke", q.maxQDicke) + Zahl("max_Dicke_f_v_0k", q.maxDickeFv0k) + Zahl("t_max", q.tMax) +
-        Zahl("t_min", q.tMin) + Zahl("zs_0", q.zs0) + Ganz("beflOben", q.beflammungOben) +
-        Ganz("beflUnten", q.beflammungUnten);
-    const std::pair<const char*, double> werte[] = {
-        {"A_0_net", q.A_0_net},       {"A_90_net", q.A_90_net},   {"W2_0_net", q.W2_0_net},
-        {"W2_90_net", q.W2_90_net},   {"W3_0_net", q.W3_0_net},   {"W3_90_net", q.W3_90_net},
-        {"I2_0_net", q.I2_0_net},     {"I2_90_net", q.I2_90_net}, {"I3_0_net", q.I3_0_net},
-        {"I3_90_net", q.I3_90_net},   {"Itclt", q.Itclt},         {"S_0_R_net", q.S_0_R_net},
-        {"S_90_R_net", q.S_90_R_net}, {"W_0_ef", q.W_0_ef},       {"W_90_ef", q.W_90_ef},
-        {"I_0_ef", q.I_0_ef},         {"I_90_ef", q.I_90_ef},     {"i2_0_ef", q.i2_0_ef},
-        {"i3_0_net", q.i3_0_net},     {"l2_0_ref", q.l2_0_ref},   {"bc_0", q.bc_0},
-        {"bc_90", q.bc_90},
-    };
-    for (const auto& [name, wert] : werte)
-        z += Zahl(name, wert);
-    return z + "</Zustand>";
-}
 
 std::vector<std::string> Kinder(XMLParser& doc, const char* pfad, const char* kind)
 {
@@ -89,7 +41,8 @@ double Referenzlaenge(XMLParser& doc, const std::string& parameter)
     return l;
 }
 
-std::string ErzeugeBSPQuerschnitt(XMLParser& doc, const Quelle& q, const std::string& name, double lref)
+std::string ErzeugeBSPQuerschnitt(XMLParser& doc, const Quellquerschnitt& q, const std::string& name, double lref,
+                                  const BSPZustandsdienst& dienst)
 {
     std::string zustaende;
     std::string fehler;
@@ -100,19 +53,18 @@ std::string ErzeugeBSPQuerschnitt(XMLParser& doc, const Quelle& q, const std::st
         while (doc.FindElement("Zustand"))
             namen.push_back(doc.GetAttribute("Name"));
     for (const std::string& z : namen) {
-        BSPQuerschnitt bsp;
-        bsp.Set_Aufbau(doc, q.name.c_str(), z.c_str());
-        bsp.Berechnen(lref);
-        if (bsp.bErs > 0 && bsp.hErs > 0)
-            zustaende += Zustand(z, bsp);
+        const std::string zustand = dienst(doc, q.name, z, lref);
+        if (!zustand.empty())
+            zustaende += zustand;
         else
             fehler = kFlaecheNull;
     }
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Querschnitte"))
         erg::HaengeKindAn(doc,
-                          "<Querschnitt Name=\"" + Text(name) + "\" Bezeichnung=\"" + Text(q.bezeichnung) +
-                              "\" Typ=\"" + Text(q.typ) + "\">" + zustaende + "</Querschnitt>");
+                          "<Querschnitt Name=\"" + Kodiert(name.c_str()) + "\" Bezeichnung=\"" +
+                              Kodiert(q.bezeichnung.c_str()) + "\" Typ=\"" + Kodiert(q.typ.c_str()) + "\">" +
+                              zustaende + "</Querschnitt>");
     doc.RestorePosition("tmpErzeugeBSP");
     return fehler;
 }
@@ -162,23 +114,24 @@ std::string BasisQuerschnitt(const std::string& name)
     return name.substr(0, name.find("-BSP"));
 }
 
-Ttext ErgaenzeQuerschnittBSP(XMLParser& doc)
+Ttext ErgaenzeQuerschnittBSP(XMLParser& doc, const BSPZustandsdienst& zustand)
 {
     doc.SavePosition("tmpErgaenzeQuerschnittBSP");
-    std::vector<Quelle> quellen;
+    std::vector<Quellquerschnitt> quellen;
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Querschnitte") && doc.IntoElement())
         while (doc.FindElement("Querschnitt")) {
-            const Quelle q {doc.GetAttribute("Name"), doc.GetAttribute("Bezeichnung"), doc.GetAttribute("Typ")};
+            const Quellquerschnitt q {doc.GetAttribute("Name"), doc.GetAttribute("Bezeichnung"),
+                                      doc.GetAttribute("Typ")};
             // Derived sections are never sources.
             if (q.name.find("-BSP") == std::string::npos)
                 quellen.push_back(q);
         }
     const std::vector<std::string> parameter = Kinder(doc, "/mavrost/Parameter", "Parameter");
     std::string text;
-    for (const Quelle& q : quellen)
+    for (const Quellquerschnitt& q : quellen)
         for (const std::string& p : parameter)
-            text += ErzeugeBSPQuerschnitt(doc, q, q.name + "-BSP-" + p, Referenzlaenge(doc, p));
+            text += ErzeugeBSPQuerschnitt(doc, q, q.name + "-BSP-" + p, Referenzlaenge(doc, p), zustand);
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Stäbe")) {
         Erbe erbe;

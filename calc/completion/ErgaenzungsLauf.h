@@ -27,6 +27,12 @@ struct PlastischeWerte {
 // keyed "Zustand|Querschnitt".
 using Metallquerschnittsdienst = std::function<std::map<std::string, PlastischeWerte>(XMLParser& arbeit)>;
 
+// The Zustand element of a state of a cross-laminated timber section: the substitute section the timber
+// check's section record derives from the source section's state and the reference length (cm); empty
+// where the substitute has no area.
+using BSPZustandsdienst = std::function<std::string(XMLParser& doc, const std::string& querschnitt,
+                                                    const std::string& zustand, double referenzlaenge)>;
+
 // The services of the run that sit above the completion: its statics stage,
 // its progress messages, its foundation checks and the checks' own services,
 // which the run takes from the factory.
@@ -46,6 +52,8 @@ struct ErgaenzungsLauf {
     Verankerungsdienst Verankerungslaenge;
     // The plastic values of steel and aluminium sections by the steel check's section records.
     Metallquerschnittsdienst Metallquerschnitte;
+    // The substitute sections of cross-laminated timber by the timber check's section record.
+    BSPZustandsdienst BSPZustand;
 };
 
 // One call of a completion operation.

@@ -47,7 +47,7 @@ Ttext Querschnitt(Ergaenzung& e)
     e.pass.RestorePosition("tmpQuerschnitt");
     std::string text;
     if (erster == "BSP_Rechteck" || erster == "BSP_Platte")
-        text = static_cast<const char*>(ErgaenzeQuerschnittBSP(e.pass));
+        text = static_cast<const char*>(ErgaenzeQuerschnittBSP(e.pass, e.lauf.BSPZustand));
     text += static_cast<const char*>(PruefeQuerschnitte(e.pass));
     ErgaenzeXMLExt(e.pass, e.ablauf, e.lauf.Metallquerschnitte);
     return text.c_str();

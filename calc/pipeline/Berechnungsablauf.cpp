@@ -12,6 +12,7 @@
 #include "calc/ec2/Plattendurchbruchgrafik.h"
 #include "calc/pipeline/Abbruchregel.h"
 #include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/BSPQuerschnitte.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Eingabepruefung.h"
 #include "calc/pipeline/Erddruckdienste.h"
@@ -107,7 +108,8 @@ ErgaenzungsLauf Durchgang::ErgaenzungsDienste(bool mitJob)
                             },
                             Erddruckdienste,
                             DialogVerankerungslaenge,
-                            PlastischeMetallwerte};
+                            PlastischeMetallwerte,
+                            BSPZustandElement};
 }
 
 void Durchgang::NamedFunction(ArbeitsXML& pass)

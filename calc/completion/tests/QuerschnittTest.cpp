@@ -1,4 +1,5 @@
 // The "Querschnitt" completion: section values added where missing, outline, the area check of the first section.
+#include "calc/completion/DokumentWerte.h"
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/Querschnittswerte.h"
 #include "calc/completion/tests/ErgaenzungsDokument.h"
@@ -36,11 +37,17 @@ double Wert(ErgaenzungsDokument& doc, const std::string& querschnitt, const char
     return TextToDouble(text);
 }
 
-// The metal checks' section records stand in as the plastic values of a flat bar 20 x 40 for Q1 and Q2.
+// The metal checks' section records stand in as the plastic values of a flat bar 20 x 40 for Q1 and Q2; the
+// timber check's substitute of a layered state as its reference length alone, none for a section Q0.
 Ttext Lauf(ErgaenzungsDokument& doc)
 {
     StatikProtokoll statik;
     ErgaenzungsLauf lauf = statik.Lauf();
+    lauf.BSPZustand = [](XMLParser&, const std::string& querschnitt, const std::string& zustand, double lref) {
+        return querschnitt == "Q0"
+            ? std::string()
+            : "<Zustand Name=\"" + zustand + "\"><l2_0_ref>" + erg::Sechsstellig(lref) + "</l2_0_ref></Zustand>";
+    };
     lauf.Metallquerschnitte = [](XMLParser&) {
         const PlastischeWerte flach {8000, 4000, 4000, 2000};
         return std::map<std::string, PlastischeWerte> {{"Z1|Q1", flach}, {"Z1|Q2", flach}};
@@ -144,11 +151,8 @@ TEST(Querschnitt, BSPAbgeleiteteQuerschnitteUndVerweise)
     for (const char* name : {"Q1-BSP-P1", "Q1-BSP-P2", "Q2-BSP-P1", "Q2-BSP-P2"})
         EXPECT_EQ(doc.Anzahl(("/mavrost/Querschnitte/Querschnitt[@Name='" + std::string(name) + "']").c_str()), 1)
             << name;
-    // 40/20/40/20/40 mm, b 100: h 16, A_0_net 1200; the set's reference length.
-    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "h"), 16, 1e-6);
-    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "A_0_net"), 1200, 1e-6);
+    // Each state of a derived section is the service's answer for its set's reference length.
     EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "l2_0_ref"), 500, 1e-6);
-    EXPECT_NEAR(Wert(doc, "Q1-BSP-P1", "I_0_ef"), 28528.924, 1e-3);  // γ-method by hand, see the ec5 tests
     EXPECT_NEAR(Wert(doc, "Q1-BSP-P2", "l2_0_ref"), 0, 1e-6);
     EXPECT_EQ(doc.Attribut("/mavrost/Stäbe", "Querschnitt"), "Q1-BSP-P1");
     EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab[@Name='S1']", "Querschnitt"), "Q1-BSP-P2");
@@ -161,15 +165,16 @@ TEST(Querschnitt, BSPAbgeleiteteQuerschnitteUndVerweise)
     EXPECT_EQ(doc.Attribut("/mavrost/Stäbe/Stab[@Name='S2']", "Querschnitt"), "Q1-BSP-P2");
 }
 
-// A beam keeps its own width, so none means no section; a panel strip is always 100 wide.
-TEST(Querschnitt, BSPOhneBreiteMeldetDieFlaeche)
+// A state without a substitute (no area) is reported and left out.
+TEST(Querschnitt, BSPOhneErsatzquerschnittMeldetDieFlaeche)
 {
     ErgaenzungsDokument doc("<Querschnitte>" +
-                            Rechteck("Q1", "<b>0</b><Schicht><Höhe>40</Höhe></Schicht>", "BSP_Rechteck") +
+                            Rechteck("Q0", "<b>0</b><Schicht><Höhe>40</Höhe></Schicht>", "BSP_Rechteck") +
                             "</Querschnitte>" + kParameter + "<Ergänzung Typ='Querschnitt'/>");
     const std::string text = static_cast<const char*>(Lauf(doc));
     EXPECT_NE(text.find("Fläche des Ersatzquerschnittes für Statik ist 0!"), std::string::npos) << text;
-    EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt[@Name='Q1-BSP-P1']/Zustand"), 0);
+    EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt[@Name='Q0-BSP-P1']"), 1);
+    EXPECT_EQ(doc.Anzahl("/mavrost/Querschnitte/Querschnitt[@Name='Q0-BSP-P1']/Zustand"), 0);
 }
 
 // The run's plastic values go only to steel and aluminium sections; given values stand.

@@ -6,6 +6,7 @@
 #include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/ec2/Dialogverankerung.h"
 #include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/BSPQuerschnitte.h"
 #include "calc/pipeline/Erddruckdienste.h"
 #include "calc/pipeline/Metallquerschnitte.h"
 #include "calc/pipeline/Stufen.h"
@@ -93,7 +94,8 @@ LFErgebnisse Statik(XMLParser& ablauf, ArbeitsXML& pass, BerStaRahmen& statik)
                               [](XMLParser&, XMLParser&) { return Ttext(); },
                               Erddruckdienste,
                               DialogVerankerungslaenge,
-                              PlastischeMetallwerte};
+                              PlastischeMetallwerte,
+                              BSPZustandElement};
         EXPECT_EQ(std::string(RunErgaenzungen(ablauf, pass, lauf)), "");
     }
     ablauf.RewindToStart();
