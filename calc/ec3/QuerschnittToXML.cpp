@@ -26,15 +26,7 @@ Ttext Querschnittsschreiber::Text()
 {
     if (Verweigert())
         return t_;
-    const bool moment = m2_ != 0 || m3_ != 0;
-    if (s_.Klasse == 3 && moment)
-        T11();
-    if (moment && s_.MNVRd2 > 0)
-        T12T13(true);
-    if (moment && s_.MNVRd3 > 0)
-        T12T13(false);
-    if (moment && s_.MNVRd2 > 0 && s_.MNVRd3 > 0)
-        T14();
+    Biegung();
     if (s_.N < 0)
         T7T8(true);
     if (s_.N > 0)
@@ -53,6 +45,19 @@ Ttext Querschnittsschreiber::Text()
     if (s_.V3 != 0 && torsion)
         T31T32(false);
     return t_;
+}
+
+void Querschnittsschreiber::Biegung()
+{
+    const bool moment = m2_ != 0 || m3_ != 0;
+    if (s_.Klasse == 3 && moment)
+        T11();
+    if (moment && s_.MNVRd2 > 0)
+        T12T13(true);
+    if (moment && s_.MNVRd3 > 0)
+        T12T13(false);
+    if (moment && s_.MNVRd2 > 0 && s_.MNVRd3 > 0)
+        T14();
 }
 
 bool Querschnittsschreiber::Oeffnen(int nummer, const char* gruppe)
@@ -254,16 +259,7 @@ void Querschnittsschreiber::T12T13(bool achse2)
         t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
         Moduli();
         InfoEnde();
-        if (achse2) {
-            if (!sw_.momentspalte)
-                Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
-            Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-        } else if (!sw_.reduziertspalten) {
-            Hilfezeile(t_, "M<T>3,Ed</T>", "einwirkendes Moment um Achse");
-            Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-        }
+        Momentspalten(achse2, "M<T>N,V,Rd</T>");
         ModulSpalte();
         t_.fmtcat("</HilfeInfo>");
         Spannungsbild();
@@ -272,6 +268,32 @@ void Querschnittsschreiber::T12T13(bool achse2)
         sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
     }
     Schliessen(std::fabs(m / mnv) + Flanschverhaeltnis(), mnv != 0);
+}
+
+void Querschnittsschreiber::Momentspalten(bool achse2, const char* widerstand)
+{
+    if (achse2) {
+        if (!sw_.momentspalte)
+            Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
+        Hilfezeile(t_, widerstand, "abgeminderte Momententragfähigkeit");
+        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+    } else if (!sw_.reduziertspalten) {
+        Hilfezeile(t_, "M<T>3,Ed</T>", "einwirkendes Moment um Achse");
+        Hilfezeile(t_, widerstand, "abgeminderte Momententragfähigkeit");
+        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+    }
+}
+
+void Querschnittsschreiber::Biaxialspalten()
+{
+    if (!sw_.momentspalte)
+        Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
+    if (!sw_.reduziertspalten) {
+        Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
+        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+    }
+    ModulSpalte();
+    t_.fmtcat("</HilfeInfo>");
 }
 
 void Querschnittsschreiber::T14()
@@ -295,18 +317,27 @@ void Querschnittsschreiber::T14()
         t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
         Moduli();
         InfoEnde();
-        if (!sw_.momentspalte)
-            Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
-        if (!sw_.reduziertspalten) {
-            Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-        }
-        ModulSpalte();
-        t_.fmtcat("</HilfeInfo>");
+        Biaxialspalten();
         Spannungsbild();
         sw_.momentspalte = sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
     }
     Schliessen(s_.MNVSumme + Flanschverhaeltnis());
+}
+
+double Querschnittsschreiber::Axialspannung(bool druck) const
+{
+    return druck ? Massgebend(s_.sigmaNDruckMax, s_.sigmaNDruckMin) : Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin);
+}
+
+void Querschnittsschreiber::Axialspalten(bool druck)
+{
+    Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+    if (druck)
+        Hilfezeile(t_, "N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
+    else
+        Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
+    Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
+    t_.fmtcat("</HilfeInfo>");
 }
 
 void Querschnittsschreiber::T7T8(bool druck)
@@ -329,19 +360,12 @@ void Querschnittsschreiber::T7T8(bool druck)
                   s_.N, rd);
         Flanschblock();
         Gamma();
-        const double sigma =
-            druck ? Massgebend(s_.sigmaNDruckMax, s_.sigmaNDruckMin) : Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin);
+        const double sigma = Axialspannung(druck);
         t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
         if (!druck)
             t_.fmtcat("%s", static_cast<const char*>(s_.Klassentext));
         InfoEnde();
-        Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
-        if (druck)
-            Hilfezeile(t_, "N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
-        else
-            Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
-        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
-        t_.fmtcat("</HilfeInfo>");
+        Axialspalten(druck);
         sw_.klassentext = true;
         Spannungsbild();
     }

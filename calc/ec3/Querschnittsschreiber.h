@@ -28,7 +28,7 @@ public:
     {
     }
     virtual ~Querschnittsschreiber() = default;
-    virtual Ttext Text();
+    Ttext Text();
 
 protected:
     // The stress of larger magnitude of a pair (the second one wins only when strictly larger).
@@ -40,7 +40,9 @@ protected:
     void Hilfe(const char* text, bool& schalter, bool setzen = true);
     void Schliessen(double u, bool berechenbar = true);
     virtual bool Verweigert();
-    virtual void Klassentext();
+    // The bending tables T11 to T14.
+    virtual void Biegung();
+    void Klassentext();
     void Momentzeilen();
     void Moduli();
     void ModulSpalte();
@@ -53,9 +55,16 @@ protected:
     void Spannungsbild() { t_.fmtcat("%s", static_cast<const char*>(s_.GrafikDatenToXML("NMyMz"))); }
     void InfoEnde() { t_.fmtcat("</Info><HilfeInfo>"); }
     void T11();
-    virtual void T12T13(bool achse2);
-    virtual void T14();
+    void T12T13(bool achse2);
+    // The columns of T12 (achse2) or T13 with the symbol of the moment resistance.
+    void Momentspalten(bool achse2, const char* widerstand);
+    void T14();
+    // The columns of T14 and the end of its HilfeInfo.
+    void Biaxialspalten();
     virtual void T7T8(bool druck);
+    // The stress under N alone that T7 or T8 shows, and their columns with the end of the HilfeInfo.
+    double Axialspannung(bool druck) const;
+    void Axialspalten(bool druck);
     void Widerstandsspalten(bool el);
     void StatischeMomente();
     void T3T4(bool achse2);

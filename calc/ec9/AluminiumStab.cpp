@@ -5,13 +5,18 @@ bool AluminiumStab::Waermebeeinflusst() const
     return (Geschweisst && SchweissnahtLaengs == "Ein") || Kern.Herstellung == "geschweißt";
 }
 
+bool AluminiumStab::QuerGeschweisst() const
+{
+    return Geschweisst && SchweissnahtQuer == "Ein";
+}
+
 void AluminiumStab::Uebernehmen(const MetallStabDatenEC9& daten)
 {
+    *this = AluminiumStab {};
     Geschweisst = daten.Geschweisst;
     SchweissnahtQuer = daten.SchweissnahtQuer, SchweissnahtLaengs = daten.SchweissnahtLaengs;
-    Kern = MetallStab {};
     Kern.Uebernehmen(daten.Stab);
-    Av2 = daten.Stab.Querschnitt.AFlansch, Av3 = daten.Stab.Querschnitt.ASteg;
+    Kern.Av2 = daten.Stab.Querschnitt.AFlansch, Kern.Av3 = daten.Stab.Querschnitt.ASteg;
 
     const MetallZustandEC9& z = daten.Zustand;
     Kern.Norm = "1999-1-1";

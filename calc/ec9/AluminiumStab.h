@@ -1,29 +1,60 @@
-// The check core of one aluminium member: the steel core with the values only aluminium uses.
+// The check core of one aluminium member: the steel core with the values only aluminium uses, and the
+// aluminium cross-section check (EN 1999-1-1 6.1.4, 6.2) with its result tables.
 #pragma once
 
 #include "calc/ec3/MetallStab.h"
 #include "calc/ec9/MetallStabDatenEC9.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
 // The result tables T1 … T36 of the aluminium check; the core holds one level more, which it leaves at 0.
 inline constexpr std::size_t kTabellen = 36;
 
+// The load patterns the section is classified under one by one: "N", "My", "Mz".
+enum Lastbild { kN, kMy, kMz };
+
+// The criterion of axial force n and bending m2, m3 (EN 1999-1-1 6.2.9.1): (6.40) for hollow sections with the
+// exponent 1.3 on n in classes 1 and 2 (1 in classes 3 and 4), (6.38) for solid bars with n², (6.39) linear
+// for open sections; 0 where none is formed (hollow of class 0, kinds 16, 18 and beyond 23).
+double InteraktionNM(int art, int klasse, double n, double m2, double m3);
+
 struct AluminiumStab {
     // Its fy holds the proof strength the member is checked with: f_o,haz for a heat-affected
-    // member, else f_o; its fu likewise.
+    // member, else f_o; its fu likewise. Its Av2, Av3 are the shear areas of EN 1999-1-1 6.2.6.
     MetallStab Kern;
     std::string Knickklasse = "A", SchweissnahtQuer = "Aus", SchweissnahtLaengs = "Aus";
     bool Geschweisst = false;
     // f_o unreduced, the HAZ values (EN 1999-1-1 Table 3.2b), γM1 of the stability checks, γM2.
     double fo = 0, fohaz = 0, fuhaz = 0, pohaz = 0, puhaz = 0, Gamma_M1Stabilitaet = 1.1, Gamma_M2 = 1.25;
     double E_stabil = 0, Dehnung = 0, np = 0, ko_Theta = 0;
-    // The shear areas of EN 1999-1-1 6.2.6.
-    double Av2 = 0, Av3 = 0;
+
+    // The class of each load pattern (0: not graded, its force is 0) and its class text.
+    std::array<int, 3> Klassen {};
+    std::array<Ttext, 3> Klassentexte;
+    // The extreme fibre stresses under M2 alone and under M3 alone (kN/cm²).
+    double sigmaM2Max = 0, sigmaM2Min = 0, sigmaM3Max = 0, sigmaM3Min = 0;
+    // At a heat-affected section: N_u,Rd = A f_u,haz / γM2 and the moment resistances M_u,2,Rd, M_u,3,Rd (kN,
+    // kNm); the axial, bending and interaction terms of (6.38) to (6.40) and their criterion.
+    double NuRdHaz = 0, MuRd2 = 0, MuRd3 = 0;
+    double nGlied = 0, m2Glied = 0, m3Glied = 0, Interaktion = 0;
 
     // The input: section, material and parameters, forces over the Anzahl sections, bearing forces.
     void Uebernehmen(const MetallStabDatenEC9& daten);
     // Heat-affected throughout: welded along the member, or made by welding.
     bool Waermebeeinflusst() const;
+    // Welded across at this position.
+    bool QuerGeschweisst() const;
+
+    // The cross-section check, state "Normal", on the section lent to Kern.Spannungsdaten[0]: 1 when it stops in
+    // class 4, which it does not verify; throws when the section cannot be classified.
+    int Querschnitt();
+    // A class-4 section the tables refuse with their marker (circular hollow, narrow I and half-I, rolled T
+    // and U, torsion): only the other class-4 sections need the effective section.
+    bool Klasse4Markiert() const;
+    // A web more slender than 39 ε (EN 1999-1-1 6.2.6) under shear, which V_Rd does not cover.
+    bool Schubbeulgefahr() const;
+    // The tables T12 to T14, T7, T8, T3, T4, T29 to T32, or the marker of what is not verified.
+    Ttext QuerschnittToXML(const Ttext& typ);
 };

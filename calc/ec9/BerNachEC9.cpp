@@ -7,6 +7,7 @@
 
 #include <exception>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -23,8 +24,11 @@ struct Teilnachweis {
 };
 
 const Teilnachweis kTeilnachweise[] = {
-    {"Querschnitt", "Tragsicherheit", nullptr, nullptr, nullptr,
-     "Der Querschnittsnachweis nach EN 1999-1-1 ist noch nicht verfügbar: der Stab ist darauf nicht nachgewiesen."},
+    {"Querschnitt", "Tragsicherheit", nullptr, [](AluminiumStab& s) { s.Querschnitt(); },
+     [](AluminiumStab& s, const Ttext& typ, const Ttext&) {
+         return s.Kern.Querschnittsgruppe == 11 ? Ttext() : s.QuerschnittToXML(typ);
+     },
+     nullptr},
     {"Stabilität", "Tragsicherheit", "Stabilität", nullptr, nullptr,
      "Der Stabilitätsnachweis (Biegeknicken) ist für Aluminium noch nicht verfügbar: der Stab ist darauf nicht "
      "nachgewiesen."},
@@ -37,6 +41,15 @@ const Teilnachweis kTeilnachweise[] = {
 };
 
 constexpr const char* kAuflager = "Auflager";
+constexpr const char* kSonderformFehlt =
+    "Der elastische Nachweis einer Sonderform nach EN 1999-1-1 (6.15) ist noch nicht verfügbar: der Querschnitt ist "
+    "nicht nachgewiesen.";
+constexpr const char* kKlasse4Fehlt =
+    "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamer Dicke (EN 1999-1-1 6.1.5) ist noch nicht "
+    "verfügbar.";
+constexpr const char* kSchubbeulenFehlt =
+    "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 39 epsilon): der Nachweis nach EN 1999-1-1 6.7.4 "
+    "ist noch nicht verfügbar.";
 constexpr const char* kBrandFehlt =
     "Die Aluminiumnachweise im Brandfall (EN 1999-1-2) sind noch nicht verfügbar: der Stab ist dafür nicht "
     "nachgewiesen.";
@@ -99,6 +112,8 @@ void BerNachEC9::Melden(const std::string& fehler, bool mitPosition)
 void BerNachEC9::Vorbereitung()
 {
     Stab.Uebernehmen(Daten);
+    if (const berQuer* q = Daten.Stab.Querschnitt.Querschnittsobjekt.get())
+        Stab.Kern.Spannungsdaten[0].section.reset(q->Clone());
 }
 
 bool BerNachEC9::Vorbereitet()
@@ -137,14 +152,26 @@ bool BerNachEC9::Rechnen()
         Melden(kBrandFehlt, false);
         return false;
     }
+    const bool sonderform = Stab.Kern.Querschnittsgruppe == 11;
     for (const Teilnachweis& t : kTeilnachweise) {
         if (!An(t.name))
             continue;
         if (!t.rechnen)
             Melden(t.fehlt, false);
+        else if (sonderform && std::string(t.name) == "Querschnitt")
+            Melden(kSonderformFehlt, false);
         else
             t.rechnen(Stab);
     }
+    if (An("Querschnitt") && !sonderform) {
+        if (Stab.Kern.Klasse == 4 && !Stab.Klasse4Markiert())
+            Melden(kKlasse4Fehlt, true);
+        else if (Stab.Kern.Klasse != 4 && Stab.Schubbeulgefahr())
+            Melden(kSchubbeulenFehlt, true);
+    }
+    // The writers read the values and the class texts: the sections go.
+    for (berQuerSpannung& q : Stab.Kern.Spannungsdaten)
+        q.Init();
     return true;
 }
 

@@ -82,8 +82,8 @@ TEST(BerNachEC9, SchweissnahtJePositionUndWaermeeinfluss)
         EXPECT_EQ(n->Stab.Gamma_M2, 1.25);
         EXPECT_EQ(n->Stab.Knickklasse, "A");
         // The aluminium shear areas of the RHS: 2 (h − 2 s) s and 2 (b − 2 s) s.
-        EXPECT_DOUBLE_EQ(n->Stab.Av3, 9.0);
-        EXPECT_DOUBLE_EQ(n->Stab.Av2, 4.0);
+        EXPECT_DOUBLE_EQ(n->Stab.Kern.Av3, 9.0);
+        EXPECT_DOUBLE_EQ(n->Stab.Kern.Av2, 4.0);
         EXPECT_NEAR(n->Stab.Kern.G_Modul, 7000 / 2.6, 1e-9);
     }
 }
@@ -97,8 +97,6 @@ TEST(BerNachEC9, EinStabDerNichtNachgewiesenWerdenKannBekommtEinenFehler)
         const char* fehler;
     };
     const Fall faelle[] = {
-        {"Querschnitt='RHS' Material='6082'", "Z1", "N1",
-         "Der Querschnittsnachweis nach EN 1999-1-1 ist noch nicht verfügbar"},
         {"Querschnitt='Null' Material='6082'", "Z1", "N1", "hat die Anzahl 0"},
         {"Querschnitt='Fehlt' Material='6082'", "Z1", "N1", "Der Querschnitt 'Fehlt' fehlt"},
         {"Querschnitt='RHS'", "Z1", "N1", "Es ist kein Material angegeben."},

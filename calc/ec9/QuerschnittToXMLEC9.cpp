@@ -1,0 +1,281 @@
+// The cross-section result tables of an aluminium member (EN 1999-1-1 6.2): bending with axial and shear
+// force (T12 to T14, (6.38) to (6.40)), compression and tension (T7, T8), with the lines of a heat-affected
+// section; shear and torsion (T3, T4, T29 to T32) and the marker table are the steel writer's.
+#include "calc/ec9/AluminiumStab.h"
+
+#include "calc/checkbase/Tabellenrahmen.h"
+#include "calc/ec3/Querschnittsschreiber.h"
+
+#include <cmath>
+
+namespace {
+
+const char* const kMusternamen[] = {"N", "My", "Mz"};
+
+class SchreiberEC9 : public Querschnittsschreiber {
+public:
+    SchreiberEC9(AluminiumStab& a, const Ttext& typ)
+        : Querschnittsschreiber(a.Kern, typ,
+                                {"M1", "Querkraft, Formel (6.28)", "Torsion, Formel (6.32, 6.33)",
+                                 "Querkraft u. Torsion, Formel (6.34)"}),
+          a_(a)
+    {
+    }
+
+private:
+    bool Haz() const { return a_.QuerGeschweisst() || a_.Waermebeeinflusst(); }
+
+    bool Verweigert() override
+    {
+        const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
+        const bool torsion = s_.MitTorsion(), vier = s_.Klasse == 4;
+        const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
+        const Ttext text = Klassentexte(false);
+        const char* klassen = text;
+        if (offen && torsion)
+            Marke("Querschnitt Torsionsbelastung",
+                  "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ", "");
+        else if (vier && (art == 12 || art == 15))
+            Marke("Runder Hohlquerschnitt, Querschnittsklasse 4", "Berechnung nach EN 1993-1-6 notwendig!; ", klassen);
+        else if (vier && (art == 22 || art == 23 || ((art == 2 || art == 4) && s_.Herstellung == "Walz")))
+            Marke("Querschnittsklasse 4",
+                  "Für diese Querschnittsform (Querschnittsklasse 4) werden keine Nachweise geführt!; ", klassen);
+        else if (vier && torsion)
+            Marke("Querschnittsklasse 4 mit Torsionsbelastung",
+                  "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ", klassen);
+        else
+            // Another class-4 section needs its effective section: the check reports that it is not verified.
+            return vier;
+        return true;
+    }
+
+    // The class texts of the patterns whose force acts ("N" alone when nurN).
+    Ttext Klassentexte(bool nurN) const
+    {
+        Ttext t;
+        for (int i : {kN, kMy, kMz})
+            if (!nurN || i == kN)
+                t.fmtcat("%s", static_cast<const char*>(a_.Klassentexte[i]));
+        return t;
+    }
+
+    void Klassen(bool nurN)
+    {
+        if (!sw_.klassentext)
+            t_.fmtcat("%s", static_cast<const char*>(Klassentexte(nurN)));
+    }
+
+    void Axialzeilen()
+    {
+        WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
+        if (s_.N > 0)
+            t_.fmtcat("N<T>t,Rd</T> = %.2f kN; ", s_.NtRd);
+        if (s_.N < 0)
+            t_.fmtcat("N<T>c,Rd</T> = %.2f kN; ", s_.NcRd);
+    }
+
+    void HazFestigkeit()
+    {
+        t_.fmtcat("f<T>u,haz,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a_.fuhaz / a_.Gamma_M2,
+                  a_.Gamma_M2);
+    }
+
+    // The heat-affected section's lines of the bending tables, for axis 2, axis 3 or both.
+    void HazZeilen(bool achse2, bool achse3)
+    {
+        if (!Haz())
+            return;
+        if (s_.N != 0)
+            t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+        const bool el = s_.ElastischElastisch;
+        // Classes 1 and 2 plastic unless verified elastically; class 3 (also by "EL-EL") elastic.
+        const auto widerstand = [&](int klasse, const char* achse, double mpl, double mel) {
+            if (klasse < 3 && !el)
+                t_.fmtcat("M<T>pl,%s,Rd</T> = %.2f kNm; ", achse, mpl);
+            else if (klasse == 3)
+                t_.fmtcat("M<T>el,%s,Rd</T> = %.2f kNm; ", achse, mel);
+        };
+        if (achse2)
+            widerstand(a_.Klassen[kMy], "2", s_.MplRd2, s_.MelRd2);
+        if (achse3)
+            widerstand(a_.Klassen[kMz], "3", s_.MplRd3, s_.MelRd3);
+        if (achse2)
+            t_.fmtcat("M<T>u,2,Rd</T> = %.2f kNm; ", a_.MuRd2);
+        if (achse3)
+            t_.fmtcat("M<T>u,3,Rd</T> = %.2f kNm; ", a_.MuRd3);
+        HazFestigkeit();
+    }
+
+    // f_o/γM1 once per call: f_o,haz,d for a heat-affected member; at a transverse weld alone γM1 only.
+    void Material()
+    {
+        if (material_)
+            return;
+        if (a_.Waermebeeinflusst())
+            t_.fmtcat("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+        else if (!a_.Geschweisst)
+            t_.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+        Gamma();
+        material_ = true;
+    }
+
+    void Biegespannungen()
+    {
+        if (s_.N < 0)
+            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ",
+                      Massgebend(s_.sigmaNDruckMax, s_.sigmaNDruckMin));
+        if (s_.N > 0)
+            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin));
+        if (m2_ != 0)
+            t_.fmtcat("<SZ>sigma</SZ><T>2,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(a_.sigmaM2Max, a_.sigmaM2Min));
+        if (m3_ != 0)
+            t_.fmtcat("<SZ>sigma</SZ><T>3,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(a_.sigmaM3Max, a_.sigmaM3Min));
+    }
+
+    void Spannungsbilder(bool nurN)
+    {
+        for (int i : {kN, kMy, kMz})
+            if (!nurN || i == kN)
+                t_.fmtcat("%s", static_cast<const char*>(s_.GrafikDatenToXML(kMusternamen[i])));
+    }
+
+    void Biegung() override
+    {
+        if (m2_ != 0 && s_.MVRd2 > 0)
+            T12T13EC9(true);
+        if (m3_ != 0 && s_.MVRd3 > 0)
+            T12T13EC9(false);
+        if (m2_ != 0 && s_.MVRd2 > 0 && m3_ != 0 && s_.MVRd3 > 0)
+            T14EC9();
+    }
+
+    static constexpr const char* kBiegehilfe = "Biegung, Querk. u. Normalkraft, Formel (6.38 bis 6.47)";
+
+    void T12T13EC9(bool achse2)
+    {
+        if (!Oeffnen(achse2 ? 12 : 13, "T27"))
+            return;
+        const double m = achse2 ? m2_ : m3_, mv = achse2 ? s_.MVRd2 : s_.MVRd3;
+        const double glied = achse2 ? a_.m2Glied : a_.m3Glied;
+        if (Formel()) {
+            if (s_.FlZaehler != 0)
+                t_.fmtcat("%.3f + %.3f + %.3f / %.3f =", a_.nGlied, glied, std::fabs(s_.FlZaehler), s_.FlNenner);
+            else
+                t_.fmtcat("%.3f + %.3f =", a_.nGlied, glied);
+            Hilfe(kBiegehilfe, sw_.biegehilfe);
+        }
+        if (stufe_ > 2) {
+            t_.fmtcat("<Info>");
+            Klassen(false);
+            Axialzeilen();
+            t_.fmtcat(achse2 ? "M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; "
+                             : "M<T>3,Ed</T> = %.2f kNm; M<T>3,V,Rd</T> = %.2f kNm; ",
+                      m, mv);
+            HazZeilen(achse2, !achse2);
+            Material();
+            Flanschblock();
+            Biegespannungen();
+            Moduli();
+            InfoEnde();
+            Momentspalten(achse2, "M<T>V,Rd</T>");
+            ModulSpalte();
+            t_.fmtcat("</HilfeInfo>");
+            if (achse2)
+                sw_.momentspalte = true;
+            sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
+            Spannungsbilder(false);
+        }
+        Schliessen(a_.nGlied + glied + Flanschverhaeltnis());
+    }
+
+    // The formula of (6.38) to (6.40) by the section's kind and class; none where no value is formed.
+    const char* Interaktionsformel() const
+    {
+        const int art = s_.Querschnittsart;
+        const bool fl = s_.FlZaehler != 0;
+        if ((art >= 1 && art <= 9) || art == 17 || art == 22 || art == 23)
+            return fl ? "%.3f + %.3f + %.3f + %.3f=" : "%.3f + %.3f + %.3f =";
+        if (art >= 10 && art <= 15 && s_.Klasse <= 2)
+            return fl ? "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
+                      : "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
+        if (art >= 10 && art <= 15)
+            return fl ? "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
+                      : "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
+        if (art >= 19 && art <= 21)
+            return fl ? "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
+                      : "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
+        return nullptr;
+    }
+
+    void T14EC9()
+    {
+        if (!Oeffnen(14, "T27"))
+            return;
+        if (Formel()) {
+            if (const char* formel = Interaktionsformel())
+                t_.fmtcat(formel, a_.nGlied, a_.m2Glied, a_.m3Glied, Flanschverhaeltnis());
+            Hilfe(kBiegehilfe, sw_.biegehilfe);
+        }
+        if (stufe_ > 2) {
+            t_.fmtcat("<Info>");
+            Klassen(false);
+            Axialzeilen();
+            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
+                      "M<T>3,V,Rd</T> = %.2f kNm; ",
+                      m2_, s_.MVRd2, m3_, s_.MVRd3);
+            HazZeilen(true, true);
+            Material();
+            Flanschblock();
+            Biegespannungen();
+            Moduli();
+            InfoEnde();
+            Biaxialspalten();
+            sw_.momentspalte = sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
+            Spannungsbilder(false);
+        }
+        Schliessen(a_.Interaktion + Flanschverhaeltnis());
+    }
+
+    void T7T8(bool druck) override
+    {
+        if (!Oeffnen(druck ? 7 : 8, "T27"))
+            return;
+        const double rd = druck ? s_.NcRd : s_.NtRd;
+        if (Formel()) {
+            Quotient(std::fabs(s_.N), rd);
+            t_.fmtcat("</Formel>");
+            Hilfeformel(t_, druck ? "Druck, Formel (6.20)" : "Zug, Formel (6.17)");
+        }
+        if (stufe_ > 2) {
+            t_.fmtcat("<Info>");
+            if (druck)
+                Klassen(true);
+            t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
+                            : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
+                      s_.N, rd);
+            if (Haz())
+                t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+            Flanschblock();
+            Material();
+            if (Haz())
+                HazFestigkeit();
+            const double sigma = Axialspannung(druck);
+            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H> ", sigma);
+            InfoEnde();
+            Axialspalten(druck);
+            sw_.klassentext = true;
+            Spannungsbilder(true);
+        }
+        Schliessen(std::fabs(s_.N / rd) + Flanschverhaeltnis(), rd != 0);
+    }
+
+    AluminiumStab& a_;
+    bool material_ = false;
+};
+
+}  // namespace
+
+Ttext AluminiumStab::QuerschnittToXML(const Ttext& typ)
+{
+    return SchreiberEC9(*this, typ).Text();
+}
