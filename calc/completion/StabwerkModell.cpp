@@ -1,6 +1,7 @@
 #include "calc/completion/StabwerkModell.h"
 
 #include "calc/completion/Toleranzen.h"
+#include "calc/statics/RahmenModell.h"
 #include "geometry/B2dPoint.h"
 #include "kernel/text.h"
 #include "xml/XMLParser.h"
@@ -61,10 +62,20 @@ bool Translation(const ModellKnoten& k)
     return k.ux || k.uy || k.uz;
 }
 
-// A support width along the member: b / cos(alpha), b where the member is vertical.
+// A support width along the member: b / |cos(alpha)|, b where the member is vertical.
 double Laengs(double b, double c)
 {
-    return std::fabs(c) < ErgTol::kNull ? b : b / c;
+    return std::fabs(c) < ErgTol::kNull ? b : b / std::fabs(c);
+}
+
+// The support widths of the member's end nodes on the sides that face it.
+double Anfangsbreite(const ModellStab& s)
+{
+    return Auflagerbreite(s.Start, true, s.Gewendet);
+}
+double Endbreite(const ModellStab& s)
+{
+    return Auflagerbreite(s.Ende, false, s.Gewendet);
 }
 
 std::string Attribut(const char* name, const std::string& wert)
@@ -224,6 +235,7 @@ ModellStab StabwerkModell::LeseStab(XMLParser& pass, const std::string& standard
     const double dx = s.Ende.x - s.Start.x, dy = s.Ende.y - s.Start.y, dz = s.Ende.z - s.Start.z;
     s.L = std::sqrt(dx * dx + dy * dy + dz * dz);
     s.Winkel = B2dVectorAngle(B2dPoint(dx, dz)) * 180.0 / std::numbers::pi;
+    s.Gewendet = Gewendet(dx, dz, s.L);
     if (const ModellQuerschnitt* q = Querschnitt(s.Querschnitt))
         s.h = q->h;
     Bereiche(s);
@@ -244,12 +256,12 @@ void StabwerkModell::Bereiche(ModellStab& s) const
     const double t = kToleranz;
     const double c = std::cos(s.Winkel * std::numbers::pi / 180.0);
     const bool senkrecht = NaheSenkrecht(s.Winkel);
-    if (!(senkrecht && Translation(s.Start)) && s.Start.bRechts > 0) {
-        const double K = std::min(std::max(Laengs(s.Start.bRechts, c), t), s.L);
+    if (!(senkrecht && Translation(s.Start)) && Anfangsbreite(s) > 0) {
+        const double K = std::min(std::max(Laengs(Anfangsbreite(s), c), t), s.L);
         s.Bereiche.push_back({0.0, K, s.Voute ? std::string() : s.Start.Querschnitt});
     }
-    if (!(senkrecht && Translation(s.Ende)) && s.Ende.bLinks > 0) {
-        const double J = std::max(Laengs(s.Ende.bLinks, c), t);
+    if (!(senkrecht && Translation(s.Ende)) && Endbreite(s) > 0) {
+        const double J = std::max(Laengs(Endbreite(s), c), t);
         s.Bereiche.push_back({std::max(0.0, s.L - J), s.L, s.Voute ? std::string() : s.Ende.Querschnitt});
     }
 }
@@ -375,8 +387,8 @@ void StabwerkModell::Auflagercodes(ModellStab& s) const
             v = t;
         return v;
     };
-    const double a = breite(s.Start.bRechts);
-    const double b = breite(s.Ende.bLinks);
+    const double a = breite(Anfangsbreite(s));
+    const double b = breite(Endbreite(s));
     const bool start = s.Start.uz, ende = s.Ende.uz;
     for (ModellPosition& p : s.Positionen) {
         if (NaheSenkrecht(s.Winkel)) {

@@ -58,6 +58,7 @@ struct ModellStab {
     double h = 0;
     double L = 0;
     double Winkel = 0;  // degrees in [0, 360)
+    bool Gewendet = false;  // drawn against x or straight down: it starts at the left side of its start node
     std::vector<ModellPosition> Positionen;
     std::vector<AuflagerBereich> Bereiche;
 };

@@ -125,6 +125,45 @@ TEST(Positionen, SupportWidthMakesAZoneWithItsSection)
     EXPECT_EQ(Bei(pos, 0)->Querschnitt, "Q2");
 }
 
+// Each end takes the support width on the side of its node that faces the member, along the member: K1 (0, 0) has 40
+// to its left and 30 to its right, K2 20 to its left and 50 to its right. Drawn from K2 against x the member starts
+// at K2's left side and ends at K1's right side; inclined at cos 0.8 the widths are 20 / 0.8 and 30 / 0.8.
+TEST(Positionen, EachEndTakesTheWidthOnTheSideThatFacesTheMember)
+{
+    struct Fall {
+        const char* was;
+        double xK2, zK2;
+        const char* start;
+        const char* ende;
+        double anfang, ende_;  // zone lengths at the start and the end
+    };
+    const Fall faelle[] = {
+        {"K1 to K2", 500, 0, "K1", "K2", 30, 20},
+        {"K2 to K1", 500, 0, "K2", "K1", 20, 30},
+        {"K2 to K1, inclined", 400, 300, "K2", "K1", 25, 37.5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        ErgaenzungsDokument doc("<Statik Typ='Stab'/><Knoten>" +
+                                Knoten("K1", 0, 0, true, "<b Seite='Links'>40</b><b Seite='Rechts'>30</b>") +
+                                Knoten("K2", f.xK2, f.zK2, true, "<b Seite='Links'>20</b><b Seite='Rechts'>50</b>") +
+                                "</Knoten><Stäbe><Stab Name='S1'><Startknoten>" + f.start +
+                                "</Startknoten><Endknoten>" + f.ende +
+                                "</Endknoten></Stab></Stäbe><Ergänzung Typ='Positionen'/>");
+        const std::vector<Pos> pos = Lauf(doc);
+        const double L = 500;
+        ASSERT_TRUE(Bei(pos, f.anfang));
+        ASSERT_TRUE(Bei(pos, L - f.ende_));
+        for (const Pos& p : pos) {
+            const char* soll = std::fabs(p.x - f.anfang) < 1e-6 ? "Ende"
+                : std::fabs(p.x - (L - f.ende_)) < 1e-6         ? "Anfang"
+                : p.x < f.anfang || p.x > L - f.ende_           ? "Mitte"
+                                                                : "";
+            EXPECT_EQ(p.AuflagerPos, soll) << p.x;
+        }
+    }
+}
+
 TEST(Positionen, MergingLoadsAndShearReduction)
 {
     struct Fall {
