@@ -9,6 +9,7 @@
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/EC2Stabuebertrag.h"
+#include "calc/ec2/EC2Teilnachweise.h"
 #include "calc/ec2/Schwergewichtsmauerdaten.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstEC2.h"
@@ -36,7 +37,9 @@ public:
     std::vector<Tabellenausnutzung> Ausnutzungen() const override;
     void SetAlleTeilnachweise(int stufe) override;
     void SetTeilnachweis(int stufe, Ttext& name) override;
-    virtual void ClearTeilnachweise();
+    void ClearTeilnachweise();
+    // Every switch word of the check with its table name.
+    virtual void Schalterworte(const Wortbesuch& besuch);
     std::vector<Ttext> Gruppennamen(Ttext& name) override;
     ErgebnisMap Ergebnisnamen() override;
     ErgebnisMap GueltigeErgebnisnamen() override;

@@ -6,8 +6,8 @@
 #include "xml/XMLParser.h"
 
 #include <cstring>
-#include <memory>
 #include <string_view>
+#include <utility>
 
 Ttext BerNachEC2::GruppenToXML(const char* gruppe)
 {
@@ -39,9 +39,15 @@ Ttext BerNachEC2::Ausgabetext()
 
 std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
 {
-    std::unique_ptr<BerNachEC2> alle(static_cast<BerNachEC2*>(Clone()));
-    alle->SetAlleTeilnachweise(1);
-    const Ttext text = alle->Ausgabetext();
+    // The check itself writes with every switch on and gets its own switches back: a copy of the whole check for
+    // this one text took a tenth of a search.
+    auto& selbst = const_cast<BerNachEC2&>(*this);
+    std::vector<std::pair<int*, int>> worte;
+    selbst.Schalterworte([&](const char*, int& wort) { worte.emplace_back(&wort, wort); });
+    selbst.SetAlleTeilnachweise(1);
+    const Ttext text = selbst.Ausgabetext();
+    for (const auto& [wort, wert] : worte)
+        *wort = wert;
     return TabellenausnutzungenAus(std::string_view(text, text.Length()));
 }
 

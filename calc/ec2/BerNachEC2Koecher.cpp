@@ -243,27 +243,12 @@ void BerNachEC2Koecher::PosAusgabe(XMLParser& ziel)
     ziel.AddSubDocument(text, XMLParser::InsertBefore);
 }
 
-void BerNachEC2Koecher::SetAlleTeilnachweise(int stufe)
+void BerNachEC2Koecher::Schalterworte(const Wortbesuch& besuch)
 {
-    BerNachEC2::SetAlleTeilnachweise(stufe);
-    for (int* w : {&Koecher.T50_0, &Koecher.T50_1, &Koecher.T51_0, &Koecher.T51_1, &Koecher.T51_2, &Koecher.T52})
-        *w |= stufe;
-}
-
-void BerNachEC2Koecher::SetTeilnachweis(int stufe, Ttext& name)
-{
-    BerNachEC2::SetTeilnachweis(stufe, name);
+    BerNachEC2::Schalterworte(besuch);
     const std::pair<const char*, int*> worte[] = {{"T50_0", &Koecher.T50_0}, {"T50_1", &Koecher.T50_1},
                                                   {"T51_0", &Koecher.T51_0}, {"T51_1", &Koecher.T51_1},
                                                   {"T51_2", &Koecher.T51_2}, {"T52", &Koecher.T52}};
     for (const auto& [tabelle, wort] : worte)
-        if (name == tabelle)
-            *wort |= stufe;
-}
-
-void BerNachEC2Koecher::ClearTeilnachweise()
-{
-    BerNachEC2::ClearTeilnachweise();
-    for (int* w : {&Koecher.T50_0, &Koecher.T50_1, &Koecher.T51_0, &Koecher.T51_1, &Koecher.T51_2, &Koecher.T52})
-        *w = 0;
+        besuch(tabelle, *wort);
 }

@@ -85,9 +85,7 @@ public:
     Ttext ToXML() override;
     void PosAusgabe(XMLParser& ziel) override;
     Ttext Ausgabetext() override { return ToXML(); }
-    void SetAlleTeilnachweise(int stufe) override;
-    void SetTeilnachweis(int stufe, Ttext& name) override;
-    void ClearTeilnachweise() override;
+    void Schalterworte(const Wortbesuch& besuch) override;
 
     KoecherErgebnis Koecher;
 };

@@ -8,12 +8,6 @@
 
 namespace {
 
-// Every switch word of the check with its table name, group by group.
-void JedesWort(BerNachEC2& n, const Wortbesuch& f)
-{
-    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) { g.Worte(n, f); });
-}
-
 double Buegelflaeche(const EC2Bemessung& b)
 {
     return std::hypot(b.Querschnitt.asw1, b.Querschnitt.asw2);
@@ -47,20 +41,25 @@ bool SchubbewehrungNoetig(const EC2Bemessung& b)
 
 }  // namespace
 
+void BerNachEC2::Schalterworte(const Wortbesuch& besuch)
+{
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) { g.Worte(*this, besuch); });
+}
+
 void BerNachEC2::ClearTeilnachweise()
 {
-    JedesWort(*this, [](const char*, int& wort) { wort = 0; });
+    Schalterworte([](const char*, int& wort) { wort = 0; });
 }
 
 void BerNachEC2::SetAlleTeilnachweise(int stufe)
 {
-    JedesWort(*this, [stufe](const char*, int& wort) { wort |= stufe; });
+    Schalterworte([stufe](const char*, int& wort) { wort |= stufe; });
 }
 
 void BerNachEC2::SetTeilnachweis(int stufe, Ttext& name)
 {
     const char* gesucht = name;
-    JedesWort(*this, [stufe, gesucht](const char* n, int& wort) {
+    Schalterworte([stufe, gesucht](const char* n, int& wort) {
         if (n && std::strcmp(n, gesucht) == 0)
             wort |= stufe;
     });
