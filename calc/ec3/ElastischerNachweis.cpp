@@ -5,19 +5,18 @@
 
 namespace {
 
-// A term of (6.1): squared, or as it stands once the square passes 1.
-double Glied(double sigma, double f)
-{
-    const double r = std::pow(std::fabs(sigma) / f, 2);
-    return r > 1 ? std::fabs(sigma) / f : r;
-}
-
 bool Voll(int art)
 {
     return art == 19 || art == 20 || art == 21;
 }
 
 }  // namespace
+
+double MetallStab::ElastischesGlied(double sigma, double f)
+{
+    const double r = std::pow(std::fabs(sigma) / f, 2);
+    return r > 1 ? std::fabs(sigma) / f : r;
+}
 
 void MetallStab::Spannungen(berQuerSpannung& q)
 {
@@ -83,9 +82,9 @@ void MetallStab::ElastischerNachweis(int klasse)
     }
     tau23 = tau;
     const double fd = fy / Gamma_M0, ffi = ky_Theta * fy / Gamma_Mfi;
-    rSigma = Glied(sigma123, fd), rTau = Glied(tau, fd);
+    rSigma = ElastischesGlied(sigma123, fd), rTau = ElastischesGlied(tau, fd);
     ElastischSumme = rSigma + 3 * rTau;
-    rSigmaFi = Glied(sigma123, ffi), rTauFi = Glied(tau, ffi);
+    rSigmaFi = ElastischesGlied(sigma123, ffi), rTauFi = ElastischesGlied(tau, ffi);
     ElastischSummeFi = rSigmaFi + 3 * rTauFi;
 }
 

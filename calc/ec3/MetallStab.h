@@ -183,6 +183,8 @@ struct MetallStab {
     void Querkraftwiderstaende();
     // The elastic criterion (6.1) and the linear sum (6.2) for the class.
     void ElastischerNachweis(int klasse);
+    // A term of the elastic criterion, (σ / f)²; beyond 1 the plain ratio.
+    static double ElastischesGlied(double sigma, double f);
     void LineareInteraktion(int klasse);
 
     // Member stability (EN 1993-1-1 6.3; stainless EN 1993-1-4 5.4), after the cross-section driver: flexural

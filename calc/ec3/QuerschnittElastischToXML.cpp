@@ -1,6 +1,6 @@
 // The elastic cross-section tables of the special shapes (EN 1993-1-1 6.2.1): the yield criterion (6.1)
 // T27, the linear sum (6.2) T28 and the shear stress T37; and the required area and moduli.
-#include "calc/ec3/MetallStab.h"
+#include "calc/ec3/Elastischschreiber.h"
 
 #include "calc/checkbase/Tabellenrahmen.h"
 
@@ -13,11 +13,81 @@ Ttext MetallStab::ErforderlicheWerteToXML() const
     return t;
 }
 
+bool Elastischschreiber::Oeffnen(int nummer)
+{
+    stufe_ = s_.Tabellen[static_cast<std::size_t>(nummer - 1)];
+    Ttext name;
+    name.fmtcpy("T%d", nummer);
+    return TabelleOeffnen(t_, stufe_, name, name, typ_);
+}
+
+void Elastischschreiber::Materialzeilen()
+{
+    t_.fmtcat("f<T>y,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M0</T> = %.2f ; ", s_.fy / s_.Gamma_M0, s_.Gamma_M0);
+}
+
+void Elastischschreiber::Querschnittswerte()
+{
+    if (werte_)
+        return;
+    werte_ = true;
+    Materialzeilen();
+    if (s_.Klasse != 4) {
+        t_.fmtcat("W<T>2</T> = %.1f cm<H>3</H>; W<T>3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
+    } else {
+        if (s_.Aeff != 0 && s_.N < 0)
+            t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+        WennNichtNull(t_, "W<T>eff,2</T> = %.1f cm<H>3</H>; ", s_.Weff2);
+        WennNichtNull(t_, "W<T>eff,3</T> = %.1f cm<H>3</H>; ", s_.Weff3);
+    }
+    if (s_.tau23 != 0)
+        t_.fmtcat("A<T>v,2</T> = %.2f cm<H>2</H>; A<T>v,3</T> = %.2f cm<H>2</H>; ", s_.Av2, s_.Av3);
+}
+
+void Elastischschreiber::Spalten(const Spaltenwahl& wahl)
+{
+    if (wahl.kraefte && s_.N != 0)
+        Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+    if (wahl.kraefte && (m2_ != 0 || m3_ != 0))
+        Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
+    if (wahl.querkraft && (s_.V2 != 0 || s_.V3 != 0))
+        Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
+    if (wahl.sigma && s_.sigma123 != 0)
+        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+    if (wahl.schub && s_.tau23 != 0) {
+        Hilfezeile(t_, "<SZ>tau</SZ><T>2,3</T>", "Schubspannung");
+        Hilfezeile(t_, "A<T>v</T>", "Schubfläche in Achse");
+    }
+    if (wahl.modul && s_.Klasse != 4)
+        Hilfezeile(t_, "W<T></T>", "Widerstandsmoment um die Achse");
+    else if (wahl.modul)
+        Hilfezeile(t_, "W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
+}
+
+void Elastischschreiber::Kraefte(bool mitSpannungen)
+{
+    WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
+    WennNichtNull(t_, "M<T>2,Ed</T> = %.2f kNm; ", m2_);
+    WennNichtNull(t_, "M<T>3,Ed</T> = %.2f kNm; ", m3_);
+    WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
+    WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
+    if (mitSpannungen && s_.sigma123 != 0)
+        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3</T> = %.2f kN/cm<H>2</H>; ", s_.sigma123);
+    if (mitSpannungen && s_.tau23 != 0)
+        t_.fmtcat("<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
+}
+
+void Elastischschreiber::Schliessen(double u)
+{
+    Ausnutzungswert(t_, u);
+    t_.fmtcat("</Erg>");
+}
+
 namespace {
 
-class ElastischSchreiber {
+class ElastischSchreiber : public Elastischschreiber {
 public:
-    ElastischSchreiber(const MetallStab& s, const Ttext& typ) : s_(s), typ_(typ), m2_(s.M2 / 100), m3_(s.M3 / 100) { }
+    using Elastischschreiber::Elastischschreiber;
 
     Ttext Text()
     {
@@ -31,67 +101,12 @@ public:
     }
 
 private:
-    bool Oeffnen(int nummer)
-    {
-        stufe_ = s_.Tabellen[static_cast<std::size_t>(nummer - 1)];
-        Ttext name;
-        name.fmtcpy("T%d", nummer);
-        return TabelleOeffnen(t_, stufe_, name, name, typ_);
-    }
-
-    void Querschnittswerte()
-    {
-        if (werte_)
-            return;
-        werte_ = true;
-        t_.fmtcat("f<T>y,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M0</T> = %.2f ; ", s_.fy / s_.Gamma_M0,
-                  s_.Gamma_M0);
-        if (s_.Klasse != 4) {
-            t_.fmtcat("W<T>2</T> = %.1f cm<H>3</H>; W<T>3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
-        } else {
-            if (s_.Aeff != 0 && s_.N < 0)
-                t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
-            WennNichtNull(t_, "W<T>eff,2</T> = %.1f cm<H>3</H>; ", s_.Weff2);
-            WennNichtNull(t_, "W<T>eff,3</T> = %.1f cm<H>3</H>; ", s_.Weff3);
-        }
-        if (s_.tau23 != 0)
-            t_.fmtcat("A<T>v,2</T> = %.2f cm<H>2</H>; A<T>v,3</T> = %.2f cm<H>2</H>; ", s_.Av2, s_.Av3);
-    }
-
     void Spaltenblock()
     {
         if (spalten_)
             return;
         spalten_ = true;
-        if (s_.N != 0)
-            Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
-        if (m2_ != 0 || m3_ != 0)
-            Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
-        if (s_.V2 != 0 || s_.V3 != 0)
-            Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
-        if (s_.sigma123 != 0)
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
-        if (s_.tau23 != 0) {
-            Hilfezeile(t_, "<SZ>tau</SZ><T>2,3</T>", "Schubspannung");
-            Hilfezeile(t_, "A<T>v</T>", "Schubfläche in Achse");
-        }
-        if (s_.Klasse != 4)
-            Hilfezeile(t_, "W<T></T>", "Widerstandsmoment um die Achse");
-        else
-            Hilfezeile(t_, "W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
-    }
-
-    void Kraefte(bool mitSpannungen)
-    {
-        WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
-        WennNichtNull(t_, "M<T>2,Ed</T> = %.2f kNm; ", m2_);
-        WennNichtNull(t_, "M<T>3,Ed</T> = %.2f kNm; ", m3_);
-        WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
-        WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
-        if (mitSpannungen && s_.sigma123 != 0)
-            t_.fmtcat("<SZ>sigma</SZ><T>1,2,3</T> = %.2f kN/cm<H>2</H>; ", s_.sigma123);
-        if (mitSpannungen && s_.tau23 != 0)
-            t_.fmtcat("<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
+        Spalten({true, true, true, true, true});
     }
 
     void T27()
@@ -110,8 +125,7 @@ private:
             Spaltenblock();
             t_.fmtcat("</HilfeInfo>");
         }
-        Ausnutzungswert(t_, s_.ElastischSumme);
-        t_.fmtcat("</Erg>");
+        Schliessen(s_.ElastischSumme);
     }
 
     void T28()
@@ -145,8 +159,7 @@ private:
                 Hilfezeile(t_, "M<T>Rd</T>", "Momententragfähigkeit");
             t_.fmtcat("</HilfeInfo>");
         }
-        Ausnutzungswert(t_, s_.LinearSumme);
-        t_.fmtcat("</Erg>");
+        Schliessen(s_.LinearSumme);
     }
 
     void T37()
@@ -162,24 +175,13 @@ private:
             WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
             Querschnittswerte();
             t_.fmtcat("</Info><HilfeInfo>");
-            if (s_.V2 != 0 || s_.V3 != 0)
-                Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
-            if (s_.tau23 != 0) {
-                Hilfezeile(t_, "<SZ>tau</SZ><T>2,3</T>", "Schubspannung");
-                Hilfezeile(t_, "A<T>v</T>", "Schubfläche in Achse");
-            }
+            Spalten({false, true, false, true, false});
             t_.fmtcat("</HilfeInfo>");
         }
-        Ausnutzungswert(t_, s_.uTau);
-        t_.fmtcat("</Erg>");
+        Schliessen(s_.uTau);
     }
 
-    const MetallStab& s_;
-    const Ttext& typ_;
-    const double m2_, m3_;
-    Ttext t_;
-    int stufe_ = 0;
-    bool werte_ = false, spalten_ = false;
+    bool spalten_ = false;
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ struct AluminiumStab {
     // kNm); the axial, bending and interaction terms of (6.38) to (6.40) and their criterion.
     double NuRdHaz = 0, MuRd2 = 0, MuRd3 = 0;
     double nGlied = 0, m2Glied = 0, m3Glied = 0, Interaktion = 0;
+    // Special shapes: the utilisations of (6.15) with C = 1.2, (6.15a) and (6.15c), and the design strength
+    // they divide by (the lower one of a heat-affected section).
+    double Elastisch = 0, Normalspannung = 0, Schubspannung = 0, fdElastisch = 0;
 
     // The input: section, material and parameters, forces over the Anzahl sections, bearing forces.
     void Uebernehmen(const MetallStabDatenEC9& daten);
@@ -46,10 +49,16 @@ struct AluminiumStab {
     bool Waermebeeinflusst() const;
     // Welded across at this position.
     bool QuerGeschweisst() const;
+    // Checked with the resistances of a heat-affected section: welded across here, or heat-affected throughout.
+    bool MitHaz() const { return QuerGeschweisst() || Waermebeeinflusst(); }
 
     // The cross-section check, state "Normal", on the section lent to Kern.Spannungsdaten[0]: 1 when it stops in
     // class 4, which it does not verify; throws when the section cannot be classified.
     int Querschnitt();
+    // The elastic check of a special shape (EN 1999-1-1 6.2.1): class 3, or 4 by its QK4.
+    void Sonderform();
+    // The tables T34 to T36 of a special shape.
+    Ttext QuerschnittElastischToXML(const Ttext& typ);
     // A class-4 section the tables refuse with their marker (circular hollow, narrow I and half-I, rolled T
     // and U, torsion): only the other class-4 sections need the effective section.
     bool Klasse4Markiert() const;

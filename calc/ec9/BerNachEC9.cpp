@@ -24,9 +24,15 @@ struct Teilnachweis {
 };
 
 const Teilnachweis kTeilnachweise[] = {
-    {"Querschnitt", "Tragsicherheit", nullptr, [](AluminiumStab& s) { s.Querschnitt(); },
+    {"Querschnitt", "Tragsicherheit", nullptr,
+     [](AluminiumStab& s) {
+         if (s.Kern.Querschnittsgruppe == 11)
+             s.Sonderform();
+         else
+             s.Querschnitt();
+     },
      [](AluminiumStab& s, const Ttext& typ, const Ttext&) {
-         return s.Kern.Querschnittsgruppe == 11 ? Ttext() : s.QuerschnittToXML(typ);
+         return s.Kern.Querschnittsgruppe == 11 ? s.QuerschnittElastischToXML(typ) : s.QuerschnittToXML(typ);
      },
      nullptr},
     {"Stabilität", "Tragsicherheit", "Stabilität", nullptr, nullptr,
@@ -41,9 +47,6 @@ const Teilnachweis kTeilnachweise[] = {
 };
 
 constexpr const char* kAuflager = "Auflager";
-constexpr const char* kSonderformFehlt =
-    "Der elastische Nachweis einer Sonderform nach EN 1999-1-1 (6.15) ist noch nicht verfügbar: der Querschnitt ist "
-    "nicht nachgewiesen.";
 constexpr const char* kKlasse4Fehlt =
     "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamer Dicke (EN 1999-1-1 6.1.5) ist noch nicht "
     "verfügbar.";
@@ -158,8 +161,6 @@ bool BerNachEC9::Rechnen()
             continue;
         if (!t.rechnen)
             Melden(t.fehlt, false);
-        else if (sonderform && std::string(t.name) == "Querschnitt")
-            Melden(kSonderformFehlt, false);
         else
             t.rechnen(Stab);
     }

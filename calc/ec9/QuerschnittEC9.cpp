@@ -162,7 +162,7 @@ int AluminiumStab::Querschnitt()
     k.Querkraftwiderstaende();
     const Achse achse2 {Klassen[kMy], k.Wpl2, k.W2, k.Weff2, k.MRd2, k.MplRd2, k.MelRd2, MuRd2};
     const Achse achse3 {Klassen[kMz], k.Wpl3, k.W3, k.Weff3, k.MRd3, k.MplRd3, k.MelRd3, MuRd3};
-    if (QuerGeschweisst() || Waermebeeinflusst()) {
+    if (MitHaz()) {
         const double a = Klassen[kN] == 4 ? k.Aeff : k.A;
         // Tension (6.19c) with f_u,haz; compression (6.2.4) also yields at f_o,haz (ρ_o,haz).
         NuRdHaz = k.N > 0 ? k.A * fuhaz / Gamma_M2 : a * std::min(fuhaz / Gamma_M2, fohaz / k.Gamma_M0);

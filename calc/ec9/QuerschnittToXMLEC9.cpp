@@ -23,8 +23,6 @@ public:
     }
 
 private:
-    bool Haz() const { return a_.QuerGeschweisst() || a_.Waermebeeinflusst(); }
-
     bool Verweigert() override
     {
         const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
@@ -83,7 +81,7 @@ private:
     // The heat-affected section's lines of the bending tables, for axis 2, axis 3 or both.
     void HazZeilen(bool achse2, bool achse3)
     {
-        if (!Haz())
+        if (!a_.MitHaz())
             return;
         if (s_.N != 0)
             t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
@@ -253,11 +251,11 @@ private:
             t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
                             : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
                       s_.N, rd);
-            if (Haz())
+            if (a_.MitHaz())
                 t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
             Flanschblock();
             Material();
-            if (Haz())
+            if (a_.MitHaz())
                 HazFestigkeit();
             const double sigma = Axialspannung(druck);
             t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H> ", sigma);

@@ -22,6 +22,8 @@ const std::string kProfile =
     "<A>33.589</A><I2>2085.5</I2><I3>103.24</I3></Zustand></Querschnitt>"
     "<Querschnitt Name='I4' Typ='I-Form'><Zustand Name='Z1'><h>20</h><b>8</b><tw>0.4</tw><tf>1.2</tf><r>0.6</r>"
     "<A>26.55</A><I2>1900</I2><I3>102.5</I3></Zustand></Querschnitt>"
+    "<Querschnitt Name='S' Typ='Sonderform'><Zustand Name='Z1'><A>10</A><W2>50</W2><W3>20</W3><Av2>3</Av2>"
+    "<Av3>4</Av3></Zustand></Querschnitt>"
     "<Querschnitt Name='Flach' Typ='Flachstahl'><Zustand Name='Z1'><h>10</h><b>1</b><A>10</A></Zustand>"
     "</Querschnitt>"
     "<Querschnitt Name='CHS' Typ='Rund hohl'><Zustand Name='Z1'><d>20</d><s>1</s><A>59.69</A><I2>2701.5</I2>"
@@ -184,6 +186,29 @@ TEST(QuerschnittEC9, TabellenVerweigerungenUndFehler)
     EXPECT_NE(duenn.fehler.find(Kodiert("schubbeulgefährdet (h_w / t_w > 39 epsilon)")), std::string::npos)
         << duenn.fehler;
     EXPECT_FALSE(duenn.n->Erfuellt);
+}
+
+// A special shape by (6.15) with C = 1.2 (f_d = f_o / γM1): σ = M2 / W2 with (σ / f_d)² = 0.5 and τ = V3 / A_v,3
+// with (τ / f_d)² = 0.1 give 0.500 + 3 × 0.100 = 0.800, 0.800 / 1.2 = 0.67; √3 τ / f_d = 0.548 (6.15c). At
+// σ / f_d = 1.1 the normal term is 1.1 (beyond 1 the plain ratio), and (6.15a) fails with 1.10.
+TEST(QuerschnittEC9, SonderformNachFormel615)
+{
+    const double w2 = 50, av3 = 4;
+    const Lauf l = Rechnen("S", {.V3 = std::sqrt(0.1) * kFd * av3, .M2 = std::sqrt(0.5) * kFd * w2});
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_NE(l.text.find("<Formel>0.500 + 3 x 0.100 = 0.800 zul. C = 1.2</Formel>"), std::string::npos) << l.text;
+    EXPECT_NEAR(l.n->Stab.Elastisch, 0.8 / 1.2, 1e-12);
+    EXPECT_NEAR(Ausnutzung(l.text, "T34"), 0.67, 1e-12);
+    EXPECT_NEAR(Ausnutzung(l.text, "T35"), std::sqrt(0.5), 0.005);
+    EXPECT_NEAR(Ausnutzung(l.text, "T36"), std::sqrt(3 * 0.1), 0.005);
+    // The columns once, in T34; the material lines once.
+    EXPECT_EQ(l.text.find("<Spalten>", l.text.find("<Erg Name='T35'")), std::string::npos);
+    EXPECT_EQ(l.text.find("f<T>o,d</T>", l.text.find("<Erg Name='T35'")), std::string::npos);
+
+    const Lauf ueber = Rechnen("S", {.M2 = 1.1 * kFd * w2});
+    EXPECT_NEAR(ueber.n->Stab.Kern.rSigma, 1.1, 1e-12);
+    EXPECT_NEAR(Ausnutzung(ueber.text, "T35"), 1.1, 1e-12);
+    EXPECT_EQ(Ausnutzung(ueber.text, "T36"), -1);
 }
 
 }  // namespace

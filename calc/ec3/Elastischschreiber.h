@@ -1,0 +1,33 @@
+// The frame of the elastic cross-section tables of special shapes: the force and stress lines, the
+// material and section-value lines once per call, and the columns; the steel and aluminium tables differ
+// in their criteria and material lines.
+#pragma once
+
+#include "calc/ec3/MetallStab.h"
+
+class Elastischschreiber {
+public:
+    Elastischschreiber(const MetallStab& s, const Ttext& typ) : s_(s), typ_(typ), m2_(s.M2 / 100), m3_(s.M3 / 100) { }
+    virtual ~Elastischschreiber() = default;
+
+protected:
+    // Name and group "T<nummer>"; false at level 0.
+    bool Oeffnen(int nummer);
+    void Kraefte(bool mitSpannungen);
+    // The material lines, the moduli (effective ones in class 4) and the shear areas, once per call.
+    void Querschnittswerte();
+    virtual void Materialzeilen();
+    // The columns of what acts, in the order N, M, V, σ, τ with A_v, W; each group only when asked.
+    struct Spaltenwahl {
+        bool kraefte, querkraft, sigma, schub, modul;
+    };
+    void Spalten(const Spaltenwahl& wahl);
+    void Schliessen(double u);
+
+    const MetallStab& s_;
+    const Ttext& typ_;
+    const double m2_, m3_;
+    Ttext t_;
+    int stufe_ = 0;
+    bool werte_ = false;
+};
