@@ -2,6 +2,7 @@
 #include "xml/MarkupSTL.h"
 #include "xml/Scanner.h"
 
+using mavrost::xml::IsWhite;
 using mavrost::xml::NameMatches;
 
 struct CMarkupSTL::Predicate {
@@ -134,9 +135,13 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
         pos = 0;
     while (candidate != 0) {
         const std::string_view step = steps.substr(pos);
-        const std::string_view name = step[0] == '*'
-            ? std::string_view("*")
-            : mavrost::xml::NameToken(doc_, static_cast<size_t>(base + Rec(candidate).start) + 1);
+        const size_t nameAt = static_cast<size_t>(base + Rec(candidate).start) + 1;
+        // A name that begins otherwise than the step cannot match it: most siblings are passed by so.
+        if (step[0] != '*' && nameAt < doc_.size() && doc_[nameAt] != step[0] && !IsWhite(doc_[nameAt])) {
+            candidate = documentOrder ? DocumentOrderNext(candidate, true, base) : Rec(candidate).next;
+            continue;
+        }
+        const std::string_view name = step[0] == '*' ? std::string_view("*") : mavrost::xml::NameToken(doc_, nameAt);
         bool passed = StepMatches(name, step);
         int32_t found = candidate;
         size_t next = pos + name.size();

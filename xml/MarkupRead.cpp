@@ -51,14 +51,19 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
             pos = tokenEnd = std::min(close + 1, end);
             continue;
         }
+        // A token ends at white space or ">", a name also at "=" or a tag end; quotes in it pair up.
+        static constexpr mavrost::xml::ByteSet nameEnde(" \t\n\r>=/?\"'");
+        static constexpr mavrost::xml::ByteSet wertEnde(" \t\n\r>\"'");
+        const mavrost::xml::ByteSet& ende = afterEquals ? wertEnde : nameEnde;
         size_t stop = pos;
-        while (stop < end && !IsWhite(doc_[stop]) && doc_[stop] != '>' &&
-               (afterEquals || (doc_[stop] != '=' && !isTagEnd(doc_[stop])))) {
-            if (doc_[stop] == '"' || doc_[stop] == '\'') {
-                const size_t close = doc_.find(doc_[stop], stop + 1);
-                stop = close == std::string::npos || close >= end ? end : close;
-            }
-            ++stop;
+        for (; stop < end; ++stop) {
+            const char d = doc_[stop];
+            if (!ende(d))
+                continue;
+            if (d != '"' && d != '\'')
+                break;
+            const size_t close = doc_.find(d, stop + 1);
+            stop = close == std::string::npos || close >= end ? end : close;
         }
         stop = std::min(stop, end);
         if (stop == pos)

@@ -6,15 +6,9 @@ namespace mavrost::xml {
 
 namespace {
 
-    bool EndsTagName(char c)
-    {
-        return IsWhite(c) || c == '/' || c == '>';
-    }
-
-    bool IsNameDelimiter(char c)
-    {
-        return IsWhite(c) || c == '<' || c == '>' || c == '=' || c == '\\' || c == '/' || c == '?' || c == '!';
-    }
+    // Names are read for every step of every path search.
+    constexpr ByteSet EndsTagName(" \t\n\r/>");
+    constexpr ByteSet IsNameDelimiter(" \t\n\r<>=\\/?!");
 
 }  // namespace
 

@@ -12,6 +12,17 @@ inline bool IsWhite(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// A set of bytes as a table, for the loops that read a document byte by byte.
+struct ByteSet {
+    bool in[256] = {};
+    constexpr ByteSet(std::string_view bytes)
+    {
+        for (char c : bytes)
+            in[static_cast<unsigned char>(c)] = true;
+    }
+    constexpr bool operator()(char c) const { return in[static_cast<unsigned char>(c)]; }
+};
+
 // What may follow "<" in a start tag: an ASCII letter, "_", ":" or any byte from "a" up.
 inline bool IsNameStart(unsigned char c)
 {

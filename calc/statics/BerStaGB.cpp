@@ -101,11 +101,12 @@ bool BerStaGB::ToXML(XMLParser& doc, MaxMinModell& modell, bool mitMax, bool mit
                     Ttext statik;
                     for (const KombinationMaxMin& k : zustand.Kombinationen) {
                         Ttext inhalt;
+                        ErgebnisSchreiber::Quellentexte vorige;
                         for (std::size_t n = 0; n < k.Ergebnisse.size(); ++n) {
                             if (n == 0)
                                 FaktListen(k.Ergebnisse[0], modell.Namen, inhalt);
                             std::string erg;
-                            schreiber.Erg(k.Ergebnisse[n], false, erg);
+                            schreiber.Erg(k.Ergebnisse[n], false, vorige, erg);
                             inhalt.strcat(erg.c_str(), static_cast<unsigned>(erg.size()));
                         }
                         statik.fmtcat("<Kombination Name='%s'>%s</Kombination>",

@@ -4,6 +4,7 @@
 #include "calc/statics/NamensListe.h"
 #include "xml/TextCoding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -55,6 +56,13 @@ std::string_view Sicht(const Ttext& t)
     return {static_cast<const char*>(t), t.Length()};
 }
 
+bool GleicheQuellen(const Quellenliste& a, const Quellenliste& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Quelle& x, const Quelle& y) {
+        return x.LF == y.LF && x.MaxMin == y.MaxMin && x.I == y.I && x.Name == y.Name;
+    });
+}
+
 }  // namespace
 
 std::string TypText(const Extremwert& wert, const NamensListe& namen)
@@ -77,27 +85,43 @@ std::string TypText(const Extremwert& wert, const NamensListe& namen)
     return text;
 }
 
-void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, std::string& ziel) const
+void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vorige, std::string& ziel) const
 {
     ziel += "<Erg";
     AttributAnhaengen(ziel, "Typ", Sicht(erg.Typ));
     AttributAnhaengen(ziel, "Dir", Sicht(erg.Dir));
     ziel += '>';
+    const std::size_t n = erg.Extremwerte.size();
+    Quellentexte diese {std::vector<const Quellenliste*>(n), std::vector<std::string>(n)};
+    auto typText = [&](std::size_t i) -> const std::string& {
+        if (diese.quellen[i])
+            return diese.texte[i];
+        const Quellenliste& quellen = erg.Extremwerte[i].Quellen;
+        diese.quellen[i] = &quellen;
+        if (i < vorige.quellen.size() && vorige.quellen[i] && GleicheQuellen(*vorige.quellen[i], quellen))
+            diese.texte[i] = std::move(vorige.texte[i]);
+        else
+            diese.texte[i] = Kodiert(TypText(erg.Extremwerte[i], modell.Namen));
+        return diese.texte[i];
+    };
     // The maxima first, then the minima, each in the order of the values.
     for (const char* seite : {"Max", "Min"}) {
-        for (const Extremwert& wert : erg.Extremwerte) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const Extremwert& wert = erg.Extremwerte[i];
             const Kennung k = KennungVon(wert, modell.MaxMinGetrennt);
             if (std::strcmp(k.label, seite) != 0 || !(seite[1] == 'a' ? mitMax : mitMin))
                 continue;
-            const std::string typText = TypText(wert, modell.Namen);
+            const std::string& typ = typText(i);
             ziel += '<';
             ziel += k.label;
-            AttributAnhaengen(ziel, "Typ", typText);
+            ziel += " Typ='";
+            ziel += typ;
+            ziel += '\'';
             if (!knoten && *wert.KZ)
                 AttributAnhaengen(ziel, "KZ", wert.KZ);
             if (!knoten && *wert.ST)
                 AttributAnhaengen(ziel, "ST", wert.ST);
-            if (typText == "Gesamt")
+            if (typ == "Gesamt")
                 AttributAnhaengen(ziel, "LF", modell.Namen.Sicht(wert.Quellen.front().LF));
             ziel += " MaxMin='";
             ziel += std::to_string(k.code);
@@ -109,6 +133,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, std::string& ziel
         }
     }
     ziel += "</Erg>";
+    vorige = std::move(diese);
 }
 
 void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool knoten, std::string& ziel) const
@@ -116,6 +141,7 @@ void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool k
     ziel += "<Kombination";
     AttributAnhaengen(ziel, "Name", modell.Namen.Sicht(kombination.Name));
     ziel += '>';
+    Quellentexte vorige;
     for (const ErgMaxMin& erg : kombination.Ergebnisse) {
         if (knoten) {
             bool merklich = false;
@@ -124,7 +150,7 @@ void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool k
             if (!merklich)
                 continue;
         }
-        Erg(erg, knoten, ziel);
+        Erg(erg, knoten, vorige, ziel);
     }
     ziel += "</Kombination>";
 }

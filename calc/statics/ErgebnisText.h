@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class NamensListe;
 
@@ -28,7 +29,14 @@ struct ErgebnisSchreiber {
     void SeitenInhalt(const SeiteMaxMin& seite, std::string& ziel) const;
 
     void Kombination(const KombinationMaxMin& kombination, bool knoten, std::string& ziel) const;
-    void Erg(const ErgMaxMin& erg, bool knoten, std::string& ziel) const;
+
+    // The escaped source texts of the last quantity written, by the place of each value: the quantities
+    // of a combination mostly carry the same sources at the same place, and their texts run long.
+    struct Quellentexte {
+        std::vector<const Quellenliste*> quellen;
+        std::vector<std::string> texte;
+    };
+    void Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vorige, std::string& ziel) const;
 };
 
 // The Seite element of side k of n around its content.

@@ -25,3 +25,10 @@ Groessenname::Groessenname(std::string_view name)
         it = namen.emplace(name).first;
     text_ = it->c_str();
 }
+
+Groessenname::Groessenname()
+{
+    // Every source is made with an empty name first: that name is looked up once.
+    static const Groessenname leer {std::string_view()};
+    text_ = leer.text_;
+}

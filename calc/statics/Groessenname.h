@@ -8,7 +8,7 @@
 
 class Groessenname {
 public:
-    Groessenname() : Groessenname(std::string_view()) { }
+    Groessenname();
     Groessenname(std::string_view name);
     Groessenname(const char* name) : Groessenname(std::string_view(name ? name : "")) { }
     Groessenname(const std::string& name) : Groessenname(std::string_view(name)) { }

@@ -193,3 +193,40 @@ TEST_F(Zweig, WithoutBranchesNothingChangesAndThePositionIsKept)
     run();
     EXPECT_EQ(doc.GetTagName(), "Anders");
 }
+
+TEST_F(Zweig, EachQuantityWritesTheSourcesOfItsOwnValues)
+{
+    // The second quantity shares the sources of the first at place 0 and not at place 1; the third has a
+    // value more than the second.
+    doc.SetDocument("<mavrost><Stäbe><Stab Name='S1'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    auto zugehoerig = [&](double w, const char* name, int lf) {
+        Extremwert e = Wert(w, id("K1"), Quelle::Maximum, name);
+        e.Quellen.push_back({id(lf == 1 ? "K1" : "K2"), Quelle::Maximum, false, "Mx"});
+        return e;
+    };
+    KombinationMaxMin k;
+    k.Name = id("K1");
+    k.Ergebnisse.push_back({"M", "x", {zugehoerig(1, "My", 1), zugehoerig(2, "My", 1)}});
+    k.Ergebnisse.push_back({"M", "y", {zugehoerig(3, "My", 1), zugehoerig(4, "My", 2)}});
+    k.Ergebnisse.push_back({"M", "xy", {zugehoerig(5, "My", 1), zugehoerig(6, "My", 2), zugehoerig(7, "Mxy", 1)}});
+    ZustandMaxMin z;
+    z.Name = id("GZT");
+    z.Kombinationen.push_back(k);
+    PosMaxMin pos;
+    pos.Name = id("0");
+    pos.Seiten.push_back({"", {z}});
+    modell.Staebe.push_back({"S1", 0, {pos}});
+    // Moments are written without decimals, four places wide.
+    const std::string text = run();
+    const char* erwartet[] = {
+        "<Erg Typ='M' Dir='x'><Max Typ='My(K1Max),Mx(K1Max)' MaxMin='2'>   1</Max>"
+        "<Max Typ='My(K1Max),Mx(K1Max)' MaxMin='2'>   2</Max></Erg>",
+        "<Erg Typ='M' Dir='y'><Max Typ='My(K1Max),Mx(K1Max)' MaxMin='2'>   3</Max>"
+        "<Max Typ='My(K1Max),Mx(K2Max)' MaxMin='2'>   4</Max></Erg>",
+        "<Erg Typ='M' Dir='xy'><Max Typ='My(K1Max),Mx(K1Max)' MaxMin='2'>   5</Max>"
+        "<Max Typ='My(K1Max),Mx(K2Max)' MaxMin='2'>   6</Max><Max Typ='Mxy(K1Max),Mx(K1Max)' MaxMin='2'>   "
+        "7</Max></Erg>",
+    };
+    for (const char* e : erwartet)
+        EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+}
