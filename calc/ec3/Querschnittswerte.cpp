@@ -205,6 +205,14 @@ void Querschnittswerte(SteelSectionData& q)
     q.Wpl3 = 2 * q.S3;
 }
 
+void Traegheitsradien(SteelSectionData& q)
+{
+    if (q.A > 0 && q.I2 > 0)
+        WennNull(q.i2, std::sqrt(q.I2 / q.A));
+    if (q.A > 0 && q.I3 > 0)
+        WennNull(q.i3, std::sqrt(q.I3 / q.A));
+}
+
 void Knickspannungslinien(SteelSectionData& q, double fy)
 {
     const bool s460 = IstS460(fy);

@@ -10,6 +10,9 @@
 // constants the document gives; hollow and solid ones always take the formulas.
 void Querschnittswerte(SteelSectionData& q);
 
+// i2, i3 = √(I / A) where the document gives none.
+void Traegheitsradien(SteelSectionData& q);
+
 // ksly, kslz by kind (EN 1993-1-1 Table 6.2); fy only tells S460 (46 kN/cm²) apart. Aluminium
 // sections take the rolled shapes' curves also when welded.
 void Knickspannungslinien(SteelSectionData& q, double fy);

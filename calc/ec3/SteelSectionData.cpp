@@ -307,6 +307,7 @@ SteelSectionData LeseQuerschnitt(XMLParser& doc, const std::string& querschnitt,
         Platten(q);
         MitStreckgrenze(q, 0);
     }
+    Traegheitsradien(q);
     doc.RestorePosition("PosNachweis");
     return q;
 }

@@ -658,6 +658,34 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T17", "Info:h<T>w</T> / t<T>w</T>", "200"},
          18.889,
          "EN 1993-1-1 6.2.6(6): 170 / 9 against 72 epsilon / eta = 60"},
+        // Beam IPE 300, S235, L = 6 m, fork supported, q_d = 1.35 * 0.06 + 1.5 * 0.05 = 0.156 kN/cm, k_c = 0.94.
+        {"ec3-kipptraeger",
+         "T19 M_cr",
+         {"S1", "T19", "Info:M<T>cr</T>", "300"},
+         102.288,
+         "EN 1993-1-1 6.3.2.2 with C_1 = 1 / 0.94^2 = 1.1317: C_1 pi^2 E I_z / L^2 sqrt(I_w / I_z + L^2 G I_t / (pi^2 "
+         "E "
+         "I_z))"},
+        {"ec3-kipptraeger",
+         "T19 M_b,Rd",
+         {"S1", "T19", "Info:M<T>b,Rd</T>", "300"},
+         85.403,
+         "EN 1993-1-1 6.3.2.3, curve b (rolled, h / b = 2.0): lambda_LT = 1.2015, chi_LT = 0.5784, W_pl,y 628.36 cm3"},
+        {"ec3-kipptraeger",
+         "T19 Ausnutzung",
+         {"S1", "T19", "", "300"},
+         0.822,
+         "EN 1993-1-1 (6.54): q_d L^2 / 8 / M_b,Rd = 70.20 / 85.40"},
+        {"ec3-kipptraeger",
+         "T4 V_pl,Rd",
+         {"S1", "T4", "Info:V<T>pl,3,Rd</T>", "0"},
+         348.415,
+         "EN 1993-1-1 (6.18): A_v f_y / sqrt(3), A_v = A - 2 b t_f + (t_w + 2 r) t_f = 25.6797 cm2"},
+        {"ec3-kipptraeger",
+         "T25 w",
+         {"S1", "T25", "Max", "300"},
+         0.73752,
+         "g + 0.3 q = 0.075 kN/cm: 5 q L^4 / (384 E I_y) + q L^2 / (8 G A_v) = 0.72125 + 0.01627 cm, G = E / 2.6"},
     };
 }
 

@@ -132,6 +132,10 @@ TEST(SteelSectionData, GegebeneWerteUndDezimalkomma)
     EXPECT_NEAR(q.It, 20.12, kGenau);
     q = Lies("Flachstahl", "<A>800</A><h>40</h><b>20</b><S2>1</S2><S3>1</S3>");
     EXPECT_NEAR(q.S2, 4000, kGenau);
+    // Radii of gyration: given ones stand, missing ones are √(I / A) (IPE 300: √(8356 / 53.81) = 12.4614 cm).
+    q = Lies("I-Form", ipe + "<A>53.81</A><I2>8356</I2><I3>603.8</I3><i3>3.35</i3>");
+    EXPECT_NEAR(q.i2, 12.4614, 1e-4);
+    EXPECT_NEAR(q.i3, 3.35, kGenau);
 }
 
 struct Art {
