@@ -1,0 +1,130 @@
+// The short beam job holds what the engineer decides and the completions of its run control write the rest: at
+// each place of the long form (ec2-traeger.xml) they write what the long form states there.
+#include "app/shell/Einzelrechnung.h"
+#include "app/shell/KonsolenBrowser.h"
+#include "app/shell/tests/EigenerZustand.h"
+#include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct KurzerAuftrag : EigenerZustand {
+    KurzerAuftrag() : EigenerZustand("mavrost-kurzer-auftrag-test") { }
+};
+
+double Kindzahl(XMLParser& d, const char* name)
+{
+    d.ResetChildPosition();
+    return d.FindChildElement(name) ? TextToDouble(d.GetChildElementData()) : std::nan("");
+}
+
+// A position as the checks read it: its support marks, each longitudinal bar (y, z, ds, area, length before and
+// after the place, in order) and the links' area over both legs (cm²/m).
+struct Stelle {
+    std::string auflagerPos;
+    std::vector<std::array<double, 6>> eisen;
+    double buegel = 0;
+};
+
+// The positions of member S1 by x, from the component document under /mavrost.
+std::map<double, Stelle> Stellen(XMLParser& d)
+{
+    std::map<double, Stelle> stellen;
+    d.ResetPosition();
+    EXPECT_TRUE(d.FindElement("/mavrost/Stäbe/Stab") && d.IntoElement());
+    while (d.FindElement("Pos")) {
+        Stelle& s = stellen[std::round(TextToDouble(d.GetAttribute("x")) * 100) / 100];
+        s.auflagerPos = d.GetAttribute("AuflagerPos");
+        d.IntoElement();
+        d.FindElement("Bewehrungen");
+        d.IntoElement();
+        while (d.FindElement("Bewehrung")) {
+            d.IntoElement();
+            while (d.FindElement("Eisen")) {
+                const std::string dir = d.GetAttribute("Dir");
+                if (dir == "x") {
+                    std::array<double, 6> e {0, 0, Kindzahl(d, "ds"), Kindzahl(d, "Asv")};
+                    d.ResetChildPosition();
+                    d.IntoElement();
+                    if (d.FindElement("Koord")) {
+                        e[0] = Kindzahl(d, "y");
+                        e[1] = Kindzahl(d, "z");
+                    }
+                    if (d.FindElement("Länge")) {
+                        e[4] = Kindzahl(d, "vor");
+                        e[5] = Kindzahl(d, "nach");
+                    }
+                    d.OutOfElement();
+                    s.eisen.push_back(e);
+                } else if (dir == "z") {
+                    s.buegel += Kindzahl(d, "Asv");
+                }
+            }
+            d.OutOfElement();
+        }
+        d.OutOfElement();
+        d.OutOfElement();
+        std::sort(s.eisen.begin(), s.eisen.end());
+    }
+    return stellen;
+}
+
+// The section values of a state of the first section.
+std::array<double, 3> Querschnittswerte(XMLParser& d, const char* zustand)
+{
+    d.ResetPosition();
+    EXPECT_TRUE(d.FindElement("/mavrost/Querschnitte/Querschnitt") && d.IntoElement() &&
+                d.FindElementWhere("Zustand", "Name", zustand));
+    return {Kindzahl(d, "A"), Kindzahl(d, "I2"), Kindzahl(d, "I3")};
+}
+
+}  // namespace
+
+TEST_F(KurzerAuftrag, TheCompletionsWriteWhatTheLongBeamStatesAtItsPlaces)
+{
+    XMLParser auftrag, lang;
+    ASSERT_TRUE(auftrag.SetDocumentString(DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger.xml")));
+    ASSERT_TRUE(auftrag.FindElement("/mavrost/Eingabe/mavrost"));
+    ASSERT_TRUE(lang.SetDocumentString(auftrag.GetElemXml()));
+    const std::string kurz = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger-kurz.xml");
+    // The short job states no position, no section value but b and h, and no bar at a place.
+    for (const char* fehlt : {"<Pos ", "<A>", "<I2>", "<Bewehrungen"})
+        EXPECT_EQ(kurz.find(fehlt), std::string::npos) << fehlt;
+
+    StillerBrowser browser;
+    const Rechenantwort antwort = Einzelrechnung(kurz, browser);
+    ASSERT_FALSE(antwort.HatFehler);
+    XMLParser ergebnis;
+    ASSERT_TRUE(ergebnis.SetDocumentString(antwort.Dokument));
+
+    for (const char* zustand : {"GZT", "GZG", "Brand"}) {
+        const auto soll = Querschnittswerte(lang, zustand), ist = Querschnittswerte(ergebnis, zustand);
+        for (std::size_t i = 0; i < soll.size(); ++i)
+            EXPECT_NEAR(ist[i], soll[i], 1e-6 * soll[i]) << zustand << " " << i;
+    }
+    const std::map<double, Stelle> soll = Stellen(lang), ist = Stellen(ergebnis);
+    ASSERT_EQ(soll.size(), 7u);
+    for (const auto& [x, s] : soll) {
+        SCOPED_TRACE("x = " + std::to_string(x));
+        const auto i = ist.find(x);
+        ASSERT_NE(i, ist.end());
+        EXPECT_EQ(i->second.auflagerPos, s.auflagerPos);
+        ASSERT_EQ(i->second.eisen.size(), s.eisen.size());
+        for (std::size_t n = 0; n < s.eisen.size(); ++n)
+            for (std::size_t k = 0; k < s.eisen[n].size(); ++k)
+                // Areas are written to three decimals in the one, four in the other.
+                EXPECT_NEAR(i->second.eisen[n][k], s.eisen[n][k], 0.001) << "bar " << n << ", value " << k;
+        // Ø 8 / 15 over two legs: 2 * 0.503 / 0.15 = 6.707 cm²/m, which the long form writes as 6.70.
+        EXPECT_NEAR(i->second.buegel, s.buegel, 0.01);
+    }
+}
