@@ -32,6 +32,14 @@ std::string FehlerElement(const std::string& text)
     return "<Fehler Text=\"" + Kodiert(text.c_str()) + "\"/>";
 }
 
+std::string FehlerElemente(const std::vector<std::string>& texte)
+{
+    std::string elemente;
+    for (const std::string& t : texte)
+        elemente += FehlerElement(t);
+    return elemente;
+}
+
 void FehlerMelden(const std::string& text)
 {
     // A stage buffer hands out itself; any other target a copy of its own.

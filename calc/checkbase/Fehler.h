@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Whether the text holds a Fehler whose Analyse is not "Ja".
 bool FehlerBeendenSuche(const char* text);
@@ -11,6 +12,8 @@ bool EnthaeltFehler(const std::string& text);
 
 // A Fehler element with the text escaped for its attribute.
 std::string FehlerElement(const std::string& text);
+// A Fehler element for each text, one after the other.
+std::string FehlerElemente(const std::vector<std::string>& texte);
 
 // Reports a Fehler to the stage that runs: as a record into its buffer on cout, or, where cout
 // writes into anything else, as a Fehler element there.

@@ -271,7 +271,7 @@ Ttext ErgaenzeBewDlg(ArbeitsXML& pass, XMLParser& ablauf, const Verankerungsdien
     ablauf.SavePosition("tmpErgaenzeBewDlg");
     const BewDlgDaten d = LeseBewDlg(ablauf);
     Bewehrungsanordnung anordnung;
-    std::string fehler(BewehrungsanordnungFromXML(pass, anordnung));
+    std::string fehler = FehlerElemente(BewehrungsanordnungFromXML(pass, anordnung));
     const double dsRand = anordnung.GetMaxDsRand();
     const bool gefunden = anordnung.FindIndex(d.Name.c_str()) >= 0;
     std::vector<Bewehrung> bearbeitet;

@@ -1,5 +1,6 @@
 #include "calc/completion/ErgStaebeMitAsv.h"
 
+#include "calc/checkbase/Fehler.h"
 #include "calc/completion/DokumentWerte.h"
 #include "calc/completion/ErgAsMinProzent.h"
 #include "calc/completion/ErgStabLage.h"
@@ -279,7 +280,7 @@ Ttext ErgaenzeStaebeMitAsv(ArbeitsXML& pass, XMLParser& ablauf)
     ablauf.SavePosition("tmpErgaenzeStaebeMitAsv");
     Bewehrungsanordnung anordnung;
     // An item that cannot be read would be missing from every check: its Fehler stops the run.
-    std::string fehler(BewehrungsanordnungFromXML(pass, anordnung));
+    std::string fehler = FehlerElemente(BewehrungsanordnungFromXML(pass, anordnung));
     ablauf.ResetPosition();
     const std::string bauteil = ablauf.FindElement("/mavrost/Bauteil") ? ablauf.GetAttribute("Typ") : "";
     ErgaenzeAsMinProzent(anordnung, ablauf, bauteil);

@@ -141,13 +141,9 @@ private:
 // analysis stops with the reader's text.
 void AnordnungLesen(XMLParser& pass, Bewehrungsanordnung& liste)
 {
-    const Ttext fehler = BewehrungsanordnungFromXML(pass, liste);
-    if (fehler.Length() == 0)
-        return;
-    XMLParser f;
-    f.SetDocument(fehler);
-    f.FindElement("Fehler");
-    throw std::runtime_error(f.GetAttribute("Text"));
+    const std::vector<std::string> fehler = BewehrungsanordnungFromXML(pass, liste);
+    if (!fehler.empty())
+        throw std::runtime_error(fehler.front());
 }
 
 Ttext Durchgangsanalyse::Text()

@@ -1,6 +1,7 @@
 // The evaluation of a run's EC2 results into the reinforcement arrangement: what the result tables
 // demand (their AusBewehrungen) becomes required areas, laying ranges, end marks and selection
 // states, so that the next selection pass chooses bars for it.
+#include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Nachweisdefinition.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -277,16 +278,16 @@ void BerNachEC2::Auswertung(XMLParser& pass, XMLParser& input)
     input.RestorePosition("tmpNachweiseAuswertung");
 
     Bewehrungsanordnung anordnung;
-    const Ttext fehler = BewehrungsanordnungFromXML(pass, anordnung);
+    const std::vector<std::string> fehler = BewehrungsanordnungFromXML(pass, anordnung);
     pass.RewindToStart();
     const std::string stab = pass.FindElement("/mavrost/Stäbe/Stab") ? pass.GetAttribute("Name") : "";
     Zuruecksetzen(anordnung, stab);
     for (const Anforderung& a : Anforderungen(pass, *this))
         Uebernehmen(anordnung, a, laengenkriterium);
     // Written anew, the arrangement would lose the items that could not be read.
-    if (fehler.Length())
-        cout << static_cast<const char*>(fehler);
-    else
+    for (const std::string& f : fehler)
+        FehlerMelden(f);
+    if (fehler.empty())
         Schreiben(pass, anordnung);
     pass.RestorePosition("tmpNachweiseAuswertung");
 }

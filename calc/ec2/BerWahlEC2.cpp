@@ -66,7 +66,7 @@ void Dazu(std::string& text, const Ttext& t)
 Bewehrungsanordnung Anordnung(CMarkupSTL& doc, std::string& text)
 {
     Bewehrungsanordnung a;
-    Dazu(text, BewehrungsanordnungFromXML(doc, a));
+    text += FehlerElemente(BewehrungsanordnungFromXML(doc, a));
     return a;
 }
 
@@ -172,7 +172,7 @@ void BerWahlEC2::EntferneBewehrungen(CMarkupSTL& input, CMarkupSTL& pass)
         return;
     Bewehrungsanordnung a;
     // An arrangement that cannot be read whole is never written back: items would be lost.
-    if (BewehrungsanordnungFromXML(pass, a).Length() > 0)
+    if (!BewehrungsanordnungFromXML(pass, a).empty())
         return;
     bool entfernt = false;
     for (const EC2Wahlanforderung& r : anforderungen) {

@@ -1,5 +1,6 @@
 // The requirements with Add: support loops, punching cages, slab, flange and additional bars,
 // and the additional reinforcement an item's WahlParam describes.
+#include "calc/checkbase/Fehler.h"
 #include "calc/ec2/BerWahlEC2.h"
 #include "calc/ec2/EC2Wahlanforderungen.h"
 #include "calc/reinforcement/BewAuswahl.h"
@@ -214,8 +215,8 @@ Ttext BerWahlEC2::LeseAnalyse(CMarkupSTL& input, CMarkupSTL& pass)
         return Ttext();
     Bewehrungsanordnung a;
     // An item that cannot be read would be lost by the write-back: the pass stops with the reader's text.
-    if (const Ttext fehler = BewehrungsanordnungFromXML(pass, a); fehler.Length() > 0)
-        return fehler;
+    if (const std::vector<std::string> fehler = BewehrungsanordnungFromXML(pass, a); !fehler.empty())
+        return FehlerElemente(fehler).c_str();
     const double randMax = a.GetMaxDsRand();
     bool geaendert = false;
     std::string text;

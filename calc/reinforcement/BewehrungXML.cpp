@@ -94,9 +94,9 @@ Ttext Bewehrungsanordnung::ToXML() const
     return x.c_str();
 }
 
-Ttext BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung)
+std::vector<std::string> BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung)
 {
-    Ttext fehler;
+    std::vector<std::string> fehler;
     doc.ResetPosition();
     if (!doc.FindElement("/mavrost/Bewehrungsanordnung") || !doc.IntoElement())
         return fehler;
@@ -109,9 +109,7 @@ Ttext BewehrungsanordnungFromXML(CMarkupSTL& doc, Bewehrungsanordnung& anordnung
         } catch (const BewLesefehler& e) {
             // The item is left out; the others are read on.
             doc.RestorePosition("PosBew");
-            const std::string text =
-                "Die Bewehrung \"" + doc.GetAttribute("Name") + "\" wurde nicht gelesen: " + e.what();
-            fehler.fmtcat("<Fehler Text=\"%s\"/>", BewXML::Kodiert(text.c_str()).c_str());
+            fehler.push_back("Die Bewehrung \"" + doc.GetAttribute("Name") + "\" wurde nicht gelesen: " + e.what());
         }
     }
     return fehler;

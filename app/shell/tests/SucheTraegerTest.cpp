@@ -75,7 +75,7 @@ void Abgeschlossen(Suchlauf& lauf, const char* name, Bewehrungsanordnung& a)
     while (doc.FindElement("//Ausnutzung"))
         EXPECT_LE(TextToDouble(doc.GetElementData()), 1.0) << doc.GetElemXml();
 
-    EXPECT_STREQ(BewehrungsanordnungFromXML(doc, a), "");
+    EXPECT_TRUE(BewehrungsanordnungFromXML(doc, a).empty());
     double groesste = 0;
     for (const Bewehrung& b : a.Bewehrungen)
         for (int i = 0; i < static_cast<int>(b.Verlegungen.size()); ++i) {

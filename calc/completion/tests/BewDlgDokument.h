@@ -70,7 +70,7 @@ inline Lauf Ergaenze(const std::string& items, const std::string& dialog, const 
     l.antwort = static_cast<const char*>(ErgaenzeBewDlg(doc.pass, doc.ablauf, verankerung));
     EXPECT_EQ(doc.ablauf.GetTagName(), "Ergänzung");
     l.text = doc.pass.GetDocument();
-    EXPECT_STREQ(BewehrungsanordnungFromXML(doc.pass, l.anordnung), "");
+    EXPECT_TRUE(BewehrungsanordnungFromXML(doc.pass, l.anordnung).empty());
     return l;
 }
 

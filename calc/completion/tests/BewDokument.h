@@ -65,7 +65,7 @@ inline Bewehrungsanordnung Anordnung(const std::string& items)
     CMarkupSTL doc;
     EXPECT_TRUE(doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + items + "</Bewehrungsanordnung></mavrost>"));
     Bewehrungsanordnung a;
-    EXPECT_STREQ(BewehrungsanordnungFromXML(doc, a), "");
+    EXPECT_TRUE(BewehrungsanordnungFromXML(doc, a).empty());
     return a;
 }
 

@@ -21,7 +21,7 @@ Lage Unten(double aserf, int anzahl = 2)
 Bewehrungsanordnung Gelesen(ArbeitsXML& pass)
 {
     Bewehrungsanordnung a;
-    EXPECT_STREQ(BewehrungsanordnungFromXML(pass, a), "");
+    EXPECT_TRUE(BewehrungsanordnungFromXML(pass, a).empty());
     return a;
 }
 

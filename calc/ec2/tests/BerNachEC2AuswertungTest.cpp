@@ -70,7 +70,7 @@ std::string Anforderung(const char* name, const char* verl, const std::string& i
 Bewehrungsanordnung Anordnung(XMLParser& doc)
 {
     Bewehrungsanordnung a;
-    EXPECT_STREQ(BewehrungsanordnungFromXML(doc, a), "");
+    EXPECT_TRUE(BewehrungsanordnungFromXML(doc, a).empty());
     return a;
 }
 

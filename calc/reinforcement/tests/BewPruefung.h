@@ -37,16 +37,16 @@ template <class T> std::string Umlauf(const std::string& text, T& objekt)
 }
 
 // The arrangement of a component document holding the Bewehrung elements; without fehler, reading must not fail.
-inline Bewehrungsanordnung LiesAnordnung(const std::string& bewehrungen, std::string* fehler = nullptr)
+inline Bewehrungsanordnung LiesAnordnung(const std::string& bewehrungen, std::vector<std::string>* fehler = nullptr)
 {
     CMarkupSTL doc;
     EXPECT_TRUE(
         doc.SetDocumentString("<mavrost><Bewehrungsanordnung>" + bewehrungen + "</Bewehrungsanordnung></mavrost>"));
     Bewehrungsanordnung a;
-    const Ttext f = BewehrungsanordnungFromXML(doc, a);
+    const std::vector<std::string> f = BewehrungsanordnungFromXML(doc, a);
     if (fehler)
         *fehler = f;
     else
-        EXPECT_STREQ(f, "");
+        EXPECT_TRUE(f.empty()) << f.front();
     return a;
 }

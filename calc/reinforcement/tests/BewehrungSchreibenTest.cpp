@@ -11,7 +11,7 @@
 
 namespace {
 
-Bewehrungsanordnung Lies(const std::string& bewehrungen, std::string* fehler = nullptr)
+Bewehrungsanordnung Lies(const std::string& bewehrungen, std::vector<std::string>* fehler = nullptr)
 {
     return LiesAnordnung(bewehrungen, fehler);
 }
@@ -174,7 +174,7 @@ TEST(BewehrungSchreiben, NamesWithMarkupCharactersComeBackUnchanged)
     CMarkupSTL doc;
     ASSERT_TRUE(doc.SetDocumentString("<mavrost>" + std::string(a.ToXML()) + "</mavrost>"));
     Bewehrungsanordnung b;
-    EXPECT_STREQ(BewehrungsanordnungFromXML(doc, b), "");
+    EXPECT_TRUE(BewehrungsanordnungFromXML(doc, b).empty());
     ASSERT_EQ(b.Bewehrungen.size(), 2u);
     EXPECT_STREQ(b.Bewehrungen[0].Name, "A'1 & <2> \"x\"");
     EXPECT_STREQ(b.Bewehrungen[1].Vorn, "v<");

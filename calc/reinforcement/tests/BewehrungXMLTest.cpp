@@ -10,7 +10,7 @@
 
 namespace {
 
-Bewehrungsanordnung Lies(const std::string& bewehrungen, std::string* fehler = nullptr)
+Bewehrungsanordnung Lies(const std::string& bewehrungen, std::vector<std::string>* fehler = nullptr)
 {
     return LiesAnordnung(bewehrungen, fehler);
 }
@@ -102,7 +102,7 @@ TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
     EXPECT_TRUE(leer.Bewehrungen.empty());
 
     // An empty leg leaves its item out and names it; the items around it are read.
-    std::string fehler;
+    std::vector<std::string> fehler;
     const Bewehrungsanordnung b = Lies("<Bewehrung Name='vor'/><Bewehrung Name='B&quot;1'><Eisen><Stab "
                                        "Typ='Längs'><Biegeform Typ='Gerade'><Länge/></Biegeform></Stab></Eisen>"
                                        "</Bewehrung><Bewehrung Name='nach'/>",
@@ -111,8 +111,8 @@ TEST(BewehrungXML, MeshesItemsWithoutBarAndBadLegs)
     EXPECT_STREQ(b.Bewehrungen[0].GetName(), "vor");
     EXPECT_STREQ(b.Bewehrungen[1].GetName(), "nach");
     EXPECT_EQ(fehler,
-              "<Fehler Text=\"Die Bewehrung &quot;B&quot;1&quot; wurde nicht gelesen: Eine Länge der "
-              "Biegeform hat keinen Wert\"/>");
+              std::vector<std::string> {"Die Bewehrung \"B\"1\" wurde nicht gelesen: Eine Länge der "
+                                        "Biegeform hat keinen Wert"});
 }
 
 TEST(BewehrungXML, DamagedValuesGiveBoundedLayoutsAndShapes)
