@@ -52,12 +52,20 @@ std::string ErzeugeBSPQuerschnitt(XMLParser& doc, const Quellquerschnitt& q, con
     if (doc.FindElementWhere("/mavrost/Querschnitte/Querschnitt", "Name", q.name) && doc.IntoElement())
         while (doc.FindElement("Zustand"))
             namen.push_back(doc.GetAttribute("Name"));
+    // A build-up that cannot be checked comes back as its Fehler and gets no state: its members are then named
+    // as lacking it.
+    const auto melden = [&](const std::string& meldung) {
+        if (fehler.find(meldung) == std::string::npos)
+            fehler += meldung;
+    };
     for (const std::string& z : namen) {
         const std::string zustand = dienst(doc, q.name, z, lref);
-        if (!zustand.empty())
+        if (zustand.rfind("<Fehler", 0) == 0)
+            melden(zustand);
+        else if (!zustand.empty())
             zustaende += zustand;
         else
-            fehler = kFlaecheNull;
+            melden(kFlaecheNull);
     }
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Querschnitte"))
@@ -131,11 +139,21 @@ Ttext ErgaenzeQuerschnittBSP(XMLParser& doc, const BSPZustandsdienst& zustand)
     std::string text;
     for (const Quellquerschnitt& q : quellen)
         for (const std::string& p : parameter)
-            text += ErzeugeBSPQuerschnitt(doc, q, q.name + "-BSP-" + p, Referenzlaenge(doc, p), zustand);
+            // Each message once, whatever number of parameter sets repeat it.
+            if (const std::string f =
+                    ErzeugeBSPQuerschnitt(doc, q, q.name + "-BSP-" + p, Referenzlaenge(doc, p), zustand);
+                text.find(f) == std::string::npos)
+                text += f;
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Stäbe")) {
         Erbe erbe;
         LeseBSPEbene(doc, erbe, true, {"Stab", "Pos", "Seite"});
+    }
+    // The bearing check of the node walk reads the section the nodes name.
+    doc.ResetPosition();
+    if (doc.FindElement("/mavrost/Knoten")) {
+        Erbe erbe;
+        LeseBSPEbene(doc, erbe, true, {"Knoten"});
     }
     doc.RestorePosition("tmpErgaenzeQuerschnittBSP");
     return text.c_str();

@@ -63,6 +63,9 @@ std::string BSPZustandElement(XMLParser& doc, const std::string& querschnitt, co
 {
     BSPQuerschnitt bsp;
     bsp.Set_Aufbau(doc, querschnitt.c_str(), zustand.c_str());
+    if (const std::string grund = bsp.Fehlt(); !grund.empty())
+        return "<Fehler Text='" +
+            Text("Brettsperrholz-Querschnitt '" + querschnitt + "', Zustand '" + zustand + "': " + grund + ".") + "'/>";
     bsp.Berechnen(referenzlaenge);
     return bsp.bErs > 0 && bsp.hErs > 0 ? Zustand(zustand, bsp) : std::string();
 }

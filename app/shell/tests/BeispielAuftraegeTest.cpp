@@ -384,6 +384,7 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         {"ec5-holztraeger.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5.xml"},
         {"ec5-holzstuetze.xml", u8"Holzstütze.xml", u8"Stütze Schnittkräfte EC5.xml"},
         {"ec5-holzbalkendecke.xml", u8"Holzbalkendecke.xml", u8"Träger Stabstatik EC5.xml"},
+        {"ec5-bsp-decke.xml", u8"BSP-Decke.xml", u8"Träger Stabstatik EC5.xml"},
     };
     // Filled in: geometry, loads, and the statics values of the materials and sections.
     const std::set<std::string> gefuellt = {"Knoten", "Stäbe", "Lasten", "Materialien", "Querschnitte"};

@@ -101,6 +101,18 @@ TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
           {{"GZG", "T14"}, 0.70},
           {{"GZG", "T15"}, 0.93},
           {{"Auflager", "T10"}, 0.25}}},
+        // CLT 5 x 40 mm, 1 m strip, l 500 cm: I_0,net 52800, I_ef 46553 (gamma 0.8676, l_ref 500); q_d 0.0705 kN/cm:
+        // 2203 / 5280 / 1.536 = 0.27; rolling shear 17.6 * 3200 / (52800 * 100) / 0.0672 = 0.16; bearing 0.018 / 0.16
+        // = 0.11; w_inst 0.79 / 1.67 = 0.48, w_net,fin 1.03 / 2.00 = 0.51. NA.7.5: (EI)_l 5391678, (EI)_b 782918,
+        // f_1 7.88 Hz (below 8: no T14), b_F 2.806 m, w_stat 0.172 / 0.25 = 0.69, a_rms 0.058 / 0.05 = 1.16.
+        {u8"Träger Stabstatik EC5.xml",
+         u8"BSP-Decke.xml",
+         {{{"GZT", "T5"}, 0.27},
+          {{"GZT", "T22"}, 0.16},
+          {{"GZG", "T9"}, 0.51},
+          {{"GZG", "T15"}, 0.69},
+          {{"GZG", "T17"}, 1.16},
+          {{"Auflager", "T10"}, 0.11}}},
     };
     for (const Fall& f : faelle) {
         StillerBrowser browser;

@@ -69,6 +69,15 @@ double Quotient(double z, double n)
     return n == 0 ? 0 : z / n;
 }
 
+// Load-bearing and cross layers in turn, from a load-bearing one to a load-bearing one.
+bool Abwechselnd(const std::vector<BSPSchicht>& schichten)
+{
+    for (size_t i = 0; i < schichten.size(); ++i)
+        if (Quer(schichten[i]) != (i % 2 == 1))
+            return false;
+    return schichten.size() % 2 == 1;
+}
+
 // The composite factor of a layer over a cross layer of thickness t; a
 // cross layer without shear stiffness joins nothing.
 double Verbundfaktor(double c, double t, double bGr)
@@ -86,6 +95,35 @@ std::string Daten(XMLParser& doc, const char* name)
     return text;
 }
 
+// The material a member names that names this section, inherited down the member tree as the
+// section is; empty when no member names the section.
+std::string MaterialDesQuerschnitts(XMLParser& doc, const std::string& querschnitt)
+{
+    std::string gefunden;
+    const auto ebene = [&](auto&& selbst, const char* const* tiefer, std::string q, std::string m) -> void {
+        if (!doc.GetAttribute("Querschnitt").empty())
+            q = doc.GetAttribute("Querschnitt");
+        if (!doc.GetAttribute("Material").empty())
+            m = doc.GetAttribute("Material");
+        if (q == querschnitt && !m.empty()) {
+            gefunden = m;
+            return;
+        }
+        if (!*tiefer || !doc.IntoElement())
+            return;
+        while (gefunden.empty() && doc.FindElement(*tiefer))
+            selbst(selbst, tiefer + 1, q, m);
+        doc.OutOfElement();
+    };
+    static const char* const kEbenen[] = {"Stab", "Pos", "Seite", nullptr};
+    doc.SavePosition("tmpBSPStaebe");
+    doc.ResetPosition();
+    if (doc.FindElement("/mavrost/Stäbe"))
+        ebene(ebene, kEbenen, {}, {});
+    doc.RestorePosition("tmpBSPStaebe");
+    return gefunden;
+}
+
 }  // namespace
 
 void BSPQuerschnitt::Set_Aufbau(XMLParser& doc, const Ttext& querschnitt, const Ttext& zustand)
@@ -94,14 +132,20 @@ void BSPQuerschnitt::Set_Aufbau(XMLParser& doc, const Ttext& querschnitt, const 
     belastungsart = "längs";
     double e = 0;
     double gr = 0;
+    const std::string material = MaterialDesQuerschnitts(doc, static_cast<const char*>(querschnitt));
+    materialGefunden = false;
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Materialien") && doc.IntoElement()) {
         while (doc.FindElement("Material")) {
+            if (!material.empty() && doc.GetAttribute("Name") != material)
+                continue;
             doc.SavePosition("tmpBSPMaterial");
             if (doc.IntoElement() && doc.FindElementWhere("Zustand", "Name", static_cast<const char*>(zustand)) &&
                 doc.IntoElement()) {
                 e = TextToDouble(Daten(doc, "E_Modul"));
                 gr = TextToDouble(Daten(doc, "Grmean"));
+                materialGefunden = true;
+                grGelesen = gr;
             }
             doc.RestorePosition("tmpBSPMaterial");
         }
@@ -236,20 +280,31 @@ void BSPQuerschnitt::Berechnen(double lref)
         const double a1 = schichten[0].e;
         const double a5 = schichten[4].e;
         I_0_ef = g * (ea(0) * a1 * a1 + ea(4) * a5 * a5) + eigen(0) + eigen(2) + eigen(4);
-    } else if (n == 7) {
-        const auto a = [&](size_t j) { return schichten[j].e; };
-        const auto k = [&](size_t j) { return schichten[j].Gr * b / schichten[j].t; };
-        const auto [a1, a3, a5, a7] = std::array {a(0), a(2), a(4), a(6)};
-        const auto [k2, k4, k6] = std::array {k(1), k(3), k(5)};
-        const std::optional<std::vector<double>> gamma = GaussSolve({
-            {a1 * (c(0) + k2), -a3 * k2, 0, 0, -std::abs(a3 - a1) * k2},
-            {-a1 * k2, a3 * (c(2) + k4 + k2), -a5 * k4, 0, std::abs(a3 - a1) * k2 - std::abs(a5 - a3) * k4},
-            {0, -a3 * k4, a5 * (c(4) + k6 + k4), -a7 * k6, std::abs(a5 - a3) * k4 - std::abs(a7 - a5) * k6},
-            {0, 0, -a5 * k6, a7 * (c(6) + k6), std::abs(a7 - a5) * k6},
-        });
-        berechnet = gamma.has_value();
-        for (size_t i = 0; berechnet && i < 4; ++i)
-            I_0_ef += (*gamma)[i] * ea(2 * i) * a(2 * i) * a(2 * i) + eigen(2 * i);
+    } else if (n >= 7 && Abwechselnd(schichten)) {
+        // Each 0° layer j coupled to its neighbours through the cross layers between, solved for γ_j·a_j so
+        // that a layer on the centroid (a_j = 0) keeps the system regular.
+        const size_t m = (n + 1) / 2;
+        const auto a = [&](size_t j) { return schichten[2 * j].e; };
+        const auto k = [&](size_t j) { return schichten[2 * j + 1].Gr * b / schichten[2 * j + 1].t; };
+        std::vector<std::vector<double>> zeilen(m, std::vector<double>(m + 1, 0.0));
+        for (size_t j = 0; j < m; ++j) {
+            std::vector<double>& z = zeilen[j];
+            z[j] = c(2 * j);
+            if (j > 0) {
+                z[j - 1] = -k(j - 1);
+                z[j] += k(j - 1);
+                z[m] += std::abs(a(j) - a(j - 1)) * k(j - 1);
+            }
+            if (j + 1 < m) {
+                z[j + 1] = -k(j);
+                z[j] += k(j);
+                z[m] -= std::abs(a(j + 1) - a(j)) * k(j);
+            }
+        }
+        const std::optional<std::vector<double>> gammaA = GaussSolve(zeilen);
+        berechnet = gammaA.has_value();
+        for (size_t j = 0; berechnet && j < m; ++j)
+            I_0_ef += (*gammaA)[j] * ea(2 * j) * a(j) + eigen(2 * j);
     } else {
         berechnet = false;
     }
@@ -259,4 +314,15 @@ void BSPQuerschnitt::Berechnen(double lref)
     }
     hErs = hNetto;
     bErs = typ == "BSP_Platte" ? 100.0 : b;
+}
+
+std::string BSPQuerschnitt::Fehlt() const
+{
+    if (b <= 0)
+        return "Breite 0";
+    if (std::none_of(schichten.begin(), schichten.end(), [](const BSPSchicht& s) { return !Quer(s); }))
+        return "keine tragende Schicht in Spannrichtung";
+    if (!materialGefunden || grGelesen <= 0)
+        return "das Material der Schichten hat keinen Rollschubmodul Grmean";
+    return {};
 }

@@ -5,6 +5,7 @@
 
 #include "kernel/text.h"
 
+#include <string>
 #include <vector>
 
 class XMLParser;
@@ -64,12 +65,19 @@ struct BSPNettowerte {
 
 class BSPQuerschnitt : public BSPAufbau, public BSPNettowerte {
 public:
-    // Reads the layers of the named section's state and the layer material of that state.
+    // Reads the layers of the named section's state and, in that state, the material of the member that names
+    // the section (without one, the last material that has the state).
     void Set_Aufbau(XMLParser& doc, const Ttext& querschnitt, const Ttext& zustand);
     // The net values and the effective stiffness for the reference length lref.
     void Berechnen(double lref);
 
+    // What keeps the build-up from being checked (no width, no load-bearing layer, a layer material without
+    // rolling shear modulus); empty when nothing does.
+    std::string Fehlt() const;
+
     double t0Summe = 0, t90Summe = 0;
+    bool materialGefunden = false;
+    double grGelesen = 0;
     Ttext querschnittText;
     double hErs = 0;  // the equivalent rectangle of the statics
     double bErs = 0;

@@ -47,11 +47,14 @@ public:
 
     void Durchbiegung();
     Ttext SchwingungToXML(const Ttext& ergebnisTyp);
+    // The floor vibration of a strip of beams at abstand (cm) or of a slab (100), with the cross stiffness of
+    // the slab when querAusDecke.
+    void Deckenschwingung(double abstand, bool querAusDecke);
     // The bearing tables of Stab 1 and Stab 2, joined.
     Ttext PressungToXMLBeide();
 
     void KH();
-    void Bemessungswerte1();
+    virtual void Bemessungswerte1();
     void Bemessungswerte2();
     void TraegerBeiwerte();
     void KC();
@@ -68,6 +71,8 @@ public:
         double kc90Vorgabe, abstand;
     };
     void PressungStab(const Pressungsstab& stab);
+    // The bearing forces that are not zero, as the bearing tables list them.
+    void Auflagerkraefte(Ttext& t) const;
     Ttext AusQuerschnittXML() const;
     // The detail word of table T<tabelle>.
     int Wort(int tabelle) const;
@@ -187,6 +192,14 @@ public:
     double kcr = 1.0;
     std::vector<std::string> nichtBerechnet;
 
+protected:
+    // The factor lines of the buckling tables after k_m.
+    virtual void StabilitaetBeiwerte(Ttext& t) const;
+    // The section lines of the lateral-torsional buckling table before the buckling lengths.
+    virtual void KippQuerschnitt(Ttext& t) const;
+    // Whether the member gets a lateral-torsional buckling table.
+    virtual bool MitKippen() const;
+
 private:
     // The modulus of the governing section point about one axis under (M2, M3).
     double Spannungsmodul(double M2, double M3, bool achse2);
@@ -199,6 +212,28 @@ private:
 class BerNachweis_BSP : public BerNachweis {
 public:
     Ttext Klassenname() const override;
+    void BerQuerschnitt() override;
+    void BerStabilitaet() override;
+    Ttext QuerschnittToXML(const Ttext& ergebnisTyp) override;
+    Ttext StabilitaetToXML(const Ttext& ergebnisTyp) override;
+    Ttext DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName) override;
+    void BerPressung() override;
+    // T10 and T24 of Stab 1; nothing for Stab 2.
+    Ttext PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
+                        double kc90Vorgabe) override;
+    void Vorbereitung() override;
+    void Kippen() override;
+    void Schwingung() override;
+    void Bemessungswerte1() override;
+
+    // A panel strip (1 m wide), not a beam.
+    bool Platte() const;
+    // Loaded along the grain of the outer layers.
+    bool Laengs() const;
+    // km,loc: 0.7 under concentrated loads, else 1.
+    double Konzentration() const;
+    // The km,loc line (only when it is not 1) and the ksys line.
+    void KonzentrationUndSystem(Ttext& t) const;
 
     Ttext lastkonzentration = "Normal";
     double kmLoc = 1.0;
@@ -211,6 +246,11 @@ public:
     int ns = 1;
     // Member 2's values as its material gives them.
     double frk2 = 0, fv0k2 = 0, ftork2 = 0, ksys2 = 1.0;
+
+protected:
+    void StabilitaetBeiwerte(Ttext& t) const override;
+    void KippQuerschnitt(Ttext& t) const override;
+    bool MitKippen() const override;
 };
 
 // A new member check of the class the source names (Klassenname), with all its fields.

@@ -97,6 +97,19 @@ void BerNachweis::PressungStab(const Pressungsstab& s)
     (erster ? etaPressung1 : etaPressung2) = sigmaCad / fca;
 }
 
+void BerNachweis::Auflagerkraefte(Ttext& t) const
+{
+    if (Fxd != 0 && horizontalX != 0)
+        t.fmtcat("F<T>x,d</T> = %.2f kN; ", Fxd);
+    const std::pair<const char*, double> kraefte[] = {{"F<T>y,d</T> = %.2f kN; ", Fyd},
+                                                      {"F<T>z,d</T> = %.2f kN; ", Fzd},
+                                                      {"F<T>2,d</T> = %.2f kN; ", F2d},
+                                                      {"F<T>3,d</T> = %.2f kN; ", F3d}};
+    for (const auto& [zeile, wert] : kraefte)
+        if (wert != 0)
+            t.fmtcat(zeile, wert);
+}
+
 Ttext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext&, double)
 {
     Ttext t;
@@ -114,15 +127,7 @@ Ttext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA, double
     }
     if (stufe > 2) {
         t.fmtcat("<Info>");
-        if (Fxd != 0 && horizontalX != 0)
-            t.fmtcat("F<T>x,d</T> = %.2f kN; ", Fxd);
-        const std::pair<const char*, double> kraefte[] = {{"F<T>y,d</T> = %.2f kN; ", Fyd},
-                                                          {"F<T>z,d</T> = %.2f kN; ", Fzd},
-                                                          {"F<T>2,d</T> = %.2f kN; ", F2d},
-                                                          {"F<T>3,d</T> = %.2f kN; ", F3d}};
-        for (const auto& [zeile, wert] : kraefte)
-            if (wert != 0)
-                t.fmtcat(zeile, wert);
+        Auflagerkraefte(t);
         t.fmtcat("<SZ>sigma</SZ><T>c,a,d</T> = %.3f kN/cm<H>2</H>; ", sigma);
         t.fmtcat("f<T>c,a,d</T> = %.3f kN/cm<H>2</H>; ", f);
         if (winkel != 0)

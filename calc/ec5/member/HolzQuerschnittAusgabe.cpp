@@ -1,8 +1,6 @@
 // The result tables of the cross-section checks: T2, T11, T12, T3, T5, T6 and those of the
 // tapered and curved beams, T18 to T21.
-#include "calc/ec5/member/BerNachweis.h"
-#include "calc/ec5/member/HolzTabelle.h"
-#include "xml/TextCoding.h"
+#include "calc/ec5/member/HolzQuerschnittstabellen.h"
 
 #include <cmath>
 
@@ -10,156 +8,17 @@ namespace B1995 {
 
 namespace {
 
-    // The lines several tables share, and the switches that keep them to one table per call.
-    struct Querschnittstabellen {
-        BerNachweis& n;
-        const Ttext& typ;
-        HolzEinheiten e;
-        Ttext text;
-        bool gammaGeschrieben = false, wGeschrieben = false, erforderlichGeschrieben = false;
-
-        // Head and detail level; false when the table's word keeps it out.
-        bool Kopf(const char* name, const char* gruppe, int tabelle, bool erforderlich)
-        {
-            const int stufe = n.Wort(tabelle);
-            if (!TabelleOeffnen(text, stufe, name, gruppe, typ))
-                return false;
-            Erforderlich(stufe, erforderlich);
-            return true;
-        }
-        // T3's head keeps its two blanks.
-        bool KopfT3()
-        {
-            const int stufe = n.Wort(3);
-            if (stufe <= 0)
-                return false;
-            text.fmtcat("<Erg Name='T3'  Gruppe='T11' Typ='%s'><Detailstufe>%d</Detailstufe>",
-                        Kodiert(static_cast<const char*>(typ)).c_str(), stufe);
-            Erforderlich(stufe, true);
-            return true;
-        }
-        void Erforderlich(int stufe, bool erforderlich)
-        {
-            if (erforderlich && stufe > 1 && !erforderlichGeschrieben) {
-                text.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(n.AusQuerschnittXML()));
-                erforderlichGeschrieben = true;
-            }
-        }
-        void Formel(int tabelle, const Ttext& formel, const char* hilfe)
-        {
-            if (n.Wort(tabelle) > 1)
-                HolzFormel(text, formel, hilfe);
-        }
-        void Wert(const char* zeile, double wert, bool nurUngleichNull = false)
-        {
-            if (!nurUngleichNull || wert != 0)
-                text.fmtcat(zeile, wert);
-        }
-        void Kraft(const char* symbol, double wert)
-        {
-            if (wert != 0)
-                text.fmtcat("%s = %.2f %s; ", symbol, wert, e.kraft);
-        }
-        void Moment(const char* symbol, double wert)
-        {
-            if (wert != 0)
-                text.fmtcat("%s = %.2f %s; ", symbol, wert / 100, e.moment);
-        }
-        void Gamma()
-        {
-            if (gammaGeschrieben)
-                return;
-            text.fmtcat("<SZ>gamma</SZ><T>M</T> = %.2f; ", n.gammaM1);
-            if (n.kfi1 != 1)
-                text.fmtcat("k<T>fi</T> = %.2f; ", n.kfi1);
-        }
-        void GammaHilfe()
-        {
-            if (!gammaGeschrieben)
-                Hilfezeile(text, "<SZ>gamma</SZ><T>M</T>", "Teilsicherheitsbeiwert für die Baustoffeigenschaft");
-        }
-        void W()
-        {
-            if (wGeschrieben)
-                return;
-            text.fmtcat("<SZ>W</SZ><T>2</T> = %.1f cm<H>3</H>; ", n.W2);
-            text.fmtcat("<SZ>W</SZ><T>3</T> = %.1f cm<H>3</H>; ", n.W3);
-            wGeschrieben = true;
-        }
-        // The bending stresses and, in the first table that shows them, the moduli.
-        void Biegespannungen()
-        {
-            Wert("<SZ>sigma</SZ><T>m,2,d</T> = %.3f kN/cm<H>2</H>; ", n.sigmaM2d, true);
-            Wert("<SZ>sigma</SZ><T>m,3,d</T> = %.3f kN/cm<H>2</H>; ", n.sigmaM3d, true);
-            W();
-        }
-        void NM()
-        {
-            Kraft("N<T>Ed</T>", n.NEd);
-            Moment("M<T>2,Ed</T>", n.M2Ed);
-            Moment("M<T>3,Ed</T>", n.M3Ed);
-        }
-        void Ende(const char* tabelle, double eta, bool mitAusnutzung = true)
-        {
-            if (mitAusnutzung)
-                HolzAusnutzung(text, eta, tabelle, n.nichtBerechnet);
-            text.fmtcat("</Erg>");
-        }
-        void BiegungHilfe()
-        {
-            Hilfezeile(text, "<SZ>sigma</SZ><T>m,d</T>", "Bemessungswert der Biegespannung");
-            Hilfezeile(text, "f<T>m,d</T>", "Bemessungswert");
-            Hilfezeile(text, "k<T>m</T>", "Verteilungsbeiwert");
-            Hilfezeile(text, "k<T>h</T>", "Höhenbeiwert");
-            Hilfezeile(text, "k<T>mod</T>", "Modifikationsbeiwert");
-            GammaHilfe();
-        }
-        void TorsionInfo(bool mitSchub)
-        {
-            text.fmtcat("<SZ>tau</SZ><T>tor,d</T> = %.3f kN/cm<H>2</H>; ", n.tauTorD);
-            text.fmtcat("f<T>v,d</T> = %.3f kN/cm<H>2</H>; ", n.fvd);
-            Moment("M<T>1,Ed</T>", n.M1Ed);
-            if (mitSchub) {
-                Kraft("V<T>2,Ed</T>", n.V2Ed);
-                Kraft("V<T>3,Ed</T>", n.V3Ed);
-            }
-            text.fmtcat("k<T>shape</T> = %.2f; ", n.kshape);
-            text.fmtcat("W<T>tor</T> = %.2f cm<H>3</H>; ", n.Wtor);
-            Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
-            Hilfezeile(text, "<SZ>tau</SZ><T>tor,d</T>", "Bemessungswert der Schubspannung aus Torsion");
-            Hilfezeile(text, "f<T>v,d</T>", "Bemessungswert");
-            Hilfezeile(text, "k<T>shape</T>", "Beiwert Querschnittsform");
-            Hilfezeile(text, "W<T>tor</T>", "Torsionswiderstandsmoment");
-            GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
-        }
-
+    struct Vollholztabellen : Querschnittstabellen {
         void T2();
         void Torsion(int nummer, const char* name, double eta, const Ttext& formel, const char* hilfe, bool mitSchub);
         void T11();
         void T12();
-        void T3();
         void T5();
         void T6();
         void Traeger();
     };
 
-    Ttext Quotient(double a, double b)
-    {
-        Ttext t;
-        t.fmtcpy("%.3f / %.3f =", a, b);
-        return t;
-    }
-
-    Ttext Summe(const std::array<double, 3>& terme)
-    {
-        Ttext t;
-        t.fmtcpy("%.3f + %.3f + %.3f =", terme[0], terme[1], terme[2]);
-        return t;
-    }
-
-    void Querschnittstabellen::T2()
+    void Vollholztabellen::T2()
     {
         if (n.tauD == 0 || !Kopf("T2", "T12", 2, true))
             return;
@@ -184,8 +43,8 @@ namespace {
         Ende("T2", std::fabs(n.tauD / n.fvd), n.fvd != 0);
     }
 
-    void Querschnittstabellen::Torsion(int nummer, const char* name, double eta, const Ttext& formel, const char* hilfe,
-                                       bool mitSchub)
+    void Vollholztabellen::Torsion(int nummer, const char* name, double eta, const Ttext& formel, const char* hilfe,
+                                   bool mitSchub)
     {
         if (eta == 0 || !Kopf(name, name, nummer, false))
             return;
@@ -198,41 +57,20 @@ namespace {
         Ende(name, std::fabs(eta));
     }
 
-    void Querschnittstabellen::T11()
+    void Vollholztabellen::T11()
     {
         Torsion(11, "T11", n.tauTorD == 0 ? 0 : n.etaTorsion, Quotient(n.tauTorD, n.kshape * n.fvd),
                 "Torsion, Formel (6.14)", false);
     }
 
-    void Querschnittstabellen::T12()
+    void Vollholztabellen::T12()
     {
         Ttext formel;
         formel.fmtcpy("%.3f + %.3f =", std::fabs(n.etaSchub), std::fabs(n.etaTorsion));
         Torsion(12, "T12", n.etaSchubTorsion, formel, "Schub u. Torsion, Formel (NA.6.15-E1)", true);
     }
 
-    void Querschnittstabellen::T3()
-    {
-        if (n.sigmaC0d == 0 || !KopfT3())
-            return;
-        Formel(3, Quotient(n.sigmaC0dBetrag, n.fc0dFormel), "Druck, Formel (6.2)");
-        if (n.Wort(3) > 2) {
-            text.fmtcat("<Info>");
-            text.fmtcat("<SZ>sigma</SZ><T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", n.sigmaC0d);
-            text.fmtcat("f<T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", n.fc0d);
-            Kraft("N<T>Ed</T>", n.NEd);
-            text.fmtcat("k<T>mod</T> = %.2f; ", n.kmod1);
-            Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
-            Hilfezeile(text, "<SZ>sigma</SZ><T>c,0,d</T>", "Bemessungswert der Druckspannung");
-            Hilfezeile(text, "f<T>c,0,d</T>", "Bemessungswert");
-            GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
-        }
-        Ende("T3", std::fabs(n.sigmaC0d / n.fc0d), n.fc0d != 0);
-    }
-
-    void Querschnittstabellen::T5()
+    void Vollholztabellen::T5()
     {
         if (n.etaBiegungDruck == 0 || !Kopf("T5", "T11", 5, true))
             return;
@@ -259,7 +97,7 @@ namespace {
         Ende("T5", n.etaBiegungDruck);
     }
 
-    void Querschnittstabellen::T6()
+    void Vollholztabellen::T6()
     {
         if (n.etaBiegungZug == 0 || n.termeT6[0] == 0 || !Kopf("T6", "T11", 6, true))
             return;
@@ -281,15 +119,14 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", n.kmod1);
             Gamma();
             text.fmtcat("</Info><HilfeInfo>");
-            Hilfezeile(text, "<SZ>sigma</SZ><T>t,0,d</T>", "Bemessungswert der Zugspannung");
-            Hilfezeile(text, "f<T>t,0,d</T>", "Bemessungswert");
+            ZugHilfe();
             BiegungHilfe();
             text.fmtcat("</HilfeInfo>");
         }
         Ende("T6", n.etaBiegungZug);
     }
 
-    void Querschnittstabellen::Traeger()
+    void Vollholztabellen::Traeger()
     {
         const auto tabelle = [&](int nummer, double eta, const Ttext& formel, auto info) {
             Ttext name;
@@ -362,11 +199,11 @@ Ttext BerNachweis::AusQuerschnittXML() const
 
 Ttext BerNachweis::QuerschnittToXML(const Ttext& ergebnisTyp)
 {
-    Querschnittstabellen q {*this, ergebnisTyp, HolzEinheiten(querschnittTyp), {}};
+    Vollholztabellen q {{*this, ergebnisTyp, HolzEinheiten(querschnittTyp), {}}};
     q.T2();
     q.T11();
     q.T12();
-    q.T3();
+    q.T3({}, {});
     q.T5();
     q.T6();
     q.Traeger();

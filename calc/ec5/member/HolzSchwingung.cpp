@@ -25,9 +25,14 @@ namespace {
 
 void BerNachweis::Schwingung()
 {
+    Deckenschwingung(balkenAbstand == 0 ? 100 : balkenAbstand,
+                     deckenArt == "Brettstapeldecke genagelt" || deckenArt == "Brettstapeldecke geklebt");
+}
+
+void BerNachweis::Deckenschwingung(double s, bool querAusDecke)
+{
     if (masse <= 0)
         return;
-    const double s = balkenAbstand == 0 ? 100 : balkenAbstand;
     ke1 = ke2 = 1.0;
     F = 1000;
     F0 = 700;
@@ -55,9 +60,7 @@ void BerNachweis::Schwingung()
     EIl = EIlBalken;
     EIlEstrich = EEstrich * IEstrich / 10;
     EIlBeplankung = EBeplankung * IBeplankung / 10;
-    EIb = 0;
-    if (deckenArt == "Brettstapeldecke genagelt" || deckenArt == "Brettstapeldecke geklebt")
-        EIb = querSteifigkeit * EIl;
+    EIb = querAusDecke ? querSteifigkeit * EIl : 0;
     if (EIlEstrich != 0 && Laengs(richtungEstrich))
         EIl += EIlEstrich;
     if (EIlBeplankung != 0 && Laengs(richtungBeplankung))

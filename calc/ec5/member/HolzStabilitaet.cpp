@@ -96,6 +96,19 @@ void BerNachweis::BiegedrillKnicken(double x)
     termeT8 = summe1 >= summe2 ? s1 : s2;
 }
 
+void BerNachweis::StabilitaetBeiwerte(Ttext& t) const
+{
+    t.fmtcat("k<T>h</T> = %.2f; ", khB);
+    t.fmtcat("k<T>mod</T> = %.2f; ", kmod1);
+}
+
+void BerNachweis::KippQuerschnitt(Ttext&) const { }
+
+bool BerNachweis::MitKippen() const
+{
+    return true;
+}
+
 Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
 {
     Ttext t;
@@ -116,12 +129,12 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
     }
     const bool biegung = M2Ed != 0 || M3Ed != 0;
     // Restraint distances matter only to a member in bending.
-    if (biegung && (lef3 == 0 || lef2 == 0)) {
+    if (biegung && MitKippen() && (lef3 == 0 || lef2 == 0)) {
         fehlt("T8", 8, "lef = 0 cm", "Der Kipphaltungsabstand wurde nicht eingegeben!");
         return t;
     }
     const HolzEinheiten e(querschnittTyp);
-    const auto info = [&](const char* lambda2Format) {
+    const auto info = [&](const char* lambda2Format, bool kippen) {
         if (NEd != 0)
             t.fmtcat("N<T>Ed</T> = %.2f %s; ", NEd, e.kraft);
         if (M2Ed != 0)
@@ -129,8 +142,9 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         if (M3Ed != 0)
             t.fmtcat("M<T>3,Ed</T> = %.2f %s; ", M3Ed / 100, e.moment);
         t.fmtcat("k<T>m</T> = %.1f; ", km);
-        t.fmtcat("k<T>h</T> = %.2f; ", khB);
-        t.fmtcat("k<T>mod</T> = %.2f; ", kmod1);
+        StabilitaetBeiwerte(t);
+        if (kippen)
+            KippQuerschnitt(t);
         t.fmtcat("l<T>k,2</T> = %.1f cm; ", lk2);
         t.fmtcat(lambda2Format, lambda2, lambdaRel2);
         t.fmtcat("k<T>2</T> = %.3f; ", k2);
@@ -158,7 +172,7 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
             HolzFormel(t, summe(termeT7), "Biegeknicken, Formel (6.23,6.24)");
         if (Wort(7) > 2) {
             t.fmtcat("<Info>");
-            info("<SZ>lambda</SZ><T>2</T> = %.3f; <SZ>lambda</SZ><T>rel,2</T> = %.3f; ");
+            info("<SZ>lambda</SZ><T>2</T> = %.3f; <SZ>lambda</SZ><T>rel,2</T> = %.3f; ", false);
             t.fmtcat("</Info><HilfeInfo>");
             knickHilfe();
             t.fmtcat("</HilfeInfo>");
@@ -166,12 +180,12 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         HolzAusnutzung(t, etaKnicken, "T7", nichtBerechnet);
         t.fmtcat("</Erg>");
     }
-    if (etaKippen != 0 && biegung && TabelleOeffnen(t, Wort(8), "T8", "T13", ergebnisTyp)) {
+    if (etaKippen != 0 && biegung && MitKippen() && TabelleOeffnen(t, Wort(8), "T8", "T13", ergebnisTyp)) {
         if (Wort(8) > 1)
             HolzFormel(t, summe(termeT8), "Biegedrillknicken, Formel (NA.6.35-E1, NA.6.35-E2)");
         if (Wort(8) > 2) {
             t.fmtcat("<Info>");
-            info("<SZ>lambda</SZ><T>2</T> = %.2f; <SZ>lambda</SZ><T>rel,2</T> = %.2f; ");
+            info("<SZ>lambda</SZ><T>2</T> = %.2f; <SZ>lambda</SZ><T>rel,2</T> = %.2f; ", true);
             const auto achse = [&](int a, double lef, double sigmaCrit, double lambdaRelM, double kcrit, double kc,
                                    const char* ende) {
                 t.fmtcat("l<T>ef,%d</T> = %.1f cm; ", a, lef);

@@ -1,6 +1,7 @@
 // The timber check in the walk: one copy of a check entry with 1 and 600 material records in the
 // job (the tables are shared, so both should cost the same and stay under 5 µs), and the walk of
-// 20 positions with 600 result rows each, every row a kept instance, with the process's peak.
+// 20 positions with 600 result rows each, every row a kept instance, with the process's peak; a 7-layer
+// cross-laminated build-up computed and checked.
 #include "calc/ec5/BerNachEC5.h"
 #include "calc/ec5/tests/HolzBalkenFixture.h"
 #include "calc/ec5/tests/HolzEingabeFixture.h"
@@ -71,6 +72,23 @@ void KopieDesHolznachweises(benchmark::State& state)
 }
 BENCHMARK(KopieDesHolznachweises)->Arg(2)->Arg(600)->Unit(benchmark::kNanosecond);
 
+// Every check of the member check and the text of all its tables.
+Ttext AlleNachweise(B1995::BerNachweis& n)
+{
+    n.Vorbereitung();
+    n.BerQuerschnitt();
+    n.BerStabilitaet();
+    n.Durchbiegung();
+    n.Schwingung();
+    n.BerPressung();
+    Ttext text = n.QuerschnittToXML("Gesamt");
+    text.fmtcat("%s", static_cast<const char*>(n.StabilitaetToXML("Gesamt")));
+    text.fmtcat("%s", static_cast<const char*>(n.DurchbiegungToXML("Gesamt", "Wert")));
+    text.fmtcat("%s", static_cast<const char*>(n.SchwingungToXML("Gesamt")));
+    text.fmtcat("%s", static_cast<const char*>(n.PressungToXMLBeide()));
+    return text;
+}
+
 // One member check object of a C24 beam-column through all its checks and writers (bar: 50 µs).
 void AlleNachweiseEinesObjekts(benchmark::State& state)
 {
@@ -89,21 +107,53 @@ void AlleNachweiseEinesObjekts(benchmark::State& state)
     vorlage.wZul = 400.0 / 300;
     for (auto _ : state) {
         B1995::BerNachweis n = vorlage;
-        n.Vorbereitung();
-        n.BerQuerschnitt();
-        n.BerStabilitaet();
-        n.Durchbiegung();
-        n.Schwingung();
-        n.BerPressung();
-        Ttext text = n.QuerschnittToXML("Gesamt");
-        text.fmtcat("%s", static_cast<const char*>(n.StabilitaetToXML("Gesamt")));
-        text.fmtcat("%s", static_cast<const char*>(n.DurchbiegungToXML("Gesamt", "Wert")));
-        text.fmtcat("%s", static_cast<const char*>(n.SchwingungToXML("Gesamt")));
-        text.fmtcat("%s", static_cast<const char*>(n.PressungToXMLBeide()));
-        benchmark::DoNotOptimize(text.Length());
+        benchmark::DoNotOptimize(AlleNachweise(n).Length());
     }
 }
 BENCHMARK(AlleNachweiseEinesObjekts)->Unit(benchmark::kMicrosecond);
+
+// One cross-laminated build-up of 7 layers computed and its member check through all checks and writers (bar:
+// 0.1 ms).
+void BrettsperrholzBerechnenUndNachweisen(benchmark::State& state)
+{
+    std::string schichten;
+    for (int i = 0; i < 7; ++i)
+        schichten += std::string("<Schicht><Höhe>") + (i % 2 == 0 ? "40" : "20") + "</Höhe><Orientierung>" +
+            (i % 2 == 0 ? "0" : "90") + "</Orientierung></Schicht>";
+    XMLParser doc;
+    doc.SetDocumentString("<mavrost><Materialien><Material Name='M'><Zustand Name='Z1'><E_Modul>1100</E_Modul>"
+                          "<Grmean>5</Grmean></Zustand></Material></Materialien><Querschnitte><Querschnitt "
+                          "Name='Q1' Typ='BSP_Rechteck'><Zustand Name='Z1'><b>60</b>" +
+                          schichten + "</Zustand></Querschnitt></Querschnitte></mavrost>");
+    BSPQuerschnitt aufbau;
+    aufbau.Set_Aufbau(doc, "Q1", "Z1");
+    B1995::BerNachweis_BSP vorlage;
+    static_cast<B1995::BerNachweis&>(vorlage) = C24Balken(60, 22);
+    vorlage.holzArt1 = 4;
+    vorlage.frk = 0.125;
+    vorlage.fv0k = 0.5;
+    vorlage.ftork = 0.25;
+    vorlage.NEd = -20;
+    vorlage.M2Ed = 1000;
+    vorlage.V2Ed = 5;
+    vorlage.V3Ed = 10;
+    vorlage.lk2 = vorlage.lk3 = vorlage.lef2 = vorlage.lef3 = 400;
+    vorlage.Fzd = 20;
+    vorlage.bA1 = 12;
+    vorlage.dxz = 1.2;
+    vorlage.wZul = 400.0 / 300;
+    vorlage.masse = 250;
+    vorlage.deckenbreite = 400;
+    vorlage.zeta = 0.02;
+    vorlage.l = 400;
+    for (auto _ : state) {
+        B1995::BerNachweis_BSP n = vorlage;
+        n.bsp = aufbau;
+        n.bsp.Berechnen(400);
+        benchmark::DoNotOptimize(AlleNachweise(n).Length());
+    }
+}
+BENCHMARK(BrettsperrholzBerechnenUndNachweisen)->Unit(benchmark::kMicrosecond);
 
 double SpitzeMB()
 {

@@ -54,14 +54,36 @@ TEST(BSPQuerschnitte, FiveLayersGiveTheSubstituteSectionOfEachParameterSet)
     EXPECT_EQ(doc.GetAttribute("Querschnitt"), "Q1-BSP-P1");
 }
 
-// A beam keeps its own width, so none means no substitute; a panel strip is always 100 wide.
-TEST(BSPQuerschnitte, ABeamWithoutWidthHasNoSubstituteAndIsReported)
+// A build-up the check cannot use (a beam without width, no layer along the span, a layer material without
+// Grmean) is named with its section and state and gets no substitute, once for all parameter sets.
+TEST(BSPQuerschnitte, ABuildUpTheCheckCannotUseIsNamedAndHasNoSubstitute)
 {
-    XMLParser doc;
-    ASSERT_TRUE(doc.SetDocument(Bauteil("<b>0</b><Schicht><Höhe>40</Höhe></Schicht>", "BSP_Rechteck").c_str()));
-    EXPECT_EQ(BSPZustandElement(doc, "Q1", "Z1", 500), "");
-    const std::string text(ErgaenzeQuerschnittBSP(doc, BSPZustandElement));
-    EXPECT_NE(text.find("Fläche des Ersatzquerschnittes für Statik ist 0!"), std::string::npos) << text;
+    struct Fall {
+        std::string zustand;
+        const char* typ;
+        bool ohneGrmean;
+        std::string grund;
+    };
+    const Fall faelle[] = {
+        {"<b>0</b><Schicht><Höhe>40</Höhe></Schicht>", "BSP_Rechteck", false, "Breite 0"},
+        {"<b>100</b><Schicht><Höhe>40</Höhe><Orientierung>90</Orientierung></Schicht>", "BSP_Platte", false,
+         "keine tragende Schicht in Spannrichtung"},
+        {kLagen, "BSP_Platte", true, "das Material der Schichten hat keinen Rollschubmodul Grmean"},
+    };
+    for (const Fall& f : faelle) {
+        std::string text = Bauteil(f.zustand, f.typ);
+        if (f.ohneGrmean)
+            text.replace(text.find("<Grmean>5</Grmean>"), 18, "");
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocument(text.c_str()));
+        const std::string meldung =
+            "<Fehler Text='Brettsperrholz-Querschnitt &apos;Q1&apos;, Zustand &apos;Z1&apos;: " + f.grund + ".'/>";
+        EXPECT_EQ(BSPZustandElement(doc, "Q1", "Z1", 500), meldung);
+        const std::string fehler(ErgaenzeQuerschnittBSP(doc, BSPZustandElement));
+        EXPECT_EQ(fehler, meldung);
+        doc.RewindToStart();
+        EXPECT_FALSE(doc.FindElement("/mavrost/Querschnitte/Querschnitt[@Name='Q1-BSP-P1']/Zustand")) << f.grund;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,334 @@
+// The result tables of the cross-laminated timber check: bending with axial force (T5, T6), in-plane
+// shear (T2), rolling shear (T22), glue-line shear (T23), compression and tension (T3, T4), the net
+// values in the buckling and deflection tables, and the bearing with its shear at the support (T24).
+#include "calc/ec5/member/HolzQuerschnittstabellen.h"
+
+#include <cmath>
+#include <string>
+
+namespace B1995 {
+
+namespace {
+
+    struct BSPTabellen : Querschnittstabellen {
+        BerNachweis_BSP& p;
+        // The help lines that T5 writes once for the tables after it.
+        bool biegungHilfe = false;
+
+        double A() const { return p.Laengs() ? p.bsp.A_0_net : p.bsp.A_90_net; }
+        double W2() const { return p.Laengs() ? p.bsp.W2_0_net : p.bsp.W2_90_net; }
+        void Netto()
+        {
+            if (p.NEd != 0)
+                text.fmtcat("A<T>2,net</T> = %.1f cm<H>2</H>; ", A());
+            if (p.M2Ed != 0)
+                text.fmtcat("W<T>2,net</T> = %.1f cm<H>3</H>; ", W2());
+            if (p.M3Ed != 0)
+                text.fmtcat("W<T>3,net</T> = %.1f cm<H>3</H>; ", p.bsp.W3_0_net);
+        }
+        void Spannungen(const char* axial, double sigma)
+        {
+            Wert(axial, sigma, true);
+            Wert("<SZ>sigma</SZ><T>m,2,d</T> = %.3f kN/cm<H>2</H>; ", p.sigmaM2d, true);
+            Wert("<SZ>sigma</SZ><T>m,3,d</T> = %.3f kN/cm<H>2</H>; ", p.sigmaM3d, true);
+        }
+        void BiegungHilfe()
+        {
+            if (biegungHilfe)
+                return;
+            Hilfezeile(text, "<SZ>sigma</SZ><T>m,d</T>", "Bemessungswert der Biegespannung");
+            Hilfezeile(text, "f<T>m,d</T>", "Bemessungswert");
+            Hilfezeile(text, "k<T>mod</T>", "Modifikationsbeiwert");
+            Hilfezeile(text, "k<T>sys</T>", "Beiwert der Systemfestigkeit");
+            GammaHilfe();
+        }
+        // "<SZ>gamma</SZ><T>M</T> = %.2f;" as T5 and T4 write it, with the k_fi line.
+        void GammaOhneLeerzeichen()
+        {
+            if (gammaGeschrieben)
+                return;
+            text.fmtcat("<SZ>gamma</SZ><T>M</T> = %.2f;", p.gammaM1);
+            if (p.kfi1 != 1)
+                text.fmtcat("k<T>fi</T> = %.2f; ", p.kfi1);
+        }
+        void KrHilfe() { Hilfezeile(text, "k<T>cr</T>", "Abminderungsfaktor (Risse)"); }
+
+        void T5();
+        void T6();
+        void T2();
+        void T22();
+        void T23();
+        void T4();
+    };
+
+    void BSPTabellen::T5()
+    {
+        if (p.etaBiegungDruck == 0 || !Kopf("T5", "T11", 5, false))
+            return;
+        Formel(5, Summe(p.termeT5), "Biegung u. Druck, Formel (6.19, 6.20)");
+        if (p.Wort(5) > 2) {
+            text.fmtcat("<Info>");
+            Spannungen("<SZ>sigma</SZ><T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", p.sigmaC0d);
+            text.fmtcat("f<T>c,0,d</T> = %.3f; ", p.fc0d);
+            text.fmtcat("f<T>m,d</T> = %.3f kN/cm<H>2</H>; ", p.fm2d);
+            NM();
+            Netto();
+            text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
+            p.KonzentrationUndSystem(text);
+            GammaOhneLeerzeichen();
+            text.fmtcat("</Info><HilfeInfo>");
+            BiegungHilfe();
+            text.fmtcat("</HilfeInfo>");
+            biegungHilfe = gammaGeschrieben = true;
+        }
+        Ende("T5", p.etaBiegungDruck);
+    }
+
+    void BSPTabellen::T6()
+    {
+        if (p.etaBiegungZug == 0 || p.termeT6[0] == 0 || !Kopf("T6", "T11", 6, false))
+            return;
+        Formel(6, Summe(p.termeT6), "Biegung u. Zug, Formel (6.17, 6.18)");
+        if (p.Wort(6) > 2) {
+            text.fmtcat("<Info>");
+            Spannungen("<SZ>sigma</SZ><T>t,0,d</T> = %.3f kN/cm<H>2</H>; ", p.sigmaT0d);
+            text.fmtcat("f<T>t,0,d</T> = %.3f; ", p.ft0d);
+            text.fmtcat("f<T>m,d</T> = %.3f; ", p.fm2d);
+            NM();
+            Netto();
+            text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
+            p.KonzentrationUndSystem(text);
+            Gamma();
+            text.fmtcat("</Info><HilfeInfo>");
+            ZugHilfe();
+            BiegungHilfe();
+            text.fmtcat("</HilfeInfo>");
+        }
+        Ende("T6", p.etaBiegungZug);
+    }
+
+    void BSPTabellen::T2()
+    {
+        if (p.tauV0 == 0 || !Kopf("T2", "T12", 2, false))
+            return;
+        Formel(2, Quotient(p.tauDFormel, p.fvdFormel), "Schub, Formel (NA.K.4)");
+        if (p.Wort(2) > 2) {
+            text.fmtcat("<Info>");
+            text.fmtcat("<SZ>tau</SZ><T>v,0,d</T> = %.3f kN/cm<H>2</H>; ", p.tauV0);
+            text.fmtcat("f<T>v,0,d</T> = %.3f kN/cm<H>2</H>; ", p.fv0d);
+            Kraft("V<T>2,Ed</T>", p.V2Ed);
+            text.fmtcat("A<T>0,net</T> = %.1f cm<H>2</H>; ", p.bsp.A_0_net);
+            text.fmtcat("A<T>90,net</T> = %.1f cm<H>2</H>; ", p.bsp.A_90_net);
+            text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
+            text.fmtcat("k<T>cr</T> = %.2f; ", p.kcr);
+            Gamma();
+            text.fmtcat("</Info><HilfeInfo>");
+            Hilfezeile(text, "<SZ>tau</SZ><T>v,0,d</T>", "Bemessungswert der Schubspannung");
+            Hilfezeile(text, "f<T>v,0,d</T>", "Schub Bemessungswert");
+            KrHilfe();
+            GammaHilfe();
+            text.fmtcat("</HilfeInfo>");
+            gammaGeschrieben = true;
+        }
+        Ende("T2", p.tauV0 / p.fv0d);
+    }
+
+    void BSPTabellen::T22()
+    {
+        if (p.tauVr == 0 || !Kopf("T22", "T12", 22, false))
+            return;
+        Formel(22, Quotient(p.tauVrFormel, p.fvrdFormel), "Rollschub, B 1995-1-1, Abschnitt K.6.1.7");
+        if (p.Wort(22) > 2) {
+            const bool laengs = p.Laengs();
+            text.fmtcat("<Info>");
+            text.fmtcat("<SZ>tau</SZ><T>d</T> = %.3f kN/cm<H>2</H>; ", p.tauVr);
+            text.fmtcat("f<T>v,r,d</T> = %.3f kN/cm<H>2</H>; ", p.fvrd);
+            Kraft("V<T>3,Ed</T>", p.V3Ed);
+            text.fmtcat("S<T>2,R,net</T> = %.1f cm<H>3</H>; ", laengs ? p.bsp.S_0_R_net : p.bsp.S_90_R_net);
+            text.fmtcat("I<T>2,net</T> = %.1f cm<H>4</H>; ", laengs ? p.bsp.I2_0_net : p.bsp.I2_90_net);
+            text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
+            text.fmtcat("k<T>cr</T> = %.2f; ", p.kcr);
+            Gamma();
+            text.fmtcat("</Info><HilfeInfo>");
+            Hilfezeile(text, "<SZ>tau</SZ><T>d</T>", "Bemessungswert der Schubspannung");
+            Hilfezeile(text, "f<T>v,r,d</T>", "Rollschub Bemessungswert");
+            KrHilfe();
+            GammaHilfe();
+            text.fmtcat("</HilfeInfo>");
+            gammaGeschrieben = true;
+        }
+        Ende("T22", p.tauVr / p.fvrd);
+    }
+
+    void BSPTabellen::T23()
+    {
+        if (p.tauTor == 0 || !Kopf("T23", "T12", 23, false))
+            return;
+        Ttext formel;
+        formel.fmtcpy("%.3f / %.3f + %.3f / %.3f=", p.tauTorFormel, p.ftordFormel, p.tau31Formel, p.fvrdFormel2);
+        Formel(23, formel, "Schub Klebefläche, Formel (NA.K.6)");
+        if (p.Wort(23) > 2) {
+            text.fmtcat("<Info>");
+            text.fmtcat("<SZ>tau</SZ><T>tor,d</T> = %.3f kN/cm<H>2</H>; ", p.tauTor);
+            text.fmtcat("f<T>tor,d</T> = %.3f kN/cm<H>2</H>; ", p.ftord);
+            text.fmtcat("<SZ>tau</SZ><T>3,1,d</T> = %.3f kN/cm<H>2</H>; ", p.tau31);
+            text.fmtcat("f<T>v,r,d</T> = %.3f kN/cm<H>2</H>; ", p.fvrd);
+            text.fmtcat("V<T>2,Ed</T> = %.2f %s; ", p.V2Ed, e.kraft);
+            text.fmtcat("a = %.1f cm; ", p.aBrett);
+            text.fmtcat("n<T>s</T> = %d; ", p.ns);
+            text.fmtcat("n<T>f</T> = %.2f; ", p.nf);
+            text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
+            Gamma();
+            text.fmtcat("Bei Einleitung von konzentrierten Lasten (z.B. Einzellasten) ist ein zusätzlicher Nachweis "
+                        "notwendig <SZ>tau</SZ><T>tor,d</T> + <SZ>tau</SZ><T>3,2,d</T>;");
+            text.fmtcat("</Info><HilfeInfo>");
+            Hilfezeile(text, "<SZ>tau</SZ><T>tor,d</T>", "Bemessungswert der Torsionsschubspannung");
+            Hilfezeile(text, "<SZ>tau</SZ><T>3,1,d</T>", "Bemessungswert der Schubspannung parallel zur Bauteilachse");
+            Hilfezeile(text, "f<T>tor,d</T>", "Torsionsschub Bemessungswert");
+            Hilfezeile(text, "f<T>v,r,d</T>", "Rollschub Bemessungswert");
+            Hilfezeile(text, "a", "mittlere Brettbreite");
+            Hilfezeile(text, "n<T>s</T>", "Anzahl der Klebefugen zwischen normal zueinander stehenden Lagen");
+            Hilfezeile(text, "n<T>f</T>", "Anzahl der Kreuzungsfelder");
+            GammaHilfe();
+            text.fmtcat("</HilfeInfo>");
+            gammaGeschrieben = true;
+        }
+        Ende("T23", p.tauTor / p.ftord + p.tau31 / p.fvrd);
+    }
+
+    void BSPTabellen::T4()
+    {
+        if (p.sigmaT0d == 0 || !Kopf("T4", "T11", 4, false))
+            return;
+        Formel(4, Quotient(p.sigmaT0dFormel, p.ft0dFormel), "Zug, Formel (6.1)");
+        if (p.Wort(4) > 2) {
+            text.fmtcat("<Info>");
+            text.fmtcat("<SZ>sigma</SZ><T>t,0,d</T> = %.3f; ", p.sigmaT0d);
+            text.fmtcat("f<T>t,0</T> = %.3f; ", p.ft0d);
+            Kraft("N<T>Ed</T>", p.NEd);
+            text.fmtcat("A<T>2,net</T> = %.1f cm<H>2</H>; ", A());
+            text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
+            text.fmtcat("k<T>sys</T> = %.2f; ", p.ksys);
+            GammaOhneLeerzeichen();
+            text.fmtcat("</Info><HilfeInfo>");
+            ZugHilfe();
+            GammaHilfe();
+            text.fmtcat("</HilfeInfo>");
+        }
+        Ende("T4", p.sigmaT0d / p.ft0d, p.ft0d != 0);
+    }
+
+    const char* Einheitentyp(const BerNachweis_BSP& p)
+    {
+        return p.Platte() ? "Platte" : "";
+    }
+
+}  // namespace
+
+void BerNachweis_BSP::KonzentrationUndSystem(Ttext& t) const
+{
+    if (kmLoc != 1)
+        t.fmtcat("k<T>m,loc</T> = %.2f; ", kmLoc);
+    t.fmtcat("k<T>sys</T> = %.2f; ", ksys);
+}
+
+Ttext BerNachweis_BSP::QuerschnittToXML(const Ttext& ergebnisTyp)
+{
+    BSPTabellen q {{*this, ergebnisTyp, HolzEinheiten(Einheitentyp(*this)), {}}, *this};
+    q.T5();
+    q.T6();
+    q.T2();
+    q.T22();
+    q.T23();
+    Ttext flaeche, system;
+    flaeche.fmtcpy("A<T>2,net</T> = %.1f cm<H>2</H>; ", q.A());
+    system.fmtcpy("k<T>sys</T> = %.2f; ", ksys);
+    q.T3(flaeche, system);
+    q.T4();
+    return OhneNichtZahlen(q.text);
+}
+
+void BerNachweis_BSP::StabilitaetBeiwerte(Ttext& t) const
+{
+    t.fmtcat("k<T>mod</T> = %.2f; ", kmod1);
+    KonzentrationUndSystem(t);
+}
+
+void BerNachweis_BSP::KippQuerschnitt(Ttext& t) const
+{
+    t.fmtcat("I<T>3,net</T> = %.1f cm<H>4</H>; ", bsp.I3_0_net);
+    t.fmtcat("i<T>3,net</T> = %.1f cm; ", bsp.i3_0_net);
+    t.fmtcat("I<T>2,ef</T> = %.1f cm<H>4</H>; ", bsp.I_0_ef);
+    t.fmtcat("i<T>2,ef</T> = %.1f cm; ", bsp.i2_0_ef);
+    t.fmtcat("l<T>2,ref</T> = %.1f cm; ", bsp.l2_0_ref);
+}
+
+bool BerNachweis_BSP::MitKippen() const
+{
+    return !Platte();
+}
+
+Ttext BerNachweis_BSP::StabilitaetToXML(const Ttext& ergebnisTyp)
+{
+    const Ttext typ = querschnittTyp;
+    querschnittTyp = Einheitentyp(*this);
+    Ttext t = BerNachweis::StabilitaetToXML(ergebnisTyp);
+    querschnittTyp = typ;
+    return t;
+}
+
+Ttext BerNachweis_BSP::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName)
+{
+    std::string t = static_cast<const char*>(BerNachweis::DurchbiegungToXML(ergebnisTyp, wertName));
+    const std::size_t info = t.find("<Info>");
+    const std::size_t hilfe = t.rfind("</HilfeInfo>");
+    if (info == std::string::npos || hilfe == std::string::npos)
+        return t.c_str();
+    Ttext zusatz;
+    Hilfezeile(zusatz, "I<T>2,ef</T>", "effektive Trägheitsmoment mit Berücksichtigung der Schubnachgiebigkeit");
+    Hilfezeile(zusatz, "l<T>2,ref</T>", "Referenzlänge");
+    Hilfezeile(zusatz, "I<T>3,net</T>", "Trägheitsmoment");
+    t.insert(hilfe, static_cast<const char*>(zusatz));
+    Ttext werte;
+    werte.fmtcpy("I<T>2,ef</T> = %.1f cm<H>4</H>; l<T>2,ref</T> = %.1f cm; I<T>3,net</T> = %.1f cm<H>4</H>; ",
+                 bsp.I_0_ef, bsp.l2_0_ref, bsp.I3_0_net);
+    t.insert(info + 6, static_cast<const char*>(werte));
+    return OhneNichtZahlen(t.c_str());
+}
+
+Ttext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
+                                     double kc90Vorgabe)
+{
+    Ttext t;
+    if (stab != "Stab 1")
+        return t;
+    t = BerNachweis::PressungToXML(stab, bA, tA, winkel, lagerung, kc90Vorgabe);
+    const int stufe = Wort(24);
+    if (etaT24 == 0 || stufe <= 0)
+        return t;
+    t.fmtcat("<Erg Name='T24'  Gruppe='T24'><Detailstufe>%d</Detailstufe>", stufe);
+    if (stufe > 1)
+        t.fmtcat("<Formel>%s: %.3f / %.3f =</Formel>", static_cast<const char*>(bezeichnung1), tau32, fvrd);
+    if (stufe > 2) {
+        t.fmtcat("<Info>");
+        Auflagerkraefte(t);
+        t.fmtcat("<SZ>tau</SZ><T>3,2,d</T> = %.3f kN/cm<H>2</H>; ", tau32);
+        t.fmtcat("f<T>v,r,d</T> = %.3f kN/cm<H>2</H>; ", fvrd);
+        t.fmtcat("k<T>c,0</T> = %.2f; ", 1.0);
+        t.fmtcat("<SZ>gamma</SZ><T>M</T> = %.2f; ", gammaM1);
+        t.fmtcat("k<T>mod</T> = %.2f; ", kmod1);
+        t.fmtcat("<SZ>alpha</SZ> = %.1f °; ", alphaKraft1);
+        t.fmtcat("h = %.1f cm; ", b);
+        t.fmtcat("b = %.1f cm; ", bA1);
+        t.fmtcat("</Info><HilfeInfo>");
+        Hilfezeile(t, "<SZ>tau</SZ><T>3,2,d</T>", "Bemessungswert der Schubspannung rechtwinklig zur Bauteilachse");
+        Hilfezeile(t, "f<T>v,r,d</T>", "Rollschub Bemessungswert");
+        Hilfezeile(t, "h", "Trägerhöhe");
+        t.fmtcat("</HilfeInfo>");
+    }
+    HolzAusnutzung(t, etaT24, "T24", nichtBerechnet);
+    t.fmtcat("</Erg>");
+    return OhneNichtZahlen(t);
+}
+
+}  // namespace B1995
