@@ -686,6 +686,17 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T25", "Max", "300"},
          0.73752,
          "g + 0.3 q = 0.075 kN/cm: 5 q L^4 / (384 E I_y) + q L^2 / (8 G A_v) = 0.72125 + 0.01627 cm, G = E / 2.6"},
+        // The same beam as a search over IPE 220 ... 330: IPE 220, 240, 270 fail (2.13, 1.55, 1.12), IPE 300 is kept.
+        {"ec3-traeger-suche",
+         "T19 M_cr IPE 300",
+         {"S1", "T19", "Info:M<T>cr</T>", "300"},
+         102.288,
+         "EN 1993-1-1 6.3.2.2 of the chosen IPE 300, C_1 = 1.1317"},
+        {"ec3-traeger-suche",
+         "T19 Ausnutzung IPE 300",
+         {"S1", "T19", "", "300"},
+         0.822,
+         "EN 1993-1-1 (6.54): 70.20 / 85.40; IPE 270 before it: M_cr 72.42, chi_LT 0.5491, 70.20 / 62.45 = 1.12"},
     };
 }
 

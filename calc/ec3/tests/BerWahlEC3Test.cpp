@@ -105,8 +105,8 @@ TEST(BerWahlEC3, ErsterDurchgangNimmtDenErsten)
     EXPECT_FALSE(pass.FindElement("Querschnitt")) << "the component's other sections are gone";
 }
 
-// Every candidate fails: the Part's Fehler, and the pass takes the last candidate as the list stood. An empty
-// list gives the Fehler and leaves the sections.
+// Every candidate fails: the Fehler of an exhausted list, and the pass takes the last candidate as the list stood. An
+// empty list gives the Fehler and leaves the sections.
 TEST(BerWahlEC3, EndeDerListe)
 {
     XMLParser ablauf;
