@@ -28,5 +28,7 @@ constexpr double kKeinUeberstand = 0.001;
 constexpr double kLastpunkt = 0.001;
 // ... within this many passes, or it is not computable.
 constexpr int kDruckzoneDurchgaenge = 100;
+// A load point closer than this [m] to an edge of the base leaves no pressure figure for the body's forces.
+constexpr double kRandabstandNachbearbeitung = 0.05;
 
 }  // namespace grundbauTol
