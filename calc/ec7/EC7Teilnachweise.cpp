@@ -31,8 +31,8 @@ namespace {
 
     constexpr Berechnung kBerechnungen[] = {
         {"Sohldruck", &M::Sohldruck, true, &SohldruckEingabefehler},
-        {"Gleiten", nullptr, false, nullptr},
-        {"Grundbruch", nullptr, false, nullptr},
+        {"Gleiten", &M::Gleiten, true, &GleitenEingabefehler},
+        {"Grundbruch", &M::Grundbruch, true, &GrundbruchEingabefehler},
         {"Ausmitte", &M::Ausmitte, true, &AusmitteEingabefehler},
         {"Lagesicherheit", &M::Lagesicherheit, true, nullptr},
         {"Geländebruch", nullptr, false, nullptr},
@@ -45,8 +45,8 @@ namespace {
         {"BiegeSchub", "Sohldruck", nullptr, {}, &M::StatikSohldruckToXML},
         {"GebtaugKurzzeit", "Sohldruck", nullptr, {}, &M::StatikSohldruckToXML},
         {"GebtaugLangzeit", "Sohldruck", nullptr, {}, &M::StatikSohldruckToXML},
-        {"TragsicherheitEC7", "Gleiten", nullptr, {"T104", "T105"}},
-        {"TragsicherheitEC7", "Grundbruch", nullptr, {"T102", "T103"}},
+        {"TragsicherheitEC7", "Gleiten", &M::GleitenToXML, {"T104", "T105"}},
+        {"TragsicherheitEC7", "Grundbruch", &M::GrundbruchToXML, {"T102", "T103"}},
         {"Charakteristisch", "Sohldruck", &M::SohldruckToXML, {"T101"}},
         {"Charakteristisch", "Ausmitte", &M::KippenToXML, {"T106", "T107"}},
         {"LagesicherheitEC7", "Lagesicherheit", &M::LagesicherheitToXML, {"T112", "T113"}},

@@ -50,3 +50,47 @@ std::string AusmitteEingabefehler(const GrundbauDaten& d)
             "-ständig'; die Kippsicherheit unter ständigen Lasten (T106) ist nicht nachweisbar.";
     return {};
 }
+
+namespace {
+
+std::string InKombination(const GrundbauDaten& d, const char* nachweis)
+{
+    return "; " + std::string(nachweis) + " der Kombination '" + std::string(d.Kombination) +
+        "' ist nicht nachweisbar.";
+}
+
+std::string Teilfaktor(const char* name, double wert, const GrundbauDaten& d, const char* nachweis)
+{
+    return "Der Teilsicherheitsbeiwert " + std::string(name) + " = " + Zahl(wert) + " des Kombinationstyps '" +
+        std::string(d.Kombinationstyp) + "' muss größer als 0 sein" + InKombination(d, nachweis);
+}
+
+}  // namespace
+
+std::string GleitenEingabefehler(const GrundbauDaten& d)
+{
+    const BodenDaten& b = d.Boden;
+    if (!(b.gamma_Rh > 0))
+        return Teilfaktor("Rh", b.gamma_Rh, d, "die Gleitsicherheit");
+    if (d.Parameter.Rp_t != 0 && !(b.gamma_Re > 0))
+        return Teilfaktor("Re", b.gamma_Re, d, "die Gleitsicherheit");
+    return {};
+}
+
+std::string GrundbruchEingabefehler(const GrundbauDaten& d)
+{
+    const BodenDaten& b = d.Boden;
+    const Lastgruppenwerte& g = d.Parameter.Lastgruppen;
+    constexpr const char* kGrundbruch = "die Grundbruchsicherheit";
+    if (!(b.phi_unter >= 0 && b.phi_unter < 90))
+        return "Der Reibungswinkel phi = " + Zahl(b.phi_unter) +
+            "° des Bodens unter der Fundamentsohle muss zwischen 0 und 90° liegen" + InKombination(d, kGrundbruch);
+    if (!(g.OF_b_eff > 0) || !(g.OF_A_eff > 0))
+        return "Die rechnerische Sohlfläche ist A' = " + Zahl(g.OF_A_eff) + " m² (b' = " + Zahl(g.OF_b_eff) +
+            " m): die Resultierende liegt nicht innerhalb der Sohle" + InKombination(d, kGrundbruch);
+    if (!(b.gamma_Rv > 0))
+        return Teilfaktor("Rv", b.gamma_Rv, d, kGrundbruch);
+    if (b.c_u != 0 && !(b.gamma_Rvcu > 0))
+        return Teilfaktor("Rvcu", b.gamma_Rvcu, d, kGrundbruch);
+    return {};
+}

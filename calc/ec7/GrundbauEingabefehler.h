@@ -11,3 +11,8 @@ std::string GrundbauEingabefehler(const GrundbauDaten& d);
 std::string SohldruckEingabefehler(const GrundbauDaten& d);
 // Why the eccentricity of the permanent loads (T106) cannot be verified; empty when it can.
 std::string AusmitteEingabefehler(const GrundbauDaten& d);
+// Why sliding cannot be verified in the combination (a partial factor of 0); empty when it can.
+std::string GleitenEingabefehler(const GrundbauDaten& d);
+// Why the bearing capacity cannot be verified in the combination: a friction angle outside 0 to 90°,
+// no effective base, a partial factor of 0; empty when it can.
+std::string GrundbruchEingabefehler(const GrundbauDaten& d);

@@ -23,6 +23,41 @@
 #include <memory>
 #include <vector>
 
+// The sliding check's values [°, kN or kN/m].
+struct Gleitwerte {
+    double d = 0;  // load inclination against the base, δ_s − α
+    double tan_delta_d = 0;
+    double tan_delta_s = 0;  // |tan(δ_s − α)|
+    double Q_t = 0;  // load component parallel to the base
+    double Verhaeltnis = 0;  // tan δ_d / tan δ_s, 1000000 for a load normal to the base
+    double R_d = 0;  // friction resistance R_t / γ_R,h
+    double R_pd = 0;  // passive resistance R_p / γ_R,e
+    double R_u = 0;  // undrained A'_d · c_u,d / γ_R,h
+};
+
+// The bearing-capacity check's factors and resistances.
+struct Grundbruchwerte {
+    double delta_E = 0;  // load inclination against the base [°]
+    double Nq0 = 0, Nb0 = 0, Nc0 = 0;
+    double m = 0;
+    double i_g = 0, i_q = 0, i_c = 0;
+    double g_g = 0, g_q = 0, g_c = 0;
+    double t_g = 0, t_q = 0, t_c = 0;
+    double s_g = 0, s_q = 0, s_c = 0;
+    double N_g = 0, N_q = 0, N_c = 0;
+    double Q_fd = 0;
+    // Undrained.
+    double H_u = 0, Verhaeltnis_u = 0, i_cu = 0, g_cu = 0, t_cu = 0, s_cu = 0, cos_beta = 0, N_cu = 0, Q_fdu = 0;
+};
+
+// The failure body in front of the foundation [°, cm].
+struct Bruchkoerper {
+    double psi1 = 0, psi2 = 0;
+    double theta1 = 0, theta2 = 0, theta3 = 0, theta4 = 0;
+    double r0 = 0, r1 = 0;
+    double l_G = 0, l_Gh = 0, l_S = 0;
+};
+
 // A point of the log spiral of the bearing-capacity failure body.
 struct Bruchpunkt {
     double theta = 0;
@@ -77,6 +112,16 @@ public:
     int Ausmitte();
     // The total-load eccentricity against the edge of the base; returns 0.
     int Lagesicherheit();
+    // Sliding of the design resultant of the group "-Ea" on the base, drained and undrained; returns 0.
+    int Gleiten();
+    // The bearing resistance of the effective base of the group "-OF", drained and undrained, and the
+    // failure body; returns 0.
+    int Grundbruch();
+    int Bruchfigur();
+    Ttext GleitenToXML() const;
+    Ttext GrundbruchToXML() const;
+    // The section through the failure body that T102 embeds.
+    Ttext GleitflaechenGrafik() const;
     // T106, T107 and T112, T113 as far as their switch words ask.
     Ttext SohldruckToXML() const;
     // The plan drawing of the mean pressure q_d on the effective rectangle, with the load point.
@@ -117,16 +162,15 @@ public:
     double c3 = 0;
     double c4 = 0;
     Lastgruppenwerte Lastgruppen;
-    std::array<double, 4> Gleitwerte1 {};
+    Gleitwerte Gleit;
     double Ep_Reibung = 0;
     double Rp_t = 0;
-    std::array<double, 5> Gleitwerte2 {};
     double t = 0;
-    double alpha = 0;
+    double alpha = 0;  // calculated base inclination, set by the sliding check
     double Gelaendewinkel = 0;
     double Sohlneigung = 0;
-    double delta = 0;
-    double delta_Kopie = 0;
+    double delta = 0;  // base friction angle as given
+    double delta_d = 0;  // its design value, at most φ_d (GrundbauSohlreibungswinkel)
     double phi_d_unter = 0;
     double phi_d_ueber = 0;
     double c_d = 0;
@@ -136,11 +180,10 @@ public:
     double gamma_cu = 0;
     double gamma_qu = 0;
     double gamma_g = 0;
-    std::array<double, 13> Grundbruchwerte1 {};
+    Grundbruchwerte Grundbruchbeiwerte;
+    Bruchkoerper Bruch;
     double gamma_d_ueber = 0;
     double gamma_d_unter = 0;
-    std::array<double, 19> Grundbruchwerte2 {};
-    std::array<double, 11> Tragfaehigkeitsbeiwerte {};
     double q_Sohl = 0;
     double zul_mit_Pressung = 0;
     double FaktorSohldruck1 = 1.0;  // increase factor of the allowed pressure

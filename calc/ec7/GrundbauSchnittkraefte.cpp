@@ -4,6 +4,7 @@
 #include "calc/statics/Ergebnisabfragen.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,9 +70,19 @@ GrundbauModell Hilfsmodell(const GrundbauDaten& d, const Lastzeile& z)
 
 }  // namespace
 
-double GrundbauReibungskraft(const BodenDaten& b, double N)
+double GrundbauSohlreibungswinkel(const GrundbauDaten& d)
 {
-    return N > 0 ? N * std::tan(b.phi_unter * std::numbers::pi / 180) : 0;
+    const double gamma = d.Boden.gamma_phi > 0 ? d.Boden.gamma_phi : 1;
+    const auto bemessung = [gamma](double winkel) {
+        return std::atan(std::tan(winkel * std::numbers::pi / 180) / gamma) * 180 / std::numbers::pi;
+    };
+    const double phi_d = bemessung(d.Boden.phi_unter);
+    return d.Fundament.delta > 0 ? std::min(bemessung(d.Fundament.delta), phi_d) : phi_d;
+}
+
+double GrundbauReibungskraft(const GrundbauDaten& d, double N)
+{
+    return N > 0 ? N * std::tan(GrundbauSohlreibungswinkel(d) * std::numbers::pi / 180) : 0;
 }
 
 void GrundbauSKEingabe(XMLParser& pass, ErgebnisCache& cache, GrundbauDaten& d, const Ttext& typ)
@@ -85,8 +96,12 @@ void GrundbauSKEingabe(XMLParser& pass, ErgebnisCache& cache, GrundbauDaten& d, 
 
     const Ttext quelleOF = q.Quelle("-OF", typ);
     double F1_OF = 0;
-    q.Lies("-OF", "F", "1", F1_OF, quelleOF);
-    d.Boden.Ep_Reibung = GrundbauReibungskraft(d.Boden, F1_OF);
+    // Without the bearing group's results the combination's own resultant stands in for it.
+    g.OF_Ersatz = !q.Lies("-OF", "F", "1", F1_OF, quelleOF) && !d.LastenGesamt.empty();
+    Lastzeile zeileOF = g.OF_Ersatz ? d.LastenGesamt.front() : q.Zeile("-OF", quelleOF);
+    if (g.OF_Ersatz)
+        F1_OF = zeileOF.Fz;
+    d.Boden.Ep_Reibung = GrundbauReibungskraft(d, F1_OF);
 
     bool ea = false;
     Lastzeile zeileEa = q.Zeile("-Ea", q.Quelle("-Ea", typ), &ea);
@@ -105,7 +120,6 @@ void GrundbauSKEingabe(XMLParser& pass, ErgebnisCache& cache, GrundbauDaten& d, 
     if (d.Parameter.Rp_t == 0)
         q.Lies("-OF-Ep", "F", "3", d.Parameter.Rp_t, q.Quelle("-OF-Ep", typ));
 
-    Lastzeile zeileOF = q.Zeile("-OF", quelleOF);
     zeileOF.Fz = F1_OF;
     zeileOF.Mz = 0;
     if (Belastet(zeileOF)) {

@@ -15,8 +15,11 @@ class XMLParser;
 // with the result source its statics names for typ), and the socket forces.
 void GrundbauSKEingabe(XMLParser& pass, ErgebnisCache& cache, GrundbauDaten& d, const Ttext& typ);
 
-// N tan φ_k of the soil below the base for N > 0, else 0 [kN].
-double GrundbauReibungskraft(const BodenDaten& b, double N);
+// The design friction angle of the base [°]: the given base friction angle atan(tan δ / γ_φ), at most
+// the soil's φ_d below the base; without one (0) the soil's φ_d, as for a base cast in place.
+double GrundbauSohlreibungswinkel(const GrundbauDaten& d);
+// N tan δ_d for N > 0, else 0 [kN].
+double GrundbauReibungskraft(const GrundbauDaten& d, double N);
 
 // The ten socket-wall forces of a socket or block (kinds 2 and 3) from the sums of the rows [kN]:
 // top and bottom force in x, in y, the stirrup forces in x with their largest, in y with theirs.

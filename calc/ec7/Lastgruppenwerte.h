@@ -21,6 +21,8 @@ struct Lastgruppenwerte {
     double OF_RichtungH = 0;
     double OF_ex = 0;
     double OF_ey = 0;
+    // The statics had no results of "-OF": the values are those of the combination's resultant.
+    bool OF_Ersatz = false;
     // The load group "-Ea": the sliding check's design resultant.
     double Ea_Neigung = 0;
     double Ea_R = 0;

@@ -1,4 +1,5 @@
 #include "calc/ec7/BerNachEC7.h"
+#include "calc/ec7/GrundbauSchnittkraefte.h"
 #include "calc/ec7/StuetzmauerGeometrie.h"
 #include "calc/ec7/earthpressure/Druckgeometrie.h"
 #include "geometry/Angles.h"
@@ -143,6 +144,7 @@ void BerNachEC7::Vorbereitung()
         m.t = f.tLuft;
     m.Sohlneigung = f.Sohlneigung;
     m.delta = f.delta;
+    m.delta_d = GrundbauSohlreibungswinkel(d);
     m.Fundamentform = k;
     m.Anschlusstyp = f.Anschlusstyp;
     m.Es = f.Es;

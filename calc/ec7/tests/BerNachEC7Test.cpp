@@ -170,13 +170,12 @@ TEST(BerNachEC7, SwitchesByStateKind)
 TEST(BerNachEC7, UnbuiltCheckSaysSo)
 {
     Bauteil b;
-    b.art = "TragsicherheitEC7";
-    b.kombinationstyp = "Gruppe char.";
-    Lauf lauf(b, "<Nachweis Typ='GleitS'/>");
+    b.art = "Charakteristisch Setzung";
+    Lauf lauf(b, "<Nachweis Typ='SetzungGes'/>");
     BerNachEC7& n = lauf.Kraefte(100, 0, 10, 0, 0);
     const Ttext text = StufeAusfuehren(nullptr, [&] { n.Calc(); });
     EXPECT_EQ(S(text),
-              "<Fehler Text=\"Der Grundbaunachweis &apos;Gleiten&apos; ist nicht verfügbar; er wurde nicht "
+              "<Fehler Text=\"Der Grundbaunachweis &apos;Setzung&apos; ist nicht verfügbar; er wurde nicht "
               "geführt.\"/>");
 }
 
@@ -278,7 +277,8 @@ TEST(BerNachEC7, MissingPermanentLoads)
 
 // The groups of a combination with associated values: each companion combination is read with the result
 // source its statics names for the entry's (the one holding its first piece). "-OF": F_z 200, F_x 20,
-// M 1000 give the base friction 200 tan 32.5° = 127.41 kN and b' = 2.0 − 0.1 m; Rp_t from "-OF-Ep";
+// M 1000 give the base friction 200 tan δ_d = 200 tan 30° = 115.47 kN (the base friction angle 30° of the
+// Sohle, below φ 32.5° of the soil: EN 1997-1 6.5.3 (6.3a)) and b' = 2.0 − 0.1 m; Rp_t from "-OF-Ep";
 // "-Ea" is missing and falls back to the total row.
 TEST(BerNachEC7, CompanionCombinationsByTheirSource)
 {
@@ -300,8 +300,7 @@ TEST(BerNachEC7, CompanionCombinationsByTheirSource)
     lauf.eintrag->FromXMLSK(lauf.input, lauf.pass, cache, typ.c_str());
     const GrundbauDaten& d = lauf.eintrag->Daten;
     const Lastgruppenwerte& g = d.Parameter.Lastgruppen;
-    EXPECT_NEAR(d.Boden.Ep_Reibung, 200 * std::tan(32.5 * std::numbers::pi / 180), 1e-9);
-    EXPECT_NEAR(d.Boden.Ep_Reibung, 127.41, 0.005);
+    EXPECT_NEAR(d.Boden.Ep_Reibung, 115.470054, 1e-6);
     EXPECT_EQ(g.OF_Werte[0], 20);
     EXPECT_DOUBLE_EQ(g.OF_ex, 5);
     EXPECT_DOUBLE_EQ(g.OF_b_eff, 1.9);
