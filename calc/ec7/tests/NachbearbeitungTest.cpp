@@ -96,3 +96,34 @@ TEST(NachbearbeitungEC7, EdgeResultRefusedSocketHalved)
 }
 
 }  // namespace
+
+namespace {
+
+// A column outline of three points or a record without load point cannot give forces: a Fehler names
+// the result, the next result still gets its groups.
+TEST(NachbearbeitungEC7, MalformedRecordNamedOthersKept)
+{
+    std::string drei = Sohldruck(500, 10, 10);
+    const size_t saeule = drei.find("<Säule><Geometrie>") + std::string("<Säule><Geometrie>").size();
+    drei.erase(saeule, drei.find("/>", saeule) + 2 - saeule);
+    std::string ohneLast = Sohldruck(500, 10, 10);
+    const size_t last = ohneLast.find("<Lastangriff><Geometrie>") + std::string("<Lastangriff><Geometrie>").size();
+    ohneLast.erase(last, ohneLast.find("/>", last) + 2 - last);
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(Dokument(drei + ohneLast + Sohldruck(500, 0, 0), "")));
+    BerNachbearbeitungEC7 n;
+    XMLParser ablauf;
+    const std::string fehler = S(StufeAusfuehren(nullptr, [&] { n.Calc(ablauf, doc); }));
+    EXPECT_NE(fehler.find("Ergebnis &apos;G,Q&apos; (2): Fundament und Säule brauchen je vier Punkte."),
+              std::string::npos)
+        << fehler;
+    EXPECT_NE(fehler.find("Ergebnis &apos;G,Q&apos; (2): der Lastangriffspunkt fehlt."), std::string::npos);
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElementWhere("/mavrost/Grundbau/Zustand/Nachweis/Nachweis", "Name", "B"));
+    const std::string b = doc.GetElemXml();
+    const size_t drittes = b.find("<Erg", b.find("<Erg", 1) + 1);
+    EXPECT_EQ(b.substr(0, drittes).find("Schnittgrößen"), std::string::npos) << b;
+    EXPECT_NE(b.find("<Schnittgrößen Bereich='Gesamt'>", drittes), std::string::npos);
+}
+
+}  // namespace
