@@ -86,12 +86,18 @@ void Abgeschlossen(Suchlauf& lauf, const char* name, Bewehrungsanordnung& a)
     EXPECT_GT(groesste, 0);
 }
 
-// The job's own rules for the bottom bars B1 of both beams: ds 10 to 25 mm, spacings up to 30 cm with 2 cm clear
-// and the code's max(1.4 ds, 2 cm), at least 2 bars.
-constexpr double kMinds = 1.0, kMaxds = 2.5, kMins = 2, kMaxs = 30, kMindestanzahl = 2;
+// The job's own rules of an item: its diameter range, spacings up to maxs with 2 cm clear and the code's
+// max(1.4 ds, 2 cm), at least 2 bars.
+struct Regeln {
+    double minds, maxds, maxs;
+};
+constexpr double kMins = 2, kMindestanzahl = 2;
+// The bottom bars B1 of both beams: ds 10 to 25 mm, spacings up to 30 cm.
+constexpr Regeln kUnten {1.0, 2.5, 30};
 
 // The least area of the job's bar and spacing lists that covers aserf on the item's layout and keeps its rules.
-double KleinsteZulaessigeFlaeche(const std::string& auftrag, const Bewehrung& item, double aserf)
+double KleinsteZulaessigeFlaeche(const std::string& auftrag, const Bewehrung& item, double aserf,
+                                 const Regeln& r = kUnten)
 {
     // The run-control part of the job holds the lists; read as the selection reads them.
     const std::size_t von = auftrag.find("<Wahldaten"), bis = auftrag.find("</Wahldaten>");
@@ -103,10 +109,10 @@ double KleinsteZulaessigeFlaeche(const std::string& auftrag, const Bewehrung& it
     EXPECT_FALSE(auswahl.Liste.Eintraege.empty());
     double kleinste = std::numeric_limits<double>::infinity();
     for (const WahlListeEintrag& e : auswahl.Liste.Eintraege) {
-        if (e.ds < kMinds || e.ds > kMaxds)
+        if (e.ds < r.minds || e.ds > r.maxds)
             continue;
         for (double s : auswahl.Liste.Abstaende) {
-            if (s < std::max(1.4 * e.ds, 2.0) + e.ds || s < kMins + e.ds || s > kMaxs)
+            if (s < std::max(1.4 * e.ds, 2.0) + e.ds || s < kMins + e.ds || s > r.maxs)
                 continue;
             Bewehrung c = item;
             c.SetEisenDefinition(e);
@@ -174,17 +180,20 @@ TEST(SucheTraeger, TheSearchExampleEndsWithBarsThatCoverEveryRequiredArea)
 // Both beams, searched from their smallest bars: at most 3 passes (both take 2: the links' areas go with the bending
 // bars' areas, their spacing limit with their areas; the 6 m beam took 4 when each waited for a pass of its own),
 // and the bottom bars within a tenth of the least area of the job's lists that covers the final requirement (5 m:
-// 3 bars 20 mm, 9.42 cm² for 7.60; 6 m: 3 bars 25 mm, 14.73 cm² for 13.64).
+// 3 bars 20 mm, 9.42 cm² for 7.60; 6 m: 3 bars 25 mm, 14.73 cm² for 13.64). The links B3 (ds 6 to 12 mm, at most
+// the 25 cm the shear tables allow) are the least of the lists that covers their final requirement, although they
+// are asked for 1.1 times the requirement of the pass before: 5 m 6 mm / 12.5 cm, 4.53 cm²/m for 4.05 (8 mm / 25
+// gives 4.02); 6 m 8 mm / 15, 6.71 for 6.45 (10 mm / 25 gives 6.28).
 TEST(SucheTraeger, BothBeamsEndNearTheLeastFeasibleAreaInThreePasses)
 {
     const struct {
         const char* fall;
         std::string auftrag;
-        double kleinste;
+        double kleinste, buegel;
         std::size_t durchgaenge;
     } faelle[] = {
-        {"5 m", Dateitext(MAVROST_BEISPIELE "/ec2-traeger-suche.xml"), 3 * 3.142, 3},
-        {"6 m", Dateitext(MAVROST_SUCHE_AUFTRAG), 3 * 4.909, 3},
+        {"5 m", Dateitext(MAVROST_BEISPIELE "/ec2-traeger-suche.xml"), 3 * 3.142, 2 * 0.283 / 0.125, 3},
+        {"6 m", Dateitext(MAVROST_SUCHE_AUFTRAG), 3 * 4.909, 2 * 0.503 / 0.15, 3},
     };
     for (const auto& f : faelle) {
         Suchlauf lauf;
@@ -198,5 +207,11 @@ TEST(SucheTraeger, BothBeamsEndNearTheLeastFeasibleAreaInThreePasses)
         const double kleinste = KleinsteZulaessigeFlaeche(f.auftrag, b, b.Verlegungen[0]->Aserf);
         EXPECT_NEAR(kleinste, f.kleinste, 0.005) << f.fall;
         EXPECT_LE(b.GetAsvorhVerlegung(0), 1.1 * kleinste) << f.fall;
+        const int buegel = a.FindIndex("B3");
+        ASSERT_GE(buegel, 0) << f.fall;
+        const Bewehrung& bue = a.Bewehrungen[buegel];
+        const double wenigste = KleinsteZulaessigeFlaeche(f.auftrag, bue, bue.Verlegungen[0]->Aserf, {0.6, 1.2, 25});
+        EXPECT_NEAR(wenigste, f.buegel, 0.005) << f.fall;
+        EXPECT_NEAR(bue.GetAsvorhVerlegung(0), wenigste, 1e-9) << f.fall;
     }
 }
