@@ -3,9 +3,9 @@
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Dokument.h"
 #include "calc/ec2/EC2Winkel.h"
-#include "calc/ec7/GrundbauModell.h"
 #include "calc/statics/ErgebnisCache.h"
 #include "calc/statics/Ergebnisabfragen.h"
+#include "calc/statics/GrundbauLast.h"
 #include "xml/XMLParser.h"
 
 #include <cmath>
@@ -14,10 +14,6 @@ namespace {
 
 // A wall leaning less than this from the vertical counts as vertical (degrees).
 constexpr double senkrechtGrenze = 0.1;
-// The base length of the strip the model computes (cm).
-constexpr double streifenLaenge = 100.0;
-// The foundation kind of a gravity wall in the foundation model.
-constexpr int fundamentartMauer = 4;
 
 bool Lies(const ErgebnisCache& cache, const Ttext& kombination, const char* groesse, const char* dir,
           const Ttext& minMax, const Ttext& typ, double& ziel)
@@ -56,20 +52,13 @@ struct Lastzeile {
 
 void Resultierende(const Lastzeile& z, B1992::Adapter& a)
 {
-    GrundbauModell modell;
     GrundbauLast last;
     last.Fz = z.V;
     last.Fy = z.F2;
     last.Fx = z.H;
     last.Mx = z.M3;
     last.My = z.M2;
-    modell.LastenGesamt.push_back(last);
-    modell.Fundamentform = modell.Fundamentart = fundamentartMauer;
-    modell.gamma_H = modell.gamma_V = 1.0;
-    modell.LaengeX = a.Querschnitt ? a.QuerschnittHoehe : 0;
-    modell.LaengeY = streifenLaenge;
-    modell.Resultierende();
-    const Lastresultierende& r = modell.ResGesamt;
+    const Lastresultierende r = ::Resultierende({last}, 1.0, 1.0);
     // The second value is the resultant itself, not its plan direction: the wall check takes it as R,
     // and for a vertical wall nothing computes R again.
     const double werte[5] = {r.Neigung, r.R, r.Fz, r.Fx, r.Fy};

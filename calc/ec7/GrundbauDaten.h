@@ -2,11 +2,11 @@
 // input readers deliver it. Lengths cm, angles degrees.
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/Lastgruppenwerte.h"
 #include "calc/ec7/Randfundament.h"
 #include "calc/ec7/Setzungstabelle.h"
 #include "calc/ec7/StuetzmauerDaten.h"
+#include "calc/statics/GrundbauLast.h"
 #include "kernel/text.h"
 
 #include <array>

@@ -8,7 +8,6 @@
 // weights kN/m³; angles degrees.
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/Lastgruppenwerte.h"
 #include "calc/ec7/Randfundament.h"
 #include "calc/ec7/Setzungstabelle.h"
@@ -16,6 +15,7 @@
 #include "calc/ec7/checks/GleitkreisErgebnis.h"
 #include "calc/sections/B2dCornerPolygon.h"
 #include "calc/sections/berQuer.h"
+#include "calc/statics/GrundbauLast.h"
 #include "kernel/text.h"
 
 #include <array>

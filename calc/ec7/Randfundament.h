@@ -4,7 +4,7 @@
 // modulus kN/m².
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
+#include "calc/statics/GrundbauLast.h"
 
 #include <array>
 

@@ -3,10 +3,10 @@
 // Lengths cm, angles degrees.
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/StuetzmauerDaten.h"
 #include "calc/ec7/earthpressure/Auflasten.h"
 #include "calc/ec7/earthpressure/ErddruckLastbild.h"
+#include "calc/statics/GrundbauLast.h"
 #include "geometry/B2dPoint.h"
 #include "kernel/text.h"
 

@@ -1,9 +1,9 @@
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/StuetzmauerModell.h"
 #include "calc/ec7/earthpressure/Auflasten.h"
 #include "calc/ec7/earthpressure/Druckgeometrie.h"
 #include "calc/ec7/earthpressure/ErddruckLastbild.h"
 #include "calc/ec7/earthpressure/Erddruckwinkel.h"
+#include "calc/statics/GrundbauLast.h"
 #include "calc/statics/NamensListe.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/StuetzmauerModell.h"
 #include "calc/ec7/earthpressure/Druckgeometrie.h"
 #include "calc/ec7/earthpressure/ErddruckLastbild.h"
 #include "calc/ec7/earthpressure/Erddruckwinkel.h"
+#include "calc/statics/GrundbauLast.h"
 #include "calc/statics/NamensListe.h"
 
 #include <algorithm>

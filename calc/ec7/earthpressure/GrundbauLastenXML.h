@@ -2,8 +2,8 @@
 // load lists of the statics and the coefficients and forces shown on the page.
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/StuetzmauerModell.h"
+#include "calc/statics/GrundbauLast.h"
 #include "kernel/text.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 // The self-weight rows of a retaining wall: foundation body and wall stem.
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/StuetzmauerDaten.h"
+#include "calc/statics/GrundbauLast.h"
 #include "geometry/B2dPoint.h"
 
 #include <vector>

@@ -1,8 +1,8 @@
 // The loads the input puts on the wall as foundation load rows.
 #pragma once
 
-#include "calc/ec7/GrundbauLast.h"
 #include "calc/ec7/StuetzmauerModell.h"
+#include "calc/statics/GrundbauLast.h"
 
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "kernel/text.h"
 
 #include <cstdint>
+#include <vector>
 
 // Forces in kN (kN/m per metre run), moments in kNcm, positions in cm from
 // the centre of the base.
@@ -42,3 +43,7 @@ struct Lastresultierende : GrundbauLast {
     double e_b2 = 0;
     double e_l2 = 0;
 };
+
+// The resultant of the rows at the centre of the base, the horizontal forces times gammaH, the vertical
+// ones times gammaV.
+Lastresultierende Resultierende(const std::vector<GrundbauLast>& zeilen, double gammaH, double gammaV);
