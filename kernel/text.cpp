@@ -34,6 +34,10 @@ class Collector : public Tstream {
 public:
     unsigned put(const void* data, unsigned n) override
     {
+        if (n == 1 && used_ < sizeof buf_) {  // paddings come one character at a time
+            buf_[used_++] = *static_cast<const char*>(data);
+            return 1;
+        }
         if (used_ + n > sizeof buf_)
             flush();
         if (n > sizeof buf_) {

@@ -8,6 +8,49 @@
 using mavrost::xml::IsWhite;
 using mavrost::xml::NodeKind;
 
+bool CMarkupSTL::FindQuotedAttribute(size_t pos, size_t end, std::string_view name, AttributeRange& result) const
+{
+    static constexpr mavrost::xml::ByteSet nameEnde(" \t\n\r>=/?\"'");
+    const auto weiss = [&](size_t p) {
+        while (p < end && IsWhite(doc_[p]))
+            ++p;
+        return p;
+    };
+    size_t tokenEnd = pos;
+    for (;;) {
+        const size_t white = pos;
+        pos = weiss(pos);
+        if (pos >= end || doc_[pos] == '/' || doc_[pos] == '>' || doc_[pos] == '?') {
+            result = {};
+            result.stop = tokenEnd;
+            return true;
+        }
+        size_t nameEnd = pos;
+        while (nameEnd < end && !nameEnde(doc_[nameEnd]))
+            ++nameEnd;
+        const size_t gleich = weiss(nameEnd);
+        if (nameEnd == pos || gleich >= end || doc_[gleich] != '=')
+            return false;
+        const size_t wert = weiss(gleich + 1);
+        if (wert >= end || (doc_[wert] != '"' && doc_[wert] != '\''))
+            return false;
+        const void* q = std::memchr(doc_.data() + wert + 1, doc_[wert], end - wert - 1);
+        if (!q)
+            return false;
+        const size_t close = static_cast<size_t>(static_cast<const char*>(q) - doc_.data());
+        if (mavrost::xml::NameMatches(std::string_view(doc_).substr(pos, nameEnd - pos), name)) {
+            result = {};
+            result.found = true;
+            result.quoted = true;
+            result.removeStart = white;
+            result.valueStart = wert + 1;
+            result.valueEnd = close;
+            return true;
+        }
+        pos = tokenEnd = close + 1;
+    }
+}
+
 CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::string_view name) const
 {
     AttributeRange result;
@@ -21,6 +64,8 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
     // The element's name as the parser read it, quotes and all; from there
     // on quotes are paired as the parser paired them to find the tag's end.
     size_t pos = tagStart + 1 + mavrost::xml::StartTagName(doc_, tagStart).size();
+    if (FindQuotedAttribute(pos, end, name, result))
+        return result;
     size_t tokenEnd = pos;  // end of the last token read
     bool afterEquals = false;
     bool pending = false;

@@ -145,6 +145,9 @@ private:
     };
     struct Insertion;
     struct Predicate;
+    // The attribute from pos on when every attribute up to it reads name='value' or name="value": true
+    // with the answer FindAttribute gives; false for any other form, which FindAttribute then reads.
+    bool FindQuotedAttribute(size_t pos, size_t end, std::string_view name, AttributeRange& result) const;
 
     using Record = mavrost::xml::ElementRecord;
     Record& Rec(int32_t i) { return index_[i]; }

@@ -12,8 +12,10 @@ namespace {
 
 bool Passt(const Extremwert& e, const Markierung& m)
 {
+    const bool min = m.MinMax == "Min";
+    const bool max = m.MinMax == "Max";
     for (const Quelle& q : e.Quellen)
-        if ((q.MaxMin == Quelle::Minimum && m.MinMax == "Min") || (q.MaxMin == Quelle::Maximum && m.MinMax == "Max"))
+        if ((q.MaxMin == Quelle::Minimum && min) || (q.MaxMin == Quelle::Maximum && max))
             return true;
     return false;
 }
@@ -63,11 +65,12 @@ bool ExtremwertGesamt(const ErgMaxMin& erg, const Ttext& minmax, double& wert)
     const bool min = minmax == "Min";
     const double start = min ? DBL_MAX : -DBL_MAX;
     double w = start;
+    static const Groessenname gesamt("Gesamt");
     for (const Extremwert& e : erg.Extremwerte)
         for (const Quelle& q : e.Quellen) {
-            const double r = std::floor(10 * e.Wert + 0.5) * 0.1;
-            if (q.Name != "Gesamt")
+            if (!(q.Name == gesamt))  // interned: the pointers compare
                 continue;
+            const double r = std::floor(10 * e.Wert + 0.5) * 0.1;
             if (q.MaxMin == Quelle::Minimum && min && r < w)
                 w = r;
             if (q.MaxMin == Quelle::Maximum && !min && r > w)

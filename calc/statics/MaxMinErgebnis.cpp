@@ -213,6 +213,11 @@ void GleicheZusammenfassen(KombinationMaxMin& k, bool fem)
             return false;
         });
         std::sort(gleiche.begin(), gleiche.end());
+        if (!gleiche.empty())
+            for (std::size_t q = 0; q < k.Ergebnisse.size(); ++q) {
+                Quellenliste& quellen = k.Ergebnisse[q].Extremwerte[gesamt[q] + t].Quellen;
+                quellen.reserve(quellen.size() + gleiche.size());
+            }
         for (std::size_t u : gleiche) {
             weg[u] = true;
             for (std::size_t q = 0; q < k.Ergebnisse.size(); ++q) {

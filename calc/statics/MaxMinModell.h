@@ -74,6 +74,12 @@ public:
         viele_.push_back(q);
         anzahl_ = 2;
     }
+    // Room for n sources in all, made at once.
+    void reserve(std::size_t n)
+    {
+        if (n > 1)
+            viele_.reserve(n);
+    }
     std::size_t size() const { return anzahl_ < 2 ? anzahl_ : viele_.size(); }
     bool empty() const { return anzahl_ == 0; }
     const Quelle* begin() const { return anzahl_ < 2 ? &eine_ : viele_.data(); }

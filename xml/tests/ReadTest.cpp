@@ -33,6 +33,12 @@ TEST(ReadAttributes, Table)
         {"<a x=1 y=2>t</a>", "y", "2"},
         {"<option selected>t</option>", "selected", "selected"},
         {"<a y=\"it's\" x='say \"hi\"'/>", "x", "say \"hi\""},
+        // After quoted values, after a valueless name, an unquoted value or no space between attributes.
+        {"<a x='>' y = \"2\">t</a>", "y", "2"},
+        {"<a x='1' sel z='3'/>", "z", "3"},
+        {"<a x=1 z='3'/>", "z", "3"},
+        {"<a x='1'z='3'/>", "z", "3"},
+        {"<a x='1' z='3'/>", "zz", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Attribute(c.text, c.name), c.value) << c.text << " " << c.name;
