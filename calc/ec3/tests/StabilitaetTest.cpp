@@ -102,6 +102,23 @@ TEST(Biegeknicken, NichtrostendNachQuerschnittsart)
     }
 }
 
+// 6.3.1.4, N_cr,TF from (N − N_cr,z)(N − N_cr,T) i_0² − N² z_0² = 0 (G = E / 2.6): the T of A 20.9 cm², I_2 180,
+// I_3 90, I_t 8 cm⁴, shear centre 2.7 cm off the centroid, l = 120 cm (λ_3 = 57.83 < 6.5 h / t_w = 59.09):
+// N_cr,z = 1295.3856, N_cr,T = G I_t / i_0² = 3197.4106, N_cr,TF = 1091.3687 kN, λ̄_TF = 0.670844 > λ̄_z =
+// 0.615754, governing with curve c: χ_3 = 0.742650. The HEB 200 over 400 cm: λ̄_T = λ̄_z i_p / c = 0.508236.
+TEST(Biegeknicken, BiegedrillknickenGegenDieVerzweigungsgleichung)
+{
+    MetallStab t = Stahl(2);
+    t.Querschnittsgruppe = 2, t.A = 20.9, t.I2 = 180, t.I3 = 90, t.It = 8, t.h = 10, t.tw = 1.1, t.ey = 2.7;
+    t.i2 = std::sqrt(t.I2 / t.A), t.i3 = std::sqrt(t.I3 / t.A), t.kslz = 3, t.ksly = 3;
+    t.LKnick2 = 120, t.LKnick3 = 120;
+    t.Stabilitaet();
+    Nahe(t.lambdaKnick3, 0.615754), Nahe(t.lambdaT, 0.670844), Nahe(t.chi3, 0.742650);
+    MetallStab i = Heb200();
+    i.Stabilitaet();
+    Nahe(i.lambdaT, 0.508236);
+}
+
 // 6.3.1.4: a T whose λ_3 exceeds 6.5 h / t_w keeps λ̄_T = 0; an angle at λ_3 = 5.3 h / t exactly gets
 // λ̄_T = √β_A 5.3 h / t / λ_1.
 TEST(Biegeknicken, DrillknickenNachGrenzschlankheit)
@@ -185,6 +202,26 @@ TEST(Biegedrillknicken, GrenzenDerAbminderung)
         Nahe(s.lambdaLT, f.lambda);
         Nahe(s.chiLT, f.chi);
     }
+}
+
+// Other open sections by the simplified slenderness λ̄_LT = k_c f_LT λ̄_z, f_LT = (1 + 0.05 (λ_z / (h / t_f))²)^−1/4
+// (no 0.9 outside the I sections), curve d: a channel with λ̄_z = 1.0 over the restraints, λ_1 = 93.9, h / t_f = 20:
+// f_LT = 0.830489 = λ̄_LT, Φ_LT = 0.922228, χ_LT = 0.666898, M_cr = W f_y / λ̄² = 34.0722 kNm, M_b,Rd = 15.6721 kNm
+// (W_pl 100 cm³). A flat bar 20 × 1 cm about its strong axis 3 over 200 cm (I_2 = 1.6667, I_t = 6.456667 cm⁴,
+// W_pl,3 = 100 cm³, I_w = 0): M_cr,3 = π² E I_2 / L² √(L² G I_t / (π² E I_2)) = 6.7109 kNm, λ̄_LT = 1.871300,
+// χ_LT,3 = 0.243625, M_b,Rd,3 = 5.7252 kNm.
+TEST(Biegedrillknicken, UebrigeOffeneProfileUndFlachstahl)
+{
+    MetallStab u = Stahl(4);
+    u.Wpl2 = 100, u.h = 20, u.tf = 1, u.lambda1 = 93.9, u.lambdaKipp3 = 1.0, u.M2 = 1000;
+    u.BDK();
+    Nahe(u.fLT, 0.830489), Nahe(u.lambdaLT, 0.830489), Nahe(u.PhiLT, 0.922228), Nahe(u.chiLT, 0.666898);
+    Nahe(u.Mcr, 34.0722), Nahe(u.MbRd, 15.6721);
+    MetallStab f = Stahl(21);
+    f.I2 = 20.0 / 12, f.It = 20.0 / 3 * 0.9685, f.Wpl3 = 100, f.LKipp3 = 200, f.M3 = 500;
+    f.BDK();
+    Nahe(f.Mcr3, 6.7109), Nahe(f.lambdaLT, 1.871300), Nahe(f.chiLT3, 0.243625), Nahe(f.MbRd3, 5.7252);
+    EXPECT_EQ(f.chiLT, 1) << "axis 2 is left";
 }
 
 // Annex B, method 2, class 1, susceptible (Table B.2), C_m 1, HEB 200 of above with N = −500 kN and
