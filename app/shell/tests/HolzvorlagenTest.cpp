@@ -122,3 +122,22 @@ TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
         EXPECT_EQ(Massgebend(antwort.Dokument), f.soll) << f.bauteil;
     }
 }
+
+// The CLT floor whose layer material lacks the rolling shear modulus: the section completion names section, state
+// and reason for each state and derives none; the frame statics then cannot run, and no table is written.
+TEST_F(Holzvorlagen, ACrossLaminatedBuildUpWithoutGrmeanIsNamedAndGetsNoTables)
+{
+    std::string auftrag = Auftrag(u8"Träger Stabstatik EC5.xml", u8"BSP-Decke.xml");
+    for (std::size_t p = auftrag.find("<Grmean>5</Grmean>"); p != std::string::npos;
+         p = auftrag.find("<Grmean>5</Grmean>"))
+        auftrag.erase(p, 18);
+    StillerBrowser browser;
+    const Rechenantwort antwort = Einzelrechnung(auftrag, browser);
+    const std::string& d = antwort.Dokument;
+    for (const char* zustand : {"GZT", "GZG", "Auflager"})
+        EXPECT_NE(d.find(std::string("Brettsperrholz-Querschnitt &apos;BSP 200 5s&apos;, Zustand &apos;") + zustand +
+                         "&apos;: das Material der Schichten hat keinen Rollschubmodul Grmean."),
+                  std::string::npos)
+            << zustand;
+    EXPECT_EQ(d.find("<Erg Name='T"), std::string::npos);
+}
