@@ -52,9 +52,11 @@ int GrundbauModell::Grundbruch()
     w.Nc0 = tanPhi != 0 ? (w.Nq0 - 1) / tanPhi : kNc0Undrainiert;
     const bool pad = Pad(Fundamentart);
     w.m = pad ? (1 - b / l) * (L.OF_RichtungH * rad) / (std::numbers::pi / 2) + b * 0.5 / l : 0;
-    // A load inclined against the base's own inclination is an inclined load all the same: never a factor above 1.
-    w.i_g = std::pow(std::abs(1 - std::abs(d)), 3.7 - w.m);
-    w.i_q = std::pow(std::abs(1 - std::abs(d)), 2 - w.m);
+    // The inclination as H/V = tan δ_E, as in EN 1997-1 D.4 (the angle itself would overstate the factors
+    // of steep loads); a load inclined against the base's own inclination is an inclined load all the same.
+    const double HV = std::min(1.0, std::abs(std::tan(d)));
+    w.i_g = std::pow(1 - HV, 3.7 - w.m);
+    w.i_q = std::pow(1 - HV, 2 - w.m);
     w.i_c = w.i_q;
     w.g_g = std::pow(1 + br, 2.6);
     w.g_q = (1 + br) * (1 + br);

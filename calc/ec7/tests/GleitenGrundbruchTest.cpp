@@ -133,8 +133,8 @@ TEST(Grundbruch, UndrainedByHand)
     EXPECT_NE(S(m.GrundbruchToXML()).find("<Formel>700.00 / 1452.01 =</Formel>"), std::string::npos);
 }
 
-// Pads use the shape formulas below l'/b' = 5 only; a load inclined against the base's inclination is
-// reduced as much as the same inclination the other way (the factors never exceed 1).
+// Pads use the shape formulas below l'/b' = 5 only; the inclination factors take H/V = tan δ_E, and a load
+// inclined against the base's inclination is reduced as much as the same inclination the other way.
 TEST(Grundbruch, ShapeLimitAndInclination)
 {
     for (const auto& [l, form] : {std::pair {5.0, false}, std::pair {4.99, true}}) {
@@ -151,9 +151,10 @@ TEST(Grundbruch, ShapeLimitAndInclination)
     minus.ResGesamt.Richtung = 30;
     plus.Grundbruch();
     minus.Grundbruch();
-    // (1 − 0.174533)^2 and ^3.7 for the strip (m = 0).
-    EXPECT_NEAR(plus.Grundbruchbeiwerte.i_q, 0.681395, 1e-6);
-    EXPECT_NEAR(plus.Grundbruchbeiwerte.i_g, 0.491801, 1e-6);
+    // The strip (m = 0): (1 − tan 10°)² = 0.678437, EN 1997-1 D.4 i_q with m = 2; (1 − tan 10°)^3.7 = 0.487857,
+    // below D.4's i_γ (1 − tan 10°)³ = 0.558810.
+    EXPECT_NEAR(plus.Grundbruchbeiwerte.i_q, 0.678437, 1e-6);
+    EXPECT_NEAR(plus.Grundbruchbeiwerte.i_g, 0.487857, 1e-6);
     EXPECT_DOUBLE_EQ(minus.Grundbruchbeiwerte.i_q, plus.Grundbruchbeiwerte.i_q);
     EXPECT_DOUBLE_EQ(minus.Grundbruchbeiwerte.i_g, plus.Grundbruchbeiwerte.i_g);
 }
