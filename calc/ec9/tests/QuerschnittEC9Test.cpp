@@ -24,6 +24,10 @@ const std::string kProfile =
     "<A>26.55</A><I2>1900</I2><I3>102.5</I3></Zustand></Querschnitt>"
     "<Querschnitt Name='S' Typ='Sonderform'><Zustand Name='Z1'><A>10</A><W2>50</W2><W3>20</W3><Av2>3</Av2>"
     "<Av3>4</Av3></Zustand></Querschnitt>"
+    "<Querschnitt Name='U' Typ='U-Form'><Zustand Name='Z1'><h>20</h><b>8</b><tw>0.4</tw><tf>0.4</tf><r1>0.4</r1>"
+    "<A>14</A><I2>800</I2><I3>80</I3></Zustand></Querschnitt>"
+    "<Querschnitt Name='UW' Typ='U-Form'><Geschweißt>Ein</Geschweißt><Zustand Name='Z1'><h>20</h><b>8</b>"
+    "<tw>0.4</tw><tf>0.4</tf><r1>0.4</r1><A>14</A><I2>800</I2><I3>80</I3></Zustand></Querschnitt>"
     "<Querschnitt Name='Flach' Typ='Flachstahl'><Zustand Name='Z1'><h>10</h><b>1</b><A>10</A></Zustand>"
     "</Querschnitt>"
     "<Querschnitt Name='CHS' Typ='Rund hohl'><Zustand Name='Z1'><d>20</d><s>1</s><A>59.69</A><I2>2701.5</I2>"
@@ -181,6 +185,20 @@ TEST(QuerschnittEC9, TabellenVerweigerungenUndFehler)
     EXPECT_NE(flach.text.find("<Formel>Querschnitt Torsionsbelastung</Formel>"), std::string::npos);
     EXPECT_EQ(Ausnutzung(flach.text, "T12"), 1000);
     EXPECT_EQ(flach.text.find("<Erg", 1), std::string::npos);
+
+    // A channel whose flanges are slender (c/t ≈ 18 > 6 ε): rolled, the class-4 marker with the class text; welded
+    // it needs the effective section, which is reported as not verified.
+    const Lauf u = Rechnen("U", {.M2 = 500});
+    EXPECT_EQ(u.n->Stab.Kern.Klasse, 4);
+    EXPECT_EQ(u.fehler, "");
+    EXPECT_NE(u.text.find("<Formel>Querschnittsklasse 4</Formel><Info>Für diese Querschnittsform "
+                          "(Querschnittsklasse 4) werden keine Nachweise geführt!; Klasse <T>M2</T>= 4; "),
+              std::string::npos)
+        << u.text;
+    const Lauf uw = Rechnen("UW", {.M2 = 500});
+    EXPECT_EQ(uw.text, "");
+    EXPECT_NE(uw.fehler.find(Kodiert("Der Querschnitt ist hier in Klasse 4")), std::string::npos) << uw.fehler;
+    EXPECT_FALSE(uw.n->Erfuellt);
 
     const Lauf duenn = Rechnen("I4", {.V3 = 10, .M2 = 1000});
     EXPECT_NE(duenn.fehler.find(Kodiert("schubbeulgefährdet (h_w / t_w > 39 epsilon)")), std::string::npos)
