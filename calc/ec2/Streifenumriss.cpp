@@ -99,12 +99,28 @@ void Streifenumriss::Aktualisiere(double y, std::size_t& naechstes)
 {
     while (naechstes < stuecke_.size() && stuecke_[naechstes].oben > y)
         aktiv_.push_back(&stuecke_[naechstes++]);
-    // Lines come from the top down: a piece ending above this line is done for the rest.
-    std::erase_if(aktiv_, [y](const Stueck* s) { return s->unten > y; });
-    xs_.clear();
-    for (const Stueck* s : aktiv_)
-        xs_.push_back(s->X(y));
-    std::sort(xs_.begin(), xs_.end());
+    // Lines come from the top down: a piece ending above this line is done for the rest. The
+    // crossings of the few pieces left are sorted as they come, in the order std::sort gives
+    // short ranges (a stable insertion), without its call for every line.
+    constexpr std::size_t kurz = 16;
+    const bool einfuegen = aktiv_.size() <= kurz;
+    xs_.resize(aktiv_.size());
+    std::size_t n = 0;
+    for (const Stueck* s : aktiv_) {
+        if (s->unten > y)
+            continue;
+        aktiv_[n] = s;
+        const double x = s->X(y);
+        std::size_t j = n++;
+        if (einfuegen)
+            for (; j > 0 && x < xs_[j - 1]; --j)
+                xs_[j] = xs_[j - 1];
+        xs_[j] = x;
+    }
+    aktiv_.resize(n);
+    xs_.resize(n);
+    if (!einfuegen)
+        std::sort(xs_.begin(), xs_.end());
 }
 
 const std::vector<double>& Streifenumriss::Schnitte(double y)
