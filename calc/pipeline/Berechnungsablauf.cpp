@@ -123,7 +123,7 @@ void Durchgang::NamedFunction(ArbeitsXML& pass)
         else if (name == "Dst_BewVerlegung")
             DstDaten().BewVerlegung(pass, ablauf_);
         else
-            cout << FehlerElement("Unbekannte Funktion '" + name + "'.").c_str();
+            FehlerMelden("Unbekannte Funktion '" + name + "'.");
     }));
 }
 
@@ -187,8 +187,10 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
     pass.RewindToStart();
     fehler_ = {};
     fehler_.Text(auftragsFehler_);
-    if (eingabeFehlt)
-        Dazu(FehlerDerStufe(FehlerElement("Der Berechnungsauftrag enthält keine gültige Eingabe."), kEingabeStufe));
+    if (eingabeFehlt) {
+        fehler_.Melden("Der Berechnungsauftrag enthält keine gültige Eingabe.");
+        fehler_.StufeSetzen(kEingabeStufe, fehler_.Anzahl() - 1);
+    }
     const bool mitJob = job_ != nullptr;
 
     if (Frei() && Hat("/mavrost/Wahldaten")) {
@@ -235,11 +237,10 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
         const std::string pruefe = ablauf_.GetAttribute("PrüfeAbbruch");
         if ((pruefe.empty() || pruefe == "Ja") && Stillstand()) {
             AnalyseEntfernen();
-            Dazu(std::string("<Fehler Text='Ausnutzung wird nicht mehr geringer! Suche abgebrochen.'/>"));
+            fehler_.Melden("Ausnutzung wird nicht mehr geringer! Suche abgebrochen.");
         } else if (nummer >= kMaxDurchgaenge) {
             AnalyseEntfernen();
-            Dazu(
-                FehlerElement("Die Suche wurde nach " + std::to_string(kMaxDurchgaenge) + " Durchgängen abgebrochen."));
+            fehler_.Melden("Die Suche wurde nach " + std::to_string(kMaxDurchgaenge) + " Durchgängen abgebrochen.");
         }
     }
     pass.RewindToStart();

@@ -165,7 +165,7 @@ Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner, 
     Verzeichnis verzeichnis;
     return StufeAusfuehren(StatikFehler, [&] {
         if (!BerStatikCreate(statik, ablauf)) {
-            cout << FehlerElement(UnbekannterTyp(ablauf)).c_str();
+            FehlerMelden(UnbekannterTyp(ablauf));
             return;
         }
         statik->Arbeitsordner = arbeitsordner;
