@@ -77,3 +77,46 @@ Querschnittsanforderung LeseQuerschnittsanforderung(XMLParser& input)
     input.RestorePosition("Querschnittsanforderung");
     return a;
 }
+
+bool InKandidatenliste(XMLParser& doc)
+{
+    doc.ResetPosition();
+    return doc.FindElement("/mavrost/Wahldaten/Querschnitte") && doc.IntoElement();
+}
+
+double ErsterZustandswert(XMLParser& doc, const char* name)
+{
+    doc.SavePosition("Kandidat");
+    doc.ResetChildPosition();
+    doc.IntoElement();
+    doc.ResetCurrentPosition();
+    double w = 0;
+    if (doc.FindElement("Zustand") && doc.IntoElement() && doc.FindElement(name))
+        w = TextToDouble(doc.GetElementData());
+    doc.RestorePosition("Kandidat");
+    return w;
+}
+
+void QuerschnitteErsetzen(XMLParser& pass, const std::string& text)
+{
+    pass.ResetPosition();
+    while (pass.FindElement("/mavrost/Querschnitte/Querschnitt"))
+        pass.RemoveElement();
+    pass.ResetPosition();
+    if (!pass.FindElement("/mavrost/Querschnitte")) {
+        pass.FindElement("/mavrost");
+        pass.IntoElement();
+        pass.AddElement("Querschnitte");
+    }
+    pass.IntoElement();
+    pass.AddSubDocument(text.c_str());
+}
+
+void KandidatenEntfernen(XMLParser& doc, const std::function<bool(XMLParser&)>& entfernen)
+{
+    if (!InKandidatenliste(doc))
+        return;
+    while (doc.FindElement("Querschnitt"))
+        if (entfernen(doc))
+            doc.RemoveElement();
+}

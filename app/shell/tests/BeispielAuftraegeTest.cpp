@@ -382,6 +382,7 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
         {"vorlage-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
         {"ec5-holztraeger.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5.xml"},
+        {"ec5-holztraeger-suche.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5 Suche.xml"},
         {"ec5-holzstuetze.xml", u8"Holzstütze.xml", u8"Stütze Schnittkräfte EC5.xml"},
         {"ec5-holzbalkendecke.xml", u8"Holzbalkendecke.xml", u8"Träger Stabstatik EC5.xml"},
         {"ec5-bsp-decke.xml", u8"BSP-Decke.xml", u8"Träger Stabstatik EC5.xml"},

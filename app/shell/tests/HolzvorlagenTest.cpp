@@ -141,3 +141,39 @@ TEST_F(Holzvorlagen, ACrossLaminatedBuildUpWithoutGrmeanIsNamedAndGetsNoTables)
             << zustand;
     EXPECT_EQ(d.find("<Erg Name='T"), std::string::npos);
 }
+
+// The glulam beam as a search over the list of the search run-control template: it ends at 12/40, the first
+// section of the list that passes; 16/28, its neighbour before it in the list, run as the component's section,
+// fails. EN 1995-1-1 with ÖNORM B 1995-1-1, M 4922 kNcm, f_m,d 1.536, V 39.4 kN:
+// 12/40: (6.11) 4922 / 3200 / (1.536 * 1.041) = 0.96, k_crit 1 (lambda_rel,m 0.667): 0.96; (6.13) 1.5 * 39.4 /
+// (0.67 * 480) / 0.224 = 0.82; w_inst 1.216 + 1.2 * 3437.5 / (65 * 480) = 1.348 cm / 1.67 = 0.81; (6.16) 39.4 / 144 /
+// 0.280 = 0.98. 16/28: 4922 / 2091 / (1.536 * 1.079) = 1.42; w_inst 2.659 + 0.142 = 2.80 cm / 1.67 = 1.68.
+TEST_F(Holzvorlagen, TheSearchEndsAtTheFirstSectionOfTheListThatPasses)
+{
+    const std::string suche = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec5-holztraeger-suche.xml");
+    StillerBrowser browser;
+    const Rechenantwort gewaehlt = Einzelrechnung(suche, browser);
+    EXPECT_EQ(gewaehlt.Dokument.find("<Fehler"), std::string::npos);
+    EXPECT_NE(gewaehlt.Dokument.find("<Querschnitt Name=\"Q1\" Typ='Rechteck' Bezeichnung='12x40'>"),
+              std::string::npos);
+    EXPECT_EQ(Massgebend(gewaehlt.Dokument),
+              (std::map<std::pair<std::string, std::string>, double> {{{"GZT", "T2"}, 0.82},
+                                                                      {{"GZT", "T5"}, 0.96},
+                                                                      {{"GZT", "T8"}, 0.96},
+                                                                      {{"GZG", "T9"}, 0.81},
+                                                                      {{"Auflager", "T10"}, 0.98}}));
+
+    // The neighbour without the search: the list and the requirement gone, its b and h in every state.
+    std::string nachbar = suche;
+    const std::size_t von = nachbar.find("<Wahldaten"), bis = nachbar.find("</Wahldaten>");
+    ASSERT_LT(von, bis);
+    nachbar.erase(von, bis + 12 - von);
+    const std::string werte = "<b>14</b><h>40</h><A>560</A><It>28518</It><I2>74667</I2><I3>9147</I3>";
+    int zustaende = 0;
+    for (std::size_t at = nachbar.find(werte); at != std::string::npos; at = nachbar.find(werte), ++zustaende)
+        nachbar.replace(at, werte.size(), "<b>16</b><h>28</h>");
+    EXPECT_EQ(zustaende, 3);
+    const auto massgebend = Massgebend(Einzelrechnung(nachbar, browser).Dokument);
+    EXPECT_EQ(massgebend.at({"GZT", "T5"}), 1.42);
+    EXPECT_EQ(massgebend.at({"GZG", "T9"}), 1.68);
+}

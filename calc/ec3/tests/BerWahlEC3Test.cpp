@@ -2,6 +2,7 @@
 // the list, and the analysis that records the requirement.
 #include "calc/ec3/BerWahlEC3.h"
 
+#include "calc/checkbase/tests/Wahlaufruf.h"
 #include "xml/ArbeitsXML.h"
 
 #include <gtest/gtest.h>
@@ -44,17 +45,9 @@ int Kandidaten(XMLParser& doc)
 const char* const kBauteil = "<mavrost><Querschnitte><Querschnitt Name='Q1' Typ='I-Form'/><Querschnitt Name='Q2'/>"
                              "</Querschnitte><Stäbe/></mavrost>";
 
-// Runs one selection with the working document standing inside Wahldaten, as the pass does.
 std::string Waehlen(XMLParser& ablauf, ArbeitsXML& pass)
 {
-    ablauf.ResetPosition();
-    EXPECT_TRUE(ablauf.FindElement("/mavrost/Wahldaten"));
-    ablauf.IntoElement();
-    ArbeitsXML basis;
-    Ttext info;
-    const std::string text(BerWahlEC3().Wahl(ablauf, pass, basis, info));
-    EXPECT_EQ(ablauf.GetParentIndex() != 0, true) << "the position stays inside Wahldaten";
-    return text;
+    return Waehlen(BerWahlEC3(), ablauf, pass);
 }
 
 // I2 / (h / 2) = 100 cm³ and A = 20 cm² against the requirement.
