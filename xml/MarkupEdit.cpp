@@ -5,6 +5,7 @@
 #include "xml/Scanner.h"
 #include "xml/TextCoding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
@@ -378,6 +379,109 @@ bool CMarkupSTL::InsertHeld(int32_t holder, std::string_view fragment, int32_t p
     else
         SetPositions(parent, first, 0);
     return tops.size() == 1;
+}
+
+bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
+{
+    const auto einzeln = [&] {
+        bool alle = true;
+        const int32_t parent = parent_, current = current_, child = child_;
+        for (const LastChildren& c : children) {
+            SetPositions(c.element, 0, 0);
+            alle = IsElement(c.element) && AddSubDocument(c.markup.c_str()) && alle;
+        }
+        SetPositions(parent, current, child);
+        return alle;
+    };
+    if (Rec(0).flags & (ElemIllFormed | mavrost::xml::ElemUnterminatedTail))
+        return einzeln();
+    // In document order; each markup parsed on its own under a holder and its place found in the text
+    // as it stands.
+    std::vector<size_t> order(children.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!IsElement(children[i].element))
+            return einzeln();
+        order[i] = i;
+    }
+    std::vector<size_t> starts(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+        starts[i] = static_cast<size_t>(Start(children[i].element));
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return starts[a] < starts[b]; });
+    struct Stelle {
+        int32_t parent;
+        int32_t holder;
+        size_t cut;
+        Insertion ins;
+    };
+    std::vector<Stelle> stellen;
+    bool alle = true;
+    size_t frei = 0;
+    for (const size_t i : order) {
+        const int32_t parent = children[i].element;
+        const std::string_view fragment(children[i].markup);
+        const size_t start = starts[i];
+        const size_t ende = start + static_cast<size_t>(Rec(parent).length);
+        if (start < frei) {  // inside or the same as the one before
+            for (const Stelle& st : stellen)
+                ReleaseElement(st.holder);
+            return einzeln();
+        }
+        frei = ende;
+        const int32_t holder = index_.Allocate();
+        if (ParseElement(holder, fragment) == 0 || (Rec(holder).flags & ElemIllFormed)) {
+            ReleaseElement(holder);
+            alle = false;
+            continue;
+        }
+        const int32_t first = Rec(holder).firstChild;
+        const int32_t last = Rec(first).previous;
+        const size_t cut = static_cast<size_t>(Rec(first).start);
+        const size_t cutEnd = static_cast<size_t>(Rec(last).start + Rec(last).length);
+        stellen.push_back({parent, holder, cut, PrepareInsert(parent, 0, fragment.substr(cut, cutEnd - cut), 0)});
+    }
+    // The text grows once; from the back, each piece after a place moves once to where it ends up.
+    size_t wachstum = 0;
+    for (const Stelle& st : stellen)
+        wachstum += st.ins.text.size() - st.ins.replaced;
+    size_t ende = doc_.size();
+    ReplaceDocumentRange(ende, 0, std::string(wachstum, ' '));
+    size_t ziel = doc_.size();
+    for (auto st = stellen.rbegin(); st != stellen.rend(); ++st) {
+        const size_t von = st->ins.at + st->ins.replaced;
+        ziel -= ende - von;
+        std::memmove(doc_.data() + ziel, doc_.data() + von, ende - von);
+        ziel -= st->ins.text.size();
+        std::memcpy(doc_.data() + ziel, st->ins.text.data(), st->ins.text.size());
+        ende = st->ins.at;
+    }
+    // The index as InsertHeld leaves it after each insertion, the places moved by those before.
+    int32_t verschoben = 0;
+    for (Stelle& st : stellen) {
+        Insertion& ins = st.ins;
+        ins.at += static_cast<size_t>(verschoben);
+        if (ins.closedEmpty) {
+            Record& e = Rec(st.parent);
+            if (!ins.unended)
+                e.startTagLength -= 1;
+            e.endTagLength = static_cast<int32_t>(ins.nameLength + 3);
+            e.flags &= ~ElemUnended;
+        }
+        std::vector<int32_t> tops;
+        for (int32_t c = Rec(st.holder).firstChild; c != 0; c = Rec(c).next)
+            tops.push_back(c);
+        const int32_t base = static_cast<int32_t>(ins.at + ins.payload - st.cut) - Start(st.parent);
+        Rec(st.holder).firstChild = 0;
+        index_.Release(st.holder);
+        int32_t after = ins.after;
+        for (const int32_t c : tops) {
+            Rec(c).start += base;
+            LinkElement(st.parent, after, c);
+            after = c;
+        }
+        AdjustOffsets(tops.back(), ins.Shift(), false);
+        verschoben += ins.Shift();
+    }
+    return alle;
 }
 
 bool CMarkupSTL::SetElementContent(const char* text)

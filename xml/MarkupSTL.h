@@ -113,6 +113,15 @@ public:
         std::string markup;
     };
     bool ReplaceElements(const std::vector<Replacement>& replacements);
+    // Each markup as the last children of its element, as AddSubDocument inside that element puts it,
+    // all in one pass over the text: the text after each place is moved once, not once per insertion.
+    // Elements inside another of the list, or named twice, get their markup one by one in list order.
+    // The cursor stays; false when a markup does not parse (the others are inserted).
+    struct LastChildren {
+        int32_t element = 0;
+        std::string markup;
+    };
+    bool AddLastChildren(const std::vector<LastChildren>& children);
     bool SetElementContent(const char* text);
     bool SetAttributeAt(int32_t index, const char* name, const char* value);
     bool SetAttributeIntAt(int32_t index, const char* name, int value);

@@ -3,6 +3,7 @@
 #include "xml/XMLParser.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -13,15 +14,6 @@ std::string Norm(const XMLParser& dokument, const std::string& geerbt)
 {
     std::string eigene = dokument.GetAttribute("Nachweise");
     return eigene.empty() ? geerbt : eigene;
-}
-
-// Inserts text as the last child of the current element.
-void AlsLetztesKind(XMLParser& dokument, const std::string& text)
-{
-    dokument.IntoElement();
-    dokument.RestartChildSearch();
-    dokument.AddSubDocument(text.c_str());
-    dokument.OutOfElement();
 }
 
 // Visits every Zustand of that name among the children of the current
@@ -105,6 +97,9 @@ int AddStructNachweisStaebe(XMLParser& dokument, const std::string& zustand, con
                             const std::string& alle, const std::string& norm)
 {
     int anzahl = 0;
+    // The entries go in together at the end: one by one each would move the rest of the document.
+    std::vector<CMarkupSTL::LastChildren> eintraege;
+    const auto eintragen = [&](const std::string& text) { eintraege.push_back({dokument.GetCurrentIndex(), text}); };
     dokument.SavePosition("AddStructNachweis");
     if (dokument.FindElement("/mavrost/Stäbe")) {
         const std::string staebe = Norm(dokument, std::string());
@@ -120,16 +115,15 @@ int AddStructNachweisStaebe(XMLParser& dokument, const std::string& zustand, con
                 dokument.IntoElement();
                 while (dokument.FindElement("Seite")) {
                     const std::string seite = Norm(dokument, pos);
-                    anzahl +=
-                        ZustaendeBesuchen(dokument, zustand, seite, norm, [&] { AlsLetztesKind(dokument, text); });
+                    anzahl += ZustaendeBesuchen(dokument, zustand, seite, norm, [&] { eintragen(text); });
                 }
                 dokument.OutOfElement();
             }
             dokument.OutOfElement();
-            anzahl +=
-                ZustaendeBesuchen(dokument, zustand, stab, norm, [&] { AlsLetztesKind(dokument, ohneEndverankerung); });
+            anzahl += ZustaendeBesuchen(dokument, zustand, stab, norm, [&] { eintragen(ohneEndverankerung); });
         }
     }
+    dokument.AddLastChildren(eintraege);
     dokument.RestorePosition("AddStructNachweis");
     return anzahl;
 }

@@ -532,3 +532,53 @@ TEST(EditReplaceElements, AnyFaultLeavesTheDocumentAsItWas)
         EXPECT_INDEX_IN_STEP(doc);
     }
 }
+
+TEST(EditLastChildren, TheSameTextAndIndexAsEachInsertedOnItsOwn)
+{
+    struct Fall {
+        const char* dokument;
+        std::initializer_list<std::pair<const char*, const char*>> kinder;
+    };
+    const Fall faelle[] = {
+        // Elements with children, empty ones, ones without content, in and out of document order.
+        {"<r><s><z n='1'><a/></z><z n='2'/></s><s><z n='3'></z></s><t/></r>",
+         {{"/r/s/z[@n='2']", "<N>2</N>"}, {"/r/s/z", "<N>1</N><M/>"}, {"/r/s[2]/z", "<N a='&amp;'>3</N>"}}},
+        {"<r>\r\n<z>\r\n<a/>\r\n</z>\r\n<z/>\r\n</r>", {{"/r/z", "<N/>\r\n"}, {"/r/z[2]", "<N/>"}}},
+        // One inside another and one named twice: each in turn.
+        {"<r><z><y/></z></r>", {{"/r/z", "<N/>"}, {"/r/z/y", "<M/>"}}},
+        {"<r><z/></r>", {{"/r/z", "<N/>"}, {"/r/z", "<M/>"}}},
+        {"<r><z/></r>", {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.dokument);
+        CMarkupSTL zusammen;
+        CMarkupSTL einzeln;
+        ASSERT_TRUE(zusammen.SetDocument(f.dokument));
+        ASSERT_TRUE(einzeln.SetDocument(f.dokument));
+        std::vector<CMarkupSTL::LastChildren> kinder;
+        for (const auto& [pfad, markup] : f.kinder) {
+            einzeln.ResetPosition();
+            ASSERT_TRUE(einzeln.FindElement(pfad)) << pfad;
+            kinder.push_back({einzeln.GetCurrentIndex(), markup});
+            einzeln.IntoElement();
+            einzeln.RestartChildSearch();
+            einzeln.AddSubDocument(markup);
+        }
+        zusammen.FindElement("/r");
+        const int32_t cursor = zusammen.GetCurrentIndex();
+        EXPECT_TRUE(zusammen.AddLastChildren(kinder));
+        EXPECT_EQ(zusammen.GetDocument(), einzeln.GetDocument());
+        EXPECT_INDEX_IN_STEP(zusammen);
+        EXPECT_EQ(zusammen.GetCurrentIndex(), cursor);
+    }
+}
+
+TEST(EditLastChildren, AMarkupThatDoesNotParseIsLeftOut)
+{
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocument("<r><a/><b/></r>"));
+    const auto kinder = Ersetzungen(doc, {{"/r/a", "<N>"}, {"/r/b", "<M/>"}});
+    EXPECT_FALSE(doc.AddLastChildren({{kinder[0].element, "<N>"}, {kinder[1].element, "<M/>"}}));
+    EXPECT_EQ(doc.GetDocument(), "<r><a/><b>\r\n<M/>\r\n</b></r>");
+    EXPECT_INDEX_IN_STEP(doc);
+}
