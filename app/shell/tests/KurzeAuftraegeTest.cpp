@@ -1,5 +1,6 @@
 // The short beam job holds what the engineer decides and the completions of its run control write the rest: at
-// each place of the long form (ec2-traeger.xml) they write what the long form states there.
+// each place of the long form (ec2-traeger.xml) they write what the long form states there; every concrete and
+// reinforcing steel of the catalogue, copied into it as it stands, runs.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,4 +129,55 @@ TEST_F(KurzerAuftrag, TheCompletionsWriteWhatTheLongBeamStatesAtItsPlaces)
         // Ø 8 / 15 over two legs: 2 * 0.503 / 0.15 = 6.707 cm²/m, which the long form writes as 6.70.
         EXPECT_NEAR(i->second.buegel, s.buegel, 0.01);
     }
+}
+
+namespace {
+
+// The job with the record of its kind (element Material under liste) replaced by satz, every use of the old name
+// renamed to the record's.
+std::string MitSatz(std::string job, const char* liste, const std::string& alt, XMLParser& satz)
+{
+    const std::size_t anfang = job.find(std::string("<").append(liste).append(">"));
+    const std::size_t von = job.find(std::string("<Material Name=\"").append(alt).append("\""), anfang);
+    const std::size_t bis = job.find("</Material>", von) + std::string("</Material>").size();
+    EXPECT_NE(anfang, std::string::npos);
+    EXPECT_NE(von, std::string::npos);
+    job.replace(von, bis - von, satz.GetElemXml());
+    const std::string name = satz.GetAttribute("Name");
+    for (const char* zeichen : {"\"", "'"}) {
+        std::string von = "Material=";
+        von.append(zeichen).append(alt).append(zeichen);
+        std::string zu = "Material=";
+        zu.append(zeichen).append(name).append(zeichen);
+        for (std::size_t at = job.find(von); at != std::string::npos; at = job.find(von, at + zu.size()))
+            job.replace(at, von.size(), zu);
+    }
+    return job;
+}
+
+}  // namespace
+
+TEST_F(KurzerAuftrag, EveryCatalogueRecordRunsAsItStands)
+{
+    const std::string kurz = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger-kurz.xml");
+    XMLParser katalog;
+    ASSERT_TRUE(katalog.SetDocumentString(
+        DateiLesen(std::filesystem::path(MAVROST_DATEN) / "DatenBank" / "Materialien EC2.xml")));
+    int saetze = 0;
+    for (const auto& [liste, alt] : {std::pair {"Materialien", "C30/37"}, std::pair {"BewMaterialien", "B550B"}}) {
+        katalog.ResetPosition();
+        ASSERT_TRUE(katalog.FindElement((std::string("/mavrost/") + liste).c_str()) && katalog.IntoElement());
+        while (katalog.FindElement("Material")) {
+            const std::string name = katalog.GetAttribute("Name");
+            const std::string job = MitSatz(kurz, liste, alt, katalog);
+            StillerBrowser browser;
+            const Rechenantwort antwort = Einzelrechnung(job, browser);
+            EXPECT_FALSE(antwort.HatFehler) << name;
+            XMLParser ergebnis;
+            ASSERT_TRUE(ergebnis.SetDocumentString(antwort.Dokument)) << name;
+            EXPECT_TRUE(ergebnis.FindElement("//Erg[@Name='T1']")) << name;
+            ++saetze;
+        }
+    }
+    EXPECT_EQ(saetze, 12);
 }
