@@ -92,7 +92,7 @@ double BemQuerschnitt::MinBreite(double a, double b, bool horizontal)
             c = a;
         else if (std::fabs(c - b) < linienfang)
             c = b;
-        const std::vector<double>& xs = umriss.Schnitte(c);
+        const std::span<const double> xs = umriss.Schnitte(c);
         if (xs.size() < 2)
             continue;
         double summe = 0;

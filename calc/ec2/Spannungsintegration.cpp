@@ -51,7 +51,7 @@ double Streifenintegral(Streifenumriss& u, double oben, double h, Spannung&& spa
                         Spannungsstatistik& s, double& spitze, Linie&& linie)
 {
     double sigma = 0;
-    u.Streifen(oben, h, streifen, [&](double y, const std::vector<double>& xs) {
+    u.Streifen(oben, h, streifen, [&](double y, std::span<const double> xs) {
         sigma = spannung(y);
         for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
             const double dA = (xs[k + 1] - xs[k]) * h, dF = dA * sigma;
@@ -138,7 +138,7 @@ bool BetonTeil::DruckIntegral(Streifenumriss& u, double x, Teilintegral& aus, Sp
     if (g.yMin >= 0)
         return true;
     const double oben = std::min(0.0, g.yMax), h = (oben - g.yMin) / streifen;
-    const auto extrem = [this](double y, const std::vector<double>& xs) {
+    const auto extrem = [this](double y, std::span<const double> xs) {
         if (xs.empty())
             return;
         if (y < Extrempunkt.y - EC2Tol::null || (std::fabs(y - Extrempunkt.y) < EC2Tol::null && xs[0] < Extrempunkt.x))
@@ -171,7 +171,7 @@ bool BetonTeil::ZugIntegral(Streifenumriss& u, double x, Teilintegral& aus, Span
     aus.Flaeche = 0;
     const double letzte = Streifenintegral(
         u, g.yMax, h, [&](double y) { return L.Zugspannung(y * x + L.Vorspannung, f); }, aus, s, SigmaZug,
-        [](double, const std::vector<double>&) {});
+        [](double, std::span<const double>) {});
     return Gleichmaessig(aus.Flaeche, aus.Kraft, letzte);
 }
 

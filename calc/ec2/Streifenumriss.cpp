@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -34,21 +35,41 @@ void Streifenumriss::Setze(const B2dRegion& umriss)
     Zerlege();
 }
 
+namespace {
+
+// Bit for bit, so that a kept result is exactly the one a new sweep would give.
+template <class T> bool Setzen(T& ziel, const T& wert)
+{
+    const bool gleich = std::memcmp(&ziel, &wert, sizeof(T)) == 0;
+    ziel = wert;
+    return gleich;
+}
+
+}  // namespace
+
+bool Streifenumriss::Sweep::Fuer(double o, double hoehe, int anzahl) const
+{
+    return n != 0 && n == anzahl && std::memcmp(&oben, &o, sizeof o) == 0 && std::memcmp(&h, &hoehe, sizeof h) == 0;
+}
+
 void Streifenumriss::Transformiere(const Streifenumriss& quelle, const B2dMatrix& m)
 {
+    bool gleich = zerlegt_ && strecken_.size() == quelle.strecken_.size() && boegen_.size() == quelle.boegen_.size();
     strecken_.resize(quelle.strecken_.size());
     for (std::size_t i = 0; i < strecken_.size(); ++i)
-        strecken_[i] = {m.Apply(quelle.strecken_[i].p), m.Apply(quelle.strecken_[i].q)};
+        gleich &= Setzen(strecken_[i], Strecke {m.Apply(quelle.strecken_[i].p), m.Apply(quelle.strecken_[i].q)});
     // A turn by w adds w to every angle of an arc.
     const double w = std::atan2(m.m[1][0], m.m[0][0]);
     boegen_.resize(quelle.boegen_.size());
     for (std::size_t i = 0; i < boegen_.size(); ++i) {
         const Bogen& b = quelle.boegen_[i];
         const B2dPoint c = m.Apply({b.cx, b.cy});
-        boegen_[i] = {c.x, c.y, b.r, b.start + w, b.sweep};
+        gleich &= Setzen(boegen_[i], Bogen {c.x, c.y, b.r, b.start + w, b.sweep});
     }
     flaeche_ = quelle.flaeche_;
-    Zerlege();
+    // The same outline in the same place keeps its pieces and sweeps.
+    if (!gleich)
+        Zerlege();
 }
 
 void Streifenumriss::Umfasse(B2dPoint p)
@@ -61,6 +82,10 @@ void Streifenumriss::Umfasse(B2dPoint p)
 
 void Streifenumriss::Zerlege()
 {
+    zerlegt_ = true;
+    for (Sweep& s : sweeps_)
+        s.n = 0;
+    linie_.n = 0;
     constexpr double gross = std::numeric_limits<double>::max();
     grenzen_ = {-gross, -gross, gross, gross};
     stuecke_.clear();
@@ -123,10 +148,27 @@ void Streifenumriss::Aktualisiere(double y, std::size_t& naechstes)
         std::sort(xs_.begin(), xs_.end());
 }
 
-const std::vector<double>& Streifenumriss::Schnitte(double y)
+Streifenumriss::Sweep& Streifenumriss::Neuer(double oben, double h)
 {
-    std::size_t naechstes = 0;
-    aktiv_.clear();
-    Aktualisiere(y, naechstes);
-    return xs_;
+    Sweep& s = sweeps_[aeltester_];
+    aeltester_ = (aeltester_ + 1) % sweeps_.size();
+    s.oben = oben;
+    s.h = h;
+    s.n = 0;
+    s.xs.clear();
+    s.ende.clear();
+    return s;
+}
+
+std::span<const double> Streifenumriss::Schnitte(double y)
+{
+    if (!linie_.Fuer(y, 0, 1)) {
+        std::size_t naechstes = 0;
+        aktiv_.clear();
+        Aktualisiere(y, naechstes);
+        linie_.oben = y;
+        linie_.n = 1;
+        linie_.xs = xs_;
+    }
+    return linie_.xs;
 }

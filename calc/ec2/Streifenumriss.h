@@ -6,6 +6,9 @@
 #include "geometry/B2dMatrix.h"
 #include "geometry/B2dRegion.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 class Streifenumriss {
@@ -22,7 +25,7 @@ public:
     // sorted x of the boundary's crossings; consecutive pairs bound the chords through the part.
     template <class F> void Streifen(double oben, double h, int n, F&& f);
     // The sorted crossings of the single line at height y.
-    const std::vector<double>& Schnitte(double y);
+    std::span<const double> Schnitte(double y);
 
 private:
     // A piece of the boundary monotone in y, covering oben > y >= unten.
@@ -48,9 +51,21 @@ private:
         B2dPoint q;
     };
 
+    // The crossings of every line of one sweep, kept while the outline stays where it is: the
+    // strain-plane searches evaluate one position under many curvatures.
+    struct Sweep {
+        double oben = 0;
+        double h = 0;
+        int n = 0;  // 0: nothing kept
+        std::vector<double> xs;
+        std::vector<std::uint32_t> ende;  // end of each line's crossings in xs
+        bool Fuer(double o, double hoehe, int anzahl) const;
+    };
+
     void Zerlege();
     void Umfasse(B2dPoint p);
     void Aktualisiere(double y, std::size_t& naechstes);
+    Sweep& Neuer(double oben, double h);
 
     std::vector<Strecke> strecken_;
     std::vector<Bogen> boegen_;
@@ -59,15 +74,34 @@ private:
     std::vector<double> xs_;
     double flaeche_ = 0;
     Umrissgrenzen grenzen_;
+    bool zerlegt_ = false;
+    // The compression and the tension zone's sweeps, and the single line below them.
+    std::array<Sweep, 2> sweeps_;
+    std::size_t aeltester_ = 0;
+    Sweep linie_;
 };
 
 template <class F> void Streifenumriss::Streifen(double oben, double h, int n, F&& f)
 {
+    for (const Sweep& s : sweeps_)
+        if (s.Fuer(oben, h, n)) {
+            std::uint32_t anfang = 0;
+            for (int i = 1; i <= n; ++i) {
+                const std::uint32_t ende = s.ende[static_cast<std::size_t>(i - 1)];
+                f(oben - (i - 0.5) * h, std::span<const double>(s.xs.data() + anfang, ende - anfang));
+                anfang = ende;
+            }
+            return;
+        }
+    Sweep& s = Neuer(oben, h);
     std::size_t naechstes = 0;
     aktiv_.clear();
     for (int i = 1; i <= n; ++i) {
         const double y = oben - (i - 0.5) * h;
         Aktualisiere(y, naechstes);
-        f(y, xs_);
+        s.xs.insert(s.xs.end(), xs_.begin(), xs_.end());
+        s.ende.push_back(static_cast<std::uint32_t>(s.xs.size()));
+        f(y, std::span<const double>(xs_));
     }
+    s.n = n;
 }

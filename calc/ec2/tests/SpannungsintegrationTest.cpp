@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -128,6 +129,33 @@ TEST(Spannungsintegration, CircleOfArcsAgainstTheClosedForm)
     teil.DruckIntegral(gedreht, 1.0, t2, s, Dehnungsmodus::Allgemein);
     EXPECT_NEAR(t2.Kraft, t.Kraft, 1e-6);
     EXPECT_NEAR(gedreht.Grenzen().yMin, -20, 1e-9);
+}
+
+TEST(Spannungsintegration, AMovedOutlineIntegratesAsAFreshOne)
+{
+    // One working outline moved between two places and integrated under two curvatures gives
+    // bit for bit what a fresh outline gives at each: nothing of the place before is kept.
+    BetonTeil teil = Beton(Rechteck(-15, -25, 15, 25), 2.0);
+    Streifenumriss quelle, arbeit;
+    quelle.Setze(teil.Umriss);
+    B2dMatrix oben, unten;
+    oben.SetTranslation(0, -10);
+    unten.SetTranslation(0, 12);
+    const auto integral = [&](Streifenumriss& u, double x) {
+        Teilintegral d, z;
+        Spannungsstatistik s;
+        teil.DruckIntegral(u, x, d, s, Dehnungsmodus::Allgemein);
+        const B2dPoint extrem = teil.Extrempunkt;
+        teil.ZugIntegral(u, x, z, s, Dehnungsmodus::Allgemein);
+        return std::array {d.Kraft, d.Moment.Fy, d.Moment.Fx, z.Kraft, z.Moment.Fy, extrem.x, extrem.y};
+    };
+    for (const B2dMatrix* m : {&oben, &unten, &oben, &oben})
+        for (const double x : {0.0001, 0.0003}) {
+            arbeit.Transformiere(quelle, *m);
+            Streifenumriss frisch;
+            frisch.Transformiere(quelle, *m);
+            EXPECT_EQ(integral(arbeit, x), integral(frisch, x));
+        }
 }
 
 TEST(Spannungsintegration, HolesAreLeftOut)
