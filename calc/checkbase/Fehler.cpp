@@ -32,11 +32,6 @@ std::string FehlerElement(const std::string& text)
     return "<Fehler Text=\"" + Kodiert(text.c_str()) + "\"/>";
 }
 
-std::string FehlerElementSucheWeiter(const std::string& text)
-{
-    return "<Fehler Text=\"" + Kodiert(text.c_str()) + "\" Analyse=\"Ja\"/>";
-}
-
 std::string FehlerElemente(const std::vector<std::string>& texte)
 {
     std::string elemente;

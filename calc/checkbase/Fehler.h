@@ -12,8 +12,6 @@ bool EnthaeltFehler(const std::string& text);
 
 // A Fehler element with the text escaped for its attribute.
 std::string FehlerElement(const std::string& text);
-// A Fehler element the search goes on after (Analyse "Ja"): a candidate passed over, not the end of the list.
-std::string FehlerElementSucheWeiter(const std::string& text);
 // A Fehler element for each text, one after the other.
 std::string FehlerElemente(const std::vector<std::string>& texte);
 

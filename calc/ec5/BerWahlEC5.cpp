@@ -48,8 +48,8 @@ std::string Unvollstaendige(XMLParser& doc)
             fehlt = "keine Breite b und Höhe h";
         if (!fehlt)
             return false;
-        fehler += FehlerElementSucheWeiter("Der Querschnitt '" + k.GetAttribute("Bezeichnung") + "' (" + typ +
-                                           ") der Auswahlliste hat " + fehlt + ": er wird übergangen.");
+        fehler += FehlerElement("Der Querschnitt '" + k.GetAttribute("Bezeichnung") + "' (" + typ +
+                                ") der Auswahlliste hat " + fehlt + ": er wird übergangen.");
         return true;
     });
     return fehler;
@@ -165,10 +165,19 @@ std::string BerWahlEC5::QuerschnittToXML(XMLParser& input, const std::vector<dou
     return t;
 }
 
-Ttext BerWahlEC5::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML&, Ttext&)
+Ttext BerWahlEC5::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Ttext&)
 {
     input.SavePosition("BerWahlEC5");
-    std::string text = Unvollstaendige(input);
+    // A Fehler in the returned text would stop this pass: the passed-over candidates are named in the component
+    // instead, whose Fehler every later pass gathers, and the search goes on.
+    const std::string uebergangen = Unvollstaendige(input);
+    if (!uebergangen.empty())
+        for (ArbeitsXML* doc : {&basis, &pass}) {
+            doc->ResetPosition();
+            if (doc->FindElement("/mavrost") && doc->IntoElement())
+                doc->AddSubDocument(FehlerDerStufe(uebergangen, "Wahl").c_str());
+        }
+    std::string text;
     LeseAnforderung(input);
     const std::string gewaehlt = QuerschnittToXML(input, Hoehen(pass));
     if (gewaehlt.empty())

@@ -163,6 +163,18 @@ TEST_F(Holzvorlagen, TheSearchEndsAtTheFirstSectionOfTheListThatPasses)
                                                                       {{"GZG", "T9"}, 0.81},
                                                                       {{"Auflager", "T10"}, 0.98}}));
 
+    // A candidate without its height at the head of the list is named and passed over; the search still ends at 12/40.
+    std::string luecke = suche;
+    const std::size_t liste = luecke.find("<Querschnitte>") + 14;
+    luecke.insert(liste,
+                  "<Querschnitt Typ=\"Rechteck\" Bezeichnung=\"8/?\"><Zustand Name=\"GZT\"><b>8</b></Zustand>"
+                  "</Querschnitt>");
+    const std::string uebergangen = Einzelrechnung(luecke, browser).Dokument;
+    EXPECT_NE(uebergangen.find("Der Querschnitt &apos;8/?&apos; (Rechteck) der Auswahlliste hat keine Breite b und"),
+              std::string::npos);
+    EXPECT_NE(uebergangen.find("<Querschnitt Name=\"Q1\" Typ='Rechteck' Bezeichnung='12x40'>"), std::string::npos);
+    EXPECT_EQ(Massgebend(uebergangen), Massgebend(gewaehlt.Dokument));
+
     // The neighbour without the search: the list and the requirement gone, its b and h in every state.
     std::string nachbar = suche;
     const std::size_t von = nachbar.find("<Wahldaten"), bis = nachbar.find("</Wahldaten>");

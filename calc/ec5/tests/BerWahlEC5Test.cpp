@@ -151,6 +151,26 @@ TEST(BerWahlEC5, RundUndBrettsperrholz)
     EXPECT_EQ(pass.GetAttribute("Bezeichnung"), "120 '5s' <&>");
 }
 
+// A cross-laminated member by its b and h, its support section the candidate named Q2 that follows it; both leave the
+// list.
+TEST(BerWahlEC5, BrettsperrholzMitSeinemAuflager)
+{
+    XMLParser ablauf;
+    ASSERT_TRUE(ablauf.SetDocumentString(
+        Ablauf("<Querschnitt Typ='Brettsperrholz' Bezeichnung='BSP'><Zustand Name='GZT'><b>100</b><h>16</h></Zustand>"
+               "</Querschnitt><Querschnitt Name='Q2' Typ='Brettsperrholz'><Zustand Name='GZT'><b>100</b><h>12</h>"
+               "</Zustand></Querschnitt>" +
+               Rechteck("12", "24"))));
+    ArbeitsXML pass;
+    ASSERT_TRUE(pass.SetDocumentString(Bauteil({30})));
+    EXPECT_EQ(Waehlen(ablauf, pass), "");
+    EXPECT_EQ(Querschnitte(pass),
+              "<Querschnitt Name=\"Q1\" Typ='Brettsperrholz' Bezeichnung='100x16'><Zustand Name=\"GZT\"><b>100.00</b>"
+              "<h>16.00</h></Zustand></Querschnitt><Querschnitt Name=\"Q2\" Typ='Brettsperrholz' "
+              "Bezeichnung='Auflager'><Zustand Name=\"GZT\"><b>100</b><h>12</h></Zustand></Querschnitt>");
+    EXPECT_EQ(Kandidaten(ablauf), 1);
+}
+
 // Every candidate fails: the Fehler of an exhausted list, which ends the search, and the component keeps its
 // sections.
 TEST(BerWahlEC5, EndeDerListe)
@@ -165,7 +185,8 @@ TEST(BerWahlEC5, EndeDerListe)
     EXPECT_EQ(Kandidaten(ablauf), 0);
 }
 
-// A candidate that lacks b and h (or d) is named in a Fehler that lets the search go on with the next one.
+// A candidate that lacks b and h (or d) is named in a Fehler of the component, which does not stop the pass: the
+// next candidate is taken.
 TEST(BerWahlEC5, KandidatOhneAbmessungen)
 {
     XMLParser ablauf;
@@ -175,12 +196,16 @@ TEST(BerWahlEC5, KandidatOhneAbmessungen)
                Rechteck("16", "32"))));
     ArbeitsXML pass;
     ASSERT_TRUE(pass.SetDocumentString(Bauteil({30})));
+    EXPECT_EQ(Waehlen(ablauf, pass), "");
+    pass.ResetPosition();
+    ASSERT_TRUE(pass.FindElement("/mavrost/Fehler"));
     EXPECT_EQ(
-        Waehlen(ablauf, pass),
-        "<Fehler Text=\"Der Querschnitt &apos;ohne h&apos; (Rechteck) der Auswahlliste hat keine Breite b und Höhe h: "
-        "er "
-        "wird übergangen.\" Analyse=\"Ja\"/><Fehler Text=\"Der Querschnitt &apos;ohne d&apos; (Rund) der Auswahlliste "
-        "hat keinen Durchmesser d: er wird übergangen.\" Analyse=\"Ja\"/>");
+        pass.GetAttribute("Text"),
+        "Der Querschnitt 'ohne h' (Rechteck) der Auswahlliste hat keine Breite b und Höhe h: er wird übergangen.");
+    EXPECT_EQ(pass.GetAttribute("Stufe"), "Wahl");
+    ASSERT_TRUE(pass.FindElement("Fehler"));
+    EXPECT_EQ(pass.GetAttribute("Text"),
+              "Der Querschnitt 'ohne d' (Rund) der Auswahlliste hat keinen Durchmesser d: er wird übergangen.");
     pass.ResetPosition();
     ASSERT_TRUE(pass.FindElement("/mavrost/Querschnitte/Querschnitt"));
     EXPECT_EQ(pass.GetAttribute("Bezeichnung"), "16x32");
