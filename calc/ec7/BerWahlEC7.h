@@ -1,6 +1,5 @@
-// The selection and the analysis of a search by EC7. The candidate search comes with the
-// selection subsystem; until then the selection reports that it is missing and the
-// analysis decides as the plain one does.
+// The selection and the analysis of a foundation search by EC7: each pass applies the dimension set number Index of
+// /mavrost/Wahldaten/Listen/Abmessung to the component; the analysis moves Index on after a pass that fails.
 #pragma once
 
 #include "calc/checkbase/BerAnalyse.h"
@@ -8,7 +7,12 @@
 
 class BerWahlEC7 : public BerWahl {
 public:
+    // input stands inside /mavrost/Wahldaten and is left there.
     Ttext Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& info) override;
 };
 
-class BerAnalyseEC7 : public BerAnalyse { };
+class BerAnalyseEC7 : public BerAnalyse {
+public:
+    void Analyse(XMLParser& input, XMLParser& pass) override;
+    bool SetWahlkriterien(XMLParser& input, XMLParser& pass) override;
+};
