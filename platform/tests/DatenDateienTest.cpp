@@ -336,6 +336,53 @@ TEST(DatenDateien, Ec2MaterialsHoldTheValuesOfTheStandardInKilonewtonsAndCentime
     }
 }
 
+TEST(DatenDateien, Ec3MaterialsHoldTheThicknessStepsAndTheAustrianPartialFactors)
+{
+    XMLParser doc = Geladen("DatenBank\\Materialien EC3.xml");
+    const auto wert = [&](const std::string& material, const std::string& zustand, const std::string& element) {
+        doc.ResetPosition();
+        const std::string pfad =
+            "/mavrost/Materialien/Material[@Name='" + material + "']/Zustand[@Name='" + zustand + "']/" + element;
+        EXPECT_TRUE(doc.FindElement(pfad.c_str())) << pfad;
+        return Zahl(doc.GetElementData());
+    };
+    struct Sorte {
+        const char* name;
+        double fy, fu;  // kN/cm²
+        const char* norm;
+        double gamma, nl;
+    } sorten[] = {
+        // EN 1993-1-1 Table 3.1, 40 mm < t <= 80 mm; gamma_M0 = gamma_M1 = 1.00 by ÖNORM B 1993-1-1
+        {"S235 40-80", 21.5, 36, "1993-1-1", 1.0, 0},
+        {"S355 40-80", 33.5, 47, "1993-1-1", 1.0, 0},
+        {"S450 40-80", 41.0, 55, "1993-1-1", 1.0, 0},
+        // Table 3.1, EN 10025-3, t <= 40 mm
+        {"S460N", 46, 54, "1993-1-1", 1.0, 0},
+        // EN 1993-1-4 Table 2.1 (cold-rolled strip), 5.1(2), Annex C Table C.1
+        {"1.4301", 23, 54, "1993-1-4", 1.1, 6},
+        {"1.4401", 24, 53, "1993-1-4", 1.1, 7},
+        {"1.4462", 48, 66, "1993-1-4", 1.1, 5},
+    };
+    for (const Sorte& s : sorten) {
+        SCOPED_TRACE(s.name);
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElementWhere("/mavrost/Materialien/Material", "Name", s.name));
+        EXPECT_EQ(doc.GetAttribute("Norm"), s.norm);
+        for (const char* zustand : {"GZT", "GZG", "Brand"}) {
+            EXPECT_EQ(wert(s.name, zustand, "fy"), s.fy) << zustand;
+            EXPECT_EQ(wert(s.name, zustand, "fu"), s.fu) << zustand;
+            if (s.nl > 0) {
+                EXPECT_EQ(wert(s.name, zustand, "nl"), s.nl) << zustand;
+            }
+        }
+        for (const char* typ : {"Gruppe B", "Außergewöhnlich"})
+            for (const char* gamma : {"Gamma_M0", "Gamma_M1"})
+                EXPECT_EQ(wert(s.name, "GZT", std::string(gamma) + "[@Typ='" + typ + "']"), s.gamma) << gamma << typ;
+        // EN 1993-1-2 2.3: gamma_M,fi 1.0
+        EXPECT_EQ(wert(s.name, "Brand", "Gamma_Mfi"), 1.0);
+    }
+}
+
 namespace {
 
 // Every result table the EC2 check writes: bending, detailing rules, shear, torsion,

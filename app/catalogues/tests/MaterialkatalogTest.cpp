@@ -332,6 +332,58 @@ TEST(Materialkatalog, TheEc5RecordFileAgreesValueForValue)
     EXPECT_EQ(gemeinsam, 27);
 }
 
+TEST(Materialkatalog, TheEc3RecordFileAgreesValueForValue)
+{
+    XMLParser datei;
+    ASSERT_TRUE(datei.Load(MAVROST_DATA_DIR "/DatenBank/Materialien EC3.xml")) << datei.GetError();
+    const auto ec3 = Material({"Bereich EC3"});
+    // Every catalogue grade and thickness step the file holds, to find one it lacks or holds twice.
+    std::multiset<std::string> schritte;
+    ASSERT_TRUE(datei.FindElement("/mavrost/Materialien"));
+    datei.IntoElement();
+    while (datei.FindElement("Material")) {
+        const std::string name = datei.GetAttribute("Name");
+        SCOPED_TRACE(name);
+        const KatalogEintrag* it = Finden(ec3, datei.GetAttribute("Sorte"));
+        if (!it)
+            continue;
+        const bool nichtrostend = it->Unter("Sektion StahlNR");
+        const double tmax = TextToDouble(datei.GetAttribute("tmax"));
+        schritte.insert(it->Name() + (tmax > 40 ? " 40-80" : ""));
+        EXPECT_EQ(datei.GetAttribute("Bezeichnung"), name);
+        EXPECT_EQ(datei.GetAttribute("Norm"), nichtrostend ? "1993-1-4" : "1993-1-1");
+        EXPECT_EQ(datei.GetAttribute("Geprüft"), it->geprueft);
+        // The catalogue's thicker step holds fy80 and fu80; cold-rolled stainless strip ends at 8 mm.
+        const std::string stufe = tmax > 40 ? "80" : "";
+        EXPECT_EQ(tmax, nichtrostend ? 8 : stufe.empty() ? 40 : 80);
+        int zustaende = 0;
+        datei.IntoElement();
+        while (datei.FindElement("Zustand")) {
+            ++zustaende;
+            SCOPED_TRACE(datei.GetAttribute("Name"));
+            datei.IntoElement();
+            // The record file holds kN/cm², the catalogue N/mm².
+            const auto wert = [&](const char* n) { return TextToDouble(datei.FindFirstElementData(n)); };
+            EXPECT_NEAR(10 * wert("E_Modul"), it->Zahl("E_Modul"), 1e-9);
+            EXPECT_NEAR(10 * wert("fy"), it->Zahl("fy" + stufe), 1e-9);
+            EXPECT_NEAR(10 * wert("fu"), it->Zahl("fu" + stufe), 1e-9);
+            EXPECT_EQ(wert("v"), it->Zahl("v"));
+            EXPECT_EQ(wert("alpha"), it->Zahl("alpha"));
+            datei.OutOfElement();
+        }
+        EXPECT_EQ(zustaende, 3);
+        datei.OutOfElement();
+    }
+    std::multiset<std::string> katalog;
+    for (const KatalogEintrag& e : ec3) {
+        katalog.insert(e.Name());
+        if (e.werte.count("fy80"))
+            katalog.insert(e.Name() + " 40-80");
+    }
+    EXPECT_EQ(schritte, katalog);
+    EXPECT_EQ(schritte.size(), 22u);
+}
+
 TEST(Materialkatalog, TheEc7SoilFileAgreesWithTheSoilsAnswer)
 {
     // The file name on disk is UTF-8; the program's texts are ISO-8859-1.
