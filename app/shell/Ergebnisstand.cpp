@@ -119,6 +119,8 @@ private:
             doc_.IntoElement();
             while (doc_.FindElement("Ausnutzung")) {
                 Tabellenwert w = Bewertung(doc_);
+                if (w.art == Wertart::NichtBerechnet)
+                    w.formel = Formel();
                 w.bauteil = ort.bauteil;
                 w.bauteilFolge = ort.folge;
                 w.stelle = ort.stelle;
@@ -134,6 +136,16 @@ private:
             doc_.OutOfElement();
         }
         doc_.OutOfElement();
+    }
+
+    // The Formel of the table whose Ausnutzung the cursor stands at.
+    std::string Formel()
+    {
+        doc_.SavePosition("Ausnutzung");
+        doc_.ResetCurrentPosition();
+        const std::string formel = doc_.FindElement("Formel") ? doc_.GetElementData() : std::string();
+        doc_.RestorePosition("Ausnutzung");
+        return formel;
     }
 
     XMLParser& doc_;
@@ -279,7 +291,9 @@ std::string Tabellenwert::Gezeigt() const
 {
     switch (art) {
     case Wertart::NichtBerechnet:
-        return "nicht berechnet";
+        if (norm.empty() || norm == "EC2")
+            return "nicht berechnet";
+        return formel.empty() ? "nicht geführt" : "nicht geführt: " + formel;
     case Wertart::NichtBerechenbar:
         return "nicht berechenbar";
     case Wertart::KeineZahl:

@@ -33,6 +33,7 @@ struct Tabellenwert {
     Wertart art = Wertart::Zahl;
     double wert = 0;
     std::string text;  // the written text where it is no number
+    std::string formel;  // of a check not computed (1000): the Formel of its table, which names the reason
 
     // A value that cannot be judged (not computed, not computable, no number) fails like one above the limit.
     bool Berechenbar() const
@@ -42,7 +43,8 @@ struct Tabellenwert {
     bool Erfuellt() const { return art == Wertart::Hinweis || (Berechenbar() && wert < kAusnutzungsgrenze); }
     // The value that governs: what cannot be judged before every number, information after them.
     std::pair<int, double> Rang() const;
-    // Three decimals, or what stands in place of a number.
+    // Three decimals, or what stands in place of a number; a check of another norm than EC2 that was not
+    // computed was refused by it: "nicht geführt" with its reason.
     std::string Gezeigt() const;
     // "S1 T1 Biegung mit Längskraft 0.806 bei x = 2.50 m rechts, GZT Max"
     std::string Beschreibung() const;

@@ -118,6 +118,31 @@ TEST(Ergebnisuebersicht, EveryTableOfEveryPlaceAndTheChosenReinforcement)
     EXPECT_EQ(Ergebnisuebersicht(stand).find("Gew\xE4hlte"), std::string::npos);
 }
 
+// A steel check the program refuses (1000) stands with the reason its table's Formel gives, at every detail level;
+// EC2's 1000 of the fixture above still reads "nicht berechnet".
+TEST(Ergebnisuebersicht, ARefusedCheckOfAnotherNormIsShownNotCarriedOutWithItsReason)
+{
+    const std::string stahl = "<mavrost><St\xE4"
+                              "be><Stab Name='S1'><Pos Name='0' x='0'><Seite>" +
+        Eintrag("GZT",
+                Nachweis("Stabilitaet",
+                         "<Erg Name='T20' Typ='T29'><Detailstufe>2</Detailstufe><Formel>Querschnitt "
+                         "Torsionsbelastung</Formel><Ausnutzung>1000</Ausnutzung></Erg>" +
+                             Tabelle("T16", "1000") + Tabelle("T1", "0.5"))) +
+        "</Seite></Pos></Stab></St\xE4"
+        "be><Nachweise Name='EC3'><Zustand Name='GZT'><Nachweis Name='Stabilitaet' Kombination='GZT'/></Zustand>"
+        "</Nachweise></mavrost>";
+    EXPECT_EQ(Ergebnisuebersicht(ErgebnisLesen(stahl)),
+              "Ergebnis\xFC"
+              "bersicht\n"
+              "Bauteil  Nachweis  Tabelle  Ausnutzung                                    Stelle      Kombination\n"
+              "S1                 T20      nicht gef\xFChrt: Querschnitt Torsionsbelastung  x = 0.00 m  GZT          "
+              "nicht erf\xFCllt\n"
+              "S1                 T16      nicht gef\xFChrt                                 x = 0.00 m  GZT          "
+              "nicht erf\xFCllt\n"
+              "S1                 T1       0.500                                         x = 0.00 m  GZT\n");
+}
+
 TEST(Ergebnisuebersicht, DocumentsWithoutTablesOrUnreadable)
 {
     EXPECT_EQ(Ergebnisuebersicht(ErgebnisLesen("<mavrost><St\xE4"

@@ -224,10 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
               "r.xml"},
         Fall {"$PRUEF --summary=all p101.xml r.xml", 3,
               "1.010       Pos 300  Grundkombination Max  nicht erf\xC3\xBCllt"},
-        // MRd 0: the check writes 1000, which is no fulfilled result.
+        // MRd 0: the check writes 1000, which is no fulfilled result; a check of another norm than EC2 did not
+        // carry it out.
         Fall {"$PRUEF p0.xml r.xml", 1,
               "Gesamturteil: nicht erf\xC3\xBCllt, ma\xC3\x9F"
-              "gebend S1 T1 nicht berechnet"},
+              "gebend S1 T1 nicht gef\xC3\xBChrt"},
         // The search cannot fall below 1.01: its stop rule ends it with a Fehler after seven passes.
         Fall {"$PRUEF s101.xml r.xml", 1,
               "Durchgang 7: ma\xC3\x9F"
