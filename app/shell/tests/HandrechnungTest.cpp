@@ -1011,3 +1011,50 @@ TEST(HandrechnungLeser, InfoItemsAndTablesAreRead)
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T3", ""}), std::nullopt);
     EXPECT_EQ(Tabellenwert(doc, {"S3", "T1", ""}), std::nullopt);
 }
+
+namespace {
+
+// The largest utilisation of the result table of that name anywhere in the result.
+double GroessteAusnutzung(XMLParser& doc, const char* tabelle)
+{
+    double m = -1;
+    doc.ResetPosition();
+    while (doc.FindElement("//Erg"))
+        if (doc.GetAttribute("Name") == tabelle) {
+            doc.ResetChildPosition();
+            if (doc.FindChildElement("Ausnutzung"))
+                m = std::max(m, TextToDouble(doc.GetChildElementData()));
+        }
+    return m;
+}
+
+}  // namespace
+
+// The pad search ends at 170 x 170 cm; the plan below it, 160 x 160, fails. T101 (ÖNORM B 4435-1 Formel (1)) at
+// F_z 650 kN, e_b = 5000 / 650 cm: 650 / ((b - 2 e_b) b) / 250 kN/m².
+TEST_F(Handrechnung, PadSearchEndsAtTheFirstPlanThatPasses)
+{
+    const std::string suche = DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec7-einzelfundament-suche.xml");
+    std::string nachbar = suche;
+    const std::size_t von = nachbar.find("<Wahldaten"), bis = nachbar.find("<Analyse Index=\"1\"/>");
+    ASSERT_NE(von, std::string::npos);
+    ASSERT_NE(bis, std::string::npos);
+    nachbar.erase(von, bis + 20 - von);
+    const std::string plan = "<L\xE4ngeX>200</L\xE4ngeX><L\xE4ngeY>300</L\xE4ngeY>";
+    const std::size_t at = nachbar.find(plan);
+    ASSERT_NE(at, std::string::npos);
+    nachbar.replace(at, plan.size(), "<L\xE4ngeX>160</L\xE4ngeX><L\xE4ngeY>160</L\xE4ngeY>");
+    const struct {
+        const std::string* job;
+        double laenge, hand;
+    } faelle[] = {{&suche, 170, 0.98917}, {&nachbar, 160, 1.12367}};
+    for (const auto& f : faelle) {
+        StillerBrowser browser;
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocumentString(Einzelrechnung(*f.job, browser).Dokument));
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElement("/mavrost/Plattensystem/L\xE4ngeX"));
+        EXPECT_EQ(TextToDouble(doc.GetElementData()), f.laenge);
+        EXPECT_NEAR(GroessteAusnutzung(doc, "T101"), f.hand, 0.0006) << f.laenge;
+    }
+}
