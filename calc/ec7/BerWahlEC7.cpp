@@ -1,6 +1,7 @@
 #include "calc/ec7/BerWahlEC7.h"
 
 #include "calc/checkbase/Fehler.h"
+#include "calc/ec7/GrundbauEingabe.h"
 #include "calc/sections/SectionXml.h"
 #include "xml/ArbeitsXML.h"
 #include "xml/TextCoding.h"
@@ -11,6 +12,15 @@
 namespace {
 
 constexpr const char* kErschoepft = "Maximalwerte wurden erreicht. Keine gültigen Abmessungen gefunden!";
+constexpr const char* kWandsuche = "Die Suche der Abmessungen einer Stützmauer ist nicht verfügbar.";
+
+// A wall's toe and heel follow rules of their own: it is refused, not searched as a pad.
+bool Stuetzmauer(XMLParser& pass)
+{
+    pass.ResetPosition();
+    return pass.FindElement("/mavrost/Plattensystem") &&
+        IstStuetzmauer(Fundamentart(pass.GetAttribute("Typ") + pass.GetAttribute("Art")));
+}
 
 struct Abmessung {
     double LX = 0, LY = 0, c3 = 0, c4 = 0;
@@ -137,7 +147,9 @@ Ttext BerWahlEC7::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Tt
     input.SavePosition("BerWahlEC7");
     std::string text;
     input.ResetPosition();
-    if (input.FindElement("/mavrost/Analyse")) {
+    if (Stuetzmauer(pass))
+        text = FehlerElement(kWandsuche);
+    else if (input.FindElement("/mavrost/Analyse")) {
         const int analyse = input.GetCurrentIndex();
         const std::string keep = input.GetAttribute("MaxNachweise");
         if (!keep.empty() && keep != "Del")

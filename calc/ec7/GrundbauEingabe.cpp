@@ -33,6 +33,11 @@ const char* Fundamentartname(int32_t art)
                                                                           : "";
 }
 
+bool IstStuetzmauer(int32_t art)
+{
+    return art == kStuetzmauer;
+}
+
 int32_t Fundamentart(const std::string& typUndArt)
 {
     for (size_t i = 0; i < kFundamentarten.size(); ++i)

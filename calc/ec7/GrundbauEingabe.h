@@ -15,6 +15,7 @@ class XMLParser;
 int32_t Fundamentart(const std::string& typUndArt);
 // The name of a kind, as Typ and Art give it ("PunktFundament").
 const char* Fundamentartname(int32_t art);
+bool IstStuetzmauer(int32_t art);
 // Strip foundations and walls are computed per metre run.
 inline bool Streifen(int32_t art)
 {

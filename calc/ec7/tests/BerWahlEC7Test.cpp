@@ -20,12 +20,12 @@ struct Lauf {
     ArbeitsXML arbeit, pass, basis;
     std::string fehler;
 
-    Lauf(const std::string& liste, const std::string& analyse)
+    Lauf(const std::string& liste, const std::string& analyse, const std::string& passText = kPass)
     {
         EXPECT_TRUE(arbeit.SetDocument(("<mavrost><Wahldaten NachweisNorm='EC7'><Listen>" + liste +
                                         "</Listen></Wahldaten>" + analyse + "</mavrost>")
                                            .c_str()));
-        EXPECT_TRUE(pass.SetDocument(kPass));
+        EXPECT_TRUE(pass.SetDocument(passText.c_str()));
         EXPECT_TRUE(basis.SetDocument(
             "<mavrost><Nachweise><Zustand Name='GZT'><Nachweis Name='Sohldruck'/><Nachweis Name='Gleiten'/></Zustand>"
             "<Zustand Name='GZG'><Nachweis Name='Kippen'/></Zustand></Nachweise></mavrost>"));
@@ -124,6 +124,17 @@ TEST(BerWahlEC7, WithoutAnalysisNothingChanges)
     Lauf l(Satz(100, 100), "");
     EXPECT_EQ(l.fehler, "");
     EXPECT_EQ(l.Wert("/mavrost/Plattensystem/LängeX"), "200");
+}
+
+// The wall's toe and heel are not searched as a pad's plan: refused, the wall unchanged.
+TEST(BerWahlEC7, ARetainingWallIsRefusedNotSearchedAsAPad)
+{
+    std::string wand = kPass;
+    wand.replace(wand.find("<Plattensystem>"), 15, "<Plattensystem Art='Stützmauer'>");
+    Lauf l(Satz(100, 100), "<Analyse Index='1'/>", wand);
+    EXPECT_EQ(l.fehler, "<Fehler Text=\"Die Suche der Abmessungen einer Stützmauer ist nicht verfügbar.\"/>");
+    EXPECT_EQ(l.Wert("/mavrost/Plattensystem/LängeX"), "200");
+    EXPECT_EQ(l.Index(), "1");
 }
 
 TEST(BerAnalyseEC7, EachPassMovesOneSetOn)
