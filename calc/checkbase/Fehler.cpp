@@ -73,3 +73,10 @@ std::string FehlerDerStufe(const std::string& text, const char* stufe)
     }
     return mit + text.substr(von);
 }
+
+void FehlerImDokument(XMLParser& doc, const std::string& fehler)
+{
+    doc.ResetPosition();
+    if (doc.FindElement("/mavrost") && doc.IntoElement())
+        doc.AddSubDocument(fehler.c_str());
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class XMLParser;
+
 // Whether the text holds a Fehler whose Analyse is not "Ja".
 bool FehlerBeendenSuche(const char* text);
 
@@ -22,3 +24,7 @@ void FehlerMelden(const std::string& text);
 // The text with Stufe='stufe' on every Fehler element that names no stage yet: the user learns which
 // stage could not compute, the Text says why.
 std::string FehlerDerStufe(const std::string& text, const char* stufe);
+
+// Fehler elements that must not stop the stage that found them (a search step's passed-over entry): appended under
+// the document's /mavrost, where each pass gathers them into its Status.
+void FehlerImDokument(XMLParser& doc, const std::string& fehler);

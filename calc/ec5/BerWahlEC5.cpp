@@ -172,11 +172,8 @@ Ttext BerWahlEC5::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Tt
     // instead, whose Fehler every later pass gathers, and the search goes on.
     const std::string uebergangen = Unvollstaendige(input);
     if (!uebergangen.empty())
-        for (ArbeitsXML* doc : {&basis, &pass}) {
-            doc->ResetPosition();
-            if (doc->FindElement("/mavrost") && doc->IntoElement())
-                doc->AddSubDocument(FehlerDerStufe(uebergangen, "Wahl").c_str());
-        }
+        for (ArbeitsXML* doc : {&basis, &pass})
+            FehlerImDokument(*doc, FehlerDerStufe(uebergangen, "Wahl"));
     std::string text;
     LeseAnforderung(input);
     const std::string gewaehlt = QuerschnittToXML(input, Hoehen(pass));

@@ -55,9 +55,7 @@ void Uebergangen(XMLParser& input, ArbeitsXML& pass, int nummer)
     input.FindElement(Pfad(nummer).c_str());
     const std::string text = "Die Abmessung Nr. " + std::to_string(nummer) + " der Auswahlliste (LängeX '" +
         input.GetAttribute("LängeX") + "') hat keine Länge über 0: sie wird übergangen.";
-    pass.ResetPosition();
-    if (pass.FindElement("/mavrost") && pass.IntoElement())
-        pass.AddSubDocument(FehlerElement(text).c_str());
+    FehlerImDokument(pass, FehlerElement(text));
 }
 
 // From the next pass on only the check named keep runs.
