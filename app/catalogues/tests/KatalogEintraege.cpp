@@ -118,6 +118,16 @@ std::map<std::string, std::string> Nummern(const char* liste, const char* eintra
     return nummern;
 }
 
+std::map<std::string, std::string> KindWerte(XMLParser& doc)
+{
+    std::map<std::string, std::string> werte;
+    doc.IntoElement();
+    while (doc.FindElement())
+        werte[doc.GetTagName()] = doc.GetElementData();
+    doc.OutOfElement();
+    return werte;
+}
+
 std::vector<std::map<std::string, std::string>> EisenDerListe(XMLParser& listen, const std::string& liste)
 {
     std::vector<std::map<std::string, std::string>> eisen;
@@ -125,13 +135,7 @@ std::vector<std::map<std::string, std::string>> EisenDerListe(XMLParser& listen,
     if (!listen.FindElementWhere("Liste", "Name", liste))
         return eisen;
     listen.IntoElement();
-    while (listen.FindElement("Eisen")) {
-        std::map<std::string, std::string> werte;
-        listen.IntoElement();
-        while (listen.FindElement())
-            werte[listen.GetTagName()] = listen.GetElementData();
-        listen.OutOfElement();
-        eisen.push_back(werte);
-    }
+    while (listen.FindElement("Eisen"))
+        eisen.push_back(KindWerte(listen));
     return eisen;
 }

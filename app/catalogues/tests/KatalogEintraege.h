@@ -37,5 +37,8 @@ std::map<std::string, std::string> Nummern(const char* liste, const char* eintra
 std::vector<KatalogEintrag> EintraegeUnter(const std::vector<KatalogEintrag>& alle,
                                            const std::vector<std::string>& stufen);
 
+// The data of the cursor's element's children by their names.
+std::map<std::string, std::string> KindWerte(XMLParser& doc);
+
 // The Eisen entries of the Liste of that Name inside the cursor's Listen element, by their child names.
 std::vector<std::map<std::string, std::string>> EisenDerListe(XMLParser& listen, const std::string& liste);

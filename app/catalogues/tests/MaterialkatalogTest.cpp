@@ -397,11 +397,7 @@ TEST(Materialkatalog, TheEc7SoilFileAgreesWithTheSoilsAnswer)
     ASSERT_TRUE(antwort.FindElement("/mavrost"));
     antwort.IntoElement();
     while (antwort.FindElement("Boden")) {
-        std::map<std::string, std::string> werte;
-        antwort.IntoElement();
-        while (antwort.FindElement())
-            werte[antwort.GetTagName()] = antwort.GetElementData();
-        antwort.OutOfElement();
+        std::map<std::string, std::string> werte = KindWerte(antwort);
         boeden[werte["Name"]] = werte;
     }
     ASSERT_TRUE(datei.FindElement("/mavrost/Böden"));
