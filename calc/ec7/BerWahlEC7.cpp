@@ -1,27 +1,21 @@
 #include "calc/ec7/BerWahlEC7.h"
 
 #include "calc/checkbase/Fehler.h"
-#include "calc/ec7/GrundbauEingabe.h"
+#include "calc/ec7/Dokumentwerte.h"
+#include "calc/ec7/Vorsprungwahl.h"
 #include "calc/sections/SectionXml.h"
 #include "xml/ArbeitsXML.h"
 #include "xml/TextCoding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
 
 constexpr const char* kErschoepft = "Maximalwerte wurden erreicht. Keine gültigen Abmessungen gefunden!";
-constexpr const char* kWandsuche = "Die Suche der Abmessungen einer Stützmauer ist nicht verfügbar.";
-
-// A wall's toe and heel follow rules of their own: it is refused, not searched as a pad.
-bool Stuetzmauer(XMLParser& pass)
-{
-    pass.ResetPosition();
-    return pass.FindElement("/mavrost/Plattensystem") &&
-        IstStuetzmauer(Fundamentart(pass.GetAttribute("Typ") + pass.GetAttribute("Art")));
-}
-
+constexpr const char* kLaengen = "/mavrost/Plattensystem/Fundament/Längen";
 struct Abmessung {
     double LX = 0, LY = 0, c3 = 0, c4 = 0;
 };
@@ -118,7 +112,8 @@ void Lastabstaende(XMLParser& pass, double c3, double c4)
     }
 }
 
-void Anwenden(XMLParser& pass, const Abmessung& a)
+// A wall's node K2 is the stem's top: its x stays, or the stem would lean.
+void Anwenden(XMLParser& pass, const Abmessung& a, bool wand)
 {
     SetzeSystemwert(pass, "LängeX", a.LX);
     SetzeSystemwert(pass, "LängeY", a.LY);
@@ -127,9 +122,81 @@ void Anwenden(XMLParser& pass, const Abmessung& a)
     Koerperpunkte(pass, a.LX);
     Setze(pass, "/mavrost/Querschnitte/Querschnitt[@Name='Q1']/Zustand/b", a.LY);
     pass.ResetPosition();
-    if (pass.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "K2"))
+    if (!wand && pass.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "K2"))
         pass.SetAttribute("x", sections::Fixed(a.LX));
     Lastabstaende(pass, a.c3, a.c4);
+}
+
+double Attributzahl(XMLParser& doc, const char* name)
+{
+    const double w = TextToDouble(doc.GetAttribute(name));
+    return std::isfinite(w) ? w : 0;
+}
+
+std::optional<double> Gewaehlt(XMLParser& doc, const char* name)
+{
+    if (doc.GetAttribute(name).empty())
+        return std::nullopt;
+    return Attributzahl(doc, name);
+}
+
+bool MitNachweis(XMLParser& input, const char* typ)
+{
+    input.ResetPosition();
+    return input.FindElementWhere("/mavrost/Nachweise/Nachweis", "Typ", typ);
+}
+
+// The Länge child of the wall's base of the given Art, entered; false when there is none.
+bool ZuLaenge(XMLParser& pass, const char* art)
+{
+    pass.ResetPosition();
+    return pass.FindIntoElement(kLaengen) && pass.FindElementWhere("Länge", "Art", art);
+}
+
+Wandwahl LeseWandwahl(XMLParser& input, XMLParser& pass)
+{
+    Wandwahl w;
+    if (ZuLaenge(pass, "Vorsprung")) {
+        w.V = TextToDouble(pass.GetElementData());
+        w.FixiertV = pass.GetAttribute("Fixiert");
+    }
+    if (ZuLaenge(pass, "Rücksprung")) {
+        w.R = TextToDouble(pass.GetElementData());
+        w.FixiertR = pass.GetAttribute("Fixiert");
+    }
+    w.mitGleitS = MitNachweis(input, "GleitS");
+    w.mitGleitSAn = MitNachweis(input, "GleitSAn");
+    w.mitKippS = MitNachweis(input, "KippS");
+    input.ResetPosition();
+    input.FindElement("/mavrost/Analyse");
+    w.bisherV = Gewaehlt(input, "Vorsprung");
+    w.bisherR = Gewaehlt(input, "Rücksprung");
+    w.GleitS = Attributzahl(input, "GleitS");
+    w.GleitSAn = Attributzahl(input, "GleitSAn");
+    w.Res_ex = Attributzahl(input, "Res_ex");
+    return w;
+}
+
+void SchreibeLaenge(XMLParser& pass, const char* art, double wert)
+{
+    if (ZuLaenge(pass, art))
+        pass.SetElementDataAt(pass.GetCurrentIndex(), sections::Fixed(wert).c_str());
+}
+
+// Toe and heel of the wall for the set's length; the load position c3 of the set becomes the stem's.
+void WaehleWand(XMLParser& input, XMLParser& pass, int analyse, Abmessung& a, Ttext& info)
+{
+    const double c1 = ec7::ZahlBei(pass, "/mavrost/Plattensystem/c1");
+    const Wandlaengen l = WandlaengenWahl(LeseWandwahl(input, pass), a.LX, c1);
+    const double h = ec7::ZahlBei(pass, "/mavrost/Plattensystem/Wand/h");
+    const double nL = ec7::ZahlBei(pass, "/mavrost/Plattensystem/Wand/Kante[@Seite='Luft']/Neigung");
+    const double nE = ec7::ZahlBei(pass, "/mavrost/Plattensystem/Wand/Kante[@Seite='Erd']/Neigung");
+    a.c3 = WandachsAbstand(a.LX, c1, l.V, h, nL, nE);
+    input.SetAttributeAt(analyse, "Vorsprung", sections::Fixed(l.V).c_str());
+    input.SetAttributeAt(analyse, "Rücksprung", sections::Fixed(l.R).c_str());
+    SchreibeLaenge(pass, "Vorsprung", l.V);
+    SchreibeLaenge(pass, "Rücksprung", l.R);
+    info.fmtcpy("Vorsprung: %.2f - Rücksprung: %.2f", l.V, l.R);
 }
 
 int Ganzzahl(XMLParser& doc, const char* name)
@@ -138,16 +205,45 @@ int Ganzzahl(XMLParser& doc, const char* name)
     return std::isfinite(w) ? static_cast<int>(w) : 0;
 }
 
+// What a wall's pass found for the next choice of toe and heel.
+struct Wandergebnis {
+    double GleitS = kKeinGleiten, GleitSAn = kKeinGleiten;
+    double Res_ex = 0, Res_Fx = 0;
+};
+
+void Groesster(double& bisher, double wert)
+{
+    if (std::isfinite(wert) && std::abs(wert) > std::abs(bisher))
+        bisher = wert;
+}
+
+Wandergebnis LeseWandergebnis(XMLParser& pass)
+{
+    Wandergebnis e;
+    pass.ResetPosition();
+    while (pass.FindElement("//Erg")) {
+        // The eccentricity of an overturning table, the horizontal force of a sliding one.
+        Groesster(e.Res_ex, ec7::KindZahl(pass, "AusFund/Res_ex"));
+        Groesster(e.Res_Fx, ec7::KindZahl(pass, "AusFund/Res_Fx"));
+        const std::string name = pass.GetAttribute("Name");
+        double* gleit = name == "T104" ? &e.GleitS : name == "T105" ? &e.GleitSAn : nullptr;
+        if (gleit && pass.IntoElement()) {
+            while (pass.FindElement("Ausnutzung"))
+                *gleit = std::max(*gleit, TextToDouble(pass.GetElementData()));
+            pass.OutOfElement();
+        }
+    }
+    return e;
+}
+
 }  // namespace
 
-Ttext BerWahlEC7::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Ttext&)
+Ttext BerWahlEC7::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Ttext& info)
 {
     input.SavePosition("BerWahlEC7");
     std::string text;
     input.ResetPosition();
-    if (Stuetzmauer(pass))
-        text = FehlerElement(kWandsuche);
-    else if (input.FindElement("/mavrost/Analyse")) {
+    if (input.FindElement("/mavrost/Analyse")) {
         const int analyse = input.GetCurrentIndex();
         const std::string keep = input.GetAttribute("MaxNachweise");
         if (!keep.empty() && keep != "Del")
@@ -165,18 +261,30 @@ Ttext BerWahlEC7::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Tt
             text = FehlerElement(kErschoepft);
             da = LeseAbmessung(input, index - 1, a) && Gueltig(a);
         }
-        if (da)
-            Anwenden(pass, a);
+        if (da) {
+            const bool wand = ec7::Vorhanden(pass, kLaengen);
+            if (wand)
+                WaehleWand(input, pass, analyse, a, info);
+            Anwenden(pass, a, wand);
+        }
     }
     input.RestorePosition("BerWahlEC7");
     return text.c_str();
 }
 
-void BerAnalyseEC7::Analyse(XMLParser& input, XMLParser&)
+void BerAnalyseEC7::Analyse(XMLParser& input, XMLParser& pass)
 {
     input.ResetPosition();
-    if (input.FindElement("/mavrost/Analyse"))
-        input.SetAttributeIntAt(input.GetCurrentIndex(), "Index", Ganzzahl(input, "Index") + 1);
+    if (!input.FindElement("/mavrost/Analyse"))
+        return;
+    const int analyse = input.GetCurrentIndex();
+    if (ec7::Vorhanden(pass, kLaengen)) {
+        const Wandergebnis e = LeseWandergebnis(pass);
+        input.SetAttributeAt(analyse, "GleitS", sections::Fixed(e.GleitS).c_str());
+        input.SetAttributeAt(analyse, "GleitSAn", sections::Fixed(e.GleitSAn).c_str());
+        input.SetAttributeAt(analyse, "Res_ex", sections::Fixed(e.Res_ex != 0 ? e.Res_ex : e.Res_Fx).c_str());
+    }
+    input.SetAttributeIntAt(analyse, "Index", Ganzzahl(input, "Index") + 1);
 }
 
 bool BerAnalyseEC7::SetWahlkriterien(XMLParser&, XMLParser&)

@@ -1,5 +1,6 @@
 // The selection and the analysis of a foundation search by EC7: each pass applies the dimension set number Index of
-// /mavrost/Wahldaten/Listen/Abmessung to the component; the analysis moves Index on after a pass that fails.
+// /mavrost/Wahldaten/Listen/Abmessung to the component (a retaining wall's toe and heel follow from its length); the
+// analysis moves Index on after a pass that fails and keeps what a wall's sliding and eccentricity asked for.
 #pragma once
 
 #include "calc/checkbase/BerAnalyse.h"
