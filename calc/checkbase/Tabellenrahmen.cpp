@@ -1,19 +1,5 @@
 #include "calc/checkbase/Tabellenrahmen.h"
 
-#include "calc/checkbase/Ausnutzungsmarken.h"
-#include "xml/TextCoding.h"
-
-#include <cmath>
-
-bool TabelleOeffnen(Ttext& t, int stufe, const char* name, const char* gruppe, const Ttext& typ)
-{
-    if (stufe <= 0)
-        return false;
-    t.fmtcat("<Erg Name='%s' Gruppe='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", name, gruppe,
-             Kodiert(static_cast<const char*>(typ)).c_str(), stufe);
-    return true;
-}
-
 void WennNichtNull(Ttext& t, const char* format, double wert)
 {
     if (wert != 0)
@@ -28,12 +14,4 @@ void Hilfezeile(Ttext& t, const char* symbol, const char* beschreibung)
 void Hilfeformel(Ttext& t, const char* text)
 {
     t.fmtcat("<HilfeFormel><Text>%s</Text></HilfeFormel>", text);
-}
-
-void Ausnutzungswert(Ttext& t, double u)
-{
-    if (std::isfinite(u))
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
-    else
-        t.fmtcat("<Ausnutzung Grund='Division durch null'>%.0f</Ausnutzung>", ausnutzung::nichtNachweisbar);
 }

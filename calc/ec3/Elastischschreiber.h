@@ -3,7 +3,10 @@
 // in their criteria and material lines.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec3/MetallStab.h"
+
+#include <optional>
 
 class Elastischschreiber {
 public:
@@ -28,6 +31,7 @@ protected:
     const Ttext& typ_;
     const double m2_, m3_;
     Ttext t_;
+    std::optional<Ergebnistabelle> tabelle_;
     int stufe_ = 0;
     bool werte_ = false;
 };

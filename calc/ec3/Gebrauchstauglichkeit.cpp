@@ -3,6 +3,7 @@
 #include "calc/ec3/MetallStab.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "xml/TextCoding.h"
 
 #include <cctype>
@@ -111,7 +112,7 @@ Ttext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
         throw std::invalid_argument("Die Position '" + marke + "' ist kein gültiger Elementname für die Verformungen.");
     const double zul = informativ ? 1.0 : wzul;
     const double wert = std::fabs(w) < kKeineDurchbiegung ? 1e-5 : w;
-    t.fmtcat("<Erg Name='T25' Gruppe='T25' Typ='%s'><Detailstufe>%d</Detailstufe>", Kodiert(typ).c_str(), stufe);
+    Ergebnistabelle tab(t, {.Name = "T25", .Stufe = stufe, .Gruppe = "T25", .Typ = typ});
     if (stufe > 1) {
         Ttext verhaeltnis;
         if (std::fabs(wert) < kUnendlich)
@@ -147,7 +148,7 @@ Ttext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
     }
     if (zul != 0 && (grenze || informativ)) {
         const double u = Druckbar(std::fabs(wert / zul));
-        t.fmtcat(informativ ? "<Ausnutzung Virtuell='1'>%.2f</Ausnutzung>" : "<Ausnutzung>%.2f</Ausnutzung>", u);
+        tab.Ausnutzung(u, {.Virtuell = informativ ? 1 : 0});
     }
     if (!marke.empty()) {
         const auto wertElement = [&](const char* art, const char* dir, double v) {
@@ -164,7 +165,7 @@ Ttext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
         if (uzGefunden)
             wertElement("u", "z", uz);
     }
-    Anhaengen(t, "</Erg>");
+    tab.Schliessen();
     return t;
 }
 
@@ -174,13 +175,14 @@ Ttext MetallStab::PressungToXML() const
     Ttext t;
     if (sigmaD == 0 || stufe <= 0)
         return t;
-    t.fmtcat("<Erg Name='T26' Gruppe='T26'><Detailstufe>%d</Detailstufe>", stufe);
+    Ergebnistabelle tab(t, {.Name = "T26", .Stufe = stufe, .Gruppe = "T26"});
     if (stufe > 1)
         t.fmtcat("<Formel>%.3f kN/cm<H>2</H></Formel>", sigmaD);
     if (stufe > 2)
         t.fmtcat("<Info>F<T>z,d</T> = %.2f kN; <SZ>sigma</SZ><T>D,vorh</T> = %.3f kN/cm<H>2</H>; Breite = %.1f cm; "
                  "Tiefe = %.1f cm </Info>",
                  Fz, sigmaD, Breite, Tiefe);
-    t.fmtcat("<Ausnutzung Virtuell='1'>%.2f</Ausnutzung></Erg>", sigmaD);
+    tab.Ausnutzung(sigmaD, {.Virtuell = 1});
+    tab.Schliessen();
     return t;
 }

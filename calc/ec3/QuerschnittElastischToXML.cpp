@@ -18,7 +18,8 @@ bool Elastischschreiber::Oeffnen(int nummer)
     stufe_ = s_.Tabellen[static_cast<std::size_t>(nummer - 1)];
     Ttext name;
     name.fmtcpy("T%d", nummer);
-    return TabelleOeffnen(t_, stufe_, name, name, typ_);
+    tabelle_.emplace(t_, Tabellenkopf {.Name = name, .Stufe = stufe_, .Gruppe = name, .Typ = typ_});
+    return tabelle_->Offen();
 }
 
 void Elastischschreiber::Materialzeilen()
@@ -79,8 +80,8 @@ void Elastischschreiber::Kraefte(bool mitSpannungen)
 
 void Elastischschreiber::Schliessen(double u)
 {
-    Ausnutzungswert(t_, u);
-    t_.fmtcat("</Erg>");
+    tabelle_->Verhaeltnis(u);
+    tabelle_->Schliessen();
 }
 
 namespace {

@@ -65,7 +65,8 @@ bool Querschnittsschreiber::Oeffnen(int nummer, const char* gruppe)
     stufe_ = Stufe(nummer);
     Ttext name;
     name.fmtcpy("T%d", nummer);
-    return TabelleOeffnen(t_, stufe_, name, gruppe, typ_);
+    tabelle_.emplace(t_, Tabellenkopf {.Name = name, .Stufe = stufe_, .Gruppe = gruppe, .Typ = typ_});
+    return tabelle_->Offen();
 }
 
 // Level 2: the required values once, then the formula with its help.
@@ -93,8 +94,8 @@ void Querschnittsschreiber::Hilfe(const char* text, bool& schalter, bool setzen)
 void Querschnittsschreiber::Schliessen(double u, bool berechenbar)
 {
     if (berechenbar)
-        Ausnutzungswert(t_, u);
-    t_.fmtcat("</Erg>");
+        tabelle_->Verhaeltnis(u);
+    tabelle_->Schliessen();
 }
 
 bool Querschnittsschreiber::Verweigert()
@@ -130,7 +131,8 @@ void Querschnittsschreiber::Marke(const char* formel, const char* info, const ch
         t_.fmtcat("<Formel>%s</Formel>", formel);
     if (stufe_ > 2)
         t_.fmtcat("<Info>%s%s</Info>", info, klassentext);
-    t_.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
+    tabelle_->Marke(ausnutzung::nichtNachweisbar);
+    tabelle_->Schliessen();
 }
 
 void Querschnittsschreiber::Klassentext()

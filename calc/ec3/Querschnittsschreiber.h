@@ -3,9 +3,11 @@
 // norm's words in the shared tables; the aluminium tables replace the bending, axial and marker rows.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec3/MetallStab.h"
 
 #include <cmath>
+#include <optional>
 
 // The partial factor's name in the information and the help texts of the shared tables.
 struct Normtexte {
@@ -80,6 +82,7 @@ protected:
     const Normtexte texte_;
     const double m2_, m3_;
     Ttext t_;
+    std::optional<Ergebnistabelle> tabelle_;
     Einmalschalter sw_;
     int stufe_ = 0;
 };

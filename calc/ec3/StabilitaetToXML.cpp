@@ -4,9 +4,11 @@
 #include "calc/ec3/MetallStab.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Tabellenrahmen.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -28,13 +30,15 @@ void Verweigerung(Ttext& t, const MetallStab& s, int nummer, const Ttext& typ, c
     const int stufe = Stufe(s, nummer);
     Ttext name;
     name.fmtcpy("T%d", nummer);
-    if (!TabelleOeffnen(t, stufe, name, "T29", typ))
+    Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Gruppe = "T29", .Typ = typ});
+    if (!e.Offen())
         return;
     if (stufe > 1)
         t.fmtcat("<Formel>%s</Formel>", formel);
     if (stufe > 2)
         t.fmtcat("<Info>%s</Info>", info);
-    t.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
+    e.Marke(ausnutzung::nichtNachweisbar);
+    e.Schliessen();
 }
 
 constexpr const char* kTorsionFormel = "Querschnitt Torsionsbelastung";
@@ -93,7 +97,8 @@ private:
         stufe_ = Stufe(s_, tab.nummer);
         Ttext name;
         name.fmtcpy("T%d", tab.nummer);
-        if (!TabelleOeffnen(t_, stufe_, name, "T29", typ_))
+        tabelle_.emplace(t_, Tabellenkopf {.Name = name, .Stufe = stufe_, .Gruppe = "T29", .Typ = typ_});
+        if (!tabelle_->Offen())
             return;
         if (s_.Instabil) {
             Instabil(g);
@@ -117,8 +122,8 @@ private:
             t_.fmtcat("</Info>");
             Spalten(tab);
         }
-        Ausnutzungswert(t_, g.u + fl);
-        t_.fmtcat("</Erg>");
+        tabelle_->Verhaeltnis(g.u + fl);
+        tabelle_->Schliessen();
     }
 
     // |N_Ed| at or beyond N_cr / γM1: no amplification factor exists.
@@ -132,8 +137,8 @@ private:
             t_.fmtcat("<Info>Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
                       "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; </Info>",
                       s_.Ncr2, s_.Ncr3, s_.Gamma_M1);
-        Ausnutzungswert(t_, g.u);
-        t_.fmtcat("</Erg>");
+        tabelle_->Verhaeltnis(g.u);
+        tabelle_->Schliessen();
     }
 
     void Hilfe(int art)
@@ -247,6 +252,7 @@ private:
     const MetallStab& s_;
     const Ttext& typ_;
     Ttext t_;
+    std::optional<Ergebnistabelle> tabelle_;
     const double m2_, m3_;
     int stufe_ = 0;
     bool ltbHilfe_ = false, knickHilfe_ = false, altHilfe_ = false, spalten_ = false;
@@ -279,7 +285,8 @@ Schubplatte Platte(const MetallStab& s)
 void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
 {
     const int stufe = Stufe(s, 17);
-    if (!TabelleOeffnen(t, stufe, "T17", "T17", typ))
+    Ergebnistabelle e(t, {.Name = "T17", .Stufe = stufe, .Gruppe = "T17", .Typ = typ});
+    if (!e.Offen())
         return;
     const Schubplatte p = Platte(s);
     if (p.verhaeltnis == 0) {
@@ -287,7 +294,8 @@ void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
             t.fmtcat("<Formel>c/t = 0</Formel>");
         if (stufe > 2)
             t.fmtcat("<Info>Die Plattenschlankheit c/t des Querschnitts wurde nicht eingegeben!</Info>");
-        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung></Erg>", ausnutzung::nichtNachweisbar);
+        e.Marke(ausnutzung::nichtNachweisbar);
+        e.Schliessen();
         return;
     }
     const double grenze = s.zulHwTw;
@@ -309,8 +317,8 @@ void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
                  "nachgewiesen;</Info>");
     }
     if (grenze != 0)
-        Ausnutzungswert(t, std::fabs(p.verhaeltnis / grenze));
-    t.fmtcat("</Erg>");
+        e.Verhaeltnis(std::fabs(p.verhaeltnis / grenze));
+    e.Schliessen();
 }
 
 }  // namespace

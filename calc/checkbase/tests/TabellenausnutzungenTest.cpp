@@ -1,6 +1,7 @@
 // The utilisations read from a table text in one pass: the same as the evaluation reads from a
 // document built of it.
 #include "calc/checkbase/Tabellenausnutzungen.h"
+#include "calc/checkbase/tests/Ausnutzungszeilen.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,6 @@ struct Textnachweis : BerNachweis {
     BerNachweis* Clone() const override { return new Textnachweis(*this); }
     void PosAusgabe(XMLParser& ziel) override { ziel.AddSubDocument(Text.c_str()); }
 };
-
-std::string Zeilen(const std::vector<Tabellenausnutzung>& tabellen)
-{
-    std::string s;
-    for (const Tabellenausnutzung& t : tabellen)
-        s += std::string(t.Tabelle) + "|" + t.d + "|" + std::to_string(t.Wert) + "|" + std::to_string(t.Auswertung) +
-            "|" + (t.Virtuell ? "v" : "") + ";";
-    return s;
-}
 
 }  // namespace
 

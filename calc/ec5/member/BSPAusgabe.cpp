@@ -81,7 +81,7 @@ namespace {
             text.fmtcat("</HilfeInfo>");
             biegungHilfe = gammaGeschrieben = true;
         }
-        Ende("T5", p.etaBiegungDruck);
+        Ende(p.etaBiegungDruck);
     }
 
     void BSPTabellen::T6()
@@ -104,7 +104,7 @@ namespace {
             BiegungHilfe();
             text.fmtcat("</HilfeInfo>");
         }
-        Ende("T6", p.etaBiegungZug);
+        Ende(p.etaBiegungZug);
     }
 
     void BSPTabellen::T2()
@@ -130,7 +130,7 @@ namespace {
             text.fmtcat("</HilfeInfo>");
             gammaGeschrieben = true;
         }
-        Ende("T2", p.tauV0 / p.fv0d);
+        Ende(p.tauV0 / p.fv0d);
     }
 
     void BSPTabellen::T22()
@@ -157,7 +157,7 @@ namespace {
             text.fmtcat("</HilfeInfo>");
             gammaGeschrieben = true;
         }
-        Ende("T22", p.tauVr / p.fvrd);
+        Ende(p.tauVr / p.fvrd);
     }
 
     void BSPTabellen::T23()
@@ -193,7 +193,7 @@ namespace {
             text.fmtcat("</HilfeInfo>");
             gammaGeschrieben = true;
         }
-        Ende("T23", p.tauTor / p.ftord + p.tau31 / p.fvrd);
+        Ende(p.tauTor / p.ftord + p.tau31 / p.fvrd);
     }
 
     void BSPTabellen::T4()
@@ -215,7 +215,7 @@ namespace {
             GammaHilfe();
             text.fmtcat("</HilfeInfo>");
         }
-        Ende("T4", p.sigmaT0d / p.ft0d, p.ft0d != 0);
+        Ende(p.sigmaT0d / p.ft0d, p.ft0d != 0);
     }
 
     const char* Einheitentyp(const BerNachweis_BSP& p)
@@ -306,7 +306,7 @@ Ttext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double tA, do
     const int stufe = Wort(24);
     if (etaT24 == 0 || stufe <= 0)
         return t;
-    t.fmtcat("<Erg Name='T24'  Gruppe='T24'><Detailstufe>%d</Detailstufe>", stufe);
+    Ergebnistabelle tab(t, {.Name = "T24", .Stufe = stufe, .Gruppe = "T24"});
     if (stufe > 1)
         t.fmtcat("<Formel>%s: %.3f / %.3f =</Formel>", static_cast<const char*>(bezeichnung1), tau32, fvrd);
     if (stufe > 2) {
@@ -326,8 +326,8 @@ Ttext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double tA, do
         Hilfezeile(t, "h", "Trägerhöhe");
         t.fmtcat("</HilfeInfo>");
     }
-    HolzAusnutzung(t, etaT24, "T24", nichtBerechnet);
-    t.fmtcat("</Erg>");
+    HolzAusnutzung(tab, etaT24, nichtBerechnet);
+    tab.Schliessen();
     return OhneNichtZahlen(t);
 }
 

@@ -26,7 +26,8 @@ Ttext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wert
     if (end)
         wGrenz = 1;
     const int stufe = Wort(9);
-    if (!TabelleOeffnen(t, stufe, "T9", "T9", ergebnisTyp))
+    Ergebnistabelle e(t, {.Name = "T9", .Stufe = stufe, .Gruppe = "T9", .Typ = ergebnisTyp});
+    if (!e.Offen())
         return t;
     const bool ein = negativeDurchbiegung == "Ein";
     const bool anfang = durchbiegungsTyp == "Elastische Anfangsdurchbiegung";
@@ -70,7 +71,7 @@ Ttext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wert
         }
     }
     if (wGrenz != 0 && (ein || wVorh >= 0))
-        HolzAusnutzung(t, ein ? std::fabs(wVorh / wGrenz) : wVorh / wGrenz, "T9", nichtBerechnet, end);
+        HolzAusnutzung(e, ein ? std::fabs(wVorh / wGrenz) : wVorh / wGrenz, nichtBerechnet, end);
     if (wertName.Length()) {
         const char* w = wertName;
         const auto wert = [&](const char* element, const char* richtung, double v) {
@@ -87,7 +88,7 @@ Ttext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wert
         if (ausgabeZ)
             wert("u", "z", uz);
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return OhneNichtZahlen(t);
 }
 

@@ -118,7 +118,7 @@ Ttext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA, double
     const int stufe = Wort(10);
     if (eta == 0 || stufe <= 0)
         return t;
-    t.fmtcat("<Erg Name='T10'  Gruppe='T10'><Detailstufe>%d</Detailstufe>", stufe);
+    Ergebnistabelle tab(t, {.Name = "T10", .Stufe = stufe, .Gruppe = "T10"});
     const double sigma = erster ? sigmaCad1 : sigmaCad2, f = erster ? fcad1 : fcad2;
     if (stufe > 1) {
         Ttext formel;
@@ -152,8 +152,8 @@ Ttext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA, double
             t.fmtcat("A<T>Abmind.</T> = %.1f cm<H>2</H>; ", AAbmind);
         t.fmtcat("</Info>");
     }
-    HolzAusnutzung(t, eta, "T10", nichtBerechnet);
-    t.fmtcat("</Erg>");
+    HolzAusnutzung(tab, eta, nichtBerechnet);
+    tab.Schliessen();
     return OhneNichtZahlen(t);
 }
 

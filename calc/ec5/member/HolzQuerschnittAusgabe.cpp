@@ -40,7 +40,7 @@ namespace {
             text.fmtcat("</HilfeInfo>");
             gammaGeschrieben = true;
         }
-        Ende("T2", std::fabs(n.tauD / n.fvd), n.fvd != 0);
+        Ende(std::fabs(n.tauD / n.fvd), n.fvd != 0);
     }
 
     void Vollholztabellen::Torsion(int nummer, const char* name, double eta, const Ttext& formel, const char* hilfe,
@@ -54,7 +54,7 @@ namespace {
             TorsionInfo(mitSchub);
             gammaGeschrieben = true;
         }
-        Ende(name, std::fabs(eta));
+        Ende(std::fabs(eta));
     }
 
     void Vollholztabellen::T11()
@@ -94,7 +94,7 @@ namespace {
             BiegungHilfe();
             text.fmtcat("</HilfeInfo>");
         }
-        Ende("T5", n.etaBiegungDruck);
+        Ende(n.etaBiegungDruck);
     }
 
     void Vollholztabellen::T6()
@@ -123,7 +123,7 @@ namespace {
             BiegungHilfe();
             text.fmtcat("</HilfeInfo>");
         }
-        Ende("T6", n.etaBiegungZug);
+        Ende(n.etaBiegungZug);
     }
 
     void Vollholztabellen::Traeger()
@@ -147,7 +147,7 @@ namespace {
                 text.fmtcat("</HilfeInfo>");
                 gammaGeschrieben = true;
             }
-            Ende(name, std::fabs(eta));
+            Ende(std::fabs(eta));
         };
         const auto biegung = [&](const char* symbol, double sigma) {
             text.fmtcat("%s = %.3f kN/cm<H>2</H>; ", symbol, sigma);

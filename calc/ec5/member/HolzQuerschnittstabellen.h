@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace B1995 {
 
@@ -31,13 +32,15 @@ struct Querschnittstabellen {
     const Ttext& typ;
     HolzEinheiten e;
     Ttext text;
+    std::optional<Ergebnistabelle> erg {};
     bool gammaGeschrieben = false, wGeschrieben = false, erforderlichGeschrieben = false;
 
     // Head and detail level; false when the table's word keeps it out.
     bool Kopf(const char* name, const char* gruppe, int tabelle, bool erforderlich)
     {
         const int stufe = n.Wort(tabelle);
-        if (!TabelleOeffnen(text, stufe, name, gruppe, typ))
+        erg.emplace(text, Tabellenkopf {.Name = name, .Stufe = stufe, .Gruppe = gruppe, .Typ = typ});
+        if (!erg->Offen())
             return false;
         Erforderlich(stufe, erforderlich);
         return true;
@@ -50,7 +53,7 @@ struct Querschnittstabellen {
     // T3, compression (6.2); zusatzNachKraft and zusatzNachKmod are the lines a kind of timber adds.
     void T3(const Ttext& zusatzNachKraft, const Ttext& zusatzNachKmod)
     {
-        if (n.sigmaC0d == 0 || !KopfT3())
+        if (n.sigmaC0d == 0 || !Kopf("T3", "T11", 3, true))
             return;
         Formel(3, Quotient(n.sigmaC0dBetrag, n.fc0dFormel), "Druck, Formel (6.2)");
         if (n.Wort(3) > 2) {
@@ -68,18 +71,7 @@ struct Querschnittstabellen {
             GammaHilfe();
             text.fmtcat("</HilfeInfo>");
         }
-        Ende("T3", std::fabs(n.sigmaC0d / n.fc0d), n.fc0d != 0);
-    }
-    // T3's head keeps its two blanks.
-    bool KopfT3()
-    {
-        const int stufe = n.Wort(3);
-        if (stufe <= 0)
-            return false;
-        text.fmtcat("<Erg Name='T3'  Gruppe='T11' Typ='%s'><Detailstufe>%d</Detailstufe>",
-                    Kodiert(static_cast<const char*>(typ)).c_str(), stufe);
-        Erforderlich(stufe, true);
-        return true;
+        Ende(std::fabs(n.sigmaC0d / n.fc0d), n.fc0d != 0);
     }
     void Erforderlich(int stufe, bool erforderlich)
     {
@@ -142,11 +134,11 @@ struct Querschnittstabellen {
         Moment("M<T>2,Ed</T>", n.M2Ed);
         Moment("M<T>3,Ed</T>", n.M3Ed);
     }
-    void Ende(const char* tabelle, double eta, bool mitAusnutzung = true)
+    void Ende(double eta, bool mitAusnutzung = true)
     {
         if (mitAusnutzung)
-            HolzAusnutzung(text, eta, tabelle, n.nichtBerechnet);
-        text.fmtcat("</Erg>");
+            HolzAusnutzung(*erg, eta, n.nichtBerechnet);
+        erg->Schliessen();
     }
     void BiegungHilfe()
     {

@@ -181,7 +181,8 @@ Ttext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
         const int stufe = Wort(nummer);
         Ttext name;
         name.fmtcpy("T%d", nummer);
-        if (!TabelleOeffnen(t, stufe, name, name, ergebnisTyp))
+        Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Gruppe = name, .Typ = ergebnisTyp});
+        if (!e.Offen())
             return;
         if (stufe > 1 && formel.Length())
             HolzFormel(t, formel, hilfe);
@@ -192,8 +193,8 @@ Ttext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
             hilfeInfo();
             t.fmtcat("</HilfeInfo>");
         }
-        HolzAusnutzung(t, eta, name, nichtBerechnet);
-        t.fmtcat("</Erg>");
+        HolzAusnutzung(e, eta, nichtBerechnet);
+        e.Schliessen();
     };
     const char* frequenzText = "Frequenzkriterium Formel (NA.7.5 bzw. NA.7.5-E1)";
     if (f1 >= fGr || mMin > masse) {

@@ -115,13 +115,14 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
     // Written even at level 0: a missing length must not vanish with its table.
     const auto fehlt = [&](const char* name, int tabelle, const char* formel, const char* info) {
         const int stufe = Wort(tabelle);
-        t.fmtcat("<Erg Name='%s' Gruppe='T13' Typ='%s'><Detailstufe>%d</Detailstufe>", name,
-                 Kodiert(static_cast<const char*>(ergebnisTyp)).c_str(), stufe);
+        Ergebnistabelle tab(t,
+                            {.Name = name, .Stufe = stufe, .Gruppe = "T13", .Typ = ergebnisTyp, .AuchOhneStufe = true});
         if (stufe > 1)
             t.fmtcat("<Formel>%s</Formel>", formel);
         if (stufe > 2)
             t.fmtcat("<Info>%s</Info>", info);
-        t.fmtcat("<Ausnutzung>1000</Ausnutzung></Erg>");
+        tab.Marke(kNichtBerechenbar);
+        tab.Schliessen();
     };
     if (lk3 == 0 || lk2 == 0) {
         fehlt("T7", 7, "lk = 0 cm", "Die Knicklänge wurde nicht eingegeben!");
@@ -167,7 +168,9 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         s.fmtcpy("%.3f + %.3f + %.3f =", terme[0], terme[1], terme[2]);
         return s;
     };
-    if (etaKnicken != 0 && NEd < 0 && TabelleOeffnen(t, Wort(7), "T7", "T13", ergebnisTyp)) {
+    Ergebnistabelle
+        t7(t, {.Name = "T7", .Stufe = etaKnicken != 0 && NEd < 0 ? Wort(7) : 0, .Gruppe = "T13", .Typ = ergebnisTyp});
+    if (t7.Offen()) {
         if (Wort(7) > 1)
             HolzFormel(t, summe(termeT7), "Biegeknicken, Formel (6.23,6.24)");
         if (Wort(7) > 2) {
@@ -177,10 +180,15 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
             knickHilfe();
             t.fmtcat("</HilfeInfo>");
         }
-        HolzAusnutzung(t, etaKnicken, "T7", nichtBerechnet);
-        t.fmtcat("</Erg>");
+        HolzAusnutzung(t7, etaKnicken, nichtBerechnet);
+        t7.Schliessen();
     }
-    if (etaKippen != 0 && biegung && MitKippen() && TabelleOeffnen(t, Wort(8), "T8", "T13", ergebnisTyp)) {
+    Ergebnistabelle t8(t,
+                       {.Name = "T8",
+                        .Stufe = etaKippen != 0 && biegung && MitKippen() ? Wort(8) : 0,
+                        .Gruppe = "T13",
+                        .Typ = ergebnisTyp});
+    if (t8.Offen()) {
         if (Wort(8) > 1)
             HolzFormel(t, summe(termeT8), "Biegedrillknicken, Formel (NA.6.35-E1, NA.6.35-E2)");
         if (Wort(8) > 2) {
@@ -207,8 +215,8 @@ Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
             Hilfezeile(t, "k<T>crit</T>", "Kippbeiwert");
             t.fmtcat("</HilfeInfo>");
         }
-        HolzAusnutzung(t, etaKippen, "T8", nichtBerechnet);
-        t.fmtcat("</Erg>");
+        HolzAusnutzung(t8, etaKippen, nichtBerechnet);
+        t8.Schliessen();
     }
     return OhneNichtZahlen(t);
 }

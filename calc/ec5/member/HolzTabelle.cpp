@@ -19,13 +19,13 @@ void HolzFormel(Ttext& t, const Ttext& formel, const char* hilfe)
         Hilfeformel(t, hilfe);
 }
 
-void HolzAusnutzung(Ttext& t, double eta, const char* tabelle, std::vector<std::string>& fehlend, bool virtuell)
+void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fehlend, bool virtuell)
 {
     if (!std::isfinite(eta)) {
         eta = kNichtBerechenbar;
-        fehlend.emplace_back(tabelle);
+        fehlend.push_back(e.Name());
     }
-    t.fmtcat(virtuell ? "<Ausnutzung Virtuell='1'>%.2f</Ausnutzung>" : "<Ausnutzung>%.2f</Ausnutzung>", eta);
+    e.Ausnutzung(eta, {.Virtuell = virtuell ? 1 : 0});
 }
 
 Ttext OhneNichtZahlen(const Ttext& text)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Tabellenrahmen.h"
 #include "kernel/text.h"
 
@@ -23,10 +24,9 @@ struct HolzEinheiten {
 
 // "<Formel>formel</Formel>" and, with a text, "<HilfeFormel><Text>text</Text></HilfeFormel>".
 void HolzFormel(Ttext& t, const Ttext& formel, const char* hilfe);
-// "<Ausnutzung>%.2f</Ausnutzung>" (Virtuell='1' on request); a non-finite value is written as 1000
+// The utilisation with two decimals (Virtuell='1' on request); a non-finite value is written as 1000
 // and its table named in fehlend.
-void HolzAusnutzung(Ttext& t, double eta, const char* tabelle, std::vector<std::string>& fehlend,
-                    bool virtuell = false);
+void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fehlend, bool virtuell = false);
 // The text with every number printf wrote as "nan" or "inf" (with its sign) replaced by 1000:
 // formula and information lines never show them.
 Ttext OhneNichtZahlen(const Ttext& text);

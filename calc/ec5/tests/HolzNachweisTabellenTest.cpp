@@ -31,7 +31,7 @@ TEST(HolzQuerschnittAusgabe, SharedLinesOncePerCall)
     n.BerQuerschnitt();
     const std::string t = Text(n.QuerschnittToXML("Gesamt"));
     EXPECT_EQ(Anzahl(t, "<Erg Name='T2' Gruppe='T12' Typ='Gesamt'>"), 1);
-    EXPECT_EQ(Anzahl(t, "<Erg Name='T3'  Gruppe='T11' Typ='Gesamt'>"), 1);
+    EXPECT_EQ(Anzahl(t, "<Erg Name='T3' Gruppe='T11' Typ='Gesamt'>"), 1);
     EXPECT_EQ(Anzahl(t, "<Erg Name='T5' Gruppe='T11'"), 1);
     EXPECT_EQ(Anzahl(t, "<Erg Name='T6'"), 0);
     // γM in T2 only, the required values once (in T2), the moduli in T5.
@@ -151,7 +151,7 @@ TEST(HolzPressungAusgabe, TheTableOfEachMember)
     n.BerPressung();
     const std::string t = Text(n.PressungToXMLBeide());
     // σ = 20/120 = 0.167, f_c,90,d·k_c,90 = 1.5·0.154 = 0.231; Stab 2 has no contact and no table.
-    EXPECT_EQ(Anzahl(t, "<Erg Name='T10'  Gruppe='T10'>"), 1);
+    EXPECT_EQ(Anzahl(t, "<Erg Name='T10' Gruppe='T10'>"), 1);
     EXPECT_NE(t.find("<Formel>Balken: 0.167 / 0.231 =</Formel>"), std::string::npos);
     EXPECT_NE(t.find("k<T>c,90</T> = 1.50; "), std::string::npos);
     EXPECT_EQ(t.find("f<T>c,0,d</T>"), std::string::npos);

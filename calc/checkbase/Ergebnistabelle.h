@@ -1,0 +1,73 @@
+// A result table written as one element: its head with every attribute escaped and the detail level,
+// then what the check writes into it, its utilisations and its end. Each utilisation is kept as the
+// number it shows, so the evaluation can take the rows without reading the text again.
+#pragma once
+
+#include "calc/checkbase/BerNachweis.h"
+#include "kernel/text.h"
+
+#include <string>
+#include <vector>
+
+// A check's result text with the utilisations its tables show, in document order.
+struct Tabellentext : Ttext {
+    std::vector<Tabellenausnutzung> Ausnutzungen;
+
+    // Text and rows of another result text behind this one's.
+    void Anhaengen(const Tabellentext& t);
+};
+
+// The head "<Erg Name Gruppe Typ d>", the attributes without a value left out.
+struct Tabellenkopf {
+    const char* Name = "";
+    int Stufe = 0;
+    const char* Gruppe = nullptr;
+    const char* Typ = nullptr;
+    const char* d = nullptr;
+    // Written at any level: a table whose absence would hide a missing input.
+    bool AuchOhneStufe = false;
+};
+
+// How a utilisation stands in the table: with Stellen decimals; Virtuell (0: left out) marks a value
+// shown for information; the evaluation takes Auswertung in place of the value shown when it is set.
+struct Ausnutzungsform {
+    int Stellen = 2;
+    int Virtuell = 0;
+    bool MitAuswertung = false;
+    double Auswertung = 0;
+};
+
+class Ergebnistabelle {
+public:
+    // Writes the head into t; at a level of 0 or below (unless AuchOhneStufe) nothing at all, and Offen()
+    // is false.
+    Ergebnistabelle(Ttext& t, const Tabellenkopf& kopf);
+    // The same, and the utilisations go into t's rows as well.
+    Ergebnistabelle(Tabellentext& t, const Tabellenkopf& kopf);
+
+    bool Offen() const { return offen_; }
+    int Stufe() const { return stufe_; }
+    const std::string& Name() const { return name_; }
+
+    // "<Ausnutzung>u</Ausnutzung>" in its form.
+    void Ausnutzung(double u, const Ausnutzungsform& form = {});
+    // A mark of calc/checkbase/Ausnutzungsmarken.h, written as a whole number.
+    void Marke(double marke);
+    // A ratio with two decimals; one without a finite value (a zero divisor) as the not-checkable mark
+    // with its reason: a table never shows "nan" or "inf".
+    void Verhaeltnis(double u);
+    // A utilisation that is no number, such as "<SZ>unendlich</SZ>": it counts as 0.
+    void Ausnutzungstext(const char* markup);
+    // "</Erg>".
+    void Schliessen();
+
+private:
+    void Zeile(double wert, double auswertung, bool virtuell);
+
+    Ttext& t_;
+    std::vector<Tabellenausnutzung>* zeilen_;
+    std::string name_;
+    std::string d_;
+    int stufe_;
+    bool offen_;
+};

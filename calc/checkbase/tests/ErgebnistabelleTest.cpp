@@ -1,0 +1,117 @@
+// The result table element: its head and utilisations as the checks wrote them by hand, names of any
+// characters kept, and rows that equal what the evaluation reads from the text.
+#include "calc/checkbase/Ergebnistabelle.h"
+#include "calc/checkbase/Tabellenausnutzungen.h"
+#include "calc/checkbase/tests/Ausnutzungszeilen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+
+TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Tabellentext&)> schreiben;
+        const char* text;
+        const char* zeilen;
+    };
+    const Fall faelle[] = {
+        {"level 0 writes nothing, not even the end",
+         [](Tabellentext& t) {
+             Ergebnistabelle e(t, {.Name = "T1", .Stufe = 0, .Typ = "Max"});
+             EXPECT_FALSE(e.Offen());
+             e.Ausnutzung(0.5);
+             e.Schliessen();
+         },
+         "", ""},
+        {"name and level only, two decimals",
+         [](Tabellentext& t) {
+             Ergebnistabelle e(t, {.Name = "T1_01", .Stufe = 3});
+             e.Ausnutzung(0.456);
+             e.Schliessen();
+         },
+         "<Erg Name='T1_01'><Detailstufe>3</Detailstufe><Ausnutzung>0.46</Ausnutzung></Erg>",
+         "T1_01||0.460000|0.460000|;"},
+        {"the value shown is what counts: a tie stays a tie",
+         [](Tabellentext& t) {
+             Ergebnistabelle e(t, {.Name = "T4", .Stufe = 1, .Typ = ""});
+             e.Ausnutzung(0.99996, {.Stellen = 4});
+             e.Schliessen();
+         },
+         "<Erg Name='T4' Typ=''><Detailstufe>1</Detailstufe><Ausnutzung>1.0000</Ausnutzung></Erg>",
+         "T4||1.000000|1.000000|;"},
+        {"Gruppe, Typ and d in that order, every text escaped",
+         [](Tabellentext& t) {
+             Ergebnistabelle
+                 e(t, {.Name = "T34", .Stufe = 2, .Gruppe = "T'3", .Typ = "S'1 <&>\"", .d = "1.50_im_Kopf_Ja"});
+             e.Ausnutzung(0.5, {.Stellen = 3});
+             e.Schliessen();
+         },
+         "<Erg Name='T34' Gruppe='T&apos;3' Typ='S&apos;1 &lt;&amp;&gt;&quot;' d='1.50_im_Kopf_Ja'>"
+         "<Detailstufe>2</Detailstufe><Ausnutzung>0.500</Ausnutzung></Erg>",
+         "T34|1.50_im_Kopf_Ja|0.500000|0.500000|;"},
+        {"informative values and a value the evaluation takes in place of the one shown",
+         [](Tabellentext& t) {
+             Ergebnistabelle e(t, {.Name = "T1", .Stufe = 1});
+             e.Ausnutzung(0.01, {.Stellen = 4, .Virtuell = 2});
+             e.Ausnutzung(0.8, {.Stellen = 4, .MitAuswertung = true, .Auswertung = 0.8005});
+             e.Ausnutzung(0.3, {.Virtuell = 1});
+             e.Schliessen();
+         },
+         "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='2'>0.0100</Ausnutzung>"
+         "<Ausnutzung Auswertung='0.800500'>0.8000</Ausnutzung><Ausnutzung Virtuell='1'>0.30</Ausnutzung></Erg>",
+         "T1||0.010000|0.010000|v;T1||0.800000|0.800500|;T1||0.300000|0.300000|v;"},
+        {"marks as whole numbers, ratios without a finite value as the not-checkable mark, a text that is no number",
+         [](Tabellentext& t) {
+             Ergebnistabelle e(t, {.Name = "T70", .Stufe = 1});
+             e.Marke(9999);
+             e.Verhaeltnis(HUGE_VAL);
+             e.Verhaeltnis(std::nan(""));
+             e.Verhaeltnis(0.333);
+             e.Ausnutzungstext("<SZ>unendlich</SZ>");
+             e.Schliessen();
+         },
+         "<Erg Name='T70'><Detailstufe>1</Detailstufe><Ausnutzung>9999</Ausnutzung>"
+         "<Ausnutzung Grund='Division durch null'>1000</Ausnutzung><Ausnutzung Grund='Division durch "
+         "null'>1000</Ausnutzung>"
+         "<Ausnutzung>0.33</Ausnutzung><Ausnutzung><SZ>unendlich</SZ></Ausnutzung></Erg>",
+         "T70||9999.000000|9999.000000|;T70||1000.000000|1000.000000|;T70||1000.000000|1000.000000|;"
+         "T70||0.330000|0.330000|;T70||0.000000|0.000000|;"},
+    };
+    for (const Fall& f : faelle) {
+        Tabellentext t;
+        f.schreiben(t);
+        const std::string_view text(t, t.Length());
+        EXPECT_EQ(text, f.text) << f.was;
+        EXPECT_EQ(Zeilen(t.Ausnutzungen), f.zeilen) << f.was;
+        EXPECT_EQ(Zeilen(TabellenausnutzungenAus(text)), Zeilen(t.Ausnutzungen)) << f.was;
+    }
+}
+
+TEST(Ergebnistabelle, TextsPutTogetherKeepTheirRowsInOrder)
+{
+    Tabellentext a, b, ganz;
+    Ergebnistabelle(a, {.Name = "T1", .Stufe = 1}).Ausnutzung(0.2);
+    Ergebnistabelle(b, {.Name = "T2", .Stufe = 1}).Ausnutzung(0.7);
+    ganz.Anhaengen(a);
+    ganz.Anhaengen(b);
+    EXPECT_EQ(std::string_view(ganz, ganz.Length()),
+              "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung>0.20</Ausnutzung>"
+              "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung>");
+    EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T1||0.200000|0.200000|;T2||0.700000|0.700000|;");
+}
+
+TEST(Ergebnistabelle, APlainTextGetsTheTableWithoutRows)
+{
+    Ttext t;
+    Ergebnistabelle e(t, {.Name = "T9", .Stufe = 2, .Gruppe = "T9"});
+    e.Ausnutzung(0.25);
+    e.Schliessen();
+    EXPECT_STREQ(static_cast<const char*>(t),
+                 "<Erg Name='T9' Gruppe='T9'><Detailstufe>2</Detailstufe>"
+                 "<Ausnutzung>0.25</Ausnutzung></Erg>");
+}
