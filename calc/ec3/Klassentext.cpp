@@ -1,6 +1,8 @@
 // The class text and the stress plot that the steel result tables carry in their information.
 #include "calc/ec3/MetallStab.h"
 
+#include "calc/ec3/Plattenklassen.h"
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -56,6 +58,9 @@ Ttext MetallStab::KlasseToXML(const berQuer& q, const char* muster) const
             t.fmtcat("zul. c/t = %.2f ; ", p.Grenzwert);
         else if (p.Grenzwert != 0)
             t.fmtcat("zul. c/t <T>%s</T>= %.2f ; ", l, p.Grenzwert);
+        const bool reduziert = q.sectionClass == 4 && p.psi != kOhneDruck && p.partClass == 4;
+        if (reduziert && gesamt)
+            t.fmtcat("<SZ>rho</SZ> = %.2f ; ", p.rhoC);
         if (Querschnittsgruppe == 5 && gesamt) {
             t.fmtcat("vorh. (b+h)/(2t) = %.2f ; ", p.bhDurch2t);
             if (p.Grenzwert2 != 0)
@@ -65,7 +70,49 @@ Ttext MetallStab::KlasseToXML(const berQuer& q, const char* muster) const
             if (p.Grenzwert2 != 0)
                 t.fmtcat("zul. c/t L <T>%s</T>= %.2f ; ", l, p.Grenzwert2);
         }
+        if (reduziert && !gesamt && !Klasse4OhneWirksameDicke())
+            t.fmtcat("<SZ>rho</SZ>,<T>%s</T> = %.2f ; t<T>eff</T>,<T>%s</T> = %.2f cm; ", l, p.rhoC, l, p.tEff);
     }
+    return t;
+}
+
+bool MetallStab::Klasse4OhneWirksameDicke() const
+{
+    const int art = Querschnittsart;
+    return Klasse == 4 && (art == 22 || art == 23 || ((art == 2 || art == 4) && Herstellung == "Walz"));
+}
+
+Ttext MetallStab::GrafikctToXML(const berQuer& q, const char* muster) const
+{
+    Ttext t;
+    if (Klasse != 4)
+        return t;
+    const Muster* m = std::find_if(std::begin(kMuster), std::end(kMuster),
+                                   [muster](const Muster& k) { return std::strcmp(k.name, muster) == 0; });
+    const char* art = m == std::end(kMuster) ? "" : m == std::begin(kMuster) ? "Nc, M2, M3" : m->label;
+    const auto linien = [&t](const B2dContour& c) {
+        if (c.Count() == 0)
+            return;
+        t.fmtcat("<DiffA>");
+        for (const auto& s : c.segments) {
+            const B2dPoint a = s->StartPoint(), e = s->EndPoint();
+            t.fmtcat("<Linie><Punkt x='%.2f' y='%.2f'></Punkt><Punkt x='%.2f' y='%.2f'></Punkt></Linie>", a.x, a.y, e.x,
+                     e.y);
+        }
+        t.fmtcat("</DiffA>");
+    };
+    t.fmtcat("<Grafikct Art='%s'>", art);
+    for (const PlatePart& p : q.partsCentre) {
+        t.fmtcat("<ctFelder>");
+        linien(p.partOutline);
+        t.fmtcat("</ctFelder>");
+    }
+    for (const B2dContour& c : q.outline.contours) {
+        t.fmtcat("<ctFeldera>");
+        linien(c);
+        t.fmtcat("</ctFeldera>");
+    }
+    t.fmtcat("</Grafikct>");
     return t;
 }
 

@@ -244,6 +244,12 @@ struct MetallStab {
     // their labels "Nc", "M2", "M3" and each part's slenderness β, only when the pattern's force acts (N in
     // compression, M2, M3 not 0).
     Ttext KlasseToXML(const berQuer& q, const char* muster) const;
+    // The c/t drawing of a class-4 member: each working part's thickness-reduction zone and the contours of
+    // the effective section q; empty in another class.
+    Ttext GrafikctToXML(const berQuer& q, const char* muster) const;
+    // Class 4 of a narrow I or half-I, or of a rolled T or U: the tables refuse it, and its class text shows
+    // no effective thickness.
+    bool Klasse4OhneWirksameDicke() const;
     // After the drivers: keeps the class text and gives up the section objects, which the writers do not
     // read (a member's thousands of places would otherwise each hold their own copy); returns the section
     // of Spannungsdaten[0] for the next place.

@@ -160,8 +160,12 @@ void Querschnittsschreiber::Moduli()
         return;
     if (s_.Klasse < 3)
         t_.fmtcat("W<T>pl,2</T> = %.1f cm<H>3</H>; W<T>pl,3</T> = %.1f cm<H>3</H> ", s_.Wpl2, s_.Wpl3);
-    else
+    else if (s_.Klasse == 3)
         t_.fmtcat("W<T>el,2</T> = %.1f cm<H>3</H>; W<T>el,3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
+    else {
+        WennNichtNull(t_, "W<T>eff,2</T> = %.1f cm<H>3</H>; ", s_.Weff2);
+        WennNichtNull(t_, "W<T>eff,3</T> = %.1f cm<H>3</H>; ", s_.Weff3);
+    }
 }
 
 void Querschnittsschreiber::ModulSpalte()
@@ -170,8 +174,10 @@ void Querschnittsschreiber::ModulSpalte()
         return;
     if (s_.Klasse < 3)
         Hilfezeile(t_, "W<T>pl</T>", "plastisches Widerstandsmoment um die Achse");
-    else
+    else if (s_.Klasse == 3)
         Hilfezeile(t_, "W<T>el</T>", "elastisches Widerstandsmoment um die Achse");
+    else
+        Hilfezeile(t_, "W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
 }
 
 void Querschnittsschreiber::Flanschblock()
