@@ -33,6 +33,10 @@ struct AluminiumStab {
     // The class of each load pattern (0: not graded, its force is 0) and its class text.
     std::array<int, 3> Klassen {};
     std::array<Ttext, 3> Klassentexte;
+    // The c/t drawing of each pattern of class 4 (empty in another class).
+    std::array<Ttext, 3> Grafikcttexte;
+    // The centroid shifts e_N,2 (vertical), e_N,3 of the effective section under compression (cm).
+    double eN2 = 0, eN3 = 0;
     // The extreme fibre stresses under M2 alone and under M3 alone (kN/cm²).
     double sigmaM2Max = 0, sigmaM2Min = 0, sigmaM3Max = 0, sigmaM3Min = 0;
     // At a heat-affected section: N_u,Rd = A f_u,haz / γM2 and the moment resistances M_u,2,Rd, M_u,3,Rd (kN,
@@ -53,14 +57,17 @@ struct AluminiumStab {
     bool MitHaz() const { return QuerGeschweisst() || Waermebeeinflusst(); }
 
     // The cross-section check, state "Normal", on the section lent to Kern.Spannungsdaten[0]: 1 when it stops in
-    // class 4, which it does not verify; throws when the section cannot be classified.
+    // a class 4 the tables refuse (Klasse4Markiert); throws when the section cannot be classified.
     int Querschnitt();
+    // From the effective section of a class-4 pattern: A_eff and the shifts e_N with the additional moments
+    // ΔM = |e_N N_Ed| (a moment that was 0 takes it), or W_eff,2 or W_eff,3.
+    void Wirksam(Lastbild muster, const berQuer& brutto, berQuerSpannung& wirksam);
     // The elastic check of a special shape (EN 1999-1-1 6.2.1): class 3, or 4 by its QK4.
     void Sonderform();
     // The tables T34 to T36 of a special shape.
     Ttext QuerschnittElastischToXML(const Ttext& typ);
     // A class-4 section the tables refuse with their marker (circular hollow, narrow I and half-I, rolled T
-    // and U, torsion): only the other class-4 sections need the effective section.
+    // and U, torsion); the other class-4 sections are checked on their effective section.
     bool Klasse4Markiert() const;
     // A web more slender than 39 ε (EN 1999-1-1 6.2.6) under shear, which V_Rd does not cover.
     bool Schubbeulgefahr() const;

@@ -47,9 +47,6 @@ const Teilnachweis kTeilnachweise[] = {
 };
 
 constexpr const char* kAuflager = "Auflager";
-constexpr const char* kKlasse4Fehlt =
-    "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamer Dicke (EN 1999-1-1 6.1.5) ist noch nicht "
-    "verfügbar.";
 constexpr const char* kSchubbeulenFehlt =
     "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 39 epsilon): der Nachweis nach EN 1999-1-1 6.7.4 "
     "ist noch nicht verfügbar.";
@@ -164,12 +161,8 @@ bool BerNachEC9::Rechnen()
         else
             t.rechnen(Stab);
     }
-    if (An("Querschnitt") && !sonderform) {
-        if (Stab.Kern.Klasse == 4 && !Stab.Klasse4Markiert())
-            Melden(kKlasse4Fehlt, true);
-        else if (Stab.Kern.Klasse != 4 && Stab.Schubbeulgefahr())
-            Melden(kSchubbeulenFehlt, true);
-    }
+    if (An("Querschnitt") && !sonderform && !Stab.Klasse4Markiert() && Stab.Schubbeulgefahr())
+        Melden(kSchubbeulenFehlt, true);
     // The writers read the values and the class texts: the sections go.
     for (berQuerSpannung& q : Stab.Kern.Spannungsdaten)
         q.Init();

@@ -4,6 +4,7 @@
 
 #include "calc/ec3/Plattenklassen.h"
 #include "calc/ec9/AluminiumStab.h"
+#include "calc/ec9/WirksameDicke.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +12,27 @@
 
 namespace {
 
+// The limits of Table 6.2 and the constants C1, C2 of Table 6.3 of each buckling class.
 struct Knickklasse {
     const char* name;
     Schlankheitsgrenzen grenzen;
+    Beulkonstanten beulwerte;
 };
 
-constexpr Knickklasse kTabelle62[] = {
-    {"Klasse A ungeschweißt", {{11, 16, 22}, {3, 4.5, 6}}},
-    {"Klasse A geschweißt", {{9, 13, 18}, {2.5, 4, 5}}},
-    {"Klasse B ungeschweißt", {{13, 16.5, 18}, {3.5, 4.5, 5}}},
-    {"Klasse B geschweißt", {{10, 13.5, 15}, {3, 3.5, 4}}},
+constexpr Knickklasse kTabellen62Und63[] = {
+    {"Klasse A ungeschweißt", {{11, 16, 22}, {3, 4.5, 6}}, {{10, 24}, {32, 220}}},
+    {"Klasse A geschweißt", {{9, 13, 18}, {2.5, 4, 5}}, {{9, 20}, {29, 198}}},
+    {"Klasse B ungeschweißt", {{13, 16.5, 18}, {3.5, 4.5, 5}}, {{9, 20}, {29, 198}}},
+    {"Klasse B geschweißt", {{10, 13.5, 15}, {3, 3.5, 4}}, {{8, 16}, {25, 150}}},
 };
+
+const Knickklasse* Suchen(const std::string& knickklasseVoll)
+{
+    for (const Knickklasse& k : kTabellen62Und63)
+        if (knickklasseVoll == k.name)
+            return &k;
+    return nullptr;
+}
 
 bool Art(int art, std::initializer_list<int> arten)
 {
@@ -153,12 +164,18 @@ std::string KnickklasseVoll(const std::string& knickklasse, const std::string& h
 
 bool Grenzen(const std::string& knickklasseVoll, Schlankheitsgrenzen& g)
 {
-    for (const Knickklasse& k : kTabelle62)
-        if (knickklasseVoll == k.name) {
-            g = k.grenzen;
-            return true;
-        }
-    return false;
+    const Knickklasse* k = Suchen(knickklasseVoll);
+    if (k)
+        g = k->grenzen;
+    return k;
+}
+
+bool Konstanten(const std::string& knickklasseVoll, Beulkonstanten& b)
+{
+    const Knickklasse* k = Suchen(knickklasseVoll);
+    if (k)
+        b = k->beulwerte;
+    return k;
 }
 
 int KlassifizierungEC9(const AluminiumStab& s, berQuer& q, const Einwirkungen& e)

@@ -27,3 +27,9 @@ bool Grenzen(const std::string& knickklasseVoll, Schlankheitsgrenzen& g);
 // Grades every plate part of q with compression under e, whose point stresses q holds, and returns the
 // section's class (1 to 4; 0 when no part is in compression). The parts keep their β, limit and class.
 int KlassifizierungEC9(const AluminiumStab& s, berQuer& q, const Einwirkungen& e);
+
+// The effective section of a class-4 section brutto, graded under e (EN 1999-1-1 6.1.5): built from the
+// gross section's working parts, then once more from the end stresses on that first effective section.
+// The caller owns it; its working parts carry ρ_c, t_eff and their zones. Throws when a difference of the
+// outline cannot be traced.
+berQuer* EffektiverQuerschnittEC9(const AluminiumStab& s, const berQuer& brutto, const Einwirkungen& e);

@@ -3,11 +3,13 @@
 // with bending (6.2.9) and the resistances of a heat-affected section (6.2.3 to 6.2.5).
 #include "calc/ec9/AluminiumStab.h"
 
+#include "calc/ec9/EC9Toleranz.h"
 #include "calc/ec9/KlassifizierungEC9.h"
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -66,7 +68,7 @@ double BiegungMitQuerkraft(const MetallStab& k, int klasse, double v, double vpl
         const double hw = k.hw, tw = k.tw;
         if (klasse <= 2)
             return f * ((1 - r) * hw * hw * tw / 4 + k.b * k.tf * (k.h - k.tf)) / 100;
-        return f * (a.wel - r * tw * hw * hw * hw / (6 * k.h)) / 100;
+        return f * ((klasse == 4 ? a.weff : a.wel) - r * tw * hw * hw * hw / (6 * k.h)) / 100;
     }
     rho = r;
     return (1 - r) * f * Modul(klasse, a.wpl, a.wel, a.weff) / 100;
@@ -89,9 +91,43 @@ double InteraktionNM(int art, int klasse, double n, double m2, double m3)
 bool AluminiumStab::Klasse4Markiert() const
 {
     const int art = Kern.Querschnittsart;
-    return Kern.Klasse == 4 &&
-        (art == 12 || art == 15 || art == 22 || art == 23 || ((art == 2 || art == 4) && Kern.Herstellung == "Walz") ||
-         Kern.MitTorsion());
+    return Kern.Klasse4OhneWirksameDicke() || (Kern.Klasse == 4 && (art == 12 || art == 15 || Kern.MitTorsion()));
+}
+
+void AluminiumStab::Wirksam(Lastbild muster, const berQuer& brutto, berQuerSpannung& wirksam)
+{
+    MetallStab& k = Kern;
+    const berQuer& w = *wirksam.section.get();
+    // The moduli of the effective section at the point of largest stress under a unit moment.
+    const auto modul = [&wirksam](double m2, double m3) {
+        if (!wirksam.Compute(m2, m3, 0))
+            return 0.0;
+        const double sigma = std::max(std::fabs(wirksam.sigmaMax), std::fabs(wirksam.sigmaMin));
+        return sigma > 0 ? (m2 + m3) / sigma : 0.0;
+    };
+    constexpr double kEinheitsmoment = 10;
+    if (muster == kMy)
+        k.Weff2 = modul(kEinheitsmoment, 0);
+    if (muster == kMz)
+        k.Weff3 = modul(0, kEinheitsmoment);
+    if (muster != kN)
+        return;
+    k.Aeff = w.A;
+    // 6.2.9.3: under compression the shift of the centroid adds N e_N to the moments.
+    // From the outlines themselves: a section read from its document may carry no centroid of its own.
+    const B2dPoint versatz = w.outline.Centroid() - brutto.outline.Centroid();
+    eN2 = versatz.y, eN3 = versatz.x;
+    if (k.N >= 0)
+        return;
+    const auto zusatz = [&k](double e, double& m, double& dm) {
+        if (std::fabs(e) < EC9Tol::schwerpunktVersatz)
+            return;
+        dm = std::fabs(e * k.N);
+        if (m == 0)
+            m = dm, dm = 0;
+    };
+    zusatz(eN2, k.M2, k.dM2);
+    zusatz(eN3, k.M3, k.dM3);
 }
 
 bool AluminiumStab::Schubbeulgefahr() const
@@ -126,18 +162,31 @@ int AluminiumStab::Querschnitt()
     }
     k.epsilon = std::sqrt(250 / (10 * fo));
 
-    // Each force classifies on its own copy of the section, whose points carry that force's stresses.
-    const Einwirkungen muster[] = {{.N = k.N},
-                                   {.M2 = k.M2, .V3 = k.V3, .V2 = k.V2, .MFl = k.MFl, .Tt = k.Tt, .Tw = k.Tw},
-                                   {.M3 = k.M3, .V3 = k.V3, .V2 = k.V2, .MFl = k.MFl, .Tt = k.Tt, .Tw = k.Tw}};
+    // Each force classifies on its own copy of the section, whose points carry that force's stresses. The
+    // pattern "N" of class 4 may give the moments their first value: the bending patterns follow it.
     for (int i : {kN, kMy, kMz}) {
+        const Einwirkungen muster[] = {{.N = k.N},
+                                       {.M2 = k.M2, .V3 = k.V3, .V2 = k.V2, .MFl = k.MFl, .Tt = k.Tt, .Tw = k.Tw},
+                                       {.M3 = k.M3, .V3 = k.V3, .V2 = k.V2, .MFl = k.MFl, .Tt = k.Tt, .Tw = k.Tw}};
         const Einwirkungen& e = muster[i];
         berQuerSpannung bild;
         bild.section.reset(q.section->Clone());
         bild.Compute(e.M2, e.M3, e.N);
         if (e.N != 0 || e.M2 != 0 || e.M3 != 0) {
-            Klassen[i] = KlassifizierungEC9(*this, *bild.section.get(), e);
-            Klassentexte[i] = k.KlasseToXML(*bild.section.get(), kMusternamen[i]);
+            // The member takes each pattern's class while that pattern's texts are written.
+            Klassen[i] = k.Klasse = KlassifizierungEC9(*this, *bild.section.get(), e);
+            berQuerSpannung wirksam;
+            if (Klassen[i] == 4) {
+                try {
+                    wirksam.section.reset(EffektiverQuerschnittEC9(*this, *bild.section.get(), e));
+                } catch (const std::exception& fehler) {
+                    throw std::runtime_error(std::string("Lastbild '") + kMusternamen[i] + "': " + fehler.what());
+                }
+                Wirksam(static_cast<Lastbild>(i), *bild.section.get(), wirksam);
+            }
+            const berQuer& klassiert = wirksam.section ? *wirksam.section.get() : *bild.section.get();
+            Klassentexte[i] = k.KlasseToXML(klassiert, kMusternamen[i]);
+            Grafikcttexte[i] = k.GrafikctToXML(klassiert, kMusternamen[i]);
         }
         // The stress plot of each pattern shows its own force alone.
         k.Querschnittsspannungen(bild, e.M2, e.M3, e.N, kMusternamen[i]);
@@ -147,7 +196,7 @@ int AluminiumStab::Querschnitt()
         sigmaM2Max = q.sigmaMax, sigmaM2Min = q.sigmaMin;
     if (k.M3 != 0 && q.Compute(0, k.M3, 0))
         sigmaM3Max = q.sigmaMax, sigmaM3Min = q.sigmaMin;
-    if (k.Klasse == 4)
+    if (Klasse4Markiert())
         return 1;
 
     k.Normalkraftwiderstand(Klassen[kN]);
@@ -195,9 +244,9 @@ int AluminiumStab::Querschnitt()
         nGlied = std::fabs(k.N) / (k.N > 0 ? k.NtRd : k.NcRd);
     if ((k.M2 != 0 || k.M3 != 0) && art >= 1 && art <= 23) {
         if (k.M2 != 0)
-            m2Glied = std::fabs(k.M2) / 100 / k.MVRd2;
+            m2Glied = (std::fabs(k.M2) + k.dM2) / 100 / k.MVRd2;
         if (k.M3 != 0)
-            m3Glied = std::fabs(k.M3) / 100 / k.MVRd3;
+            m3Glied = (std::fabs(k.M3) + k.dM3) / 100 / k.MVRd3;
         Interaktion = InteraktionNM(art, k.Klasse, nGlied, m2Glied, m3Glied);
     }
     k.ErforderlicheWerte();

@@ -28,7 +28,7 @@ private:
         const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
         const bool torsion = s_.MitTorsion(), vier = s_.Klasse == 4;
         const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
-        const Ttext text = Klassentexte(false);
+        const Ttext text = Klassentexte();
         const char* klassen = text;
         if (offen && torsion)
             Marke("Querschnitt Torsionsbelastung",
@@ -42,25 +42,28 @@ private:
             Marke("Querschnittsklasse 4 mit Torsionsbelastung",
                   "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ", klassen);
         else
-            // Another class-4 section needs its effective section: the check reports that it is not verified.
-            return vier;
+            return false;
         return true;
     }
 
-    // The class texts of the patterns whose force acts ("N" alone when nurN).
-    Ttext Klassentexte(bool nurN) const
+    // The class texts of the patterns whose force acts, without their drawings (the markers' information).
+    Ttext Klassentexte() const
     {
         Ttext t;
         for (int i : {kN, kMy, kMz})
-            if (!nurN || i == kN)
-                t.fmtcat("%s", static_cast<const char*>(a_.Klassentexte[i]));
+            t.fmtcat("%s", static_cast<const char*>(a_.Klassentexte[i]));
         return t;
     }
 
+    // Each acting pattern's class text with its c/t drawing.
     void Klassen(bool nurN)
     {
-        if (!sw_.klassentext)
-            t_.fmtcat("%s", static_cast<const char*>(Klassentexte(nurN)));
+        if (sw_.klassentext)
+            return;
+        for (int i : {kN, kMy, kMz})
+            if (!nurN || i == kN)
+                t_.fmtcat("%s%s", static_cast<const char*>(a_.Klassentexte[i]),
+                          static_cast<const char*>(a_.Grafikcttexte[i]));
     }
 
     void Axialzeilen()
@@ -251,6 +254,8 @@ private:
             t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
                             : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
                       s_.N, rd);
+            if (druck && s_.Klasse == 4)
+                t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
             if (a_.MitHaz())
                 t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
             Flanschblock();

@@ -1,7 +1,7 @@
 // A copy of the aluminium check costs the same whatever the number of the run's sections: the
 // tables are shared, not copied. One leaf's cross-section check, copy, three load patterns classified,
 // resistances and tables, for an extruded I under N, M2, M3 and V3 (about 96 µs with its five tables written,
-// 44 µs without, on a shared machine).
+// 44 µs without, on a shared machine). A welded class-4 I: 0.38 ms for one pattern, 0.78 ms for three.
 #include "calc/ec9/tests/AluminiumFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -44,6 +44,28 @@ void Querschnittsnachweis(benchmark::State& state)
     }
 }
 BENCHMARK(Querschnittsnachweis)->Unit(benchmark::kMicrosecond);
+
+// Class 4: the welded I 300 × 200 × 4 × 6, five plates reduced in two passes (20 band differences) per pattern;
+// under N alone one pattern, under N, M2 and M3 three (bounds 0.5 ms and 1.5 ms).
+void Klasse4(benchmark::State& state)
+{
+    const std::string i =
+        "<Querschnitt Name='IW' Typ='I-Form'><Geschweißt>Ein</Geschweißt><Zustand Name='Z1'><h>30</h><b>20</b>"
+        "<tw>0.4</tw><tf>0.6</tf><r>0</r><A>35.52</A><I2>5982.9</I2><I3>800.15</I3></Zustand></Querschnitt>";
+    XMLParser doc;
+    doc.SetDocumentString(AluJob(AluStab("S1", "Querschnitt='IW' Material='6082'"), i));
+    const auto n = AluWalk(doc, "S1");
+    MetallStabDaten& d = n->Daten.Stab;
+    d.N = -100;
+    if (state.range(0) == 3)
+        d.M2 = 2000, d.M3 = 500;
+    for (auto _ : state) {
+        std::unique_ptr<BerNachweis> kopie(n->Clone());
+        kopie->Calc();
+        benchmark::DoNotOptimize(kopie.get());
+    }
+}
+BENCHMARK(Klasse4)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

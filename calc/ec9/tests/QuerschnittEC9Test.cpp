@@ -27,7 +27,7 @@ const std::string kProfile =
     "<Querschnitt Name='U' Typ='U-Form'><Zustand Name='Z1'><h>20</h><b>8</b><tw>0.4</tw><tf>0.4</tf><r1>0.4</r1>"
     "<A>14</A><I2>800</I2><I3>80</I3></Zustand></Querschnitt>"
     "<Querschnitt Name='UW' Typ='U-Form'><Geschweißt>Ein</Geschweißt><Zustand Name='Z1'><h>20</h><b>8</b>"
-    "<tw>0.4</tw><tf>0.4</tf><r1>0.4</r1><A>14</A><I2>800</I2><I3>80</I3></Zustand></Querschnitt>"
+    "<tw>0.4</tw><tf>0.4</tf><r1>0</r1><A>14</A><I2>800</I2><I3>80</I3></Zustand></Querschnitt>"
     "<Querschnitt Name='Flach' Typ='Flachstahl'><Zustand Name='Z1'><h>10</h><b>1</b><A>10</A></Zustand>"
     "</Querschnitt>"
     "<Querschnitt Name='CHS' Typ='Rund hohl'><Zustand Name='Z1'><d>20</d><s>1</s><A>59.69</A><I2>2701.5</I2>"
@@ -62,15 +62,6 @@ Lauf Rechnen(const char* q, const Kraefte& k, const std::string& pos = "")
     l.n->SetAlleTeilnachweise(3);
     l.text = static_cast<const char*>(l.n->ToXML());
     return l;
-}
-
-double Ausnutzung(const std::string& text, const std::string& tabelle)
-{
-    const std::size_t erg = text.find("<Erg Name='" + tabelle + "'");
-    if (erg == std::string::npos)
-        return -1;
-    const std::size_t a = text.find("<Ausnutzung", erg);
-    return std::stod(text.substr(text.find('>', a) + 1));
 }
 
 constexpr double kFd = 25 / 1.1;
@@ -187,7 +178,7 @@ TEST(QuerschnittEC9, TabellenVerweigerungenUndFehler)
     EXPECT_EQ(flach.text.find("<Erg", 1), std::string::npos);
 
     // A channel whose flanges are slender (c/t ≈ 18 > 6 ε): rolled, the class-4 marker with the class text; welded
-    // it needs the effective section, which is reported as not verified.
+    // it is checked on its effective section.
     const Lauf u = Rechnen("U", {.M2 = 500});
     EXPECT_EQ(u.n->Stab.Kern.Klasse, 4);
     EXPECT_EQ(u.fehler, "");
@@ -196,9 +187,9 @@ TEST(QuerschnittEC9, TabellenVerweigerungenUndFehler)
               std::string::npos)
         << u.text;
     const Lauf uw = Rechnen("UW", {.M2 = 500});
-    EXPECT_EQ(uw.text, "");
-    EXPECT_NE(uw.fehler.find(Kodiert("Der Querschnitt ist hier in Klasse 4")), std::string::npos) << uw.fehler;
-    EXPECT_FALSE(uw.n->Erfuellt);
+    EXPECT_EQ(uw.fehler, "");
+    EXPECT_GT(Ausnutzung(uw.text, "T12"), 0);
+    EXPECT_NE(uw.text.find("W<T>eff,2</T> = "), std::string::npos) << uw.text;
 
     const Lauf duenn = Rechnen("I4", {.V3 = 10, .M2 = 1000});
     EXPECT_NE(duenn.fehler.find(Kodiert("schubbeulgefährdet (h_w / t_w > 39 epsilon)")), std::string::npos)
