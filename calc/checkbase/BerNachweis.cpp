@@ -17,7 +17,7 @@ void BerNachweis::FromXMLMaterial(XMLParser&) { }
 void BerNachweis::Calc() { }
 void BerNachweis::Pressung() { }
 void BerNachweis::NachBerechnung(Ergebnisliste&) { }
-void BerNachweis::NachAuswertung(Ergebnisliste&) { }
+void BerNachweis::NachAuswertung(Ergebnisliste&, const std::vector<Detailstufe>&) { }
 void BerNachweis::FromXML(XMLParser&, XMLParser&) { }
 void BerNachweis::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache&, Ttext) { }
 void BerNachweis::FromXMLGelbr(XMLParser&, XMLParser&, Ttext) { }

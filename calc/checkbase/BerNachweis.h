@@ -33,6 +33,7 @@
 class XMLParser;
 class ErgebnisCache;
 class BerNachweis;
+struct Detailstufe;
 
 using ErgebnisMap = std::map<Ttext, bool>;
 
@@ -84,7 +85,8 @@ public:
     virtual std::vector<Ttext> Gruppennamen(Ttext& name);
     virtual void SetAlleTeilnachweise(int stufe);
     virtual void SetTeilnachweis(int stufe, Ttext& name);
-    virtual void NachAuswertung(Ergebnisliste& liste);
+    // With the job's detail levels and their result groups, as the evaluation read them.
+    virtual void NachAuswertung(Ergebnisliste& liste, const std::vector<Detailstufe>& stufen);
 
     // 5. Write.
     virtual Ttext ToXML();

@@ -51,7 +51,7 @@ public:
     // The steps across a member's instances after the calculation, and its flange checks after
     // the evaluation.
     void NachBerechnung(Ergebnisliste& liste) override;
-    void NachAuswertung(Ergebnisliste& liste) override;
+    void NachAuswertung(Ergebnisliste& liste, const std::vector<Detailstufe>& stufen) override;
     // The text of one result group; empty for a group without a writer.
     Ttext GruppenToXML(const char* gruppe);
     // What PosAusgabe writes: the older punching group where that ran, else ToXML.

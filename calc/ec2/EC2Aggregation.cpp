@@ -1,5 +1,6 @@
 #include "calc/ec2/EC2Aggregation.h"
 
+#include "calc/checkbase/Teilnachweise.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/EC2Gebrauchsausgabe.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -356,12 +357,24 @@ void EC2Aggregation(const EC2Instanzen& liste)
     Z1Uebertragen(liste, staebe);
 }
 
-void ZuwachsAnSeinerStelle(const EC2Instanzen& liste)
+namespace {
+
+// The job prints the table somewhere: a partial result of one of its detail levels names it.
+bool InErgebnisgruppe(BerNachEC2& n, const std::vector<Detailstufe>& stufen, const char* tabelle)
+{
+    std::vector<TeilnachweisSchluessel> schluessel;
+    GruppenSchluessel(schluessel, n, stufen, Ttext(tabelle));
+    return std::any_of(schluessel.begin(), schluessel.end(),
+                       [](const TeilnachweisSchluessel& s) { return s.Wert > 0; });
+}
+
+}  // namespace
+
+void ZuwachsAnSeinerStelle(const EC2Instanzen& liste, const std::vector<Detailstufe>& stufen)
 {
     struct Fuehrung {
         double Ausnutzung = 0;
         BerNachEC2* Instanz = nullptr;
-        bool Geschrieben = false;
     };
     std::map<std::pair<std::string, std::string>, Fuehrung> staebe;
     for (BerNachEC2* n : liste) {
@@ -378,11 +391,12 @@ void ZuwachsAnSeinerStelle(const EC2Instanzen& liste)
             f.Ausnutzung = *u;
             f.Instanz = n;
         }
-        f.Geschrieben = f.Geschrieben || an;
     }
-    for (auto& [stab, f] : staebe)
-        if (f.Geschrieben && f.Instanz->Bemessung.Schalter[EC2Bemessung::T16] <= 0)
-            f.Instanz->Bemessung.Schalter[EC2Bemessung::T16] = 1;
+    for (auto& [stab, f] : staebe) {
+        int& wort = f.Instanz->Bemessung.Schalter[EC2Bemessung::T16];
+        if (wort <= 0 && InErgebnisgruppe(*f.Instanz, stufen, "T16"))
+            wort = 1;
+    }
 }
 
 namespace {
@@ -404,9 +418,9 @@ void BerNachEC2::NachBerechnung(Ergebnisliste& liste)
     EC2Aggregation(Instanzen(liste));
 }
 
-void BerNachEC2::NachAuswertung(Ergebnisliste& liste)
+void BerNachEC2::NachAuswertung(Ergebnisliste& liste, const std::vector<Detailstufe>& stufen)
 {
     const EC2Instanzen instanzen = Instanzen(liste);
-    ZuwachsAnSeinerStelle(instanzen);
+    ZuwachsAnSeinerStelle(instanzen, stufen);
     GurtNachweise(instanzen);
 }

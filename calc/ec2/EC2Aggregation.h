@@ -7,6 +7,7 @@
 #include <vector>
 
 class BerNachEC2;
+struct Detailstufe;
 
 // The record of one member. It refers to the instances of the result list
 // without owning them.
@@ -73,8 +74,8 @@ using Gurtpruefung = void (*)(BerNachEC2& n, const Gurtaufruf& aufruf);
 
 // After the evaluation: the deflection increment (T16), a check with its own limit, is written at the place of
 // each member's largest value in each state, also where another table of its result group governs that place,
-// as far as the evaluation writes it anywhere on the member.
-void ZuwachsAnSeinerStelle(const EC2Instanzen& liste);
+// wherever the job's detail levels give it a result group.
+void ZuwachsAnSeinerStelle(const EC2Instanzen& liste, const std::vector<Detailstufe>& stufen);
 
 // After the evaluation: the flange check of every marked instance whose
 // "T1" is switched on beyond the table.

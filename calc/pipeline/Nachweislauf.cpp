@@ -6,6 +6,7 @@
 #include "calc/checkbase/NachweisAuswertung.h"
 #include "calc/checkbase/Nachweisdefinition.h"
 #include "calc/checkbase/StufenRahmen.h"
+#include "calc/checkbase/Teilnachweise.h"
 #include "calc/pipeline/Fabriken.h"
 #include "calc/pipeline/NachweisPosition.h"
 #include "calc/statics/ErgebnisCache.h"
@@ -336,7 +337,7 @@ void Lauf::Ausfuehren()
     Zeile(z.Rechnen, rechnen);
     AuswertungNachweise(liste_, pass_, lauf_.Stabschritte && input_.FindElement("/mavrost/Analyse"));
     if (lauf_.Stabschritte)
-        erster->NachAuswertung(liste_);
+        erster->NachAuswertung(liste_, GetDetailstufenstruktur(pass_));
     erster.reset();
     if (z.Kennzeichnen) {
         clog.putf("<Nachweise Anzahl='%d'/>", static_cast<int>(static_cast<unsigned>(Nachweisanzahl())));

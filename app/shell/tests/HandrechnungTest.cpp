@@ -867,8 +867,12 @@ TEST_F(Handrechnung, AColumnDrawnFromItsHeadReadsAsFromItsFoot)
     XMLParser hinauf, herab;
     ASSERT_TRUE(hinauf.SetDocumentString(Einzelrechnung(stuetze, browser).Dokument));
     ASSERT_TRUE(herab.SetDocumentString(Einzelrechnung(Ersetzt(stuetze, kHin, kZurueck), browser).Dokument));
-    for (XMLParser* d : {&hinauf, &herab})
+    // The column carries the beam's increment against l / 500 and has no support faces where it could govern its
+    // group: it is written at mid-height, as for the beam, (1.25592 - 0.73429) / 1.0 (EN 1992-1-1 7.4.1(5)).
+    for (XMLParser* d : {&hinauf, &herab}) {
         EXPECT_NEAR(Huellwert(*d, GztAnStelle("250", "links"), "M", "2", "Max"), 15234, 0.5);
+        EXPECT_EQ(Tabellenwert(*d, {"S1", "T16", "", "250"}), 0.5216);
+    }
     Gespiegelt(hinauf, herab, 500);
 }
 

@@ -1,10 +1,13 @@
 // The EC2 steps across the instances of a member, on the check's own fields.
 #include "calc/ec2/EC2Aggregation.h"
+#include "calc/checkbase/Teilnachweise.h"
 #include "calc/ec2/BerNachEC2.h"
+#include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -246,32 +249,60 @@ TEST_F(Aggregation, TheLastPlaceWithoutMomentClosesTheRangeBeforeIt)
     }
 }
 
+// The job's detail level 1 with the deflection group; its partial result names T15 and, with `zuwachs`, T16.
+std::vector<Detailstufe> Verformungsgruppe(bool zuwachs)
+{
+    XMLParser doc;
+    const std::string text = std::string("<mavrost><TeilNachweise><Detailstufen><Detailstufe Wert='1'><Gruppe "
+                                         "Name='Verformung'/></Detailstufe></Detailstufen><Gruppen><Gruppe "
+                                         "Name='Verformung'><Teilergebnis Name='Verformung'><Kriterium Name='Stab'/>"
+                                         "<Kriterium Name='Pos'/><Kriterium Name='Zustand'/><Kriterium Name='T15'/>") +
+        (zuwachs ? "<Kriterium Name='T16'/>" : "") + "</Teilergebnis></Gruppe></Gruppen></TeilNachweise></mavrost>";
+    EXPECT_TRUE(doc.SetDocument(text.c_str()));
+    return GetDetailstufenstruktur(doc);
+}
+
 TEST_F(Aggregation, TheDeflectionIncrementIsWrittenWhereItGoverns)
 {
     // w0 = 0.2 cm, limit 1.0 cm: increments (r_tot - r_inst) w0 of 0.04 at the face, 0.50 at mid-span, 0.30 between.
-    // The evaluation wrote T16 at the face only (mid-span's group went to T15): mid-span gets it too; the place
-    // between and the other state, where nothing asked for it, do not.
+    // The evaluation wrote T16 at the face only (mid-span's group went to T15): mid-span gets it too, and so does the
+    // other state, where the evaluation wrote it nowhere (a column without support faces); the place between does
+    // not. A job whose groups do not name T16 gets none beyond what the evaluation wrote.
     const std::tuple<const char*, const char*, double, int> orte[] = {{"15", "GZG", 1.2, 1},
                                                                       {"250", "GZG", 3.5, 0},
                                                                       {"100", "GZG", 2.5, 0},
                                                                       {"250", "Brand", 3.5, 0}};
-    for (const auto& [pos, zustand, rTot, schalter] : orte) {
-        BerNachEC2& n = Neu("GebtaugLangzeit", pos, 0, zustand);
+    struct Fall {
+        bool zuwachsInGruppe;
+        std::array<int, 4> erwartet;
+    };
+    for (const Fall& fall : {Fall {true, {1, 1, 0, 1}}, Fall {false, {1, 0, 0, 0}}}) {
+        Leeren();
+        for (const auto& [pos, zustand, rTot, schalter] : orte) {
+            BerNachEC2& n = Neu("GebtaugLangzeit", pos, 0, zustand);
+            n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
+            n.Bemessung.w0 = 0.2;
+            n.Bemessung.rInst = 1.0;
+            n.Bemessung.rTot = rTot;
+            n.Bemessung.Verformung.zulDurchbiegungZuwachs = 1.0;
+            n.Bemessung.Schalter[EC2Bemessung::T16] = schalter;
+        }
+        ZuwachsAnSeinerStelle(liste, Verformungsgruppe(fall.zuwachsInGruppe));
+        for (std::size_t i = 0; i < liste.size(); ++i)
+            EXPECT_EQ(liste[i]->Bemessung.Schalter[EC2Bemessung::T16], fall.erwartet[i])
+                << i << (fall.zuwachsInGruppe ? " with T16 in the group" : " without");
+    }
+    // Where the largest is written already, nothing more is.
+    Leeren();
+    for (const auto& [pos, rTot, schalter] : {std::tuple {"15", 1.2, 0}, std::tuple {"250", 3.5, 3}}) {
+        BerNachEC2& n = Neu("GebtaugLangzeit", pos, 0, "GZG");
         n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
         n.Bemessung.w0 = 0.2;
-        n.Bemessung.rInst = 1.0;
         n.Bemessung.rTot = rTot;
         n.Bemessung.Verformung.zulDurchbiegungZuwachs = 1.0;
         n.Bemessung.Schalter[EC2Bemessung::T16] = schalter;
     }
-    ZuwachsAnSeinerStelle(liste);
-    const int erwartet[] = {1, 1, 0, 0};
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        EXPECT_EQ(liste[i]->Bemessung.Schalter[EC2Bemessung::T16], erwartet[i]) << i;
-    // Where the largest is written already, nothing more is.
-    liste[1]->Bemessung.Schalter[EC2Bemessung::T16] = 3;
-    liste[0]->Bemessung.Schalter[EC2Bemessung::T16] = 0;
-    ZuwachsAnSeinerStelle(liste);
+    ZuwachsAnSeinerStelle(liste, Verformungsgruppe(true));
     EXPECT_EQ(liste[0]->Bemessung.Schalter[EC2Bemessung::T16], 0);
     EXPECT_EQ(liste[1]->Bemessung.Schalter[EC2Bemessung::T16], 3);
 }
@@ -346,7 +377,7 @@ TEST_F(Aggregation, TheCheckHooksRunTheStepsOnTheWalksInstances)
     prototyp.NachBerechnung(walk);
     EXPECT_TRUE(walk[0]->Gekennzeichnet);
     EXPECT_TRUE(walk[1]->Gekennzeichnet);
-    prototyp.NachAuswertung(walk);
+    prototyp.NachAuswertung(walk, {});
     const Gurtdaten& g = static_cast<BerNachEC2&>(*walk[1]).Gurt;
     EXPECT_EQ(g.Mx, -200);
     EXPECT_EQ(g.zx, 40);

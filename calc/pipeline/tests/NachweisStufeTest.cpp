@@ -214,7 +214,10 @@ struct HakenNachweis : PruefNachweis {
     }
     void Pressung() override { Aufrufe.push_back("Pressung " + Ort()); }
     void NachBerechnung(Ergebnisliste& liste) override { Aufrufe.push_back("NachBerechnung" + Instanzen(liste)); }
-    void NachAuswertung(Ergebnisliste& liste) override { Aufrufe.push_back("NachAuswertung" + Instanzen(liste)); }
+    void NachAuswertung(Ergebnisliste& liste, const std::vector<Detailstufe>&) override
+    {
+        Aufrufe.push_back("NachAuswertung" + Instanzen(liste));
+    }
     static std::string Instanzen(const Ergebnisliste& liste)
     {
         std::ostringstream text;
