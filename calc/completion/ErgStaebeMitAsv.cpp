@@ -250,6 +250,17 @@ std::string PositionsText(ArbeitsXML& pass, XMLParser& ablauf, Bewehrungsanordnu
     return aus.text;
 }
 
+// The component kind: the run navigator's, else the component's own (a job keeps its run control apart).
+std::string Bauteiltyp(XMLParser& ablauf, ArbeitsXML& pass)
+{
+    for (CMarkupSTL* doc : {static_cast<CMarkupSTL*>(&ablauf), static_cast<CMarkupSTL*>(&pass)}) {
+        doc->ResetPosition();
+        if (doc->FindElement("/mavrost/Bauteil"))
+            return doc->GetAttribute("Typ");
+    }
+    return "";
+}
+
 }  // namespace
 
 void EntferneBewehrung(std::string& bloecke, const char* name)
@@ -281,9 +292,8 @@ Ttext ErgaenzeStaebeMitAsv(ArbeitsXML& pass, XMLParser& ablauf)
     Bewehrungsanordnung anordnung;
     // An item that cannot be read would be missing from every check: its Fehler stops the run.
     std::string fehler = FehlerElemente(BewehrungsanordnungFromXML(pass, anordnung));
-    ablauf.ResetPosition();
-    const std::string bauteil = ablauf.FindElement("/mavrost/Bauteil") ? ablauf.GetAttribute("Typ") : "";
-    ErgaenzeAsMinProzent(anordnung, ablauf, bauteil);
+    const std::string bauteil = Bauteiltyp(ablauf, pass);
+    ErgaenzeAsMinProzent(anordnung, ablauf, pass, bauteil);
     pass.ResetPosition();
     if (pass.FindElement("/mavrost/Stäbe")) {
         Stabdaten vorgabe;

@@ -194,28 +194,27 @@ std::vector<Handwert> Handrechnungen()
         // support, 1 - 1.5 t + 0.5 t^3 (t = x / L): V_Ed,red = 114.5625 - 0.4875 * 36.9054 = 96.571 kN (the integral
         // by the midpoint rule; with the simple span's own share 1 - t EN gives 95.524); unreduced V_Ed = 114.56 kN,
         // M_Ed = w 15 (L - 15) / 2 = 1773.3 kNcm. Anchored shares (8.4.2-8.4.4): f_bd = 2.25 * 2.0 / 1.5 = 3.0 MPa
-        // below (good bond), 2.1 MPa
-        // for the top bars (eta_1 = 0.7); the shear at the face on the 30 x 30 cm bearing presses by p = 114.56 / 900 =
-        // 1.2729 MPa, alpha_5 = 1 - 0.04 p = 0.94908 (Table 8.2), so l_bd = 0.94908 * 20/4 * 478.3 / 3.0 = 756.6 mm and
-        // 0.94908 * 12/4 * 478.3 / 2.1 = 648.5 mm: A_s = 9.425 * 27/75.66 = 3.3635 cm2 below and 2.262 * 27/64.85 =
-        // 0.9418 cm2 above. Strain plane at failure with eps_cu2 at the top and the bottom bars yielding: x = 3.56 cm,
-        // the top bars at 0.63 per mille in tension (11.87 kN), F_c = 172.73 kN 1.481 cm below the top: M_Rd = 160.86
-        // * 44.519 + 11.87 * 2.719 = 7193.7 kNcm, z between the resultants 41.646 cm, 44.519 cm to the bottom bars.
-        // The shifted force is the bottom chord's (the top bars lie above the centroid): F_Ed = M_Ed / z_s + 0.5 V_Ed
-        // cot 40 = 39.833 + 68.264 = 108.10 kN against F_s,Rd = 3.3635 * 47.826 = 160.86 kN (with z between the
-        // resultants and M_Rd of the whole section it read 0.64171, 4.5 % on the unsafe side). The beam is symmetric:
-        // the right face gives the same.
+        // below (good bond), 2.1 MPa for the top bars (eta_1 = 0.7); the shear at the face on the 30 x 30 cm bearing
+        // presses by p = 114.56 / 900 = 1.2729 MPa, alpha_5 = 1 - 0.04 p = 0.94908; the bars' cover gives alpha_2
+        // (Table 8.2, straight): below c_d = min((10 - 2) / 2, 3) = 3 cm, 1 - 0.15 (3 - 2) / 2 = 0.925, above c_d = 3.6
+        // cm, 1 - 0.15 (3.6 - 1.2) / 1.2 = 0.70, the product with alpha_5 at least 0.7 (8.5). So l_bd = 0.925 * 0.94908
+        // * 20/4 * 478.3 / 3.0 = 699.8 mm and 0.7 * 12/4 * 478.3 / 2.1 = 478.3 mm: A_s = 9.425 * 27/69.98 = 3.6364
+        // cm2 below and 2.262 * 27/47.83 = 1.2770 cm2 above. Strain plane at failure with eps_cu2 at the top and the
+        // bottom bars yielding: x = 3.783 cm, the top bars in tension (9.84 kN), F_c = 183.76 kN 1.574 cm below the
+        // top: M_Rd = 7752.3 kNcm, 44.426 cm to the bottom bars. The shifted force is the bottom chord's (the top bars
+        // lie above the centroid): F_Ed = M_Ed / z_s + 0.5 V_Ed cot 40 = 39.916 + 68.264 = 108.18 kN against F_s,Rd =
+        // 3.6364 * 47.826 = 173.92 kN. The beam is symmetric: the right face gives the same.
         {"ec2-traeger",
          "T1 Ausnutzung Auflagerrand",
          {"S1", "T1", "", "15"},
-         0.67199,
-         "EN 1992-1-1 9.2.1.3(2), (6.18): (M_Ed / z_s + 0.5 V_Ed cot 40) / F_s,Rd = (1773.3 / 44.519 + 68.264) / "
-         "160.86"},
+         0.62203,
+         "EN 1992-1-1 9.2.1.3(2), (6.18): (M_Ed / z_s + 0.5 V_Ed cot 40) / F_s,Rd = (1773.3 / 44.426 + 68.264) / "
+         "173.92"},
         {"ec2-traeger",
          "T1 Ausnutzung rechter Auflagerrand",
          {"S1", "T1", "", "485"},
-         0.67199,
-         "EN 1992-1-1 9.2.1.3(2), (6.18): as at the left face, (1773.3 / 44.519 + 68.264) / 160.86"},
+         0.62203,
+         "EN 1992-1-1 9.2.1.3(2), (6.18): as at the left face, (1773.3 / 44.426 + 68.264) / 173.92"},
         {"ec2-traeger",
          "Fred Auflagerrand",
          {"S1", traegerAuflager.c_str(), "Fred 3 Max"},
@@ -231,12 +230,12 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T4", "", "15"},
          0.56787,
          "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 96.571 / (0.06702 * 44.519 * 47.83 * 1.1918), dia 8 / 15 two legs"},
-        // End anchorage at the face: F_E = 0.5 V_Ed cot 40 + M_Ed / z_s = 68.264 + 1773.3 / 44.519 = 108.10 kN
-        // (9.2.1.4(2), with the face moment as the program adds it, z_s of the bottom chord), sigma_sd = 108.10 / 9.425
-        // = 11.469 kN/cm2 in the 3 dia 20, l_b,rqd = 20/4 * 114.69 / 3.0 = 191.2 mm, l_bd = alpha_5 l_b,rqd = 181.4 mm
-        // (alpha_1 = alpha_2 =
-        // 1: straight bars without a given cover), at least l_b,min = max(0.3 l_b,rqd, 10 dia, 100 mm) = 200 mm; 270
-        // mm are available past the face. T70_02 (9.2.1.4(1): (9.425 / 4) / 9.425 = 0.25) is not written: a place
+        // End anchorage at the face: F_E = 0.5 V_Ed cot 40 + M_Ed / z_s = 68.264 + 1773.3 / 44.426 = 108.18 kN
+        // (9.2.1.4(2), with the face moment as the program adds it, z_s of the bottom chord), sigma_sd = 108.18 / 9.425
+        // = 11.478 kN/cm2 in the 3 dia 20, l_b,rqd = 20/4 * 114.78 / 3.0 = 191.3 mm, l_bd = alpha_2 alpha_5 l_b,rqd =
+        // 0.925 * 0.94908 * 191.3 = 167.9 mm (straight bars, c_d = 3 cm as above), at least l_b,min = max(0.3 l_b,rqd,
+        // 10 dia, 100 mm) = 200 mm; 270 mm are available past the face. T70_02 (9.2.1.4(1): (9.425 / 4) / 9.425 = 0.25)
+        // is not written: a place
         // writes only the governing table of its group.
         {"ec2-traeger",
          "T70_03 Ausnutzung",
@@ -246,8 +245,8 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-traeger",
          "T70_03 l_bd / l_b,vorh",
          {"S1", "T70_03", "@Auswertung", "15"},
-         0.67193,
-         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.94908 * 191.16 / 270"},
+         0.62203,
+         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.925 * 0.94908 * 191.3 / 270"},
         {"ec2-traeger",
          "T1_01 AsMin",
          {"S1", "T1_01", "AsMin"},

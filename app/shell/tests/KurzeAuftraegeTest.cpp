@@ -30,11 +30,19 @@ double Kindzahl(XMLParser& d, const char* name)
     return d.FindChildElement(name) ? TextToDouble(d.GetChildElementData()) : std::nan("");
 }
 
+// A child value as the checks read it: 0 when it is missing.
+double KindzahlOderNull(XMLParser& d, const char* name)
+{
+    const double w = Kindzahl(d, name);
+    return std::isnan(w) ? 0 : w;
+}
+
 // A position as the checks read it: its support marks, each longitudinal bar (y, z, ds, area, length before and
-// after the place, in order) and the links' area over both legs (cm²/m).
+// after the place, cover, the shares counted at its start and end without anchorage, in order) and the links' area
+// over both legs (cm²/m).
 struct Stelle {
     std::string auflagerPos;
-    std::vector<std::array<double, 6>> eisen;
+    std::vector<std::array<double, 9>> eisen;
     double buegel = 0;
 };
 
@@ -55,7 +63,15 @@ std::map<double, Stelle> Stellen(XMLParser& d)
             while (d.FindElement("Eisen")) {
                 const std::string dir = d.GetAttribute("Dir");
                 if (dir == "x") {
-                    std::array<double, 6> e {0, 0, Kindzahl(d, "ds"), Kindzahl(d, "Asv")};
+                    std::array<double, 9> e {0,
+                                             0,
+                                             Kindzahl(d, "ds"),
+                                             Kindzahl(d, "Asv"),
+                                             0,
+                                             0,
+                                             Kindzahl(d, "Betondeckung"),
+                                             KindzahlOderNull(d, "AsMinBeginnProzent"),
+                                             KindzahlOderNull(d, "AsMinEndeProzent")};
                     d.ResetChildPosition();
                     d.IntoElement();
                     if (d.FindElement("Koord")) {
@@ -128,6 +144,66 @@ TEST_F(KurzerAuftrag, TheCompletionsWriteWhatTheLongBeamStatesAtItsPlaces)
                 EXPECT_NEAR(i->second.eisen[n][k], s.eisen[n][k], 0.001) << "bar " << n << ", value " << k;
         // Ø 8 / 15 over two legs: 2 * 0.503 / 0.15 = 6.707 cm²/m, which the long form writes as 6.70.
         EXPECT_NEAR(i->second.buegel, s.buegel, 0.01);
+    }
+}
+
+namespace {
+
+// The largest utilisation of each result table at each place of member S1 (x rounded to 0.01 cm): the evaluated
+// value where the table states one, else the written one.
+std::map<std::pair<double, std::string>, double> Ausnutzungen(XMLParser& d)
+{
+    std::map<std::pair<double, std::string>, double> werte;
+    d.ResetPosition();
+    EXPECT_TRUE(d.FindElement("/mavrost/Stäbe/Stab") && d.IntoElement());
+    while (d.FindElement("Pos")) {
+        const double x = std::round(TextToDouble(d.GetAttribute("x")) * 100) / 100;
+        const std::string text = d.GetElemXml();
+        for (std::size_t at = text.find("<Erg "); at != std::string::npos; at = text.find("<Erg ", at + 1)) {
+            XMLParser erg;
+            const std::size_t ende = text.find("</Erg>", at);
+            if (ende == std::string::npos || !erg.SetDocumentString(text.substr(at, ende + 6 - at)) ||
+                !erg.FindElement("/Erg") || !erg.IntoElement() || !erg.FindElement("Ausnutzung"))
+                continue;
+            const std::string ausgewertet = erg.GetAttribute("Auswertung");
+            const double wert = TextToDouble(ausgewertet.empty() ? erg.GetElementData() : ausgewertet);
+            erg.OutOfElement();
+            double& w = werte.try_emplace({x, erg.GetAttribute("Name")}, wert).first->second;
+            w = std::max(w, wert);
+        }
+    }
+    return werte;
+}
+
+}  // namespace
+
+// At the places of the long form the short job gives its utilisations, the support faces included (the bars counted
+// there by their anchorage, their cover in alpha_2 of the anchorage length). The two differ only in the links' area
+// (6.706 against 6.70 cm²/m) and in the places between, which the deflection integrates over.
+TEST_F(KurzerAuftrag, TheShortJobGivesTheLongFormsUtilisationsAtItsPlaces)
+{
+    std::map<std::pair<double, std::string>, double> werte[2];
+    const char* jobs[] = {"ec2-traeger.xml", "ec2-traeger-kurz.xml"};
+    for (int i = 0; i < 2; ++i) {
+        StillerBrowser browser;
+        const Rechenantwort antwort =
+            Einzelrechnung(DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / jobs[i]), browser);
+        ASSERT_FALSE(antwort.HatFehler) << jobs[i];
+        XMLParser ergebnis;
+        ASSERT_TRUE(ergebnis.SetDocumentString(antwort.Dokument));
+        werte[i] = Ausnutzungen(ergebnis);
+    }
+    const auto& [lang, kurz] = werte;
+    ASSERT_GT(lang.size(), 30u);
+    for (const auto& [stelle, wert] : lang) {
+        SCOPED_TRACE("x = " + std::to_string(stelle.first) + ", " + stelle.second);
+        const auto i = kurz.find(stelle);
+        ASSERT_NE(i, kurz.end());
+        EXPECT_NEAR(i->second, wert, 2e-4);
+    }
+    for (const auto& [stelle, wert] : kurz) {
+        const bool stelleDerLangform = lang.count({stelle.first, "T1"}) > 0;
+        EXPECT_TRUE(!stelleDerLangform || lang.count(stelle)) << stelle.first << " " << stelle.second << " " << wert;
     }
 }
 

@@ -239,8 +239,7 @@ TEST(ErgaenzeStaebeMitAsv, AFixedSupportTakesTheMinimumShareOffTheMainBars)
          "100.00"},
         {"Mitte am Rand", Knoten("K1", 0, 0) + Knoten("K2", 500, 0, kEingespannt),
          "AuflagerPos='Mitte' RandKnoten='K2'", wahl, "0.00"},
-        {"ohne Wahldaten", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Ende'", "",
-         "100.00"},
+        {"ohne Wahldaten", Knoten("K1", 0, 0, kEingespannt) + Knoten("K2", 500, 0), "AuflagerPos='Ende'", "", "100.00"},
     };
     for (const auto& f : faelle) {
         Bauteil b;
@@ -335,12 +334,16 @@ TEST(EntferneBewehrung, RemovesTheItemsOfThatNameFromEveryBlock)
 
 TEST(ErgaenzeAsMinProzent, SharesFollowTheFunctionAndTheComponentKind)
 {
+    static constexpr const char* kEndverankerung =
+        "<Nachweise Name='EC2'><Zustand Name='GZG'/><Zustand Name='GZT'><Nachweis Typ='BiegeSchub'/>"
+        "<Nachweis Typ='Endverankerung'/></Zustand></Nachweise>";
     const struct {
         int funktion;
         const char* name;
         const char* bauteil;
         const char* weiteres;
         double beginn, ende;
+        const char* definitionen = "";
     } faelle[] = {
         {1, "B1", "Träger", "", 100, 100},
         {1, "B1", "Stützmauer", "", 0, 0},
@@ -352,6 +355,11 @@ TEST(ErgaenzeAsMinProzent, SharesFollowTheFunctionAndTheComponentKind)
         {1, "B1", "Wand", "<Nachweise><Nachweis Typ='Auflager'/></Nachweise>", 100, 100},
         {1, "B1", "Träger", "<Wahldaten/><Nachweise><Nachweis Typ='Auflager'/></Nachweise>", 100, 100},
         {1, "B1", "Torvaxe", "<Nachweise><Nachweis Typ='Auflager'/></Nachweise>", 100, 100},
+        // The component's end anchorage is a support check: the bars count by their anchorage.
+        {1, "B1", "Träger", "", 0, 0, kEndverankerung},
+        {1, "B1", "Träger", "<Wahldaten/>", 100, 100, kEndverankerung},
+        {1, "B1", "Wand", "", 100, 100, kEndverankerung},
+        {1, "B1", "Träger", "", 100, 100, "<Nachweise><Zustand><Nachweis Typ='BiegeSchub'/></Zustand></Nachweise>"},
         {13, "B1", "Träger", "", 100, 100},
         {14, "B1", "PFSockel", "", 0, 0},
         {3, "B1", "Träger", "", 0, 0},
@@ -362,11 +370,13 @@ TEST(ErgaenzeAsMinProzent, SharesFollowTheFunctionAndTheComponentKind)
     };
     for (const auto& f : faelle) {
         Bewehrungsanordnung a = Anordnung(Item(f.name, "Funktion='" + std::to_string(f.funktion) + "'", {}));
-        CMarkupSTL doc;
-        ASSERT_TRUE(doc.SetDocumentString(std::string("<mavrost>") + f.weiteres + "</mavrost>"));
-        ErgaenzeAsMinProzent(a, doc, f.bauteil);
-        EXPECT_EQ(a.Bewehrungen[0].AsMinBeginnProzent, f.beginn) << f.funktion << f.bauteil << f.weiteres;
-        EXPECT_EQ(a.Bewehrungen[0].AsMinEndeProzent, f.ende) << f.funktion << f.bauteil << f.weiteres;
+        CMarkupSTL ablauf, bauteil;
+        ASSERT_TRUE(ablauf.SetDocumentString(std::string("<mavrost>") + f.weiteres + "</mavrost>"));
+        ASSERT_TRUE(bauteil.SetDocumentString(std::string("<mavrost>") + f.definitionen + "</mavrost>"));
+        ErgaenzeAsMinProzent(a, ablauf, bauteil, f.bauteil);
+        EXPECT_EQ(a.Bewehrungen[0].AsMinBeginnProzent, f.beginn)
+            << f.funktion << f.bauteil << f.weiteres << f.definitionen;
+        EXPECT_EQ(a.Bewehrungen[0].AsMinEndeProzent, f.ende) << f.funktion << f.bauteil << f.weiteres << f.definitionen;
     }
 }
 
