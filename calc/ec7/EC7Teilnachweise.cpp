@@ -36,7 +36,8 @@ namespace {
         {"Ausmitte", &M::Ausmitte, true, &AusmitteEingabefehler},
         {"Lagesicherheit", &M::Lagesicherheit, true, nullptr},
         {"Geländebruch", nullptr, false, nullptr},
-        {"Setzung", nullptr, false, nullptr},
+        {"Setzung", &M::Verdrehung, true, &SetzungEingabefehler},
+        {"Setzung", &M::Setzung, true, nullptr},
         // The displacement check can be switched on but computes nothing.
         {"Verschiebung", nullptr, true, nullptr},
     };
@@ -51,7 +52,8 @@ namespace {
         {"Charakteristisch", "Ausmitte", &M::KippenToXML, {"T106", "T107"}},
         {"LagesicherheitEC7", "Lagesicherheit", &M::LagesicherheitToXML, {"T112", "T113"}},
         {"GeländebruchEC7", "Geländebruch", nullptr, {"T114"}},
-        {"Charakteristisch Setzung", "Setzung", nullptr, {"T108", "T110", "T109", "T111"}},
+        {"Charakteristisch Setzung", "Setzung", &M::VerdrehungToXML, {"T108", "T110"}},
+        {"Charakteristisch Setzung", "Setzung", &M::SetzungToXML, {"T109", "T111"}},
         {"Charakteristisch Setzung", "Verschiebung", nullptr, {}},
     };
 

@@ -1,5 +1,7 @@
 #include "calc/ec7/GrundbauEingabefehler.h"
 
+#include "calc/ec7/GrundbauEingabe.h"
+
 #include <charconv>
 
 namespace {
@@ -93,4 +95,33 @@ std::string GrundbruchEingabefehler(const GrundbauDaten& d)
     if (b.c_u != 0 && !(b.gamma_Rvcu > 0))
         return Teilfaktor("Rvcu", b.gamma_Rvcu, d, kGrundbruch);
     return {};
+}
+
+std::string Setzungsfehler(int32_t art, double Es, double Es2, const Setzungstabellensatz* tafeln)
+{
+    for (const double e : {Es, Es2})
+        if (!(e > 0))
+            return "Der Steifemodul E_s = " + Zahl(e / 1000) +
+                " MN/m² des Bodens unter der Fundamentsohle muss größer als 0 sein";
+    // Strips tilt by a closed formula; pads read their tilt coefficients too.
+    const bool streifen = Streifen(art);
+    const struct {
+        size_t index;
+        const char* name;
+    } noetig[] = {{3, "Fundamentf"}, {0, "Punktfundamentfx"}, {1, "Punktfundamentfy"}};
+    for (const auto& n : noetig) {
+        if (streifen && n.index != 3)
+            continue;
+        if (!tafeln || (*tafeln)[n.index].empty())
+            return std::string("Setzungstabelle fehlt: 'DatenBank\\Tabelle Setzungen.xml' hat keine Tabelle '") +
+                n.name + "'";
+    }
+    return {};
+}
+
+std::string SetzungEingabefehler(const GrundbauDaten& d)
+{
+    const std::string fehlt =
+        Setzungsfehler(d.Fundament.Fundamentform, d.Fundament.Es, d.Fundament.Es2, d.Setzungstabellen.get());
+    return fehlt.empty() ? fehlt : fehlt + InKombination(d, "die Setzung");
 }

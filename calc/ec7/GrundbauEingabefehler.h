@@ -16,3 +16,8 @@ std::string GleitenEingabefehler(const GrundbauDaten& d);
 // Why the bearing capacity cannot be verified in the combination: a friction angle outside 0 to 90°,
 // no effective base, a partial factor of 0; empty when it can.
 std::string GrundbruchEingabefehler(const GrundbauDaten& d);
+// Why the settlement and tilt after Kany cannot be computed for the foundation kind: a stiffness modulus [kN/m²] not
+// above 0, a coefficient table missing or empty; empty when they can.
+std::string Setzungsfehler(int32_t art, double Es, double Es2, const Setzungstabellensatz* tafeln);
+// The same for the input, naming the combination.
+std::string SetzungEingabefehler(const GrundbauDaten& d);

@@ -85,6 +85,29 @@ struct Eckwert {
     int32_t Art = 0;  // corner kind 0 to 4
 };
 
+// The settlement and tilt after Kany of one load set [m; kN/m²].
+struct Setzungslastfall {
+    double f_x = 0, f_y = 0;  // tilt coefficients of a pad
+    double tan_x = 0, tan_y = 0;
+    double ds_x = 0, ds_y = 0;  // settlement difference of the edge against the centre
+    double sigma_0 = 0;  // mean base pressure
+    double s_m = 0;
+    // At (+b/2, +l/2), (−b/2, +l/2), (−b/2, −l/2), (+b/2, −l/2).
+    std::array<double, 4> Ecken {};
+    double s_max = 0;
+};
+
+struct Setzungswerte {
+    // Whether the input let them be computed (moduli above 0, the tables there).
+    bool Berechnet = false;
+    double a_max = 0, a_min = 0;  // [cm]
+    double f_k = 0;  // settlement coefficient
+    double K_s = 0;  // tilt coefficient of a strip
+    // A coefficient was read at the edge of its table.
+    bool RandSetzung = false, RandVerdrehung = false;
+    Setzungslastfall G, Q;  // permanent, total loads
+};
+
 // The result tables "T101" to "T114", in the order of their switch words.
 constexpr int AnzahlErgebnistabellen = 14;
 
@@ -136,6 +159,14 @@ public:
     // The largest projection of the base beyond the column or wall [cm].
     double Ueberstand() const;
     Ttext LagesicherheitToXML() const;
+    // Tilt and then settlement after Kany of both load sets; nothing when the input cannot give them. Return 0.
+    int Verdrehung();
+    int Setzung();
+    void SetzungsBeiwert();
+    void VerdrehungsBeiwerte();
+    // T108, T110 and T109, T111 as far as their switches and switch words ask.
+    Ttext VerdrehungToXML() const;
+    Ttext SetzungToXML() const;
 
     std::vector<Bruchpunkt> Bruchpunkte;
     std::shared_ptr<const Setzungstabellensatz> Setzungstabellen;
@@ -225,15 +256,12 @@ public:
     double gamma_Rh = 1.0;
     double gamma_Re = 1.0;
     std::array<double, 10> Koecher {};
-    // Settlement and tilt.
-    double Setzungswert = 0;
-    double Es = 0;
+    // Settlement and tilt after Kany.
+    double Es = 0;  // the first and the second modulus of the soil below the base [kN/m²]
     double Es2 = 0;
-    std::array<double, 6> Setzungswerte1 {};
-    double Tiefe_z = 0;  // 0: twice the smaller side
-    std::array<double, 12> Setzungswerte2 {};
+    double Tiefe_z = 0;  // 0: twice the smaller side (pads) or the width (strips)
     double sigma_V = 0;
-    std::array<double, 16> Setzungswerte3 {};
+    Setzungswerte Setzungen;
     std::vector<GleitkreisErgebnis> Gleitkreise;
     Gelbruchparameter Gelbruch;
     std::array<int32_t, AnzahlErgebnistabellen> Teilnachweis {};

@@ -15,11 +15,11 @@ namespace {
 
 constexpr int32_t kSockel = 1, kKoecher = 2, kBlock = 3, kSockelStreifen = 5, kRandstreifen = 6, kStuetzmauer = 7;
 
-// The data of the n-th (from 0) child of that name below the current element.
-double NteKindZahl(XMLParser& doc, const char* name, int n)
+// The data of the n-th (from 0) child of that name below the current element; sonst without one.
+double NteKindZahl(XMLParser& doc, const char* name, int n, double sonst = 0)
 {
     doc.SavePosition("tmpGrundbauNteKind");
-    double wert = 0;
+    double wert = sonst;
     if (doc.IntoElement()) {
         bool da = false;
         for (int i = 0; i <= n && (da = doc.FindElement(name)); ++i)
@@ -45,7 +45,8 @@ void GrundbauBoeden(XMLParser& doc, BodenDaten& b, GrundbauDaten& d)
             b.c_u = KindZahl(doc, "c_u");
             b.k_s = KindZahl(doc, "k_s");
             b.E_s = NteKindZahl(doc, "E_s", 0);
-            b.E_s2 = NteKindZahl(doc, "E_s", 1);
+            // A soil with one modulus settles and tilts with it.
+            b.E_s2 = NteKindZahl(doc, "E_s", 1, b.E_s);
         }
         doc.ResetCurrentPosition();
         if (doc.FindElementWhere("Boden", "Ort", "über Fundamentsohle")) {

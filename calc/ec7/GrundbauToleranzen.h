@@ -30,5 +30,7 @@ constexpr double kLastpunkt = 0.001;
 constexpr int kDruckzoneDurchgaenge = 100;
 // A load point closer than this [m] to an edge of the base leaves no pressure figure for the body's forces.
 constexpr double kRandabstandNachbearbeitung = 0.05;
+// A settlement-table query this close to a column or row takes its value (the ratios are given to 3 digits).
+constexpr double kTafelspalte = 0.001;
 
 }  // namespace grundbauTol

@@ -170,12 +170,12 @@ TEST(BerNachEC7, SwitchesByStateKind)
 TEST(BerNachEC7, UnbuiltCheckSaysSo)
 {
     Bauteil b;
-    b.art = "Charakteristisch Setzung";
-    Lauf lauf(b, "<Nachweis Typ='SetzungGes'/>");
+    b.art = "GeländebruchEC7";
+    Lauf lauf(b, "<Nachweis Typ='GeländebruchS'/>");
     BerNachEC7& n = lauf.Kraefte(100, 0, 10, 0, 0);
     const Ttext text = StufeAusfuehren(nullptr, [&] { n.Calc(); });
     EXPECT_EQ(S(text),
-              "<Fehler Text=\"Der Grundbaunachweis &apos;Setzung&apos; ist nicht verfügbar; er wurde nicht "
+              "<Fehler Text=\"Der Grundbaunachweis &apos;Geländebruch&apos; ist nicht verfügbar; er wurde nicht "
               "geführt.\"/>");
 }
 
@@ -632,4 +632,42 @@ TEST(BerNachEC7, PlanDrawingsByTitle)
               "y=\"-150.00\"/><Punkt x=\"100.00\" y=\"150.00\"/><Punkt x=\"-50.00\" y=\"150.00\"/><Punkt "
               "x=\"-50.00\" y=\"-150.00\"/></Linie><Lastangriff Typ='Gesamt'><Punkt x=\"50.00\" y=\"0.00\"/>"
               "</Lastangriff></Grafik>");
+}
+
+// The settlement state on the shipped tables: the pad 200 × 300 under V 400, E_s,2 60 MN/m², z = 400 cm:
+// σ0 = 400/6, f_k at (1.5, 2), s_m = σ0·2 m·f_k/60000. Without the file: a Fehler naming the combination and
+// no settlement table.
+TEST(BerNachEC7, SettlementOnTheShippedTablesAndWithoutThem)
+{
+    Bauteil b;
+    b.art = "Charakteristisch Setzung";
+    const std::filesystem::path daten = MAVROST_DATA_DIR, leer = std::filesystem::temp_directory_path() / "ec7-leer";
+    std::filesystem::create_directories(leer);
+    for (const std::filesystem::path* ordner : {&daten, &leer}) {
+        Lauf lauf(b, "<Nachweis Typ='SetzungSt'/><Nachweis Typ='SetzungGes'/>", ordner);
+        BerNachEC7& n = lauf.Kraefte(400, 0, 0, 0, 0);
+        const std::string fehler = S(StufeAusfuehren(nullptr, [&] { n.Calc(); }));
+        const std::string t = Tabellen(n);
+        if (ordner == &daten) {
+            EXPECT_EQ(fehler, "");
+            const double f = n.Modell.Setzungen.f_k;
+            EXPECT_DOUBLE_EQ(f, 0.726);  // the file's entry (1.5, 2)
+            EXPECT_NEAR(n.Modell.Setzungen.G.s_m, 400.0 / 6 * 2 * f / 60000, 1e-15);
+            EXPECT_NE(t.find("<Erg Name='T109'"), std::string::npos) << t;
+            EXPECT_NE(t.find("<Erg Name='T111'"), std::string::npos) << t;
+            EXPECT_NE(t.find("E<T>s</T> = 60.0 MN/m<H>2</H>"), std::string::npos) << t;
+        } else {
+            EXPECT_NE(fehler.find("Setzungstabelle fehlt: &apos;DatenBank\\Tabelle Setzungen.xml&apos; hat keine "
+                                  "Tabelle &apos;Fundamentf&apos;; die Setzung der Kombination &apos;Char&apos; ist "
+                                  "nicht nachweisbar."),
+                      std::string::npos)
+                << fehler;
+            EXPECT_EQ(t, "");
+        }
+    }
+    std::filesystem::remove_all(leer);
+    // A soil with one modulus settles with it.
+    b.boeden = Boeden();
+    b.boeden.erase(b.boeden.find("<E_s>60</E_s>"), 13);
+    EXPECT_EQ(Lauf(b, "").eintrag->Daten.Fundament.Es2, 40000);
 }
