@@ -36,35 +36,32 @@ bool Art(int art, std::initializer_list<int> arten)
     return std::find(arten.begin(), arten.end(), art) != arten.end();
 }
 
-// β_A, the slendernesses and the critical forces of both axes over the buckling and the lateral-torsional
-// lengths (6.50); a zero length gives N_cr infinite and λ̄ 0.
-void Schlankheiten(MetallStab& s)
-{
-    s.betaA = s.Klasse == 4 ? s.Aeff / s.A : 1.0;
-    s.lambda2 = s.LKnick3 / s.i2, s.lambda3 = s.LKnick2 / s.i3;
-    s.lambda2ef = s.LKipp3 / s.i2, s.lambda3ef = s.LKipp2 / s.i3;
-    s.lambda1 = std::numbers::pi * std::sqrt(s.E / s.fy);
-    const double nRk = (s.Klasse == 4 ? s.Aeff : s.A) * s.fy;
-    const auto ncr = [&s](double i, double l) { return kPi2 * s.E * i / (l * l); };
-    s.NcrKipp2 = ncr(s.I2, s.LKipp3), s.NcrKipp3 = ncr(s.I3, s.LKipp2);
-    s.Ncr2 = ncr(s.I2, s.LKnick3), s.Ncr3 = ncr(s.I3, s.LKnick2);
-    s.lambdaKipp2 = std::sqrt(nRk / s.NcrKipp2), s.lambdaKipp3 = std::sqrt(nRk / s.NcrKipp3);
-    s.lambdaKnick2 = std::sqrt(nRk / s.Ncr2), s.lambdaKnick3 = std::sqrt(nRk / s.Ncr3);
-}
-
-// χ and N_b,Rd (6.47) of both axes; about axis 3 with λ̄_T where torsional buckling governs.
-void Knickabminderung(MetallStab& s, double lambda0)
-{
-    const bool drill = s.Querschnittsgruppe != 11 && s.DrillknickenMassgebend();
-    const double lambda3 = drill ? s.lambdaT : s.lambdaKnick3;
-    const auto phi = [lambda0](double alpha, double l) { return 0.5 * (1 + alpha * (l - lambda0) + l * l); };
-    s.Phi2 = phi(s.alphaKnick2, s.lambdaKnick2), s.Phi3 = phi(s.alphaKnick3, lambda3);
-    s.chi2 = Chi(s.alphaKnick2, s.lambdaKnick2, lambda0), s.chi3 = Chi(s.alphaKnick3, lambda3, lambda0);
-    const double nRd = s.betaA * s.A * s.fy / s.Gamma_M1;
-    s.NbRd2 = s.chi2 * nRd, s.NbRd3 = s.chi3 * nRd;
-}
-
 }  // namespace
+
+void MetallStab::Schlankheiten(int klasse)
+{
+    betaA = klasse == 4 ? Aeff / A : 1.0;
+    lambda2 = LKnick3 / i2, lambda3 = LKnick2 / i3;
+    lambda2ef = LKipp3 / i2, lambda3ef = LKipp2 / i3;
+    lambda1 = std::numbers::pi * std::sqrt(E / fy);
+    const double nRk = (klasse == 4 ? Aeff : A) * fy;
+    const auto ncr = [this](double i, double l) { return kPi2 * E * i / (l * l); };
+    NcrKipp2 = ncr(I2, LKipp3), NcrKipp3 = ncr(I3, LKipp2);
+    Ncr2 = ncr(I2, LKnick3), Ncr3 = ncr(I3, LKnick2);
+    lambdaKipp2 = std::sqrt(nRk / NcrKipp2), lambdaKipp3 = std::sqrt(nRk / NcrKipp3);
+    lambdaKnick2 = std::sqrt(nRk / Ncr2), lambdaKnick3 = std::sqrt(nRk / Ncr3);
+}
+
+void MetallStab::Knickabminderung(double plateau)
+{
+    const bool drill = Querschnittsgruppe != 11 && DrillknickenMassgebend();
+    const double l3 = drill ? lambdaT : lambdaKnick3;
+    const auto phi = [plateau](double a, double l) { return 0.5 * (1 + a * (l - plateau) + l * l); };
+    Phi2 = phi(alphaKnick2, lambdaKnick2), Phi3 = phi(alphaKnick3, l3);
+    chi2 = Chi(alphaKnick2, lambdaKnick2, plateau), chi3 = Chi(alphaKnick3, l3, plateau);
+    const double nRd = betaA * A * fy / Gamma_M1;
+    NbRd2 = chi2 * nRd, NbRd3 = chi3 * nRd;
+}
 
 void MetallStab::Stabilitaet()
 {
@@ -90,14 +87,14 @@ double MetallStab::Schubbeulgrenze() const
 
 void MetallStab::Biegeknicken()
 {
-    Schlankheiten(*this);
+    Schlankheiten(Klasse);
     alphaKnick2 = Imperfektion(ksly, alphaKnick2), alphaKnick3 = Imperfektion(kslz, alphaKnick3);
-    Knickabminderung(*this, kPlateau);
+    Knickabminderung(kPlateau);
 }
 
 void MetallStab::BiegeknickenNichtrostend()
 {
-    Schlankheiten(*this);
+    Schlankheiten(Klasse);
     const int art = Querschnittsart;
     // EN 1993-1-4 Table 5.3.
     if (Querschnittsgruppe == 11) {
@@ -114,7 +111,7 @@ void MetallStab::BiegeknickenNichtrostend()
     } else if (Art(art, {2, 3, 4, 5, 6, 7, 8, 9, 17, 19, 20, 21, 23})) {
         alphaKnick2 = alphaKnick3 = 0.76, lambda0 = 0.2;
     }
-    Knickabminderung(*this, lambda0);
+    Knickabminderung(lambda0);
 }
 
 bool MetallStab::DrillknickenMassgebend()

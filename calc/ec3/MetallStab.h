@@ -192,6 +192,12 @@ struct MetallStab {
     void Stabilitaet();
     void Biegeknicken();
     void BiegeknickenNichtrostend();
+    // β_A, the slendernesses and the critical forces of both axes over the buckling and the lateral-torsional
+    // lengths (6.50) with A_eff in class 4; a zero length gives N_cr infinite and λ̄ 0.
+    void Schlankheiten(int klasse);
+    // Φ, χ and N_b,Rd = χ β_A A f_y / γM1 (6.47) of both axes with α of each axis and the plateau λ̄_0; about
+    // axis 3 with λ̄_T where torsional buckling governs.
+    void Knickabminderung(double plateau);
     // λ̄_T of torsional or torsional-flexural buckling by kind; true when it exceeds λ̄_3.
     bool DrillknickenMassgebend();
     // 72 ε / η (EN 1993-1-1 6.2.6(6)) or 56.2 ε / η (EN 1993-1-4 5.6(2)); 0 for another norm.
@@ -238,6 +244,11 @@ struct MetallStab {
     Ttext BDKToXML(const Ttext& typ) const;
     // The web's shear buckling T17, the markers T16, or the stress plot of a class-4 section not checked.
     Ttext StabilitaetToXML(const Ttext& typ) const;
+    // The marker T16 of a stability check refused for torsion on a shape checked without it, or for a
+    // missing buckling length: true when it is written.
+    bool StabilitaetVerweigert(Ttext& t, const Ttext& typ) const;
+    // T17 under shear, but for circular hollow sections and solid bars.
+    void SchubbeulenToXML(Ttext& t, const Ttext& typ) const;
     // The class, ε and each plate's class and limits of the effective section, for the pattern "NMyMz".
     Ttext KlasseToXML() const;
     // The same for the section q classified under one load pattern: "NMyMz" as above; "N", "My", "Mz" with

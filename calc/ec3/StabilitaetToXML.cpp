@@ -305,6 +305,8 @@ void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
             Hilfeformel(t, "Schubbeulen, Formel (6.22)");
         else if (s.Norm == "1993-1-4")
             Hilfeformel(t, "Schubbeulen, Punkt 5.6(2)");
+        else if (s.Norm == "1999-1-1")
+            Hilfeformel(t, "Schubbeulen, Formel (6.29)");
         else
             t.fmtcat("<HilfeFormel></HilfeFormel>");
     }
@@ -328,18 +330,30 @@ Ttext MetallStab::BDKToXML(const Ttext& typ) const
     return BDKSchreiber(*this, typ).Text();
 }
 
-Ttext MetallStab::StabilitaetToXML(const Ttext& typ) const
+bool MetallStab::StabilitaetVerweigert(Ttext& t, const Ttext& typ) const
 {
-    Ttext t;
-    const bool torsion = MitTorsion();
-    const int g = Querschnittsgruppe;
-    if (Klasse == 4 && (Querschnittsart == 12 || Querschnittsart == 15 || torsion))
-        t.fmtcat("%s", static_cast<const char*>(GrafikDatenToXML("NMyMz")));
-    else if (OhneTorsionsnachweis(g) && torsion)
+    if (OhneTorsionsnachweis(Querschnittsgruppe) && MitTorsion())
         Verweigerung(t, *this, 16, typ, kTorsionFormel, kTorsionInfo);
     else if (LKnick3 == 0 || LKnick2 == 0)
         Verweigerung(t, *this, 16, typ, kLaengeFormel, kLaengeInfo);
-    else if ((V2 != 0 || V3 != 0) && g != 7 && g != 9)
+    else
+        return false;
+    return true;
+}
+
+void MetallStab::SchubbeulenToXML(Ttext& t, const Ttext& typ) const
+{
+    const int g = Querschnittsgruppe;
+    if ((V2 != 0 || V3 != 0) && g != 7 && g != 9)
         T17(t, *this, typ);
+}
+
+Ttext MetallStab::StabilitaetToXML(const Ttext& typ) const
+{
+    Ttext t;
+    if (Klasse == 4 && (Querschnittsart == 12 || Querschnittsart == 15 || MitTorsion()))
+        t.fmtcat("%s", static_cast<const char*>(GrafikDatenToXML("NMyMz")));
+    else if (!StabilitaetVerweigert(t, typ))
+        SchubbeulenToXML(t, typ);
     return t;
 }
