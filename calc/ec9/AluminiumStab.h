@@ -46,6 +46,8 @@ struct AluminiumStab {
     // Special shapes: the utilisations of (6.15) with C = 1.2, (6.15a) and (6.15c), and the design strength
     // they divide by (the lower one of a heat-affected section).
     double Elastisch = 0, Normalspannung = 0, Schubspannung = 0, fdElastisch = 0;
+    // At a transverse weld: N_u,b,Rd = χ_u β_A A f_u,haz / γM2 of both axes (kN).
+    double NubRd2 = 0, NubRd3 = 0;
 
     // The input: section, material and parameters, forces over the Anzahl sections, bearing forces.
     void Uebernehmen(const MetallStabDatenEC9& daten);
@@ -71,6 +73,14 @@ struct AluminiumStab {
     bool Klasse4Markiert() const;
     // A web more slender than 39 ε (EN 1999-1-1 6.2.6) under shear, which V_Rd does not cover.
     bool Schubbeulgefahr() const;
+    // Flexural buckling (EN 1999-1-1 6.3.1, Table 6.6) after the cross-section check, lowered at a transverse
+    // weld to the resistance with f_u,haz / γM2; the web's shear-buckling limit 39 ε. Throws for an unknown
+    // buckling class.
+    void Stabilitaet();
+    // The class the member buckles in: of the pattern "N" (a special shape's own class).
+    int KnickKlasse() const;
+    // T16, T15 of a member in compression alone, T17 under shear, or the markers of what is not checked.
+    Ttext StabilitaetToXML(const Ttext& typ) const;
     // The tables T12 to T14, T7, T8, T3, T4, T29 to T32, or the marker of what is not verified.
     Ttext QuerschnittToXML(const Ttext& typ);
 };

@@ -35,9 +35,8 @@ const Teilnachweis kTeilnachweise[] = {
          return s.Kern.Querschnittsgruppe == 11 ? s.QuerschnittElastischToXML(typ) : s.QuerschnittToXML(typ);
      },
      nullptr},
-    {"Stabilität", "Tragsicherheit", "Stabilität", nullptr, nullptr,
-     "Der Stabilitätsnachweis (Biegeknicken) ist für Aluminium noch nicht verfügbar: der Stab ist darauf nicht "
-     "nachgewiesen."},
+    {"Stabilität", "Tragsicherheit", "Stabilität", [](AluminiumStab& s) { s.Stabilitaet(); },
+     [](AluminiumStab& s, const Ttext& typ, const Ttext&) { return s.StabilitaetToXML(typ); }, nullptr},
     {"BDK", "Tragsicherheit", "BDK", nullptr, nullptr,
      "Der Biegedrillknicknachweis (BDK) ist für Aluminium noch nicht verfügbar: der Stab ist darauf nicht "
      "nachgewiesen."},
@@ -101,6 +100,11 @@ bool BerNachEC9::An(const char* teilnachweis) const
     return it != DurchgefuehrteNachweise.end() && it->second;
 }
 
+bool BerNachEC9::Gerechnet(const char* teilnachweis) const
+{
+    return An(teilnachweis) && !(stabilitaetVerweigert_ && std::string(teilnachweis) == "Stabilität");
+}
+
 void BerNachEC9::Melden(const std::string& fehler, bool mitPosition)
 {
     Erfuellt = false;
@@ -153,8 +157,16 @@ bool BerNachEC9::Rechnen()
         return false;
     }
     const bool sonderform = Stab.Kern.Querschnittsgruppe == 11;
+    // A parameter set the stability checks cannot take stops them alone.
+    const std::string parameter = An("Stabilität") ? Stab.Kern.Stabilitaetsfehler(false) : std::string();
+    stabilitaetVerweigert_ = !parameter.empty();
+    if (stabilitaetVerweigert_)
+        Melden((Daten.Stab.ParameterName.Length() ? "Parametersatz '" + std::string(Daten.Stab.ParameterName) + "': "
+                                                  : std::string("Ohne Parametersatz: ")) +
+                   parameter,
+               true);
     for (const Teilnachweis& t : kTeilnachweise) {
-        if (!An(t.name))
+        if (!Gerechnet(t.name))
             continue;
         if (!t.rechnen)
             Melden(t.fehlt, false);
@@ -192,7 +204,7 @@ Ttext BerNachEC9::Ergebnisse(AluminiumStab& s) const
     Ttext t;
     // The result kind is the statics result set; the deflections stand under its MinMax element.
     for (const Teilnachweis& n : kTeilnachweise)
-        if (An(n.name) && n.schreiben)
+        if (Gerechnet(n.name) && n.schreiben)
             t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));
     return t;
 }

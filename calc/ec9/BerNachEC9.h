@@ -44,6 +44,8 @@ public:
 
 private:
     bool An(const char* teilnachweis) const;
+    // Switched on and computed: not a stability check its parameter set refuses.
+    bool Gerechnet(const char* teilnachweis) const;
     // The input into the core; false, with the input's fault reported, when the member cannot be checked.
     bool Vorbereitet();
     // The drivers of the switched-on partial checks; false when the state computes nothing.
@@ -55,6 +57,8 @@ private:
 
     // False until Calc has computed the check core.
     bool gerechnet_ = false;
+    // The parameter set cannot be checked for stability (a negative length).
+    bool stabilitaetVerweigert_ = false;
     // The messages written so far, shared by the copies of one run.
     std::shared_ptr<std::set<std::string>> gemeldet_ = std::make_shared<std::set<std::string>>();
 };

@@ -2,6 +2,7 @@
 // members to walk.
 #pragma once
 
+#include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec3/tests/SteelFixture.h"
 #include "calc/ec9/BerNachEC9.h"
 #include "xml/XMLParser.h"
@@ -11,8 +12,11 @@
 #include <memory>
 #include <string>
 
+// definitionen stand under /mavrost/Nachweise (such as "<Nachweis Typ='Stabilität'/>"), parameter under
+// /mavrost/Parameter.
 inline std::string AluJob(const std::string& staebe, const std::string& querschnitte = "",
-                          const std::string& materialien = "")
+                          const std::string& materialien = "", const std::string& definitionen = "",
+                          const std::string& parameter = "")
 {
     return "<mavrost>"
            "<Zustände><Zustand Name='Z1' Typ='Normal'/><Zustand Name='ZX' Typ='Erdbeben'/></Zustände>"
@@ -24,7 +28,9 @@ inline std::string AluJob(const std::string& staebe, const std::string& querschn
            "<Zustand Name='ZX'><E_Modul>7000</E_Modul><fo>25</fo><BC>A</BC></Zustand></Material>" +
         materialien +
         "</Materialien>"
-        "<Nachweise Name='EC9'><Zustand Name='Z1'>"
+        "<Nachweise Name='EC9'>" +
+        definitionen +
+        "<Zustand Name='Z1'>"
         "<Nachweis Name='N1' Typ='Tragsicherheit' Kombination='GZT' Bezeichnung='GZT' MinMax='Max'/>"
         "<Nachweis Name='N2' Typ='Gebrauchstauglichkeit' Kombination='Selten' Bezeichnung='S' MinMax='Min'/>"
         "<Nachweis Name='N3' Typ='Tragsicherheit' Kombination='GZT' Bezeichnung='Anders' MinMax='Max'/>"
@@ -33,6 +39,9 @@ inline std::string AluJob(const std::string& staebe, const std::string& querschn
         "</Zustand></Nachweise>"
         "<Lastfälle><Kombinationen><Zustand Name='Z1'><Kombination Name='GZT' Typ='Gruppe B'/>"
         "<Kombination Name='S' Typ='Selten'/></Zustand></Kombinationen></Lastfälle>"
+        "<Parameter>" +
+        parameter +
+        "</Parameter>"
         "<Querschnitte>"
         "<Querschnitt Name='RHS' Typ='Rechteck hohl'><Anzahl>2</Anzahl><Zustand Name='Z1'><A>14</A><h>10</h>"
         "<b>5</b><s>0.5</s><r>1.5</r><I2>180</I2><I3>60</I3></Zustand>"
@@ -56,4 +65,36 @@ inline std::string AluStab(const std::string& name, const std::string& attribute
 inline std::unique_ptr<BerNachEC9> AluWalk(XMLParser& doc, const std::string& stab, const char* nachweis = "N1")
 {
     return MetallWalk<BerNachEC9>(doc, stab, nachweis);
+}
+
+// One check of member S1: its Fehler and its result text with every table at level 3.
+struct AluLauf {
+    std::unique_ptr<BerNachEC9> n;
+    std::string fehler, text;
+};
+
+// The walk of member S1 in job, its position read when pos is not empty, the section record's Anzahl 1 (it
+// divides the forces) and the input then set by setzen; Calc on it.
+template <class F> AluLauf AluRechnen(const std::string& job, const std::string& pos, F setzen)
+{
+    XMLParser doc;
+    EXPECT_TRUE(doc.SetDocumentString(job));
+    AluLauf l {AluWalk(doc, "S1"), "", ""};
+    if (!pos.empty()) {
+        doc.IntoElement();
+        EXPECT_TRUE(doc.FindElement("Pos"));
+        l.n->FromXML(doc, doc);
+    }
+    MetallStabDaten& d = l.n->Daten.Stab;
+    d.Querschnitt.Anzahl = 1;
+    setzen(d);
+    l.fehler = static_cast<const char*>(StufeAusfuehren(KeinSeh, [&l] { l.n->Calc(); }));
+    l.n->SetAlleTeilnachweise(3);
+    l.text = static_cast<const char*>(l.n->ToXML());
+    return l;
+}
+
+inline bool Enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
 }

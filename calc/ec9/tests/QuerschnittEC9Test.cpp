@@ -37,31 +37,16 @@ struct Kraefte {
     double N = 0, V2 = 0, V3 = 0, M2 = 0, M3 = 0, T = 0;
 };
 
-struct Lauf {
-    std::unique_ptr<BerNachEC9> n;
-    std::string fehler, text;
-};
+using Lauf = AluLauf;
 
 // The check of member S1 of section q under the forces, every table at level 3.
 Lauf Rechnen(const char* q, const Kraefte& k, const std::string& pos = "")
 {
-    XMLParser doc;
-    EXPECT_TRUE(doc.SetDocumentString(
-        AluJob(AluStab("S1", std::string("Querschnitt='") + q + "' Material='6082'", "Z1", pos), kProfile)));
-    Lauf l {AluWalk(doc, "S1"), "", ""};
-    if (!pos.empty()) {
-        doc.IntoElement();
-        EXPECT_TRUE(doc.FindElement("Pos"));
-        l.n->FromXML(doc, doc);
-    }
-    MetallStabDaten& d = l.n->Daten.Stab;
-    // The section record divides by its Anzahl: one here.
-    d.Querschnitt.Anzahl = 1;
-    d.N = k.N, d.V2 = k.V2, d.V3 = k.V3, d.M2 = k.M2, d.M3 = k.M3, d.T = k.T;
-    l.fehler = static_cast<const char*>(StufeAusfuehren(KeinSeh, [&l] { l.n->Calc(); }));
-    l.n->SetAlleTeilnachweise(3);
-    l.text = static_cast<const char*>(l.n->ToXML());
-    return l;
+    return AluRechnen(AluJob(AluStab("S1", std::string("Querschnitt='") + q + "' Material='6082'", "Z1", pos),
+                             kProfile),
+                      pos, [&k](MetallStabDaten& d) {
+                          d.N = k.N, d.V2 = k.V2, d.V3 = k.V3, d.M2 = k.M2, d.M3 = k.M3, d.T = k.T;
+                      });
 }
 
 constexpr double kFd = 25 / 1.1;

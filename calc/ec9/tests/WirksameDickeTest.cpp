@@ -4,8 +4,6 @@
 #include "calc/ec9/AluminiumStab.h"
 #include "calc/ec9/tests/AluminiumFixture.h"
 
-#include "calc/checkbase/StufenRahmen.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,33 +23,18 @@ const std::string kProfile =
     "<Querschnitt Name='UR' Typ='U-Form'><Geschweißt>Ein</Geschweißt><Zustand Name='Z1'><h>20</h><b>8</b>"
     "<tw>0.4</tw><tf>0.4</tf><r1>0.4</r1><A>14</A><I2>800</I2><I3>80</I3></Zustand></Querschnitt>";
 
-struct Lauf {
-    std::unique_ptr<BerNachEC9> n;
-    std::string fehler, text;
-};
+using Lauf = AluLauf;
 
 Lauf Rechnen(const char* q, double N, double M2, double M3)
 {
-    XMLParser doc;
-    EXPECT_TRUE(
-        doc.SetDocumentString(AluJob(AluStab("S1", std::string("Querschnitt='") + q + "' Material='6082'"), kProfile)));
-    Lauf l {AluWalk(doc, "S1"), "", ""};
-    MetallStabDaten& d = l.n->Daten.Stab;
-    d.Querschnitt.Anzahl = 1;
-    // As the completion leaves it: the values and centroid of the outline.
-    std::shared_ptr<berQuer> q(d.Querschnitt.Querschnittsobjekt->Clone());
-    q->Compute();
-    d.Querschnitt.Querschnittsobjekt = q;
-    d.N = N, d.M2 = M2, d.M3 = M3;
-    l.fehler = static_cast<const char*>(StufeAusfuehren(KeinSeh, [&l] { l.n->Calc(); }));
-    l.n->SetAlleTeilnachweise(3);
-    l.text = static_cast<const char*>(l.n->ToXML());
-    return l;
-}
-
-bool Enthaelt(const std::string& text, const std::string& teil)
-{
-    return text.find(teil) != std::string::npos;
+    return AluRechnen(AluJob(AluStab("S1", std::string("Querschnitt='") + q + "' Material='6082'"), kProfile), "",
+                      [&](MetallStabDaten& d) {
+                          // As the completion leaves it: the values and centroid of the outline.
+                          std::shared_ptr<berQuer> s(d.Querschnitt.Querschnittsobjekt->Clone());
+                          s->Compute();
+                          d.Querschnitt.Querschnittsobjekt = s;
+                          d.N = N, d.M2 = M2, d.M3 = M3;
+                      });
 }
 
 // (6.12), (6.13) with Table 6.3, by hand.

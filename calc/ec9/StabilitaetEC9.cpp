@@ -1,0 +1,165 @@
+// Flexural buckling of an aluminium member (EN 1999-1-1 6.3.1) with the curves of Table 6.6, the form of a
+// member welded across with f_u,haz / γM2, and its tables T16, T15 (6.48) with the web's T17 (6.29).
+#include "calc/ec9/AluminiumStab.h"
+
+#include "calc/checkbase/Ergebnistabelle.h"
+#include "calc/checkbase/Tabellenrahmen.h"
+#include "calc/ec9/KlassifizierungEC9.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// α and λ̄_0 of Table 6.6 by the buckling class.
+struct Knickkurve {
+    double alpha, plateau;
+};
+
+Knickkurve Tabelle66(const std::string& knickklasseVoll)
+{
+    return knickklasseVoll.rfind("Klasse B", 0) == 0 ? Knickkurve {0.32, 0.0} : Knickkurve {0.20, 0.10};
+}
+
+}  // namespace
+
+int AluminiumStab::KnickKlasse() const
+{
+    return Kern.Querschnittsgruppe == 11 ? Kern.Klasse : Klassen[kN];
+}
+
+void AluminiumStab::Stabilitaet()
+{
+    MetallStab& k = Kern;
+    const std::string klasse = KnickklasseVoll(Knickklasse, k.Herstellung);
+    Schlankheitsgrenzen g;
+    if (!Grenzen(klasse, g))
+        throw std::invalid_argument("Die Knickklasse '" + Knickklasse + "' ist unbekannt; sie muss 'A' oder 'B' sein.");
+    const Knickkurve kurve = Tabelle66(klasse);
+    k.alphaKnick2 = k.alphaKnick3 = kurve.alpha;
+    k.lambda0 = kurve.plateau;
+    if (QuerGeschweisst()) {
+        // At a transverse weld the member buckles with f_u,haz / γM2 (its own torsional slenderness too).
+        const double fy = k.fy, gamma = k.Gamma_M1;
+        k.fy = fuhaz, k.Gamma_M1 = Gamma_M2;
+        k.Schlankheiten(KnickKlasse());
+        k.Knickabminderung(kurve.plateau);
+        NubRd2 = k.NbRd2, NubRd3 = k.NbRd3;
+        const double phi2 = k.Phi2, phi3 = k.Phi3, chi2 = k.chi2, chi3 = k.chi3;
+        k.fy = fy, k.Gamma_M1 = gamma;
+        k.Schlankheiten(KnickKlasse());
+        k.Knickabminderung(kurve.plateau);
+        if (NubRd2 < k.NbRd2)
+            k.NbRd2 = NubRd2, k.Phi2 = phi2, k.chi2 = chi2;
+        if (NubRd3 < k.NbRd3)
+            k.NbRd3 = NubRd3, k.Phi3 = phi3, k.chi3 = chi3;
+    } else {
+        k.Schlankheiten(KnickKlasse());
+        k.Knickabminderung(kurve.plateau);
+    }
+    if ((k.M2 != 0 || k.M3 != 0 || k.V3 != 0 || k.V2 != 0) && k.Querschnittsgruppe != 7)
+        k.zulHwTw = 39 * k.epsilon;
+}
+
+namespace {
+
+class KnickSchreiber {
+public:
+    KnickSchreiber(const AluminiumStab& a, const Ttext& typ) : a_(a), s_(a.Kern), typ_(typ) { }
+
+    Ttext Text()
+    {
+        if (a_.Klasse4Markiert())
+            return t_;
+        if (s_.StabilitaetVerweigert(t_, typ_))
+            return t_;
+        if (s_.N < 0 && s_.M2 == 0 && s_.M3 == 0) {
+            Achse(true);
+            Achse(false);
+        }
+        s_.SchubbeulenToXML(t_, typ_);
+        return t_;
+    }
+
+private:
+    void Achse(bool zwei)
+    {
+        const int stufe = s_.Tabellen[zwei ? 15 : 14];
+        Ergebnistabelle e(t_, {.Name = zwei ? "T16" : "T15", .Stufe = stufe, .Gruppe = "T29", .Typ = typ_});
+        if (!e.Offen())
+            return;
+        const double nb = zwei ? s_.NbRd2 : s_.NbRd3;
+        if (stufe > 1) {
+            t_.fmtcat("<Formel>%.3f / %.3f =</Formel>", s_.N, nb);
+            if (!hilfe_)
+                Hilfeformel(t_, "Knicken, Formel (6.48)");
+            hilfe_ = true;
+        }
+        if (stufe > 2) {
+            t_.fmtcat("<Info>");
+            Info(zwei);
+            t_.fmtcat("</Info>");
+            if (!zwei)
+                Spalten();
+        }
+        if (nb != 0)
+            e.Verhaeltnis(std::fabs(s_.N / nb));
+        e.Schliessen();
+    }
+
+    void Info(bool zwei)
+    {
+        const char* a = zwei ? "2" : "3";
+        t_.fmtcat("Klasse = %d; N<T>Ed</T> = %.2f kN; N<T>b,%s,Rd</T> = %.2f kN; ", s_.Klasse, s_.N, a,
+                  zwei ? s_.NbRd2 : s_.NbRd3);
+        t_.fmtcat("N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = %.2f kN; <SZ>lambda</SZ><T>%s</T> = %.2f; ", s_.Ncr2, s_.Ncr3,
+                  a, zwei ? s_.lambda2 : s_.lambda3);
+        t_.fmtcat("l<T>k,%s</T> = %.1f cm; ", zwei ? "3" : "2", zwei ? s_.LKnick3 : s_.LKnick2);
+        if (zwei && s_.Klasse == 4)
+            t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+        if (!material_) {
+            if (!a_.Geschweisst)
+                t_.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+            else if (a_.SchweissnahtLaengs == "Ein")
+                t_.fmtcat("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+            t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M0);
+            material_ = true;
+        }
+        if (a_.QuerGeschweisst())
+            t_.fmtcat("N<T>u,b,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a, zwei ? a_.NubRd2 : a_.NubRd3,
+                      a_.Gamma_M2);
+        t_.fmtcat("<SZ>alpha</SZ><T>%s</T> = %.2f; <SZ>lambda</SZ><T>%s</T> = %.2f; ", a,
+                  zwei ? s_.alphaKnick2 : s_.alphaKnick3, a, zwei ? s_.lambda2ef : s_.lambda3ef);
+        if (zwei)
+            t_.fmtcat("<SZ>lambda</SZ><T>1</T> = %.2f; ", s_.lambda1);
+        t_.fmtcat("<SZ>Phi</SZ><T>%s</T> = %.2f; <SZ>chi</SZ><T>%s</T> = %.4f ", a, zwei ? s_.Phi2 : s_.Phi3, a,
+                  zwei ? s_.chi2 : s_.chi3);
+    }
+
+    void Spalten()
+    {
+        t_.fmtcat("<HilfeInfo>");
+        Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+        Hilfezeile(t_, "N<T>b,fi,Rd</T>", "Biegeknickbeanspruch-");
+        Hilfezeile(t_, "", "barkeit");
+        Hilfezeile(t_, "l<T>k</T>", "Knicklänge in Achse");
+        Hilfezeile(t_, "<SZ>alpha</SZ>", "Imperfektionsbeiwert");
+        Hilfezeile(t_, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
+        Hilfezeile(t_, "<SZ>Phi</SZ>", "Abminderungsbeiwert");
+        Hilfezeile(t_, "<SZ>chi</SZ>", "Reduktionsbeiwert");
+        t_.fmtcat("</HilfeInfo>");
+    }
+
+    const AluminiumStab& a_;
+    const MetallStab& s_;
+    const Ttext& typ_;
+    Ttext t_;
+    bool hilfe_ = false, material_ = false;
+};
+
+}  // namespace
+
+Ttext AluminiumStab::StabilitaetToXML(const Ttext& typ) const
+{
+    return KnickSchreiber(*this, typ).Text();
+}
