@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -1060,4 +1061,33 @@ TEST_F(Handrechnung, PadSearchEndsAtTheFirstPlanThatPasses)
         EXPECT_EQ(TextToDouble(doc.GetElementData()), f.laenge);
         EXPECT_NEAR(GroessteAusnutzung(doc, "T101"), f.hand, 0.0006) << f.laenge;
     }
+}
+
+// The pad 200 x 300 of einzelfundament-ec7.xml by hand: T101 (ÖNORM B 4435-1 (1)) 650 / ((2 - 2 · 50/650) · 3) / 250;
+// T104 (EN 1997-1 6.5.3) 27 / (464 tan 30° / 1.1); T106 6 · 10/200; settlement after Kany (EN 1997-1 Annex F.1) with
+// E_s 50 MN/m², z = 2 · 2 m: f_k the file's entry (a/b 1.5, z/b 2) 0.7260, s_m = V/6 m² · 2 m · 0.726 / 50000;
+// f_x bilinear in the file between b/a 0.7, 0.6 and z/a 1, 1.5 (7.9949, 8.2696, 11.3104, 11.6105) at (2/3, 4/3):
+// 9.28884, tan α = 5000 kNcm / 100 / (3³ · 50000) · 9.28884 = 3.44031e-4 under both load sets (the moment is
+// 500 · 10 and 650 · 7.69), Δs = tan α · 1 m.
+TEST_F(Handrechnung, PadFoundationBearingSlidingEccentricityAndSettlement)
+{
+    StillerBrowser browser;
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(
+        Einzelrechnung(DateiLesen(fs::path(MAVROST_BEISPIELE) / "einzelfundament-ec7.xml"), browser).Dokument));
+    const double tan = 5000.0 / 100 / (27 * 50000) * 9.288844444;
+    const struct {
+        const char* tabelle;
+        double hand;
+    } faelle[] = {
+        {"T101", 650 / ((2 - 2 * 50.0 / 650) * 3) / 250},
+        {"T104", 27 / (464 * std::tan(std::numbers::pi / 6) / 1.1)},
+        {"T106", 6 * 10.0 / 200},
+        {"T108", 1 / tan},
+        {"T110", 1 / tan},
+        {"T109", (500.0 / 6 * 2 * 0.726 / 50000 + tan) * 100},
+        {"T111", (650.0 / 6 * 2 * 0.726 / 50000 + tan) * 100},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(GroessteAusnutzung(doc, f.tabelle), f.hand, 0.01 * f.hand) << f.tabelle;
 }
