@@ -14,16 +14,23 @@
 namespace {
 
 // The partial checks of the steel check: the entry kind that switches each on, the check definition
-// under /mavrost/Nachweise it also needs (none: the kind alone), its driver and its result tables. A row
-// without a driver is not verified yet: switching it on gives a Fehler.
+// under /mavrost/Nachweise it also needs (none: the kind alone), its driver and its result tables at room
+// temperature and in fire.
 struct Teilnachweis {
     const char* name;
     const char* art;
     const char* definition;
     void (*rechnen)(MetallStab& s);
     Ttext (*schreiben)(MetallStab& s, const Ttext& typ, const Ttext& position);
-    const char* fehlt;
+    void (*rechnenBrand)(MetallStab& s);
+    Ttext (*schreibenBrand)(MetallStab& s, const Ttext& typ, const Ttext& position);
 };
+
+// Class 4 has no effective section here, but the special shapes bring their own values.
+bool MitKippen(const MetallStab& s)
+{
+    return s.Klasse != 4 || s.Querschnittsgruppe == 11;
+}
 
 // The kind of the bearing check of the node walk, outside the table.
 constexpr const char* kAuflager = "Auflager";
@@ -33,24 +40,38 @@ const Teilnachweis kTeilnachweise[] = {
      [](MetallStab& s, const Ttext& typ, const Ttext&) {
          return s.Querschnittsgruppe == 11 ? s.QuerschnittElastischToXML(typ) : s.QuerschnittToXML(typ);
      },
-     nullptr},
+     [](MetallStab& s) { s.QuerschnittBrand(); },
+     [](MetallStab& s, const Ttext& typ, const Ttext&) {
+         return s.Querschnittsgruppe == 11 ? s.QuerschnittElastischBrandToXML(typ) : s.QuerschnittBrandToXML(typ);
+     }},
     {"Stabilität", "Tragsicherheit", "Stabilität", [](MetallStab& s) { s.Stabilitaet(); },
-     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.StabilitaetToXML(typ); }, nullptr},
+     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.StabilitaetToXML(typ); },
+     [](MetallStab& s) { s.StabilitaetBrand(); },
+     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.StabilitaetBrandToXML(typ); }},
     {"BDK", "Tragsicherheit", "BDK",
      [](MetallStab& s) {
          s.Stabilitaet();
-         // Class 4 has no effective section here, but the special shapes bring their own values.
-         if (s.Klasse != 4 || s.Querschnittsgruppe == 11)
+         if (MitKippen(s))
              s.BDK();
      },
-     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKToXML(typ); }, nullptr},
+     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKToXML(typ); },
+     [](MetallStab& s) {
+         s.StabilitaetBrand();
+         if (MitKippen(s))
+             s.BDKBrand();
+     },
+     [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKBrandToXML(typ); }},
+    // In fire the special shapes get no deflection.
     {"Formänderung", "Gebrauchstauglichkeit", "Formänderung", [](MetallStab& s) { s.Durchbiegung(); },
      [](MetallStab& s, const Ttext& typ, const Ttext& position) { return s.DurchbiegungToXML(typ, position); },
-     nullptr},
+     [](MetallStab& s) {
+         if (s.Querschnittsgruppe != 11)
+             s.Durchbiegung();
+     },
+     [](MetallStab& s, const Ttext& typ, const Ttext& position) {
+         return s.Querschnittsgruppe != 11 ? s.DurchbiegungToXML(typ, position) : Ttext();
+     }},
 };
-
-constexpr const char* kBrandFehlt =
-    "Die Stahlnachweise im Brandfall sind noch nicht verfügbar: der Stab ist dafür nicht nachgewiesen.";
 constexpr const char* kKlasse4Fehlt =
     "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamem Querschnitt ist noch nicht verfügbar.";
 constexpr const char* kSchubbeulenFehlt =
@@ -173,14 +194,16 @@ void BerNachEC3::Calc()
 
 bool BerNachEC3::Rechnen()
 {
-    if (Daten.ZustandTyp == "Brand") {
-        for (const Teilnachweis& t : kTeilnachweise)
-            if (An(t.name))
-                Melden(kBrandFehlt, false);
+    const bool brand = Daten.ZustandTyp == "Brand";
+    if (!brand && Daten.ZustandTyp != "Normal")
         return false;
+    if (brand) {
+        const std::string fehler = Daten.Brandfehler();
+        if (!fehler.empty()) {
+            Melden(fehler, false);
+            return false;
+        }
     }
-    if (Daten.ZustandTyp != "Normal")
-        return false;
     // The stability checks stand on the class and the resistances of the cross-section driver.
     const bool stabilitaet = An("Stabilität") || An("BDK");
     if ((An("Querschnitt") || stabilitaet) && Stab.Querschnittsgruppe != 11 && !Stab.Spannungsdaten[0].section) {
@@ -188,29 +211,24 @@ bool BerNachEC3::Rechnen()
         return false;
     }
     if (stabilitaet && !An("Querschnitt"))
-        Stab.Querschnitt();
-    const std::string parameter = stabilitaet ? Stab.Stabilitaetsfehler(An("BDK")) : std::string();
+        brand ? Stab.QuerschnittBrand() : Stab.Querschnitt();
+    const std::string parameter = stabilitaet ? Stab.Stabilitaetsfehler(An("BDK"), brand) : std::string();
     stabilitaetVerweigert_ = !parameter.empty();
     if (stabilitaetVerweigert_)
         Melden((Daten.ParameterName.Length() ? "Parametersatz '" + std::string(Daten.ParameterName) + "': "
                                              : std::string("Ohne Parametersatz: ")) +
                    parameter,
                true);
-    for (const Teilnachweis& t : kTeilnachweise) {
-        if (!Gerechnet(t.name))
-            continue;
-        if (!t.rechnen) {
-            Melden(t.fehlt, false);
-            continue;
-        }
-        t.rechnen(Stab);
-    }
+    for (const Teilnachweis& t : kTeilnachweise)
+        if (Gerechnet(t.name))
+            (brand ? t.rechnenBrand : t.rechnen)(Stab);
     const bool querschnitt = An("Querschnitt") && Stab.Querschnittsgruppe != 11;
     if (querschnitt && Stab.Schubbeulgefahr())
         Melden(kSchubbeulenFehlt, true);
     if ((querschnitt || (stabilitaet && Stab.Querschnittsgruppe != 11)) && Stab.Klasse == 4)
         Melden(kKlasse4Fehlt, true);
-    if ((querschnitt && Stab.Klasse != 4) || (An("Stabilität") && Stab.Klasse == 4))
+    // The stress plot of the room-temperature tables.
+    if (!brand && ((querschnitt && Stab.Klasse != 4) || (An("Stabilität") && Stab.Klasse == 4)))
         Stab.Querschnittsspannungen(Stab.Spannungsdaten[0], Stab.M2, Stab.M3, Stab.N, "NMyMz");
     return true;
 }
@@ -237,9 +255,10 @@ Ttext BerNachEC3::Ergebnisse(MetallStab& s) const
 {
     Ttext t;
     // The result kind is the statics result set; the deflections stand under its MinMax element.
+    const bool brand = Daten.ZustandTyp == "Brand";
     for (const Teilnachweis& n : kTeilnachweise)
-        if (Gerechnet(n.name) && n.schreiben)
-            t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));
+        if (Gerechnet(n.name))
+            t.fmtcat("%s", static_cast<const char*>((brand ? n.schreibenBrand : n.schreiben)(s, ErgName, MinMax)));
     return t;
 }
 

@@ -1,7 +1,7 @@
 // Lateral-torsional buckling of the check core: EN 1993-1-1 6.3.2.3 (rolled and equivalent welded sections,
 // without the factor f) and EN 1993-1-4 5.4.3, for I sections from M_cr, for the other open sections from the
 // simplified slenderness and for flat bars about axis 3.
-#include "calc/ec3/MetallStab.h"
+#include "calc/ec3/Stabilitaetswerte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@ bool Nichtrostend(const MetallStab& s)
     return s.Norm == "1993-1-4";
 }
 
-// The modulus of the class (6.55); 0 for a class outside 1 to 4.
+}  // namespace
+
 double Kippmodul(int klasse, double wpl, double wel, double weff)
 {
     switch (klasse) {
@@ -34,6 +35,8 @@ double Kippmodul(int klasse, double wpl, double wel, double weff)
         return 0;
     }
 }
+
+namespace {
 
 // α_LT: Table 6.5 with 6.3.2.3 for rolled and welded I sections by h / b, curve d for every other section;
 // EN 1993-1-4 5.4.3: 0.34 for hollow sections, 0.76 for the others.
@@ -59,14 +62,17 @@ void Reduktion(const MetallStab& s, double lambda, double& phi, double& chi)
         chi = std::min(chi, 1 / (lambda * lambda));
 }
 
-// M_cr of a doubly symmetric section under the moment shape of C_1 = 1 / k_c², fork supports (k = k_w = 1),
-// the load at the shear centre: C_1 π² E I / L² √(I_w / I + L² G I_t / (π² E I)) (kNcm).
+}  // namespace
+
+// C_1 π² E I / L² √(I_w / I + L² G I_t / (π² E I)).
 double KritischesMoment(const MetallStab& s, double iz, double l)
 {
     const double ei = kPi2 * s.E * iz;
     const double c1 = 1 / (s.kc * s.kc);
     return c1 * ei / (l * l) * std::sqrt(l * l * s.G_Modul * s.It / ei + s.Iw / iz);
 }
+
+namespace {
 
 // λ̄_LT = √(W f_y / M_cr), Φ_LT, χ_LT, and M_cr, M_b,Rd = χ_LT W f_y / γM1 in kNm from M_cr in kNcm.
 void AusKritischemMoment(MetallStab& s, double w, double mcr, double& phi, double& chi, double& mcrKnm, double& mbRd)
@@ -94,15 +100,21 @@ void MetallStab::LateralTorsionalSimplified()
     const double w = Kippmodul(Klasse, Wpl2, W2, Weff2);
     if (w == 0)
         return;
+    const double lambda = VereinfachteKippschlankheit(*this, lambdaKipp3);
+    AusKritischemMoment(*this, w, w * fy / (lambda * lambda), PhiLT, chiLT, Mcr, MbRd);
+}
+
+double VereinfachteKippschlankheit(MetallStab& s, double lambdaZ)
+{
     // h / t_f of the compression flange; a section without one is not reduced by it (f_LT = 1).
     const auto quotient = [](double a, double b) { return b != 0 ? a / b : 0; };
-    const double hq = Querschnittsart == 26 ? std::max(quotient(c2, t3), quotient(c3, t2)) : quotient(h, tf);
-    const double c = hq > 0 ? lambda1 * lambdaKipp3 / hq : 0;
-    fLT = 1 / std::pow(1 + 0.05 * c * c, 0.25);
-    if (Querschnittsart == 1 || Querschnittsart == 22)
-        fLT *= 0.9;
-    const double lambda = kc * fLT * lambdaKipp3;
-    AusKritischemMoment(*this, w, w * fy / (lambda * lambda), PhiLT, chiLT, Mcr, MbRd);
+    const double hq =
+        s.Querschnittsart == 26 ? std::max(quotient(s.c2, s.t3), quotient(s.c3, s.t2)) : quotient(s.h, s.tf);
+    const double c = hq > 0 ? s.lambda1 * lambdaZ / hq : 0;
+    s.fLT = 1 / std::pow(1 + 0.05 * c * c, 0.25);
+    if (s.Querschnittsart == 1 || s.Querschnittsart == 22)
+        s.fLT *= 0.9;
+    return s.kc * s.fLT * lambdaZ;
 }
 
 void MetallStab::LateralTorsionalFlatBar()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -40,12 +41,17 @@ bool Art(int art, std::initializer_list<int> arten)
 
 void MetallStab::Schlankheiten(int klasse)
 {
+    Schlankheiten(klasse, E);
+}
+
+void MetallStab::Schlankheiten(int klasse, double modul)
+{
     betaA = klasse == 4 ? Aeff / A : 1.0;
     lambda2 = LKnick3 / i2, lambda3 = LKnick2 / i3;
     lambda2ef = LKipp3 / i2, lambda3ef = LKipp2 / i3;
-    lambda1 = std::numbers::pi * std::sqrt(E / fy);
+    lambda1 = std::numbers::pi * std::sqrt(modul / fy);
     const double nRk = (klasse == 4 ? Aeff : A) * fy;
-    const auto ncr = [this](double i, double l) { return kPi2 * E * i / (l * l); };
+    const auto ncr = [modul](double i, double l) { return kPi2 * modul * i / (l * l); };
     NcrKipp2 = ncr(I2, LKipp3), NcrKipp3 = ncr(I3, LKipp2);
     Ncr2 = ncr(I2, LKnick3), Ncr3 = ncr(I3, LKnick2);
     lambdaKipp2 = std::sqrt(nRk / NcrKipp2), lambdaKipp3 = std::sqrt(nRk / NcrKipp3);
@@ -140,7 +146,7 @@ bool MetallStab::DrillknickenMassgebend()
     return lambdaT > lambdaKnick3;
 }
 
-std::string MetallStab::Stabilitaetsfehler(bool bdk) const
+std::string MetallStab::Stabilitaetsfehler(bool bdk, bool brand) const
 {
     Ttext t;
     const struct {
@@ -166,11 +172,17 @@ std::string MetallStab::Stabilitaetsfehler(bool bdk) const
     }
     if (N >= 0)
         return {};
-    for (const auto& [wert, name] : {std::pair {Cmy, "C_my"}, std::pair {Cmz, "C_mz"}})
+    // Fire takes the equivalent uniform moment factors β_M of EN 1993-1-2 Table 4.2 (at least 1.1).
+    using Beiwert = std::pair<double, const char*>;
+    const Beiwert beta[] = {{betamy, "beta_M,y"}, {betamz, "beta_M,z"}, {betamLT, "beta_M,LT"}};
+    const Beiwert cm[] = {{Cmy, "C_my"}, {Cmz, "C_mz"}};
+    for (const auto& [wert, name] : brand ? std::span<const Beiwert>(beta) : std::span<const Beiwert>(cm))
         if (!(wert > 0)) {
             t.fmtcpy("Der Momentenbeiwert %s = %g ist nicht größer als 0.", name, wert);
             return static_cast<const char*>(t);
         }
+    if (brand)
+        return {};
     // Table B.2 divides by C_mLT − 0.25; the closed sections take Table B.1.
     const bool geschlossen = (Querschnittsart >= 10 && Querschnittsart <= 15) || Querschnittsart == 25;
     if (Norm == "1993-1-1" && !geschlossen && !(CmLT > 0.25)) {

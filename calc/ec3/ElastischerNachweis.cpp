@@ -95,5 +95,5 @@ void MetallStab::LineareInteraktion(int klasse)
         const double n = klasse == 3 ? std::fabs(N) / NtRd : std::fabs(N) / (N > 0 ? NtRd : NcRd);
         LinearSumme = m2 / MRd2 + n + m3 / MRd3;
     }
-    LinearSummeFi = m2 / MRdFi2 + std::fabs(N) / NRdFi + m3 / MRdFi3;
+    LinearSummeFi = m2 / MRdFi2 + std::fabs(N) / (N > 0 ? NtRdFi : NRdFi) + m3 / MRdFi3;
 }

@@ -25,6 +25,18 @@ protected:
         bool kraefte, querkraft, sigma, schub, modul;
     };
     void Spalten(const Spaltenwahl& wahl);
+    // The columns T27 and T28 share, once per call.
+    virtual void Spaltenblock();
+    // T27, (6.1): the stress terms and their sum at room temperature or in fire.
+    void Vergleichsspannung(double rSigma, double rTau, double summe);
+    // T28, (6.2), with the compression, tension and moment resistances and their index ("" or "fi,").
+    struct Widerstaende {
+        double nc, nt, m2, m3;
+        const char* fi;
+    };
+    void LineareSumme(const Widerstaende& w, double summe);
+    // T37, √3 τ / f; in fire with the row of k_y,θ.
+    void Schubspannung(double f, double u, bool mitFaktor);
     void Schliessen(double u);
 
     const MetallStab& s_;
@@ -33,5 +45,5 @@ protected:
     Ttext t_;
     std::optional<Ergebnistabelle> tabelle_;
     int stufe_ = 0;
-    bool werte_ = false;
+    bool werte_ = false, spalten_ = false;
 };

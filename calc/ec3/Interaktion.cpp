@@ -2,7 +2,7 @@
 // interaction (6.61), (6.62) with the factors of EN 1993-1-1 Annex B (method 2), stainless EN 1993-1-4 5.5,
 // with the two alternative sums that replace them where they give more.
 #include "calc/ec3/EC3Toleranz.h"
-#include "calc/ec3/MetallStab.h"
+#include "calc/ec3/Stabilitaetswerte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +41,19 @@ void Verdrehweichheit(MetallStab& s)
         s.Verdrehweich = 1;
 }
 
+}  // namespace
+
+void Hauptebenensumme(const MetallStab& s, MetallStab::Interaktionsglieder& g, bool ersteGleichung)
+{
+    // α of an unstable member has no finite value: the moment term then stays out of the sum.
+    const auto verstaerkt = [](double alpha, double glied) { return glied == 0 ? 0 : alpha * glied; };
+    const bool auf2 = (s.Hauptebene == "2,1") == ersteGleichung;
+    if (s.Hauptebene == "2,1" || s.Hauptebene == "3,1")
+        g.u = g.n + (auf2 ? verstaerkt(s.alphaA2, g.m2) + g.m3 : g.m2 + verstaerkt(s.alphaA3, g.m3));
+}
+
+namespace {
+
 // One pair of criteria: the axial terms, the moments (kNm), the factors of each equation and the resistances.
 struct Paar {
     double n1, n2, my, mz, ky1, kz1, ky2, kz2, ry, rz;
@@ -57,15 +70,8 @@ void Summen(const MetallStab& s, const Paar& p, MetallStab::Interaktionsglieder&
     g1.m3 = p.nurMitEigenemMoment && s.M2 == 0 ? 0 : p.kz1 * p.mz / p.rz;
     g2.m2 = p.nurMitEigenemMoment && s.M3 == 0 ? 0 : p.ky2 * p.my / p.ry;
     g2.m3 = p.kz2 * p.mz / p.rz;
-    // α of an unstable member has no finite value: the moment term then stays out of the sum.
-    const auto verstaerkt = [](double alpha, double glied) { return glied == 0 ? 0 : alpha * glied; };
-    if (s.Hauptebene == "2,1") {
-        g1.u = g1.n + verstaerkt(s.alphaA2, g1.m2) + g1.m3;
-        g2.u = g2.n + g2.m2 + verstaerkt(s.alphaA3, g2.m3);
-    } else if (s.Hauptebene == "3,1") {
-        g1.u = g1.n + g1.m2 + verstaerkt(s.alphaA3, g1.m3);
-        g2.u = g2.n + verstaerkt(s.alphaA2, g2.m2) + g2.m3;
-    }
+    Hauptebenensumme(s, g1, true);
+    Hauptebenensumme(s, g2, false);
 }
 
 // The alternative a replaces the table b where it gives at least the tolerance more; else it is not written.
@@ -142,19 +148,8 @@ void MetallStab::BDK()
     const bool stahl = Norm == "1993-1-1";
     if (!stahl && Norm != "1993-1-4")
         return;
-    switch (Kippfall()) {
-    case 1:
-        LateralTorsionalReduction();
-        break;
-    case 2:
-        LateralTorsionalSimplified();
-        break;
-    case 3:
-        LateralTorsionalFlatBar();
-        break;
-    default:
-        break;
-    }
+    Kippen(&MetallStab::LateralTorsionalReduction, &MetallStab::LateralTorsionalSimplified,
+           &MetallStab::LateralTorsionalFlatBar);
     if (N == 0 && M2 == 0 && M3 == 0)
         return;
     if (N < 0)
@@ -163,6 +158,13 @@ void MetallStab::BDK()
         InteractionFactors();
     else
         InteractionFactorsStainless();
+}
+
+void MetallStab::Kippen(Kern iProfil, Kern offen, Kern flach)
+{
+    const Kern kerne[] = {nullptr, iProfil, offen, flach};
+    if (const Kern k = kerne[Kippfall()])
+        (this->*k)();
 }
 
 int MetallStab::Kippfall() const
@@ -177,18 +179,23 @@ int MetallStab::Kippfall() const
     return 0;
 }
 
-void MetallStab::Vergroesserungsfaktoren(double gamma)
+void Vergroesserung(MetallStab& s, double gamma, double modul)
 {
     const auto faktor = [&](double i, double l) {
-        const double rest = 1 - gamma * std::fabs(N) * l * l / (kPi2 * E * i);
+        const double rest = 1 - gamma * std::fabs(s.N) * l * l / (kPi2 * modul * i);
         if (!(rest > 0)) {
-            Instabil = true;
+            s.Instabil = true;
             return HUGE_VAL;
         }
         return std::max(1 / rest, 1.0);
     };
-    alphaA2 = faktor(I2, LKnick3);
-    alphaA3 = faktor(I3, LKnick2);
+    s.alphaA2 = faktor(s.I2, s.LKnick3);
+    s.alphaA3 = faktor(s.I3, s.LKnick2);
+}
+
+void MetallStab::Vergroesserungsfaktoren(double gamma)
+{
+    Vergroesserung(*this, gamma, E);
 }
 
 void MetallStab::InteractionFactors()

@@ -69,8 +69,8 @@ struct MetallStab {
     // Warping of I sections: σ_w,Ed, its limit, ω, α_T, and the flange-bending ratio's numerator (kNm or
     // kN/cm²) and denominator with the flange moment resistances M_pl,Fl,Rd, M_el,Fl,Rd (kNm).
     double zulSigmaW = 0, omega = 0, alphaT = 0, FlZaehler = 0, FlNenner = 0, MplFlRd = 0, MelFlRd = 0;
-    // √3 |τ_Ed| / (f_y / γM0) of the special shapes.
-    double uTau = 0;
+    // √3 |τ_Ed| / (f_y / γM0) of the special shapes, in fire over k_y,θ f_y / γM,fi.
+    double uTau = 0, uTauFi = 0;
     // (6.1): σ_1,2,3, τ_2,3, the terms and their sum, also in fire; (6.2) the linear sum.
     double sigma123 = 0, tau23 = 0, rSigma = 0, rTau = 0, ElastischSumme = 0;
     double rSigmaFi = 0, rTauFi = 0, ElastischSummeFi = 0, LinearSumme = 0, LinearSummeFi = 0;
@@ -99,6 +99,8 @@ struct MetallStab {
     // N_u,Rd = 0.9 A f_u / γM2 (6.7), no holes.
     double NuRd = 0;
     double NRk = 0, NtRd = 0, NcRd = 0, NeffRd = 0, NRkFi = 0, NRdFi = 0;
+    // N_fi,t,Rd = k_y,θ A f_y / γM,fi (EN 1993-1-2 (4.3)).
+    double NtRdFi = 0;
     double MRk2 = 0, MRk3 = 0, MRd2 = 0, MRd3 = 0, MplRd2 = 0, MplRd3 = 0, MelRd2 = 0, MelRd3 = 0;
     double MplBegrenzt2 = 0, MplBegrenzt3 = 0, MRdBegrenzt2 = 0, MRdBegrenzt3 = 0;
     double MRkFi2 = 0, MRkFi3 = 0, MRdFi2 = 0, MRdFi3 = 0;
@@ -195,6 +197,8 @@ struct MetallStab {
     // β_A, the slendernesses and the critical forces of both axes over the buckling and the lateral-torsional
     // lengths (6.50) with A_eff in class 4; a zero length gives N_cr infinite and λ̄ 0.
     void Schlankheiten(int klasse);
+    // The same with the modulus modul (fire: the room-temperature one).
+    void Schlankheiten(int klasse, double modul);
     // Φ, χ and N_b,Rd = χ β_A A f_y / γM1 (6.47) of both axes with α of each axis and the plateau λ̄_0; about
     // axis 3 with λ̄_T where torsional buckling governs.
     void Knickabminderung(double plateau);
@@ -206,8 +210,8 @@ struct MetallStab {
     // interaction (6.61), (6.62) with the factors of Annex B (stainless EN 1993-1-4).
     void BDK();
     // Why the parameters cannot be checked for stability (a negative length; with bdk a C_m ≤ 0 or C_mLT ≤ 0.25
-    // under compression, k_c ≤ 0, a main plane other than "2,1" and "3,1"); empty when they can.
-    std::string Stabilitaetsfehler(bool bdk) const;
+    // under compression, in fire a β_M ≤ 0, k_c ≤ 0, a main plane other than "2,1" and "3,1"); empty when they can.
+    std::string Stabilitaetsfehler(bool bdk, bool brand = false) const;
     // The lateral-torsional kernel the member needs by kind and moment: 0 none, 1 I section, 2 another open
     // section, 3 flat bar; its length is LKipp2 (LKipp3 for a flat bar).
     int Kippfall() const;
@@ -221,8 +225,29 @@ struct MetallStab {
     void InteractionFactors();
     void InteractionFactorsStainless();
 
+    // Member stability in fire (EN 1993-1-2 4.2.3.2, 4.2.3.3, 4.2.3.5), after QuerschnittBrand. The completion
+    // stores the fire modulus E k_E,θ: flexural buckling takes the room-temperature modulus E / k_E,θ for
+    // λ̄_θ = λ̄ √(k_y,θ / k_E,θ); M_cr with the stored modulus gives λ̄_LT,θ = λ̄_LT √(k_y,θ / k_E,θ) directly.
+    void StabilitaetBrand();
+    void BiegeknickenBrand();
+    // After StabilitaetBrand: lateral-torsional buckling in fire by kind, the amplification factors and
+    // (4.21a) to (4.21d) into Interaktion[0] (T20) and Interaktion[1] (T19).
+    void BDKBrand();
+    void LateralTorsionalReductionFire();
+    void LateralTorsionalSimplifiedFire();
+    void LateralTorsionalFlatBarFire();
+    // α_2, α_3 with the room-temperature modulus E / k_E,θ.
+    void VergroesserungsfaktorenBrand(double gamma);
+    void BDKFaktorenBrand();
+    // k_y,θ, k_p,θ and k_E,θ are all 0: the steel has reached 1200 °C (EN 1993-1-2 Table 3.1).
+    bool Temperaturgrenze() const { return ky_Theta == 0 && kp_Theta == 0 && kE_Theta == 0; }
+    // k_y,θ γM0 / γM,fi: a room-temperature resistance with γM0 becomes its fire value.
+    double Brandfaktor() const { return ky_Theta * Gamma_M0 / Gamma_Mfi; }
+
     // The cross-section driver (state "Normal"): 1 when the section is refused (class 4), else 0.
     int Querschnitt();
+    // The same in fire (EN 1993-1-2 4.2.2, 4.2.3): ε with 0.85, class 4 with k_p0.2,θ, the fire resistances.
+    int QuerschnittBrand();
     // Torsion acts: M_1,Ed, B_Ed, T_t or T_w.
     bool MitTorsion() const;
     // The elastic moduli W2, W3 at the section's governing points under unit moments.
@@ -239,6 +264,12 @@ struct MetallStab {
     // Result tables of the cross-section (writers of their own files).
     Ttext QuerschnittToXML(const Ttext& typ);
     Ttext QuerschnittElastischToXML(const Ttext& typ) const;
+    // The same in fire, or the marker of what is not checked.
+    Ttext QuerschnittBrandToXML(const Ttext& typ);
+    Ttext QuerschnittElastischBrandToXML(const Ttext& typ) const;
+    // (4.21a) to (4.21d) in T20 and T19, or a marker; in fire the stability group writes only its markers T16.
+    Ttext BDKBrandToXML(const Ttext& typ) const;
+    Ttext StabilitaetBrandToXML(const Ttext& typ) const;
     Ttext ErforderlicheWerteToXML() const;
     // The interaction tables T20 … T23, or the marker of what is not checked.
     Ttext BDKToXML(const Ttext& typ) const;
@@ -279,6 +310,11 @@ struct MetallStab {
     Ttext PressungToXML() const;
 
 private:
+    int Querschnittswerte(bool brand);
+    // The lateral-torsional kernel of Kippfall: I section, another open section, flat bar.
+    using Kern = void (MetallStab::*)();
+    void Kippen(Kern iProfil, Kern offen, Kern flach);
+    void Klasse4Brand();
     struct Abminderung {
         double& n;
         double& aw;

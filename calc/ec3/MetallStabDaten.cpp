@@ -24,14 +24,17 @@ std::string Text(const Ttext& t)
     return static_cast<const char*>(t);
 }
 
-// The number of the first child of that name, when there is one; decimal commas read as points.
-void WertWennDa(XMLParser& doc, const char* name, double& wert)
+// The number of the first child of that name, when there is one; decimal commas read as points. An empty
+// element counts as one not given when leer is false.
+bool WertWennDa(XMLParser& doc, const char* name, double& wert, bool leer = true)
 {
     doc.SavePosition("WertWennDa");
     doc.ResetCurrentPosition();
-    if (doc.FindElement(name))
+    const bool da = doc.FindElement(name) && (leer || !doc.GetElementData().empty());
+    if (da)
         wert = TextToDouble(doc.GetElementData());
     doc.RestorePosition("WertWennDa");
+    return da;
 }
 
 // The combination k of state z, standing at it; false when the document has none.
@@ -102,9 +105,12 @@ MetallZustand MetallStabDaten::LeseMaterial(XMLParser& doc, const std::string& m
             w.nl = wert("nl");
         w.E_Modul = wert("E_Modul"), w.fu = wert("fu"), w.fy = wert("fy"), w.v = wert("v");
         w.alpha = wert("alpha");
-        WertWennDa(doc, "Gamma_Mfi", w.Gamma_Mfi);
-        w.ky_Theta = wert("ky_Theta"), w.kp_Theta = wert("kp_Theta"), w.kp_Theta_4 = wert("kp_Theta_4");
-        w.kE_Theta = wert("kE_Theta");
+        WertWennDa(doc, "Gamma_Mfi", w.Gamma_Mfi, false);
+        // The completion of the fire states writes the factors; without them the state has none.
+        for (auto [name, faktor] : {std::pair {"ky_Theta", &w.ky_Theta}, std::pair {"kp_Theta", &w.kp_Theta},
+                                    std::pair {"kE_Theta", &w.kE_Theta}})
+            w.Abminderung = WertWennDa(doc, name, *faktor, false) || w.Abminderung;
+        w.kp_Theta_4 = wert("kp_Theta_4");
     }
     doc.RestorePosition("PosNachweis");
     return w;
@@ -123,6 +129,38 @@ std::string MetallStabDaten::QuerschnittFehler() const
     if (!MaterialName.Length())
         return "Es ist kein Material angegeben.";
     return querschnittFehler_;
+}
+
+std::string MetallStabDaten::Brandfehler() const
+{
+    const MetallZustand& z = Zustand;
+    const std::string wo = "Das Material '" + Text(MaterialName) + "' hat im Zustand '" + Text(ZustandName) + "' ";
+    Ttext t;
+    if (!z.Abminderung)
+        return wo +
+            "keine Abminderungsfaktoren für den Brandfall (ky_Theta, kp_Theta, kE_Theta): die Ergänzung "
+            "'Brandfall' hat den Zustand nicht ergänzt, oder das Material hat keine Brandfalltabelle.";
+    const double theta = Querschnitt.Temperatur;
+    if (!(theta > 0)) {
+        t.fmtcpy("Der Querschnitt '%s' hat im Zustand '%s' keine Stahltemperatur für den Brandfall.",
+                 static_cast<const char*>(QuerschnittName), static_cast<const char*>(ZustandName));
+        return static_cast<const char*>(t);
+    }
+    const bool alleNull = z.ky_Theta == 0 && z.kp_Theta == 0 && z.kE_Theta == 0;
+    if (alleNull && theta < 1200) {
+        t.fmtcpy("keine Festigkeit bei %.1f °C (ky_Theta = kp_Theta = kE_Theta = 0 gelten erst ab 1200 °C).", theta);
+        return wo + static_cast<const char*>(t);
+    }
+    if (!alleNull && !(z.ky_Theta > 0 && z.kE_Theta > 0)) {
+        t.fmtcpy("unvollständige Abminderungsfaktoren für den Brandfall (ky_Theta = %g, kE_Theta = %g).", z.ky_Theta,
+                 z.kE_Theta);
+        return wo + static_cast<const char*>(t);
+    }
+    if (!(z.Gamma_Mfi > 0)) {
+        t.fmtcpy("den Teilsicherheitsbeiwert Gamma_Mfi = %g, der nicht größer als 0 ist.", z.Gamma_Mfi);
+        return wo + static_cast<const char*>(t);
+    }
+    return {};
 }
 
 void MetallStabDaten::LeseParameter(XMLParser& doc)

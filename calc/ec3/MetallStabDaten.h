@@ -18,8 +18,10 @@ class XMLParser;
 struct MetallZustand {
     double E_Modul = 0, fu = 0, fy = 0, v = 0, alpha = 0;
     double ky_Theta = 0, kp_Theta = 0, kp_Theta_4 = 0, kE_Theta = 0;
+    // The state gives at least one of k_y,θ, k_p,θ, k_E,θ.
+    bool Abminderung = false;
     double Gamma_M0 = 1.0, Gamma_M1 = 1.0;
-    // EN 1993-1-2 2.3: 1.0 unless the document says otherwise.
+    // EN 1993-1-2 2.3: 1.0 unless the document says otherwise (an empty value is none).
     double Gamma_Mfi = 1.0;
     // Read for stainless steel only.
     double nl = 0;
@@ -73,6 +75,10 @@ struct MetallStabDaten {
     std::string Fehler() const;
     // The same for the names and the section record alone (aluminium keeps its materials itself).
     std::string QuerschnittFehler() const;
+    // Why a fire state cannot be checked: no reduction factors (the completion did not run, or the material has no
+    // fire table), factors that leave a division by 0, no steel temperature, or γM,fi not above 0; empty when it
+    // can. All three factors 0 at 1200 °C and more are the marker of the tables, not a fault.
+    std::string Brandfehler() const;
 
     // The section and material tables of the document; sections without a material keep fy 0.
     static std::shared_ptr<const MetallTabellen> LeseTabellen(XMLParser& doc);

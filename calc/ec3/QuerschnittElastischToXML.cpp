@@ -78,6 +78,94 @@ void Elastischschreiber::Kraefte(bool mitSpannungen)
         t_.fmtcat("<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
 }
 
+void Elastischschreiber::Spaltenblock()
+{
+    if (spalten_)
+        return;
+    spalten_ = true;
+    Spalten({true, true, true, true, true});
+}
+
+void Elastischschreiber::Vergleichsspannung(double rSigma, double rTau, double summe)
+{
+    if (!Oeffnen(27))
+        return;
+    if (stufe_ > 1) {
+        t_.fmtcat("<Formel>%.3f + 3 x %.3f =</Formel>", rSigma, rTau);
+        Hilfeformel(t_, "Formel (6.1)");
+    }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        Kraefte(true);
+        Querschnittswerte();
+        t_.fmtcat("</Info><HilfeInfo>");
+        Spaltenblock();
+        t_.fmtcat("</HilfeInfo>");
+    }
+    Schliessen(summe);
+}
+
+void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
+{
+    if (!Oeffnen(28))
+        return;
+    const double nRd = s_.N > 0 ? w.nt : w.nc;
+    if (stufe_ > 1) {
+        t_.fmtcat("<Formel>%.3f + %.3f + %.3f =</Formel>", std::fabs(s_.N) / nRd, std::fabs(m2_) / w.m2,
+                  std::fabs(m3_) / w.m3);
+        Hilfeformel(t_, "Formel (6.2)");
+    }
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
+        if (s_.N < 0)
+            t_.fmtcat("N<T>c,%sRd</T> = %.2f kN; ", w.fi, w.nc);
+        if (s_.N > 0)
+            t_.fmtcat("N<T>t,%sRd</T> = %.2f kN; ", w.fi, w.nt);
+        if (m2_ != 0)
+            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,%sRd</T> = %.2f kNm; ", m2_, w.fi, w.m2);
+        if (m3_ != 0)
+            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>3,%sRd</T> = %.2f kNm; ", m3_, w.fi, w.m3);
+        Querschnittswerte();
+        t_.fmtcat("</Info><HilfeInfo>");
+        Spaltenblock();
+        const auto zeile = [&](const char* symbol, const char* text) {
+            Ttext s;
+            s.fmtcpy(symbol, w.fi);
+            Hilfezeile(t_, s, text);
+        };
+        if (s_.N < 0)
+            zeile("N<T>c,%sRd</T>", "Normaltragfähigkeit unter Druck");
+        if (s_.N > 0)
+            zeile("N<T>t,%sRd</T>", "Normaltragfähigkeit unter Zug");
+        if (m2_ != 0 || m3_ != 0)
+            zeile("M<T>%sRd</T>", "Momententragfähigkeit");
+        t_.fmtcat("</HilfeInfo>");
+    }
+    Schliessen(summe);
+}
+
+void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
+{
+    if (!Oeffnen(37))
+        return;
+    if (stufe_ > 1)
+        t_.fmtcat("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =</Formel>", s_.tau23, f);
+    if (stufe_ > 2) {
+        t_.fmtcat("<Info>");
+        WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
+        WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
+        WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
+        Querschnittswerte();
+        t_.fmtcat("</Info><HilfeInfo>");
+        Spalten({false, true, false, true, false});
+        if (mitFaktor)
+            Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
+        t_.fmtcat("</HilfeInfo>");
+    }
+    Schliessen(u);
+}
+
 void Elastischschreiber::Schliessen(double u)
 {
     tabelle_->Verhaeltnis(u);
@@ -93,96 +181,15 @@ public:
     Ttext Text()
     {
         if (s_.ElastischSumme != 0)
-            T27();
+            Vergleichsspannung(s_.rSigma, s_.rTau, s_.ElastischSumme);
         if (s_.LinearSumme != 0)
-            T28();
+            LineareSumme({s_.NcRd, s_.NtRd, s_.MRd2, s_.MRd3, ""}, s_.LinearSumme);
         if (s_.uTau != 0)
-            T37();
+            Schubspannung(s_.fy / s_.Gamma_M0, s_.uTau, false);
         return t_;
     }
 
 private:
-    void Spaltenblock()
-    {
-        if (spalten_)
-            return;
-        spalten_ = true;
-        Spalten({true, true, true, true, true});
-    }
-
-    void T27()
-    {
-        if (!Oeffnen(27))
-            return;
-        if (stufe_ > 1) {
-            t_.fmtcat("<Formel>%.3f + 3 x %.3f =</Formel>", s_.rSigma, s_.rTau);
-            Hilfeformel(t_, "Formel (6.1)");
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            Kraefte(true);
-            Querschnittswerte();
-            t_.fmtcat("</Info><HilfeInfo>");
-            Spaltenblock();
-            t_.fmtcat("</HilfeInfo>");
-        }
-        Schliessen(s_.ElastischSumme);
-    }
-
-    void T28()
-    {
-        if (!Oeffnen(28))
-            return;
-        const double n = s_.Klasse != 4 ? std::fabs(s_.N) / s_.NtRd : std::fabs(s_.N) / (s_.N > 0 ? s_.NtRd : s_.NcRd);
-        if (stufe_ > 1) {
-            t_.fmtcat("<Formel>%.3f + %.3f + %.3f =</Formel>", n, std::fabs(m2_) / s_.MRd2, std::fabs(m3_) / s_.MRd3);
-            Hilfeformel(t_, "Formel (6.2)");
-        }
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
-            if (s_.N < 0)
-                t_.fmtcat("N<T>c,Rd</T> = %.2f kN; ", s_.NcRd);
-            if (s_.N > 0)
-                t_.fmtcat("N<T>t,Rd</T> = %.2f kN; ", s_.NtRd);
-            if (m2_ != 0)
-                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,Rd</T> = %.2f kNm; ", m2_, s_.MRd2);
-            if (m3_ != 0)
-                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>3,Rd</T> = %.2f kNm; ", m3_, s_.MRd3);
-            Querschnittswerte();
-            t_.fmtcat("</Info><HilfeInfo>");
-            Spaltenblock();
-            if (s_.N < 0)
-                Hilfezeile(t_, "N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
-            if (s_.N > 0)
-                Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
-            if (m2_ != 0 || m3_ != 0)
-                Hilfezeile(t_, "M<T>Rd</T>", "Momententragfähigkeit");
-            t_.fmtcat("</HilfeInfo>");
-        }
-        Schliessen(s_.LinearSumme);
-    }
-
-    void T37()
-    {
-        if (!Oeffnen(37))
-            return;
-        if (stufe_ > 1)
-            t_.fmtcat("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =</Formel>", s_.tau23, s_.fy / s_.Gamma_M0);
-        if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
-            WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
-            WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
-            Querschnittswerte();
-            t_.fmtcat("</Info><HilfeInfo>");
-            Spalten({false, true, false, true, false});
-            t_.fmtcat("</HilfeInfo>");
-        }
-        Schliessen(s_.uTau);
-    }
-
-    bool spalten_ = false;
 };
 
 }  // namespace

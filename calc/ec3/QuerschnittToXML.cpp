@@ -3,7 +3,8 @@
 // table for what the check does not verify.
 #include "calc/ec3/Querschnittsschreiber.h"
 
-#include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/ec3/Markentabelle.h"
+
 #include "calc/checkbase/Tabellenrahmen.h"
 
 #include <cmath>
@@ -100,14 +101,13 @@ void Querschnittsschreiber::Schliessen(double u, bool berechenbar)
 
 bool Querschnittsschreiber::Verweigert()
 {
-    const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
+    const int art = s_.Querschnittsart;
     const bool torsion = s_.MitTorsion();
-    const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
     const char *formel = nullptr, *info = nullptr;
     bool klassentext = false;
-    if (offen && torsion) {
-        formel = "Querschnitt Torsionsbelastung";
-        info = "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ";
+    if (OhneTorsionsnachweis(s_.Querschnittsgruppe) && torsion) {
+        formel = kTorsionFormel;
+        info = kTorsionInfo;
     } else if (s_.Klasse == 4 && (art == 12 || art == 15)) {
         formel = "Runder Hohlquerschnitt, Querschnittsklasse 4";
         info = "Berechnung nach EN 1993-1-6 notwendig!; ";
@@ -125,14 +125,9 @@ bool Querschnittsschreiber::Verweigert()
 
 void Querschnittsschreiber::Marke(const char* formel, const char* info, const char* klassentext)
 {
-    if (!Oeffnen(12, "T27"))
-        return;
-    if (stufe_ > 1)
-        t_.fmtcat("<Formel>%s</Formel>", formel);
-    if (stufe_ > 2)
-        t_.fmtcat("<Info>%s%s</Info>", info, klassentext);
-    tabelle_->Marke(ausnutzung::nichtNachweisbar);
-    tabelle_->Schliessen();
+    Ttext text;
+    text.fmtcpy("%s%s", info, klassentext);
+    Markentabelle(t_, Stufe(12), "T12", "T27", typ_, formel, text);
 }
 
 void Querschnittsschreiber::Klassentext()
@@ -184,21 +179,23 @@ void Querschnittsschreiber::Flanschblock()
 {
     if (s_.FlZaehler == 0)
         return;
+    const double f = Widerstandsfaktor();
+    const char* fi = Fi();
     if (s_.Klasse <= 2)
-        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>pl,Fl,Rd</T> = %.2f kNm; ", s_.MFl / 100, s_.MplFlRd);
+        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>pl,Fl%sRd</T> = %.2f kNm; ", s_.MFl / 100, fi, f * s_.MplFlRd);
     else if (!s_.ElastischElastisch)
-        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>el,Fl,Rd</T> = %.2f kNm; ", s_.MFl / 100, s_.MelFlRd);
+        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>el,Fl%sRd</T> = %.2f kNm; ", s_.MFl / 100, fi, f * s_.MelFlRd);
     if (s_.ElastischElastisch)
         t_.fmtcat("<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; "
-                  "<T>zul.</T><SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
-                  s_.sigmaW, s_.zulSigmaW);
+                  "<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; ",
+                  s_.sigmaW, fi, f * s_.zulSigmaW);
 }
 
 // "a / b =", or with the flange-bending ratio "a / b + c / d =".
 void Querschnittsschreiber::Quotient(double a, double b)
 {
     if (s_.FlZaehler != 0)
-        t_.fmtcat("%.3f / %.3f + %.3f / %.3f =", a, b, std::fabs(s_.FlZaehler), s_.FlNenner);
+        t_.fmtcat("%.3f / %.3f + %.3f / %.3f =", a, b, std::fabs(s_.FlZaehler), Flanschnenner());
     else
         t_.fmtcat("%.3f / %.3f =", a, b);
 }
@@ -497,9 +494,12 @@ void Querschnittsschreiber::T29()
         }
         t_.fmtcat("</HilfeInfo>");
     }
-    // With warping the flange carries its St. Venant and its warping shear stress together.
-    const double tau = std::fmax(std::fabs(s_.taut), std::fabs(s_.tautFl) + std::fabs(s_.tauw));
-    Schliessen(beide ? std::fabs(tau / s_.tau1Rd) : std::fabs(s_.TEd / s_.TRd), s_.TRd != 0);
+    Schliessen(beide ? std::fabs(Torsionsschub() / s_.tau1Rd) : std::fabs(s_.TEd / s_.TRd), s_.TRd != 0);
+}
+
+double Querschnittsschreiber::Torsionsschub() const
+{
+    return std::fmax(std::fabs(s_.taut), std::fabs(s_.tautFl) + std::fabs(s_.tauw));
 }
 
 void Querschnittsschreiber::T30()
@@ -509,18 +509,8 @@ void Querschnittsschreiber::T30()
     if (Formel(false))
         t_.fmtcat("%.3f / %.3f =</Formel>", std::fabs(s_.sigmaW), s_.zulSigmaW);
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
-        if (s_.T != 0)
-            t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
-        WennNichtNull(t_, "T<T>t,Ed</T> = %.2f kNm; ", s_.TtEd);
-        t_.fmtcat("T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
-        Torsionsspannungen();
-        t_.fmtcat("B<T>Ed</T> = %.2f kNcm<H>2</H>; <SZ>omega</SZ> = %.1f cm<H>2</H>; "
-                  "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
-                  s_.B, s_.omega, s_.sigmaW);
-        if (!s_.ElastischElastisch && s_.alphaT != 0)
-            t_.fmtcat("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
-        t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; </Info><HilfeInfo>", s_.zulSigmaW);
+        Woelbinfo();
+        t_.fmtcat("<HilfeInfo>");
         if (s_.TtEd != 0)
             Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
         if (s_.TwEd != 0)
@@ -539,22 +529,39 @@ void Querschnittsschreiber::T30()
     Schliessen(std::fabs(s_.sigmaW / s_.zulSigmaW), s_.TRd != 0 && s_.zulSigmaW != 0);
 }
 
+void Querschnittsschreiber::Woelbinfo()
+{
+    t_.fmtcat("<Info>");
+    if (s_.T != 0)
+        t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
+    WennNichtNull(t_, "T<T>t,Ed</T> = %.2f kNm; ", s_.TtEd);
+    t_.fmtcat("T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
+    Torsionsspannungen();
+    t_.fmtcat("B<T>Ed</T> = %.2f kNcm<H>2</H>; <SZ>omega</SZ> = %.1f cm<H>2</H>; "
+              "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
+              s_.B, s_.omega, s_.sigmaW);
+    if (!s_.ElastischElastisch && s_.alphaT != 0)
+        t_.fmtcat("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
+    t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; </Info>", Fi(),
+              Widerstandsfaktor() * s_.zulSigmaW);
+}
+
 void Querschnittsschreiber::T31T32(bool achse2)
 {
     if (!Oeffnen(achse2 ? 31 : 32, achse2 ? "T31" : "T32"))
         return;
     const bool el = s_.ElastischElastisch || s_.Klasse == 3;
     const double v = achse2 ? s_.V2 : s_.V3;
-    const double rd = achse2 ? (el ? s_.VelTRd2 : s_.VplTRd2) : (el ? s_.VelTRd3 : s_.VplTRd3);
-    const double u = achse2 ? (el ? s_.uVelT2 : s_.uVplT2) : (el ? s_.uVelT3 : s_.uVplT3);
+    const double rd = Widerstandsfaktor() * (achse2 ? (el ? s_.VelTRd2 : s_.VplTRd2) : (el ? s_.VelTRd3 : s_.VplTRd3));
     if (Formel(false))
         t_.fmtcat("%.3f / %.3f =</Formel>", v, rd);
-    if (stufe_ > 1)
+    if (stufe_ > 1 && texte_.querkraftTorsion)
         Hilfeformel(t_, texte_.querkraftTorsion);
     if (stufe_ > 2)
-        t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s,T,Rd</T> = %.2f kN; </Info>", achse2 ? "2" : "3", v,
-                  el ? "el" : "pl", achse2 ? "2" : "3", rd);
-    Schliessen(u);
+        t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s%sT,Rd</T> = %.2f kN; </Info>", achse2 ? "2" : "3", v,
+                  el ? "el" : "pl", achse2 ? "2" : "3", Fi(), rd);
+    // V_Ed over the resistance reduced for torsion, as Ausnutzungen holds it.
+    Schliessen(v / rd);
 }
 
 Ttext MetallStab::QuerschnittToXML(const Ttext& typ)

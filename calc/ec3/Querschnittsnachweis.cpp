@@ -33,6 +33,12 @@ double Epsilon(const MetallStab& s)
     return s.epsilon;
 }
 
+// EN 1993-1-2 (4.2): the classification in fire takes 0.85 √(235 / f_y) for every steel.
+double EpsilonBrand(const MetallStab& s)
+{
+    return 0.85 * std::sqrt(235 / (10 * s.fy));
+}
+
 // The modulus of the point of larger stress magnitude.
 double Punktmodul(const berQuerSpannung& q, double wMax, double wMin)
 {
@@ -70,10 +76,32 @@ void MetallStab::Einheitsspannungen(berQuerSpannung& q)
 
 int MetallStab::Querschnitt()
 {
-    epsilon = Epsilon(*this);
+    return Querschnittswerte(false);
+}
+
+int MetallStab::QuerschnittBrand()
+{
+    // At 1200 °C nothing is computed (k_E,θ = 0): the tables report the temperature.
+    return Temperaturgrenze() ? 0 : Querschnittswerte(true);
+}
+
+// Class 4 of carbon steel in fire takes k_p0.2,θ for k_y,θ (EN 1993-1-2 Annex E).
+void MetallStab::Klasse4Brand()
+{
+    if (Klasse == 4 && Norm == "1993-1-1")
+        ky_Theta = kp_Theta_4;
+}
+
+int MetallStab::Querschnittswerte(bool brand)
+{
+    const auto eps = [&] { return brand ? EpsilonBrand(*this) : Epsilon(*this); };
+    epsilon = eps();
     if (Querschnittsgruppe == 11) {
         Klasse = QK4 == "Ja" ? 4 : 3;
+        if (brand)
+            Klasse4Brand();
         NtRd = A * fy / Gamma_M0;
+        NtRdFi = ky_Theta * A * fy / Gamma_Mfi;
         Normalkraftwiderstand(Klasse);
         Biegewiderstand2(Klasse);
         Biegewiderstand3(Klasse);
@@ -82,10 +110,11 @@ int MetallStab::Querschnitt()
         ElastischerNachweis(Klasse);
         LineareInteraktion(Klasse);
         uTau = std::sqrt(3.0) * std::fabs(tau) / (fy / Gamma_M0);
+        uTauFi = std::sqrt(3.0) * std::fabs(tau) / (ky_Theta * fy / Gamma_Mfi);
         return 0;
     }
     StreckgrenzeDicke();
-    epsilon = Epsilon(*this);
+    epsilon = eps();
     berQuerSpannung& q = Spannungsdaten[0];
     Spannungen(q);
     Einheitsspannungen(q);
@@ -97,9 +126,12 @@ int MetallStab::Querschnitt()
         VFl = Tw / (h - tFlansch);
     }
     Klassifizierung();
+    if (brand)
+        Klasse4Brand();
     if (Klasse == 4)
         return 1;
     NtRd = A * fy / Gamma_M0;
+    NtRdFi = ky_Theta * A * fy / Gamma_Mfi;
     NuRd = 0.9 * A * fu / Gamma_M2;
     Normalkraftwiderstand(Klasse);
     Biegewiderstand2(Klasse);
@@ -118,6 +150,16 @@ int MetallStab::Querschnitt()
         MVRd(VplTRd3, VplTRd2, VelTRd3, VelTRd2);
     } else {
         MVRd(VplRd3, VplRd2, VelRd3, VelRd2);
+    }
+    if (brand) {
+        // The fire tables show bending with shear alone; the axial force meets it in (4.21a) to (4.21d).
+        if (Klasse <= 2) {
+            if (MVRdFi2 == 0 && M2 != 0)
+                MVRdFi2 = MRdFi2;
+            if (MVRdFi3 == 0 && M3 != 0)
+                MVRdFi3 = MRdFi3;
+        }
+        return 0;
     }
     if (Klasse <= 2) {
         if (MVRd2 == 0 && M2 != 0)

@@ -49,7 +49,11 @@ protected:
     void Moduli();
     void ModulSpalte();
     void Flanschblock();
-    double Flanschverhaeltnis() const { return s_.FlZaehler != 0 ? std::fabs(s_.FlZaehler / s_.FlNenner) : 0; }
+    // The resistances the tables print: 1 at room temperature, k_y,θ γM0 / γM,fi in fire, with their index.
+    virtual double Widerstandsfaktor() const { return 1; }
+    virtual const char* Fi() const { return ","; }
+    double Flanschnenner() const { return Widerstandsfaktor() * s_.FlNenner; }
+    double Flanschverhaeltnis() const { return s_.FlZaehler != 0 ? std::fabs(s_.FlZaehler / Flanschnenner()) : 0; }
     // "a / b =", or with the flange-bending ratio "a / b + c / d =".
     void Quotient(double a, double b);
     double Biegespannung() const;
@@ -69,10 +73,14 @@ protected:
     void Axialspalten(bool druck);
     void Widerstandsspalten(bool el);
     void StatischeMomente();
-    void T3T4(bool achse2);
+    virtual void T3T4(bool achse2);
     void Torsionsspannungen();
-    void T29();
-    void T30();
+    // The governing shear stress of torsion with warping: the flange carries its St. Venant and warping parts.
+    double Torsionsschub() const;
+    virtual void T29();
+    virtual void T30();
+    // The information of T30, up to the permitted warping stress.
+    void Woelbinfo();
     void T31T32(bool achse2);
     // The marker table T12 with utilisation 1000 in place of the tables.
     void Marke(const char* formel, const char* info, const char* klassentext);

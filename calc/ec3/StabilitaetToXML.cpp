@@ -1,7 +1,7 @@
 // The stability result tables of a steel member: the interaction of flexural and lateral-torsional buckling
 // with bending (T20, T19 of (6.61), (6.62); T22, T21 and T24, T23 of the alternative sums), the web's shear
 // buckling (T17, (6.22)) and the markers T16 and T20 of what is not checked.
-#include "calc/ec3/MetallStab.h"
+#include "calc/ec3/Markentabelle.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/Ergebnistabelle.h"
@@ -11,43 +11,6 @@
 #include <optional>
 
 namespace {
-
-// Shapes the program checks under torsion only as I sections and hollow sections.
-bool OhneTorsionsnachweis(int gruppe)
-{
-    return gruppe == 2 || gruppe == 3 || gruppe == 4 || gruppe == 5 || gruppe == 8 || gruppe == 9 || gruppe == 10 ||
-        gruppe == 11;
-}
-
-int Stufe(const MetallStab& s, int nummer)
-{
-    return s.Tabellen[static_cast<std::size_t>(nummer - 1)];
-}
-
-// A marker table: the check is refused (1000) for the reason of its information.
-void Verweigerung(Ttext& t, const MetallStab& s, int nummer, const Ttext& typ, const char* formel, const char* info)
-{
-    const int stufe = Stufe(s, nummer);
-    Ttext name;
-    name.fmtcpy("T%d", nummer);
-    Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Gruppe = "T29", .Typ = typ});
-    if (!e.Offen())
-        return;
-    if (stufe > 1)
-        t.fmtcat("<Formel>%s</Formel>", formel);
-    if (stufe > 2)
-        t.fmtcat("<Info>%s</Info>", info);
-    e.Marke(ausnutzung::nichtNachweisbar);
-    e.Schliessen();
-}
-
-constexpr const char* kTorsionFormel = "Querschnitt Torsionsbelastung";
-constexpr const char* kTorsionInfo =
-    "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ";
-constexpr const char* kLaengeFormel = "lk = 0 cm";
-constexpr const char* kLaengeInfo = "Die Knicklänge wurde nicht eingegeben!";
-constexpr const char* kKippFormel = "lef = 0 cm";
-constexpr const char* kKippInfo = "Der Kipphaltungsabstand wurde nicht eingegeben!";
 
 struct Tabelle {
     int nummer;
@@ -69,11 +32,11 @@ public:
         if (s_.Klasse == 4 && (s_.Querschnittsgruppe != 11 || s_.MitTorsion()))
             return t_;
         if (OhneTorsionsnachweis(s_.Querschnittsgruppe) && s_.MitTorsion())
-            Verweigerung(t_, s_, 20, typ_, kTorsionFormel, kTorsionInfo);
+            Stabilitaetsmarke(t_, s_, 20, typ_, kTorsionFormel, kTorsionInfo);
         else if (s_.LKnick3 == 0 || s_.LKnick2 == 0)
-            Verweigerung(t_, s_, 20, typ_, kLaengeFormel, kLaengeInfo);
+            Stabilitaetsmarke(t_, s_, 20, typ_, kLaengeFormel, kLaengeInfo);
         else if (s_.Kippfall() != 0 && (s_.Kippfall() == 3 ? s_.LKipp3 : s_.LKipp2) == 0)
-            Verweigerung(t_, s_, 20, typ_, kKippFormel, kKippInfo);
+            Stabilitaetsmarke(t_, s_, 20, typ_, kKippFormel, kKippInfo);
         else
             for (std::size_t i = 0; i < std::size(kTabellen); ++i)
                 Schreiben(kTabellen[i], s_.Interaktion[i]);
@@ -94,7 +57,7 @@ private:
     {
         if (g.u == 0)
             return;
-        stufe_ = Stufe(s_, tab.nummer);
+        stufe_ = Tabellenstufe(s_, tab.nummer);
         Ttext name;
         name.fmtcpy("T%d", tab.nummer);
         tabelle_.emplace(t_, Tabellenkopf {.Name = name, .Stufe = stufe_, .Gruppe = "T29", .Typ = typ_});
@@ -284,7 +247,7 @@ Schubplatte Platte(const MetallStab& s)
 
 void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
 {
-    const int stufe = Stufe(s, 17);
+    const int stufe = Tabellenstufe(s, 17);
     Ergebnistabelle e(t, {.Name = "T17", .Stufe = stufe, .Gruppe = "T17", .Typ = typ});
     if (!e.Offen())
         return;
@@ -333,9 +296,9 @@ Ttext MetallStab::BDKToXML(const Ttext& typ) const
 bool MetallStab::StabilitaetVerweigert(Ttext& t, const Ttext& typ) const
 {
     if (OhneTorsionsnachweis(Querschnittsgruppe) && MitTorsion())
-        Verweigerung(t, *this, 16, typ, kTorsionFormel, kTorsionInfo);
+        Stabilitaetsmarke(t, *this, 16, typ, kTorsionFormel, kTorsionInfo);
     else if (LKnick3 == 0 || LKnick2 == 0)
-        Verweigerung(t, *this, 16, typ, kLaengeFormel, kLaengeInfo);
+        Stabilitaetsmarke(t, *this, 16, typ, kLaengeFormel, kLaengeInfo);
     else
         return false;
     return true;

@@ -1,0 +1,228 @@
+// The steel check in a fire state end to end: the fire drivers and tables of a member, the markers of what is not
+// checked, and the Fehler of a fire state that cannot be checked.
+#include "calc/ec3/BerNachEC3.h"
+
+#include "calc/ec3/tests/SteelFixture.h"
+#include "xml/TextCoding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// S235 at 550 °C: k_y,θ 0.625, k_p,θ 0.27, k_E,θ 0.455, k_p0.2,θ 0.415 (EN 1993-1-2 Table 3.1, Annex E, linear
+// between 500 and 600 °C), E_Modul = 21000 k_E,θ as the completion writes it.
+const std::string kBrand550 = "<E_Modul>9555</E_Modul><fy>23.5</fy><fu>36</fu><v>0.3</v><ky_Theta>0.625</ky_Theta>"
+                              "<kp_Theta>0.27</kp_Theta><kE_Theta>0.455</kE_Theta><kp_Theta_4>0.415</kp_Theta_4>";
+const std::string kBrand1200 = "<E_Modul>0</E_Modul><fy>23.5</fy><fu>36</fu><v>0.3</v><ky_Theta>0</ky_Theta>"
+                               "<kp_Theta>0</kp_Theta><kE_Theta>0</kE_Theta><kp_Theta_4>0</kp_Theta_4>";
+const std::string kLaengen = "<Längen><Knick Dir='2'>400</Knick><Knick Dir='3'>400</Knick><Kipp Dir='2'>400</Kipp>"
+                             "<Kipp Dir='3'>400</Kipp></Längen>";
+
+struct Brandjob {
+    std::string querschnitt = "HEB";
+    std::string material = kBrand550;
+    double temperatur = 550;
+    std::string parameter = kLaengen;
+    // The definitions of the stability groups.
+    std::string gruppen = "<Nachweis Typ='Stabilität'/><Nachweis Typ='BDK'/>";
+    // The member's first state, the one the walk reads.
+    std::string zustand = "ZB";
+};
+
+// Member S1 in the fire state ZB (its first), its sections HEB 200, a T 100, a thin tube, a square hollow section,
+// and a special shape.
+std::string Job(const Brandjob& j)
+{
+    Ttext t;
+    t.fmtcpy("<Temperatur>%g</Temperatur>", j.temperatur);
+    const std::string theta(static_cast<const char*>(t));
+    const auto querschnitt = [&](const char* name, const char* typ, const std::string& werte) {
+        return std::string("<Querschnitt Name='") + name + "' Typ='" + typ + "'><Zustand Name='ZB'>" + werte + theta +
+            "</Zustand><Zustand Name='Z1'>" + werte + "</Zustand></Querschnitt>";
+    };
+    return "<mavrost><Zustände><Zustand Name='ZB' Typ='Brand'/><Zustand Name='Z1' Typ='Normal'/></Zustände>"
+           "<Materialien><Material Name='S235' Norm='1993-1-1'><Zustand Name='ZB'>" +
+        j.material +
+        "</Zustand><Zustand Name='Z1'><E_Modul>21000</E_Modul><fy>23.5</fy><fu>36</fu><v>0.3</v></Zustand>"
+        "</Material></Materialien>"
+        "<Nachweise Name='EC3'>" +
+        j.gruppen +
+        "<Zustand Name='ZB'><Nachweis Name='N1' Typ='Tragsicherheit' Kombination='AS' Bezeichnung='AS' "
+        "MinMax='Min'/></Zustand><Zustand Name='Z1'><Nachweis Name='N1' Typ='Tragsicherheit' Kombination='G' "
+        "Bezeichnung='G' MinMax='Min'/></Zustand></Nachweise>"
+        "<Lastfälle><Kombinationen><Zustand Name='ZB'><Kombination Name='AS' Typ='Aussergewoehnlich'/></Zustand>"
+        "<Zustand Name='Z1'><Kombination Name='G' Typ='Grund'/></Zustand></Kombinationen></Lastfälle>"
+        "<Parameter><Parameter Name='P'>" +
+        j.parameter +
+        "<Zustand Name='ZB'><BDK><betamy>1.1</betamy><betamz>1.1</betamz><betamLT>1.1</betamLT></BDK></Zustand>"
+        "<Zustand Name='Z1'><BDK><Cmy>1</Cmy><Cmz>1</Cmz><CmLT>1</CmLT></BDK></Zustand>"
+        "</Parameter></Parameter><Querschnitte>" +
+        querschnitt("HEB", "I-Form",
+                    "<h>20</h><b>20</b><tw>0.9</tw><tf>1.5</tf><r>1.8</r><A>78.1</A><I2>5696</I2><I3>2003</I3>"
+                    "<i2>8.54</i2><i3>5.064</i3><It>59.28</It><Iw>171100</Iw>") +
+        querschnitt("T", "T-Form",
+                    "<h>10</h><b>10</b><tw>1.1</tw><tf>1.1</tf><r>1.1</r><A>20.9</A><I2>180</I2><I3>90</I3>"
+                    "<i2>2.93</i2><i3>2.08</i3>") +
+        querschnitt("CHS", "Rund hohl", "<A>46.84</A><d>50</d><s>0.3</s>") +
+        querschnitt("SHS", "Quadrat hohl", "<A>18.570796</A><b>10</b><s>0.5</s><r>0.75</r>") +
+        "</Querschnitte><Stäbe><Stab Name='S1' Querschnitt='" + j.querschnitt +
+        "' Material='S235' Parameter='P'><Zustand Name='" + j.zustand +
+        "'><Nachweis><Nachweis Name='N1'/></Nachweis></Zustand></Stab></Stäbe></mavrost>";
+}
+
+std::string Text(const Brandjob& j, const Kraefte& k, std::string& fehler)
+{
+    auto n = Rechnen(Job(j), k, fehler);
+    return std::string(n->ToXML());
+}
+
+// From 1200 °C all three factors are 0: each group writes only its marker, exactly, with the temperature; a T
+// under torsion gets the torsion marker first in the cross-section group (EN 1993-1-2 Table 3.1).
+TEST(BrandTabellen, Stahltemperatur1200)
+{
+    std::string fehler;
+    const std::string text = Text({.material = kBrand1200, .temperatur = 1200}, {.N = -100, .M2 = 1000}, fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(text.rfind(std::string(
+                             "<Erg Name='T12' Gruppe='T27' Typ=''><Detailstufe>3</Detailstufe>"
+                             "<Formel>Stahltemperatur >= 1200°C</Formel><Info>Stahltemperatur 1200.0°C. Es kann "
+                             "kein Nachweis geführt werden!</Info><Ausnutzung>1000</Ausnutzung></Erg>"),
+                         0),
+              0u)
+        << text;
+    EXPECT_NE(text.find("<Erg Name='T16' Gruppe='T29' Typ=''><Detailstufe>3</Detailstufe><Formel>Stahltemperatur"),
+              std::string::npos);
+    EXPECT_NE(text.find("<Erg Name='T20' Gruppe='T29' Typ=''><Detailstufe>3</Detailstufe><Formel>Stahltemperatur"),
+              std::string::npos);
+    EXPECT_EQ(text.find("<Erg Name='T7'"), std::string::npos);
+    const std::string t =
+        Text({.querschnitt = "T", .material = kBrand1200, .temperatur = 1250}, {.V3 = 5, .M2 = 100, .T = 50}, fehler);
+    EXPECT_EQ(t.find("<Erg Name='T12' Gruppe='T27' Typ=''><Detailstufe>3</Detailstufe><Formel>Querschnitt "
+                     "Torsionsbelastung</Formel>"),
+              0u)
+        << t;
+    // The stability markers test the temperature first.
+    EXPECT_NE(t.find("<Erg Name='T16' Gruppe='T29' Typ=''><Detailstufe>3</Detailstufe><Formel>Stahltemperatur"),
+              std::string::npos);
+}
+
+// HEB 200 in compression and bending at 550 °C through the check: the tables carry the hand rows of
+// BrandStabilitaetTest (T20 (4.21a) 0.849057, T19 (4.21b) 0.926322); T7 300 / (0.625 · 78.1 · 23.5) = 300 / 1147.09,
+// T12 20 / (0.625 · 642.5 · 23.5 / 100) = 20 / 94.37; valid lengths write no T16; ε = 0.85 in the class text.
+TEST(BrandTabellen, StuetzeMitBiegung)
+{
+    std::string fehler;
+    const std::string text = Text({}, {.N = -300, .M2 = 2000}, fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_NEAR(Ausnutzung(text, "T7"), 0.26, 1e-9);
+    EXPECT_NE(text.find("<Formel>-300.000 / 1147.094 =</Formel><Info>"), std::string::npos);
+    EXPECT_NEAR(Ausnutzung(text, "T12"), 0.21, 1e-9);
+    EXPECT_NE(text.find("<Formel>20.000 / 94.374 =</Formel><HilfeFormel><Text>Biegung, Formel (4.8, 4.17)"),
+              std::string::npos);
+    EXPECT_NEAR(Ausnutzung(text, "T20"), 0.85, 1e-9);
+    EXPECT_NEAR(Ausnutzung(text, "T19"), 0.93, 1e-9);
+    EXPECT_NE(text.find("<Formel>0.566 + 0.283 + 0.000 =</Formel>"), std::string::npos);
+    EXPECT_NE(text.find("<SZ>epsilon</SZ> = 0.85 ; "), std::string::npos);
+    EXPECT_NE(text.find("<Sp1>Faktor <SZ>alpha</SZ></Sp1><Sp2>Dischinger-Faktor</Sp2>"), std::string::npos);
+    EXPECT_EQ(text.find("'T16'"), std::string::npos);
+    EXPECT_EQ(text.find("HilfeFormel><Text>Biegedrillknicken"), text.rfind("HilfeFormel><Text>Biegedrillknicken"))
+        << "the formula help once";
+}
+
+// A beam without axial force: no amplification row, no N_Ed or N_b,fi,Rd items; a missing buckling length gives
+// the markers T20 and T16 "lk = 0 cm".
+TEST(BrandTabellen, OhneNormalkraftUndOhneKnicklaenge)
+{
+    std::string fehler;
+    std::string text = Text({}, {.M2 = 2000}, fehler);
+    EXPECT_GT(Ausnutzung(text, "T20"), 0);
+    EXPECT_EQ(text.find("Dischinger"), std::string::npos);
+    EXPECT_EQ(text.find("N<T>b,2,fi,Rd</T>"), std::string::npos);
+    EXPECT_EQ(text.find("N<T>Ed</T> = "), std::string::npos);
+    text = Text({.parameter = "<Längen><Knick Dir='2'>400</Knick><Kipp Dir='2'>400</Kipp></Längen>"}, {.M2 = 2000},
+                fehler);
+    for (const char* tabelle : {"T20", "T16"}) {
+        EXPECT_EQ(Ausnutzung(text, tabelle), 1000) << tabelle;
+        EXPECT_NE(text.find(std::string("<Erg Name='") + tabelle +
+                            "' Gruppe='T29' Typ=''><Detailstufe>3</Detailstufe><Formel>lk = 0 cm</Formel><Info>Die "
+                            "Knicklänge wurde nicht eingegeben!</Info>"),
+                  std::string::npos)
+            << tabelle;
+    }
+}
+
+// Classification in fire takes ε = 0.85 √(235 / f_y) at every steel temperature (EN 1993-1-2 (4.2)), 100 °C and
+// above alike; room temperature keeps 1.0.
+TEST(BrandTabellen, EpsilonImBrandfall)
+{
+    struct Fall {
+        std::string zustand;
+        double temperatur, epsilon;
+    };
+    for (const Fall& f : {Fall {"ZB", 100, 0.85}, Fall {"ZB", 500, 0.85}, Fall {"Z1", 100, 1.0}}) {
+        std::string fehler;
+        auto n =
+            Rechnen(Job({.querschnitt = "SHS", .temperatur = f.temperatur, .zustand = f.zustand}), {.N = -100}, fehler);
+        EXPECT_EQ(fehler, "");
+        EXPECT_NEAR(n->Stab.epsilon, f.epsilon, 1e-12) << f.temperatur;
+    }
+}
+
+// A fire state that cannot be checked gets a Fehler naming member, material and state, and no table; the member's
+// room-temperature state keeps its results. A missing γM,fi reads 1.0.
+TEST(BrandTabellen, FehlerImBrandfall)
+{
+    struct Fall {
+        std::string material;
+        double temperatur;
+        std::string meldung;
+    };
+    const std::string kalt = "<E_Modul>21000</E_Modul><fy>23.5</fy><fu>36</fu><v>0.3</v>";
+    const Fall faelle[] = {
+        {kalt, 550,
+         "Stab 'S1', Zustand 'ZB': Das Material 'S235' hat im Zustand 'ZB' keine Abminderungsfaktoren für den "
+         "Brandfall"},
+        {kBrand550, 0, "Stab 'S1', Zustand 'ZB': Der Querschnitt 'HEB' hat im Zustand 'ZB' keine Stahltemperatur"},
+        {kBrand1200, 800, "keine Festigkeit bei 800.0 °C"},
+        {kalt + "<ky_Theta>0.5</ky_Theta>", 550,
+         "unvollständige Abminderungsfaktoren für den Brandfall (ky_Theta = "
+         "0.5, kE_Theta = 0)"},
+        {kBrand550 + "<Gamma_Mfi>0</Gamma_Mfi>", 550, "Gamma_Mfi = 0"},
+    };
+    for (const Fall& f : faelle) {
+        std::string fehler;
+        auto n = Rechnen(Job({.material = f.material, .temperatur = f.temperatur}), {.N = -300, .M2 = 2000}, fehler);
+        EXPECT_NE(fehler.find(Kodiert(f.meldung)), std::string::npos) << fehler;
+        EXPECT_EQ(std::string(n->ToXML()), "");
+        EXPECT_FALSE(n->Erfuellt);
+    }
+    std::string fehler;
+    auto kaltZustand = Rechnen(Job({.material = kalt, .zustand = "Z1"}), {.N = -300, .M2 = 2000}, fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_GT(Ausnutzung(std::string(kaltZustand->ToXML()), "T20"), 0);
+    const std::string mitEins = Text({.material = kBrand550 + "<Gamma_Mfi>1.0</Gamma_Mfi>"}, {.N = -300}, fehler);
+    EXPECT_EQ(Text({}, {.N = -300}, fehler), mitEins);
+    EXPECT_EQ(Text({.material = kBrand550 + "<Gamma_Mfi></Gamma_Mfi>"}, {.N = -300}, fehler), mitEins);
+}
+
+// A thin tube in class 4 writes only the marker R3 with its class text; a T under torsion the torsion marker.
+TEST(BrandTabellen, Verweigerungen)
+{
+    std::string fehler;
+    std::string text = Text({.querschnitt = "CHS"}, {.N = -100}, fehler);
+    EXPECT_EQ(text.find("<Erg Name='T12' Gruppe='T27' Typ=''><Detailstufe>3</Detailstufe><Formel>Runder "
+                        "Hohlquerschnitt, Querschnittsklasse 4</Formel><Info>Berechnung nach EN 1993-1-6 notwendig!; "
+                        "Klasse = 4; "),
+              0u)
+        << text;
+    EXPECT_EQ(text.find("<Erg", 1), std::string::npos) << "no other table, the buckling groups none";
+    text = Text({.querschnitt = "T"}, {.V3 = 5, .M2 = 100, .T = 50}, fehler);
+    for (const char* tabelle : {"T12", "T16", "T20"})
+        EXPECT_EQ(Ausnutzung(text, tabelle), 1000) << tabelle;
+    EXPECT_NE(text.find("<Formel>Querschnitt Torsionsbelastung</Formel>"), std::string::npos);
+}
+
+}  // namespace
