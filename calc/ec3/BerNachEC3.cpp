@@ -26,8 +26,8 @@ struct Teilnachweis {
     Ttext (*schreibenBrand)(MetallStab& s, const Ttext& typ, const Ttext& position);
 };
 
-// Class 4 has no effective section here, but the special shapes bring their own values.
-bool MitKippen(const MetallStab& s)
+// In fire class 4 is not verified: no lateral-torsional buckling (the special shapes bring their own values).
+bool MitKippenBrand(const MetallStab& s)
 {
     return s.Klasse != 4 || s.Querschnittsgruppe == 11;
 }
@@ -51,13 +51,13 @@ const Teilnachweis kTeilnachweise[] = {
     {"BDK", "Tragsicherheit", "BDK",
      [](MetallStab& s) {
          s.Stabilitaet();
-         if (MitKippen(s))
+         if (!s.Klasse4Verweigert() || s.Querschnittsgruppe == 11)
              s.BDK();
      },
      [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKToXML(typ); },
      [](MetallStab& s) {
          s.StabilitaetBrand();
-         if (MitKippen(s))
+         if (MitKippenBrand(s))
              s.BDKBrand();
      },
      [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKBrandToXML(typ); }},
@@ -72,8 +72,8 @@ const Teilnachweis kTeilnachweise[] = {
          return s.Querschnittsgruppe != 11 ? s.DurchbiegungToXML(typ, position) : Ttext();
      }},
 };
-constexpr const char* kKlasse4Fehlt =
-    "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamem Querschnitt ist noch nicht verfügbar.";
+constexpr const char* kKlasse4BrandFehlt = "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamem "
+                                           "Querschnitt im Brandfall ist noch nicht verfügbar.";
 constexpr const char* kSchubbeulenFehlt =
     "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 72 epsilon / eta): der Nachweis nach EN 1993-1-5 "
     "ist noch nicht verfügbar.";
@@ -225,11 +225,13 @@ bool BerNachEC3::Rechnen()
     const bool querschnitt = An("Querschnitt") && Stab.Querschnittsgruppe != 11;
     if (querschnitt && Stab.Schubbeulgefahr())
         Melden(kSchubbeulenFehlt, true);
-    if ((querschnitt || (stabilitaet && Stab.Querschnittsgruppe != 11)) && Stab.Klasse == 4)
-        Melden(kKlasse4Fehlt, true);
-    // The stress plot of the room-temperature tables.
-    if (!brand && ((querschnitt && Stab.Klasse != 4) || (An("Stabilität") && Stab.Klasse == 4)))
-        Stab.Querschnittsspannungen(Stab.Spannungsdaten[0], Stab.M2, Stab.M3, Stab.N, "NMyMz");
+    if (brand && (querschnitt || (stabilitaet && Stab.Querschnittsgruppe != 11)) && Stab.Klasse == 4)
+        Melden(kKlasse4BrandFehlt, true);
+    // The stress plot of the room-temperature tables; in class 4 it shows the effective section.
+    berQuerSpannung& bild =
+        Stab.Klasse == 4 && Stab.Spannungsdaten[1].section ? Stab.Spannungsdaten[1] : Stab.Spannungsdaten[0];
+    if (!brand && (querschnitt || (An("Stabilität") && Stab.Klasse == 4)))
+        Stab.Querschnittsspannungen(bild, Stab.M2, Stab.M3, Stab.N, "NMyMz");
     return true;
 }
 

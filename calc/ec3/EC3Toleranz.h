@@ -13,4 +13,12 @@ inline constexpr double nulllinie = 1e-12;
 // print two decimals, so a smaller excess changes no printed verdict.
 inline constexpr double methodenwahl = 0.001;
 
+// An ineffective zone whose box comes this close (cm) to the outline's box is enlarged by the factor about its
+// centroid before it is cut out, so that no sliver of the outline's edge is left.
+inline constexpr double randberuehrung = 0.0005;
+inline constexpr double zonenvergroesserung = 1.001;
+// A centroid shift of the effective section below this (cm) is the rounding of the region arithmetic of a
+// symmetric cut: N e_N would print as 0.
+inline constexpr double schwerpunkt = 1e-6;
+
 }  // namespace EC3Tol

@@ -119,6 +119,9 @@ Ttext MetallStab::GrafikctToXML(const berQuer& q, const char* muster) const
 berQuer* MetallStab::Abschliessen()
 {
     Klassentext = KlasseToXML();
+    // The c/t drawing goes with the class text wherever a table shows it.
+    if (const berQuer* w = Spannungsdaten[1].section.get())
+        Klassentext.fmtcat("%s", static_cast<const char*>(GrafikctToXML(*w, "NMyMz")));
     berQuer* q = Spannungsdaten[0].section.release();
     for (berQuerSpannung& s : Spannungsdaten)
         s.Init();

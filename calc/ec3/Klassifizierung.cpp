@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -146,10 +148,14 @@ int Querschnittsklasse(berQuer& q, int gruppe, const std::function<void(PlatePar
     if (klasse == 0)
         klasse = groesste(q.partsInner);
     q.sectionClass = klasse;
+    if (q.partsInner.size() < q.partsOuter.size())
+        throw std::out_of_range("Der Querschnitt '" + std::string(q.Name) + "' hat " +
+                                std::to_string(q.partsOuter.size()) + " Plattenteile außen, aber nur " +
+                                std::to_string(q.partsInner.size()) + " innen: er kann nicht eingestuft werden.");
     q.partsCentre.resize(q.partsOuter.size());
     for (std::size_t i = 0; i < q.partsOuter.size(); ++i) {
         const PlatePart& aussen = q.partsOuter[i];
-        const PlatePart& innen = q.partsInner.at(i);
+        const PlatePart& innen = q.partsInner[i];
         const bool innenGroesser = std::max(innen.sigma1, innen.sigma2) > std::max(aussen.sigma1, aussen.sigma2);
         q.partsCentre[i] = innenGroesser ? innen : aussen;
         if (klasse == 4)
@@ -252,17 +258,26 @@ void MetallStab::CtGrenzwerteNichtrostend(PlatePart& teil) const
     Einstufen(*this, teil, {kBiegungNichtrostend, kDruckNichtrostend, true});
 }
 
-void MetallStab::Klassifizierung()
+int MetallStab::Einstufung(berQuer& q)
 {
-    berQuer* q = Spannungsdaten[0].section.get();
-    if (!q)
-        return;
-    Beulwert(q->partsOuter, *q);
-    Beulwert(q->partsInner, *q);
-    Klasse = Querschnittsklasse(*q, Querschnittsgruppe, [this](PlatePart& p) {
+    Beulwert(q.partsOuter, q);
+    Beulwert(q.partsInner, q);
+    return Querschnittsklasse(q, Querschnittsgruppe, [this](PlatePart& p) {
         if (Norm == "1993-1-1")
             CtGrenzwerte(p);
         else if (Norm == "1993-1-4")
             CtGrenzwerteNichtrostend(p);
     });
+}
+
+void MetallStab::Klassifizierung()
+{
+    berQuer* q = Spannungsdaten[0].section.get();
+    if (!q)
+        return;
+    const Plattenlisten frisch {q->partsOuter, q->partsInner};
+    Klasse = Einstufung(*q);
+    Spannungsdaten[1].Init();
+    if (Klasse == 4 && Querschnittsart != 12 && Querschnittsart != 15)
+        Klasse4(*q, frisch);
 }

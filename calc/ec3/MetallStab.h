@@ -55,6 +55,9 @@ struct MetallStab {
     // for classes 1 to 3 it is the gross section of Spannungsdaten[0] itself.
     int Klasse = 0;
     double Aeff = 0, AeffN = 0, AeffM = 0, Weff2 = 0, Weff2M = 0, Weff3 = 0, Weff3M = 0;
+    // The shifts of the centroid of the effective section in uniform compression against the gross one (cm):
+    // e_N,2 along the second outline coordinate (moments M2), e_N,3 along the first.
+    double eN2 = 0, eN3 = 0;
     double Aerf = 0, W2erf = 0, W3erf = 0;
     double sigma1Max = 0, sigma1Min = 0, sigma2Max = 0, sigma2Min = 0, sigmaMaxBetrag = 0, sigmaD = 0, sigmaW = 0;
     // Extreme fibre stresses of the moments alone and of N alone in compression and in tension.
@@ -151,9 +154,31 @@ struct MetallStab {
     void SetMittelwerte(const MetallStabDaten& daten, int anzahl);
 
     // Classification (EN 1993-1-1 / EN 1993-1-4 Table 5.2) of the section in Spannungsdaten[0],
-    // which holds the point stresses of all actions. Class 4 is found, its effective section is not built
-    // here.
+    // which holds the point stresses of all actions. In class 4 (other than circular hollow sections) the
+    // effective section of the design forces goes to Spannungsdaten[1], with A_eff, W_eff, e_N and ΔM.
     void Klassifizierung();
+    // End stresses and k_σ of both face lists, their grading by the member's forces and norm: the section class.
+    int Einstufung(berQuer& q);
+    // The plate lists as the section reader made them, before any grading.
+    struct Plattenlisten {
+        HeapVector<PlatePart> aussen, innen;
+    };
+    void Klasse4(berQuer& brutto, const Plattenlisten& frisch);
+    // The effective section of the second pass for the forces of one load pattern, null when the section is
+    // not in class 4 under them; the caller owns it.
+    berQuer* WirksamUnter(const berQuer& brutto, const Plattenlisten& frisch, double m2, double m3, double n);
+    // Both passes from the graded section q (its working list): the first effective section, its own stresses
+    // for the forces and k_σ, and the second one; the caller owns it.
+    berQuer* ZweiDurchgaenge(const berQuer& brutto, berQuer& q, double m2, double m3, double n) const;
+    // λ̄_p, ρ, the effective widths and the ineffective zones of the parts (EN 1993-1-5 4.4), and the gross
+    // outline without the zones as a new section of q's type with its values and points (the caller owns it).
+    // A zone that cannot be cut out throws naming the section.
+    berQuer* EffectiveSectionEc3(const berQuer& brutto, const berQuer& q, HeapVector<PlatePart>& teile) const;
+    // λ̄_p, ρ and the widths of one part (ρ = 1 up to class 3).
+    void Wirksambreiten(PlatePart& p) const;
+    // The quadrilateral of the part's ineffective length across its thickness, on the material side of its
+    // plate line in the gross outline; unchanged when ρ = 1.
+    void Abzugszone(PlatePart& p, const B2dRegion& brutto) const;
     // End stresses, ψ and k_σ (EN 1993-1-5 Tables 4.1, 4.2) of the parts from the section's points.
     static void Beulwert(HeapVector<PlatePart>& teile, const berQuer& q);
     void CtGrenzwerte(PlatePart& teil) const;
@@ -250,8 +275,11 @@ struct MetallStab {
     int QuerschnittBrand();
     // Torsion acts: M_1,Ed, B_Ed, T_t or T_w.
     bool MitTorsion() const;
+    // Class 4 that the check does not verify: circular hollow sections (EN 1993-1-6) and class 4 under torsion.
+    bool Klasse4Verweigert() const;
     // The elastic moduli W2, W3 at the section's governing points under unit moments.
     void Einheitsspannungen(berQuerSpannung& q);
+    static void Einheitsmoduln(berQuerSpannung& q, double& w2, double& w3);
     // T_Ed, T_Rd, the torsional shear stresses and the shear resistances reduced for them.
     void SchubMitTorsion();
     // The warping normal stress of an I section and its flange-bending ratio.

@@ -51,7 +51,7 @@ Ttext Querschnittsschreiber::Text()
 void Querschnittsschreiber::Biegung()
 {
     const bool moment = m2_ != 0 || m3_ != 0;
-    if (s_.Klasse == 3 && moment)
+    if ((s_.Klasse == 3 || s_.Klasse == 4) && moment)
         T11();
     if (moment && s_.MNVRd2 > 0)
         T12T13(true);
@@ -117,7 +117,7 @@ bool Querschnittsschreiber::Verweigert()
         info = "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ";
         klassentext = true;
     } else {
-        return s_.Klasse == 4;
+        return false;
     }
     Marke(formel, info, klassentext ? static_cast<const char*>(s_.Klassentext) : "");
     return true;
@@ -149,17 +149,23 @@ void Querschnittsschreiber::Momentzeilen()
     }
 }
 
-void Querschnittsschreiber::Moduli()
+void Querschnittsschreiber::Moduli(bool mitFlaeche)
 {
     if (sw_.moduli)
         return;
-    if (s_.Klasse < 3)
+    if (s_.Klasse < 3) {
         t_.fmtcat("W<T>pl,2</T> = %.1f cm<H>3</H>; W<T>pl,3</T> = %.1f cm<H>3</H> ", s_.Wpl2, s_.Wpl3);
-    else if (s_.Klasse == 3)
+    } else if (s_.Klasse == 3) {
         t_.fmtcat("W<T>el,2</T> = %.1f cm<H>3</H>; W<T>el,3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
-    else {
+    } else {
+        if (mitFlaeche)
+            WennNichtNull(t_, "A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
         WennNichtNull(t_, "W<T>eff,2</T> = %.1f cm<H>3</H>; ", s_.Weff2);
         WennNichtNull(t_, "W<T>eff,3</T> = %.1f cm<H>3</H>; ", s_.Weff3);
+        WennNichtNull(t_, "e<T>N,2</T> = %.2f cm; ", s_.eN2);
+        WennNichtNull(t_, "e<T>N,3</T> = %.2f cm; ", s_.eN3);
+        WennNichtNull(t_, "<SZ>Delta</SZ>M<T>2,Ed</T> = %.2f kNm; ", s_.dM2 / 100);
+        WennNichtNull(t_, "<SZ>Delta</SZ>M<T>3,Ed</T> = %.2f kNm; ", s_.dM3 / 100);
     }
 }
 
@@ -217,23 +223,39 @@ void Querschnittsschreiber::T11()
     if (m3_ != 0 && s_.MRd3 > 0)
         faktor = std::fmin(faktor, s_.MVRd3 / s_.MRd3);
     const double fd = faktor * s_.fy / s_.Gamma_M0, sigma = s_.sigmaMaxBetrag, sw = s_.sigmaW;
+    const double elastisch = fd != 0 ? (std::fabs(sigma) + std::fabs(sw)) / fd : 0;
+    // Class 4: (6.44) with the effective values and N e_N, unless the stresses on the effective section govern.
+    const bool summe = s_.Klasse == 4 && elastisch <= s_.SummeEff + (fd != 0 ? std::fabs(sw) / fd : 0);
     if (Formel()) {
-        if (sw != 0)
+        if (summe && sw != 0)
+            t_.fmtcat("%.3f + %.3f + %.3f + (%.3f) / %.3f =", s_.nEff, s_.m2Eff, s_.m3Eff, std::fabs(sw), fd);
+        else if (summe)
+            t_.fmtcat("%.3f + %.3f + %.3f =", s_.nEff, s_.m2Eff, s_.m3Eff);
+        else if (sw != 0)
             t_.fmtcat("(%.3f + %.3f) / %.3f =", std::fabs(sigma), std::fabs(sw), fd);
         else
             t_.fmtcat("%.3f / %.3f =", std::fabs(sigma), fd);
-        Hilfe("Biegung u. Normalkraft, Formel (6.42)", sw_.t11hilfe);
+        Hilfe(summe                ? "Biegung u. Normalkraft, Formel (6.44)"
+                  : s_.Klasse == 3 ? "Biegung u. Normalkraft, Formel (6.42)"
+                                   : "Biegung u. Normalkraft, Formel (6.43)",
+              sw_.t11hilfe);
     }
     if (stufe_ > 2) {
         t_.fmtcat("<Info>");
         Klassentext();
         Momentzeilen();
-        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
+        if (summe) {
+            Moduli(true);
+        } else {
+            t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
+        }
         WennNichtNull(t_, "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ", sw);
         Gamma();
-        Moduli();
+        if (!summe)
+            Moduli(true);
         InfoEnde();
-        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        if (!summe)
+            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
         if (sw != 0)
             Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung");
         ModulSpalte();
@@ -241,7 +263,7 @@ void Querschnittsschreiber::T11()
         Spannungsbild();
         sw_.klassentext = sw_.moduli = true;
     }
-    Schliessen(std::fabs((std::fabs(sigma) + std::fabs(sw)) / fd), fd != 0);
+    Schliessen(summe ? s_.SummeEff + std::fabs(sw) / fd : std::fabs(elastisch), fd != 0);
 }
 
 void Querschnittsschreiber::T12T13(bool achse2)
@@ -363,6 +385,8 @@ void Querschnittsschreiber::T7T8(bool druck)
         t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
                         : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
                   s_.N, rd);
+        if (druck && s_.Klasse == 4)
+            t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
         Flanschblock();
         Gamma();
         const double sigma = Axialspannung(druck);

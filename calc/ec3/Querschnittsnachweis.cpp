@@ -66,12 +66,22 @@ bool MetallStab::MitTorsion() const
     return T != 0 || B != 0 || Tt != 0 || Tw != 0;
 }
 
-void MetallStab::Einheitsspannungen(berQuerSpannung& q)
+bool MetallStab::Klasse4Verweigert() const
+{
+    return Klasse == 4 && (Querschnittsart == 12 || Querschnittsart == 15 || MitTorsion());
+}
+
+void MetallStab::Einheitsmoduln(berQuerSpannung& q, double& w2, double& w3)
 {
     if (q.Compute(kEinheitsmoment, 0, 0))
-        W2 = Punktmodul(q, q.W2Max, q.W2Min);
+        w2 = Punktmodul(q, q.W2Max, q.W2Min);
     if (q.Compute(0, kEinheitsmoment, 0))
-        W3 = Punktmodul(q, q.W3Max, q.W3Min);
+        w3 = Punktmodul(q, q.W3Max, q.W3Min);
+}
+
+void MetallStab::Einheitsspannungen(berQuerSpannung& q)
+{
+    Einheitsmoduln(q, W2, W3);
 }
 
 int MetallStab::Querschnitt()
@@ -128,8 +138,12 @@ int MetallStab::Querschnittswerte(bool brand)
     Klassifizierung();
     if (brand)
         Klasse4Brand();
-    if (Klasse == 4)
+    // Class 4 in fire is not verified yet.
+    if (Klasse4Verweigert() || (brand && Klasse == 4))
         return 1;
+    // (6.43) and the stress plot stand on the effective section.
+    if (Klasse == 4 && Spannungsdaten[1].section)
+        Spannungen(Spannungsdaten[1]);
     NtRd = A * fy / Gamma_M0;
     NtRdFi = ky_Theta * A * fy / Gamma_Mfi;
     NuRd = 0.9 * A * fu / Gamma_M2;

@@ -46,7 +46,8 @@ protected:
     virtual void Biegung();
     void Klassentext();
     void Momentzeilen();
-    void Moduli();
+    // The section moduli once; in class 4 with A_eff (mitFlaeche), e_N and ΔM.
+    void Moduli(bool mitFlaeche = false);
     void ModulSpalte();
     void Flanschblock();
     // The resistances the tables print: 1 at room temperature, k_y,θ γM0 / γM,fi in fire, with their index.

@@ -28,8 +28,7 @@ public:
 
     Ttext Text()
     {
-        // Class 4 without an effective section (the special shapes bring theirs), or under torsion.
-        if (s_.Klasse == 4 && (s_.Querschnittsgruppe != 11 || s_.MitTorsion()))
+        if (s_.Klasse4Verweigert())
             return t_;
         if (OhneTorsionsnachweis(s_.Querschnittsgruppe) && s_.MitTorsion())
             Stabilitaetsmarke(t_, s_, 20, typ_, kTorsionFormel, kTorsionInfo);
@@ -314,7 +313,7 @@ void MetallStab::SchubbeulenToXML(Ttext& t, const Ttext& typ) const
 Ttext MetallStab::StabilitaetToXML(const Ttext& typ) const
 {
     Ttext t;
-    if (Klasse == 4 && (Querschnittsart == 12 || Querschnittsart == 15 || MitTorsion()))
+    if (Klasse4Verweigert())
         t.fmtcat("%s", static_cast<const char*>(GrafikDatenToXML("NMyMz")));
     else if (!StabilitaetVerweigert(t, typ))
         SchubbeulenToXML(t, typ);

@@ -17,6 +17,8 @@ struct PlatePart {
     double y2 = 0.0;
     Ttext Lagerung2;
     double sigma2 = 0.0;
+    // The ineffective zone of a class-4 plate (steel: a quadrilateral of the effective width's gap;
+    // aluminium: the zone of reduced thickness); empty when none.
     B2dContour partOutline;
     double c = 0.0;
     double t = 0.0;
@@ -38,7 +40,7 @@ struct PlatePart {
     double Winkel = 0.0;
     // "steigend", "fallend", " " (internal in compression) or "Zug".
     Ttext Verteilung;
-    // ψ (−100 without compression), k_σ, the larger and smaller end stress, ρ_c, the effective
+    // ψ (−100 without compression), k_σ, the larger and smaller end stress, ρ_c (steel: ρ), the effective
     // width with its two shares, and the compressed and tension widths.
     double psi = 0.0;
     double ksigma = 0.0;
@@ -50,6 +52,8 @@ struct PlatePart {
     double be2 = 0.0;
     double bc = 0.0;
     double bt = 0.0;
+    // The plate slenderness λ̄_p of EN 1993-1-5 4.4 (the steel check's ρ is rhoC).
+    double lambdaP = 0.0;
     Ttext Seite {"au\xdf"
                  "en"};
     Ttext Status {"Ein"};

@@ -163,19 +163,33 @@ TEST(Querschnittsnachweis, NichtNachgewiesenesMeldet)
     EXPECT_EQ(std::string(brand->ToXML()), "");
 }
 
-// An I 600 × 200 × 6 / 15 in S235 in compression is class 4 (web c/t 91.7 > 42): refused with a Fehler.
-TEST(Querschnittsnachweis, Klasse4Meldet)
+// An I 600 × 200 × 6 / 15, r 15, in S235 in compression is class 4 (web c/t 54 / 0.6 = 90 > 42). EN 1993-1-5 4.4
+// by hand: λ̄_p = 90 / 56.8 = 1.584507, ρ = (λ̄_p − 0.22) / λ̄_p² = 0.543485, A_eff = 95.06 − (54 − 54 ρ) 0.6
+// = 80.268909 cm², N_c,Rd = A_eff f_y / γM0 = 1886.3194 kN (6.11). In bending alone the web is class 3 (90 ≤ 124):
+// W_eff,2 = W_el,2 = 60626 / 30; with N_Ed −1000 kN the web stays class 4 (ψ 0.36), and (6.44) = 1000 / 1886.3194
+// + 10000 / (2020.8667 · 23.5) = 0.740702.
+TEST(Querschnittsnachweis, Klasse4MitWirksamemQuerschnitt)
 {
-    const std::string job = SchlankesI();
     std::string fehler;
-    auto n = Rechnen(job, {.N = -100}, fehler);
+    auto n = Rechnen(SchlankesI(), {.N = -100}, fehler);
+    EXPECT_EQ(fehler, "");
     EXPECT_EQ(n->Stab.Klasse, 4);
-    EXPECT_NE(fehler.find("Klasse 4"), std::string::npos);
-    EXPECT_EQ(std::string(n->ToXML()), "");
-    // In the stability groups too; under torsion the stability group draws the stresses it does not check.
+    EXPECT_NEAR(n->Stab.Aeff, 80.268909, 1e-5);
+    EXPECT_NEAR(n->Stab.NcRd, 1886.3194, 1e-3);
+    EXPECT_NEAR(Ausnutzung(std::string(n->ToXML()), "T7"), 0.05, 1e-9);
+    auto nm = Rechnen(SchlankesI(), {.N = -1000, .M2 = 10000}, fehler);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(nm->Stab.Klasse, 4);
+    EXPECT_NEAR(nm->Stab.Weff2, 2020.8667, 1e-3);
+    EXPECT_NEAR(nm->Stab.SummeEff, 0.740702, 1e-6);
+    const std::string t11(nm->ToXML());
+    EXPECT_NE(t11.find("Formel (6.44)"), std::string::npos);
+    EXPECT_NEAR(Ausnutzung(t11, "T11"), 0.74, 1e-9);
+    // Class 4 under torsion is not verified: the marker, and the stability group draws the stresses only.
     auto stabil = Rechnen(SchlankesI("<Nachweis Typ='Stabilität'/>"), {.N = -100, .T = 10}, fehler);
-    EXPECT_NE(fehler.find("Klasse 4"), std::string::npos);
     const std::string text(stabil->ToXML());
+    EXPECT_NE(text.find("Querschnittsklasse 4 mit Torsionsbelastung"), std::string::npos);
+    EXPECT_EQ(Ausnutzung(text, "T12"), 1000);
     EXPECT_EQ(text.find("<Erg", 1), std::string::npos) << "only the cross-section's marker T12";
     EXPECT_NE(text.find("</Erg><GrafikDaten>"), std::string::npos);
 }

@@ -1,0 +1,105 @@
+// The effective section of class 4, the steel check's hot spot: both passes for a welded I 400 × 400 × 10 / 10
+// in compression (five zones, every step of the cut), the same with the four fillet arcs of r 15, and as the peer
+// GEOS cutting the same five zones twice from the same polygon outline in the same run. Bars: 0.25 ms and
+// 0.35 ms per effective section; the region part no slower than GEOS.
+#include "calc/ec3/MetallStab.h"
+
+#include "xml/XMLParser.h"
+
+#include <benchmark/benchmark.h>
+#include <geos_c.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<berQuer> Lesen(const std::string& werte)
+{
+    XMLParser doc;
+    doc.SetDocumentString("<mavrost><Querschnitte><Querschnitt Name='Q' Typ='I-Form'><Zustand Name='Z1'>"
+                          "<A>118</A><I2>34999</I2><I3>10670</I3>" +
+                          werte + "</Zustand></Querschnitt></Querschnitte></mavrost>");
+    berQuerSpannung s;
+    s.Load(doc, "Q", "Z1");
+    return std::unique_ptr<berQuer>(s.section.release());
+}
+
+// The member, its gross section graded in compression (N −1000 kN, S355).
+struct Druckstab {
+    MetallStab s;
+    std::unique_ptr<berQuer> brutto;
+
+    explicit Druckstab(const std::string& werte) : brutto(Lesen(werte))
+    {
+        s.Querschnittsart = 1, s.Herstellung = "geschweißt", s.epsilon = std::sqrt(235.0 / 355.0), s.N = -1000;
+        brutto->Stresses(0, 0, s.N);
+        s.Einstufung(*brutto);
+    }
+};
+
+void Durchgaenge(benchmark::State& state, const std::string& werte)
+{
+    Druckstab d(werte);
+    for (auto _ : state) {
+        std::unique_ptr<berQuer> w(d.s.ZweiDurchgaenge(*d.brutto, *d.brutto, 0, 0, d.s.N));
+        benchmark::DoNotOptimize(w->A);
+    }
+}
+
+void GeschweisstesI(benchmark::State& state)
+{
+    Durchgaenge(state, "<h>40</h><b>40</b><tw>1</tw><tf>1</tf><r>0</r>");
+}
+BENCHMARK(GeschweisstesI)->Unit(benchmark::kMicrosecond);
+
+void IMitAusrundungen(benchmark::State& state)
+{
+    Durchgaenge(state, "<h>40</h><b>40</b><tw>1</tw><tf>1</tf><r>1.5</r>");
+}
+BENCHMARK(IMitAusrundungen)->Unit(benchmark::kMicrosecond);
+
+GEOSGeometry* Polygon(GEOSContextHandle_t h, const B2dContour& c)
+{
+    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, static_cast<unsigned>(c.Count() + 1), 2);
+    for (int i = 0; i <= c.Count(); ++i) {
+        const B2dPoint p = c[i % c.Count()].StartPoint();
+        GEOSCoordSeq_setXY_r(h, seq, static_cast<unsigned>(i), p.x, p.y);
+    }
+    return GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, seq), nullptr, 0);
+}
+
+// The peer: the same outline and zones, cut zone by zone for each of the two passes.
+void GeosPeer(benchmark::State& state)
+{
+    Druckstab d("<h>40</h><b>40</b><tw>1</tw><tf>1</tf><r>0</r>");
+    std::unique_ptr<berQuer> w(d.s.EffectiveSectionEc3(*d.brutto, *d.brutto, d.brutto->partsCentre));
+    GEOSContextHandle_t h = GEOS_init_r();
+    GEOSGeometry* umriss = Polygon(h, d.brutto->outline.contours.front());
+    std::vector<GEOSGeometry*> zonen;
+    for (const PlatePart& p : d.brutto->partsCentre)
+        if (p.partOutline.Count() > 0)
+            zonen.push_back(Polygon(h, p.partOutline));
+    for (auto _ : state) {
+        for (int durchgang = 0; durchgang < 2; ++durchgang) {
+            GEOSGeometry* r = GEOSGeom_clone_r(h, umriss);
+            for (GEOSGeometry* z : zonen) {
+                GEOSGeometry* rest = GEOSDifference_r(h, r, z);
+                GEOSGeom_destroy_r(h, r);
+                r = rest;
+            }
+            double flaeche = 0;
+            GEOSArea_r(h, r, &flaeche);
+            benchmark::DoNotOptimize(flaeche);
+            GEOSGeom_destroy_r(h, r);
+        }
+    }
+    for (GEOSGeometry* z : zonen)
+        GEOSGeom_destroy_r(h, z);
+    GEOSGeom_destroy_r(h, umriss);
+    GEOS_finish_r(h);
+}
+BENCHMARK(GeosPeer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
