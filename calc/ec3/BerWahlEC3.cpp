@@ -66,10 +66,16 @@ std::string BerWahlEC3::QuerschnittToXML(XMLParser& input)
     return t;
 }
 
-Ttext BerWahlEC3::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML&, Ttext&)
+Ttext BerWahlEC3::Wahl(XMLParser& input, ArbeitsXML& pass, ArbeitsXML& basis, Ttext&)
 {
     input.SavePosition("BerWahlEC3");
-    std::string text = OhneZustand(input);
+    // A Fehler in the returned text would stop this pass and end the search with candidates left: the passed-over
+    // ones are named in the component instead, whose Fehler every later pass gathers.
+    const std::string uebergangen = OhneZustand(input);
+    if (!uebergangen.empty())
+        for (ArbeitsXML* doc : {&basis, &pass})
+            FehlerImDokument(*doc, FehlerDerStufe(uebergangen, "Wahl"));
+    std::string text;
     // The candidate the pass falls back on when the list runs out: the last one as the pass found it.
     std::string zuletzt;
     if (InKandidatenliste(input))

@@ -121,7 +121,8 @@ TEST(BerWahlEC3, EndeDerListe)
     EXPECT_EQ(unveraendert.GetDocument(), kBauteil);
 }
 
-// A candidate without section values is named and passed over.
+// A candidate without section values is named in the component and passed over; the pass goes on with the next
+// one (a Fehler in the pass's text would end the search).
 TEST(BerWahlEC3, KandidatOhneZustand)
 {
     XMLParser ablauf;
@@ -129,8 +130,13 @@ TEST(BerWahlEC3, KandidatOhneZustand)
     ArbeitsXML pass;
     ASSERT_TRUE(pass.SetDocument(kBauteil));
     const std::string text = Waehlen(ablauf, pass);
-    EXPECT_NE(text.find("HEB 180"), std::string::npos) << text;
-    EXPECT_NE(text.find("keinen Zustand"), std::string::npos);
+    EXPECT_EQ(text.find("<Fehler"), std::string::npos) << text;
+    pass.ResetPosition();
+    ASSERT_TRUE(pass.FindElement("/mavrost/Fehler"));
+    EXPECT_EQ(
+        pass.GetAttribute("Text"),
+        "Der Querschnitt 'HEB 180' der Auswahlliste hat keinen Zustand mit Querschnittswerten: er wird übergangen.");
+    EXPECT_EQ(pass.GetAttribute("Stufe"), "Wahl");
     pass.ResetPosition();
     ASSERT_TRUE(pass.FindElement("/mavrost/Querschnitte/Querschnitt"));
     EXPECT_EQ(pass.GetAttribute("Bezeichnung"), "200");
