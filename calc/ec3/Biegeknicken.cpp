@@ -25,19 +25,18 @@ double Imperfektion(int kurve, double bisher)
     return kurve >= 0 && kurve <= 4 ? alpha[kurve] : bisher;
 }
 
-// (6.49) with the plateau lambda0; at most 1.
-double Chi(double alpha, double lambda, double lambda0)
-{
-    const double phi = 0.5 * (1 + alpha * (lambda - lambda0) + lambda * lambda);
-    return std::min(1 / (phi + std::sqrt(phi * phi - lambda * lambda)), 1.0);
-}
-
 bool Art(int art, std::initializer_list<int> arten)
 {
     return std::find(arten.begin(), arten.end(), art) != arten.end();
 }
 
 }  // namespace
+
+double MetallStab::Knickbeiwert(double alpha, double lambda, double plateau)
+{
+    const double phi = 0.5 * (1 + alpha * (lambda - plateau) + lambda * lambda);
+    return std::min(1 / (phi + std::sqrt(phi * phi - lambda * lambda)), 1.0);
+}
 
 void MetallStab::Schlankheiten(int klasse)
 {
@@ -64,7 +63,7 @@ void MetallStab::Knickabminderung(double plateau)
     const double l3 = drill ? lambdaT : lambdaKnick3;
     const auto phi = [plateau](double a, double l) { return 0.5 * (1 + a * (l - plateau) + l * l); };
     Phi2 = phi(alphaKnick2, lambdaKnick2), Phi3 = phi(alphaKnick3, l3);
-    chi2 = Chi(alphaKnick2, lambdaKnick2, plateau), chi3 = Chi(alphaKnick3, l3, plateau);
+    chi2 = Knickbeiwert(alphaKnick2, lambdaKnick2, plateau), chi3 = Knickbeiwert(alphaKnick3, l3, plateau);
     const double nRd = betaA * A * fy / Gamma_M1;
     NbRd2 = chi2 * nRd, NbRd3 = chi3 * nRd;
 }
@@ -146,7 +145,7 @@ bool MetallStab::DrillknickenMassgebend()
     return lambdaT > lambdaKnick3;
 }
 
-std::string MetallStab::Stabilitaetsfehler(bool bdk, bool brand) const
+std::string MetallStab::Stabilitaetsfehler(bool bdk, bool brand, bool momentenbeiwerte) const
 {
     Ttext t;
     const struct {
@@ -170,7 +169,7 @@ std::string MetallStab::Stabilitaetsfehler(bool bdk, bool brand) const
         t.fmtcpy("Der Beiwert k_c = %g ist nicht größer als 0.", kc);
         return static_cast<const char*>(t);
     }
-    if (N >= 0)
+    if (N >= 0 || !momentenbeiwerte)
         return {};
     // Fire takes the equivalent uniform moment factors β_M of EN 1993-1-2 Table 4.2 (at least 1.1).
     using Beiwert = std::pair<double, const char*>;

@@ -227,6 +227,8 @@ struct MetallStab {
     // Φ, χ and N_b,Rd = χ β_A A f_y / γM1 (6.47) of both axes with α of each axis and the plateau λ̄_0; about
     // axis 3 with λ̄_T where torsional buckling governs.
     void Knickabminderung(double plateau);
+    // χ = 1 / (Φ + √(Φ² − λ̄²)) with Φ = 0.5 (1 + α (λ̄ − plateau) + λ̄²) (6.49), at most 1.
+    static double Knickbeiwert(double alpha, double lambda, double plateau);
     // λ̄_T of torsional or torsional-flexural buckling by kind; true when it exceeds λ̄_3.
     bool DrillknickenMassgebend();
     // 72 ε / η (EN 1993-1-1 6.2.6(6)) or 56.2 ε / η (EN 1993-1-4 5.6(2)); 0 for another norm.
@@ -234,9 +236,10 @@ struct MetallStab {
     // After Stabilitaet: lateral-torsional buckling by kind and norm, the amplification factors and the
     // interaction (6.61), (6.62) with the factors of Annex B (stainless EN 1993-1-4).
     void BDK();
-    // Why the parameters cannot be checked for stability (a negative length; with bdk a C_m ≤ 0 or C_mLT ≤ 0.25
-    // under compression, in fire a β_M ≤ 0, k_c ≤ 0, a main plane other than "2,1" and "3,1"); empty when they can.
-    std::string Stabilitaetsfehler(bool bdk, bool brand = false) const;
+    // Why the parameters cannot be checked for stability (a negative length; with bdk k_c ≤ 0, a main plane other
+    // than "2,1" and "3,1", and where the interaction takes moment factors (momentenbeiwerte) a C_m ≤ 0 or
+    // C_mLT ≤ 0.25 under compression, in fire a β_M ≤ 0); empty when they can.
+    std::string Stabilitaetsfehler(bool bdk, bool brand = false, bool momentenbeiwerte = true) const;
     // The lateral-torsional kernel the member needs by kind and moment: 0 none, 1 I section, 2 another open
     // section, 3 flat bar; its length is LKipp2 (LKipp3 for a flat bar).
     int Kippfall() const;
@@ -303,9 +306,17 @@ struct MetallStab {
     Ttext BDKToXML(const Ttext& typ) const;
     // The web's shear buckling T17, the markers T16, or the stress plot of a class-4 section not checked.
     Ttext StabilitaetToXML(const Ttext& typ) const;
-    // The marker T16 of a stability check refused for torsion on a shape checked without it, or for a
-    // missing buckling length: true when it is written.
-    bool StabilitaetVerweigert(Ttext& t, const Ttext& typ) const;
+    // The marker T16 (or table nummer) of a stability check refused for torsion on a shape checked without it,
+    // or for a missing buckling length: true when it is written.
+    bool StabilitaetVerweigert(Ttext& t, const Ttext& typ, int nummer = 16) const;
+    // The formula and information of an interaction table at level stufe for a member unstable under its axial
+    // force (Instabil).
+    void InstabilToXML(Ttext& t, int stufe) const;
+    // The column help of the interaction tables: M_b,Rd and M_cr (when formed) with χ, or, with laengen, k_c,
+    // λ, l_k, l_ef and the amplification factor (when one is not 1).
+    void KippSpalten(Ttext& t, bool laengen) const;
+    // The axial lines of an interaction table: N_Ed, N_b,Rd and N_cr of both axes, λ and l_k of its axis.
+    void AxialzeilenToXML(Ttext& t, bool achse2) const;
     // T17 under shear, but for circular hollow sections and solid bars.
     void SchubbeulenToXML(Ttext& t, const Ttext& typ) const;
     // The class, ε and each plate's class and limits of the effective section, for the pattern "NMyMz".

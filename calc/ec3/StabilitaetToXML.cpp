@@ -91,14 +91,7 @@ private:
     // |N_Ed| at or beyond N_cr / γM1: no amplification factor exists.
     void Instabil(const MetallStab::Interaktionsglieder& g)
     {
-        const double ncr = std::fmin(s_.Ncr2, s_.Ncr3);
-        if (stufe_ > 1)
-            t_.fmtcat("<Formel>|N<T>Ed</T>| = %.2f kN &gt;= N<T>cr</T> / <SZ>gamma</SZ><T>M1</T> = %.2f kN</Formel>",
-                      std::fabs(s_.N), ncr / s_.Gamma_M1);
-        if (stufe_ > 2)
-            t_.fmtcat("<Info>Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
-                      "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; </Info>",
-                      s_.Ncr2, s_.Ncr3, s_.Gamma_M1);
+        s_.InstabilToXML(t_, stufe_);
         tabelle_->Verhaeltnis(g.u);
         tabelle_->Schliessen();
     }
@@ -124,13 +117,7 @@ private:
         const bool achse2 = tab.achse == 2, knick = tab.hilfe == 1;
         t_.fmtcat("Klasse = %d; ", s_.Klasse);
         if (s_.N != 0) {
-            t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,2,Rd</T> = %.2f kN; N<T>b,3,Rd</T> = %.2f kN; ", s_.N, s_.NbRd2,
-                      s_.NbRd3);
-            t_.fmtcat("N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = %.2f kN; ", s_.Ncr2, s_.Ncr3);
-            if (achse2)
-                t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>k,3</T> = %.1f cm; ", s_.lambda2, s_.LKnick3);
-            else
-                t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", s_.lambda3, s_.LKnick2);
+            s_.AxialzeilenToXML(t_, achse2);
         }
         t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
         t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
@@ -194,20 +181,11 @@ private:
                        tab.nummer == 24 ? "BiegeknickBeanspruchbarkeit" : "Biegeknick Beanspruchbarkeit");
             Hilfezeile(t_, "N<T>cr</T>", "ideale Verzweigungslast");
         }
-        if (s_.MbRd != 0 || s_.MbRd3 != 0) {
-            Hilfezeile(t_, "M<T>b,Rd</T>", "Momententragfähigkeit");
-            Hilfezeile(t_, "M<T>cr</T>", "ideales Biegedrillknickmoment");
-        }
-        Hilfezeile(t_, "<SZ>chi</SZ><T>2</T>, <SZ>chi</SZ><T>LT</T>", "Abminderungsbeiwert");
+        s_.KippSpalten(t_, false);
         Hilfezeile(t_, "C<T>m2</T>, C<T>m3</T>, C<T>mLT</T>", "äquivalente Momentenbeiwerte");
         Hilfezeile(t_, "k<T>2,2</T>, k<T>3,3</T>", "Interaktionsfaktoren");
         Hilfezeile(t_, "k<T>2,3</T>, k<T>3,2</T>", "Interaktionsfaktoren");
-        Hilfezeile(t_, "k<T>c,2</T>", "Beiwert");
-        Hilfezeile(t_, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
-        Hilfezeile(t_, "l<T>k</T>", "Knicklänge in Achse");
-        Hilfezeile(t_, "l<T>ef</T>", "Kipphaltungsabstand in Achse");
-        if (s_.alphaA2 != 1 || s_.alphaA3 != 1)
-            Hilfezeile(t_, "Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
+        s_.KippSpalten(t_, true);
         t_.fmtcat("</HilfeInfo>");
     }
 
@@ -292,12 +270,52 @@ Ttext MetallStab::BDKToXML(const Ttext& typ) const
     return BDKSchreiber(*this, typ).Text();
 }
 
-bool MetallStab::StabilitaetVerweigert(Ttext& t, const Ttext& typ) const
+void MetallStab::AxialzeilenToXML(Ttext& t, bool achse2) const
+{
+    t.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,2,Rd</T> = %.2f kN; N<T>b,3,Rd</T> = %.2f kN; ", N, NbRd2, NbRd3);
+    t.fmtcat("N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = %.2f kN; ", Ncr2, Ncr3);
+    if (achse2)
+        t.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>k,3</T> = %.1f cm; ", lambda2, LKnick3);
+    else
+        t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", lambda3, LKnick2);
+}
+
+void MetallStab::KippSpalten(Ttext& t, bool laengen) const
+{
+    if (!laengen) {
+        if (MbRd != 0 || MbRd3 != 0) {
+            Hilfezeile(t, "M<T>b,Rd</T>", "Momententragfähigkeit");
+            Hilfezeile(t, "M<T>cr</T>", "ideales Biegedrillknickmoment");
+        }
+        Hilfezeile(t, "<SZ>chi</SZ><T>2</T>, <SZ>chi</SZ><T>LT</T>", "Abminderungsbeiwert");
+        return;
+    }
+    Hilfezeile(t, "k<T>c,2</T>", "Beiwert");
+    Hilfezeile(t, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
+    Hilfezeile(t, "l<T>k</T>", "Knicklänge in Achse");
+    Hilfezeile(t, "l<T>ef</T>", "Kipphaltungsabstand in Achse");
+    if (alphaA2 != 1 || alphaA3 != 1)
+        Hilfezeile(t, "Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
+}
+
+void MetallStab::InstabilToXML(Ttext& t, int stufe) const
+{
+    const double ncr = std::fmin(Ncr2, Ncr3);
+    if (stufe > 1)
+        t.fmtcat("<Formel>|N<T>Ed</T>| = %.2f kN &gt;= N<T>cr</T> / <SZ>gamma</SZ><T>M1</T> = %.2f kN</Formel>",
+                 std::fabs(N), ncr / Gamma_M1);
+    if (stufe > 2)
+        t.fmtcat("<Info>Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
+                 "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; </Info>",
+                 Ncr2, Ncr3, Gamma_M1);
+}
+
+bool MetallStab::StabilitaetVerweigert(Ttext& t, const Ttext& typ, int nummer) const
 {
     if (OhneTorsionsnachweis(Querschnittsgruppe) && MitTorsion())
-        Stabilitaetsmarke(t, *this, 16, typ, kTorsionFormel, kTorsionInfo);
+        Stabilitaetsmarke(t, *this, nummer, typ, kTorsionFormel, kTorsionInfo);
     else if (LKnick3 == 0 || LKnick2 == 0)
-        Stabilitaetsmarke(t, *this, 16, typ, kLaengeFormel, kLaengeInfo);
+        Stabilitaetsmarke(t, *this, nummer, typ, kLaengeFormel, kLaengeInfo);
     else
         return false;
     return true;
