@@ -46,8 +46,9 @@ struct AluminiumStab {
     // Special shapes: the utilisations of (6.15) with C = 1.2, (6.15a) and (6.15c), and the design strength
     // they divide by (the lower one of a heat-affected section).
     double Elastisch = 0, Normalspannung = 0, Schubspannung = 0, fdElastisch = 0;
-    // At a transverse weld: N_u,b,Rd = χ_u β_A A f_u,haz / γM2 of both axes (kN).
-    double NubRd2 = 0, NubRd3 = 0;
+    // At a transverse weld: N_u,b,Rd = χ_u β_A A f_u,haz / γM2 of both axes (kN); λ̄_LT,u, χ_LT,u, M_u,b,Rd and
+    // M_u,cr of the lateral-torsional route about axis 2 or (flat bars) 3 (kNm).
+    double NubRd2 = 0, NubRd3 = 0, lambdaLTHaz = 0, chiLTHaz = 0, MubRd2 = 0, MubRd3 = 0, McruRd2 = 0, McruRd3 = 0;
 
     // The input: section, material and parameters, forces over the Anzahl sections, bearing forces.
     void Uebernehmen(const MetallStabDatenEC9& daten);
@@ -77,6 +78,20 @@ struct AluminiumStab {
     // weld to the resistance with f_u,haz / γM2; the web's shear-buckling limit 39 ε. Throws for an unknown
     // buckling class.
     void Stabilitaet();
+    // After Stabilitaet: lateral-torsional buckling by the route of the kind (I sections from M_cr, Annex I;
+    // other open sections from the simplified slenderness; flat bars about axis 3), the amplification factors
+    // (with γM2 at a transverse weld), and the interaction (6.59) to (6.63).
+    void BDK();
+    // λ_LT, χ_LT (α_LT 0.10, λ̄_0,LT 0.6 in classes 1 and 2, else 0.20, 0.4), M_cr and M_b,Rd of the class, about
+    // axis 3 for a flat bar; at a transverse weld lowered to M_u,b,Rd.
+    void Kippen(int klasse, bool achse3);
+    // The flexural-buckling values (6.59), (6.60) ((6.61), (6.62) for hollow sections) and the lateral-torsional
+    // ones (6.63) of both axes into Kern.Interaktion (T20, T19, T22, T21); per axis the one that governs stays.
+    void InteraktionStab();
+    // The material lines of the stability tables: f_o,d unwelded, f_o,haz,d welded along, then γM1.
+    void Stabilitaetsmaterial(Ttext& t) const;
+    // T20, T19, T22, T21, the one of each axis that governs, or the markers of what is not checked.
+    Ttext BDKToXML(const Ttext& typ) const;
     // The class the member buckles in: of the pattern "N" (a special shape's own class).
     int KnickKlasse() const;
     // T16, T15 of a member in compression alone, T17 under shear, or the markers of what is not checked.

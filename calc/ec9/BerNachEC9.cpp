@@ -37,9 +37,12 @@ const Teilnachweis kTeilnachweise[] = {
      nullptr},
     {"Stabilität", "Tragsicherheit", "Stabilität", [](AluminiumStab& s) { s.Stabilitaet(); },
      [](AluminiumStab& s, const Ttext& typ, const Ttext&) { return s.StabilitaetToXML(typ); }, nullptr},
-    {"BDK", "Tragsicherheit", "BDK", nullptr, nullptr,
-     "Der Biegedrillknicknachweis (BDK) ist für Aluminium noch nicht verfügbar: der Stab ist darauf nicht "
-     "nachgewiesen."},
+    {"BDK", "Tragsicherheit", "BDK",
+     [](AluminiumStab& s) {
+         s.Stabilitaet();
+         s.BDK();
+     },
+     [](AluminiumStab& s, const Ttext& typ, const Ttext&) { return s.BDKToXML(typ); }, nullptr},
     {"Formänderung", "Gebrauchstauglichkeit", "Formänderung", [](AluminiumStab& s) { s.Kern.Durchbiegung(); },
      [](AluminiumStab& s, const Ttext& typ, const Ttext& position) { return s.Kern.DurchbiegungToXML(typ, position); },
      nullptr},
@@ -102,7 +105,8 @@ bool BerNachEC9::An(const char* teilnachweis) const
 
 bool BerNachEC9::Gerechnet(const char* teilnachweis) const
 {
-    return An(teilnachweis) && !(stabilitaetVerweigert_ && std::string(teilnachweis) == "Stabilität");
+    const std::string t = teilnachweis;
+    return An(teilnachweis) && !(stabilitaetVerweigert_ && (t == "Stabilität" || t == "BDK"));
 }
 
 void BerNachEC9::Melden(const std::string& fehler, bool mitPosition)
@@ -158,7 +162,9 @@ bool BerNachEC9::Rechnen()
     }
     const bool sonderform = Stab.Kern.Querschnittsgruppe == 11;
     // A parameter set the stability checks cannot take stops them alone.
-    const std::string parameter = An("Stabilität") ? Stab.Kern.Stabilitaetsfehler(false) : std::string();
+    // Aluminium's interaction takes no moment factors C_m.
+    const bool stabilitaet = An("Stabilität") || An("BDK");
+    const std::string parameter = stabilitaet ? Stab.Kern.Stabilitaetsfehler(An("BDK"), false, false) : std::string();
     stabilitaetVerweigert_ = !parameter.empty();
     if (stabilitaetVerweigert_)
         Melden((Daten.Stab.ParameterName.Length() ? "Parametersatz '" + std::string(Daten.Stab.ParameterName) + "': "

@@ -117,14 +117,9 @@ private:
         t_.fmtcat("l<T>k,%s</T> = %.1f cm; ", zwei ? "3" : "2", zwei ? s_.LKnick3 : s_.LKnick2);
         if (zwei && s_.Klasse == 4)
             t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
-        if (!material_) {
-            if (!a_.Geschweisst)
-                t_.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
-            else if (a_.SchweissnahtLaengs == "Ein")
-                t_.fmtcat("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
-            t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M0);
-            material_ = true;
-        }
+        if (!material_)
+            a_.Stabilitaetsmaterial(t_);
+        material_ = true;
         if (a_.QuerGeschweisst())
             t_.fmtcat("N<T>u,b,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a, zwei ? a_.NubRd2 : a_.NubRd3,
                       a_.Gamma_M2);
@@ -158,6 +153,15 @@ private:
 };
 
 }  // namespace
+
+void AluminiumStab::Stabilitaetsmaterial(Ttext& t) const
+{
+    if (!Geschweisst)
+        t.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", Kern.fy / Kern.Gamma_M0);
+    else if (SchweissnahtLaengs == "Ein")
+        t.fmtcat("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", Kern.fy / Kern.Gamma_M0);
+    t.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", Kern.Gamma_M0);
+}
 
 Ttext AluminiumStab::StabilitaetToXML(const Ttext& typ) const
 {

@@ -1,7 +1,9 @@
 // A copy of the aluminium check costs the same whatever the number of the run's sections: the
 // tables are shared, not copied. One leaf's cross-section check, copy, three load patterns classified,
 // resistances and tables, for an extruded I under N, M2, M3 and V3 (about 96 µs with its five tables written,
-// 44 µs without, on a shared machine). A welded class-4 I: 0.38 ms for one pattern, 0.78 ms for three.
+// 44 µs without, on a shared machine). A welded class-4 I: 0.38 ms for one pattern, 0.78 ms for three; the buckling and
+// lateral-torsional kernels of one leaf with its copy 3.3 µs.
+#include "calc/ec9/AluminiumStab.h"
 #include "calc/ec9/tests/AluminiumFixture.h"
 
 #include <benchmark/benchmark.h>
@@ -66,6 +68,30 @@ void Klasse4(benchmark::State& state)
     }
 }
 BENCHMARK(Klasse4)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// One leaf of the buckling and lateral-torsional checks alone (bound 20 µs): the I beam-column of the hand rows.
+void BDK(benchmark::State& state)
+{
+    const std::string i = "<Querschnitt Name='I' Typ='I-Form'><Zustand Name='Z1'><h>20</h><b>8</b><tw>0.8</tw>"
+                          "<tf>1.2</tf><r>0.6</r><A>33.589</A><I2>2085.5</I2><I3>103.24</I3><It>12.22</It>"
+                          "<Iw>9122.3</Iw></Zustand></Querschnitt>";
+    XMLParser doc;
+    doc.SetDocumentString(AluJob(AluStab("S1", "Querschnitt='I' Material='6082'"), i));
+    const auto n = AluWalk(doc, "S1");
+    n->Vorbereitung();
+    AluminiumStab s = n->Stab;
+    MetallStab& k = s.Kern;
+    k.N = -30, k.M2 = 1000, k.Klasse = 3, k.LKnick2 = k.LKnick3 = k.LKipp2 = k.LKipp3 = 300, k.kc = 1;
+    k.Wpl2 = 245.11, k.W2 = 208.6, k.MRd2 = k.MRdBegrenzt2 = 55.71, k.MRd3 = k.MRdBegrenzt3 = 10;
+    s.Klassen = {3, 1, 0};
+    for (auto _ : state) {
+        AluminiumStab kopie = s;
+        kopie.Stabilitaet();
+        kopie.BDK();
+        benchmark::DoNotOptimize(kopie.Kern.Interaktion[0].u);
+    }
+}
+BENCHMARK(BDK)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

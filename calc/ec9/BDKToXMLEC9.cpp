@@ -1,0 +1,220 @@
+// The interaction tables of an aluminium member: lateral-torsional buckling with axial force and bending (T20, T19,
+// (6.63)) and flexural buckling with bending (T22, T21, (6.59) to (6.62)), with the refusals of the steel tables.
+#include "calc/ec9/AluminiumStab.h"
+
+#include "calc/checkbase/Ergebnistabelle.h"
+#include "calc/checkbase/Tabellenrahmen.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+struct Tabelle {
+    int nummer;
+    int achse;
+    bool kippen;
+};
+
+constexpr Tabelle kTabellen[] = {{20, 2, true}, {19, 3, true}, {22, 2, false}, {21, 3, false}};
+
+class BDKSchreiberEC9 {
+public:
+    BDKSchreiberEC9(const AluminiumStab& a, const Ttext& typ)
+        : a_(a), s_(a.Kern), typ_(typ), m2_(s_.M2 / 100), m3_(s_.M3 / 100)
+    {
+    }
+
+    Ttext Text()
+    {
+        if (a_.Klasse4Markiert())
+            return t_;
+        if (s_.StabilitaetVerweigert(t_, typ_, 20))
+            return t_;
+        for (const Tabelle& tab : kTabellen)
+            Schreiben(tab, s_.Interaktion[static_cast<std::size_t>(&tab - kTabellen)]);
+        return t_;
+    }
+
+private:
+    bool Ebene() const { return s_.Hauptebene == "2,1" || s_.Hauptebene == "3,1"; }
+    // The amplified moment term stands on axis 2 of this table: "2,1" in its own axis, "3,1" in the other.
+    bool AlphaAuf2(const Tabelle& tab) const { return s_.Hauptebene == "2,1" ? tab.achse == 2 : tab.achse == 3; }
+    double Flanschbiegung() const { return s_.FlZaehler == 0 ? 0 : std::fabs(s_.FlZaehler / s_.FlNenner); }
+
+    void Schreiben(const Tabelle& tab, const MetallStab::Interaktionsglieder& g)
+    {
+        if (g.u == 0)
+            return;
+        const int stufe = s_.Tabellen[static_cast<std::size_t>(tab.nummer - 1)];
+        Ttext name;
+        name.fmtcpy("T%d", tab.nummer);
+        Ergebnistabelle e(t_, {.Name = name, .Stufe = stufe, .Gruppe = "T29", .Typ = typ_});
+        if (!e.Offen())
+            return;
+        if (s_.Instabil) {
+            s_.InstabilToXML(t_, stufe);
+            e.Verhaeltnis(g.u);
+            e.Schliessen();
+            return;
+        }
+        const bool auf2 = AlphaAuf2(tab);
+        if (stufe > 1) {
+            t_.fmtcat("<Formel>");
+            if (Ebene())
+                Formel(tab, g, auf2);
+            t_.fmtcat("</Formel>");
+            Hilfe(tab.kippen);
+        }
+        if (stufe > 2) {
+            t_.fmtcat("<Info>");
+            Info(tab, auf2);
+            t_.fmtcat("</Info>");
+            Spalten();
+        }
+        e.Verhaeltnis(g.u + Flanschbiegung());
+        e.Schliessen();
+    }
+
+    void Formel(const Tabelle& tab, const MetallStab::Interaktionsglieder& g, bool auf2)
+    {
+        const double fl = Flanschbiegung();
+        const int art = s_.Querschnittsart;
+        if (tab.kippen) {
+            const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
+            t_.fmtcat(fl == 0 ? "%.3f<H>0.8</H> + %.3f<H>1.0</H> + %.3f<H>0.8</H> ="
+                              : "%.3f<H>0.8</H> + %.3f<H>1.0</H> + %.3f<H>0.8</H> + %.3f =",
+                      g.n, b, c, fl);
+        } else if ((art >= 10 && art <= 15) || art == 25) {
+            t_.fmtcat(fl == 0 ? "%.3f<H>%.1f</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> ="
+                              : "%.3f<H>%.1f</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f =",
+                      g.n, 0.8, g.m2, g.m3, fl);
+        } else if (tab.achse == 2) {
+            t_.fmtcat(fl == 0 ? "%.3f<H>0.8</H> + %.3f =" : "%.3f<H>0.8</H> + %.3f + %.3f =", g.n, g.m2, fl);
+        } else {
+            t_.fmtcat(fl == 0 ? "%.3f<H>0.8</H> + %.3f<H>0.8</H> =" : "%.3f<H>0.8</H> + %.3f<H>0.8</H> + %.3f =", g.n,
+                      g.m3, fl);
+        }
+    }
+
+    void Hilfe(bool kippen)
+    {
+        bool& schalter = kippen ? kippHilfe_ : knickHilfe_;
+        if (!schalter)
+            Hilfeformel(t_, kippen ? "Biegedrillknicken, Formel (6.63)" : "Biegeknicken, Formel (6.59 bis 6.62)");
+        schalter = true;
+    }
+
+    void Material()
+    {
+        if (!material_)
+            a_.Stabilitaetsmaterial(t_);
+        material_ = true;
+    }
+
+    void Biegenaht(bool achse3)
+    {
+        if (!a_.QuerGeschweisst())
+            return;
+        t_.fmtcat("M<T>u,b,Rd</T> = %.2f kNm; M<T>u,cr</T> = %.2f kNm; <SZ>gamma</SZ><T>M2</T> = %.2f ; ",
+                  achse3 ? a_.MubRd3 : a_.MubRd2, achse3 ? a_.McruRd3 : a_.McruRd2, a_.Gamma_M2);
+        WennNichtNull(t_, "<SZ>lambda</SZ><T>LT,haz</T> = %.3f; ", a_.lambdaLTHaz);
+        WennNichtNull(t_, "k<T>p,haz</T> = %.3f; ", s_.fLT);
+    }
+
+    void Kippzeilen()
+    {
+        WennNichtNull(t_, "<SZ>alpha</SZ><T>LT</T> = %.3f; ", s_.alphaLT);
+        WennNichtNull(t_, "<SZ>lambda</SZ><T>LT</T> = %.3f; ", s_.lambdaLT);
+        t_.fmtcat("k<T>c,2</T> = %.3f; ", s_.kc);
+    }
+
+    void Info(const Tabelle& tab, bool auf2)
+    {
+        const bool achse2 = tab.achse == 2;
+        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        if (s_.N != 0) {
+            s_.AxialzeilenToXML(t_, achse2);
+            if (s_.Klasse == 4)
+                t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+            Material();
+            if (a_.QuerGeschweisst())
+                t_.fmtcat("N<T>u,b,2,Rd</T> = %.2f kN; N<T>u,b,3,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; "
+                          "<SZ>chi</SZ><T>LT,haz</T> = %.4f; ",
+                          a_.NubRd2, a_.NubRd3, a_.Gamma_M2, a_.chiLTHaz);
+        }
+        if (tab.nummer == 20)
+            t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
+        t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
+                  achse2 ? s_.chi2 : s_.chi3);
+        if (tab.kippen)
+            t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
+        if (achse2)
+            t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
+        else
+            t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
+        if (m2_ != 0) {
+            if (auf2)
+                t_.fmtcat(tab.nummer == 20 ? "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ>= %.2f; "
+                                           : "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ",
+                          s_.alphaA2 * m2_, s_.alphaA2);
+            else
+                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+            Versatz(s_.dM2, a_.eN2, "2");
+            if (s_.MbRd != 0) {
+                t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd, s_.Mcr);
+                Material();
+                Biegenaht(false);
+            }
+            Kippzeilen();
+        }
+        if (m3_ != 0) {
+            if (s_.Querschnittsart == 21) {
+                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                if (s_.MbRd3 != 0)
+                    t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd3, s_.Mcr3);
+                Material();
+                Biegenaht(true);
+                Kippzeilen();
+            }
+            if (!auf2)
+                t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+            else
+                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+            Versatz(s_.dM3, a_.eN3, "3");
+        }
+    }
+
+    void Versatz(double dm, double e, const char* achse)
+    {
+        if (dm != 0)
+            t_.fmtcat("<SZ>Delta</SZ>M<T>%s</T> = %.2f kNm; e<T>N,%s</T> = %.2f cm; ", achse, dm / 100, achse, e);
+    }
+
+    void Spalten()
+    {
+        if (spalten_)
+            return;
+        spalten_ = true;
+        t_.fmtcat("<HilfeInfo>");
+        if (s_.N != 0)
+            Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+        s_.KippSpalten(t_, false);
+        s_.KippSpalten(t_, true);
+        t_.fmtcat("</HilfeInfo>");
+    }
+
+    const AluminiumStab& a_;
+    const MetallStab& s_;
+    const Ttext& typ_;
+    Ttext t_;
+    const double m2_, m3_;
+    bool kippHilfe_ = false, knickHilfe_ = false, spalten_ = false, material_ = false;
+};
+
+}  // namespace
+
+Ttext AluminiumStab::BDKToXML(const Ttext& typ) const
+{
+    return BDKSchreiberEC9(*this, typ).Text();
+}
