@@ -1,6 +1,10 @@
 // The short beam job holds what the engineer decides and the completions of its run control write the rest: at
-// each place of the long form (ec2-traeger.xml) they write what the long form states there; every concrete and
-// reinforcing steel of the catalogue, copied into it as it stands, runs.
+// each place of the long form (ec2-traeger.xml) they write what the long form states there and the job gives its
+// results; every concrete and reinforcing steel of the catalogue, copied into it as it stands, runs, and so does
+// every bar of the reinforcement catalogue and, in the steel beam, every steel section as the catalogue answers it.
+#include "app/catalogues/BewehrungsAntworten.h"
+#include "app/catalogues/Katalogdokumente.h"
+#include "app/catalogues/QuerschnittAntworten.h"
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
@@ -14,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -256,4 +261,126 @@ TEST_F(KurzerAuftrag, EveryCatalogueRecordRunsAsItStands)
         }
     }
     EXPECT_EQ(saetze, 12);
+}
+
+namespace {
+
+std::string KindText(XMLParser& d, const char* name)
+{
+    d.ResetChildPosition();
+    return d.FindChildElement(name) ? d.GetChildElementData() : std::string();
+}
+
+// The texts of the result's Fehler elements (the element that gathers them has none).
+std::vector<std::string> FehlerTexte(const std::string& dokument)
+{
+    std::vector<std::string> texte;
+    XMLParser d;
+    if (d.SetDocumentString(dokument))
+        while (d.FindElement("//Fehler"))
+            if (std::string text = d.GetAttribute("Text"); !text.empty())
+                texte.push_back(std::move(text));
+    return texte;
+}
+
+// The job run in process: whether it ran without a Fehler, or with none but those naming `erlaubt` (a check not
+// built yet, refused with that text), and wrote the result table `tabelle`.
+::testing::AssertionResult LaeuftMitTabelle(const std::string& job, const char* tabelle, const char* erlaubt = nullptr)
+{
+    StillerBrowser browser;
+    const Rechenantwort antwort = Einzelrechnung(job, browser);
+    if (antwort.HatFehler) {
+        const std::vector<std::string> texte = FehlerTexte(antwort.Dokument);
+        const bool nurErlaubte = erlaubt && !texte.empty() &&
+            std::all_of(texte.begin(), texte.end(),
+                        [&](const auto& t) { return t.find(erlaubt) != std::string::npos; });
+        if (!nurErlaubte)
+            return ::testing::AssertionFailure() << "Fehler: " << (texte.empty() ? "" : texte.front());
+        return ::testing::AssertionSuccess();
+    }
+    XMLParser ergebnis;
+    if (!ergebnis.SetDocumentString(antwort.Dokument) ||
+        !ergebnis.FindElement((std::string("//Erg[@Name='") + tabelle + "']").c_str()))
+        return ::testing::AssertionFailure() << "no " << tabelle;
+    return ::testing::AssertionSuccess();
+}
+
+// Replaces the first occurrence of von in text by zu.
+std::string Ersetzt(std::string text, const std::string& von, const std::string& zu)
+{
+    const std::size_t at = text.find(von);
+    EXPECT_NE(at, std::string::npos) << von;
+    return at == std::string::npos ? text : text.replace(at, von.size(), zu);
+}
+
+}  // namespace
+
+// Each bar of the catalogue's list "Bewehrungsstäbe", as the dialog's answer gives it (name, ds, As), taken for the
+// short beam's bottom bars.
+TEST_F(KurzerAuftrag, EveryBarOfTheCatalogueRunsInTheShortBeam)
+{
+    const std::string kurz = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger-kurz.xml");
+    Katalogdokumente katalog(MAVROST_DATEN);
+    XMLParser antwort;
+    ASSERT_TRUE(antwort.SetDocumentString(MatGetStabMatte(katalog.Bewehrung(), {"StabDlg"}, {"Bewehrungsstäbe"})));
+    ASSERT_TRUE(antwort.FindElement("/mavrost/Listen/Liste") && antwort.IntoElement());
+    int staebe = 0;
+    while (antwort.FindElement("Eisen")) {
+        const std::string name = KindText(antwort, "Name"), ds = KindText(antwort, "ds"), as = KindText(antwort, "As");
+        // pi ds^2 / 4 to the catalogue's three decimals.
+        EXPECT_NEAR(TextToDouble(as), std::numbers::pi * TextToDouble(ds) * TextToDouble(ds) / 4, 5e-4) << name;
+        std::string job = Ersetzt(kurz, "<Eisen Name='20' Liste='Bewehrungsstäbe'",
+                                  "<Eisen Name='" + name + "' Liste='Bewehrungsstäbe'");
+        job = Ersetzt(job, "<Definition Name='20'><ds>2.0</ds><As>3.1416</As></Definition>",
+                      "<Definition Name='" + name + "'><ds>" + ds + "</ds><As>" + as + "</As></Definition>");
+        EXPECT_TRUE(LaeuftMitTabelle(job, "T1")) << name;
+        ++staebe;
+    }
+    EXPECT_EQ(staebe, 10);
+}
+
+// Each steel section of the catalogue, as the section answer gives it (cm, the torsion constants of hollow sections
+// computed), in every state of the steel beam ec3-traeger.xml: it runs and writes the shear check, or, in class 4,
+// is refused with the Fehler that names the missing effective-section check (the thin angles, (b + h) / 2t > 11.5
+// epsilon, EN 1993-1-1 Table 5.2).
+TEST_F(KurzerAuftrag, EverySteelSectionOfTheCatalogueRunsInTheSteelBeam)
+{
+    const std::string traeger = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec3-traeger.xml");
+    const std::size_t von = traeger.find("<Querschnitt Name=\"IPE 300\"");
+    const std::size_t bis = traeger.find("</Querschnitt>", von) + std::string("</Querschnitt>").size();
+    ASSERT_NE(von, std::string::npos);
+    Katalogdokumente katalog(MAVROST_DATEN);
+    XMLParser& q = katalog.Querschnitt();
+    struct Eintrag {
+        std::string typ, reihe, name;
+    };
+    std::vector<Eintrag> eintraege;
+    q.ResetPosition();
+    ASSERT_TRUE(q.FindElement("/mavrost/Verwaltung/Gruppe/Bereich/Querschnitte") && q.IntoElement() &&
+                q.FindElementWhere("Querschnitt", "Art", "Stahl") && q.IntoElement());
+    while (q.FindElement("Profile")) {
+        const std::string typ = q.GetAttribute("Typ");
+        q.IntoElement();
+        while (q.FindElement("Profil")) {
+            const std::string reihe = q.GetAttribute("Bezeichnung");
+            q.IntoElement();
+            while (q.FindElement("Mat"))
+                eintraege.push_back({typ, reihe, KindText(q, "Name")});
+            q.OutOfElement();
+        }
+        q.OutOfElement();
+    }
+    ASSERT_GT(eintraege.size(), 300u);
+    for (const Eintrag& e : eintraege) {
+        XMLParser antwort;
+        ASSERT_TRUE(antwort.SetDocumentString(MatGetProfilBezeichnung(q, "Stahl", e.typ, e.reihe, e.name)));
+        ASSERT_TRUE(antwort.FindElement("/mavrost/Querschnitt")) << e.reihe << " " << e.name;
+        const std::string werte = antwort.GetContent();
+        std::string job = traeger;
+        job.replace(von, bis - von,
+                    "<Querschnitt Name=\"IPE 300\" Typ=\"" + Kodiert(e.typ) + "\" Bezeichnung=\"" + Kodiert(e.name) +
+                        "\"><Zustand Name=\"GZT\">" + werte + "</Zustand><Zustand Name=\"GZG\">" + werte +
+                        "</Zustand></Querschnitt>");
+        EXPECT_TRUE(LaeuftMitTabelle(job, "T4", "in Klasse 4")) << e.reihe << " " << e.name;
+    }
 }
