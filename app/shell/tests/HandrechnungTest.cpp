@@ -153,7 +153,7 @@ std::vector<Handwert> Handrechnungen()
                              zweifeldStuetze = Gzt(Stelle("S1", "500")), zweifeldFeld = Gzt(Stelle("S1", "250")),
                              zweifeldQsFeld = Gzt(Stelle("S1", "193.75"), "Quasi-st\xE4ndig", "GZG"),
                              zweifeldQsStuetze = Gzt(Stelle("S1", "500"), "Quasi-st\xE4ndig", "GZG"),
-                             plattenMitte = Gzt(Stelle("S1", "6/5"));
+                             plattenMitte = Gzt(Stelle("S1", "6/5")), sechsMeterFeld = Gzt(Stelle("S1", "300,0"));
     return {
         // Interior column 40 x 40, d = 20, C30/37, rho_l = 0.008, beta 1.15, V_Ed = 1.35 * 400 + 1.5 * 140 = 750 kN;
         // v_Rd,c = 0.12 * 2 * (0.8 * 30)^(1/3) = 0.69228 N/mm2, u1 = 160 + 80 pi = 411.33 cm, v_Ed = 862.5 / (411.33
@@ -305,6 +305,20 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T16", "", "250"},
          0.52163,
          "EN 1992-1-1 7.4.1(5), 7.4.3: (w_tot - w_inst) / (l / 500) = (1.25592 - 0.73429) / 1.0"},
+        // The short beam changed to 6 m, 30/60 and q = 0.15 kN/cm (ec2-traeger-6m-kurz.xml): w = 1.35 * 0.25 + 1.5 *
+        // 0.15 = 0.5625 kN/cm; 4 dia 20 at d = 56 cm, 2 dia 12 at 4.2 cm from the top. Strain plane at failure
+        // (eps_cu2 at the top, parabola-rectangle, the bottom bars yielding): x = 10.427 cm, the top bars at 2.09 per
+        // mille in compression (94.56 kN): M_Rd = 31062 kNcm.
+        {"ec2-traeger-6m-kurz",
+         "M Feld",
+         {"S1", sechsMeterFeld.c_str(), "M 2 Max"},
+         25312.5,
+         "EN 1990 (6.10): w L^2 / 8 = 0.5625 * 600^2 / 8"},
+        {"ec2-traeger-6m-kurz",
+         "T1 Ausnutzung",
+         {"S1", "T1", "", "300,0"},
+         0.81489,
+         "EN 1992-1-1 6.1: M_Ed / M_Rd = 25312.5 / 31062"},
         {"ec2-traeger",
          "T17_2 Ausnutzung",
          {"S1", "T17_2", ""},

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -383,4 +384,45 @@ TEST_F(KurzerAuftrag, EverySteelSectionOfTheCatalogueRunsInTheSteelBeam)
                         "</Zustand></Querschnitt>");
         EXPECT_TRUE(LaeuftMitTabelle(job, "T4", "in Klasse 4")) << e.reihe << " " << e.name;
     }
+}
+
+// The 6 m beam with 30/60 and 15 kN/m live load is the short beam changed in the lines a user changes for them: the
+// span, the section's height, the loads, the bars (count, lengths with the span, height with the section) and the
+// deflection limits; no position and no section value is written in either.
+TEST_F(KurzerAuftrag, TheSixMetreBeamDiffersFromTheShortBeamInTheLinesAUserChanges)
+{
+    // The lines of a job after its opening comment.
+    const auto zeilen = [](const char* datei) {
+        const std::string text = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / datei);
+        for (const char* fehlt : {"<Pos ", "<A>", "<I2>", "<Bewehrungen"})
+            EXPECT_EQ(text.find(fehlt), std::string::npos) << datei << " " << fehlt;
+        std::vector<std::string> z;
+        std::istringstream in(text);
+        bool kommentar = true;
+        for (std::string zeile; std::getline(in, zeile);) {
+            if (!kommentar)
+                z.push_back(zeile);
+            kommentar = kommentar && zeile.find("-->") == std::string::npos;
+        }
+        return z;
+    };
+    const std::vector<std::string> fuenf = zeilen("ec2-traeger-kurz.xml"), sechs = zeilen("ec2-traeger-6m-kurz.xml");
+    ASSERT_EQ(fuenf.size(), sechs.size());
+    // What may differ, each by a text the changed line holds in the 6 m job.
+    const std::vector<std::string> erlaubt = {"x=\"600\"",        "<h>60</h>",
+                                              "R30/60",           "<Wert x=\"0\">0.15",
+                                              "<Wert x=\"600\">", "Tragend='ja'>624",
+                                              "<Anzahl>4",        "<z>-26",
+                                              "<z>25.8",          "53.2</L",
+                                              "<ZulDurchbiegung"};
+    std::size_t geaendert = 0;
+    for (std::size_t i = 0; i < fuenf.size(); ++i) {
+        if (fuenf[i] == sechs[i])
+            continue;
+        ++geaendert;
+        EXPECT_TRUE(std::any_of(erlaubt.begin(), erlaubt.end(),
+                                [&](const std::string& e) { return sechs[i].find(e) != std::string::npos; }))
+            << "line " << i << ": " << sechs[i];
+    }
+    EXPECT_GT(geaendert, 10u);
 }
