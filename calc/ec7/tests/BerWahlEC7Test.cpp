@@ -19,6 +19,12 @@ const char* kPass = "<mavrost><Plattensystem><LängeX>200</LängeX><LängeY>300<
                     "<Lasten><Last Name='G'><Abstand Wahl='c3'>5</Abstand><Abstand Dir='z'>80</Abstand></Last>"
                     "<Last Name='Q'><Abstand Wahl='c4'>7</Abstand></Last></Lasten></mavrost>";
 
+std::string Daten(XMLParser& doc, const char* pfad)
+{
+    doc.ResetPosition();
+    return doc.FindElement(pfad) ? doc.GetElementData() : "fehlt";
+}
+
 struct Lauf {
     ArbeitsXML arbeit, pass, basis;
     std::string fehler, info;
@@ -38,11 +44,7 @@ struct Lauf {
         fehler = static_cast<const char*>(BerWahlEC7().Wahl(arbeit, pass, basis, text));
         info = static_cast<const char*>(text);
     }
-    std::string Wert(const char* pfad)
-    {
-        pass.ResetPosition();
-        return pass.FindElement(pfad) ? pass.GetElementData() : "fehlt";
-    }
+    std::string Wert(const char* pfad) { return Daten(pass, pfad); }
     std::string Index()
     {
         arbeit.ResetPosition();
@@ -317,4 +319,42 @@ TEST(BerWahlEC7, TheWallRunControlDrivesTheWidthAndTheHeel)
     Ttext info;
     EXPECT_STREQ(BerWahlEC7().Wahl(arbeit, pass, basis, info), "");
     EXPECT_STREQ(info, "Vorsprung: 60.00 - Rücksprung: 120.00");
+}
+
+// The wall search pass by pass over the run control's list, each pass's sliding standing in as 200 / (R + 30): the
+// heel of the base text (120) stays while no sliding result is known, the toe gets what is left (0 at 100 cm); after
+// that sliding fails, so the toe stays and the heel takes the width: R = LX − 30 until 200 / LX ≤ 1 at LX 200.
+TEST(BerWahlEC7, AWallSearchWalksToTheFirstWidthWhoseSlidingPasses)
+{
+    ArbeitsXML arbeit;
+    ASSERT_TRUE(arbeit.Load(MAVROST_DATA_DIR "/Vorlagen/Ablauf/St\xc3\xbctzmauer EC7 Suche.xml"));
+    std::vector<std::string> infos;
+    double gleiten = 2;
+    std::string breite;
+    for (int durchgang = 0; durchgang < 41 && gleiten > 1; ++durchgang) {
+        ArbeitsXML pass, basis;
+        ASSERT_TRUE(pass.SetDocument(kWand));
+        ASSERT_TRUE(basis.SetDocument("<mavrost/>"));
+        arbeit.ResetPosition();
+        arbeit.FindIntoElement("/mavrost/Wahldaten");
+        Ttext info;
+        ASSERT_STREQ(BerWahlEC7().Wahl(arbeit, pass, basis, info), "");
+        infos.push_back(static_cast<const char*>(info));
+        pass.ResetPosition();
+        ASSERT_TRUE(pass.FindElement("/mavrost/Plattensystem/Fundament/Längen/Länge[2]"));
+        gleiten = 200 / (TextToDouble(pass.GetElementData()) + 30);
+        breite = Daten(pass, "/mavrost/Plattensystem/LängeX");
+        pass.ResetPosition();
+        ASSERT_TRUE(pass.FindIntoElement("/mavrost"));
+        pass.AddSubDocument(
+            ("<Grundbau><Erg Name='T104'><Ausnutzung>" + sections::Fixed(gleiten) + "</Ausnutzung></Erg></Grundbau>")
+                .c_str());
+        BerAnalyseEC7().Analyse(arbeit, pass);
+    }
+    EXPECT_EQ(infos.front(), "Vorsprung: 0.00 - Rücksprung: 120.00");
+    EXPECT_EQ(infos[1], "Vorsprung: 0.00 - Rücksprung: 80.00");
+    EXPECT_EQ(infos.back(), "Vorsprung: 0.00 - Rücksprung: 170.00");
+    EXPECT_EQ(infos.size(), 11u);
+    EXPECT_EQ(breite, "200.000000");
+    EXPECT_DOUBLE_EQ(gleiten, 1);
 }
