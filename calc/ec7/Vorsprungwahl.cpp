@@ -31,7 +31,13 @@ Wandlaengen WandlaengenWahl(const Wandwahl& w, double LX, double c1)
         V = LX - R - c1;
     else
         R = LX - V - c1;
-    return {std::max(0.0, V), std::max(0.0, R)};
+    // A side that would be negative is 0 and the other keeps the base its length: LX = V + c1 + R holds.
+    const double neben = std::max(0.0, LX - c1);
+    if (V < 0)
+        return {0, neben};
+    if (R < 0)
+        return {neben, 0};
+    return {V, R};
 }
 
 double WandachsAbstand(double LX, double c1, double V, double h, double nL, double nE)

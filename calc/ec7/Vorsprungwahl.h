@@ -24,7 +24,8 @@ struct Wandlaengen {
     double V = 0, R = 0;
 };
 
-// Toe and heel for a base of length LX under a stem of thickness c1, neither below 0.
+// Toe and heel for a base of length LX under a stem of thickness c1, neither below 0 and with V + c1 + R = LX
+// (a side cut at 0 leaves the other the rest).
 Wandlaengen WandlaengenWahl(const Wandwahl& w, double LX, double c1);
 
 // The distance c3 of the stem's axis from the base's centre: the toe plus half the stem, with the stem's lean over

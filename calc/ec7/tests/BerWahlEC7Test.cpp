@@ -19,6 +19,7 @@ const char* kPass = "<mavrost><Plattensystem><LängeX>200</LängeX><LängeY>300<
                     "<Lasten><Last Name='G'><Abstand Wahl='c3'>5</Abstand><Abstand Dir='z'>80</Abstand></Last>"
                     "<Last Name='Q'><Abstand Wahl='c4'>7</Abstand></Last></Lasten></mavrost>";
 
+// The data of the first element at the path, "fehlt" without one.
 std::string Daten(XMLParser& doc, const char* pfad)
 {
     doc.ResetPosition();
@@ -193,8 +194,9 @@ TEST(Wandlaengen, OneOfToeAndHeelFollowsFromTheLengthOfTheSet)
         {"only the undrained sliding check, written", anGleiten, 300, 30, 150, 120},
         {"only the undrained sliding check, no table", anOhne, 300, 30, 135, 135},
         {"Fixiert not given: no symmetric start", wahl(kKeinGleiten, "", ""), 300, 30, 150, 120},
-        {"a fixed toe longer than the set: the heel 0", wahl(0.5, "Ein", "Aus"), 80, 30, 60, 0},
-        {"a fixed heel longer than the set: the toe 0", wahl(0.5, "Aus", "Ein"), 100, 30, 0, 120},
+        {"a fixed toe longer than the set: the heel 0, the toe the rest", wahl(0.5, "Ein", "Aus"), 80, 30, 50, 0},
+        {"a fixed heel longer than the set: the toe 0, the heel the rest", wahl(0.5, "Aus", "Ein"), 100, 30, 0, 70},
+        {"a stem wider than the set", wahl(0.5, "Aus", "Ein"), 20, 30, 0, 0},
     };
     for (const auto& f : faelle) {
         const Wandlaengen l = WandlaengenWahl(f.w, f.LX, f.c1);
@@ -322,8 +324,8 @@ TEST(BerWahlEC7, TheWallRunControlDrivesTheWidthAndTheHeel)
 }
 
 // The wall search pass by pass over the run control's list, each pass's sliding standing in as 200 / (R + 30): the
-// heel of the base text (120) stays while no sliding result is known, the toe gets what is left (0 at 100 cm); after
-// that sliding fails, so the toe stays and the heel takes the width: R = LX − 30 until 200 / LX ≤ 1 at LX 200.
+// heel of the base text (120) stays while no sliding result is known, but 100 cm leave it only 70 beside the stem;
+// after that sliding fails, so the toe stays and the heel takes the width: R = LX − 30 until 200 / LX ≤ 1 at LX 200.
 TEST(BerWahlEC7, AWallSearchWalksToTheFirstWidthWhoseSlidingPasses)
 {
     ArbeitsXML arbeit;
@@ -351,7 +353,7 @@ TEST(BerWahlEC7, AWallSearchWalksToTheFirstWidthWhoseSlidingPasses)
                 .c_str());
         BerAnalyseEC7().Analyse(arbeit, pass);
     }
-    EXPECT_EQ(infos.front(), "Vorsprung: 0.00 - Rücksprung: 120.00");
+    EXPECT_EQ(infos.front(), "Vorsprung: 0.00 - Rücksprung: 70.00");
     EXPECT_EQ(infos[1], "Vorsprung: 0.00 - Rücksprung: 80.00");
     EXPECT_EQ(infos.back(), "Vorsprung: 0.00 - Rücksprung: 170.00");
     EXPECT_EQ(infos.size(), 11u);
