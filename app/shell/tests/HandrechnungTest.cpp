@@ -711,7 +711,8 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T19", "", "300"},
          0.822,
          "EN 1993-1-1 (6.54): 70.20 / 85.40; IPE 270 before it: M_cr 72.42, chi_LT 0.5491, 70.20 / 62.45 = 1.12"},
-        // Cold-formed SHS 200 x 200 x 4, S235, 3.5 m pinned, N_Ed = 1.35 * 200 + 1.5 * 150 = 495 kN: class 4 (walls c/t 46
+        // Cold-formed SHS 200 x 200 x 4, S235, 3.5 m pinned, N_Ed = 1.35 * 200 + 1.5 * 150 = 495 kN: class 4 (walls c/t
+        // 46
         // against 42 epsilon, c = b - 2 r_o as the section's plates; EN 1993-1-5 Table 4.1 takes b - 3 t: 1.5 % less).
         {"ec3-hohlstuetze-klasse4",
          "T7 A_eff",
@@ -723,11 +724,7 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T7", "Info:N<T>c,Rd</T>", "175"},
          657.69,
          "EN 1993-1-1 (6.11): A_eff f_y / gamma_M0 = 27.987 * 23.5"},
-        {"ec3-hohlstuetze-klasse4",
-         "T7 Ausnutzung",
-         {"S1", "T7", "", "175"},
-         0.753,
-         "EN 1993-1-1 (6.9): 495 / 657.69"},
+        {"ec3-hohlstuetze-klasse4", "T7 Ausnutzung", {"S1", "T7", "", "175"}, 0.753, "EN 1993-1-1 (6.9): 495 / 657.69"},
         {"ec3-hohlstuetze-klasse4",
          "T20 N_b,2,Rd",
          {"S1", "T20", "Info:N<T>b,2,Rd</T>", "175"},
