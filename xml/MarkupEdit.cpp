@@ -325,32 +325,44 @@ bool CMarkupSTL::AddContentOf(const CMarkupSTL& from, int32_t element, int flags
     const std::string_view fragment =
         std::string_view(from.doc_).substr(static_cast<size_t>(from.Start(element) + e.startTagLength),
                                            static_cast<size_t>(e.length - e.startTagLength - e.endTagLength));
-    // The records of the element's subtree, parents before children, and their copies here.
+    const int32_t holder = index_.Allocate();
+    if (!CopyRecords(from, e.firstChild, holder, -e.startTagLength)) {  // top-level starts count from the fragment
+        index_.Release(holder);
+        return AddSubDocument(std::string(fragment).c_str(), flags);
+    }
+    return InsertHeld(holder, fragment, parent, reference, flags);
+}
+
+bool CMarkupSTL::CopyRecords(const CMarkupSTL& from, int32_t first, int32_t holder, int32_t shift)
+{
+    // Parents before children.
     std::vector<int32_t> quelle;
-    for (int32_t c = e.firstChild; c != 0; c = from.Rec(c).next)
+    for (int32_t c = first; c != 0; c = from.Rec(c).next)
         quelle.push_back(c);
+    const size_t oben = quelle.size();
     for (size_t i = 0; i < quelle.size(); ++i) {
         if (from.Rec(quelle[i]).flags & ElemUnended)
-            return AddSubDocument(std::string(fragment).c_str(), flags);
+            return false;
         for (int32_t c = from.Rec(quelle[i]).firstChild; c != 0; c = from.Rec(c).next)
             quelle.push_back(c);
     }
-    const int32_t holder = index_.Allocate();
-    std::unordered_map<int32_t, int32_t> kopie {{element, holder}, {0, 0}};
+    std::unordered_map<int32_t, int32_t> kopie;
+    kopie.reserve(quelle.size() + 1);
+    kopie.emplace(0, 0);
     for (const int32_t q : quelle)
         kopie.emplace(q, index_.Allocate());
-    for (const int32_t q : quelle) {
-        Record& r = Rec(kopie.at(q));
-        r = from.Rec(q);
-        r.parent = kopie.at(r.parent);
+    for (size_t i = 0; i < quelle.size(); ++i) {
+        Record& r = Rec(kopie.at(quelle[i]));
+        r = from.Rec(quelle[i]);
+        r.parent = i < oben ? holder : kopie.at(r.parent);
         r.firstChild = kopie.at(r.firstChild);
         r.next = kopie.at(r.next);
         r.previous = kopie.at(r.previous);
-        if (r.parent == holder)
-            r.start -= e.startTagLength;  // top-level starts count from the fragment
+        if (i < oben)
+            r.start += shift;
     }
-    Rec(holder).firstChild = kopie.at(e.firstChild);
-    return InsertHeld(holder, fragment, parent, reference, flags);
+    Rec(holder).firstChild = kopie.at(first);
+    return true;
 }
 
 bool CMarkupSTL::InsertHeld(int32_t holder, std::string_view fragment, int32_t parent, int32_t reference, int flags)
@@ -650,22 +662,30 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements)
             ReleaseElement(h);
         return false;
     };
+    const auto markup = [](const Replacement& r) -> const std::string& { return r.from ? r.from->doc_ : r.markup; };
     for (const Replacement& r : replacements) {
         const int32_t holder = index_.Allocate();
         holders.push_back(holder);
-        const int32_t neu = ParseElement(holder, r.markup);
-        if (neu == 0 || (Rec(holder).flags & ElemIllFormed) || Rec(neu).next != 0 || Rec(neu).start != 0 ||
-            (Rec(neu).flags & ElemUnended))
+        int32_t neu = 0;
+        if (!r.from) {
+            neu = ParseElement(holder, r.markup);
+            if (Rec(holder).flags & ElemIllFormed)
+                return aufgeben();
+        } else if (r.from != this && !(r.from->Rec(0).flags & ElemIllFormed) && r.from->Rec(0).firstChild != 0 &&
+                   CopyRecords(*r.from, r.from->Rec(0).firstChild, holder, 0)) {
+            neu = Rec(holder).firstChild;
+        }
+        if (neu == 0 || Rec(neu).next != 0 || Rec(neu).start != 0 || (Rec(neu).flags & ElemUnended))
             return aufgeben();
-        for (size_t p = static_cast<size_t>(Rec(neu).length); p < r.markup.size(); ++p)
-            if (!IsWhite(r.markup[p]))
+        for (size_t p = static_cast<size_t>(Rec(neu).length); p < markup(r).size(); ++p)
+            if (!IsWhite(markup(r)[p]))
                 return aufgeben();
     }
 
     std::string text;
     size_t zusatz = 0;
     for (const Replacement& r : replacements)
-        zusatz += r.markup.size();
+        zusatz += markup(r).size();
     text.reserve(doc_.size() + zusatz);
     size_t lesen = 0;
     // The growth of each element's span, summed up to the root.
@@ -674,9 +694,9 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements)
     for (size_t i = 0; i < replacements.size(); ++i) {
         const int32_t e = replacements[i].element;
         text.append(doc_, lesen, at[i] - lesen);
-        text += replacements[i].markup;
+        text += markup(replacements[i]);
         lesen = bis[i];
-        const int32_t shift = static_cast<int32_t>(replacements[i].markup.size() - (bis[i] - at[i]));
+        const int32_t shift = static_cast<int32_t>(markup(replacements[i]).size() - (bis[i] - at[i]));
         ersetzt.insert(e);
         for (int32_t x = e;; x = Rec(x).parent) {
             wachstum[x] += shift;

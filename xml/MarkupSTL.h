@@ -107,10 +107,12 @@ public:
     // the text: only the new markup is parsed, the rest of the index is moved. The elements must
     // follow in document order, none inside another; the indices stay, their old content goes.
     // False, with the document unchanged, when one does not hold or a markup is not one
-    // well-formed element.
+    // well-formed element. With from, the markup is from's document and its records are copied
+    // instead of parsing that text again (from must live until the call returns).
     struct Replacement {
         int32_t element = 0;
         std::string markup;
+        const CMarkupSTL* from = nullptr;
     };
     bool ReplaceElements(const std::vector<Replacement>& replacements);
     // Each markup as the last children of its element, as AddSubDocument inside that element puts it,
@@ -186,13 +188,18 @@ private:
 
     // Path search
     int32_t EvaluatePath(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra) const;
-    Predicate EvaluatePredicate(int32_t candidate, std::string_view path, size_t open, size_t stepPos) const;
-    bool HasAttributeValue(int32_t element, std::string_view name, std::string_view value, bool decodeValue) const;
+    // start: where the candidate's (or element's) start tag begins, as the search knows it.
+    Predicate EvaluatePredicate(int32_t candidate, size_t start, std::string_view path, size_t open,
+                                size_t stepPos) const;
+    bool HasAttributeValue(int32_t element, size_t start, std::string_view name, std::string_view value,
+                           bool decodeValue) const;
     bool FindAt(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra);
     bool FindChildAt(const char* path, const AttributeCondition* extra);
 
     // Attributes
     AttributeRange FindAttribute(int32_t element, std::string_view name) const;
+    // The same for an element whose start tag begins at tagStart.
+    AttributeRange FindAttributeAt(int32_t element, size_t tagStart, std::string_view name) const;
     std::string AttributeValue(const AttributeRange& range) const;
 
     // Saved positions
@@ -200,6 +207,9 @@ private:
     void CheckSavedPositions();
 
     // Editing
+    // Copies of from's records of first, its following siblings and all below them, as the children of
+    // holder with their starts moved by shift; false, with nothing copied, when one of them is unended.
+    bool CopyRecords(const CMarkupSTL& from, int32_t first, int32_t holder, int32_t shift);
     // Inserts the top-level elements parsed or copied under holder, whose starts count from fragment.
     bool InsertHeld(int32_t holder, std::string_view fragment, int32_t parent, int32_t reference, int flags);
     Insertion PrepareInsert(int32_t parent, int32_t reference, std::string_view text, int flags) const;

@@ -79,7 +79,7 @@ public:
                 Nehmen(doc.GetCurrentIndex(), ersatz);
         }
         bool eingesetzt = ersatz.empty() || doc.ReplaceElements(ersatz);
-        ersatz.clear();
+        Vergessen(ersatz);
         doc.ResetPosition();
         if (doc.FindElement("/mavrost/Stäbe")) {
             doc.IntoElement();
@@ -90,17 +90,24 @@ public:
                 doc.OutOfElement();
             }
         }
-        return (ersatz.empty() || doc.ReplaceElements(ersatz)) && eingesetzt;
+        eingesetzt = (ersatz.empty() || doc.ReplaceElements(ersatz)) && eingesetzt;
+        Vergessen(ersatz);
+        return eingesetzt;
     }
 
 private:
+    // The copy's records go in with its text: it is not parsed again.
     void Nehmen(int32_t element, std::vector<CMarkupSTL::Replacement>& ersatz)
     {
         const auto it = kopien_.find(element);
-        if (it == kopien_.end())
-            return;
-        ersatz.push_back({element, it->second.GetDocument()});
-        kopien_.erase(it);
+        if (it != kopien_.end())
+            ersatz.push_back({element, {}, &it->second});
+    }
+    void Vergessen(std::vector<CMarkupSTL::Replacement>& ersatz)
+    {
+        for (const CMarkupSTL::Replacement& r : ersatz)
+            kopien_.erase(r.element);
+        ersatz.clear();
     }
 
     std::map<int32_t, XMLParser> kopien_;

@@ -483,23 +483,57 @@ TEST(EditReplaceElements, TheTextAndTheIndexAreThoseOfTheReplacedTextParsedAgain
          {{"/r/e", "<e>x</e>\r\n"}, {"/r/e[@id='2']", "<e/>"}},
          "<r>\r\n<e>x</e>\r\n<f/>\r\n<e/></r>"},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.dokument);
-        CMarkupSTL doc;
-        ASSERT_TRUE(doc.SetDocument(f.dokument));
-        const auto ersatz = Ersetzungen(doc, f.ersatz);
-        ASSERT_TRUE(doc.ReplaceElements(ersatz));
-        EXPECT_EQ(doc.GetDocument(), f.ergebnis);
-        EXPECT_INDEX_IN_STEP(doc);
-        // The indices stay: the replaced elements read as their new markup (with the line end after it).
-        for (const CMarkupSTL::Replacement& r : ersatz)
-            EXPECT_EQ(doc.GetElemXmlAt(r.element), r.markup);
-        // And the records take further edits like parsed ones.
+    // Each markup as text, and as a document whose records are taken over.
+    for (const bool kopiert : {false, true})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.dokument) + (kopiert ? " (copied records)" : ""));
+            CMarkupSTL doc;
+            ASSERT_TRUE(doc.SetDocument(f.dokument));
+            auto ersatz = Ersetzungen(doc, f.ersatz);
+            std::vector<CMarkupSTL> kopien(ersatz.size());
+            for (size_t i = 0; kopiert && i < ersatz.size(); ++i) {
+                ASSERT_TRUE(kopien[i].SetDocument(ersatz[i].markup.c_str()));
+                ersatz[i].from = &kopien[i];
+            }
+            ASSERT_TRUE(doc.ReplaceElements(ersatz));
+            EXPECT_EQ(doc.GetDocument(), f.ergebnis);
+            EXPECT_INDEX_IN_STEP(doc);
+            // The indices stay: the replaced elements read as their new markup (with the line end after it).
+            for (const CMarkupSTL::Replacement& r : ersatz)
+                EXPECT_EQ(doc.GetElemXmlAt(r.element), r.from ? r.from->GetDocument() : r.markup);
+            // And the records take further edits like parsed ones.
+            doc.ResetPosition();
+            ASSERT_TRUE(doc.FindElement("/r"));
+            ASSERT_TRUE(doc.AddElement("neu", "1", CMarkupSTL::InsertAsChild));
+            EXPECT_INDEX_IN_STEP(doc);
+        }
+}
+
+TEST(EditReplaceElements, TheRecordsOfAnEditedCopyGoInAsItsTextWouldParse)
+{
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocument("<r><s><p n='1'/><p n='2'><a/></p></s><t/></r>"));
+    std::vector<CMarkupSTL> kopien(2);
+    std::vector<CMarkupSTL::Replacement> ersatz;
+    for (int i = 0; i < 2; ++i) {
         doc.ResetPosition();
-        ASSERT_TRUE(doc.FindElement("/r"));
-        ASSERT_TRUE(doc.AddElement("neu", "1", CMarkupSTL::InsertAsChild));
-        EXPECT_INDEX_IN_STEP(doc);
+        ASSERT_TRUE(doc.FindElement(i == 0 ? "/r/s/p" : "/r/s/p[2]"));
+        CMarkupSTL& kopie = kopien[static_cast<size_t>(i)];
+        ASSERT_TRUE(kopie.SetDocument(doc.GetElemXml().c_str()));
+        ASSERT_TRUE(kopie.FindElement());
+        ASSERT_TRUE(kopie.IntoElement());
+        ASSERT_TRUE(kopie.AddSubDocument("<Seite><Erg Typ='M'><Max>3</Max></Erg></Seite>"));
+        ASSERT_TRUE(kopie.AddSubDocument("<Seite/>", CMarkupSTL::InsertBefore));
+        ersatz.push_back({doc.GetCurrentIndex(), {}, &kopie});
     }
+    ASSERT_TRUE(doc.ReplaceElements(ersatz));
+    EXPECT_EQ(doc.GetDocument(),
+              "<r><s><p n='1'>\r\n<Seite/>\r\n<Seite><Erg Typ='M'><Max>3</Max></Erg></Seite>\r\n</p><p "
+              "n='2'><a/><Seite/>\r\n<Seite><Erg Typ='M'><Max>3</Max></Erg></Seite>\r\n</p></s><t/></r>");
+    EXPECT_INDEX_IN_STEP(doc);
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElement("/r/s/p[2]/Seite[2]/Erg/Max"));
+    EXPECT_EQ(doc.GetElementData(), "3");
 }
 
 TEST(EditReplaceElements, AnyFaultLeavesTheDocumentAsItWas)
@@ -518,12 +552,24 @@ TEST(EditReplaceElements, AnyFaultLeavesTheDocumentAsItWas)
         {"not closed", {{"/r/a", "<a><b></a>"}}},
         {"no element", {{"/r/a", ""}}},
         {"the second ill-formed", {{"/r/a", "<a/>"}, {"/r/b", "<b>"}}},
+        // A copy whose records would be taken: ill-formed, empty, or the document itself.
+        {"copy: ill-formed", {{"/r/a", "kopie:<a><b></a>"}}},
+        {"copy: empty", {{"/r/a", "kopie:"}}},
+        {"copy: the document itself", {{"/r/a", "selbst:"}}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
         CMarkupSTL doc;
         ASSERT_TRUE(doc.SetDocument("<r><a/><b><c/></b></r>"));
-        const auto ersatz = Ersetzungen(doc, f.ersatz);
+        auto ersatz = Ersetzungen(doc, f.ersatz);
+        CMarkupSTL kopie;
+        for (CMarkupSTL::Replacement& r : ersatz)
+            if (r.markup.rfind("kopie:", 0) == 0) {
+                kopie.SetDocument(r.markup.c_str() + 6);
+                r.from = &kopie;
+            } else if (r.markup == "selbst:") {
+                r.from = &doc;
+            }
         doc.ResetPosition();
         ASSERT_TRUE(doc.FindElement("/r/b"));
         EXPECT_FALSE(doc.ReplaceElements(ersatz));
