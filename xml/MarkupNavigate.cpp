@@ -32,16 +32,24 @@ bool StepMatches(std::string_view name, std::string_view step)
 
 }  // namespace
 
-bool CMarkupSTL::HasAttributeValue(int32_t element, std::string_view name, std::string_view value,
+bool CMarkupSTL::HasAttributeValue(int32_t element, size_t start, std::string_view name, std::string_view value,
                                    bool decodeValue) const
 {
-    const AttributeRange range = FindAttribute(element, name);
-    return range.found && AttributeValue(range) == (decodeValue ? Decode(value) : std::string(value));
+    const AttributeRange range = FindAttributeAt(element, start, name);
+    if (!range.found)
+        return false;
+    // Without a reference on either side the texts compare as they stand.
+    const std::string_view roh = std::string_view(doc_).substr(range.valueStart, range.valueEnd - range.valueStart);
+    if (roh.find('&') == std::string_view::npos && (!decodeValue || value.find('&') == std::string_view::npos))
+        return roh == value;
+    return Decode(roh) == (decodeValue ? Decode(value) : std::string(value));
 }
 
-CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, std::string_view path, size_t open,
+CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, size_t start, std::string_view path, size_t open,
                                                     size_t stepPos) const
 {
+    const size_t base = start - static_cast<size_t>(Rec(candidate).start);  // the start of the candidate's parent
+    const auto name = [&](size_t at) { return mavrost::xml::NameToken(doc_, at + 1); };
     Predicate result;
     result.found = candidate;
     size_t i = open + 1;
@@ -57,7 +65,7 @@ CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, std::stri
                 result.abort = true;
                 return result;
             }
-            if (StepMatches(ElementName(result.found), step))
+            if (StepMatches(name(base + static_cast<size_t>(Rec(result.found).start)), step))
                 ++count;
         }
         result.passed = true;
@@ -71,7 +79,7 @@ CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, std::stri
         const std::string_view sought = path.substr(nameStart);
         if (nameEnd >= path.size() || path[nameEnd] == ']') {
             result.next = PredicateClose(path, nameEnd);
-            result.passed = FindAttribute(candidate, sought).found;
+            result.passed = FindAttributeAt(candidate, start, sought).found;
             return result;
         }
         size_t valueStart = nameEnd + 1;
@@ -88,14 +96,14 @@ CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, std::stri
                 valueEnd = path.size();
             result.next = std::min(valueEnd + 1, path.size());
         }
-        result.passed = HasAttributeValue(candidate, path.substr(nameStart, nameEnd - nameStart),
+        result.passed = HasAttributeValue(candidate, start, path.substr(nameStart, nameEnd - nameStart),
                                           path.substr(valueStart, valueEnd - valueStart), true);
         return result;
     }
     const std::string_view childName = path.substr(i);
     result.next = PredicateClose(path, i);
     for (int32_t c = Rec(candidate).firstChild; c != 0; c = Rec(c).next)
-        if (NameMatches(ElementName(c), childName)) {
+        if (NameMatches(name(start + static_cast<size_t>(Rec(c).start)), childName)) {
             result.passed = true;
             break;
         }
@@ -146,7 +154,7 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
         int32_t found = candidate;
         size_t next = pos + name.size();
         if (passed && next < steps.size() && steps[next] == '[') {
-            const Predicate predicate = EvaluatePredicate(candidate, steps, next, pos);
+            const Predicate predicate = EvaluatePredicate(candidate, nameAt - 1, steps, next, pos);
             if (predicate.abort)
                 return 0;
             passed = predicate.passed;
@@ -154,7 +162,8 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
             next = predicate.next;
         }
         const bool last = next >= steps.size() || steps[next] != '/';
-        if (passed && last && extra && !HasAttributeValue(found, extra->name, extra->value, false))
+        if (passed && last && extra &&
+            !HasAttributeValue(found, static_cast<size_t>(base + Rec(found).start), extra->name, extra->value, false))
             passed = false;
         if (passed) {
             if (last)

@@ -53,10 +53,14 @@ bool CMarkupSTL::FindQuotedAttribute(size_t pos, size_t end, std::string_view na
 
 CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::string_view name) const
 {
-    AttributeRange result;
     if (!IsElement(element))
-        return result;
-    const size_t tagStart = static_cast<size_t>(Start(element));
+        return {};
+    return FindAttributeAt(element, static_cast<size_t>(Start(element)), name);
+}
+
+CMarkupSTL::AttributeRange CMarkupSTL::FindAttributeAt(int32_t element, size_t tagStart, std::string_view name) const
+{
+    AttributeRange result;
     const Record& r = Rec(element);
     // An empty element's "/>" ends its attributes, whatever comes before it.
     const bool empty = r.startTagLength == r.length && !(r.flags & mavrost::xml::ElemUnended);

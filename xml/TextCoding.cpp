@@ -140,10 +140,8 @@ std::string DecodeEntities(std::string_view text, bool utf8)
 
 std::string EncodeEntities(std::string_view text, int flags)
 {
-    const bool quotes = flags & Quotes;
-    const auto besonders = [quotes](char c) {
-        return c == '<' || c == '>' || c == '&' || (quotes && (c == '\'' || c == '"'));
-    };
+    static constexpr ByteSet ohneQuotes("<>&"), mitQuotes("<>&'\"");
+    const ByteSet& besonders = (flags & Quotes) ? mitQuotes : ohneQuotes;
     std::string out;
     out.reserve(text.size() + text.size() / 10 + 7);
     size_t lauf = 0;  // the start of the plain bytes not yet taken over
