@@ -1,10 +1,11 @@
 #include "calc/statics/BerStatik.h"
 
-#include "calc/common/OhneMinusNull.h"
 #include "calc/statics/ErgebnisText.h"
 #include "calc/statics/Toleranzen.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -13,19 +14,31 @@
 
 BerStatik::~BerStatik() = default;
 
+void StatikWertAnhaengen(double wert, const char* typ, std::string& ziel)
+{
+    if (std::fabs(wert) < statik::kNull) {
+        ziel += '0';
+        return;
+    }
+    const int stellen = std::strcmp(typ, "F") == 0 ? 2 : std::strcmp(typ, "M") == 0 ? 0 : 5;
+    // As the kernel's "%4.Nf": the digits of the magnitude, the sign before them, spaces up to four characters.
+    char ziffern[400];
+    const char* ende =
+        std::to_chars(ziffern, ziffern + sizeof ziffern, std::fabs(wert), std::chars_format::fixed, stellen).ptr;
+    const std::string_view betrag(ziffern, static_cast<std::size_t>(ende - ziffern));
+    const bool minus = wert < 0;
+    ziel.append(std::max<std::size_t>(4, betrag.size() + minus) - betrag.size() - minus, ' ');
+    // A value that prints as nought carries no sign.
+    if (minus && betrag.find_first_not_of("0.") != std::string_view::npos)
+        ziel += '-';
+    ziel += betrag;
+}
+
 Ttext StatikWert(double wert, const char* typ)
 {
-    Ttext text;
-    if (std::fabs(wert) < statik::kNull)
-        text = "0";
-    else if (std::strcmp(typ, "F") == 0)
-        text.fmtcpy("%4.2f", wert);
-    else if (std::strcmp(typ, "M") == 0)
-        text.fmtcpy("%4.0f", wert);
-    else
-        text.fmtcpy("%4.5f", wert);
-    OhneMinusNull(text);
-    return text;
+    std::string text;
+    StatikWertAnhaengen(wert, typ, text);
+    return Ttext(text.c_str());
 }
 
 namespace {

@@ -126,7 +126,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
             ziel += " MaxMin='";
             ziel += std::to_string(k.code);
             ziel += "'>";
-            ziel += Sicht(StatikWert(wert.Wert, erg.Typ));
+            StatikWertAnhaengen(wert.Wert, erg.Typ, ziel);
             ziel += "</";
             ziel += k.label;
             ziel += '>';

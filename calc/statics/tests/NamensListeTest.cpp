@@ -1,9 +1,11 @@
 // The name registry of statics values.
 #include "calc/statics/NamensListe.h"
+#include "calc/common/OhneMinusNull.h"
 #include "calc/statics/BerStatik.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,45 @@ TEST(StatikWert, FormatsByQuantity)
         const char* text;
     };
     const Fall faelle[] = {
-        {0.004, "F", "0.00"},        {5e-11, "F", "0"},        {-5e-11, "u", "0"}, {1234.56, "M", "1235"},
-        {0.0123456, "u", "0.01235"}, {-12.345, "F", "-12.35"}, {3.0, "F", "3.00"},
+        {0.004, "F", "0.00"},
+        {5e-11, "F", "0"},
+        {-5e-11, "u", "0"},
+        {1234.56, "M", "1235"},
+        {0.0123456, "u", "0.01235"},
+        {-12.345, "F", "-12.35"},
+        {3.0, "F", "3.00"},
         // A small negative value that prints as zero carries no sign.
-        {-0.004, "F", "0.00"},       {-0.4, "M", "  0"},       {-0.005, "F", "-0.01"},
+        {-0.004, "F", "0.00"},
+        {-0.4, "M", "  0"},
+        {-0.005, "F", "-0.01"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(std::string(StatikWert(f.wert, f.typ)), f.text) << f.wert << " " << f.typ;
+}
+
+// The text is written without the kernel's format engine: it must be the engine's text, sign rule applied.
+TEST(StatikWert, IsTheKernelsFixedFormWithoutMinusNought)
+{
+    const double werte[] = {5,      -5,     0.3,     -0.3,    2.5,         -2.5,      0.499999, 999.995,  -999.995,
+                            1e-10,  -1e-10, 1.5e-10, 1e7,     -123456.789, 1e300,     -1e-6,    0.000004, -0.000005,
+                            12.345, 0.125,  -0.125,  1.0 / 3, INFINITY,    -INFINITY, NAN};
+    const struct {
+        const char* typ;
+        const char* format;
+    } arten[] = {{"F", "%4.2f"}, {"M", "%4.0f"}, {"u", "%4.5f"}, {"Fred", "%4.5f"}};
+    for (const auto& art : arten)
+        for (const double w : werte) {
+            Ttext erwartet;
+            if (std::fabs(w) < 1e-10)
+                erwartet = "0";
+            else
+                erwartet.fmtcpy(art.format, w);
+            OhneMinusNull(erwartet);
+            // Appended after what the text holds.
+            std::string text = "x";
+            StatikWertAnhaengen(w, art.typ, text);
+            std::string soll = "x";
+            soll += static_cast<const char*>(erwartet);
+            EXPECT_EQ(text, soll) << w << " " << art.typ;
+        }
 }
