@@ -239,31 +239,6 @@ std::string MitSatz(std::string job, const char* liste, const std::string& alt, 
 
 }  // namespace
 
-TEST_F(KurzerAuftrag, EveryCatalogueRecordRunsAsItStands)
-{
-    const std::string kurz = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-traeger-kurz.xml");
-    XMLParser katalog;
-    ASSERT_TRUE(katalog.SetDocumentString(
-        DateiLesen(std::filesystem::path(MAVROST_DATEN) / "DatenBank" / "Materialien EC2.xml")));
-    int saetze = 0;
-    for (const auto& [liste, alt] : {std::pair {"Materialien", "C30/37"}, std::pair {"BewMaterialien", "B550B"}}) {
-        katalog.ResetPosition();
-        ASSERT_TRUE(katalog.FindElement((std::string("/mavrost/") + liste).c_str()) && katalog.IntoElement());
-        while (katalog.FindElement("Material")) {
-            const std::string name = katalog.GetAttribute("Name");
-            const std::string job = MitSatz(kurz, liste, alt, katalog);
-            StillerBrowser browser;
-            const Rechenantwort antwort = Einzelrechnung(job, browser);
-            EXPECT_FALSE(antwort.HatFehler) << name;
-            XMLParser ergebnis;
-            ASSERT_TRUE(ergebnis.SetDocumentString(antwort.Dokument)) << name;
-            EXPECT_TRUE(ergebnis.FindElement("//Erg[@Name='T1']")) << name;
-            ++saetze;
-        }
-    }
-    EXPECT_EQ(saetze, 12);
-}
-
 namespace {
 
 std::string KindText(XMLParser& d, const char* name)
@@ -425,4 +400,47 @@ TEST_F(KurzerAuftrag, TheSixMetreBeamDiffersFromTheShortBeamInTheLinesAUserChang
             << "line " << i << ": " << sechs[i];
     }
     EXPECT_GT(geaendert, 10u);
+}
+
+// Every material of the catalogues copied as it stands into a job of its standard, in place of the job's own record:
+// each runs and writes its standard's table. A steel whose web then needs the shear-buckling check of EN 1993-1-5,
+// which is not built yet, is refused with the Fehler that names it (the duplex 1.4462 in the IPE 300). The timber
+// records cannot run so: a timber job states kmod per combination, which no completion derives from the records'
+// kmod tables yet.
+TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
+{
+    const struct {
+        const char* katalog;
+        const char* job;
+        std::vector<std::pair<const char*, const char*>> saetze;  // list element, the job's record
+        const char* tabelle;
+        int anzahl;
+        const char* erlaubt = nullptr;
+    } faelle[] = {
+        {"Materialien EC2.xml",
+         "ec2-traeger-kurz.xml",
+         {{"Materialien", "C30/37"}, {"BewMaterialien", "B550B"}},
+         "T1",
+         12},
+        {"Materialien EC3.xml", "ec3-traeger.xml", {{"Materialien", "S235"}}, "T4", 22, "schubbeulgef"},
+        {"Materialien EC9.xml", "ec9-traeger.xml", {{"Materialien", "EN AW-6082 T6"}}, "T12", 25},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.katalog);
+        const std::string job = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / f.job);
+        XMLParser katalog;
+        ASSERT_TRUE(
+            katalog.SetDocumentString(DateiLesen(std::filesystem::path(MAVROST_DATEN) / "DatenBank" / f.katalog)));
+        int saetze = 0;
+        for (const auto& [liste, alt] : f.saetze) {
+            katalog.ResetPosition();
+            ASSERT_TRUE(katalog.FindElement((std::string("/mavrost/") + liste).c_str()) && katalog.IntoElement());
+            while (katalog.FindElement("Material")) {
+                EXPECT_TRUE(LaeuftMitTabelle(MitSatz(job, liste, alt, katalog), f.tabelle, f.erlaubt))
+                    << katalog.GetAttribute("Name");
+                ++saetze;
+            }
+        }
+        EXPECT_EQ(saetze, f.anzahl);
+    }
 }
