@@ -568,6 +568,7 @@ TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
         {"Stütze Schnittkräfte EC2", "Schnittkraft", "EC2"},
         {"Punktfundament EC7", "Grundbau", "EC7"},
         {"Schnittkräfte EC3", "Schnittkraft", "EC3"},
+        {"Träger Stabstatik EC3", "Stab", "EC3"},
     };
     // Every result name of the plate statics; the design moments before the principal moments of the same Typ and
     // Dir, since the checks take the first value of a Typ and Dir.
