@@ -8,6 +8,7 @@
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "calc/statics/tests/Huellwert.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -443,4 +444,23 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
         }
         EXPECT_EQ(saetze, f.anzahl);
     }
+}
+
+// The slab of the template changed as a newcomer changes it from the input reference (450 x 600 cm, C25/30 copied
+// from the catalogue, 5 kN/m² each of self weight and live load; a job of the tests, not an example, since its
+// expected document would hold 17 MB): its centre moments are the plate's.
+TEST_F(KurzerAuftrag, TheNewcomersSlabGivesTheCentreMomentsOfPlateTheory)
+{
+    StillerBrowser browser;
+    const Rechenantwort antwort =
+        Einzelrechnung(DateiLesen(MAVROST_NEULINGSPLATTE), browser);
+    ASSERT_FALSE(antwort.HatFehler);
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(antwort.Dokument));
+    const std::string mitte =
+        "/mavrost/Stäbe/Stab[@Name='S1']/Pos[@Name='6/8']/Seite/Zustand[@Name='GZT']/Statik/Kombination[@Name='GZT']";
+    // Navier's double series for the simply supported plate (nu = 0, 100 odd terms each way), q_d = 1.35 * 5 + 1.5 *
+    // 5 = 14.25 kN/m², at x = 225, y = 300 cm, in kNcm/m; the mesh of 10 x 14 elements within 2 %.
+    for (const auto& [dir, navier] : {std::pair {"x", 1788.48}, std::pair {"y", 915.91}})
+        EXPECT_NEAR(Huellwert(doc, mitte, "M", dir, "Max"), navier, 0.02 * navier) << dir;
 }
