@@ -452,8 +452,7 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
 TEST_F(KurzerAuftrag, TheNewcomersSlabGivesTheCentreMomentsOfPlateTheory)
 {
     StillerBrowser browser;
-    const Rechenantwort antwort =
-        Einzelrechnung(DateiLesen(MAVROST_NEULINGSPLATTE), browser);
+    const Rechenantwort antwort = Einzelrechnung(DateiLesen(MAVROST_NEULINGSPLATTE), browser);
     ASSERT_FALSE(antwort.HatFehler);
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocumentString(antwort.Dokument));
