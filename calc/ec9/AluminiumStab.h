@@ -46,8 +46,9 @@ struct AluminiumStab {
     // Special shapes: the utilisations of (6.15) with C = 1.2, (6.15a) and (6.15c), and the design strength
     // they divide by (the lower one of a heat-affected section).
     double Elastisch = 0, Normalspannung = 0, Schubspannung = 0, fdElastisch = 0;
-    // At a transverse weld: N_u,b,Rd = χ_u β_A A f_u,haz / γM2 of both axes (kN); λ̄_LT,u, χ_LT,u, M_u,b,Rd and
-    // M_u,cr of the lateral-torsional route about axis 2 or (flat bars) 3 (kNm).
+    // In fire: N_b,fi,Rd of both axes (kN). At a transverse weld: N_u,b,Rd = χ_u β_A A f_u,haz / γM2 of both axes (kN);
+    // λ̄_LT,u, χ_LT,u, M_u,b,Rd and M_u,cr of the lateral-torsional route about axis 2 or (flat bars) 3 (kNm).
+    double NbfiRd2 = 0, NbfiRd3 = 0;
     double NubRd2 = 0, NubRd3 = 0, lambdaLTHaz = 0, chiLTHaz = 0, MubRd2 = 0, MubRd3 = 0, McruRd2 = 0, McruRd3 = 0;
 
     // The input: section, material and parameters, forces over the Anzahl sections, bearing forces.
@@ -96,6 +97,13 @@ struct AluminiumStab {
     int KnickKlasse() const;
     // T16, T15 of a member in compression alone, T17 under shear, or the markers of what is not checked.
     Ttext StabilitaetToXML(const Ttext& typ) const;
+    // Flexural buckling in fire (EN 1999-1-2 4.2.2): χ at the modulus of 20 °C, N_b,fi,Rd = k_o,θ N_b,Rd γM1 /
+    // (1.2 γM,fi).
+    void StabilitaetBrand();
+    // No strength left: k_o,θ 0 at 550 °C or more.
+    bool UeberBrandgrenze() const;
+    // T16, T15 in fire (4.9), or the marker of a member at 550 °C or more.
+    Ttext StabilitaetBrandToXML(const Ttext& typ) const;
     // The tables T12 to T14, T7, T8, T3, T4, T29 to T32, or the marker of what is not verified.
     Ttext QuerschnittToXML(const Ttext& typ);
 };

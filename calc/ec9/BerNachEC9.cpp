@@ -53,8 +53,8 @@ constexpr const char* kSchubbeulenFehlt =
     "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 39 epsilon): der Nachweis nach EN 1999-1-1 6.7.4 "
     "ist noch nicht verfügbar.";
 constexpr const char* kBrandFehlt =
-    "Die Aluminiumnachweise im Brandfall (EN 1999-1-2) sind noch nicht verfügbar: der Stab ist dafür nicht "
-    "nachgewiesen.";
+    "Die Aluminiumnachweise des Querschnitts und des Biegedrillknickens im Brandfall (EN 1999-1-2) sind noch nicht "
+    "verfügbar: der Stab ist dafür nicht nachgewiesen.";
 
 }  // namespace
 
@@ -154,12 +154,42 @@ void BerNachEC9::Calc()
     }
 }
 
-bool BerNachEC9::Rechnen()
+bool BerNachEC9::RechnenBrand()
 {
-    if (Daten.Stab.ZustandTyp == "Brand") {
-        Melden(kBrandFehlt, false);
+    // Missing fire factors read as 0; below 550 °C that is a fault of the input, not the loss of all strength.
+    if (Stab.ko_Theta == 0 && !Stab.UeberBrandgrenze()) {
+        Melden("Material '" + std::string(Daten.Stab.MaterialName) +
+                   "': die Abminderungsbeiwerte für den Brandfall (ky_Theta) fehlen im Zustand '" +
+                   std::string(Daten.Stab.ZustandName) + "'.",
+               false);
         return false;
     }
+    if (An("Querschnitt") || An("BDK"))
+        Melden(kBrandFehlt, false);
+    if (!An("Stabilität"))
+        return false;
+    if (!Stab.UeberBrandgrenze()) {
+        const std::string parameter = Stab.Kern.Stabilitaetsfehler(false);
+        if (!parameter.empty()) {
+            Melden("Parametersatz '" + std::string(Daten.Stab.ParameterName) + "': " + parameter, true);
+            return false;
+        }
+        // The class of the pattern "N" as at room temperature.
+        if (Stab.Kern.Querschnittsgruppe == 11)
+            Stab.Sonderform();
+        else
+            Stab.Querschnitt();
+        Stab.StabilitaetBrand();
+    }
+    for (berQuerSpannung& q : Stab.Kern.Spannungsdaten)
+        q.Init();
+    return true;
+}
+
+bool BerNachEC9::Rechnen()
+{
+    if (Daten.Stab.ZustandTyp == "Brand")
+        return RechnenBrand();
     const bool sonderform = Stab.Kern.Querschnittsgruppe == 11;
     // A parameter set the stability checks cannot take stops them alone.
     // Aluminium's interaction takes no moment factors C_m.
@@ -209,6 +239,8 @@ Ttext BerNachEC9::Ergebnisse(AluminiumStab& s) const
 {
     Ttext t;
     // The result kind is the statics result set; the deflections stand under its MinMax element.
+    if (Daten.Stab.ZustandTyp == "Brand")
+        return An("Stabilität") ? s.StabilitaetBrandToXML(ErgName) : t;
     for (const Teilnachweis& n : kTeilnachweise)
         if (Gerechnet(n.name) && n.schreiben)
             t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));

@@ -50,6 +50,9 @@ private:
     bool Vorbereitet();
     // The drivers of the switched-on partial checks; false when the state computes nothing.
     bool Rechnen();
+    // The state "Brand": flexural buckling (EN 1999-1-2 4.2.2); the cross-section and BDK are reported as not
+    // verified.
+    bool RechnenBrand();
     // The result tables of the switched-on partial checks of the core s; throws what a writer throws.
     Ttext Ergebnisse(AluminiumStab& s) const;
     // Writes the Fehler once per run for its place.

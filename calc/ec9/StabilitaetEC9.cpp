@@ -4,12 +4,18 @@
 
 #include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Tabellenrahmen.h"
+#include "calc/ec3/Markentabelle.h"
 #include "calc/ec9/KlassifizierungEC9.h"
 
 #include <cmath>
 #include <optional>
 
 namespace {
+
+// EN 1999-1-2 (4.9): the buckling resistance in fire over 1.2.
+constexpr double kBrandKnick = 1.2;
+// θ from which an alloy keeps no strength (EN 1999-1-2 Table 1).
+constexpr double kBrandgrenze = 550;
 
 // α and λ̄_0 of Table 6.6 by the buckling class.
 struct Knickkurve {
@@ -61,14 +67,39 @@ void AluminiumStab::Stabilitaet()
         k.zulHwTw = 39 * k.epsilon;
 }
 
+void AluminiumStab::StabilitaetBrand()
+{
+    MetallStab& k = Kern;
+    const std::string klasse = KnickklasseVoll(Knickklasse, k.Herstellung);
+    const Knickkurve kurve = Tabelle66(klasse);
+    k.alphaKnick2 = k.alphaKnick3 = kurve.alpha;
+    k.lambda0 = kurve.plateau;
+    // EN 1999-1-2 4.2.2: the slenderness at 20 °C (E_stabil), N_b,fi,Rd = k_o,θ N_b,Rd γM1 / (1.2 γM,fi).
+    k.Schlankheiten(KnickKlasse(), E_stabil);
+    k.Knickabminderung(kurve.plateau);
+    const double brand = ko_Theta * k.Gamma_M1 / (kBrandKnick * k.Gamma_Mfi);
+    NbfiRd2 = brand * k.NbRd2, NbfiRd3 = brand * k.NbRd3;
+}
+
+bool AluminiumStab::UeberBrandgrenze() const
+{
+    return ko_Theta == 0 && Kern.Temperatur >= kBrandgrenze;
+}
+
 namespace {
 
 class KnickSchreiber {
 public:
-    KnickSchreiber(const AluminiumStab& a, const Ttext& typ) : a_(a), s_(a.Kern), typ_(typ) { }
+    KnickSchreiber(const AluminiumStab& a, const Ttext& typ, bool brand) : a_(a), s_(a.Kern), typ_(typ), brand_(brand)
+    {
+    }
 
     Ttext Text()
     {
+        if (brand_ && a_.UeberBrandgrenze()) {
+            Stabilitaetsmarke(t_, s_, 16, typ_, "Stahltemperatur >= 550°C", Temperaturinfo(s_));
+            return t_;
+        }
         if (a_.Klasse4Markiert())
             return t_;
         if (s_.StabilitaetVerweigert(t_, typ_))
@@ -77,7 +108,8 @@ public:
             Achse(true);
             Achse(false);
         }
-        s_.SchubbeulenToXML(t_, typ_);
+        if (!brand_)
+            s_.SchubbeulenToXML(t_, typ_);
         return t_;
     }
 
@@ -88,16 +120,19 @@ private:
         Ergebnistabelle e(t_, {.Name = zwei ? "T16" : "T15", .Stufe = stufe, .Gruppe = "T29", .Typ = typ_});
         if (!e.Offen())
             return;
-        const double nb = zwei ? s_.NbRd2 : s_.NbRd3;
+        const double nb = brand_ ? (zwei ? a_.NbfiRd2 : a_.NbfiRd3) : (zwei ? s_.NbRd2 : s_.NbRd3);
         if (stufe > 1) {
             t_.fmtcat("<Formel>%.3f / %.3f =</Formel>", s_.N, nb);
             if (!hilfe_)
-                Hilfeformel(t_, "Knicken, Formel (6.48)");
+                Hilfeformel(t_, brand_ ? "Knicken, Formel (4.9)" : "Knicken, Formel (6.48)");
             hilfe_ = true;
         }
         if (stufe > 2) {
             t_.fmtcat("<Info>");
-            Info(zwei);
+            if (brand_)
+                InfoBrand(zwei, nb);
+            else
+                Info(zwei);
             t_.fmtcat("</Info>");
             if (!zwei)
                 Spalten();
@@ -131,6 +166,24 @@ private:
                   zwei ? s_.chi2 : s_.chi3);
     }
 
+    void InfoBrand(bool zwei, double nb)
+    {
+        const char* a = zwei ? "2" : "3";
+        if (zwei)
+            t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,fi,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; "
+                  "<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ",
+                  s_.N, a, nb, a_.Gamma_M1Stabilitaet, s_.Gamma_Mfi);
+        t_.fmtcat("l<T>k,%s</T> = %.1f cm; <SZ>alpha</SZ><T>%s</T> = %.2f; <SZ>lambda</SZ><T>%s</T> = %.2f; ",
+                  zwei ? "3" : "2", zwei ? s_.LKnick3 : s_.LKnick2, a, zwei ? s_.alphaKnick2 : s_.alphaKnick3, a,
+                  zwei ? s_.lambda2ef : s_.lambda3ef);
+        if (zwei)
+            t_.fmtcat("<SZ>lambda</SZ><T>1</T> = %.2f; ", s_.lambda1);
+        t_.fmtcat("<SZ>Phi</SZ><T>%s</T> = %.2f; <SZ>chi</SZ><T>%s</T> = %.4f; ", a, zwei ? s_.Phi2 : s_.Phi3, a,
+                  zwei ? s_.chi2 : s_.chi3);
+        t_.fmtcat("k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; E = %.1f kN/cm<H>2</H>; ", a_.ko_Theta, a_.E_stabil);
+    }
+
     void Spalten()
     {
         t_.fmtcat("<HilfeInfo>");
@@ -149,6 +202,7 @@ private:
     const MetallStab& s_;
     const Ttext& typ_;
     Ttext t_;
+    const bool brand_;
     bool hilfe_ = false, material_ = false;
 };
 
@@ -165,5 +219,10 @@ void AluminiumStab::Stabilitaetsmaterial(Ttext& t) const
 
 Ttext AluminiumStab::StabilitaetToXML(const Ttext& typ) const
 {
-    return KnickSchreiber(*this, typ).Text();
+    return KnickSchreiber(*this, typ, false).Text();
+}
+
+Ttext AluminiumStab::StabilitaetBrandToXML(const Ttext& typ) const
+{
+    return KnickSchreiber(*this, typ, true).Text();
 }

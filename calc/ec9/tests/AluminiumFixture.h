@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 // definitionen stand under /mavrost/Nachweise (such as "<Nachweis Typ='Stabilität'/>"), parameter under
 // /mavrost/Parameter.
@@ -74,7 +75,8 @@ struct AluLauf {
 };
 
 // The walk of member S1 in job, its position read when pos is not empty, the section record's Anzahl 1 (it
-// divides the forces) and the input then set by setzen; Calc on it.
+// divides the forces) and the input then set by setzen (on the member's record, or on the whole aluminium
+// input); Calc on it.
 template <class F> AluLauf AluRechnen(const std::string& job, const std::string& pos, F setzen)
 {
     XMLParser doc;
@@ -87,7 +89,10 @@ template <class F> AluLauf AluRechnen(const std::string& job, const std::string&
     }
     MetallStabDaten& d = l.n->Daten.Stab;
     d.Querschnitt.Anzahl = 1;
-    setzen(d);
+    if constexpr (std::is_invocable_v<F, MetallStabDatenEC9&>)
+        setzen(l.n->Daten);
+    else
+        setzen(d);
     l.fehler = static_cast<const char*>(StufeAusfuehren(KeinSeh, [&l] { l.n->Calc(); }));
     l.n->SetAlleTeilnachweise(3);
     l.text = static_cast<const char*>(l.n->ToXML());

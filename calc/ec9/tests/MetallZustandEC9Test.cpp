@@ -123,6 +123,60 @@ TEST(MaterialienEC9, HandzeileDerTabelle32b)
     EXPECT_EQ(LeseMaterialEC9(doc, "EN AW-6060 T6 EP/ET/ER/B 0-15", "Brand", "K").Gamma_Mfi, 1.0);
 }
 
+// The fire tables of the alloys EN 1999-1-2 Table 1 lists: k_o,θ at 20 … 350 °C (400 °C interpolated to 550 °C),
+// E_al,θ 70000 … 28000 N/mm² (3.2.2); the alloys it does not list carry none.
+TEST(MaterialienEC9, BrandfalltabellenNachEN1999_1_2)
+{
+    const double theta[] = {20, 100, 150, 200, 250, 300, 350, 400, 550};
+    const double eal[] = {70000, 67900, 65100, 60200, 54600, 47600, 37800, 28000, 0};
+    struct Legierung {
+        const char* anfang;
+        int saetze;
+        double k[9];
+    };
+    const Legierung legierungen[] = {
+        {"EN AW-6082 T6 ", 2, {1, .97, .88, .75, .53, .30, .14, .105, 0}},
+        {"EN AW-6063 T6 ", 2, {1, .91, .84, .71, .38, .19, .09, .0675, 0}},
+        {"EN AW-6061 T6 ", 1, {1, .95, .91, .79, .55, .31, .10, .075, 0}},
+        {"EN AW-5083 O/H111 ", 1, {1, 1, .98, .90, .75, .40, .22, .165, 0}},
+        {"EN AW-6060 ", 0, {}},
+        {"EN AW-7020 ", 0, {}},
+    };
+    XMLParser datei;
+    ASSERT_TRUE(datei.Load(MAVROST_DATA_DIR "/DatenBank/Materialien EC9.xml"));
+    for (const Legierung& l : legierungen) {
+        int saetze = 0;
+        datei.ResetPosition();
+        ASSERT_TRUE(datei.FindElement("/mavrost/Materialien"));
+        datei.IntoElement();
+        while (datei.FindElement("Material")) {
+            if (datei.GetAttribute("Name").rfind(l.anfang, 0) != 0)
+                continue;
+            datei.IntoElement();
+            if (datei.FindElement("TabBrandfall") && datei.IntoElement() && datei.FindElement("Tabelle")) {
+                ++saetze;
+                datei.IntoElement();
+                int i = 0;
+                for (; datei.FindElement("Eintrag"); ++i) {
+                    ASSERT_LT(i, 9) << l.anfang;
+                    EXPECT_EQ(TextToDouble(datei.GetAttribute("Theta_a")), theta[i]) << l.anfang;
+                    const auto kind = [&datei](const char* name) {
+                        datei.ResetChildPosition();
+                        return datei.FindChildElement(name) ? TextToDouble(datei.GetChildElementData()) : -1;
+                    };
+                    EXPECT_NEAR(kind("ky_Theta"), l.k[i], 1e-12) << l.anfang << " " << theta[i];
+                    EXPECT_EQ(kind("Eal_Theta"), eal[i]) << l.anfang << " " << theta[i];
+                }
+                EXPECT_EQ(i, 9) << l.anfang;
+                datei.OutOfElement();
+                datei.OutOfElement();
+            }
+            datei.OutOfElement();
+        }
+        EXPECT_EQ(saetze, l.saetze) << l.anfang;
+    }
+}
+
 TEST(MetallZustandEC9, JederEintragBeginntBeiDenVorgaben)
 {
     XMLParser doc;

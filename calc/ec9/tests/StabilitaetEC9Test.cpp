@@ -136,4 +136,48 @@ TEST(StabilitaetEC9, SchubbeulenUndVerweigerungen)
     EXPECT_GT(Ausnutzung(negativ.text, "T7"), 0);
 }
 
+// In fire (EN 1999-1-2 4.2.2) the RHS column keeps its slenderness at 20 °C (E_stabil 7000, though the state's
+// E_al,θ is 5110 at 275 °C) and k_o,θ interpolated between 250 and 300 °C, (0.53 + 0.30) / 2 = 0.415:
+// N_b,fi,Rd = k_o,θ N_b,Rd γM1 / (1.2 γM,fi) = 0.415 · 255.040353 · 1.1 / 1.2 = 97.0216 kN and 0.415 · 90.831624 · 1.1
+// / 1.2 = 34.5539 kN; at 560 °C with k_o,θ 0 the marker alone; k_o,θ 0 below 550 °C is missing input.
+TEST(StabilitaetEC9, Brandfall)
+{
+    struct Fall {
+        double ko, theta;
+    };
+    const auto brand = [](const Fall& f) {
+        return AluRechnen(AluJob(AluStab("S1", "Querschnitt='R' Material='6082' Parameter='P'"), kProfile, "",
+                                 "<Nachweis Typ='Stabilität'/>", Laengen("300", "300")),
+                          "", [&f](MetallStabDatenEC9& a) {
+                              a.Stab.ZustandTyp = "Brand", a.Stab.N = -30;
+                              a.Zustand.ko_Theta = f.ko, a.Zustand.E_Modul = 5110, a.Zustand.E_stabil = 7000;
+                              a.Stab.Querschnitt.Temperatur = f.theta;
+                          });
+    };
+    const AluLauf l = brand({0.415, 275});
+    const AluminiumStab& s = l.n->Stab;
+    EXPECT_NEAR(s.NbfiRd2, 0.415 * 255.040353 * 1.1 / 1.2, 1e-5);
+    EXPECT_NEAR(s.NbfiRd3, 0.415 * 90.831624 * 1.1 / 1.2, 1e-5);
+    EXPECT_NEAR(s.NbfiRd2, 97.0216, 1e-4);
+    EXPECT_NEAR(s.NbfiRd3, 34.5539, 1e-4);
+    EXPECT_NEAR(Ausnutzung(l.text, "T16"), 30 / s.NbfiRd2, 0.005);
+    EXPECT_NEAR(Ausnutzung(l.text, "T15"), 30 / s.NbfiRd3, 0.005);
+    EXPECT_TRUE(Enthaelt(l.text, "<HilfeFormel><Text>Knicken, Formel (4.9)</Text></HilfeFormel>")) << l.text;
+    EXPECT_TRUE(Enthaelt(l.text, "k<T>o,</T><SZ><T>Theta</T></SZ> = 0.4150; E = 7000.0 kN/cm<H>2</H>; "));
+    // The cross-section in fire is not verified yet: said, never passed.
+    EXPECT_TRUE(Enthaelt(l.fehler, Kodiert("im Brandfall (EN 1999-1-2) sind noch nicht verfügbar"))) << l.fehler;
+
+    const AluLauf heiss = brand({0, 560});
+    EXPECT_EQ(heiss.text,
+              "<Erg Name='T16' Gruppe='T29' Typ=''><Detailstufe>3</Detailstufe><Formel>Stahltemperatur >= "
+              "550°C</Formel><Info>Stahltemperatur 560.0°C. Es kann kein Nachweis geführt werden!</Info>"
+              "<Ausnutzung>1000</Ausnutzung></Erg>");
+    const AluLauf fehlt = brand({0, 300});
+    EXPECT_TRUE(Enthaelt(fehlt.fehler,
+                         Kodiert("Material '6082': die Abminderungsbeiwerte für den Brandfall "
+                                 "(ky_Theta) fehlen im Zustand 'Z1'")))
+        << fehlt.fehler;
+    EXPECT_EQ(fehlt.text, "");
+}
+
 }  // namespace
