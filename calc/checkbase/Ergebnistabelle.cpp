@@ -1,6 +1,7 @@
 #include "calc/checkbase/Ergebnistabelle.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/checkbase/Tabellenausnutzungen.h"
 #include "xml/TextCoding.h"
 
 #include <cmath>
@@ -33,6 +34,14 @@ void Tabellentext::Anhaengen(const Tabellentext& t)
     Ausnutzungen.insert(Ausnutzungen.end(), t.Ausnutzungen.begin(), t.Ausnutzungen.end());
 }
 
+Tabellentext Tabellentext::Gelesen(const Ttext& markup)
+{
+    Tabellentext t;
+    static_cast<Ttext&>(t) = markup;
+    t.Ausnutzungen = TabellenausnutzungenAus(std::string_view(markup, markup.Length()));
+    return t;
+}
+
 Ergebnistabelle::Ergebnistabelle(Ttext& t, const Tabellenkopf& kopf)
     : t_(t),
       zeilen_(nullptr),
@@ -63,7 +72,7 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
     const Ttext wert = Gezeigt(u, form.Stellen);
     t_.fmtcat("<Ausnutzung");
     if (form.Virtuell)
-        t_.fmtcat(" Virtuell='%d'", form.Virtuell);
+        t_.fmtcat(" Virtuell='%d'", *form.Virtuell);
     Ttext auswertung;
     if (form.MitAuswertung) {
         auswertung = Gezeigt(form.Auswertung, 6);
@@ -72,7 +81,7 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
     t_.fmtcat(">%s</Ausnutzung>", static_cast<const char*>(wert));
     const double gezeigt = TextToNumber(std::string_view(wert, wert.Length()));
     Zeile(gezeigt, form.MitAuswertung ? TextToNumber(std::string_view(auswertung, auswertung.Length())) : gezeigt,
-          form.Virtuell != 0);
+          form.Virtuell.value_or(0) != 0);
 }
 
 void Ergebnistabelle::Marke(double marke)

@@ -6,6 +6,7 @@
 #include "calc/checkbase/BerNachweis.h"
 #include "kernel/text.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct Tabellentext : Ttext {
 
     // Text and rows of another result text behind this one's.
     void Anhaengen(const Tabellentext& t);
+    // A text a writer gave as markup alone (or changed after writing), with the rows read from it.
+    static Tabellentext Gelesen(const Ttext& markup);
 };
 
 // The head "<Erg Name Gruppe Typ d>", the attributes without a value left out.
@@ -28,11 +31,11 @@ struct Tabellenkopf {
     bool AuchOhneStufe = false;
 };
 
-// How a utilisation stands in the table: with Stellen decimals; Virtuell (0: left out) marks a value
-// shown for information; the evaluation takes Auswertung in place of the value shown when it is set.
+// How a utilisation stands in the table: with Stellen decimals; Virtuell, where given (0 too), marks a
+// value shown for information; the evaluation takes Auswertung in place of the value shown when it is set.
 struct Ausnutzungsform {
     int Stellen = 2;
-    int Virtuell = 0;
+    std::optional<int> Virtuell {};
     bool MitAuswertung = false;
     double Auswertung = 0;
 };

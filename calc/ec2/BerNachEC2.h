@@ -29,11 +29,13 @@ public:
     BerNachweis* Clone() const override;
     Ttext Name() const override;
 
-    // Result names, switch words and the result text.
+    // Result names, switch words and the result text: the tables of its result groups with their
+    // utilisations.
     Ttext ToXML() override;
+    virtual Tabellentext Ergebnistabellen();
     void PosAusgabe(XMLParser& ziel) override;
-    // The utilisations of every table, read from the text the writers give with every switch on:
-    // no document is built for them.
+    // The utilisations of every table as the writers give them with every switch on: no document is
+    // built and no text read for them.
     std::vector<Tabellenausnutzung> Ausnutzungen() const override;
     void SetAlleTeilnachweise(int stufe) override;
     void SetTeilnachweis(int stufe, Ttext& name) override;
@@ -53,9 +55,9 @@ public:
     void NachBerechnung(Ergebnisliste& liste) override;
     void NachAuswertung(Ergebnisliste& liste, const std::vector<Detailstufe>& stufen) override;
     // The text of one result group; empty for a group without a writer.
-    Ttext GruppenToXML(const char* gruppe);
-    // What PosAusgabe writes: the older punching group where that ran, else ToXML.
-    virtual Ttext Ausgabetext();
+    Tabellentext GruppenToXML(const char* gruppe);
+    // What PosAusgabe writes: the older punching group where that ran, else the result groups.
+    virtual Tabellentext Ausgabetext();
 
     // The T-beam flange check between two sections: moments (kNm) and lever arms (cm) at both, the
     // length considered, the change of the longitudinal force and the section range. Plattenbalken
@@ -78,7 +80,7 @@ public:
     // foundations get the line-shear check of a row, and the group its text.
     void Durchstanzen_old();
     void Linienschub(DstDaten& zeile);
-    Ttext DurchstanzenAltToXML();
+    Tabellentext DurchstanzenAltToXML();
     // The gravity wall turned into its frame, then the one stability check.
     virtual void Schwergewichtsmauer(void (Schwergewichtsmauerdaten::*nachweis)());
     virtual void DreheStab();
@@ -87,7 +89,7 @@ public:
     void Konsole();
     // Punching after EN 1992 and its result group.
     void Durchstanzen();
-    Ttext DurchstanzenToXML();
+    Tabellentext DurchstanzenToXML();
     // The outline of the slab opening's sector and of the slab edges at the column.
     Ttext GrafikPlattendurchbruch();
 

@@ -1,5 +1,4 @@
 // The EC2 check's result text: the writers of its result groups in the order of their table.
-#include "calc/checkbase/Tabellenausnutzungen.h"
 #include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/EC2Teilnachweise.h"
@@ -9,9 +8,9 @@
 #include <string_view>
 #include <utility>
 
-Ttext BerNachEC2::GruppenToXML(const char* gruppe)
+Tabellentext BerNachEC2::GruppenToXML(const char* gruppe)
 {
-    Ttext t("");
+    Tabellentext t;
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         if (std::strcmp(g.Name, gruppe) == 0)
             t = g.Schreiber(*this);
@@ -19,22 +18,27 @@ Ttext BerNachEC2::GruppenToXML(const char* gruppe)
     return t;
 }
 
-Ttext BerNachEC2::ToXML()
+Tabellentext BerNachEC2::Ergebnistabellen()
 {
-    Ttext t("");
+    Tabellentext t;
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         const auto it = DurchgefuehrteNachweise.find(g.Name);
         if (it != DurchgefuehrteNachweise.end() && it->second)
-            t.fmtcat("%s", static_cast<const char*>(g.Schreiber(*this)));
+            t.Anhaengen(g.Schreiber(*this));
     });
     OhneMinusNull(t);
     return t;
 }
 
-Ttext BerNachEC2::Ausgabetext()
+Ttext BerNachEC2::ToXML()
+{
+    return Ergebnistabellen();
+}
+
+Tabellentext BerNachEC2::Ausgabetext()
 {
     const auto alt = DurchgefuehrteNachweise.find("Durchstanzen_old");
-    return alt != DurchgefuehrteNachweise.end() && alt->second ? GruppenToXML("Durchstanzen_old") : ToXML();
+    return alt != DurchgefuehrteNachweise.end() && alt->second ? GruppenToXML("Durchstanzen_old") : Ergebnistabellen();
 }
 
 std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
@@ -45,10 +49,10 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     std::vector<std::pair<int*, int>> worte;
     selbst.Schalterworte([&](const char*, int& wort) { worte.emplace_back(&wort, wort); });
     selbst.SetAlleTeilnachweise(1);
-    const Ttext text = selbst.Ausgabetext();
+    const Tabellentext text = selbst.Ausgabetext();
     for (const auto& [wort, wert] : worte)
         *wort = wert;
-    return TabellenausnutzungenAus(std::string_view(text, text.Length()));
+    return text.Ausnutzungen;
 }
 
 void BerNachEC2::PosAusgabe(XMLParser& ziel)

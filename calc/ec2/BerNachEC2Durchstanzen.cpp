@@ -69,10 +69,10 @@ void BerNachEC2::Durchstanzen()
     DurchgefuehrteNachweise["Durchstanzen"] = true;
 }
 
-Ttext BerNachEC2::DurchstanzenToXML()
+Tabellentext BerNachEC2::DurchstanzenToXML()
 {
     if (AmStab(*this))
-        return "";
+        return {};
     const BemQuerschnitt& q = Bemessung.Querschnitt;
     DstTabellenwerte w;
     w.T2 = Bemessung.Schalter[EC2Bemessung::T2];
@@ -86,8 +86,9 @@ Ttext BerNachEC2::DurchstanzenToXML()
         w.d = eins->second->d();
     if (kd != DurchstanzEN.Rundschnitte.end())
         w.uBew = kd->second->Abstand;
-    Ttext t = DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w);
-    t.fmtcat("%s", static_cast<const char*>(DurchstanzEN.ErgXML(ErgName)));
+    // The punching tables are written as markup, and the section tables changed in it.
+    Tabellentext t = Tabellentext::Gelesen(DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w));
+    t.Anhaengen(Tabellentext::Gelesen(DurchstanzEN.ErgXML(ErgName)));
     return t;
 }
 

@@ -135,20 +135,21 @@ void BerNachEC2::Linienschub(DstDaten& z)
     z.AnzahlGewaehlt = static_cast<int>(n.Ergebnis);
 }
 
-Ttext BerNachEC2::DurchstanzenAltToXML()
+Tabellentext BerNachEC2::DurchstanzenAltToXML()
 {
-    Ttext t = DstDaten::ErgXML(DstZeilen, ErgName);
+    // The punching rows' tables are written as markup, and the shared links changed in the section tables.
+    Tabellentext t = Tabellentext::Gelesen(DstDaten::ErgXML(DstZeilen, ErgName));
     for (const DstDaten& z : DstZeilen) {
         if (z.Lastart != "keinekonzLast" || !Basisrundschnitt(z))
             continue;
         if (Plattenteil(z)) {
-            t.fmtcat("%s", static_cast<const char*>(Bemessung2.QuerschnittToXML(ErgName)));
+            t.Anhaengen(Bemessung2.QuerschnittToXML(ErgName));
             continue;
         }
         // The line shear carries the share uNicht / (uRed + uNicht) of the punching links: the item
         // needs its requirement over that share.
         const double f = z.uNicht + z.uRed != 0 ? z.uNicht / (z.uRed + z.uNicht) : 0;
-        t.fmtcat("%s", static_cast<const char*>(AserfGeteilt(Bemessung.QuerschnittToXML(ErgName), f)));
+        t.Anhaengen(Tabellentext::Gelesen(AserfGeteilt(Bemessung.QuerschnittToXML(ErgName), f)));
     }
     // PosAusgabe writes this group alone, so it drops the signs of its zeros itself.
     OhneMinusNull(t);

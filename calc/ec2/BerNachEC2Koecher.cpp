@@ -116,19 +116,16 @@ void KoecherErgebnis::Berechne()
     Schub.Ausnutzung = Quote(Schub.VEd, Schub.VRdmax);
 }
 
-Ttext KoecherErgebnis::ToXML(const Ttext& typ) const
+Tabellentext KoecherErgebnis::ToXML(const Ttext& typ) const
 {
-    const std::string typKodiert = Kodiert(typ);
-    const char* typText = typKodiert.c_str();
-    Ttext t;
+    Tabellentext t;
     const int zugStufen[3] = {T51_0, T51_1, T51_2};
     for (int i = 0; i < 3; ++i) {
         const KoecherZug& z = Zug[i];
         const int stufe = zugStufen[i];
         if (z.Ausnutzung == 0 || stufe <= 0)
             continue;
-        t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", static_cast<const char*>(z.Tabelle), typText,
-                 stufe);
+        Ergebnistabelle e(t, {.Name = z.Tabelle, .Stufe = stufe, .Typ = typ});
         if (stufe > 1) {
             t.fmtcat("<Formel>%.2f / %.2f =</Formel>", std::abs(z.F_vorh), z.F_Bew);
             t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' VerlName='%s' Typ='Zug' Wahl='%s'><Aserf>%.2f</Aserf>"
@@ -146,11 +143,12 @@ Ttext KoecherErgebnis::ToXML(const Ttext& typ) const
                    {"f<T>yd</T>", "Streckgrenze des Betonstahls"},
                    {"<SZ>gamma</SZ><T>s</T>", "Teilsicherheitsbeiwert für Betonstahl"}});
         }
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung></Erg>", z.Ausnutzung);
+        e.Ausnutzung(z.Ausnutzung);
+        e.Schliessen();
     }
 
     if (Schub.Ausnutzung != 0 && T52 > 0) {
-        t.fmtcat("<Erg Name='T52' Typ='%s'><Detailstufe>%d</Detailstufe>", typText, T52);
+        Ergebnistabelle e(t, {.Name = "T52", .Stufe = T52, .Typ = typ});
         if (T52 > 1)
             t.fmtcat("<Formel>%.2f / %.2f =</Formel>", Schub.VEd, Schub.VRdmax);
         if (T52 > 2) {
@@ -165,7 +163,8 @@ Ttext KoecherErgebnis::ToXML(const Ttext& typ) const
                    {"b<T>w</T>", "Querschnittsbreite"},
                    {"z", "Hebelarm der inneren Kräfte"}});
         }
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung></Erg>", Schub.Ausnutzung);
+        e.Ausnutzung(Schub.Ausnutzung);
+        e.Schliessen();
     }
 
     const int druckStufen[2] = {T50_0, T50_1};
@@ -174,8 +173,7 @@ Ttext KoecherErgebnis::ToXML(const Ttext& typ) const
         const int stufe = druckStufen[i];
         if (d.Ausnutzung == 0 || stufe <= 0)
             continue;
-        t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", static_cast<const char*>(d.Tabelle), typText,
-                 stufe);
+        Ergebnistabelle e(t, {.Name = d.Tabelle, .Stufe = stufe, .Typ = typ});
         if (stufe > 1)
             t.fmtcat("<Formel>%.2f / %.2f =</Formel>", d.fcd_vorh, fcd);
         if (stufe > 2) {
@@ -190,7 +188,8 @@ Ttext KoecherErgebnis::ToXML(const Ttext& typ) const
                    {"b'", "Breite"},
                    {"h'", "Höhe"}});
         }
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung></Erg>", d.Ausnutzung);
+        e.Ausnutzung(d.Ausnutzung);
+        e.Schliessen();
     }
     return t;
 }
@@ -229,7 +228,7 @@ void BerNachEC2Koecher::Calc()
     DurchgefuehrteNachweise["Querschnitt"] = true;
 }
 
-Ttext BerNachEC2Koecher::ToXML()
+Tabellentext BerNachEC2Koecher::Ergebnistabellen()
 {
     return Koecher.ToXML(Typ);
 }

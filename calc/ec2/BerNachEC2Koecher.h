@@ -65,7 +65,7 @@ struct KoecherErgebnis {
     // Compressed areas, ring reinforcement and wall shear.
     void Berechne();
     // T51_0 to T51_2, T52, T50_0 and T50_1, those with a utilisation that are switched on.
-    Ttext ToXML(const Ttext& typ) const;
+    Tabellentext ToXML(const Ttext& typ) const;
 };
 
 class BerNachEC2Koecher : public BerNachEC2 {
@@ -82,9 +82,9 @@ public:
     void Vorbereitung() override;
     // Only the sides across the direction: "vorne" and "hinten" in 1, "rechts" and "links" in 2.
     void Calc() override;
-    Ttext ToXML() override;
+    Tabellentext Ergebnistabellen() override;
     void PosAusgabe(XMLParser& ziel) override;
-    Ttext Ausgabetext() override { return ToXML(); }
+    Tabellentext Ausgabetext() override { return Ergebnistabellen(); }
     void Schalterworte(const Wortbesuch& besuch) override;
 
     KoecherErgebnis Koecher;

@@ -14,6 +14,7 @@
 #include <optional>
 
 struct Gebrauchswerte;
+struct Tabellentext;
 
 class berQuer;
 struct EC2Material;
@@ -170,22 +171,22 @@ struct EC2Bemessung {
     Ttext BrandFehler;
 
     // The section tables T1 to T12 with the detailing tables, in their order.
-    Ttext QuerschnittToXML(Ttext Typ);
-    Ttext MindestbewehrungToXML();
-    Ttext MindestbewehrungStuetzeToXML();
-    Ttext MaximalbewehrungToXML();
-    Ttext MaximalbewehrungUnbewehrtToXML();
-    Ttext MaximalbewehrungWandToXML();
-    Ttext HorizontalbewehrungWandToXML();
-    Ttext MindestbewehrungWandToXML();
-    Ttext SchlankheitToXML();
-    Ttext AusmitteToXML();
-    Ttext VerankerungAnfangToXML(const char* Typ);
-    Ttext VerankerungEndeToXML(const char* Typ);
-    Ttext MindestschubbewehrungToXML();
+    Tabellentext QuerschnittToXML(Ttext Typ);
+    Tabellentext MindestbewehrungToXML();
+    Tabellentext MindestbewehrungStuetzeToXML();
+    Tabellentext MaximalbewehrungToXML();
+    Tabellentext MaximalbewehrungUnbewehrtToXML();
+    Tabellentext MaximalbewehrungWandToXML();
+    Tabellentext HorizontalbewehrungWandToXML();
+    Tabellentext MindestbewehrungWandToXML();
+    Tabellentext SchlankheitToXML();
+    Tabellentext AusmitteToXML();
+    Tabellentext VerankerungAnfangToXML(const char* Typ);
+    Tabellentext VerankerungEndeToXML(const char* Typ);
+    Tabellentext MindestschubbewehrungToXML();
     // The tabulated fire checks T17_1 to T17_5, and the choice of their table rows by the
     // section's fire duration and exposed sides, the member kind and, for slabs, the spans.
-    Ttext BrandToXML(const char* Typ);
+    Tabellentext BrandToXML(const char* Typ);
     void BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
                           bool allseitig);
 
@@ -227,10 +228,10 @@ struct EC2Bemessung {
     void RissBewLeeren();
     void RissBewFreigeben();
     // The crack-control tables of the rules with concrete in tension, in name order.
-    Ttext RissBewToXML() const;
+    Tabellentext RissBewToXML() const;
     // The crack width, deflection and deflection-increment tables, then the crack-control tables; a
     // table whose flag is off gets detail 0. tag names the elements of the deformation values.
-    Ttext GebrauchstauglichkeitToXML(Ttext Typ, const char* tag);
+    Tabellentext GebrauchstauglichkeitToXML(Ttext Typ, const char* tag);
     // The values those tables are written from.
     Gebrauchswerte Gebrauchsdaten() const;
 

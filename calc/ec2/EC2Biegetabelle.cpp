@@ -63,8 +63,9 @@ double Gurtmoment(const EC2Bemessung& b)
     return q.GurtGegenlaeufig || m < std::hypot(b.M2Rd, b.M3Rd) ? m : 0;
 }
 
-void Kopf(const Tabellenlauf& l, Ttext& t, int stufe)
+void Kopf(const Tabellenlauf& l, Ergebnistabelle& e, Ttext& t)
 {
+    const int stufe = e.Stufe();
     EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
     const double u = Kehrwert(b.LambdaFtd);
@@ -73,7 +74,7 @@ void Kopf(const Tabellenlauf& l, Ttext& t, int stufe)
             t.fmtcat("<AsMin>%.2f</AsMin>", 0.0);
         t.fmtcat("<AsMax>%.2f</AsMax><Linien>%s</Linien>", 0.0, static_cast<const char*>(b.AserfLinienXML()));
     }
-    t.fmtcat("<Ausnutzung Auswertung='%.6f'>%.4f</Ausnutzung>", u + 0.001 * Kehrwert(b.LambdaM), u);
+    e.Ausnutzung(u, {.Stellen = 4, .MitAuswertung = true, .Auswertung = u + 0.001 * Kehrwert(b.LambdaM)});
     if (stufe <= 1 || !l.M.Bewehrt)
         return;
     if (b.Bauteil == "Träger" || b.Bauteil == "Schnittkraft")
@@ -301,14 +302,14 @@ void Ausmittenhilfe(Ttext& t)
     Hilfezeile(t, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
 }
 
-void BiegungToXML(Tabellenlauf& l, Ttext& t)
+void BiegungToXML(Tabellenlauf& l, Tabellentext& t)
 {
     const int stufe = l.B.Schalter[EC2Bemessung::T1];
     if (stufe <= 0)
         return;
     const Fundamentfall fall = Fall(l.B);
-    t.fmtcat("<Erg Name='T1' Typ='%s'><Detailstufe>%d</Detailstufe>", Kodiert(l.Typ).c_str(), stufe);
-    Kopf(l, t, stufe);
+    Ergebnistabelle e(t, {.Name = "T1", .Stufe = stufe, .Typ = l.Typ});
+    Kopf(l, e, t);
     if (stufe > 1)
         Formel(l, fall, t);
     if (stufe > 2) {
@@ -316,13 +317,13 @@ void BiegungToXML(Tabellenlauf& l, Ttext& t)
         Hilfe(l, fall, t);
         Grafik(l.B.Querschnitt, t);
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
 }
 
-Ttext EC2Bemessung::AusmitteToXML()
+Tabellentext EC2Bemessung::AusmitteToXML()
 {
     const int stufe = Schalter[T1_07];
-    Ttext t("");
+    Tabellentext t;
     if (stufe <= 0)
         return t;
     const BemQuerschnitt& q = Querschnitt;
@@ -336,11 +337,13 @@ Ttext EC2Bemessung::AusmitteToXML()
         e = q.eGesamt[achse3 ? 1 : 0];
         d = q.dKomponenten[achse3 ? 1 : 0];
     }
-    t.fmtcat("<Erg Name='T1_07'><Detailstufe>%d</Detailstufe>", stufe);
-    if (druck)
-        t.fmtcat("<Ausmitte>%.2f</Ausmitte><Ausnutzung>%.2f</Ausnutzung>", e, 1.0 / lambdaE);
-    else
-        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtBerechenbar);
+    Ergebnistabelle tab(t, {.Name = "T1_07", .Stufe = stufe});
+    if (druck) {
+        t.fmtcat("<Ausmitte>%.2f</Ausmitte>", e);
+        tab.Ausnutzung(1.0 / lambdaE);
+    } else {
+        tab.Marke(ausnutzung::nichtBerechenbar);
+    }
     if (stufe > 1) {
         if (druck)
             t.fmtcat("<Formel>%.2f / %.2f =</Formel>", e, d);
@@ -361,6 +364,6 @@ Ttext EC2Bemessung::AusmitteToXML()
             Ausmittenhilfe(t);
         t.fmtcat("</HilfeInfo>");
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }

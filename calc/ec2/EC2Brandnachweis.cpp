@@ -27,19 +27,20 @@ bool IstTraeger(const Ttext& k)
 struct Brandergebnis {
     const char* Name;
     int Stufe;
-    Ttext Ausnutzung;
+    double Ausnutzung;
+    Ausnutzungsform Form;
     Ttext Formel;
     Ttext Hilfetext;
     Ttext Info;
     Ttext HilfeInfo;
 };
 
-void Schreibe(const Brandergebnis& e, const char* typ, Ttext& t)
+void Schreibe(const Brandergebnis& e, const char* typ, Tabellentext& t)
 {
-    if (e.Stufe <= 0)
+    Ergebnistabelle tab(t, {.Name = e.Name, .Stufe = e.Stufe, .Typ = typ});
+    if (!tab.Offen())
         return;
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>%s", e.Name, Kodiert(typ).c_str(), e.Stufe,
-             static_cast<const char*>(e.Ausnutzung));
+    tab.Ausnutzung(e.Ausnutzung, e.Form);
     if (e.Stufe > 1) {
         t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(e.Formel));
         Hilfeformel(t, e.Hilfetext);
@@ -47,15 +48,10 @@ void Schreibe(const Brandergebnis& e, const char* typ, Ttext& t)
     if (e.Stufe > 2)
         t.fmtcat("<Info>%s</Info><HilfeInfo>%s</HilfeInfo>", static_cast<const char*>(e.Info),
                  static_cast<const char*>(e.HilfeInfo));
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
-Ttext Ausnutzung(double u)
-{
-    Ttext a("");
-    a.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", u);
-    return a;
-}
+constexpr Ausnutzungsform kVierStellen {.Stellen = 4};
 
 Ttext Quotientformel(double a, double b)
 {
@@ -82,7 +78,8 @@ Brandergebnis Mindestmass(const char* name, int stufe, double minimum, double vo
 {
     Brandergebnis e {name,
                      stufe,
-                     Ausnutzung(minimum / (10 * vorh)),
+                     minimum / (10 * vorh),
+                     kVierStellen,
                      Quotientformel(minimum / 10, vorh),
                      Ttext(geometrie) + pruefung,
                      "",
@@ -146,18 +143,22 @@ void Kraftzeilen(const EC2Bemessung& b, const Brandlast& l, Ttext& info, Ttext& 
 }
 
 // The mark of a member the tables cannot verify, with the reason.
-Ttext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const char* grund)
+Tabellentext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const char* grund)
 {
-    Ttext t("");
+    Tabellentext t;
     const int stufe = b.Schalter[Tab::T17_1];
     if (stufe <= 0)
         return t;
     Ttext info("");
     info.fmtcat("%s; ", grund);
-    Ttext marke("");
-    marke.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtBerechenbar);
-    Schreibe({"T17_1", stufe, marke, "nicht nachweisbar", "Geometrieüberprüfung (Abschnitt 5) - Querschnittsabmessung",
-              info, ""},
+    Schreibe({"T17_1",
+              stufe,
+              ausnutzung::nichtBerechenbar,
+              {.Stellen = 0},
+              "nicht nachweisbar",
+              "Geometrieüberprüfung (Abschnitt 5) - Querschnittsabmessung",
+              info,
+              ""},
              typ, t);
     return t;
 }
@@ -174,11 +175,12 @@ std::pair<double, double> Abmessungen(EC2Bemessung& b)
     return {teile.Grenzen.xMax - teile.Grenzen.xMin, teile.Grenzen.yMax - teile.Grenzen.yMin};
 }
 
-void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>& zeilen, double a, Ttext& t)
+void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>& zeilen, double a, Tabellentext& t)
 {
     const BemQuerschnitt& q = b.Querschnitt;
     const Ttext& k = b.Bauteil;
-    Brandergebnis e {"T17_4", b.Schalter[Tab::T17_4], "", "", "Normenregeln", "", ""};
+    // Shown, not counted: 1.01 where a rule is broken, 0.01 where all hold.
+    Brandergebnis e {"T17_4", b.Schalter[Tab::T17_4], 0, {.Stellen = 4, .Virtuell = 2}, "", "Normenregeln", "", ""};
     double verhaeltnis = 0;
     if (b.Beton.Material.fctk005 > EC2Tol::brandHochfest ||
         (!q.Beton.Teile.empty() && q.Beton.Teile.front().Material.fctk005 > EC2Tol::brandHochfest)) {
@@ -212,12 +214,12 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
     } else
         return;
     const bool verletzt = verhaeltnis > 1;
-    e.Ausnutzung.fmtcat("<Ausnutzung Virtuell='%d'>%.4f</Ausnutzung>", 2, verletzt ? 1.01 : 0.01);
+    e.Ausnutzung = verletzt ? 1.01 : 0.01;
     e.Formel = verletzt ? "nicht eingehalten" : "eingehalten";
     Schreibe(e, typ, t);
 }
 
-void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Ttext& t)
+void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Tabellentext& t)
 {
     const BrandDauer& gurt = b.BrandGurt;
     const double hs = gurt.b;
@@ -234,9 +236,9 @@ void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Ttex
 
 }  // namespace
 
-Ttext EC2Bemessung::BrandToXML(const char* Typ)
+Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
 {
-    Ttext t("");
+    Tabellentext t;
     if (Brand.LastNiveaus.empty()) {
         if (Brandschutz > 0)
             t = NichtNachweisbar(*this, Typ,
@@ -292,8 +294,8 @@ Ttext EC2Bemessung::BrandToXML(const char* Typ)
     if (nmin != 0 && q.Stabanzahl != 0) {
         Ttext formel("");
         formel.fmtcat("%d / %d =", nmin, q.Stabanzahl);
-        Brandergebnis e {"T17_3", Schalter[T17_3], Ausnutzung(static_cast<double>(nmin) / q.Stabanzahl), formel, "", "",
-                         ""};
+        Brandergebnis
+            e {"T17_3", Schalter[T17_3], static_cast<double>(nmin) / q.Stabanzahl, kVierStellen, formel, "", "", ""};
         e.Hilfetext = Ttext(geometrie) + "Stabanzahl";
         e.Info.fmtcat("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
         Hilfezeile(e.HilfeInfo, "Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");

@@ -42,20 +42,20 @@ bool IstDruckglied(const Ttext& k)
     return k == "Stütze" || k == "Schnittkraft-Stütze" || k == "Wand" || k == "Schnittkraft-Wand";
 }
 
-Detailtabelle Detailrahmen(const char* oeffnung, int stufe)
+Detailtabelle Detailrahmen(const char* name, int stufe)
 {
     Detailtabelle d;
-    d.Oeffnung = oeffnung;
+    d.Name = name;
     d.Stufe = stufe;
     return d;
 }
 
 }  // namespace
 
-Ttext EC2Bemessung::MindestbewehrungToXML()
+Tabellentext EC2Bemessung::MindestbewehrungToXML()
 {
     const int stufe = Schalter[T1_01];
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_01'>", stufe);
+    Detailtabelle d = Detailrahmen("T1_01", stufe);
     if (stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
@@ -63,14 +63,14 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     const double A = Summe(AsVorh, 0, 3);
     if (A <= 0 && Querschnitt.N < 0 && IstDruckglied(Bauteil)) {
         // A compressed column or wall without tension bars has no tension zone for this rule.
-        Ttext t("");
-        t.fmtcat("<Erg Name='T1_01'><Detailstufe>%d</Detailstufe></Erg>", stufe);
+        Tabellentext t;
+        Ergebnistabelle(t, {.Name = "T1_01", .Stufe = stufe}).Schliessen();
         return t;
     }
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
     const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
-    Ausnutzungselement(d.Kopf, u);
+    d.Ausnutzung = u;
     d.MitAnforderung = true;
     d.Anforderung = BiegungBewehrungXML(u, "Zug");
     d.Zaehler = min.As;
@@ -81,17 +81,18 @@ Ttext EC2Bemessung::MindestbewehrungToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::MindestbewehrungStuetzeToXML()
+Tabellentext EC2Bemessung::MindestbewehrungStuetzeToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_02'>", Schalter[T1_02]);
+    Detailtabelle d = Detailrahmen("T1_02", Schalter[T1_02]);
     if (d.Stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
     const double A = Summe(AsVorh, 0, 6);
     const double Am = MindestbewehrungStuetze().As;
     const double u = Quotient(Am, A);
-    d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze><Ausnutzung>%.2f</Ausnutzung>", Am, u);
-    d.Kopf.fmtcat("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
+    d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze>", Am);
+    d.Ausnutzung = u;
+    d.NachAusnutzung.fmtcat("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
     d.MitAnforderung = true;
     d.Anforderung = BiegungBewehrungXML(u, "ja");
     d.Zaehler = Am;
@@ -102,15 +103,16 @@ Ttext EC2Bemessung::MindestbewehrungStuetzeToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::MaximalbewehrungToXML()
+Tabellentext EC2Bemessung::MaximalbewehrungToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_03'>", Schalter[T1_03]);
+    Detailtabelle d = Detailrahmen("T1_03", Schalter[T1_03]);
     if (d.Stufe <= 0)
         return d.Text();
     const double A = Summe(AsVorh, 0, 6);
     const double Amax = rhoMax / 100 * Querschnitt.Ac;
     const double u = Quotient(A, Amax);
-    d.Kopf.fmtcat("<AsMax>%.2f</AsMax><Ausnutzung>%.2f</Ausnutzung>", Amax, u);
+    d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", Amax);
+    d.Ausnutzung = u;
     d.MitAnforderung = true;
     d.Anforderung = BiegungBewehrungXML(u, "nein");
     d.Zaehler = A;
@@ -122,9 +124,9 @@ Ttext EC2Bemessung::MaximalbewehrungToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
+Tabellentext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_03'>", Schalter[T1_03]);
+    Detailtabelle d = Detailrahmen("T1_03", Schalter[T1_03]);
     if (d.Stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
@@ -144,7 +146,8 @@ Ttext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
             u = u2;
         }
     }
-    d.Kopf.fmtcat("<AsMax>%.2f</AsMax><Ausnutzung>%.2f</Ausnutzung>", grenze, u);
+    d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", grenze);
+    d.Ausnutzung = u;
     d.MitAnforderung = true;
     d.Anforderung = BiegungBewehrungXML(u, "nein");
     d.Zaehler = wert;
@@ -157,15 +160,16 @@ Ttext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::MaximalbewehrungWandToXML()
+Tabellentext EC2Bemessung::MaximalbewehrungWandToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_03'>", Schalter[T1_03]);
+    Detailtabelle d = Detailrahmen("T1_03", Schalter[T1_03]);
     if (d.Stufe <= 0)
         return d.Text();
     const double A = Summe(AsVorh, 0, 6);
     const double L = EC2_AsMinWand(Querschnitt.Ac);
     const double u = Quotient(A, L);
-    d.Kopf.fmtcat("<AsMax>%.2f</AsMax><Ausnutzung>%.2f</Ausnutzung>", L, u);
+    d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", L);
+    d.Ausnutzung = u;
     d.MitAnforderung = true;
     d.Anforderung = BiegungBewehrungXML(u, "nein");
     d.Zaehler = A;
@@ -175,9 +179,9 @@ Ttext EC2Bemessung::MaximalbewehrungWandToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::HorizontalbewehrungWandToXML()
+Tabellentext EC2Bemessung::HorizontalbewehrungWandToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_04'>", Schalter[T1_04]);
+    Detailtabelle d = Detailrahmen("T1_04", Schalter[T1_04]);
     if (d.Stufe <= 0)
         return d.Text();
     const Wandseite& links = Querschnitt.WandseiteNegativ;
@@ -190,8 +194,8 @@ Ttext EC2Bemessung::HorizontalbewehrungWandToXML()
     const double L = wand ? std::max(0.001 * Querschnitt.Ac, 0.25 * vertikal) : 0;
     // Without horizontal bars a wall's table fails: the not-computable mark, never 0.
     const double u = wand ? EC2Ausnutzung::Betrag(L, A) : 0;
-    Ausnutzungselement(d.Kopf, u);
-    d.Kopf.fmtcat("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
+    d.Ausnutzung = u;
+    d.NachAusnutzung.fmtcat("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
     d.MitAnforderung = true;
     d.Anforderung = WandHorizontalXML(links.Name, L, links.Asv);
     d.Anforderung.fmtcat("%s", static_cast<const char*>(WandHorizontalXML(rechts.Name, L, rechts.Asv)));
@@ -204,9 +208,9 @@ Ttext EC2Bemessung::HorizontalbewehrungWandToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::MindestbewehrungWandToXML()
+Tabellentext EC2Bemessung::MindestbewehrungWandToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T1_05'>", Schalter[T1_05]);
+    Detailtabelle d = Detailrahmen("T1_05", Schalter[T1_05]);
     if (d.Stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
@@ -217,8 +221,8 @@ Ttext EC2Bemessung::MindestbewehrungWandToXML()
     const double H = 0.5 * W;
     d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze>", W);
     // A face without vertical bars fails: the not-computable mark, never 0.
-    Ausnutzungselement(d.Kopf, EC2Ausnutzung::Betrag(H, A));
-    d.Kopf.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
+    d.Ausnutzung = EC2Ausnutzung::Betrag(H, A);
+    d.NachAusnutzung.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
     d.MitAnforderung = true;
     d.Anforderung = WandBiegungXML(Quotient(H, Al), "links");
     d.Anforderung.fmtcat("%s", static_cast<const char*>(WandBiegungXML(Quotient(H, Ar), "rechts")));
@@ -231,18 +235,18 @@ Ttext EC2Bemessung::MindestbewehrungWandToXML()
     return d.Text();
 }
 
-Ttext EC2Bemessung::SchlankheitToXML()
+Tabellentext EC2Bemessung::SchlankheitToXML()
 {
     const int stufe = Schalter[T1_06];
-    Ttext t("");
+    Tabellentext t;
     if (stufe <= 0)
         return t;
     const double l2 = Querschnitt.Schlankheit[0];
     const double l3 = Querschnitt.Schlankheit[1];
     const double lambda = l2 > l3 ? l2 : l3;
-    t.fmtcat("<Erg Name='T1_06'><Detailstufe>%d</Detailstufe><Schlankheit>%.2f</Schlankheit>"
-             "<Ausnutzung>%.2f</Ausnutzung>",
-             stufe, lambda, lambda / 86.0);
+    Ergebnistabelle e(t, {.Name = "T1_06", .Stufe = stufe});
+    t.fmtcat("<Schlankheit>%.2f</Schlankheit>", lambda);
+    e.Ausnutzung(lambda / 86.0);
     if (stufe > 1)
         t.fmtcat("<Formel>%.2f / 86.0 =</Formel>", lambda);
     if (stufe > 2) {
@@ -253,7 +257,7 @@ Ttext EC2Bemessung::SchlankheitToXML()
             t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; ", l3);
         t.fmtcat("</Info><HilfeInfo></HilfeInfo>");
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 
@@ -265,42 +269,43 @@ double VerankerungsAusnutzung(double r)
 }
 
 // The anchorage tables have no formula and no information: their request stands at every level.
-Ttext Verankerungstabelle(const char* name, const char* typ, int stufe, double u, const Ttext& anforderung)
+Tabellentext Verankerungstabelle(const char* name, const char* typ, int stufe, double u, const Ttext& anforderung)
 {
-    Ttext t("");
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe><Ausnutzung>%.2f</Ausnutzung>"
-             "<AusBewehrungen>%s</AusBewehrungen></Erg>",
-             name, Kodiert(typ).c_str(), stufe, u, static_cast<const char*>(anforderung));
+    Tabellentext t;
+    Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Typ = typ});
+    e.Ausnutzung(u);
+    t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(anforderung));
+    e.Schliessen();
     return t;
 }
 
 }  // namespace
 
-Ttext EC2Bemessung::VerankerungAnfangToXML(const char* Typ)
+Tabellentext EC2Bemessung::VerankerungAnfangToXML(const char* Typ)
 {
     if (Schalter[T1_08] <= 0)
-        return "";
+        return {};
     const double u = VerankerungsAusnutzung(rAnfang);
     return Verankerungstabelle("T1_08", Typ, Schalter[T1_08], u, BiegungBewehrungXML(u, "lbd"));
 }
 
-Ttext EC2Bemessung::VerankerungEndeToXML(const char* Typ)
+Tabellentext EC2Bemessung::VerankerungEndeToXML(const char* Typ)
 {
     if (Schalter[T1_09] <= 0)
-        return "";
+        return {};
     const double u = VerankerungsAusnutzung(rEnde);
     return Verankerungstabelle("T1_09", Typ, Schalter[T1_09], u, BiegungBewehrungXML(u, "lbd"));
 }
 
-Ttext EC2Bemessung::MindestschubbewehrungToXML()
+Tabellentext EC2Bemessung::MindestschubbewehrungToXML()
 {
-    Detailtabelle d = Detailrahmen("<Erg Name='T4_01'>", Schalter[T4_01]);
+    Detailtabelle d = Detailrahmen("T4_01", Schalter[T4_01]);
     if (d.Stufe <= 0)
         return d.Text();
     // A record without a designed web (the member level before its places) has no width for the minimum;
     // its table would read 0.00 of 0.00 and pass.
     if (!(bV2 > 0) && !(bV3 > 0))
-        return Ttext("");
+        return {};
     const Tabellenmaterial m(*this);
     const double m3 = AswMinimum(m, bV3, Querschnitt.alpha);
     const double m2 = Vorhanden(Querschnitt.V1) ? AswMinimum(m, bV2, Querschnitt.alpha) : 0;
@@ -318,7 +323,7 @@ Ttext EC2Bemessung::MindestschubbewehrungToXML()
         aserf = AswMin;
     }
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));
-    Ausnutzungselement(d.Kopf, u);
+    d.Ausnutzung = u;
     d.MitAnforderung = true;
     d.Anforderung = SchubBewehrungXML(u, aserf);
     d.Zaehler = AswMin;

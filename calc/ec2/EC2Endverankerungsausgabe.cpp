@@ -30,22 +30,21 @@ double Ausnutzung(double erforderlich, double vorhanden)
     return Vorhanden(erforderlich) ? EC2Ausnutzung::Quote(erforderlich, vorhanden) : 0;
 }
 
-void Kopf(Ttext& t, const char* name, const Ttext& typ, int stufe)
+Ergebnistabelle Kopf(Tabellentext& t, const char* name, const Ttext& typ, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s'>", name, Kodiert(typ).c_str());
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+    return Ergebnistabelle(t, {.Name = name, .Stufe = stufe, .Typ = typ});
 }
 
 // The head of a loop table: its utilisation and, from level 2, the quotient. Without the anchorage
 // force (no strut angle or lever arm) nothing can be said of the loops.
-void Schlaufenkopf(Ttext& t, const char* name, const Endverankerungsdaten& r, const Ttext& typ, int stufe,
-                   double erforderlich, double vorhanden)
+Ergebnistabelle Schlaufenkopf(Tabellentext& t, const char* name, const Endverankerungsdaten& r, const Ttext& typ,
+                              int stufe, double erforderlich, double vorhanden)
 {
-    Kopf(t, name, typ, stufe);
-    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>",
-             r.Zugkraft() ? Ausnutzung(erforderlich, vorhanden) : EC2Ausnutzung::nichtBerechenbar);
+    Ergebnistabelle e = Kopf(t, name, typ, stufe);
+    e.Ausnutzung(r.Zugkraft() ? Ausnutzung(erforderlich, vorhanden) : EC2Ausnutzung::nichtBerechenbar, {.Stellen = 4});
     if (stufe > 1)
         t.fmtcat("<Formel>%.2f / %.2f</Formel>", erforderlich, vorhanden);
+    return e;
 }
 
 // The forces of the support, shown alike in every anchorage table.
@@ -74,9 +73,9 @@ double Bemessungsstreckgrenze(const Endverankerungsdaten& r)
     return Quotient(m.fk, m.Gamma);
 }
 
-Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
+Tabellentext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
 {
-    Ttext t("");
+    Tabellentext t;
     const Einzelstab b = r.MassgebenderStab();
     const double s = r.Stababstand(b.x, b.y);
     const double phi = Endverankerungsdaten::Verankerungswinkel(b);
@@ -99,9 +98,9 @@ Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     // An end support that no bar below mid-depth reaches cannot anchor its force.
     const bool ohneStaebe = !zwischen && !stab;
     const double auswertung = unbekannt || ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : Quotient(erforderlich, a);
-    Kopf(t, "T70_03", typ, r.T70_03);
-    t.fmtcat("<Ausnutzung Auswertung='%.6f'>%.4f</Ausnutzung>", auswertung,
-             ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : VerankerungsAusnutzung(r, b));
+    Ergebnistabelle e = Kopf(t, "T70_03", typ, r.T70_03);
+    e.Ausnutzung(ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : VerankerungsAusnutzung(r, b),
+                 {.Stellen = 4, .MitAuswertung = true, .Auswertung = auswertung});
     if (r.T70_03 > 1) {
         t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(EndverankerungBewehrungXML(r, b)));
         t.fmtcat("<Formel>%.2f / %.2f</Formel>", zwischen ? 10 * b.ds : b.lbd, a);
@@ -134,17 +133,17 @@ Ttext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
         }
         t.fmtcat("</Info>");
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 
-Ttext Schlaufenbewehrung(const Endverankerungsdaten& r, const Ttext& typ)
+Tabellentext Schlaufenbewehrung(const Endverankerungsdaten& r, const Ttext& typ)
 {
-    Ttext t("");
+    Tabellentext t;
     const double fyd = Bemessungsstreckgrenze(r);
     const double erforderlich = Quotient(r.Ankerkraft(), fyd);
     const double vorhanden = r.Schlaufenflaeche();
-    Schlaufenkopf(t, "T70_04", r, typ, r.T70_04, erforderlich, vorhanden);
+    Ergebnistabelle e = Schlaufenkopf(t, "T70_04", r, typ, r.T70_04, erforderlich, vorhanden);
     if (r.T70_04 > 2) {
         t.fmtcat("<Info>");
         t.fmtcat("As<T>erf</T>= %.2f cm²; ", erforderlich);
@@ -153,16 +152,16 @@ Ttext Schlaufenbewehrung(const Endverankerungsdaten& r, const Ttext& typ)
         t.fmtcat("f<T>yd</T> = %.2f kN/cm²; ", fyd);
         t.fmtcat("</Info>");
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 
-Ttext Schlaufenstoss(const Endverankerungsdaten& r, const Ttext& typ)
+Tabellentext Schlaufenstoss(const Endverankerungsdaten& r, const Ttext& typ)
 {
-    Ttext t("");
+    Tabellentext t;
     const double erforderlich = SchlaufenUebergreifung(r);
     const double vorhanden = SchlaufenRandabstand(r);
-    Schlaufenkopf(t, "T70_05", r, typ, r.T70_05, erforderlich, vorhanden);
+    Ergebnistabelle e = Schlaufenkopf(t, "T70_05", r, typ, r.T70_05, erforderlich, vorhanden);
     if (r.T70_05 > 2) {
         const Einzelstab l = r.ErsterSchlaufenstab();
         const double ds = SchlaufenDurchmesser(r);
@@ -187,23 +186,23 @@ Ttext Schlaufenstoss(const Endverankerungsdaten& r, const Ttext& typ)
         t.fmtcat("Abstand = 2,00 cm; ");
         t.fmtcat("</Info>");
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 
 }  // namespace
 
-Ttext Endverankerungsdaten::AuflagerbewehrungToXML(const Ttext& typ) const
+Tabellentext Endverankerungsdaten::AuflagerbewehrungToXML(const Ttext& typ) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (T70_02 <= 0)
         return t;
     const double k = Platte ? teilerPlatte : teilerBalken;
-    Kopf(t, "T70_02", typ, T70_02);
+    Ergebnistabelle e = Kopf(t, "T70_02", typ, T70_02);
     if (AsAuflager == 0)
-        t.fmtcat("<Ausnutzung><SZ>unendlich</SZ></Ausnutzung>");
+        e.Ausnutzungstext("<SZ>unendlich</SZ>");
     else
-        t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", AsFeld / k / AsAuflager);
+        e.Ausnutzung(AsFeld / k / AsAuflager, {.Stellen = 4});
     if (T70_02 > 1)
         t.fmtcat("<Formel>(%.2f / %.0f) / %.2f</Formel>", AsFeld, k, AsAuflager);
     if (T70_02 > 2) {
@@ -212,27 +211,27 @@ Ttext Endverankerungsdaten::AuflagerbewehrungToXML(const Ttext& typ) const
         t.fmtcat("A<T>sv, Feld</T>= %.2f cm;", AsFeld);
         t.fmtcat("</Info>");
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 
-Ttext Endverankerungsdaten::VerankerungToXML(const Ttext& typ)
+Tabellentext Endverankerungsdaten::VerankerungToXML(const Ttext& typ)
 {
     if (!HatSchlaufen())
         T70_04 = T70_05 = 0;
-    Ttext t("");
+    Tabellentext t;
     if (T70_03 > 0)
-        t.fmtcat("%s", static_cast<const char*>(Stabverankerung(*this, typ)));
+        t.Anhaengen(Stabverankerung(*this, typ));
     if (T70_04 > 0)
-        t.fmtcat("%s", static_cast<const char*>(Schlaufenbewehrung(*this, typ)));
+        t.Anhaengen(Schlaufenbewehrung(*this, typ));
     if (T70_05 > 0)
-        t.fmtcat("%s", static_cast<const char*>(Schlaufenstoss(*this, typ)));
+        t.Anhaengen(Schlaufenstoss(*this, typ));
     return t;
 }
 
-Ttext Endverankerungsdaten::ToXML(const Ttext& typ)
+Tabellentext Endverankerungsdaten::ToXML(const Ttext& typ)
 {
-    Ttext t = Auflagerart == 2 ? Ttext("") : AuflagerbewehrungToXML(typ);
-    t.fmtcat("%s", static_cast<const char*>(VerankerungToXML(typ)));
+    Tabellentext t = Auflagerart == 2 ? Tabellentext() : AuflagerbewehrungToXML(typ);
+    t.Anhaengen(VerankerungToXML(typ));
     return t;
 }

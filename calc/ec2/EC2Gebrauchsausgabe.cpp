@@ -36,13 +36,12 @@ void Hilfezeilen(Ttext& t, bool schnittkraefte, Spaltenliste werte, Spaltenliste
     t.fmtcat("</HilfeInfo>");
 }
 
-Ttext T14(const Gebrauchswerte& w, const char* typ)
+Tabellentext T14(const Gebrauchswerte& w, const char* typ)
 {
-    Ttext t;
+    Tabellentext t;
     if (w.T14 <= 0 || w.Modus != 1)
         return t;
-    t.fmtcat("<Erg Name='T14' Typ='%s'>", Kodiert(typ).c_str());
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T14);
+    Ergebnistabelle e(t, {.Name = "T14", .Stufe = w.T14, .Typ = typ});
     if (w.T14 > 1) {
         t.fmtcat("<Formel>");
         t.fmtcat("%.3f / %.3f =", w.wkVorh, w.wkZul);
@@ -66,8 +65,8 @@ Ttext T14(const Gebrauchswerte& w, const char* typ)
         }
         t.fmtcat("</HilfeInfo>");
     }
-    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", Null(w.wkZul) ? 0.0 : w.wkVorh / w.wkZul);
-    t.fmtcat("</Erg>");
+    e.Ausnutzung(Null(w.wkZul) ? 0.0 : w.wkVorh / w.wkZul, {.Stellen = 4});
+    e.Schliessen();
     return t;
 }
 
@@ -120,14 +119,10 @@ void Verformungswerte(Ttext& t, const Gebrauchswerte& w, const char* tag)
 
 // The utilisation of members given by their internal forces: how far the curvature factor v lies
 // above 1.
-void VirtuelleAusnutzung(Ttext& t, double v)
+void VirtuelleAusnutzung(Ergebnistabelle& e, double v)
 {
-    if (Null(v))
-        return;
-    if (Null(v - 1))
-        t.fmtcat("<Ausnutzung Virtuell='1'>0.0001</Ausnutzung>");
-    else
-        t.fmtcat("<Ausnutzung Virtuell='1'>%.4f</Ausnutzung>", 1 - 1 / v);
+    if (!Null(v))
+        e.Ausnutzung(Null(v - 1) ? 0.0001 : 1 - 1 / v, {.Stellen = 4, .Virtuell = 1});
 }
 
 // u of a deflection against its limit; false when none is written.
@@ -144,9 +139,9 @@ bool Ausnutzung(const Gebrauchswerte& w, double wIst, double wGrenze, double& u)
     return true;
 }
 
-Ttext T15(const Gebrauchswerte& w, const char* typ, const char* tag)
+Tabellentext T15(const Gebrauchswerte& w, const char* typ, const char* tag)
 {
-    Ttext t;
+    Tabellentext t;
     if (w.T15 <= 0)
         return t;
     const double wTot = w.rTot * w.w0;
@@ -163,8 +158,7 @@ Ttext T15(const Gebrauchswerte& w, const char* typ, const char* tag)
             t.fmtcat("w<T>zul</T>= %.2f cm; ", wZul);
     };
     const char* moment = w.Bauteil == "Platte" ? "kNm/m" : "kNm";
-    t.fmtcat("<Erg Name='T15' Typ='%s'>", Kodiert(typ).c_str());
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T15);
+    Ergebnistabelle e(t, {.Name = "T15", .Stufe = w.T15, .Typ = typ});
     werte();
     if (w.T15 > 1) {
         t.fmtcat("<Formel>");
@@ -204,17 +198,17 @@ Ttext T15(const Gebrauchswerte& w, const char* typ, const char* tag)
         t.fmtcat("<KrümmFaktor>%.3f</KrümmFaktor>", w.rTot);
     double u = 0;
     if (w.Schnittkraefte)
-        VirtuelleAusnutzung(t, w.rTot);
+        VirtuelleAusnutzung(e, w.rTot);
     else if (Ausnutzung(w, wMax, wZul, u))
-        t.fmtcat("<Ausnutzung Virtuell='%d'>%.4f</Ausnutzung>", w.Modus == 0 ? 1 : 0, u);
+        e.Ausnutzung(u, {.Stellen = 4, .Virtuell = w.Modus == 0 ? 1 : 0});
     Verformungswerte(t, w, tag);
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 
-Ttext T16(const Gebrauchswerte& w, const char* typ)
+Tabellentext T16(const Gebrauchswerte& w, const char* typ)
 {
-    Ttext t;
+    Tabellentext t;
     if (w.T16 <= 0 || w.Modus != 1)
         return t;
     const double wInst = w.rInst * w.w0;
@@ -226,8 +220,7 @@ Ttext T16(const Gebrauchswerte& w, const char* typ)
         t.fmtcat("w<T>tot</T>= %.2f cm; ", wTot);
         t.fmtcat("w<T>zul</T>= %.2f cm; ", w.Verformung.zulDurchbiegungZuwachs);
     };
-    t.fmtcat("<Erg Name='T16' Typ='%s'>", Kodiert(typ).c_str());
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", w.T16);
+    Ergebnistabelle e(t, {.Name = "T16", .Stufe = w.T16, .Typ = typ});
     werte();
     if (w.T16 > 1) {
         t.fmtcat("<Formel>");
@@ -257,10 +250,10 @@ Ttext T16(const Gebrauchswerte& w, const char* typ)
     if (w.Durchbiegung)
         t.fmtcat("<KrümmFaktor>%.3f</KrümmFaktor>", v);
     if (w.Schnittkraefte)
-        VirtuelleAusnutzung(t, v);
+        VirtuelleAusnutzung(e, v);
     else if (const std::optional<double> u = ZuwachsAusnutzung(w))
-        t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", *u);
-    t.fmtcat("</Erg>");
+        e.Ausnutzung(*u, {.Stellen = 4});
+    e.Schliessen();
     return t;
 }
 
@@ -277,23 +270,23 @@ std::optional<double> ZuwachsAusnutzung(const Gebrauchswerte& w)
     return u;
 }
 
-Ttext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const char* tag)
+Tabellentext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const char* tag)
 {
-    Ttext t;
-    for (const Ttext& teil : {T14(w, typ), T15(w, typ, tag), T16(w, typ)})
-        t.fmtcat("%s", static_cast<const char*>(teil));
+    Tabellentext t;
+    for (const Tabellentext& teil : {T14(w, typ), T15(w, typ, tag), T16(w, typ)})
+        t.Anhaengen(teil);
     return t;
 }
 
-Ttext EC2Bemessung::GebrauchstauglichkeitToXML(Ttext Typ, const char* tag)
+Tabellentext EC2Bemessung::GebrauchstauglichkeitToXML(Ttext Typ, const char* tag)
 {
     const BemQuerschnitt& q = Querschnitt;
     if (!q.RissbreiteBerechnen)
         Schalter[T14] = 0;
     if (!q.DurchbiegungBerechnen)
         Schalter[T15] = Schalter[T16] = 0;
-    Ttext t = GebrauchstauglichkeitXML(Gebrauchsdaten(), Typ, tag);
-    t.fmtcat("%s", static_cast<const char*>(RissBewToXML()));
+    Tabellentext t = GebrauchstauglichkeitXML(Gebrauchsdaten(), Typ, tag);
+    t.Anhaengen(RissBewToXML());
     return t;
 }
 

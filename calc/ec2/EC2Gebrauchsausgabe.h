@@ -2,6 +2,7 @@
 // deflection increment, from the values of the record they are written from.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec2/EC2Verformung.h"
 
 #include <optional>
@@ -40,7 +41,7 @@ struct Gebrauchswerte {
 };
 
 // T14, T15 and T16 with the result type; tag names the element of the deformation values (empty: none).
-Ttext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const char* tag);
+Tabellentext GebrauchstauglichkeitXML(const Gebrauchswerte& w, const char* typ, const char* tag);
 
 // The deflection increment's utilisation (T16) against its limit, none where the table writes none or is
 // given by forces.

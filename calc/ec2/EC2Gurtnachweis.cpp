@@ -90,11 +90,11 @@ void Anforderungen(Ttext& t, const Gurtdaten& g, double u)
     t.fmtcat("</AusBewehrungen>");
 }
 
-void Kopf(Ttext& t, const char* name, const Ttext& typ, int stufe, double u)
+Ergebnistabelle Kopf(Tabellentext& t, const char* name, const Ttext& typ, int stufe, double u)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s'>", name, Kodiert(typ).c_str());
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
-    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", u);
+    Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Typ = typ});
+    e.Ausnutzung(u, {.Stellen = 4});
+    return e;
 }
 
 void Formel(Ttext& t, double a, double b, const char* hilfe)
@@ -231,15 +231,15 @@ void Gurtdaten::SchalterUebernehmen(int t1)
     }
 }
 
-Ttext Gurtdaten::ToXML(const Ttext& typ) const
+Tabellentext Gurtdaten::ToXML(const Ttext& typ) const
 {
-    Ttext t;
+    Tabellentext t;
     const double vEd = std::max(Links.vEd, Rechts.vEd);
     if (!HatBewehrung(Links) && !HatBewehrung(Rechts)) {
         if (T55_3 < 2)
             return t;
         const double u = Quotient(vEd, kfctd);
-        Kopf(t, "T55_3", typ, T55_3, u);
+        Ergebnistabelle e = Kopf(t, "T55_3", typ, T55_3, u);
         Anforderungen(t, *this, u);
         Formel(t, vEd, kfctd, "ohne Schubbewehrung im Gurt 6.2.4(6)");
         t.fmtcat("<Info>");
@@ -251,14 +251,15 @@ Ttext Gurtdaten::ToXML(const Ttext& typ) const
         t.fmtcat("</Info><HilfeInfo>");
         Spalte(t, "f<T>ctd</T>", "Betonzugfestigkeit");
         Spalte(t, "k", "lt. ÖNorm Pkt. 6.2.4(6)");
-        t.fmtcat("</HilfeInfo></Erg>");
+        t.fmtcat("</HilfeInfo>");
+        e.Schliessen();
         return t;
     }
     if (T55_1 >= 2) {
         const double ul = uS(Links), ur = uS(Rechts);
         const Gurtseite& g = ur > ul ? Rechts : Links;
         const double u = std::max(ul, ur);
-        Kopf(t, "T55_1", typ, T55_1, u);
+        Ergebnistabelle e = Kopf(t, "T55_1", typ, T55_1, u);
         Anforderungen(t, *this, u);
         Formel(t, g.vEd, g.vRds, "Druckstrebe im Gurt Formel (6.21)");
         t.fmtcat("<Info>");
@@ -274,13 +275,14 @@ Ttext Gurtdaten::ToXML(const Ttext& typ) const
         t.fmtcat("</Info><HilfeInfo>");
         Spalte(t, "A<T>sf</T>", "Querbewehrung");
         Spalte(t, "sF<T>f</T>", "Abstand Querbewehrung");
-        t.fmtcat("</HilfeInfo></Erg>");
+        t.fmtcat("</HilfeInfo>");
+        e.Schliessen();
     }
     if (T55_2 >= 2 && !Null(vRdmax)) {
         const double vl = HatBewehrung(Links) ? Links.vEd : 0;
         const double vr = HatBewehrung(Rechts) ? Rechts.vEd : 0;
         const double v = std::max(vl, vr);
-        Kopf(t, "T55_2", typ, T55_2, v / vRdmax);
+        Ergebnistabelle e = Kopf(t, "T55_2", typ, T55_2, v / vRdmax);
         Formel(t, v, vRdmax, "Druckstrebe im Gurt Formel (6.22)");
         t.fmtcat("<Info>");
         t.fmtcat("<SZ>Delta</SZ>x = %.2f cm; <SZ>Delta</SZ>F<T>d</T> = %.2f kN; ", dx, dFd);
@@ -299,7 +301,8 @@ Ttext Gurtdaten::ToXML(const Ttext& typ) const
         Spalte(t, "<SZ>Delta</SZ>F<T>d</T>", "Längskraftdifferenz");
         Spalte(t, "A<T>c</T>", "Betondruckfläche");
         Spalte(t, "<SZ>nu</SZ>", "Festigkeitsabminderung nach EN1992 Formel 6.6N");
-        t.fmtcat("</HilfeInfo></Erg>");
+        t.fmtcat("</HilfeInfo>");
+        e.Schliessen();
     }
     return t;
 }

@@ -17,47 +17,43 @@ bool IstWandart(const Ttext& k)
     return k == "Wand" || k == "Schnittkraft-Wand";
 }
 
-void Detailtabellen(EC2Bemessung& b, const char* typ, Ttext& t)
+void Detailtabellen(EC2Bemessung& b, const char* typ, Tabellentext& t)
 {
     const BemQuerschnitt& q = b.Querschnitt;
     const Ttext& k = b.Bauteil;
     const bool wandAnschluss = IstWandart(k) || k == "SFAnschluss";
     if (q.Unbewehrt == 0) {
-        t.fmtcat("%s", static_cast<const char*>(b.MindestbewehrungToXML()));
+        t.Anhaengen(b.MindestbewehrungToXML());
         if (Vorhanden(b.Querschnitt.N)) {
-            t.fmtcat("%s",
-                     static_cast<const char*>(wandAnschluss ? b.MindestbewehrungWandToXML()
-                                                            : b.MindestbewehrungStuetzeToXML()));
+            t.Anhaengen(wandAnschluss ? b.MindestbewehrungWandToXML() : b.MindestbewehrungStuetzeToXML());
             if (IstWandart(k))
-                t.fmtcat("%s", static_cast<const char*>(b.HorizontalbewehrungWandToXML()));
+                t.Anhaengen(b.HorizontalbewehrungWandToXML());
         }
-        t.fmtcat("%s", static_cast<const char*>(b.MaximalbewehrungToXML()));
-        t.fmtcat("%s", static_cast<const char*>(b.VerankerungAnfangToXML(typ)));
-        t.fmtcat("%s", static_cast<const char*>(b.VerankerungEndeToXML(typ)));
+        t.Anhaengen(b.MaximalbewehrungToXML());
+        t.Anhaengen(b.VerankerungAnfangToXML(typ));
+        t.Anhaengen(b.VerankerungEndeToXML(typ));
     } else if (!q.Bewehrung.Gruppen.empty())
-        t.fmtcat("%s",
-                 static_cast<const char*>(wandAnschluss ? b.MaximalbewehrungWandToXML()
-                                                        : b.MaximalbewehrungUnbewehrtToXML()));
+        t.Anhaengen(wandAnschluss ? b.MaximalbewehrungWandToXML() : b.MaximalbewehrungUnbewehrtToXML());
     else if (IstWandart(k) && (Vorhanden(q.Schlankheit[0]) || Vorhanden(q.Schlankheit[1])))
-        t.fmtcat("%s", static_cast<const char*>(b.SchlankheitToXML()));
+        t.Anhaengen(b.SchlankheitToXML());
 }
 
 }  // namespace
 
-Ttext EC2Bemessung::QuerschnittToXML(Ttext Typ)
+Tabellentext EC2Bemessung::QuerschnittToXML(Ttext Typ)
 {
-    Ttext t("");
+    Tabellentext t;
     Tabellenlauf lauf(*this, Typ);
     if (!Vorhanden(LambdaFtd)) {
         if (Vorhanden(Querschnitt.LambdaE - 1))
-            t.fmtcat("%s", static_cast<const char*>(AusmitteToXML()));
+            t.Anhaengen(AusmitteToXML());
     } else {
         BiegungToXML(lauf, t);
         Detailtabellen(*this, Typ, t);
     }
     SchubToXML(lauf, t);
     if (!lauf.E.Platte && Bauteil != "Durchstanznachweis")
-        t.fmtcat("%s", static_cast<const char*>(MindestschubbewehrungToXML()));
+        t.Anhaengen(MindestschubbewehrungToXML());
     if (Vorhanden(Querschnitt.TEd))
         TorsionToXML(lauf, t);
     OhneMinusNull(t);

@@ -28,9 +28,9 @@ struct Tabellenlauf {
     void Materialzeilen(Ttext& t, const char* stahl) const;
 };
 
-void BiegungToXML(Tabellenlauf& l, Ttext& t);
-void SchubToXML(Tabellenlauf& l, Ttext& t);
-void TorsionToXML(Tabellenlauf& l, Ttext& t);
+void BiegungToXML(Tabellenlauf& l, Tabellentext& t);
+void SchubToXML(Tabellenlauf& l, Tabellentext& t);
+void TorsionToXML(Tabellenlauf& l, Tabellentext& t);
 // The eccentricity, buckling-length and slenderness lines of a member under axial force, and
 // their help rows.
 void Ausmittenzeilen(const EC2Bemessung& b, Ttext& t);

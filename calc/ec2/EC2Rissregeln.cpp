@@ -187,15 +187,15 @@ void EC2Bemessung::RissBewFreigeben()
     RissBew.clear();
 }
 
-Ttext EC2Bemessung::RissBewToXML() const
+Tabellentext EC2Bemessung::RissBewToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     for (const auto& [name, regel] : RissBew) {
         if (!regel || std::fabs(regel->Werte[Regel::Act]) < EC2Tol::null)
             continue;
         for (int i = 0; i <= T18_7 - T18_0; ++i)
             if (name == regelnamen[i])
-                t.fmtcat("%s", static_cast<const char*>(regel->ErgXML(name, Schalter[T18_0 + i])));
+                t.Anhaengen(regel->ErgXML(name, Schalter[T18_0 + i]));
     }
     return t;
 }

@@ -24,10 +24,9 @@ int Stufe(EC2Bemessung& b, Tab eigene, Tab platte)
     return b.Schalter[eigene];
 }
 
-void Oeffnung(const Tabellenlauf& l, Ttext& t, const char* name, const char* plattenname, int stufe)
+Ergebnistabelle Oeffnung(const Tabellenlauf& l, Tabellentext& t, const char* name, const char* plattenname, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>", Plattenteil(l.B) ? plattenname : name,
-             Kodiert(l.Typ).c_str(), stufe);
+    return Ergebnistabelle(t, {.Name = Plattenteil(l.B) ? plattenname : name, .Stufe = stufe, .Typ = l.Typ});
 }
 
 void Schubformel(const Tabellenlauf& l, Ttext& t, double ed, double rd)
@@ -48,18 +47,15 @@ void Winkelzeilen(const BemQuerschnitt& q, Ttext& t)
     t.fmtcat("<SZ>Theta</SZ> = %.1f °; <SZ>alpha</SZ> = %.1f °; ", q.theta, q.alpha);
 }
 
-void T2(Tabellenlauf& l, Ttext& t)
+void T2(Tabellenlauf& l, Tabellentext& t)
 {
     const int stufe = Stufe(l.B, Tab::T2, Tab::T42);
     if (stufe <= 0)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
     const double ved = std::hypot(q.V1Strich, q.V2Strich);  // the shear the concrete carries
-    Oeffnung(l, t, "T2", "T42", stufe);
-    if (q.KeineSchubbemessung)
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", Kehrwert(q.FaktorVRdc));
-    else
-        t.fmtcat("<Ausnutzung>0.00</Ausnutzung>");
+    Ergebnistabelle e = Oeffnung(l, t, "T2", "T42", stufe);
+    e.Ausnutzung(q.KeineSchubbemessung ? Kehrwert(q.FaktorVRdc) : 0.0);
     if (stufe > 1) {
         Schubformel(l, t, ved, q.VRdcErgebnis);
         Hilfeformel(t, "Querkraft Formel (6.2)");
@@ -90,7 +86,7 @@ void T2(Tabellenlauf& l, Ttext& t)
             l.K.Querkraft = true;
         }
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
 }
 
 void Strebenhilfe(Ttext& t)
@@ -107,15 +103,15 @@ void Hebelzeilen(const BemQuerschnitt& q, Ttext& t)
         t.fmtcat("z<T>3</T> = %.1f cm; ", std::fabs(q.zKomponenten.y));
 }
 
-void T3(Tabellenlauf& l, Ttext& t)
+void T3(Tabellenlauf& l, Tabellentext& t)
 {
     const int stufe = Stufe(l.B, Tab::T3, Tab::T43);
     if (stufe <= 0)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
     const double ved = std::hypot(q.V1, q.V2);  // the strut takes the unreduced shear
-    Oeffnung(l, t, "T3", "T43", stufe);
-    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorDruckstrebe));
+    Ergebnistabelle e = Oeffnung(l, t, "T3", "T43", stufe);
+    e.Ausnutzung(q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorDruckstrebe));
     if (stufe > 1) {
         Schubformel(l, t, ved, q.VRdmax);
         if (l.B.Textvorsatz.Length())
@@ -143,10 +139,10 @@ void T3(Tabellenlauf& l, Ttext& t)
             l.K.Strebe = true;
         }
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
 }
 
-void T4(Tabellenlauf& l, Ttext& t)
+void T4(Tabellenlauf& l, Tabellentext& t)
 {
     const int stufe = Stufe(l.B, Tab::T4, Tab::T44);
     if (stufe <= 0)
@@ -175,9 +171,9 @@ void T4(Tabellenlauf& l, Ttext& t)
         us = EC2Ausnutzung::nichtBerechenbar;
         aserf = std::max(aswMin, asv);
     }
-    Oeffnung(l, t, "T4", "T44", stufe);
+    Ergebnistabelle e = Oeffnung(l, t, "T4", "T44", stufe);
     t.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", aswMin, static_cast<const char*>(l.B.SchubAserfXML()));
-    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorBuegel));
+    e.Ausnutzung(q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorBuegel));
     if (stufe > 1) {
         t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us, aserf)));
         Schubformel(l, t, ved, vrds);
@@ -229,12 +225,12 @@ void T4(Tabellenlauf& l, Ttext& t)
             l.K.Querkraft = true;
         }
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
 }
 
 }  // namespace
 
-void SchubToXML(Tabellenlauf& l, Ttext& t)
+void SchubToXML(Tabellenlauf& l, Tabellentext& t)
 {
     const BemQuerschnitt& q = l.B.Querschnitt;
     if (Vorhanden(q.FaktorVRdc))
@@ -324,12 +320,12 @@ struct Torsionstabelle {
     bool MitFormel = true;
 };
 
-void Schreibe(Tabellenlauf& l, const Torsionstabelle& tt, Ttext& t)
+void Schreibe(Tabellenlauf& l, const Torsionstabelle& tt, Tabellentext& t)
 {
     if (tt.Stufe <= 0)
         return;
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe><Ausnutzung>%.2f</Ausnutzung>", tt.Name,
-             Kodiert(l.Typ).c_str(), tt.Stufe, tt.Ausnutzung);
+    Ergebnistabelle e(t, {.Name = tt.Name, .Stufe = tt.Stufe, .Typ = l.Typ});
+    e.Ausnutzung(tt.Ausnutzung);
     if (tt.Anforderung.Length() && (tt.AnforderungImmer || tt.Stufe > 1))
         t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(tt.Anforderung));
     if (tt.MitFormel) {
@@ -349,7 +345,7 @@ void Schreibe(Tabellenlauf& l, const Torsionstabelle& tt, Ttext& t)
             TorsionHilfe(l, t);
         }
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
 }
 
 Ttext Quotientformel(double a, double b)
@@ -368,7 +364,7 @@ Ttext Summenformel(double a, double b)
 
 }  // namespace
 
-void TorsionToXML(Tabellenlauf& l, Ttext& t)
+void TorsionToXML(Tabellenlauf& l, Tabellentext& t)
 {
     EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;

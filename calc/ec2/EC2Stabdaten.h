@@ -4,6 +4,7 @@
 // angles in degrees.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "kernel/text.h"
 
@@ -88,12 +89,12 @@ struct Endverankerungsdaten {
     double Stababstand(double x, double y) const;
 
     // T70_02, the span reinforcement continued to the support; empty while its word is 0.
-    Ttext AuflagerbewehrungToXML(const Ttext& typ) const;
+    Tabellentext AuflagerbewehrungToXML(const Ttext& typ) const;
     // T70_03 to T70_05, the anchorage of the governing bar and of the loops; without loops the
     // words of T70_04 and T70_05 are cleared.
-    Ttext VerankerungToXML(const Ttext& typ);
+    Tabellentext VerankerungToXML(const Ttext& typ);
     // The anchorage group: T70_02 except at an intermediate support, then T70_03 to T70_05.
-    Ttext ToXML(const Ttext& typ);
+    Tabellentext ToXML(const Ttext& typ);
 };
 
 // One flange of a T-beam: its part of the longitudinal force and its
@@ -154,7 +155,7 @@ struct Gurtdaten {
     // Passes the bits of the T1 word on to the flange table that governs.
     void SchalterUebernehmen(int t1);
     // T55_1 and T55_2, or T55_3 for flanges without transverse reinforcement.
-    Ttext ToXML(const Ttext& typ) const;
+    Tabellentext ToXML(const Ttext& typ) const;
 };
 
 // Bond and anchorage of the main tie of a corbel (EN 1992-1-1 8.4).
@@ -270,5 +271,5 @@ struct Konsolenbemessung {
     void Berechne();
     // The tables T56_1 to T56_6; an uplift or a corbel too high for the model is reported to cout and
     // ends the check (SEH_TYPE 1).
-    Ttext ToXML(const Ttext& typ) const;
+    Tabellentext ToXML(const Ttext& typ) const;
 };

@@ -10,12 +10,12 @@ void QuotientFormel(Ttext& t, double a, double b)
     t.fmtcat("<Formel>%.2f / %.2f =</Formel>", a, b);
 }
 
-void Ausnutzungselement(Ttext& t, double u)
+void Ausnutzungselement(Ergebnistabelle& e, double u)
 {
     if (u == EC2Ausnutzung::nichtBerechenbar)
-        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", u);
+        e.Marke(u);
     else
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", u);
+        e.Ausnutzung(u);
 }
 
 Einheiten::Einheiten(const char* querschnittTyp)
@@ -61,13 +61,15 @@ double AswMinimum(const Tabellenmaterial& m, double bw, double alpha)
     return EC2_AswMinSchub(Spannung::kNcm2(m.fck), Spannung::kNcm2(m.fyk), m.gammaS, bw, alpha);
 }
 
-Ttext Detailtabelle::Text() const
+Tabellentext Detailtabelle::Text() const
 {
-    Ttext t("");
-    if (Stufe <= 0)
+    Tabellentext t;
+    Ergebnistabelle e(t, {.Name = Name, .Stufe = Stufe});
+    if (!e.Offen())
         return t;
-    t.fmtcat("%s<Detailstufe>%d</Detailstufe>%s", static_cast<const char*>(Oeffnung), Stufe,
-             static_cast<const char*>(Kopf));
+    t.fmtcat("%s", static_cast<const char*>(Kopf));
+    Ausnutzungselement(e, Ausnutzung);
+    t.fmtcat("%s", static_cast<const char*>(NachAusnutzung));
     if (Stufe > 1) {
         if (MitAnforderung)
             t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(Anforderung));
@@ -77,6 +79,6 @@ Ttext Detailtabelle::Text() const
     }
     if (Stufe > 2)
         t.fmtcat("<Info>%s</Info>%s", static_cast<const char*>(Info), LeereHilfeInfo ? "<HilfeInfo></HilfeInfo>" : "");
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }

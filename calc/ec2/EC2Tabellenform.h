@@ -1,6 +1,7 @@
 // The common form of the EC2 result tables: quotients, help rows, units, the detailing-table frame.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/ec2/EC2Ausnutzung.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -31,8 +32,8 @@ inline bool Vorhanden(double v, double schwelle = EC2Tol::null)
 
 // "<Formel>a / b =</Formel>" with two decimals.
 void QuotientFormel(Ttext& t, double a, double b);
-// "<Ausnutzung>u</Ausnutzung>" with two decimals, the not-computable mark as "9999".
-void Ausnutzungselement(Ttext& t, double u);
+// The utilisation with two decimals, the not-computable mark as "9999".
+void Ausnutzungselement(Ergebnistabelle& e, double u);
 
 // The unit texts of a section kind: per metre for slabs.
 struct Einheiten {
@@ -66,12 +67,14 @@ double FctmKNcm2(double fck);
 // The minimum link area (cm²/m) of the first group's steel for the width bw.
 double AswMinimum(const Tabellenmaterial& m, double bw, double alpha);
 
-// The frame of a detailing table: opening, level, head, then from level 2 the request, the
-// quotient formula and the help text, from level 3 the information and an empty help.
+// The frame of a detailing table: name, level, the head around its one utilisation, then from level 2
+// the request, the quotient formula and the help text, from level 3 the information and an empty help.
 struct Detailtabelle {
-    Ttext Oeffnung;
+    const char* Name = "";
     int Stufe = 0;
     Ttext Kopf;
+    double Ausnutzung = 0;
+    Ttext NachAusnutzung;
     bool MitAnforderung = false;
     Ttext Anforderung;
     double Zaehler = 0;
@@ -80,5 +83,5 @@ struct Detailtabelle {
     Ttext Info;
     bool LeereHilfeInfo = true;
 
-    Ttext Text() const;
+    Tabellentext Text() const;
 };

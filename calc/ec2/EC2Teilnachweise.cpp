@@ -99,11 +99,11 @@ constexpr std::span<const char* const> alleTabellen[] = {hauptTabellen,     dstT
                                                          konsoleTabellen,   mauerTabellen,       verankerungTabellen};
 
 // The writers and words of the result groups.
-Ttext QuerschnittText(BerNachEC2& n)
+Tabellentext QuerschnittText(BerNachEC2& n)
 {
     n.Bemessung.Laengsflaechen();
-    Ttext t = n.Bemessung.QuerschnittToXML(n.ErgName);
-    t.fmtcat("%s", static_cast<const char*>(n.Gurt.ToXML(n.ErgName)));
+    Tabellentext t = n.Bemessung.QuerschnittToXML(n.ErgName);
+    t.Anhaengen(n.Gurt.ToXML(n.ErgName));
     return t;
 }
 
@@ -113,7 +113,7 @@ void QuerschnittWorte(BerNachEC2& n, const Wortbesuch& f)
     Hauptworte(n, f, EC2Bemessung::T1_01, EC2Bemessung::T4_01);
 }
 
-Ttext GebrauchText(BerNachEC2& n)
+Tabellentext GebrauchText(BerNachEC2& n)
 {
     return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax);
 }
@@ -146,7 +146,7 @@ void DurchstanzAltWorte(BerNachEC2& n, const Wortbesuch& f)
             f(dstTabellen[i], zeile.Detailstufen[i]);
 }
 
-Ttext MauerText(BerNachEC2& n)
+Tabellentext MauerText(BerNachEC2& n)
 {
     return n.Mauer.ToXML();
 }

@@ -14,6 +14,7 @@
 class BerNachEC2;
 class ErgebnisCache;
 class XMLParser;
+struct Tabellentext;
 
 // One switch word with the name of its table; the unnamed word of the second design record
 // comes with nullptr.
@@ -30,7 +31,7 @@ struct EC2Teilnachweis {
     // The internal forces of one result set.
     void (*Schnittgroessen)(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ);
     void (*Rechnen)(BerNachEC2& n);
-    Ttext (*Schreiber)(BerNachEC2& n);
+    Tabellentext (*Schreiber)(BerNachEC2& n);
     void (*Worte)(BerNachEC2& n, const Wortbesuch& besuch);
     // Calculated only without reinforcement (BewArt "keine"); every other kind only with.
     bool OhneBewehrung;

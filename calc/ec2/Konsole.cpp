@@ -67,12 +67,12 @@ struct Tabelle {
     const char* hilfe;
 };
 
-void Schreibe(Ttext& t, const Tabelle& tab, const Ttext& typ)
+void Schreibe(Tabellentext& t, const Tabelle& tab, const Ttext& typ)
 {
-    if (tab.stufe <= 0)
+    Ergebnistabelle e(t, {.Name = tab.name, .Stufe = tab.stufe, .Typ = typ});
+    if (!e.Offen())
         return;
-    t.fmtcat("<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe><Ausnutzung>%.4f</Ausnutzung>", tab.name,
-             Kodiert(typ).c_str(), tab.stufe, tab.ausnutzung);
+    e.Ausnutzung(tab.ausnutzung, {.Stellen = 4});
     if (tab.stufe > 1) {
         if (tab.anforderung.Length() > 0)
             t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(tab.anforderung));
@@ -80,7 +80,7 @@ void Schreibe(Ttext& t, const Tabelle& tab, const Ttext& typ)
     }
     if (tab.stufe > 2)
         t.fmtcat("<Info>%s</Info>%s", static_cast<const char*>(tab.info), tab.hilfe);
-    t.fmtcat("</Erg>");
+    e.Schliessen();
 }
 
 void Fehler(const char* text)
@@ -235,7 +235,7 @@ void Konsolenbemessung::Berechne()
     Fbt = FbtLeibung + FbtGerade;
 }
 
-Ttext Konsolenbemessung::ToXML(const Ttext& typ) const
+Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
 {
     if (FEd < 0)
         Fehler("Mindestens ein Lastfall ergibt eine nicht erlaubte Abhebekraft!");
@@ -250,7 +250,7 @@ Ttext Konsolenbemessung::ToXML(const Ttext& typ) const
                      r2(A * f));
         return r;
     };
-    Ttext t;
+    Tabellentext t;
     const char* hilfe = "<HilfeInfo>HilfeInfo</HilfeInfo>";
     const char* leer = "<HilfeInfo></HilfeInfo>";
 

@@ -53,15 +53,15 @@ void RissBew::Rechne()
     Werte[AsErf] = EC2_AsMinRiss(Beiwert(), k(), Spannung::kNcm2(fctEff()), Werte[Act], Spannung::kNcm2(s));
 }
 
-Ttext RissBew::ErgXML(Ttext name, int detail) const
+Tabellentext RissBew::ErgXML(Ttext name, int detail) const
 {
-    Ttext t;
-    t.fmtcat("<Erg Name='%s'>", static_cast<const char*>(name));
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", detail);
+    Tabellentext t;
+    // Written at every level: the rule's table stands even where its word is off.
+    Ergebnistabelle e(t, {.Name = name, .Stufe = detail, .AuchOhneStufe = true});
     if (std::fabs(Werte[AsVorh]) < EC2Tol::null)
-        t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtBerechenbar);
+        e.Marke(ausnutzung::nichtBerechenbar);
     else
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", Werte[AsErf] / Werte[AsVorh]);
+        e.Ausnutzung(Werte[AsErf] / Werte[AsVorh]);
     if (detail > 1) {
         t.fmtcat("<Formel>");
         t.fmtcat("%.2f / %.2f =", Werte[AsErf], Werte[AsVorh]);
@@ -88,7 +88,7 @@ Ttext RissBew::ErgXML(Ttext name, int detail) const
         t.fmtcat("<HilfeInfo>");
         t.fmtcat("</HilfeInfo>");
     }
-    t.fmtcat("</Erg>");
+    e.Schliessen();
     return t;
 }
 

@@ -2,6 +2,7 @@
 // a web or wall, or a flange of a T-beam.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/common/Besitz.h"
 #include "kernel/text.h"
 
@@ -14,7 +15,7 @@ class Norm {
 public:
     virtual ~Norm() = default;
     virtual void Berechne(double sigmac) = 0;
-    virtual Ttext ErgXML(Ttext name, int detail) const = 0;
+    virtual Tabellentext ErgXML(Ttext name, int detail) const = 0;
     virtual double Beiwert() const = 0;
 };
 
@@ -45,7 +46,7 @@ public:
 
     // A_s,erf = k_c k f_ct,eff A_ct / sigma_s.
     void Berechne(double sigmaC) override;
-    Ttext ErgXML(Ttext name, int detail) const override;
+    Tabellentext ErgXML(Ttext name, int detail) const override;
 
     double fctEff() const;
     // The steel stress that keeps the crack at w_k with bars of d_s.

@@ -19,12 +19,11 @@ struct Ausmittetabelle {
     bool kippRichtung;
 };
 
-void Schreibe(Ttext& t, const Ausmittetabelle& a)
+void Schreibe(Tabellentext& t, const Ausmittetabelle& a)
 {
     if (Null(a.u) || a.stufe <= 0)
         return;
-    t.fmtcat("<Erg Name='%s' Gruppe='%s'>", a.name, a.name);
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", a.stufe);
+    Ergebnistabelle e(t, {.Name = a.name, .Stufe = a.stufe, .Gruppe = a.name});
     if (a.stufe > 1) {
         t.fmtcat("<Formel>%.3f / %.3f =</Formel>", a.e, a.ezul);
         t.fmtcat("<HilfeFormel><Text>%s</Text></HilfeFormel>", a.hilfe);
@@ -43,7 +42,8 @@ void Schreibe(Ttext& t, const Ausmittetabelle& a)
             t.fmtcat("Wand kippt Richtung Erdseite");
         t.fmtcat("</Info>");
     }
-    t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", a.u);
+    e.Ausnutzung(a.u, {.Stellen = 3});
+    e.Schliessen();
 }
 
 // e = M / |N| against its permitted value; a joint without compression is not checked.
@@ -101,10 +101,10 @@ void Schwergewichtsmauerdaten::Gleitsicherheit()
         : EC2Ausnutzung::Betrag(Qt, Rd + Rpd);
 }
 
-Ttext Schwergewichtsmauerdaten::ToXML() const
+Tabellentext Schwergewichtsmauerdaten::ToXML() const
 {
     const char* kippen = "Kippsicherheit Wand, B4435-2 Formel (49)";
-    Ttext t;
+    Tabellentext t;
     Schreibe(t, {"T60", "Lagesicherheit Wand, EN 1997-1 Pkt. 2.4.7.2", T60, N, M, V, e60, ezul60, u60, false});
     Schreibe(t, {"T61", kippen, T61, NG, MG, VG, e61, ezul61, u61, true});
     Schreibe(t, {"T62", kippen, T62, N, M, V, e62, ezul62, u62, true});
@@ -113,7 +113,7 @@ Ttext Schwergewichtsmauerdaten::ToXML() const
     const bool passiv = !Null(Rpk);
     const double Rd = EC2Ausnutzung::Quote(Rk, gammaRh);
     const double Rpd = passiv ? EC2Ausnutzung::Quote(Rpk, gammaRe) : 0;
-    t.fmtcat("<Erg Name='T63' Gruppe='T63'><Detailstufe>%d</Detailstufe>", T63);
+    Ergebnistabelle e(t, {.Name = "T63", .Stufe = T63, .Gruppe = "T63"});
     if (T63 > 1) {
         if (passiv)
             t.fmtcat("<Formel>%.2f / (%.2f + %.2f) =</Formel>", Qt, Rd, Rpd);
@@ -144,6 +144,7 @@ Ttext Schwergewichtsmauerdaten::ToXML() const
                  "<Spalten><Sp1><SZ>gamma</SZ><T>R,h</T></Sp1><Sp2>Teilsicherheitsbeiwert</Sp2></Spalten>"
                  "</HilfeInfo>");
     }
-    t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", u63);
+    e.Ausnutzung(u63, {.Stellen = 3});
+    e.Schliessen();
     return t;
 }

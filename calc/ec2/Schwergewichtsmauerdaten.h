@@ -4,6 +4,7 @@
 // lengths in cm, angles in degrees.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 struct Schwergewichtsmauerdaten {
@@ -39,5 +40,5 @@ struct Schwergewichtsmauerdaten {
     // Sliding along the joint ("GleitSSGM").
     void Gleitsicherheit();
     // The tables T60 to T63 that have a utilisation and are switched on.
-    Ttext ToXML() const;
+    Tabellentext ToXML() const;
 };

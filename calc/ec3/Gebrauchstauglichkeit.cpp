@@ -148,7 +148,7 @@ Ttext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
     }
     if (zul != 0 && (grenze || informativ)) {
         const double u = Druckbar(std::fabs(wert / zul));
-        tab.Ausnutzung(u, {.Virtuell = informativ ? 1 : 0});
+        tab.Ausnutzung(u, {.Virtuell = informativ ? std::optional(1) : std::nullopt});
     }
     if (!marke.empty()) {
         const auto wertElement = [&](const char* art, const char* dir, double v) {

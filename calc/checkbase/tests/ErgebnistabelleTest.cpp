@@ -60,11 +60,13 @@ TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
              e.Ausnutzung(0.01, {.Stellen = 4, .Virtuell = 2});
              e.Ausnutzung(0.8, {.Stellen = 4, .MitAuswertung = true, .Auswertung = 0.8005});
              e.Ausnutzung(0.3, {.Virtuell = 1});
+             e.Ausnutzung(0.4, {.Virtuell = 0});
              e.Schliessen();
          },
          "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='2'>0.0100</Ausnutzung>"
-         "<Ausnutzung Auswertung='0.800500'>0.8000</Ausnutzung><Ausnutzung Virtuell='1'>0.30</Ausnutzung></Erg>",
-         "T1||0.010000|0.010000|v;T1||0.800000|0.800500|;T1||0.300000|0.300000|v;"},
+         "<Ausnutzung Auswertung='0.800500'>0.8000</Ausnutzung><Ausnutzung Virtuell='1'>0.30</Ausnutzung>"
+         "<Ausnutzung Virtuell='0'>0.40</Ausnutzung></Erg>",
+         "T1||0.010000|0.010000|v;T1||0.800000|0.800500|;T1||0.300000|0.300000|v;T1||0.400000|0.400000|;"},
         {"marks as whole numbers, ratios without a finite value as the not-checkable mark, a text that is no number",
          [](Tabellentext& t) {
              Ergebnistabelle e(t, {.Name = "T70", .Stufe = 1});
@@ -95,14 +97,22 @@ TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
 TEST(Ergebnistabelle, TextsPutTogetherKeepTheirRowsInOrder)
 {
     Tabellentext a, b, ganz;
-    Ergebnistabelle(a, {.Name = "T1", .Stufe = 1}).Ausnutzung(0.2);
-    Ergebnistabelle(b, {.Name = "T2", .Stufe = 1}).Ausnutzung(0.7);
+    Ergebnistabelle ta(a, {.Name = "T1", .Stufe = 1});
+    ta.Ausnutzung(0.2);
+    ta.Schliessen();
+    Ergebnistabelle tb(b, {.Name = "T2", .Stufe = 1});
+    tb.Ausnutzung(0.7);
+    tb.Schliessen();
     ganz.Anhaengen(a);
+    // A writer that gives markup alone: its rows are read from it.
+    ganz.Anhaengen(
+        Tabellentext::Gelesen("<Erg Name='T34' d='1.50'><Ausnutzung Virtuell='1'>0.3000</Ausnutzung></Erg>"));
     ganz.Anhaengen(b);
     EXPECT_EQ(std::string_view(ganz, ganz.Length()),
-              "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung>0.20</Ausnutzung>"
-              "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung>");
-    EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T1||0.200000|0.200000|;T2||0.700000|0.700000|;");
+              "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung>0.20</Ausnutzung></Erg>"
+              "<Erg Name='T34' d='1.50'><Ausnutzung Virtuell='1'>0.3000</Ausnutzung></Erg>"
+              "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung></Erg>");
+    EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T1||0.200000|0.200000|;T34|1.50|0.300000|0.300000|v;T2||0.700000|0.700000|;");
 }
 
 TEST(Ergebnistabelle, APlainTextGetsTheTableWithoutRows)

@@ -228,7 +228,7 @@ TEST(Ergebnistext, GroupsInTheirOrderAndNothingWithoutGroups)
     EXPECT_EQ(ziel.GetTagName(), "Bewehrungen");
 }
 
-// The utilisations EC2 hands as read from its text are those a document of its tables gives, for
+// The utilisations EC2 hands as its writers keep them are those a document of its tables gives, for
 // every result group, the older punching group and the socket.
 TEST(Ausnutzungen, EveryGroupGivesWhatItsDocumentGives)
 {

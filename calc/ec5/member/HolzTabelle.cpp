@@ -25,7 +25,7 @@ void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fe
         eta = kNichtBerechenbar;
         fehlend.push_back(e.Name());
     }
-    e.Ausnutzung(eta, {.Virtuell = virtuell ? 1 : 0});
+    e.Ausnutzung(eta, {.Virtuell = virtuell ? std::optional(1) : std::nullopt});
 }
 
 Ttext OhneNichtZahlen(const Ttext& text)
