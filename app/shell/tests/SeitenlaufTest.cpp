@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +24,18 @@ std::string Lesen(const fs::path& p)
     return s.str();
 }
 
+// Its own folder per test process: the same test running in another build at the same time must not
+// overwrite the outputs read here.
+fs::path Arbeitsordner()
+{
+    static const fs::path ordner = [] {
+        const fs::path p = fs::path(::testing::TempDir()) / ("seitenlauf-" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        return p;
+    }();
+    return ordner;
+}
+
 struct Ergebnis {
     int status = -1;
     std::string ausgabe, fehler;
@@ -32,8 +45,7 @@ struct Ergebnis {
 // of this file's literals goes as %XX), standard output and error kept apart.
 Ergebnis Seite(const std::string& argumente)
 {
-    const fs::path ordner = fs::path(::testing::TempDir()) / "seitenlauf";
-    fs::create_directories(ordner);
+    const fs::path ordner = Arbeitsordner();
     const std::string befehl = "cd " + ordner.string() + " && XDG_STATE_HOME=" + ordner.string() +
         "/state " MAVROST_RUN " --seite " + argumente + " >aus.txt 2>err.txt";
     const int s = std::system(befehl.c_str());
@@ -68,7 +80,7 @@ TEST(Seitenlauf, BeispielanfragenGebenIhreErwartetenAntworten)
             continue;
         const std::string name = e.path().filename().string();
         const std::string anfrage = Lesen(e.path()).substr(0, Lesen(e.path()).find('\n'));
-        const fs::path antwort = fs::path(::testing::TempDir()) / "seitenlauf-antwort.xml";
+        const fs::path antwort = Arbeitsordner() / "antwort.xml";
         const Ergebnis r =
             Seite("'" + anfrage + "' " + Beispiel(name.substr(0, name.find('.')) + ".xml") + " " + antwort.string());
         EXPECT_EQ(r.status, 0) << name << r.fehler;
@@ -81,9 +93,9 @@ TEST(Seitenlauf, BeispielanfragenGebenIhreErwartetenAntworten)
 
 TEST(Seitenlauf, AufrufeUndIhrAusgang)
 {
-    const fs::path kaputt = fs::path(::testing::TempDir()) / "seite-kaputt.xml";
+    const fs::path kaputt = Arbeitsordner() / "seite-kaputt.xml";
     std::ofstream(kaputt) << "<mavrost><WLErgebnis>";
-    const fs::path punkt = fs::path(::testing::TempDir()) / "seite-punkt.xml";
+    const fs::path punkt = Arbeitsordner() / "seite-punkt.xml";
     std::ofstream(punkt) << "<mavrost><WLErgebnis><Ort><Form Name=\"Dach\"><Höhe><Richtung><Bereich Name=\"F\">"
                             "<Winddruck Typ=\"e101\"><w>-1</w></Winddruck><Fläche Dir=\"0\" Lage=\"D\" Seite=\"oben\">"
                             "<Koordinaten><Punkt><x>a</x><y>0</y></Punkt></Koordinaten></Fläche></Bereich></Richtung>"
