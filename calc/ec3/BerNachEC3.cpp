@@ -26,12 +26,6 @@ struct Teilnachweis {
     Ttext (*schreibenBrand)(MetallStab& s, const Ttext& typ, const Ttext& position);
 };
 
-// In fire class 4 is not verified: no lateral-torsional buckling (the special shapes bring their own values).
-bool MitKippenBrand(const MetallStab& s)
-{
-    return s.Klasse != 4 || s.Querschnittsgruppe == 11;
-}
-
 // The kind of the bearing check of the node walk, outside the table.
 constexpr const char* kAuflager = "Auflager";
 
@@ -57,8 +51,7 @@ const Teilnachweis kTeilnachweise[] = {
      [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKToXML(typ); },
      [](MetallStab& s) {
          s.StabilitaetBrand();
-         if (MitKippenBrand(s))
-             s.BDKBrand();
+         s.BDKBrand();
      },
      [](MetallStab& s, const Ttext& typ, const Ttext&) { return s.BDKBrandToXML(typ); }},
     // In fire the special shapes get no deflection.
@@ -72,8 +65,6 @@ const Teilnachweis kTeilnachweise[] = {
          return s.Querschnittsgruppe != 11 ? s.DurchbiegungToXML(typ, position) : Ttext();
      }},
 };
-constexpr const char* kKlasse4BrandFehlt = "Der Querschnitt ist hier in Klasse 4: der Nachweis mit wirksamem "
-                                           "Querschnitt im Brandfall ist noch nicht verfügbar.";
 constexpr const char* kSchubbeulenFehlt =
     "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 72 epsilon / eta): der Nachweis nach EN 1993-1-5 "
     "ist noch nicht verfügbar.";
@@ -225,8 +216,6 @@ bool BerNachEC3::Rechnen()
     const bool querschnitt = An("Querschnitt") && Stab.Querschnittsgruppe != 11;
     if (querschnitt && Stab.Schubbeulgefahr())
         Melden(kSchubbeulenFehlt, true);
-    if (brand && (querschnitt || (stabilitaet && Stab.Querschnittsgruppe != 11)) && Stab.Klasse == 4)
-        Melden(kKlasse4BrandFehlt, true);
     // The stress plot of the room-temperature tables; in class 4 it shows the effective section.
     berQuerSpannung& bild =
         Stab.Klasse == 4 && Stab.Spannungsdaten[1].section ? Stab.Spannungsdaten[1] : Stab.Spannungsdaten[0];

@@ -43,7 +43,8 @@ void MetallStab::BDKFaktorenBrand()
         t20.n = n / (chiMin * nRd);
         t19.n = n / (chi3 * nRd);
     }
-    const double my = std::fabs(M2) / 100, mz = std::fabs(M3) / 100;
+    // Class 4 adds N e_N of the shifted centroid (Annex E with EN 1993-1-1 (6.61)).
+    const double my = (std::fabs(M2) + dM2) / 100, mz = (std::fabs(M3) + dM3) / 100;
     const double ry = MRkFi2 / Gamma_Mfi, rz = MRkFi3 / Gamma_Mfi;
     const auto glied = [](double k, double m, double r) { return m == 0 ? 0 : k * m / r; };
     t20.m2 = glied(kyyCm, my, ry), t20.m3 = glied(kzzCm, mz, rz);

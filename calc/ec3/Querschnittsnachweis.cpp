@@ -138,8 +138,7 @@ int MetallStab::Querschnittswerte(bool brand)
     Klassifizierung();
     if (brand)
         Klasse4Brand();
-    // Class 4 in fire is not verified yet.
-    if (Klasse4Verweigert() || (brand && Klasse == 4))
+    if (Klasse4Verweigert())
         return 1;
     // (6.43) and the stress plot stand on the effective section.
     if (Klasse == 4 && Spannungsdaten[1].section)

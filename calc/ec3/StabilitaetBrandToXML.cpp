@@ -19,10 +19,10 @@ public:
     {
         const bool torsion = s_.MitTorsion();
         const bool klasse4 = s_.Klasse == 4;
-        // Class 4 writes no buckling table as a circular hollow section, without an effective section (the special
-        // shapes bring theirs) or under torsion: the cross-section tables say why.
+        // Class 4 writes no buckling table as a circular hollow section or under torsion: the cross-section tables
+        // say why.
         const bool ohneTabelle = klasse4 && (s_.Querschnittsart == 12 || s_.Querschnittsart == 15);
-        const bool ohneTabelleTorsion = klasse4 && (torsion || s_.Querschnittsgruppe != 11);
+        const bool ohneTabelleTorsion = klasse4 && torsion;
         if (s_.Temperaturgrenze())
             Stabilitaetsmarke(t_, s_, 20, typ_, kTemperaturFormel, Temperaturinfo(s_));
         else if (ohneTabelle)
@@ -123,6 +123,7 @@ private:
                 t_.fmtcat("M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA2 * m2_, s_.alphaA2);
             else
                 t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+            Zusatzmoment(2, s_.dM2, s_.eN2);
             if (s_.MbRdFi != 0)
                 t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi, s_.McrFi);
             else
@@ -141,7 +142,15 @@ private:
                 t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
             else
                 t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+            Zusatzmoment(3, s_.dM3, s_.eN3);
         }
+    }
+
+    // N e_N of class 4 about the axis.
+    void Zusatzmoment(int achse, double dM, double eN)
+    {
+        if (dM != 0)
+            t_.fmtcat("<SZ>Delta</SZ>M<T>%d</T> = %.2f kNm; e<T>N,%d</T> = %.2f cm; ", achse, dM / 100, achse, eN);
     }
 
     void Spalten(int nummer)

@@ -165,4 +165,29 @@ TEST(BrandTabellen, Verweigerungen)
     EXPECT_NE(text.find("<Formel>Querschnitt Torsionsbelastung</Formel>"), std::string::npos);
 }
 
+// SHS 300 × 5 in compression is in class 4 in fire: c = b − 3 t = 28.5 cm, λ̄_p = 57 / (28.4 · 0.85 · 2) = 1.180613,
+// ρ = (λ̄_p − 0.22) / λ̄_p² = 0.689181 (EN 1993-1-5 (4.2)), A_eff = A − 4 (1 − ρ) c t = 40.8541 cm² (at room
+// temperature, ε = 1: ρ 0.778032, 45.9186 cm²); k_p0.2,θ = 0.415 for k_y,θ (EN 1993-1-2 Annex E): N_c,fi,Rd =
+// 0.415 · 40.8541 · 23.5 = 398.430 kN, N_b,fi,Rd = χ_fi A_eff 0.415 f_y with λ̄_θ = λ̄(A_eff) √(0.415 / 0.455).
+TEST(BrandTabellen, Klasse4ImBrandfall)
+{
+    std::string fehler;
+    auto brand = Rechnen(Job({.querschnitt = "SHS300"}), {.N = -200}, fehler);
+    EXPECT_EQ(fehler, "");
+    const MetallStab& s = brand->Stab;
+    ASSERT_EQ(s.Klasse, 4);
+    EXPECT_DOUBLE_EQ(s.ky_Theta, 0.415);
+    EXPECT_NEAR(s.Aeff, 40.8541, 40.8541 * 1e-4);
+    EXPECT_NEAR(s.NRdFi, 398.430, 398.430 * 1e-4);
+    const double ncr = 9.8696044010893586 * 21000 * s.I3 / (400.0 * 400.0);
+    EXPECT_NEAR(s.lambdaKnick3, std::sqrt(s.Aeff * 23.5 / ncr) * std::sqrt(0.415 / 0.455), 1e-9);
+    EXPECT_NEAR(s.NbRd3, s.chi3 * s.Aeff * 0.415 * 23.5, 1e-9);
+    const std::string text(brand->ToXML());
+    EXPECT_NEAR(Ausnutzung(text, "T7"), std::round(200 / s.NRdFi * 100) / 100, 1e-12) << text;
+    EXPECT_NEAR(Ausnutzung(text, "T20"), std::round(200 / s.NbRd3 * 100) / 100, 1e-12);
+    auto kalt = Rechnen(Job({.querschnitt = "SHS300", .zustand = "Z1"}), {.N = -200}, fehler);
+    EXPECT_EQ(kalt->Stab.Klasse, 4);
+    EXPECT_NEAR(kalt->Stab.Aeff, 45.9186, 45.9186 * 1e-4);
+}
+
 }  // namespace

@@ -64,6 +64,8 @@ inline std::string Job(const Brandjob& j)
                     "<i2>2.93</i2><i3>2.08</i3>") +
         querschnitt("CHS", "Rund hohl", "<A>46.84</A><d>50</d><s>0.3</s>") +
         querschnitt("SHS", "Quadrat hohl", "<A>18.570796</A><b>10</b><s>0.5</s><r>0.75</r>") +
+        querschnitt("SHS300", "Quadrat hohl",
+                    "<A>58.570796</A><b>30</b><s>0.5</s><r>0.75</r><I2>8560</I2><I3>8560</I3>") +
         "</Querschnitte><Stäbe><Stab Name='S1' Querschnitt='" + j.querschnitt +
         "' Material='S235' Parameter='P'><Zustand Name='" + j.zustand +
         "'><Nachweis><Nachweis Name='N1'/></Nachweis></Zustand></Stab></Stäbe></mavrost>";
