@@ -100,6 +100,10 @@ TEST(WirksamerQuerschnitt, DruckVonHand)
         // Cold-formed SHS 200 × 5, c = 18 (the walls between the corner arcs): λ̄_p 0.778995, ρ 0.921168.
         {"SHS", "Quadrat hohl", "<A>38.52</A><I2>2410</I2><I3>2410</I3><b>20</b><s>0.5</s><r>1</r>", 13, 38.52,
          35.682040, 0},
+        // Cold-formed RHS 300 × 150 × 5: only the long walls are class 4 (c 28, c/t 56, λ̄_p 1.211769, ρ 0.675415);
+        // the short ones (c 13, c/t 26 < 33 ε) keep their width.
+        {"RHS", "Rechteck hohl", "<A>43</A><I2>4800</I2><I3>1600</I3><h>30</h><b>15</b><s>0.5</s><r>1</r>", 14, 43,
+         33.911623, 0},
         // Welded I 400 × 400 × 10 / 10: flanges c 19.5, λ̄_p 1.286952, ρ 0.663520; web c 38, λ̄_p 0.822272,
         // ρ 0.890762.
         {"welded I", "I-Form",
