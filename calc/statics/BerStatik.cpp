@@ -159,10 +159,12 @@ void SeiteSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const Po
                     const std::string& auflagerPos, int vorhandeneSeiten)
 {
     const std::size_t n = pos.Seiten.size();
-    std::string inhalt;
+    // A new Seite element is written around the content as it grows: the content is not copied into it.
+    std::string inhalt = vorhandeneSeiten == 0 ? SeitenAnfang(n, k, auflagerPos.c_str()) : std::string();
     schreiber.SeitenInhalt(pos.Seiten[k], inhalt);
     if (vorhandeneSeiten == 0) {
-        doc.AddSubDocument(SeitenElement(inhalt, n, k, auflagerPos.c_str()).c_str());
+        inhalt += "</Seite>";
+        doc.AddSubDocument(inhalt.c_str());
     } else if (n >= 2) {
         if (k < 2)
             AlsLetzteKinder(doc, "Seite", static_cast<int>(k), inhalt);

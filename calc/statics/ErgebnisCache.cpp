@@ -19,21 +19,29 @@ int Kennung(const std::string& kz)
 // Enters every result element (Max, then Min) of the Erg the document stands in.
 void ErgebnisseEintragen(ErgebnisCache& cache, XMLParser& doc, const std::string& stamm, bool jeTeil)
 {
+    // One key text for all entries: a key is copied only when it is new.
+    std::string schluessel;
     for (const char* art : {"Max", "Min"}) {
         doc.ResetChildPosition();
         doc.RestartChildSearch();
+        schluessel = stamm + art;
+        const std::size_t fest = schluessel.size();
+        const auto eintragen = [&](std::string_view quelle, const CacheWert& wert) {
+            schluessel.resize(fest);
+            schluessel += quelle;
+            cache.try_emplace(schluessel, wert);
+        };
         while (doc.FindElement(art)) {
             const std::string quelle = doc.GetAttribute("Typ");
             const CacheWert wert {TextToDouble(doc.GetElementData()), Kennung(doc.GetAttribute("KZ"))};
-            const std::string schluessel = stamm + art;
             if (!jeTeil) {
-                cache.try_emplace(schluessel + quelle, wert);
+                eintragen(quelle, wert);
                 continue;
             }
             std::string_view rest(quelle);
             while (!rest.empty()) {
                 const std::size_t komma = rest.find(',');
-                cache.try_emplace(schluessel + std::string(rest.substr(0, komma)), wert);
+                eintragen(rest.substr(0, komma), wert);
                 rest = komma == std::string_view::npos ? std::string_view() : rest.substr(komma + 1);
             }
         }

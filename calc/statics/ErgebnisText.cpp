@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 Ttext Attribut(const char* wert)
 {
@@ -173,7 +174,7 @@ void ErgebnisSchreiber::SeitenInhalt(const SeiteMaxMin& seite, std::string& ziel
     }
 }
 
-std::string SeitenElement(std::string_view inhalt, std::size_t n, std::size_t k, const char* auflagerPos)
+std::string SeitenAnfang(std::size_t n, std::size_t k, const char* auflagerPos)
 {
     const std::string_view lage(auflagerPos);
     const char* name = nullptr;
@@ -193,7 +194,5 @@ std::string SeitenElement(std::string_view inhalt, std::size_t n, std::size_t k,
     if (auflager)
         text += " Auflager='Ja'";
     text += '>';
-    text += inhalt;
-    text += "</Seite>";
     return text;
 }

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class NamensListe;
@@ -39,5 +38,5 @@ struct ErgebnisSchreiber {
     void Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vorige, std::string& ziel) const;
 };
 
-// The Seite element of side k of n around its content.
-std::string SeitenElement(std::string_view inhalt, std::size_t n, std::size_t k, const char* auflagerPos);
+// The start tag of the Seite element of side k of n; its content follows it in the same text.
+std::string SeitenAnfang(std::size_t n, std::size_t k, const char* auflagerPos);

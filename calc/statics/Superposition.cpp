@@ -79,9 +79,9 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
             if (AktTyp == "u" && k.ZugehoerigeWerte != 1 && k.ZugehoerigeWerte != 2)
                 continue;
             for (const KombLF& linie : k.LF) {
-                const std::vector<GruppenSumme> gruppen = GruppenDerLinie(linie, lfSummen);
                 if (AktTyp == "Fred" && !k.Querkraftreduktion)
                     continue;
+                const std::vector<GruppenSumme> gruppen = GruppenDerLinie(linie, lfSummen);
                 KombSumme erste;
                 KombSumme zweite;
                 for (KombSumme* s : {&erste, &zweite}) {
