@@ -274,6 +274,31 @@ void DurchbiegungAnhaengen(KombinationMaxMin& k, const ErgMaxMin* u, const char*
     k.Ergebnisse.push_back(std::move(d));
 }
 
+// The load case and least value of each non-empty load-case value of one state, in their order: the
+// values every instant of that state is summed from.
+std::vector<std::pair<int, double>> Zustandswerte(int zustand, const std::vector<LFWert>& werte)
+{
+    std::vector<std::pair<int, double>> aus;
+    for (const LFWert& w : werte)
+        if (w.Zustand == zustand && !w.Werte.empty())
+            aus.emplace_back(w.LF, *std::min_element(w.Werte.begin(), w.Werte.end()));
+    return aus;
+}
+
+// The factors meet the values in load-case order; a value without its factor counts for nothing.
+double ZugehoerigerWert(const FaktorListe& faktoren, const std::vector<std::pair<int, double>>& werte)
+{
+    double summe = 0;
+    std::size_t i = 0;
+    for (const auto& [lf, kleinst] : werte) {
+        if (i >= faktoren.size() || lf != faktoren[i].LF)
+            continue;
+        summe += faktoren[i].Faktor * kleinst;
+        ++i;
+    }
+    return summe;
+}
+
 }  // namespace
 
 bool MaxMinSeite::Gleich(const MaxMinSeite& andere) const
@@ -320,15 +345,7 @@ const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, s
 
 double ZugehoerigerWert(int zustand, const FaktorListe& faktoren, const std::vector<LFWert>& werte)
 {
-    double summe = 0;
-    std::size_t i = 0;
-    for (const LFWert& w : werte) {
-        if (w.Zustand != zustand || i >= faktoren.size() || w.LF != faktoren[i].LF || w.Werte.empty())
-            continue;
-        summe += faktoren[i].Faktor * *std::min_element(w.Werte.begin(), w.Werte.end());
-        ++i;
-    }
-    return summe;
+    return ZugehoerigerWert(faktoren, Zustandswerte(zustand, werte));
 }
 
 MaxMinErgebnis::MaxMinErgebnis(NamensListe& namen, bool fem) : namen_(namen), fem_(fem) { }
@@ -382,8 +399,13 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
 {
     const bool nurU = k.ZugehoerigeWerte == kZugehoerigeU;
     std::vector<const std::vector<LFWert>*> lfWerte;
-    for (const ErgMaxMin& z : k.Ergebnisse)
+    // Each quantity's values of this state, gathered once for all its instants.
+    std::vector<std::vector<std::pair<int, double>>> zustandswerte;
+    for (const ErgMaxMin& z : k.Ergebnisse) {
         lfWerte.push_back(!nurU || z.Typ == "u" ? SucheLFWerte(*lf_, ort.stab, ort.pos, z.Typ, z.Dir, seite) : nullptr);
+        zustandswerte.push_back(lfWerte.back() ? Zustandswerte(zustand.Name, *lfWerte.back())
+                                               : std::vector<std::pair<int, double>>());
+    }
     const std::size_t n = k.Ergebnisse.size();
     auto massgebend = [&](const ErgMaxMin& Q) { return nurU ? Q.Typ == "u" : Q.Typ != "Fred" && Q.Typ != "u"; };
     // Every quantity gets one value per governing candidate: room for them at once.
@@ -402,9 +424,9 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
             const Kandidat& K = k.Ergebnisse[q].Kandidaten[ki];
             for (std::size_t z = 0; z < n; ++z)
                 if (lfWerte[z])
-                    k.Ergebnisse[z].Extremwerte.push_back(
-                        Eintrag(K.LF, K.MaxMin, K.MinVariante, name,
-                                ZugehoerigerWert(zustand.Name, K.Faktoren, *lfWerte[z]), K.Faktoren));
+                    k.Ergebnisse[z].Extremwerte.push_back(Eintrag(K.LF, K.MaxMin, K.MinVariante, name,
+                                                                  ZugehoerigerWert(K.Faktoren, zustandswerte[z]),
+                                                                  K.Faktoren));
         }
     }
 }
