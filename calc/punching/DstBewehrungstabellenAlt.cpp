@@ -64,8 +64,8 @@ void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ)
     const double dsVorh = r.Reihen.front().ds * 10;
     const double dsMax = std::max(8.0, 0.5 * r.def);
     const bool zuDick = dsVorh > dsMax;
-    dsttabellealt::KopfMitD(t, r, "T40", typ, stufe);
-    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", zuDick ? dsVorh / dsMax : r.aus_Reihe1);
+    Ergebnistabelle tab = dsttabellealt::KopfMitD(t, r, "T40", typ, stufe);
+    tab.Ausnutzung(zuDick ? dsVorh / dsMax : r.aus_Reihe1);
     if (stufe > 1) {
         const bool flaeche = dsttabellealt::Fundamentflaeche(r);
         t.fmtcat("<Formel>%s", dsttabellealt::Vorsatz(r));
@@ -85,7 +85,7 @@ void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ)
         t.fmtcat("<Info>A<T>sw,erf Reihe1</T> = %.2f cm<H>2</H>; A<T>sw,vorh Reihe1</T> = %.2f cm<H>2</H>; "
                  "Ø<T>vorh</T> = %.0f mm; Ø<T>max</T> = %.1f mm; </Info><HilfeInfo></HilfeInfo>",
                  r.AswErfReihe1, r.AswVorhReihe1, dsVorh, dsMax);
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
 void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
@@ -94,8 +94,8 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
     if (r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || stufe <= 0)
         return;
     const bool dick = r.h >= mindestdicke;
-    dsttabellealt::KopfMitD(t, r, "T36", typ, stufe);
-    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", dick ? r.aus_vRdcs : EC2Ausnutzung::nichtNachweisbar);
+    Ergebnistabelle tab = dsttabellealt::KopfMitD(t, r, "T36", typ, stufe);
+    tab.Ausnutzung(dick ? r.aus_vRdcs : EC2Ausnutzung::nichtNachweisbar);
     if (stufe > 1) {
         if (dick)
             t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEd, r.vRdcs);
@@ -150,7 +150,7 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
         if (r.SchreibeDstDaten == "Ja")
             t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
 void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ)
@@ -158,8 +158,8 @@ void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ)
     const int stufe = dsttabellealt::Stufe(r, 41);
     if (r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || r.aus_Asw == 0 || r.Asw == 0 || stufe <= 0)
         return;
-    t.fmtcat("<Erg Name='T41' Typ='%s'><Detailstufe>%d</Detailstufe>", Kodiert(typ).c_str(), stufe);
-    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", r.AswErfGes / r.Asw);
+    Ergebnistabelle tab(t, {.Name = "T41", .Stufe = stufe, .Typ = typ});
+    tab.Ausnutzung(r.AswErfGes / r.Asw);
     if (stufe > 1) {
         t.fmtcat("<Formel>%s", dsttabellealt::Vorsatz(r));
         if (dsttabellealt::Fundamentflaeche(r))
@@ -179,7 +179,7 @@ void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ)
                  Kodiert(r.BewName).c_str(), "Schub", EC2Ausnutzung::Quote(r.AswErfGes * (r.VQuer + r.VEd), r.VEd),
                  r.Asw);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
 }  // namespace dstausgabealt
@@ -194,8 +194,8 @@ Ttext DstDaten::ErgReihen(const DstDaten& r, const Ttext& typ)
     for (std::size_t i = 0; i < r.Reihen.size(); ++i) {
         const BewReihe& reihe = r.Reihen[i];
         const int n = static_cast<int>(i) + 1;
-        t.fmtcat("<Erg Name='T37' Typ='%s'><Detailstufe>%d</Detailstufe>", Kodiert(typ).c_str(), stufe);
-        t.fmtcat("<Ausnutzung Virtuell='1'>%.2f</Ausnutzung>", r.aus_vRdcs);
+        Ergebnistabelle tab(t, {.Name = "T37", .Stufe = stufe, .Typ = typ});
+        tab.Ausnutzung(r.aus_vRdcs, {.Virtuell = 1});
         if (formel) {
             t.fmtcat("<Formel>%s%.2fd: %d.Reihe   %.0f Ø %.0f / %.1f</Formel>", dsttabellealt::Vorsatz(r, true),
                      r.aFaktor, n, reihe.Anzahl, reihe.ds * 10, reihe.Abstand_st);
@@ -211,7 +211,7 @@ Ttext DstDaten::ErgReihen(const DstDaten& r, const Ttext& typ)
                          "<Spalten><Sp1>u<T>Bew</T></Sp1><Sp2>Umfang der Bewehrungsreihe</Sp2></Spalten></HilfeInfo>");
             }
         }
-        t.fmtcat("</Erg>");
+        tab.Schliessen();
     }
     return t;
 }

@@ -1,6 +1,6 @@
 // The EN punching tables of reinforcement: slab bars over the column (T57_1 to T57_4), U-bars at
 // free edges (T57_9) and the link detailing (T57_8).
-#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/punching/DstEC2Datensaetze.h"
 #include "calc/punching/DstTabelle.h"
 #include "calc/punching/DstToleranz.h"
@@ -37,15 +37,15 @@ Ttext SlabReinforcementRecord::ErgXML(const char* name, const char* typ, int stu
     Ttext t("");
     if (asMin == 0 || stufe <= 0)
         return t;
-    Kopf(t, name, typ, stufe);
+    Ergebnistabelle tab = Kopf(t, name, typ, stufe);
     const bool fehlt = asVorh < DstTol::null;
     const bool zuKlein = LaengeVorh[0] > LaengeErf[0] || LaengeErf[1] > LaengeVorh[1] ||
         VerlegungVorh[0] > VerlegungErf[0] || VerlegungErf[1] > VerlegungVorh[1];
     const double ratio = fehlt || zuKlein ? nichtErfuellt : asMin / asVorh;
     if (fehlt || zuKlein)
-        Marke(t, nichtErfuellt);
+        Marke(tab, nichtErfuellt);
     else
-        Ausnutzung(t, ratio);
+        Ausnutzung(tab, ratio);
     if (stufe > 1) {
         Ttext a("");
         if (fehlt)
@@ -97,7 +97,7 @@ Ttext SlabReinforcementRecord::ErgXML(const char* name, const char* typ, int stu
         }
         InfoUndHilfe(t, info, hilfe);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }
 
@@ -106,9 +106,9 @@ Ttext EdgeBarRecord::ErgXML(const char* typ) const
     Ttext t("");
     if (Detailstufe <= 0)
         return t;
-    Kopf(t, "T57_9", typ, Detailstufe);
+    Ergebnistabelle tab = Kopf(t, "T57_9", typ, Detailstufe);
     const bool x = UXErf && !UXVorh, y = UYErf && !UYVorh;
-    Marke(t, x || y ? nichtErfuellt : erfuellt);
+    Marke(tab, x || y ? nichtErfuellt : erfuellt);
     if (Detailstufe > 1) {
         Ttext text("");
         if (x)
@@ -126,7 +126,7 @@ Ttext EdgeBarRecord::ErgXML(const char* typ) const
         t.fmtcat("Y-Richtung = %s %s; ", UYErf ? "U-Bügel<T>erf</T>" : "gerade", "");
         t.fmtcat("</Info><HilfeInfo></HilfeInfo>");
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }
 
@@ -135,7 +135,7 @@ Ttext LinkDetailingRecord::ErgXML(const char* typ) const
     Ttext t("");
     if (Detailstufe <= 0)
         return t;
-    Kopf(t, "T57_8", typ, Detailstufe);
+    Ergebnistabelle tab = Kopf(t, "T57_8", typ, Detailstufe);
     struct Regel {
         double wert;
         double zweiter;  // a second ratio that names the rule but does not enter the utilisation
@@ -166,7 +166,7 @@ Ttext LinkDetailingRecord::ErgXML(const char* typ) const
         text.fmtcat(" nicht eingehalten");
     else
         text = "eingehalten";
-    Marke(t, U);
+    Marke(tab, U);
     if (Detailstufe > 1) {
         Ttext a("");
         if (U > 1)
@@ -216,6 +216,6 @@ Ttext LinkDetailingRecord::ErgXML(const char* typ) const
                });
         InfoUndHilfe(t, info, hilfe);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }

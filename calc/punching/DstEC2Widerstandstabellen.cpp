@@ -1,7 +1,7 @@
 // The EN punching tables of resistance: without links (T57_5), at the column face (T57_6) and
 // with links (T57_7).
+#include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/ec2/EC2Formeln.h"
-#include "calc/ec2/EC2Tabellenform.h"
 #include "calc/punching/DstEC2.h"
 #include "calc/punching/DstTabelle.h"
 #include "calc/punching/DstToleranz.h"
@@ -40,13 +40,13 @@ Ttext PunchingResistanceRecord::ErgXML(const char* typ, const B1992::Rundschnitt
     Ttext t("");
     if (Detailstufe <= 0)
         return t;
-    Kopf(t, "T57_5", typ, Detailstufe);
+    Ergebnistabelle tab = Kopf(t, "T57_5", typ, Detailstufe);
     // A resistance of 0 is not a check passed: it is not computable.
     const double ratio = Verhaeltnis(P.vEd, vRdc);
     if (P.vEd == 0)
-        OhneLast(t);
+        OhneLast(tab);
     else
-        Ausnutzung(t, ratio);
+        Ausnutzung(tab, ratio);
     t.fmtcat("<SVGGrafik>");
     t.fmtcat("<SVGPath Name='Stanz' Class='RundschnittK'>%s</SVGPath>", static_cast<const char*>(P.SvgPath(1)));
     t.fmtcat("<SVGPath Name='Schub' Class='RundschnittQ'>%s</SVGPath>", static_cast<const char*>(P.SvgPath(2)));
@@ -82,7 +82,7 @@ Ttext PunchingResistanceRecord::ErgXML(const char* typ, const B1992::Rundschnitt
         TermHilfe(hilfe);
         InfoUndHilfe(t, info, hilfe);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }
 
@@ -91,11 +91,11 @@ Ttext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aussen, do
     Ttext t("");
     if (Detailstufe <= 0)
         return t;
-    Kopf(t, "T57_6", typ, Detailstufe);
+    Ergebnistabelle tab = Kopf(t, "T57_6", typ, Detailstufe);
     if (aussen.vEd != 0)
-        Ausnutzung(t, Verhaeltnis(aussen.vEd, vRdmax));
+        Ausnutzung(tab, Verhaeltnis(aussen.vEd, vRdmax));
     else
-        OhneLast(t);
+        OhneLast(tab);
     if (Detailstufe > 1)
         Quotient3(t, aussen.vEd, vRdmax);
     if (Detailstufe > 2) {
@@ -120,7 +120,7 @@ Ttext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aussen, do
                });
         InfoUndHilfe(t, info, hilfe);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }
 
@@ -143,9 +143,9 @@ Ttext Rundschnitt::ErgXML(const char* typ, const DstEC2& check) const
     Ttext t("");
     if (Detailstufe <= 0)
         return t;
-    Kopf(t, "T57_7", typ, Detailstufe);
+    Ergebnistabelle tab = Kopf(t, "T57_7", typ, Detailstufe);
     const double ratio = Verhaeltnis(vEd, vRdcs);
-    Ausnutzung(t, ratio);
+    Ausnutzung(tab, ratio);
     if (Detailstufe > 1) {
         Anforderung(t, LinkRequest(ratio));
         Quotient3(t, vEd, vRdcs);
@@ -191,6 +191,6 @@ Ttext Rundschnitt::ErgXML(const char* typ, const DstEC2& check) const
         PunchingResistanceRecord::TermHilfe(hilfe);
         InfoUndHilfe(t, info, hilfe);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
     return t;
 }

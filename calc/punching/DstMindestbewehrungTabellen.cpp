@@ -47,12 +47,11 @@ void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
         const int stufe = dsttabellealt::Stufe(r, 30 + i);
         if ((aus == 0 && min == 0) || stufe <= 0)
             continue;
-        t.fmtcat("<Erg Name='%s' Typ='%s'>", m.name, Kodiert(typ).c_str());
-        t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+        Ergebnistabelle tab(t, {.Name = m.name, .Stufe = stufe, .Typ = typ});
         if (aus == 0)
-            t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::nichtNachweisbar);
+            tab.Marke(ausnutzung::nichtNachweisbar);
         else
-            t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", aus);
+            tab.Ausnutzung(aus);
         const double f = r.Mindestmomente == "Ein" ? 1.0 : aus;
         const double aserf = std::abs(vorh) < DstTol::null ? min : vorh * f;
         t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' Typ='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>"
@@ -75,7 +74,7 @@ void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
                          "</Spalten></HilfeInfo>");
             }
         }
-        t.fmtcat("</Erg>");
+        tab.Schliessen();
     }
 }
 

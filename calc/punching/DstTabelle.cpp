@@ -1,7 +1,7 @@
 #include "calc/punching/DstTabelle.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/punching/DstToleranz.h"
 #include "xml/TextCoding.h"
 
@@ -9,25 +9,24 @@
 
 namespace dsttabelle {
 
-void Kopf(Ttext& t, const char* name, const char* typ, int stufe)
+Ergebnistabelle Kopf(Ttext& t, const char* name, const char* typ, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s'>", name, Kodiert(typ).c_str());
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+    return Ergebnistabelle(t, {.Name = name, .Stufe = stufe, .Typ = typ});
 }
 
-void Ausnutzung(Ttext& t, double wert)
+void Ausnutzung(Ergebnistabelle& e, double wert)
 {
-    t.fmtcat("<Ausnutzung>%.4f</Ausnutzung>", wert);
+    e.Ausnutzung(wert, {.Stellen = 4});
 }
 
-void Marke(Ttext& t, double wert)
+void Marke(Ergebnistabelle& e, double wert)
 {
-    t.fmtcat("<Ausnutzung Virtuell='%d'>%.4f</Ausnutzung>", 2, wert);
+    e.Ausnutzung(wert, {.Stellen = 4, .Virtuell = 2});
 }
 
-void OhneLast(Ttext& t)
+void OhneLast(Ergebnistabelle& e)
 {
-    t.fmtcat("<Ausnutzung>%.0f</Ausnutzung>", ausnutzung::ohneEinwirkung);
+    e.Marke(ausnutzung::ohneEinwirkung);
 }
 
 void Anforderung(Ttext& t, const char* text)

@@ -1,6 +1,7 @@
 // The pieces of the EN punching result tables: frame, utilisations, info items and help rows.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 #include <initializer_list>
@@ -8,16 +9,16 @@
 
 namespace dsttabelle {
 
-// "<Erg Name='%s' Typ='%s'><Detailstufe>%d</Detailstufe>".
-void Kopf(Ttext& t, const char* name, const char* typ, int stufe);
+// The table "<Erg Name='%s' Typ='%s'>" with its detail level.
+Ergebnistabelle Kopf(Ttext& t, const char* name, const char* typ, int stufe);
 // A plain ratio.
-void Ausnutzung(Ttext& t, double wert);
+void Ausnutzung(Ergebnistabelle& e, double wert);
 // A shown, not counted value: 1.01 not satisfied, 0.01 satisfied, or the value itself.
-void Marke(Ttext& t, double wert);
+void Marke(Ergebnistabelle& e, double wert);
 inline constexpr double nichtErfuellt = 1.01;
 inline constexpr double erfuellt = 0.01;
 // No load on the perimeter.
-void OhneLast(Ttext& t);
+void OhneLast(Ergebnistabelle& e);
 // "<AusBewehrungen>%s</AusBewehrungen>".
 void Anforderung(Ttext& t, const char* text);
 // "<Formel>%.3f / %.3f</Formel>".

@@ -10,11 +10,11 @@ int Stufe(const DstDaten& r, int tabelle)
     return r.Detailstufen[tabelle - 30];
 }
 
-void KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe)
+Ergebnistabelle KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Typ='%s' d='%.2f_im_Kopf_%s'>", name, Kodiert(typ).c_str(), r.aFaktor,
-             static_cast<const char*>(r.SetSaeulenkopf));
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+    Ttext d;
+    d.fmtcpy("%.2f_im_Kopf_%s", r.aFaktor, static_cast<const char*>(r.SetSaeulenkopf));
+    return Ergebnistabelle(t, {.Name = name, .Stufe = stufe, .Typ = typ, .d = d});
 }
 
 const char* Vorsatz(const DstDaten& r, bool ohneLeerzeichen)

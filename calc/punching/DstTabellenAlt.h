@@ -1,6 +1,7 @@
 // The pieces that every national punching result table shares.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 class DstDaten;
@@ -9,8 +10,8 @@ namespace dsttabellealt {
 
 // The detail level of a table T30 ... T41.
 int Stufe(const DstDaten& r, int tabelle);
-// "<Erg Name='T34' Typ='%s' d='%.2f_im_Kopf_%s'>" and the detail level.
-void KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe);
+// The table "<Erg Name='T34' Typ='%s' d='%.2f_im_Kopf_%s'>" with its detail level.
+Ergebnistabelle KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe);
 // "", "Im Stützenkopf: " or "Platte: " by the column-head case; the row tables write them without
 // the blank.
 const char* Vorsatz(const DstDaten& r, bool ohneLeerzeichen = false);

@@ -14,8 +14,8 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (!(r.Stuetzenform == "Rund" || r.Stuetzenkopfform == "Rund") || r.Lastart != "keinekonzLast" || stufe <= 0)
         return;
-    dsttabellealt::KopfMitD(t, r, "T35", typ, stufe);
-    t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
+    Ergebnistabelle tab = dsttabellealt::KopfMitD(t, r, "T35", typ, stufe);
+    tab.Ausnutzung(0, {.Stellen = 0, .Virtuell = 1});
     if (!r.Querkraftnachweis && r.SchreibeDstDaten == "Ja")
         t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
     if (stufe > 1) {
@@ -23,7 +23,7 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
                  dsttabellealt::Vorsatz(r));
         Umfaenge(t, r, "Querkraftnachweis", marken);
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
 void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
@@ -31,8 +31,8 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
     const int stufe = dsttabellealt::Stufe(r, 34);
     if (r.aus_vRdmax == 0 || r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || stufe <= 0)
         return;
-    dsttabellealt::KopfMitD(t, r, "T34", typ, stufe);
-    t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", r.aus_vRdmax);
+    Ergebnistabelle tab = dsttabellealt::KopfMitD(t, r, "T34", typ, stufe);
+    tab.Ausnutzung(r.aus_vRdmax);
     if (stufe > 1) {
         t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEdmax, r.vRdmax);
         if (r.aus_vRdmax >= 1.01)
@@ -74,7 +74,7 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
         t.fmtcat("<Spalten><Sp1><SZ>rho</SZ></Sp1><Sp2>Bewehrungsgrad der Zugbewehrung (Decke)</Sp2></Spalten>");
         t.fmtcat("</HilfeInfo>");
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
 void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
@@ -82,14 +82,14 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (r.aus_vRdc == 0 || stufe <= 0)
         return;
-    dsttabellealt::KopfMitD(t, r, "T35", typ, stufe);
+    Ergebnistabelle tab = dsttabellealt::KopfMitD(t, r, "T35", typ, stufe);
     const bool fehlen = r.BuegelFehlen();
     if (fehlen)
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", r.aus_vRdc);
+        tab.Ausnutzung(r.aus_vRdc);
     else if (r.aus_vRdc >= 1.01)
-        t.fmtcat("<Ausnutzung Virtuell='1'>0</Ausnutzung>");
+        tab.Ausnutzung(0, {.Stellen = 0, .Virtuell = 1});
     else
-        t.fmtcat("<Ausnutzung>%.2f</Ausnutzung>", std::min(r.aus_vRdc, 1.0));
+        tab.Ausnutzung(std::min(r.aus_vRdc, 1.0));
     if (stufe > 1 && (r.aus_vRdc <= 1.0 || std::abs(r.aus_vRdcs) < DstTol::null || fehlen)) {
         if (r.SetSaeulenkopf != "Nein" && r.aus_vRdc >= 1.01)
             t.fmtcat("<Formel>Platte: %.2fd: %.3f / %.3f = %.2f</Formel>", r.aFaktor, r.vEd, r.vRdc, r.aus_vRdc);
@@ -116,7 +116,7 @@ void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken
             t.fmtcat("</HilfeInfo>");
         }
     }
-    t.fmtcat("</Erg>");
+    tab.Schliessen();
 }
 
 }  // namespace dstausgabealt

@@ -1,9 +1,9 @@
 #include "calc/punching/Rundschnitt.h"
 
+#include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Formeln.h"
-#include "calc/ec2/EC2Tabellenform.h"
 #include "calc/punching/DstToleranz.h"
 #include "calc/punching/Vollkreis.h"
 #include "calc/sections/berQuerPlatte.h"

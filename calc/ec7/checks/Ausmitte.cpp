@@ -30,7 +30,7 @@ Ttext Kippen(const GrundbauModell& m, const Kippfall& f)
     if ((f.r.e_b == 0 && f.r.e_l == 0) || stufe <= 0)
         return t;
     const char* einheit = ec7::Krafteinheit(m.Fundamentform);
-    ec7::Tabellenkopf(t, f.tabelle, stufe);
+    Ergebnistabelle e = ec7::Tabellenkopf(t, f.tabelle, stufe);
     if (stufe > 1) {
         t.fmtcat("<AusFund><Res_ex>%.2f</Res_ex></AusFund>", f.r.e_b);
         t.fmtcat("<Formel>%.3f / %.3f =</Formel>", f.verhaeltnis, f.k);
@@ -60,8 +60,8 @@ Ttext Kippen(const GrundbauModell& m, const Kippfall& f)
         }
     }
     if (f.ausnutzung != 0)
-        t.fmtcat("<Ausnutzung>%.3f</Ausnutzung>", f.ausnutzung);
-    t.fmtcat("</Erg>");
+        e.Ausnutzung(f.ausnutzung, {.Stellen = 3});
+    e.Schliessen();
     return t;
 }
 

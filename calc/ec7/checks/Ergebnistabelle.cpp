@@ -36,10 +36,15 @@ const char* Krafteinheit(int32_t fundamentart)
     return Streifen(fundamentart) ? "kN/m" : "kN";
 }
 
-void Tabellenkopf(Ttext& t, const char* tabelle, int stufe)
+Ergebnistabelle Tabellenkopf(Ttext& t, const char* tabelle, int stufe)
 {
-    t.fmtcat("<Erg Name='%s' Gruppe='%s'>", tabelle, tabelle);
-    t.fmtcat("<Detailstufe>%d</Detailstufe>", stufe);
+    return Ergebnistabelle(t, {.Name = tabelle, .Stufe = stufe, .Gruppe = tabelle});
+}
+
+void Abschluss(Ergebnistabelle& e, double u)
+{
+    e.Ausnutzung(u, {.Stellen = 3});
+    e.Schliessen();
 }
 
 void Kraftzeile(Ttext& t, const char* name, double wert, const char* einheit)
@@ -56,8 +61,8 @@ void Spalte(Ttext& t, const char* zeichen, const char* bedeutung)
 Ttext NichtNachweisbar(const char* tabelle, int stufe)
 {
     Ttext t;
-    Tabellenkopf(t, tabelle, stufe);
-    t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", kNichtNachweisbar);
+    Ergebnistabelle e = Tabellenkopf(t, tabelle, stufe);
+    Abschluss(e, kNichtNachweisbar);
     return t;
 }
 

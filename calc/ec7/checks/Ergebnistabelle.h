@@ -1,6 +1,7 @@
 // The common markup of the foundation result tables "T101" to "T114".
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 #include <cstdint>
@@ -19,8 +20,10 @@ int Detailstufe(const GrundbauModell& m, const char* tabelle);
 // Of pads "kN", of strips and walls "kN/m".
 const char* Krafteinheit(int32_t fundamentart);
 
-// "<Erg Name='…' Gruppe='…'>" and the detail level.
-void Tabellenkopf(Ttext& t, const char* tabelle, int stufe);
+// The table "<Erg Name='…' Gruppe='…'>" with its detail level.
+Ergebnistabelle Tabellenkopf(Ttext& t, const char* tabelle, int stufe);
+// The utilisation with three decimals and the end of the table.
+void Abschluss(Ergebnistabelle& e, double u);
 // "name = %.2f unit; " when the value is not 0.
 void Kraftzeile(Ttext& t, const char* name, double wert, const char* einheit);
 // A HilfeInfo row.

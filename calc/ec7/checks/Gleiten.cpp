@@ -53,12 +53,13 @@ Ttext GrundbauModell::GleitenToXML() const
         ec7::Kraftzeile(t, "R<T>y,d</T>", L.Ea_Hy, einheit);
     };
     const auto kopf = [&](const char* tabelle, int stufe) {
-        ec7::Tabellenkopf(t, tabelle, stufe);
+        Ergebnistabelle e = ec7::Tabellenkopf(t, tabelle, stufe);
         t.fmtcat("<AusFund><Res_Fx>%.2f</Res_Fx></AusFund>", L.Ea_Hx);
+        return e;
     };
     const int s104 = ec7::Detailstufe(*this, "T104");
     if (SchalterGleiten == "Ein" && s104 > 0) {
-        kopf("T104", s104);
+        Ergebnistabelle e = kopf("T104", s104);
         if (s104 > 1) {
             if (Rp_t != 0)
                 t.fmtcat("<Formel>%.2f / (%.2f + %.2f) =</Formel>", g.Q_t, g.R_d, g.R_pd);
@@ -92,11 +93,11 @@ Ttext GrundbauModell::GleitenToXML() const
             ec7::Spalte(t, "<SZ>gamma</SZ><T>R,h</T>", "Teilsicherheitsbeiwert");
             t.fmtcat("</HilfeInfo>");
         }
-        t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", Ausnutzung_Gleiten);
+        ec7::Abschluss(e, Ausnutzung_Gleiten);
     }
     const int s105 = ec7::Detailstufe(*this, "T105");
     if (SchalterGleitenAn == "Ein" && cu_d != 0 && s105 > 0) {
-        kopf("T105", s105);
+        Ergebnistabelle e = kopf("T105", s105);
         if (s105 > 1)
             t.fmtcat("<Formel>%.2f / %.2f =</Formel><HilfeFormel><Text>Gleitsicherheit, B4435-2 Formel (43)</Text>"
                      "</HilfeFormel>",
@@ -111,7 +112,7 @@ Ttext GrundbauModell::GleitenToXML() const
             ec7::Spalte(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
             t.fmtcat("</HilfeInfo>");
         }
-        t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", Ausnutzung_GleitenAn);
+        ec7::Abschluss(e, Ausnutzung_GleitenAn);
     }
     return t;
 }

@@ -223,7 +223,7 @@ Ttext GrundbauModell::GrundbruchToXML() const
     };
     const int s102 = ec7::Detailstufe(*this, "T102");
     if (SchalterGrundbruch == "Ein" && s102 > 0) {
-        ec7::Tabellenkopf(t, "T102", s102);
+        Ergebnistabelle e = ec7::Tabellenkopf(t, "T102", s102);
         if (s102 > 1) {
             t.fmtcat("<Formel>%.2f / %.2f =</Formel><HilfeFormel><Text>Grundbruchsicherheit, B4435-2 Formel (3, 4.a); "
                      "N<SZ>gamma</SZ> = (N<T>q</T> - 1) tan <SZ>phi</SZ> zu <SZ>gamma</SZ> b', halb so groß wie "
@@ -247,11 +247,11 @@ Ttext GrundbauModell::GrundbruchToXML() const
                 ec7::Spalte(t, "l<T>G,h</T>", "horizontale Länge des Gleitkörpers");
             t.fmtcat("</HilfeInfo>");
         }
-        t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", Ausnutzung_Grundbruch);
+        ec7::Abschluss(e, Ausnutzung_Grundbruch);
     }
     const int s103 = ec7::Detailstufe(*this, "T103");
     if (SchalterGrundbruchAn == "Ein" && cu_d != 0 && s103 > 0) {
-        ec7::Tabellenkopf(t, "T103", s103);
+        Ergebnistabelle e = ec7::Tabellenkopf(t, "T103", s103);
         if (s103 > 1)
             t.fmtcat("<Formel>%.2f / %.2f =</Formel><HilfeFormel><Text>Grundbruchsicherheit, B4435-2 Formel (3, 4.a)"
                      "</Text></HilfeFormel>",
@@ -265,7 +265,7 @@ Ttext GrundbauModell::GrundbruchToXML() const
             ec7::Spalte(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
             t.fmtcat("</HilfeInfo>");
         }
-        t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", Ausnutzung_GrundbruchAn);
+        ec7::Abschluss(e, Ausnutzung_GrundbruchAn);
     }
     return t;
 }

@@ -49,7 +49,7 @@ Ttext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int s
     Ttext t;
     if (stufe <= 0)
         return t;
-    ec7::Tabellenkopf(t, "T112", stufe);
+    Ergebnistabelle e = ec7::Tabellenkopf(t, "T112", stufe);
     if (stufe > 1)
         t.fmtcat("<Formel>Boden: Reibungswinkel <SZ>phi</SZ> zu klein!</Formel>");
     if (stufe > 2) {
@@ -61,7 +61,8 @@ Ttext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int s
         t.fmtcat("<SZ>phi</SZ><T>d, über Fundamentsohle</T> = %.2f°; ", m.phi_d_ueber);
         t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; </Info>", m.gamma_phi);
     }
-    t.fmtcat("<Ausnutzung>1000</Ausnutzung></Erg>");
+    e.Marke(ec7::kNichtNachweisbar);
+    e.Schliessen();
     return t;
 }
 
@@ -73,7 +74,7 @@ Ttext Kippen(const GrundbauModell& m, int stufe)
         return t;
     const Lastresultierende& r = m.ResGesamt;
     const double e_b = std::abs(r.e_b), e_l = std::abs(r.e_l), b2 = m.LaengeX / 2, l2 = m.LaengeY / 2;
-    ec7::Tabellenkopf(t, "T112", stufe);
+    Ergebnistabelle e = ec7::Tabellenkopf(t, "T112", stufe);
     if (stufe > 1) {
         t.fmtcat("<Formel>");
         if (e_b != 0 && e_l != 0)
@@ -94,7 +95,7 @@ Ttext Kippen(const GrundbauModell& m, int stufe)
                  m.gamma_g);
         HilfeInfo(t);
     }
-    t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", ausnutzung);
+    ec7::Abschluss(e, ausnutzung);
     return t;
 }
 
@@ -104,7 +105,7 @@ Ttext Abheben(const GrundbauModell& m, int stufe)
     if (stufe <= 0)
         return t;
     const double Rz = m.ResGesamt.Fz;
-    ec7::Tabellenkopf(t, "T113", stufe);
+    Ergebnistabelle e = ec7::Tabellenkopf(t, "T113", stufe);
     if (stufe > 1) {
         t.fmtcat("<Formel>R<T>d,z</T> = %.2f %s</Formel>", Rz, Rz > 0 ? "keine Abhebekraft" : "Abhebekraft");
         t.fmtcat("<HilfeFormel><Text>Abhebesicherheit, EN 1997-1 Pkt. 2.4.7.2</Text></HilfeFormel>");
@@ -117,10 +118,10 @@ Ttext Abheben(const GrundbauModell& m, int stufe)
     }
     // Without uplift the table is for information: a small value falling with the compression.
     if (Rz <= 0)
-        t.fmtcat("<Ausnutzung>%.3f</Ausnutzung>", ec7::kNichtNachweisbar);
+        e.Ausnutzung(ec7::kNichtNachweisbar, {.Stellen = 3});
     else
-        t.fmtcat("<Ausnutzung Virtuell='1'>%.8f</Ausnutzung>", 0.001 / Rz);
-    t.fmtcat("</Erg>");
+        e.Ausnutzung(0.001 / Rz, {.Stellen = 8, .Virtuell = 1});
+    e.Schliessen();
     return t;
 }
 

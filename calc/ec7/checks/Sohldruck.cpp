@@ -44,7 +44,7 @@ Ttext GrundbauModell::SohldruckToXML() const
         return t;
     const double zul = FaktorSohldruck1 * zul_mit_Pressung * FaktorSohldruck2;
     const char* einheit = ec7::Krafteinheit(Fundamentform);
-    ec7::Tabellenkopf(t, "T101", stufe);
+    Ergebnistabelle e = ec7::Tabellenkopf(t, "T101", stufe);
     if (stufe > 1) {
         t.fmtcat("<Formel>%.2f / %.2f =</Formel>", q_Sohl, zul);
         t.fmtcat("<HilfeFormel><Text>Sohldruck, B4435-1 Formel (1)</Text></HilfeFormel>");
@@ -75,6 +75,6 @@ Ttext GrundbauModell::SohldruckToXML() const
         ec7::Spalte(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
         t.fmtcat("</HilfeInfo>");
     }
-    t.fmtcat("<Ausnutzung>%.3f</Ausnutzung></Erg>", q_Sohl < 0 ? ec7::kNichtNachweisbar : Ausnutzung_Sohldruck);
+    ec7::Abschluss(e, q_Sohl < 0 ? ec7::kNichtNachweisbar : Ausnutzung_Sohldruck);
     return t;
 }
