@@ -120,7 +120,7 @@ void Streifenumriss::Zerlege()
     std::sort(stuecke_.begin(), stuecke_.end(), [](const Stueck& l, const Stueck& r) { return l.oben > r.oben; });
 }
 
-void Streifenumriss::Aktualisiere(double y, std::size_t& naechstes)
+std::size_t Streifenumriss::Aktualisiere(double y, std::size_t& naechstes, double* x0)
 {
     while (naechstes < stuecke_.size() && stuecke_[naechstes].oben > y)
         aktiv_.push_back(&stuecke_[naechstes++]);
@@ -128,24 +128,26 @@ void Streifenumriss::Aktualisiere(double y, std::size_t& naechstes)
     // crossings of the few pieces left are sorted as they come, in the order std::sort gives
     // short ranges (a stable insertion), without its call for every line.
     constexpr std::size_t kurz = 16;
-    const bool einfuegen = aktiv_.size() <= kurz;
-    xs_.resize(aktiv_.size());
+    const std::size_t m = aktiv_.size();
+    const bool einfuegen = m <= kurz;
+    const Stueck** aktiv = aktiv_.data();
     std::size_t n = 0;
-    for (const Stueck* s : aktiv_) {
+    for (std::size_t i = 0; i < m; ++i) {
+        const Stueck* s = aktiv[i];
         if (s->unten > y)
             continue;
-        aktiv_[n] = s;
+        aktiv[n] = s;
         const double x = s->X(y);
         std::size_t j = n++;
         if (einfuegen)
-            for (; j > 0 && x < xs_[j - 1]; --j)
-                xs_[j] = xs_[j - 1];
-        xs_[j] = x;
+            for (; j > 0 && x < x0[j - 1]; --j)
+                x0[j] = x0[j - 1];
+        x0[j] = x;
     }
     aktiv_.resize(n);
-    xs_.resize(n);
     if (!einfuegen)
-        std::sort(xs_.begin(), xs_.end());
+        std::sort(x0, x0 + n);
+    return n;
 }
 
 Streifenumriss::Sweep& Streifenumriss::Neuer(double oben, double h)
@@ -165,10 +167,10 @@ std::span<const double> Streifenumriss::Schnitte(double y)
     if (!linie_.Fuer(y, 0, 1)) {
         std::size_t naechstes = 0;
         aktiv_.clear();
-        Aktualisiere(y, naechstes);
+        linie_.xs.resize(stuecke_.size());
+        linie_.xs.resize(Aktualisiere(y, naechstes, linie_.xs.data()));
         linie_.oben = y;
         linie_.n = 1;
-        linie_.xs = xs_;
     }
     return linie_.xs;
 }

@@ -64,14 +64,14 @@ private:
 
     void Zerlege();
     void Umfasse(B2dPoint p);
-    void Aktualisiere(double y, std::size_t& naechstes);
+    // Writes the sorted crossings of the line at y to x0, which has room for every piece; returns their number.
+    std::size_t Aktualisiere(double y, std::size_t& naechstes, double* x0);
     Sweep& Neuer(double oben, double h);
 
     std::vector<Strecke> strecken_;
     std::vector<Bogen> boegen_;
     std::vector<Stueck> stuecke_;
     std::vector<const Stueck*> aktiv_;
-    std::vector<double> xs_;
     double flaeche_ = 0;
     Umrissgrenzen grenzen_;
     bool zerlegt_ = false;
@@ -96,12 +96,17 @@ template <class F> void Streifenumriss::Streifen(double oben, double h, int n, F
     Sweep& s = Neuer(oben, h);
     std::size_t naechstes = 0;
     aktiv_.clear();
+    // Each line has at most one crossing per piece.
+    s.xs.resize(static_cast<std::size_t>(n) * stuecke_.size());
+    s.ende.resize(static_cast<std::size_t>(n));
+    std::uint32_t ende = 0;
     for (int i = 1; i <= n; ++i) {
         const double y = oben - (i - 0.5) * h;
-        Aktualisiere(y, naechstes);
-        s.xs.insert(s.xs.end(), xs_.begin(), xs_.end());
-        s.ende.push_back(static_cast<std::uint32_t>(s.xs.size()));
-        f(y, std::span<const double>(xs_));
+        const std::uint32_t anfang = ende;
+        ende += static_cast<std::uint32_t>(Aktualisiere(y, naechstes, s.xs.data() + anfang));
+        s.ende[static_cast<std::size_t>(i - 1)] = ende;
+        f(y, std::span<const double>(s.xs.data() + anfang, ende - anfang));
     }
+    s.xs.resize(ende);
     s.n = n;
 }
