@@ -67,8 +67,9 @@ struct Wandseite {
 struct Ebenenpuffer {
     std::vector<Streifenumriss> Vorgedreht;
     std::vector<Streifenumriss> Arbeit;
-    // The main part for the width lines.
+    // The main part for the width lines across and, turned a quarter, along y.
     Streifenumriss Breiten;
+    Streifenumriss BreitenQuer;
     // Concrete compression, concrete tension, steel compression, steel tension.
     std::array<Spannungsstatistik, 4> Statistik;
     bool DruckGleich = true;

@@ -7,7 +7,9 @@
 #include "geometry/B2dTolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -74,32 +76,37 @@ double BemQuerschnitt::MinBreite(double a, double b, bool horizontal)
     if (!teil)
         return kleinste;
     // Vertical lines are the horizontal ones of the outline turned a quarter counter-clockwise (x -> y).
-    Streifenumriss& umriss = Puffer.Breiten;
-    if (horizontal) {
-        umriss.Setze(teil->Umriss);
-    } else {
-        Streifenumriss gerade;
-        gerade.Setze(teil->Umriss);
+    Streifenumriss& gerade = Puffer.Breiten;
+    gerade.Setze(teil->Umriss);
+    Streifenumriss* umriss = &gerade;
+    if (!horizontal) {
         B2dMatrix viertel;
         viertel.SetRotation(-std::numbers::pi / 2);
-        umriss.Transformiere(gerade, viertel);
+        Puffer.BreitenQuer.Transformiere(gerade, viertel);
+        umriss = &Puffer.BreitenQuer;
     }
     const double d = (b - a) / breitenlinien;
     const int n = std::fabs(d) < EC2Tol::null ? 0 : breitenlinien;
+    std::array<double, breitenlinien + 1> linien;
     for (int i = 0; i <= n; ++i) {
         double c = b - i * d + linienversatz;
         if (std::fabs(c - a) < linienfang)
             c = a;
         else if (std::fabs(c - b) < linienfang)
             c = b;
-        const std::span<const double> xs = umriss.Schnitte(c);
+        linien[static_cast<std::size_t>(i)] = c;
+    }
+    // The smallest width does not depend on the order of the lines: one sweep from the top down.
+    const std::span<double> oben(linien.data(), static_cast<std::size_t>(n) + 1);
+    std::sort(oben.begin(), oben.end(), std::greater<>());
+    umriss->Linien(oben, [&](std::span<const double> xs) {
         if (xs.size() < 2)
-            continue;
+            return;
         double summe = 0;
         for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
             summe += xs[k + 1] - xs[k];
         kleinste = std::min(kleinste, std::fabs(summe));
-    }
+    });
     return kleinste;
 }
 

@@ -9,6 +9,7 @@
 #include "geometry/B3dPoint.h"
 #include "kernel/text.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -48,7 +49,13 @@ struct Spannungsstatistik {
     double yMin = std::numeric_limits<double>::max();
     double sMax = -std::numeric_limits<double>::max();
     double yMax = -std::numeric_limits<double>::max();
-    void Nimm(double sigma, double y);
+    void Nimm(double sigma, double y)
+    {
+        sMin = std::min(sMin, sigma);
+        sMax = std::max(sMax, sigma);
+        yMin = std::min(yMin, y);
+        yMax = std::max(yMax, y);
+    }
     // Never set, or one stress level over a depth.
     bool EineStufe() const;
 };

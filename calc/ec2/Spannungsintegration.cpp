@@ -106,14 +106,6 @@ bool GanzeFlaeche(double sigma, Teilintegral& aus, double& spitze)
 
 }  // namespace
 
-void Spannungsstatistik::Nimm(double sigma, double y)
-{
-    sMin = std::min(sMin, sigma);
-    sMax = std::max(sMax, sigma);
-    yMin = std::min(yMin, y);
-    yMax = std::max(yMax, y);
-}
-
 bool Spannungsstatistik::EineStufe() const
 {
     if (sMin == gross && sMax == -gross)

@@ -10,14 +10,6 @@
 #include <limits>
 #include <numbers>
 
-double Streifenumriss::Stueck::X(double y) const
-{
-    if (s == 0)
-        return a + b * (y - c);
-    const double dy = y - c;
-    return a + s * std::sqrt(std::max(0.0, b * b - dy * dy));
-}
-
 void Streifenumriss::Setze(const B2dRegion& umriss)
 {
     strecken_.clear();

@@ -6,7 +6,9 @@
 #include "geometry/B2dMatrix.h"
 #include "geometry/B2dRegion.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     template <class F> void Streifen(double oben, double h, int n, F&& f);
     // The sorted crossings of the single line at height y.
     std::span<const double> Schnitte(double y);
+    // For the lines at the heights ys, sorted from the top down: f(xs) with the sorted crossings of each.
+    template <class F> void Linien(std::span<const double> ys, F&& f);
 
 private:
     // A piece of the boundary monotone in y, covering oben > y >= unten.
@@ -37,7 +41,13 @@ private:
         double b;
         double c;
         int s;  // 0 straight, +1 right half of the circle, -1 left half
-        double X(double y) const;
+        double X(double y) const
+        {
+            if (s == 0)
+                return a + b * (y - c);
+            const double dy = y - c;
+            return a + s * std::sqrt(std::max(0.0, b * b - dy * dy));
+        }
     };
     struct Bogen {
         double cx;
@@ -79,7 +89,17 @@ private:
     std::array<Sweep, 2> sweeps_;
     std::size_t aeltester_ = 0;
     Sweep linie_;
+    std::vector<double> linien_;
 };
+
+template <class F> void Streifenumriss::Linien(std::span<const double> ys, F&& f)
+{
+    std::size_t naechstes = 0;
+    aktiv_.clear();
+    linien_.resize(stuecke_.size());
+    for (const double y : ys)
+        f(std::span<const double>(linien_.data(), Aktualisiere(y, naechstes, linien_.data())));
+}
 
 template <class F> void Streifenumriss::Streifen(double oben, double h, int n, F&& f)
 {
