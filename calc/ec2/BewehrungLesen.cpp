@@ -153,6 +153,13 @@ std::vector<BewGruppe> GetBewehrung(XMLParser& doc, EC2Verzeichnis& v, const cha
 {
     doc.SavePosition("tmpGetBewehrung");
     ZurPosition(doc);
+    // The instances of one position read the same bars; the first reading is kept.
+    auto [gelesen, neu] =
+        v.Bewehrungen.try_emplace({doc.GetParentIndex(), dir, kombinationsTyp, darstellung, funktion});
+    if (!neu) {
+        doc.RestorePosition("tmpGetBewehrung");
+        return gelesen->second;
+    }
     BewGruppe g;
     while (doc.FindElementWhere("Bewehrungen", "Name", "Gesamt"))
         JedesEisen(doc, dir, [&] {
@@ -167,7 +174,8 @@ std::vector<BewGruppe> GetBewehrung(XMLParser& doc, EC2Verzeichnis& v, const cha
                 g.Staebe.push_back(s);
         });
     doc.RestorePosition("tmpGetBewehrung");
-    return Ergebnis(g);
+    gelesen->second = Ergebnis(g);
+    return gelesen->second;
 }
 
 std::vector<BewGruppe> GetBewehrungDurchstanzen(XMLParser& doc, EC2Verzeichnis& v, DurchstanzBewehrung& s, double h,

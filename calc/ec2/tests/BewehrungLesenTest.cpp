@@ -198,13 +198,19 @@ TEST_F(Anordnung, BarFiltersByDirectionPresentationAndFunction)
         // No block named "Gesamt" at the position.
         {"S2", "x", "", 0, {}},
     };
-    for (const Fall& f : faelle) {
-        InNachweis(f.stab);
-        EC2Verzeichnis v(doc);
-        const std::vector<BewGruppe> g = GetBewehrung(doc, v, f.dir, "Gruppe B", f.darstellung, f.funktion);
-        EXPECT_EQ(Namen(g), f.namen) << f.stab << " " << f.dir << " " << f.darstellung << " " << f.funktion;
-        EXPECT_EQ(g.size(), f.namen.empty() ? 0u : 1u);
-    }
+    // Each reading on its own index, then all on the one index the instances of a run share, twice over: the
+    // bars it keeps are those of each position and filter.
+    EC2Verzeichnis geteilt(doc);
+    for (const bool teilen : {false, true, true})
+        for (const Fall& f : faelle) {
+            InNachweis(f.stab);
+            EC2Verzeichnis eigenes(doc);
+            EC2Verzeichnis& v = teilen ? geteilt : eigenes;
+            const std::vector<BewGruppe> g = GetBewehrung(doc, v, f.dir, "Gruppe B", f.darstellung, f.funktion);
+            EXPECT_EQ(Namen(g), f.namen) << f.stab << " " << f.dir << " " << f.darstellung << " " << f.funktion
+                                         << (teilen ? " shared" : "");
+            EXPECT_EQ(g.size(), f.namen.empty() ? 0u : 1u);
+        }
 }
 
 TEST_F(Anordnung, IndexedItemsAnswerAsTheDirectScan)
