@@ -335,33 +335,51 @@ bool CMarkupSTL::AddContentOf(const CMarkupSTL& from, int32_t element, int flags
 
 bool CMarkupSTL::CopyRecords(const CMarkupSTL& from, int32_t first, int32_t holder, int32_t shift)
 {
-    // Parents before children.
-    std::vector<int32_t> quelle;
+    // Parents before children, each run of siblings together: a link is found by its place in the list.
+    constexpr size_t kKeiner = static_cast<size_t>(-1);
+    struct Platz {
+        int32_t quelle;
+        size_t eltern;  // kKeiner for the top level
+        size_t lauf;  // the first of its run of siblings
+        size_t kinder = kKeiner;  // the first of its children
+    };
+    if (first == 0)
+        return false;
+    std::vector<Platz> liste;
     for (int32_t c = first; c != 0; c = from.Rec(c).next)
-        quelle.push_back(c);
-    const size_t oben = quelle.size();
-    for (size_t i = 0; i < quelle.size(); ++i) {
-        if (from.Rec(quelle[i]).flags & ElemUnended)
+        liste.push_back({c, kKeiner, 0});
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const Record& r = from.Rec(liste[i].quelle);
+        if (r.flags & ElemUnended)
             return false;
-        for (int32_t c = from.Rec(quelle[i]).firstChild; c != 0; c = from.Rec(c).next)
-            quelle.push_back(c);
+        if (r.firstChild != 0)
+            liste[i].kinder = liste.size();
+        for (int32_t c = r.firstChild; c != 0; c = from.Rec(c).next)
+            liste.push_back({c, i, liste[i].kinder});
     }
-    std::unordered_map<int32_t, int32_t> kopie;
-    kopie.reserve(quelle.size() + 1);
-    kopie.emplace(0, 0);
-    for (const int32_t q : quelle)
-        kopie.emplace(q, index_.Allocate());
-    for (size_t i = 0; i < quelle.size(); ++i) {
-        Record& r = Rec(kopie.at(quelle[i]));
-        r = from.Rec(quelle[i]);
-        r.parent = i < oben ? holder : kopie.at(r.parent);
-        r.firstChild = kopie.at(r.firstChild);
-        r.next = kopie.at(r.next);
-        r.previous = kopie.at(r.previous);
-        if (i < oben)
+    std::vector<int32_t> neu(liste.size());
+    for (size_t i = 0; i < liste.size(); ++i)
+        neu[i] = index_.Allocate();
+    for (size_t i = 0; i < liste.size(); ++i) {
+        const Platz& p = liste[i];
+        Record& r = Rec(neu[i]);
+        r = from.Rec(p.quelle);
+        const bool letzter = r.next == 0;
+        r.parent = p.eltern == kKeiner ? holder : neu[p.eltern];
+        r.firstChild = p.kinder == kKeiner ? 0 : neu[p.kinder];
+        r.next = letzter ? 0 : neu[i + 1];
+        if (i != p.lauf) {
+            r.previous = neu[i - 1];
+        } else {  // the first child links back to the last
+            size_t ende = i;
+            while (from.Rec(liste[ende].quelle).next != 0)
+                ++ende;
+            r.previous = neu[ende];
+        }
+        if (p.eltern == kKeiner)
             r.start += shift;
     }
-    Rec(holder).firstChild = kopie.at(first);
+    Rec(holder).firstChild = neu[0];
     return true;
 }
 
