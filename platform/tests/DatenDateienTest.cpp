@@ -459,11 +459,24 @@ TEST(DatenDateien, ComponentTemplatesCarryChecksDetailLevelsStatesAndCombination
         const std::vector<std::string> stufe3 =
             Namen(doc, "/mavrost/TeilNachweise/Detailstufen/Detailstufe[@Wert='3']/Gruppe");
         EXPECT_FALSE(stufe3.empty());
-        std::vector<std::string> inGruppen;
+        std::vector<std::string> inGruppen, grundbau;
         for (const std::string& g : stufe1) {
             doc.ResetPosition();
             ASSERT_TRUE(doc.FindElementWhere("/mavrost/TeilNachweise/Gruppen/Gruppe", "Name", g)) << g;
             doc.IntoElement();
+            if (g == "Grundbau") {
+                // One result per foundation table, so each table's governing case is shown.
+                while (doc.FindElement("Teilergebnis")) {
+                    grundbau.push_back(doc.GetAttribute("Name"));
+                    doc.IntoElement();
+                    std::vector<std::string> kriterien;
+                    while (doc.FindElement("Kriterium"))
+                        kriterien.push_back(doc.GetAttribute("Name"));
+                    EXPECT_EQ(kriterien, (std::vector<std::string> {"Zustand", grundbau.back()}));
+                    doc.OutOfElement();
+                }
+                continue;
+            }
             ASSERT_TRUE(doc.FindElement("Teilergebnis")) << g;
             EXPECT_FALSE(doc.GetAttribute("Bezeichnung").empty()) << g;
             doc.IntoElement();
@@ -476,6 +489,9 @@ TEST(DatenDateien, ComponentTemplatesCarryChecksDetailLevelsStatesAndCombination
             inGruppen.insert(inGruppen.end(), kriterien.begin() + 3, kriterien.end());
         }
         EXPECT_EQ(inGruppen, ec2Ergebnisse);
+        const std::vector<std::string> ec7Tabellen {"T101", "T102", "T103", "T104", "T105", "T106", "T107",
+                                                    "T108", "T109", "T110", "T111", "T112", "T113", "T114"};
+        EXPECT_EQ(grundbau, v.grundbau ? ec7Tabellen : std::vector<std::string> {});
         for (const std::string& g : stufe3)
             EXPECT_NE(std::find(stufe1.begin(), stufe1.end(), g), stufe1.end()) << g;
         doc.ResetPosition();

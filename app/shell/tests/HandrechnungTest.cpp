@@ -1141,18 +1141,24 @@ TEST_F(Handrechnung, PadSearchEndsAtTheFirstPlanThatPasses)
     }
 }
 
-// The pad 200 x 300 of einzelfundament-ec7.xml by hand: T101 (ÖNORM B 4435-1 (1)) 650 / ((2 - 2 · 50/650) · 3) / 250;
+// The pad 200 x 300 of ec7-einzelfundament.xml by hand: T101 (ÖNORM B 4435-1 (1)) 650 / ((2 - 2 · 50/650) · 3) / 250;
 // T104 (EN 1997-1 6.5.3) 27 / (464 tan 30° / 1.1); T106 6 · 10/200; settlement after Kany (EN 1997-1 Annex F.1) with
 // E_s 50 MN/m², z = 2 · 2 m: f_k the file's entry (a/b 1.5, z/b 2) 0.7260, s_m = V/6 m² · 2 m · 0.726 / 50000;
 // f_x bilinear in the file between b/a 0.7, 0.6 and z/a 1, 1.5 (7.9949, 8.2696, 11.3104, 11.6105) at (2/3, 4/3):
 // 9.28884, tan α = 5000 kNcm / 100 / (3³ · 50000) · 9.28884 = 3.44031e-4 under both load sets (the moment is
 // 500 · 10 and 650 · 7.69), Δs = tan α · 1 m.
+// T102 at F_z 864, H 27, M 8550 kNcm (b' = 2 - 2 · 8550/864 cm = 1.802 m, A' = 5.406 m², φ 32.5°, t 1 m, γ 18,
+// γ_R,v 1.4): ÖNORM B 4435-2 (3, 4.a) with N_b0 = (N_q0 - 1) tan φ = 15.025 to γ b', m = 0.5 b'/l' = 0.300,
+// δ = atan(27/864), i_γ = (1 - δ)^(3.7 - m), i_q = (1 - δ)^(2 - m), s_γ 0.820, s_q 1.323: Q_f,d = 3526.75 kN
+// against R = √(864² + 27²) = 864.42.
+// EN 1997-1 Annex D (N_γ = 2 (N_q - 1) tan φ = 30.05 to ½ γ B', m_B = 1.625, i_q 0.9497, i_γ 0.9200):
+// R_d = 4992.77 / 1.4 = 3566.27, 864 / 3566.27 = 0.24227; the Austrian rule lies 1.1 % on the safe side of it.
 TEST_F(Handrechnung, PadFoundationBearingSlidingEccentricityAndSettlement)
 {
     StillerBrowser browser;
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocumentString(
-        Einzelrechnung(DateiLesen(fs::path(MAVROST_BEISPIELE) / "einzelfundament-ec7.xml"), browser).Dokument));
+        Einzelrechnung(DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec7-einzelfundament.xml"), browser).Dokument));
     const double tan = 5000.0 / 100 / (27 * 50000) * 9.288844444;
     const struct {
         const char* tabelle;
@@ -1160,6 +1166,7 @@ TEST_F(Handrechnung, PadFoundationBearingSlidingEccentricityAndSettlement)
     } faelle[] = {
         {"T101", 650 / ((2 - 2 * 50.0 / 650) * 3) / 250},
         {"T104", 27 / (464 * std::tan(std::numbers::pi / 6) / 1.1)},
+        {"T102", 864.42 / 3526.75},
         {"T106", 6 * 10.0 / 200},
         {"T108", 1 / tan},
         {"T110", 1 / tan},
@@ -1168,4 +1175,37 @@ TEST_F(Handrechnung, PadFoundationBearingSlidingEccentricityAndSettlement)
     };
     for (const auto& f : faelle)
         EXPECT_NEAR(GroessteAusnutzung(doc, f.tabelle), f.hand, 0.01 * f.hand) << f.tabelle;
+    const double anhangD = 864 / 3566.27;
+    EXPECT_GE(GroessteAusnutzung(doc, "T102"), anhangD);
+    EXPECT_LE(GroessteAusnutzung(doc, "T102"), 1.02 * anhangD);
+}
+
+// The pad template's example, 200 x 200 cm under G 800, Q 300 and wind 20 kN at 60 cm, by hand: T101 (ÖNORM B 4435-1
+// (1)) of G + Q + 0.6 W: 1100 / ((2 - 2 · 720/1100 cm) · 2) / 250 = 1.107, too small a plan for the loads;
+// T102 of 1.35 G + 1.5 Q + 0.9 W (ÖNORM B 4435-2 (3, 4.a), m = 0.5 b'/l' = 0.4965, δ = atan(18/1530)):
+// b' = 1.9859 m, N_γ 10.157, N_q 37.036, Q_f,d = 2921.26, √(1530² + 18²) / 2921.26; EN 1997-1 Annex D gives
+// R_d = 2929.89 and 1530 / 2929.89 = 0.5222; T104 (EN 1997-1 6.5.3) of G + 1.5 W: 30 / (800 tan 30° / 1.1);
+// T109 after Kany (f_k 0.6387 at a/b 1, z/b 2; E_s 50 MN/m²): 800/4 · 2 · 0.6387 / 50000 m; T112 (EN 1997-1
+// 2.4.7.2) of 0.9 G + 1.5 W: e_b = 1800 / 720 = 2.5 cm against b/2 = 100 cm.
+TEST_F(Handrechnung, PadTemplateRunsItsFoundationChecks)
+{
+    StillerBrowser browser;
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(
+        Einzelrechnung(DateiLesen(fs::path(MAVROST_BEISPIELE) / "vorlage-punktfundament.xml"), browser).Dokument));
+    const struct {
+        const char* tabelle;
+        double hand;
+    } faelle[] = {
+        {"T101", 1100 / ((2 - 2 * 7.2 / 1100) * 2) / 250},
+        {"T102", std::hypot(1530.0, 18.0) / 2921.26},
+        {"T104", 30 / (800 * std::tan(std::numbers::pi / 6) / 1.1)},
+        {"T109", 200.0 * 2 * 0.6387 / 50000 * 100},
+        {"T112", 2.5 / 100},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(GroessteAusnutzung(doc, f.tabelle), f.hand, 0.01 * f.hand) << f.tabelle;
+    const double anhangD = 1530 / 2929.89;
+    EXPECT_GE(GroessteAusnutzung(doc, "T102"), anhangD);
+    EXPECT_LE(GroessteAusnutzung(doc, "T102"), 1.02 * anhangD);
 }
