@@ -32,5 +32,9 @@ constexpr int kDruckzoneDurchgaenge = 100;
 constexpr double kRandabstandNachbearbeitung = 0.05;
 // A settlement-table query this close to a column or row takes its value (the ratios are given to 3 digits).
 constexpr double kTafelspalte = 0.001;
+// Slice boundaries closer than this [cm] in x are one.
+constexpr double kLamellenAbstand = 0.1;
+// A slope-failure search tries at most this many centres (a 316 x 316 grid).
+constexpr double kGleitkreisMittelpunkte = 1e5;
 
 }  // namespace grundbauTol
