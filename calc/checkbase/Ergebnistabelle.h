@@ -40,7 +40,8 @@ struct Ausnutzungsform {
     double Auswertung = 0;
 };
 
-class Ergebnistabelle {
+// A table a head writer returns and the caller drops would leave its element open.
+class [[nodiscard]] Ergebnistabelle {
 public:
     // Writes the head into t; at a level of 0 or below (unless AuchOhneStufe) nothing at all, and Offen()
     // is false.

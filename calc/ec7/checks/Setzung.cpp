@@ -159,7 +159,7 @@ Ttext GrundbauModell::VerdrehungToXML() const
         const int stufe = ec7::Detailstufe(*this, z.verdrehung);
         if ((z.s.tan_x == 0 && z.s.tan_y == 0) || z.schalter != "Ein" || stufe <= 0)
             continue;
-        ec7::Tabellenkopf(t, z.verdrehung, stufe);
+        Ergebnistabelle e = ec7::Tabellenkopf(t, z.verdrehung, stufe);
         if (stufe > 1 && !Kany(z.r, LaengeX, LaengeY)) {
             t.fmtcat("<Formel>%s</Formel>", kKlaffendVerdrehung);
         } else if (stufe > 1) {
@@ -188,7 +188,8 @@ Ttext GrundbauModell::VerdrehungToXML() const
         }
         const double kehr =
             (z.s.tan_x != 0 ? 1 / std::abs(z.s.tan_x) : 0) + (z.s.tan_y != 0 ? 1 / std::abs(z.s.tan_y) : 0);
-        t.fmtcat("<Ausnutzung Virtuell='1'>%.8f</Ausnutzung></Erg>", kehr);
+        e.Ausnutzung(kehr, {.Stellen = 8, .Virtuell = 1});
+        e.Schliessen();
     }
     return t;
 }
@@ -205,7 +206,7 @@ Ttext GrundbauModell::SetzungToXML() const
         const int stufe = ec7::Detailstufe(*this, z.setzung);
         if (z.schalter != "Ein" || stufe <= 0)
             continue;
-        ec7::Tabellenkopf(t, z.setzung, stufe);
+        Ergebnistabelle e = ec7::Tabellenkopf(t, z.setzung, stufe);
         const bool mitZ = ohneNeigung && (z.staendig || SchalterSetzungStaendig == "Aus");
         if (stufe > 1 && !Kany(z.r, LaengeX, LaengeY)) {
             t.fmtcat("<Formel>%s</Formel>", kKlaffendSetzung);
@@ -252,7 +253,8 @@ Ttext GrundbauModell::SetzungToXML() const
                 }
             }
         }
-        t.fmtcat("<Ausnutzung Virtuell='1'>%.4f</Ausnutzung></Erg>", std::abs(z.s.s_max * 100));
+        e.Ausnutzung(std::abs(z.s.s_max * 100), {.Stellen = 4, .Virtuell = 1});
+        e.Schliessen();
     }
     return t;
 }
