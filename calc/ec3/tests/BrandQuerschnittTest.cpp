@@ -67,4 +67,29 @@ TEST(BrandQuerschnitt, SonderformMarken)
               std::string::npos);
 }
 
+// Torsion in fire: every resistance takes k_y,θ γM0 / γM,fi = 0.5, T_fi,Rd = 0.5 · 10 kNm, τ_1,fi,Rd = 0.5 · 13.57,
+// V_pl,2,fi,T,Rd = 0.5 · 100 kN; T31 has no formula help.
+TEST(BrandQuerschnitt, TorsionImBrandfall)
+{
+    MetallStab s;
+    s.Querschnittsart = 1, s.Querschnittsgruppe = 1, s.Klasse = 1, s.T = 500, s.V2 = 10;
+    s.TtEd = s.TEd = 5, s.TRd = 10, s.tau1Rd = 13.57, s.taut = 3, s.VplTRd2 = 100, s.VfiRd2 = 40;
+    s.ky_Theta = 0.5, s.kE_Theta = 0.4, s.kp_Theta = 0.3;
+    s.Tabellen[28] = s.Tabellen[30] = 3;
+    const std::string text(s.QuerschnittBrandToXML("G"));
+    EXPECT_NE(text.find(
+                  "<Erg Name='T29' Gruppe='T29' Typ='G'><Detailstufe>3</Detailstufe><Formel>5.000 / 5.000 "
+                  "=</Formel><Info>M<T>1,Ed</T> = 5.00 kNm; T<T>Ed</T> = 5.000 kNm; T<T>t,Ed</T> = 5.000 kNm; "
+                  "T<T>fi,Rd</T> = 5.000 kNm; <SZ>tau</SZ><T>t,Ed</T> = 3.000 kN/cm<H>2</H>; "
+                  "<SZ>tau</SZ><T>1,fi,Rd</T> = 6.785 kN/cm<H>2</H>; </Info><HilfeInfo><Spalten><Sp1>T<T>fi,Rd</T>"
+                  "</Sp1><Sp2>Torsionsbeanspruchbarkeit</Sp2></Spalten></HilfeInfo><Ausnutzung>1.00</Ausnutzung>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<Erg Name='T31' Gruppe='T31' Typ='G'><Detailstufe>3</Detailstufe><Formel>10.000 / 50.000 "
+                        "=</Formel><Info>V<T>2,Ed</T> = 10.00 kN; V<T>pl,2,fi,T,Rd</T> = 50.00 kN; </Info>"
+                        "<Ausnutzung>0.20</Ausnutzung></Erg>"),
+              std::string::npos)
+        << text;
+}
+
 }  // namespace

@@ -190,4 +190,30 @@ TEST(BrandTabellen, Klasse4ImBrandfall)
     EXPECT_NEAR(kalt->Stab.Aeff, 45.9186, 45.9186 * 1e-4);
 }
 
+// Blocks written once per call: after T12 at level 3, T13 has no class, modulus or reduction-factor items and none
+// of their rows, but its shear-area row; after T3, T4 has no S items and no HilfeInfo.
+TEST(BrandTabellen, EinmalBloecke)
+{
+    std::string fehler;
+    const std::string text = Text({}, {.N = -300, .V2 = 4, .V3 = 5, .M2 = 2000, .M3 = 500}, fehler);
+    const auto tabelle = [&text](const char* name) {
+        const std::size_t a = text.find(std::string("<Erg Name='") + name + "'");
+        return a == std::string::npos ? std::string() : text.substr(a, text.find("</Erg>", a) - a);
+    };
+    const std::string t12 = tabelle("T12"), t13 = tabelle("T13"), t3 = tabelle("T3"), t4 = tabelle("T4");
+    ASSERT_FALSE(t13.empty()) << text;
+    EXPECT_NE(t12.find("Klasse = 1; "), std::string::npos);
+    EXPECT_NE(t12.find("k<T>y,</T><SZ><T>Theta</T></SZ> = 0.6250; "), std::string::npos);
+    for (const char* ohne : {"Klasse = ", "W<T>pl,2</T>", "k<T>y,</T><SZ><T>Theta</T></SZ> = ", "einwirkendes Moment",
+                             "M<T>V,,fi,Rd</T>", "Abminderungsfaktoren", "plastisches Widerstandsmoment"})
+        EXPECT_EQ(t13.find(ohne), std::string::npos) << ohne;
+    EXPECT_NE(t13.find("<Sp1>A<T>v</T></Sp1><Sp2>wirksame Schubfläche</Sp2>"), std::string::npos);
+    EXPECT_EQ(t13.find("<HilfeFormel>"), std::string::npos);
+    EXPECT_NE(t3.find("<SZ>S</SZ><T>2</T> = "), std::string::npos);
+    EXPECT_NE(t3.find("<HilfeInfo>"), std::string::npos);
+    EXPECT_EQ(t4.find("<SZ>S</SZ><T>2</T> = "), std::string::npos) << t4;
+    EXPECT_EQ(t4.find("<HilfeInfo>"), std::string::npos);
+    EXPECT_NE(t4.find("V<T>3,fi,Rd</T> = "), std::string::npos);
+}
+
 }  // namespace
