@@ -36,5 +36,7 @@ constexpr double kTafelspalte = 0.001;
 constexpr double kLamellenAbstand = 0.1;
 // A slope-failure search tries at most this many centres (a 316 x 316 grid).
 constexpr double kGleitkreisMittelpunkte = 1e5;
+// A slip circle's utilisation not settled after this many rounds leaves the circle not computable.
+constexpr int kGleitkreisRunden = 10000;
 
 }  // namespace grundbauTol
