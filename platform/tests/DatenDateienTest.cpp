@@ -603,6 +603,13 @@ TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
             EXPECT_TRUE(doc.FindElement("/mavrost/Nachweise/Nachbearbeitung"));
             doc.ResetPosition();
             EXPECT_EQ(doc.FindElement("/mavrost/Nachweise/Nachweis[@Typ='Biegung']"), std::string(a.norm) == "EC2");
+            // A foundation run switches every partial check of its tables; a search without them would stop at once.
+            const std::vector<std::string> ec7Teilnachweise {"KippS",         "Sohldruck", "LageS",
+                                                             "GleitS",        "GleitSAn",  "GrundbruchS",
+                                                             "GrundbruchSAn", "SetzungSt", "SetzungGes"};
+            if (std::string(a.norm) == "EC7") {
+                EXPECT_EQ(Namen(doc, "/mavrost/Nachweise/Nachweis", "Typ"), ec7Teilnachweise);
+            }
             EXPECT_EQ(Namen(doc, "/mavrost/Wahldaten", "NachweisNorm"),
                       suche ? std::vector<std::string> {a.norm} : std::vector<std::string> {});
             doc.ResetPosition();
