@@ -35,6 +35,8 @@ protected:
         const char* fi;
     };
     void LineareSumme(const Widerstaende& w, double summe);
+    // The shear forces and stress, then the section values, as the information of a shear-stress table.
+    void Schubinfo();
     // T37, √3 τ / f; in fire with the row of k_y,θ.
     void Schubspannung(double f, double u, bool mitFaktor);
     void Schliessen(double u);

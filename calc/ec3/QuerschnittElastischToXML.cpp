@@ -145,6 +145,16 @@ void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
     Schliessen(summe);
 }
 
+void Elastischschreiber::Schubinfo()
+{
+    t_.fmtcat("<Info>");
+    WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
+    WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
+    WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
+    Querschnittswerte();
+    t_.fmtcat("</Info>");
+}
+
 void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
 {
     if (!Oeffnen(37))
@@ -152,12 +162,8 @@ void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
     if (stufe_ > 1)
         t_.fmtcat("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =</Formel>", s_.tau23, f);
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
-        WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
-        WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
-        WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
-        Querschnittswerte();
-        t_.fmtcat("</Info><HilfeInfo>");
+        Schubinfo();
+        t_.fmtcat("<HilfeInfo>");
         Spalten({false, true, false, true, false});
         if (mitFaktor)
             Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");

@@ -103,12 +103,8 @@ private:
             Formel("Formel (6.15c)");
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
-            WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
-            WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
-            WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
-            Querschnittswerte();
-            t_.fmtcat("</Info><HilfeInfo>");
+            Schubinfo();
+            t_.fmtcat("<HilfeInfo>");
             if (!schubspalten_)
                 Spalten({false, true, false, true, false});
             t_.fmtcat("</HilfeInfo>");

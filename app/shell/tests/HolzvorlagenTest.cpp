@@ -1,7 +1,7 @@
 // The timber templates run as shipped: a component template under its run-control template gives the tables
 // of every state it defines, with the governing utilisations of the hand calculation.
 #include "app/shell/Einzelrechnung.h"
-#include "app/shell/tests/EigenerZustand.h"
+#include "app/shell/tests/Vorlagenauftrag.h"
 
 #include <gtest/gtest.h>
 
@@ -17,22 +17,6 @@ namespace {
 struct Holzvorlagen : EigenerZustand {
     Holzvorlagen() : EigenerZustand("mavrost-holzvorlagen-test") { }
 };
-
-// A file's root element, without its declaration.
-std::string Wurzel(const std::filesystem::path& datei)
-{
-    const std::string text = DateiLesen(datei);
-    return text.substr(text.find("<mavrost>"));
-}
-
-// The job a user makes of the two templates.
-std::string Auftrag(const std::filesystem::path& ablauf, const std::filesystem::path& bauteil)
-{
-    const std::filesystem::path vorlagen = std::filesystem::path(MAVROST_DATEN) / "Vorlagen";
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<mavrost><Ablauf>" +
-        Wurzel(vorlagen / "Ablauf" / ablauf) + "</Ablauf><Eingabe>" + Wurzel(vorlagen / "Bauteile" / bauteil) +
-        "</Eingabe></mavrost>";
-}
 
 // The largest utilisation of each table, by state and table name.
 std::map<std::pair<std::string, std::string>, double> Massgebend(const std::string& ergebnis)
@@ -116,7 +100,7 @@ TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
     };
     for (const Fall& f : faelle) {
         StillerBrowser browser;
-        const Rechenantwort antwort = Einzelrechnung(Auftrag(f.ablauf, f.bauteil), browser);
+        const Rechenantwort antwort = Einzelrechnung(Vorlagenauftrag(f.ablauf, f.bauteil), browser);
         EXPECT_FALSE(antwort.HatFehler) << f.bauteil;
         EXPECT_EQ(antwort.Dokument.find("<Fehler"), std::string::npos) << f.bauteil;
         EXPECT_EQ(Massgebend(antwort.Dokument), f.soll) << f.bauteil;
@@ -127,7 +111,7 @@ TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
 // and reason for each state and derives none; the frame statics then cannot run, and no table is written.
 TEST_F(Holzvorlagen, ACrossLaminatedBuildUpWithoutGrmeanIsNamedAndGetsNoTables)
 {
-    std::string auftrag = Auftrag(u8"Träger Stabstatik EC5.xml", u8"BSP-Decke.xml");
+    std::string auftrag = Vorlagenauftrag(u8"Träger Stabstatik EC5.xml", u8"BSP-Decke.xml");
     for (std::size_t p = auftrag.find("<Grmean>5</Grmean>"); p != std::string::npos;
          p = auftrag.find("<Grmean>5</Grmean>"))
         auftrag.erase(p, 18);

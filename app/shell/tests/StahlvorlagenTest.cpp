@@ -1,7 +1,7 @@
 // The steel templates run as shipped: a component template under its run-control template gives the tables of
 // every state it defines, with the governing utilisations of the hand calculation.
 #include "app/shell/Einzelrechnung.h"
-#include "app/shell/tests/EigenerZustand.h"
+#include "app/shell/tests/Vorlagenauftrag.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +16,6 @@ namespace {
 struct Stahlvorlagen : EigenerZustand {
     Stahlvorlagen() : EigenerZustand("mavrost-stahlvorlagen-test") { }
 };
-
-std::string Wurzel(const std::filesystem::path& datei)
-{
-    const std::string text = DateiLesen(datei);
-    return text.substr(text.find("<mavrost>"));
-}
-
-std::string Auftrag(const std::filesystem::path& ablauf, const std::filesystem::path& bauteil)
-{
-    const std::filesystem::path vorlagen = std::filesystem::path(MAVROST_DATEN) / "Vorlagen";
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\n<mavrost><Ablauf>" +
-        Wurzel(vorlagen / "Ablauf" / ablauf) + "</Ablauf><Eingabe>" + Wurzel(vorlagen / "Bauteile" / bauteil) +
-        "</Eingabe></mavrost>";
-}
 
 // The largest utilisation of each table by name.
 std::map<std::string, double> Massgebend(const std::string& ergebnis)
@@ -77,7 +63,7 @@ TEST_F(Stahlvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
     };
     for (const Fall& f : faelle) {
         StillerBrowser browser;
-        const Rechenantwort antwort = Einzelrechnung(Auftrag(f.ablauf, f.bauteil), browser);
+        const Rechenantwort antwort = Einzelrechnung(Vorlagenauftrag(f.ablauf, f.bauteil), browser);
         EXPECT_FALSE(antwort.HatFehler) << f.bauteil;
         EXPECT_EQ(antwort.Dokument.find("<Fehler"), std::string::npos) << f.bauteil;
         EXPECT_EQ(Massgebend(antwort.Dokument), f.soll) << f.bauteil;
