@@ -18,32 +18,6 @@ struct Holzvorlagen : EigenerZustand {
     Holzvorlagen() : EigenerZustand("mavrost-holzvorlagen-test") { }
 };
 
-// The largest utilisation of each table, by state and table name.
-std::map<std::pair<std::string, std::string>, double> Massgebend(const std::string& ergebnis)
-{
-    std::map<std::pair<std::string, std::string>, double> werte;
-    std::string zustand;
-    for (std::size_t at = 0;; ++at) {
-        // The statics writes its states in single quotes, the templates in double ones.
-        const std::size_t z = std::min(ergebnis.find("<Zustand Name='", at), ergebnis.find("<Zustand Name=\"", at));
-        const std::size_t e = ergebnis.find("<Erg Name='", at);
-        if (e == std::string::npos)
-            break;
-        if (z < e) {
-            at = z + 15;
-            zustand = ergebnis.substr(at, ergebnis.find(ergebnis[at - 1], at) - at);
-            continue;
-        }
-        at = e + 11;
-        const std::string name = ergebnis.substr(at, ergebnis.find('\'', at) - at);
-        const std::size_t a = ergebnis.find("<Ausnutzung>", at);
-        const double u = std::atof(ergebnis.c_str() + a + 12);
-        double& w = werte[{zustand, name}];
-        w = std::max(w, u);
-    }
-    return werte;
-}
-
 }  // namespace
 
 TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
@@ -103,7 +77,7 @@ TEST_F(Holzvorlagen, EachTemplateRunsAsShippedWithItsHandValues)
         const Rechenantwort antwort = Einzelrechnung(Vorlagenauftrag(f.ablauf, f.bauteil), browser);
         EXPECT_FALSE(antwort.HatFehler) << f.bauteil;
         EXPECT_EQ(antwort.Dokument.find("<Fehler"), std::string::npos) << f.bauteil;
-        EXPECT_EQ(Massgebend(antwort.Dokument), f.soll) << f.bauteil;
+        EXPECT_EQ(MassgebendJeZustand(antwort.Dokument), f.soll) << f.bauteil;
     }
 }
 
@@ -140,7 +114,7 @@ TEST_F(Holzvorlagen, TheSearchEndsAtTheFirstSectionOfTheListThatPasses)
     EXPECT_EQ(gewaehlt.Dokument.find("<Fehler"), std::string::npos);
     EXPECT_NE(gewaehlt.Dokument.find("<Querschnitt Name=\"Q1\" Typ='Rechteck' Bezeichnung='12x40'>"),
               std::string::npos);
-    EXPECT_EQ(Massgebend(gewaehlt.Dokument),
+    EXPECT_EQ(MassgebendJeZustand(gewaehlt.Dokument),
               (std::map<std::pair<std::string, std::string>, double> {{{"GZT", "T2"}, 0.82},
                                                                       {{"GZT", "T5"}, 0.96},
                                                                       {{"GZT", "T8"}, 0.96},
@@ -157,7 +131,7 @@ TEST_F(Holzvorlagen, TheSearchEndsAtTheFirstSectionOfTheListThatPasses)
     EXPECT_NE(uebergangen.find("Der Querschnitt &apos;8/?&apos; (Rechteck) der Auswahlliste hat keine Breite b und"),
               std::string::npos);
     EXPECT_NE(uebergangen.find("<Querschnitt Name=\"Q1\" Typ='Rechteck' Bezeichnung='12x40'>"), std::string::npos);
-    EXPECT_EQ(Massgebend(uebergangen), Massgebend(gewaehlt.Dokument));
+    EXPECT_EQ(MassgebendJeZustand(uebergangen), MassgebendJeZustand(gewaehlt.Dokument));
 
     // The neighbour without the search: the list and the requirement gone, its b and h in every state.
     std::string nachbar = suche;
@@ -169,7 +143,7 @@ TEST_F(Holzvorlagen, TheSearchEndsAtTheFirstSectionOfTheListThatPasses)
     for (std::size_t at = nachbar.find(werte); at != std::string::npos; at = nachbar.find(werte), ++zustaende)
         nachbar.replace(at, werte.size(), "<b>16</b><h>28</h>");
     EXPECT_EQ(zustaende, 3);
-    const auto massgebend = Massgebend(Einzelrechnung(nachbar, browser).Dokument);
+    const auto massgebend = MassgebendJeZustand(Einzelrechnung(nachbar, browser).Dokument);
     EXPECT_EQ(massgebend.at({"GZT", "T5"}), 1.42);
     EXPECT_EQ(massgebend.at({"GZG", "T9"}), 1.68);
 }

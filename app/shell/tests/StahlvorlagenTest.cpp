@@ -17,17 +17,13 @@ struct Stahlvorlagen : EigenerZustand {
     Stahlvorlagen() : EigenerZustand("mavrost-stahlvorlagen-test") { }
 };
 
-// The largest utilisation of each table by name.
+// The largest utilisation of each table by name, over all states.
 std::map<std::string, double> Massgebend(const std::string& ergebnis)
 {
     std::map<std::string, double> werte;
-    for (std::size_t at = ergebnis.find("<Erg Name='"); at != std::string::npos;
-         at = ergebnis.find("<Erg Name='", at + 1)) {
-        const std::size_t name = at + 11;
-        const std::string tabelle = ergebnis.substr(name, ergebnis.find('\'', name) - name);
-        const std::size_t a = ergebnis.find("<Ausnutzung>", name);
-        double& w = werte[tabelle];
-        w = std::max(w, std::atof(ergebnis.c_str() + a + 12));
+    for (const auto& [tabelle, u] : MassgebendJeZustand(ergebnis)) {
+        double& w = werte[tabelle.second];
+        w = std::max(w, u);
     }
     return werte;
 }
