@@ -74,13 +74,13 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
     if (form.Virtuell)
         t_.fmtcat(" Virtuell='%d'", *form.Virtuell);
     Ttext auswertung;
-    if (form.MitAuswertung) {
-        auswertung = Gezeigt(form.Auswertung, 6);
+    if (form.Auswertung) {
+        auswertung = Gezeigt(*form.Auswertung, 6);
         t_.fmtcat(" Auswertung='%s'", static_cast<const char*>(auswertung));
     }
     t_.fmtcat(">%s</Ausnutzung>", static_cast<const char*>(wert));
     const double gezeigt = TextToNumber(std::string_view(wert, wert.Length()));
-    Zeile(gezeigt, form.MitAuswertung ? TextToNumber(std::string_view(auswertung, auswertung.Length())) : gezeigt,
+    Zeile(gezeigt, form.Auswertung ? TextToNumber(std::string_view(auswertung, auswertung.Length())) : gezeigt,
           form.Virtuell.value_or(0) != 0);
 }
 

@@ -32,12 +32,11 @@ struct Tabellenkopf {
 };
 
 // How a utilisation stands in the table: with Stellen decimals; Virtuell, where given (0 too), marks a
-// value shown for information; the evaluation takes Auswertung in place of the value shown when it is set.
+// value shown for information; the evaluation takes Auswertung in place of the value shown when it is given.
 struct Ausnutzungsform {
     int Stellen = 2;
     std::optional<int> Virtuell {};
-    bool MitAuswertung = false;
-    double Auswertung = 0;
+    std::optional<double> Auswertung {};
 };
 
 // A table a head writer returns and the caller drops would leave its element open.

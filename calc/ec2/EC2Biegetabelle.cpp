@@ -74,7 +74,7 @@ void Kopf(const Tabellenlauf& l, Ergebnistabelle& e, Ttext& t)
             t.fmtcat("<AsMin>%.2f</AsMin>", 0.0);
         t.fmtcat("<AsMax>%.2f</AsMax><Linien>%s</Linien>", 0.0, static_cast<const char*>(b.AserfLinienXML()));
     }
-    e.Ausnutzung(u, {.Stellen = 4, .MitAuswertung = true, .Auswertung = u + 0.001 * Kehrwert(b.LambdaM)});
+    e.Ausnutzung(u, {.Stellen = 4, .Auswertung = u + 0.001 * Kehrwert(b.LambdaM)});
     if (stufe <= 1 || !l.M.Bewehrt)
         return;
     if (b.Bauteil == "Träger" || b.Bauteil == "Schnittkraft")

@@ -100,7 +100,7 @@ Tabellentext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     const double auswertung = unbekannt || ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : Quotient(erforderlich, a);
     Ergebnistabelle e = Kopf(t, "T70_03", typ, r.T70_03);
     e.Ausnutzung(ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : VerankerungsAusnutzung(r, b),
-                 {.Stellen = 4, .MitAuswertung = true, .Auswertung = auswertung});
+                 {.Stellen = 4, .Auswertung = auswertung});
     if (r.T70_03 > 1) {
         t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(EndverankerungBewehrungXML(r, b)));
         t.fmtcat("<Formel>%.2f / %.2f</Formel>", zwischen ? 10 * b.ds : b.lbd, a);

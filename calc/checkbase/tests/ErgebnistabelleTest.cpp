@@ -58,7 +58,7 @@ TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
          [](Tabellentext& t) {
              Ergebnistabelle e(t, {.Name = "T1", .Stufe = 1});
              e.Ausnutzung(0.01, {.Stellen = 4, .Virtuell = 2});
-             e.Ausnutzung(0.8, {.Stellen = 4, .MitAuswertung = true, .Auswertung = 0.8005});
+             e.Ausnutzung(0.8, {.Stellen = 4, .Auswertung = 0.8005});
              e.Ausnutzung(0.3, {.Virtuell = 1});
              e.Ausnutzung(0.4, {.Virtuell = 0});
              e.Schliessen();
