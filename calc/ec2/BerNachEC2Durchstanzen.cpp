@@ -3,6 +3,7 @@
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/Durchstanzanteil.h"
 #include "calc/punching/DstToleranz.h"
+#include "calc/punching/Durchstanzeingabe.h"
 #include "calc/punching/FormatDouble.h"
 
 #include <algorithm>
@@ -21,6 +22,25 @@ bool AmStab(const BerNachEC2& n)
     return n.Pfad == "/mavrost/Stäbe/Stab";
 }
 
+// What the punching steps read of the member's record, as it stands.
+Durchstanzeingabe Eingabe(const B1992::Adapter& a)
+{
+    Durchstanzeingabe e {.Querschnitt = a.Querschnitt.get(),
+                         .Bewehrung = {},
+                         .fck = a.Beton.fk,
+                         .gammaC = a.Beton.Gamma,
+                         .fctk005 = a.Beton.fctk005,
+                         .Vertikalkraft = a.Vertikalkraft,
+                         .BetondeckungSeitlich = a.DstBetondeckungSeitlich,
+                         .RundschnittErster = a.RundschnittErster,
+                         .RundschnittAbstand = a.RundschnittAbstand,
+                         .RundschnittBreite = a.RundschnittBreite,
+                         .RundschnittWinkel = a.RundschnittWinkel};
+    for (const BewGruppe& g : a.Bewehrung.Gruppen)
+        e.Bewehrung.push_back({g.Staebe, g.Material.fk, g.Material.Gamma});
+    return e;
+}
+
 }  // namespace
 
 void BerNachEC2::Durchstanzen()
@@ -28,15 +48,15 @@ void BerNachEC2::Durchstanzen()
     if (AmStab(*this))
         return;
     DstEC2& d = DurchstanzEN;
-    d.BuildPerimeters(Stab);
-    d.CollectSlabReinforcement(Stab);
+    d.BuildPerimeters(Eingabe(Stab));
+    d.CollectSlabReinforcement(Eingabe(Stab));
     const B1992::Rundschnitt& P = d.Perimeter("1");
     const bool rundReduziert = P.TypeName() == "Rund" && std::abs(P.PerimeterReduction()) >= DstTol::null;
     if (rundReduziert) {
         d.SlabReinforcement();
-        d.UpdateStresses(Stab);
+        d.UpdateStresses(Eingabe(Stab));
         d.OuterPerimeter();
-        d.LinkRows(Stab);
+        d.LinkRows(Eingabe(Stab));
     }
     const double v = Schubanteil(P.TypeName(), P.PerimeterReduction(), P.Abstand, P.AreaInsidePerimeter());
     if (std::abs(v) >= DstTol::null) {
@@ -51,17 +71,17 @@ void BerNachEC2::Durchstanzen()
         d.Rundschnitte[FormatDouble(erster)].reset(reihe);
         reihe->Abstand = erster;
         reihe->BuildPerimeter();
-        reihe->CollectLinks(d.bx, d.by, Stab);
+        reihe->CollectLinks(d.bx, d.by, Eingabe(Stab));
         Bemessung.Querschnitt.asw2 = reihe->GetPerimeterData(2).Asw;
         const double as = std::min(d.Summe(25), d.Summe(24));
         Bemessung.DstStreifenRechnen(Stab.QuerschnittHoehe, d.Perimeter("0").d(), P.PerimeterReduction(), as);
     }
     if (v < 1) {
         d.Aktiv = true;
-        d.UpdateStresses(Stab);
+        d.UpdateStresses(Eingabe(Stab));
         d.OuterPerimeter();
         if (d.Widerstand.Buegel) {
-            d.LinkRows(Stab);
+            d.LinkRows(Eingabe(Stab));
             d.Resistances();
             d.ENErgebnisse = true;
         }

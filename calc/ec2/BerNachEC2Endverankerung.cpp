@@ -1,7 +1,7 @@
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/BewehrungLesen.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Toleranz.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "calc/ec2/BerNachEC2Koecher.h"
 
-#include "calc/ec2/EC2Ausnutzung.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Ausnutzungsquote.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Verzeichnis.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "calc/ec2/GetNachweisEingabe.h"
 #include "calc/sections/berQuerKoecher.h"
 #include "xml/TextCoding.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using EC2Ausnutzung::Quote;
+using Ausnutzungsquote::Quote;
 
 // The factors (g, d, e) of the upper and lower horizontal force: a rough socket carries more by friction.
 struct Kraftfaktoren {
@@ -109,8 +109,8 @@ void KoecherErgebnis::Berechne()
         z.As_erf = Quote(std::abs(z.F_vorh), fyd);
         z.Ausnutzung = Quote(std::abs(z.F_vorh), z.F_Bew);
     }
-    Schub.theta = std::atan(Quote(Schub.z, Schub.t)) / EC2Winkel::radProGrad;
-    const double t = std::tan(Schub.theta * EC2Winkel::radProGrad);
+    Schub.theta = std::atan(Quote(Schub.z, Schub.t)) / Betonwinkel::radProGrad;
+    const double t = std::tan(Schub.theta * Betonwinkel::radProGrad);
     const double nu = EC2_nu(Spannung::kNcm2(fck));
     Schub.VRdmax = Quote(nu * Schub.bw * Schub.z * fcd, Quote(1, t) + t);
     Schub.Ausnutzung = Quote(Schub.VEd, Schub.VRdmax);

@@ -1,5 +1,5 @@
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/BerNachEC2.h"
-#include "calc/ec2/EC2Winkel.h"
 
 #include <cmath>
 
@@ -40,12 +40,12 @@ void BerNachEC2::DreheStab()
     m.alpha = Stab.FugenWinkel;
     if (std::fabs(Stab.Winkel - 90.0) < senkrecht)
         return;
-    const double theta = (90.0 - Stab.Winkel) * EC2Winkel::radProGrad;
+    const double theta = (90.0 - Stab.Winkel) * Betonwinkel::radProGrad;
     const double c = std::cos(theta), s = std::sin(theta);
     Drehe(c, s, m.NG, m.VG);
     Drehe(c, s, m.N, m.V);
     Drehe(c, s, m.Rzd, m.Rxd);
     m.R = std::hypot(m.Rzd, m.Rxd);
     if (m.Rxd != 0)
-        m.deltaS = 90.0 - std::atan(m.Rzd / std::fabs(m.Rxd)) / EC2Winkel::radProGrad;
+        m.deltaS = 90.0 - std::atan(m.Rzd / std::fabs(m.Rxd)) / Betonwinkel::radProGrad;
 }

@@ -1,7 +1,7 @@
 // The detailing rules the present arrangement breaks: the minimum diameter of column bars, the
 // largest link spacing and the minimum reinforcement the results ask for.
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/BerNachEC2.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/ec2/EC2Wahlangaben.h"
 #include "calc/ec2/Elementweg.h"

@@ -1,8 +1,8 @@
 // Items the EC2 selection builds instead of choosing for existing ones: the loops that anchor
 // an item's bars at a support and the cages of the punching reinforcement around a column.
 #include "calc/checkbase/Fehler.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/BerWahlEC2.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Wahlanforderungen.h"
 #include "calc/reinforcement/BewAuswahl.h"
 #include "calc/reinforcement/BewBauteil.h"

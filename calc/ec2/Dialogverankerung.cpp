@@ -1,7 +1,7 @@
 #include "calc/ec2/Dialogverankerung.h"
 
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/BemMaterial.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/GetQuerschnitt.h"
 #include "calc/reinforcement/Bewehrung.h"
 #include "xml/ArbeitsXML.h"

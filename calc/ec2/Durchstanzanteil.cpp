@@ -1,6 +1,6 @@
 #include "calc/ec2/Durchstanzanteil.h"
 
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
@@ -97,7 +97,7 @@ DstBuegelzahl DstBuegelAnzahl(double aswErf, double s, double ds, double c1, dou
     z.Gesetzt = true;
     // A two-legged link.
     const double A = 2 * std::numbers::pi * (ds / 2) * (ds / 2);
-    const double n = std::ceil(EC2Ausnutzung::Quote(aswErf * s / 100, A));
+    const double n = std::ceil(Ausnutzungsquote::Quote(aswErf * s / 100, A));
     // c2 c1 / (c1 + n) of whole counts: c2 / ((c1 + n) / c1) rounds 15 down to 14.999... (35, 3, 4).
     const double r = Null(c1) || Null(c1 + n) ? 0 : std::floor(c2 * c1 / (c1 + n));
     const double n2 = std::max(c2 - r, n);

@@ -109,7 +109,7 @@ Ttext EC2Bemessung::WandHorizontalXML(const char* name, double erforderlich, dou
     if (!name || !*name)
         return t;
     t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
-             Kodiert(name).c_str(), Wahl(EC2Ausnutzung::Betrag(erforderlich, As)), erforderlich, As);
+             Kodiert(name).c_str(), Wahl(Ausnutzungsquote::Betrag(erforderlich, As)), erforderlich, As);
     return t;
 }
 

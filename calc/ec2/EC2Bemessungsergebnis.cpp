@@ -1,8 +1,8 @@
 // The results the section tables print, taken over from the section design after bending, shear
 // and torsion, and the checks of the required steel against the maximum and the minimum areas.
 #include "calc/checkbase/Fehler.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Tabellenform.h"
 
 #include <algorithm>

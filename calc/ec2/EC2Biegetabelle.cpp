@@ -1,7 +1,7 @@
 // The bending table T1 with axial force, plain foundations and plain-concrete members, and the
 // eccentricity table T1_07 of a compression member without bending result.
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Querschnittstabellen.h"
 #include "xml/TextCoding.h"
 

@@ -1,7 +1,7 @@
 // The detailing tables beside the bending table: minimum and maximum reinforcement, walls,
 // slenderness, eccentricity, anchorage at the bar ends and minimum links.
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "xml/TextCoding.h"
 
@@ -68,7 +68,7 @@ Tabellentext EC2Bemessung::MindestbewehrungToXML()
         return t;
     }
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
-    const double u = A > 0 ? min.As / A : EC2Ausnutzung::nichtBerechenbar;
+    const double u = A > 0 ? min.As / A : Ausnutzungsquote::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
     d.Ausnutzung = u;
     d.MitAnforderung = true;
@@ -193,7 +193,7 @@ Tabellentext EC2Bemessung::HorizontalbewehrungWandToXML()
         std::max(AsEinerSeite(Querschnitt.Bewehrung, false), AsEinerSeite(Querschnitt.Bewehrung, true));
     const double L = wand ? std::max(0.001 * Querschnitt.Ac, 0.25 * vertikal) : 0;
     // Without horizontal bars a wall's table fails: the not-computable mark, never 0.
-    const double u = wand ? EC2Ausnutzung::Betrag(L, A) : 0;
+    const double u = wand ? Ausnutzungsquote::Betrag(L, A) : 0;
     d.Ausnutzung = u;
     d.NachAusnutzung.fmtcat("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
     d.MitAnforderung = true;
@@ -221,7 +221,7 @@ Tabellentext EC2Bemessung::MindestbewehrungWandToXML()
     const double H = 0.5 * W;
     d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze>", W);
     // A face without vertical bars fails: the not-computable mark, never 0.
-    d.Ausnutzung = EC2Ausnutzung::Betrag(H, A);
+    d.Ausnutzung = Ausnutzungsquote::Betrag(H, A);
     d.NachAusnutzung.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
     d.MitAnforderung = true;
     d.Anforderung = WandBiegungXML(Quotient(H, Al), "links");
@@ -265,7 +265,7 @@ namespace {
 
 double VerankerungsAusnutzung(double r)
 {
-    return Vorhanden(r) ? 1.0 / r : EC2Ausnutzung::nichtNachweisbar;
+    return Vorhanden(r) ? 1.0 / r : Ausnutzungsquote::nichtNachweisbar;
 }
 
 // The anchorage tables have no formula and no information: their request stands at every level.
@@ -319,7 +319,7 @@ Tabellentext EC2Bemessung::MindestschubbewehrungToXML()
     if (Asw > 0)
         u = AswMin / Asw;
     else if (AswMin > 0) {
-        u = EC2Ausnutzung::nichtBerechenbar;
+        u = Ausnutzungsquote::nichtBerechenbar;
         aserf = AswMin;
     }
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));

@@ -1,10 +1,10 @@
 // Anchorage of the longitudinal layers: required lengths, the flange's shortened lengths, the
 // anchored share of each area, and the end extensions where the anchorage falls short.
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "calc/sections/berQuer.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const 
     const Spannung fctk005 = Spannung::kNcm2(Beton.Material.fctk005);
     const double gammaC = Beton.Material.Gamma;
     const bool gurt = Gleich(QuerschnittTyp, "Plattenbalken");
-    const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * EC2Winkel::radProGrad;
+    const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * Betonwinkel::radProGrad;
     for (BewGruppe& g : Querschnitt.Bewehrung.Gruppen) {
         const Spannung sigmaSd =
             Spannung::kNcm2(std::fabs(g.Material.Gamma) < EC2Tol::null ? 0.0 : g.Material.fk / g.Material.Gamma);

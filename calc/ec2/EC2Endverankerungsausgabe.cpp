@@ -1,7 +1,7 @@
 // The end-anchorage tables: the reinforcement continued to the support (T70_02), the anchorage of
 // the governing bar (T70_03), the loop area (T70_04) and the lap of the loops (T70_05).
-#include "calc/ec2/EC2Ausnutzung.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Ausnutzungsquote.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/ec2/EC2Verankerungsanforderung.h"
@@ -27,7 +27,7 @@ const char* const verankerungstexte[] = {"mit gerader Verankerung", "mit Winkelh
 // what is required.
 double Ausnutzung(double erforderlich, double vorhanden)
 {
-    return Vorhanden(erforderlich) ? EC2Ausnutzung::Quote(erforderlich, vorhanden) : 0;
+    return Vorhanden(erforderlich) ? Ausnutzungsquote::Quote(erforderlich, vorhanden) : 0;
 }
 
 Ergebnistabelle Kopf(Tabellentext& t, const char* name, const Ttext& typ, int stufe)
@@ -41,7 +41,8 @@ Ergebnistabelle Schlaufenkopf(Tabellentext& t, const char* name, const Endverank
                               int stufe, double erforderlich, double vorhanden)
 {
     Ergebnistabelle e = Kopf(t, name, typ, stufe);
-    e.Ausnutzung(r.Zugkraft() ? Ausnutzung(erforderlich, vorhanden) : EC2Ausnutzung::nichtBerechenbar, {.Stellen = 4});
+    e.Ausnutzung(r.Zugkraft() ? Ausnutzung(erforderlich, vorhanden) : Ausnutzungsquote::nichtBerechenbar,
+                 {.Stellen = 4});
     if (stufe > 1)
         t.fmtcat("<Formel>%.2f / %.2f</Formel>", erforderlich, vorhanden);
     return e;
@@ -97,9 +98,9 @@ Tabellentext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     const bool unbekannt = stab && !zwischen && (!r.Zugkraft() || !Vorhanden(r.AsVorh));
     // An end support that no bar below mid-depth reaches cannot anchor its force.
     const bool ohneStaebe = !zwischen && !stab;
-    const double auswertung = unbekannt || ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : Quotient(erforderlich, a);
+    const double auswertung = unbekannt || ohneStaebe ? Ausnutzungsquote::nichtBerechenbar : Quotient(erforderlich, a);
     Ergebnistabelle e = Kopf(t, "T70_03", typ, r.T70_03);
-    e.Ausnutzung(ohneStaebe ? EC2Ausnutzung::nichtBerechenbar : VerankerungsAusnutzung(r, b),
+    e.Ausnutzung(ohneStaebe ? Ausnutzungsquote::nichtBerechenbar : VerankerungsAusnutzung(r, b),
                  {.Stellen = 4, .Auswertung = auswertung});
     if (r.T70_03 > 1) {
         t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(EndverankerungBewehrungXML(r, b)));

@@ -1,6 +1,6 @@
 #include "calc/checkbase/Fehler.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Textwahl.h"
 #include "calc/ec2/EC2Toleranz.h"
 

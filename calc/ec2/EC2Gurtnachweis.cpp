@@ -1,9 +1,9 @@
 // The shear between web and flanges of a T-beam: the flanges' shares of the change of the
 // longitudinal force against the transverse reinforcement, the strut and the concrete alone.
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/BerNachEC2.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "calc/sections/berQuerFlansch.h"
 #include "xml/TextCoding.h"
 
@@ -50,7 +50,7 @@ void Seite(Gurtseite& s, double dFd, double A, double dx, double fyd, double the
         s.Asf1 = 0;
         s.sf = 0;
     }
-    s.vRds = Quotient((s.Asf2 + s.Asf1) * fyd, std::tan(thetaf * EC2Winkel::radProGrad) * s.hf * 100.0);
+    s.vRds = Quotient((s.Asf2 + s.Asf1) * fyd, std::tan(thetaf * Betonwinkel::radProGrad) * s.hf * 100.0);
 }
 
 void SeitenAnforderung(Ttext& t, const Gurtseite& s, const char* lage, const Gurtdaten& g)
@@ -210,7 +210,7 @@ void Gurtdaten::Berechne()
     const double A = Aw + Links.A + Rechts.A;
     Seite(Links, dFd, A, dx, fyd, thetaf, xVon, xBis);
     Seite(Rechts, dFd, A, dx, fyd, thetaf, xVon, xBis);
-    const double t = thetaf * EC2Winkel::radProGrad;
+    const double t = thetaf * Betonwinkel::radProGrad;
     nu = 0.6 * (1.0 - 10.0 * fck / 250.0);
     vRdmax = nu * Quotient(fck, gammac) * std::sin(t) * std::cos(t);
     kfctd = k * EC2_fctd(1.0, Spannung::kNcm2(fctk), gammac).InkNcm2();

@@ -1,10 +1,10 @@
 // Shear of a designed section: the resistance without links, the links and the struts in both
 // directions, and the required link area.
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/BemQuerschnitt.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Schubwerte.h"
 #include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +99,7 @@ void BemQuerschnitt::Querkraftbewehrung(double alphaRad, double thetaRad)
     const EC2Material& m = beton.Material;
     const double nu = Schubabminderung(m, 0.5 * m.eta_1);
     const double fcd = beton.Bemessungsfestigkeit(), fywd = Bewehrung.Gruppen.front().Bemessungsfestigkeit();
-    const bool senkrecht = std::fabs(alphaRad - EC2Winkel::radProGrad * 90.0) < EC2Tol::null;
+    const bool senkrecht = std::fabs(alphaRad - Betonwinkel::radProGrad * 90.0) < EC2Tol::null;
     const double cotA = senkrecht ? 0.0 : 1.0 / std::tan(alphaRad), sinA = senkrecht ? 1.0 : std::sin(alphaRad);
     const double cotT = 1.0 / std::tan(thetaRad);
     // Per unit length the link spacing cancels: A_sw / s is a_sw / 100.
@@ -149,7 +149,7 @@ void BemQuerschnitt::Querkraft()
     }
     if (Bewehrung.Gruppen.empty() || Bewehrung.Gruppen.front().Flaeche() < EC2Tol::null)
         return;
-    Querkraftbewehrung(alpha * EC2Winkel::radProGrad, theta * EC2Winkel::radProGrad);
+    Querkraftbewehrung(alpha * Betonwinkel::radProGrad, theta * Betonwinkel::radProGrad);
     FaktorDruckstrebe = std::fabs(VRdmax / V);
     // A direction without links governs with its 0: the other one must not replace it.
     bool gewaehlt = false;

@@ -168,7 +168,7 @@ void T4(Tabellenlauf& l, Tabellentext& t)
     if (aswMin > 0 && aswVorh > 0)
         us = std::max(us, aswMin / aswVorh);
     else if (aswMin > 0) {
-        us = EC2Ausnutzung::nichtBerechenbar;
+        us = Ausnutzungsquote::nichtBerechenbar;
         aserf = std::max(aswMin, asv);
     }
     Ergebnistabelle e = Oeffnung(l, t, "T4", "T44", stufe);

@@ -1,7 +1,7 @@
 #include "calc/ec2/EC2Tabellenform.h"
 
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/EC2Formeln.h"
 
 #include <cstring>
 
@@ -12,7 +12,7 @@ void QuotientFormel(Ttext& t, double a, double b)
 
 void Ausnutzungselement(Ergebnistabelle& e, double u)
 {
-    if (u == EC2Ausnutzung::nichtBerechenbar)
+    if (u == Ausnutzungsquote::nichtBerechenbar)
         e.Marke(u);
     else
         e.Ausnutzung(u);

@@ -3,7 +3,7 @@
 
 #include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Tabellenrahmen.h"
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "kernel/text.h"
 

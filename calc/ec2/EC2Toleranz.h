@@ -2,18 +2,13 @@
 // The EC2 section design's tolerances and stop rules, stated once; lengths in cm, forces in kN,
 // moments in kNcm, strains dimensionless.
 
-#include <cmath>
+#include "calc/concrete/Betontoleranz.h"
 
 namespace EC2Tol {
 
-// Zero test of lengths, areas, forces, stresses and strains: far below any value a section
-// carries, far above the rounding of sums over a few hundred strips.
-inline constexpr double null = 1e-10;
-// The one zero test of the EC2 code.
-inline bool istNull(double v)
-{
-    return std::fabs(v) < null;
-}
+// The zero test of the concrete code.
+using BetonTol::istNull;
+using BetonTol::null;
 // The angle search stops when the internal moment across the applied one is below this (kNcm).
 inline constexpr double querMoment = 0.001;
 // The failure plane is found when internal and applied axial force differ by less (kN).

@@ -1,10 +1,10 @@
 // Torsion of a designed section as a thin-walled closed section, and its interaction with shear
 // and bending.
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/BemQuerschnitt.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Schubwerte.h"
 #include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
 
 #include <cmath>
 
@@ -50,7 +50,7 @@ void BemQuerschnitt::Torsion()
     const double fcd = beton.Bemessungsfestigkeit(), fyd = Bewehrung.Gruppen.front().Bemessungsfestigkeit();
     const double fywd = fyd;
     const double nu = Schubabminderung(m, 0.5);
-    const double th = theta * EC2Winkel::radProGrad, tanT = std::tan(th), cotT = 1.0 / tanT;
+    const double th = theta * Betonwinkel::radProGrad, tanT = std::tan(th), cotT = 1.0 / tanT;
 
     tef = Null(bw1 + bw2) ? 0.0 : bw2 * bw1 / (2 * (bw2 + bw1));
     const double tMin = 2 * (ct + wandZuschlag);

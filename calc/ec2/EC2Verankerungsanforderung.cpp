@@ -1,9 +1,9 @@
 #include "calc/ec2/EC2Verankerungsanforderung.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Tabellenform.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "xml/TextCoding.h"
 
 #include <algorithm>

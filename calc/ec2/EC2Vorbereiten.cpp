@@ -1,6 +1,6 @@
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Bemessung.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Textwahl.h"
 #include "calc/ec2/EC2Toleranz.h"
 

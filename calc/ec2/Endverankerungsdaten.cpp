@@ -1,9 +1,9 @@
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "calc/ec2/EC2Verankerungsanforderung.h"
-#include "calc/ec2/EC2Winkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ double Endverankerungsdaten::Querdruck() const
 
 std::optional<double> Endverankerungsdaten::Zugkraft() const
 {
-    const double tanTheta = std::tan(theta * EC2Winkel::radProGrad);
+    const double tanTheta = std::tan(theta * Betonwinkel::radProGrad);
     if (std::fabs(tanTheta) < EC2Tol::null || std::fabs(z) < EC2Tol::null)
         return std::nullopt;
     return Ankerkraft();
@@ -30,7 +30,7 @@ std::optional<double> Endverankerungsdaten::Zugkraft() const
 
 double Endverankerungsdaten::Ankerkraft() const
 {
-    const double tanTheta = std::tan(theta * EC2Winkel::radProGrad);
+    const double tanTheta = std::tan(theta * Betonwinkel::radProGrad);
     return Quotient(std::fabs(VEd), 2 * tanTheta) + std::fabs(Quotient(100.0 * MEd, z));
 }
 

@@ -1,9 +1,9 @@
 #include "calc/checkbase/Fehler.h"
+#include "calc/concrete/Ausnutzungsquote.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/B1992Adapter.h"
-#include "calc/ec2/EC2Ausnutzung.h"
-#include "calc/ec2/EC2Formeln.h"
 #include "calc/ec2/EC2Stabdaten.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "calc/sections/berQuerBalken.h"
 #include "kernel/seh.h"
 #include "xml/TextCoding.h"
@@ -19,7 +19,7 @@ constexpr int funktionHorizontalbuegel = 3;
 // The lap of the main tie is taken as fully lapped in one section (per cent).
 constexpr double gestossenerAnteil = 100.0;
 
-using EC2Ausnutzung::Quote;
+using Ausnutzungsquote::Quote;
 
 double r2(double v)
 {
@@ -193,9 +193,9 @@ void Konsolenbemessung::Berechne()
     aF = EC2_KonsoleHebel(ac, aH, d);
     z0 = EC2_z09(d);
     if (aF != 0)
-        theta = std::atan(z0 / aF) / EC2Winkel::radProGradKurz;
-    const double sinT = std::sin(theta * EC2Winkel::radProGradKurz);
-    const double tanT = std::tan(theta * EC2Winkel::radProGradKurz);
+        theta = std::atan(z0 / aF) / Betonwinkel::radProGradKurz;
+    const double sinT = std::sin(theta * Betonwinkel::radProGradKurz);
+    const double tanT = std::tan(theta * Betonwinkel::radProGradKurz);
     nuStrich = EC2_nuStrich(Spannung::kNcm2(fck));
     Fcd = EC2_StrebenKraft(FEd, theta);
     Ftd = EC2_KonsoleZugkraft(FEd, z0, HEd, aF);

@@ -1,8 +1,8 @@
 #include "calc/ec2/Mauereingabe.h"
 
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Dokument.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "calc/statics/ErgebnisCache.h"
 #include "calc/statics/Ergebnisabfragen.h"
 #include "calc/statics/GrundbauLast.h"
@@ -105,7 +105,7 @@ void GetSchwergewichtsmauerEingabe(XMLParser&, XMLParser& pass, const ErgebnisCa
     Lies(cache, of, "F", "1", a.MinMax, t1, H);
     Lies(cache, of, "F", "3", a.MinMax, t1, V);
     if (std::abs(a.Winkel - 90) >= senkrechtGrenze) {
-        const double delta = (90 - a.Winkel) * EC2Winkel::radProGradKurz;
+        const double delta = (90 - a.Winkel) * Betonwinkel::radProGradKurz;
         H = H * std::cos(delta) - V * std::sin(delta);
     }
     Fuge(pass, a);

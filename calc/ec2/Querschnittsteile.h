@@ -2,6 +2,7 @@
 // with their outlines, each with its own material. Copies are deep.
 #pragma once
 
+#include "calc/concrete/Einzelstab.h"
 #include "calc/ec2/EC2Material.h"
 #include "geometry/B2dMatrix.h"
 #include "geometry/B2dPoint.h"
@@ -66,43 +67,6 @@ struct Umrissgrenzen {
     double yMax = 0;
     double xMin = 0;
     double yMin = 0;
-};
-
-// One reinforcing bar of a group, lengths in cm, areas in cm².
-struct Einzelstab {
-    // Name groups bars in the result summary, VerlName goes with it.
-    Ttext Name;
-    Ttext VerlName;
-    Ttext Darstellung;
-    // Counted in the fixed categories of the result summary.
-    bool Fest = false;
-    double x = 0;
-    double y = 0;
-    // The area that carries stress in the integration.
-    double As = 0;
-    // The provided area.
-    double Asv = 0;
-    double ds = 0;
-    double Spannung = 0;
-    double Dehnung = 0;
-    // Non-zero: the bar takes part in the force integration.
-    int Aktiv = 1;
-    double LaengeVor = 0;
-    double LaengeNach = 0;
-    double WinkelVor = 0;
-    double WinkelNach = 0;
-    double WinkelVorL = 0;
-    double WinkelNachL = 0;
-    // Basic and design anchorage length, set by the end anchorage.
-    double lbrqd = 0;
-    double lbd = 0;
-    double Betondeckung = 0;
-    double Abstand = 0;
-    double AsMinBeginnProzent = 0;
-    double AsMinEndeProzent = 0;
-    int CodeFunktion = 0;
-    B3dPoint Von;
-    B3dPoint Bis;
 };
 
 // Bars of one steel.

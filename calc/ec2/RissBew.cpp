@@ -2,7 +2,7 @@
 #include "calc/ec2/RissBew.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Toleranz.h"
 
 #include <cmath>

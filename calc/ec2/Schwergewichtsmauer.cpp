@@ -1,6 +1,6 @@
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
+#include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
 #include "calc/ec2/Schwergewichtsmauerdaten.h"
 
 #include <cmath>
@@ -53,7 +53,7 @@ template <class Zulaessig> void Ausmitte(double M, double N, Zulaessig zulaessig
         return;
     e = M / std::abs(N);
     ezul = zulaessig(e);
-    u = EC2Ausnutzung::Betrag(e, ezul);
+    u = Ausnutzungsquote::Betrag(e, ezul);
 }
 
 }  // namespace
@@ -79,9 +79,9 @@ void Schwergewichtsmauerdaten::KippsicherheitGQ()
 
 void Schwergewichtsmauerdaten::Gleitsicherheit()
 {
-    phik = std::atan(mu) / EC2Winkel::radProGrad;
-    tanDeltaD = std::tan(phik * EC2Winkel::radProGrad);
-    const double neigung = (deltaS - alpha) * EC2Winkel::radProGrad;
+    phik = std::atan(mu) / Betonwinkel::radProGrad;
+    tanDeltaD = std::tan(phik * Betonwinkel::radProGrad);
+    const double neigung = (deltaS - alpha) * Betonwinkel::radProGrad;
     tanDeltaS = std::abs(std::tan(neigung));
     Qt = R * std::sin(neigung);
     if (std::abs(Qt) < EC2Tol::fugenSchub)
@@ -89,16 +89,16 @@ void Schwergewichtsmauerdaten::Gleitsicherheit()
     if (Null(phik))
         return;
     if (Rk + Rpk < 0) {
-        u63 = EC2Ausnutzung::nichtNachweisbar;
+        u63 = Ausnutzungsquote::nichtNachweisbar;
         return;
     }
     if (Null(Qt))
         return;
-    const double Rd = Rk == 0 ? 0 : EC2Ausnutzung::Quote(Rk, gammaRh);
-    const double Rpd = Rpk == 0 ? 0 : EC2Ausnutzung::Quote(Rpk, gammaRe);
-    u63 = Rd == EC2Ausnutzung::nichtBerechenbar || Rpd == EC2Ausnutzung::nichtBerechenbar
-        ? EC2Ausnutzung::nichtBerechenbar
-        : EC2Ausnutzung::Betrag(Qt, Rd + Rpd);
+    const double Rd = Rk == 0 ? 0 : Ausnutzungsquote::Quote(Rk, gammaRh);
+    const double Rpd = Rpk == 0 ? 0 : Ausnutzungsquote::Quote(Rpk, gammaRe);
+    u63 = Rd == Ausnutzungsquote::nichtBerechenbar || Rpd == Ausnutzungsquote::nichtBerechenbar
+        ? Ausnutzungsquote::nichtBerechenbar
+        : Ausnutzungsquote::Betrag(Qt, Rd + Rpd);
 }
 
 Tabellentext Schwergewichtsmauerdaten::ToXML() const
@@ -111,8 +111,8 @@ Tabellentext Schwergewichtsmauerdaten::ToXML() const
     if (Null(u63) || T63 <= 0 || Null(Rxd))
         return t;
     const bool passiv = !Null(Rpk);
-    const double Rd = EC2Ausnutzung::Quote(Rk, gammaRh);
-    const double Rpd = passiv ? EC2Ausnutzung::Quote(Rpk, gammaRe) : 0;
+    const double Rd = Ausnutzungsquote::Quote(Rk, gammaRh);
+    const double Rpd = passiv ? Ausnutzungsquote::Quote(Rpk, gammaRe) : 0;
     Ergebnistabelle e(t, {.Name = "T63", .Stufe = T63, .Gruppe = "T63"});
     if (T63 > 1) {
         if (passiv)

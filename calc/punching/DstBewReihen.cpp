@@ -1,6 +1,6 @@
 // The radial rows of national punching reinforcement, their required areas and the resistance
 // v_Rd,cs with them.
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
 #include "calc/punching/DstArten.h"
 #include "calc/punching/DstBewehrungsformeln.h"
 #include "calc/punching/DstDaten.h"
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-using EC2Ausnutzung::Quote;
+using Ausnutzungsquote::Quote;
 using std::numbers::pi;
 
 namespace dstbew {

@@ -1,11 +1,11 @@
 // The order of the national punching reinforcement design over one record.
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
 #include "calc/punching/DstDaten.h"
 
 #include <numbers>
 #include <utility>
 
-using EC2Ausnutzung::Quote;
+using Ausnutzungsquote::Quote;
 
 double DstDaten::Umfang(double x, Ttext& typ)
 {

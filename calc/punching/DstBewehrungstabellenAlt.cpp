@@ -1,5 +1,5 @@
 // T40, T36 and T41: the first row, the resistance with punching reinforcement and its total area.
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
 #include "calc/punching/DstAusgabeAlt.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstTabellenAlt.h"
@@ -95,7 +95,7 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
         return;
     const bool dick = r.h >= mindestdicke;
     Ergebnistabelle tab = dsttabellealt::KopfMitD(t, r, "T36", typ, stufe);
-    tab.Ausnutzung(dick ? r.aus_vRdcs : EC2Ausnutzung::nichtNachweisbar);
+    tab.Ausnutzung(dick ? r.aus_vRdcs : Ausnutzungsquote::nichtNachweisbar);
     if (stufe > 1) {
         if (dick)
             t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEd, r.vRdcs);
@@ -176,7 +176,7 @@ void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ)
         // The line shear of the non-effective sides needs its share as well.
         t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' Typ='%s' Wahl='ja'><Aserf>%.2f</Aserf><As>%.2f</As>"
                  "</Bewehrung></AusBewehrungen>",
-                 Kodiert(r.BewName).c_str(), "Schub", EC2Ausnutzung::Quote(r.AswErfGes * (r.VQuer + r.VEd), r.VEd),
+                 Kodiert(r.BewName).c_str(), "Schub", Ausnutzungsquote::Quote(r.AswErfGes * (r.VQuer + r.VEd), r.VEd),
                  r.Asw);
     }
     tab.Schliessen();

@@ -1,5 +1,5 @@
 // The closed links over pairs of radial rows and the link counts the chosen diameter needs.
-#include "calc/ec2/EC2Ausnutzung.h"
+#include "calc/concrete/Ausnutzungsquote.h"
 #include "calc/punching/DstBewehrungsformeln.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstToleranz.h"
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-using EC2Ausnutzung::Quote;
+using Ausnutzungsquote::Quote;
 using std::numbers::pi;
 
 void DstDaten::BildeBuegelreihen()

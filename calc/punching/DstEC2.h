@@ -10,9 +10,7 @@
 
 #include <map>
 
-namespace B1992 {
-class Adapter;
-}
+struct Durchstanzeingabe;
 
 struct DstEC2 {
     bool Aktiv = false;  // the punching part of the load is verified
@@ -46,12 +44,12 @@ struct DstEC2 {
     double gamma_c = 0;
 
     // The steps in the order the EC2 check calls them.
-    void BuildPerimeters(const B1992::Adapter& adapter);
-    void CollectSlabReinforcement(const B1992::Adapter& adapter);
+    void BuildPerimeters(const Durchstanzeingabe& eingabe);
+    void CollectSlabReinforcement(const Durchstanzeingabe& eingabe);
     void SlabReinforcement();
-    void UpdateStresses(const B1992::Adapter& adapter);
+    void UpdateStresses(const Durchstanzeingabe& eingabe);
     void OuterPerimeter();
-    void LinkRows(const B1992::Adapter& adapter);
+    void LinkRows(const Durchstanzeingabe& eingabe);
     void Resistances();
     // A link row at distance u from the column face, number n from the column outward.
     void AddLinkRow(double u, int n);

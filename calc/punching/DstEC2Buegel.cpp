@@ -1,8 +1,8 @@
 // The punching link rows of the EN check: rows out to u_out,kd, the governing row and the detailing.
-#include "calc/ec2/B1992Adapter.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/punching/DstEC2.h"
 #include "calc/punching/DstToleranz.h"
+#include "calc/punching/Durchstanzeingabe.h"
 #include "calc/punching/FormatDouble.h"
 #include "calc/sections/berQuerPlatte.h"
 
@@ -29,14 +29,14 @@ void DstEC2::AddLinkRow(double u, int n)
     r->UnwirksameBuegel.Reihe = n;
 }
 
-void DstEC2::LinkRows(const B1992::Adapter& adapter)
+void DstEC2::LinkRows(const Durchstanzeingabe& eingabe)
 {
     for (const char* key : {"0", "1", "out", "out_kd"})
         Perimeter(key).ClearPerimeterData(1);
     // Rows of an earlier layout would be checked with this one.
     std::erase_if(Rundschnitte, [](const auto& e) { return Rundschnittfolge::IstReihe(e.first); });
-    const double abstand = adapter.RundschnittAbstand;
-    double u = adapter.RundschnittErster;
+    const double abstand = eingabe.RundschnittAbstand;
+    double u = eingabe.RundschnittErster;
     for (int n = 1;; ++n) {
         AddLinkRow(u, n);
         // The bound keeps a tiny spacing from laying rows without end.
@@ -55,7 +55,7 @@ void DstEC2::LinkRows(const B1992::Adapter& adapter)
     for (auto& [key, r] : Rundschnitte) {
         if (r->WirksameBuegel.Reihe == 0)
             continue;
-        r->CollectLinks(bx, by, adapter);
+        r->CollectLinks(bx, by, eingabe);
         const B1992::PerimeterData& w = r->WirksameBuegel;
         const double faktor = w.Reihe > 2 ? 1.0 : 0.625;
         if (w.Asw > 0) {
@@ -78,12 +78,12 @@ void DstEC2::LinkRows(const B1992::Adapter& adapter)
         }
     }
     // An empty row found no links to carry the settings.
-    best.Erster = adapter.RundschnittErster;
-    best.sr = best.st = adapter.RundschnittAbstand;
-    best.alpha = adapter.RundschnittWinkel;
+    best.Erster = eingabe.RundschnittErster;
+    best.sr = best.st = eingabe.RundschnittAbstand;
+    best.alpha = eingabe.RundschnittWinkel;
     Rundschnitt& P = Perimeter("1");
     P.SetPerimeterData(1, best);
-    const auto* S = dynamic_cast<const berQuerDurchstanzen*>(adapter.Querschnitt.get());
+    const auto* S = dynamic_cast<const berQuerDurchstanzen*>(eingabe.Querschnitt);
     b.Fill(fck, fyk, S ? S->h : 0, P);
     // The detailing looks at the rows as laid: the innermost row with links and the widest gap
     // between rows with links (an empty row between them doubles it).

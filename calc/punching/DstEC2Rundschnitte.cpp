@@ -1,8 +1,8 @@
 // The EN punching check's perimeters and the slab reinforcement over the column, from the member.
-#include "calc/ec2/B1992Adapter.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/punching/DstEC2.h"
 #include "calc/punching/DstToleranz.h"
+#include "calc/punching/Durchstanzeingabe.h"
 #include "calc/punching/Vollkreis.h"
 #include "calc/sections/berQuerPlatte.h"
 #include "geometry/B2dLine.h"
@@ -28,9 +28,9 @@ bool BalkenY(int code)
 constexpr int funktionStanzbuegel = 30;
 
 // f(bar, x, upper) for every slab bar of the member.
-template <class F> void JederDeckenstab(const B1992::Adapter& a, F f)
+template <class F> void JederDeckenstab(const Durchstanzeingabe& a, F f)
 {
-    for (const BewGruppe& g : a.Bewehrung.Gruppen)
+    for (const Durchstanzstahl& g : a.Bewehrung)
         for (const Einzelstab& s : g.Staebe) {
             const bool x = BalkenX(s.CodeFunktion);
             if (x || BalkenY(s.CodeFunktion))
@@ -38,9 +38,9 @@ template <class F> void JederDeckenstab(const B1992::Adapter& a, F f)
         }
 }
 
-const berQuerDurchstanzen& Abschnitt(const B1992::Adapter& a)
+const berQuerDurchstanzen& Abschnitt(const Durchstanzeingabe& a)
 {
-    const auto* q = dynamic_cast<const berQuerDurchstanzen*>(a.Querschnitt.get());
+    const auto* q = dynamic_cast<const berQuerDurchstanzen*>(a.Querschnitt);
     if (!q)
         throw std::invalid_argument("Durchstanzen: kein Durchstanzquerschnitt");
     return *q;
@@ -116,30 +116,30 @@ void DstEC2::Schubspannung(const Ttext& key, Rundschnitt& r) const
     r.vEd = EC2_MalGeteilt2(VEd, beta, u, r.d());
 }
 
-void DstEC2::BuildPerimeters(const B1992::Adapter& adapter)
+void DstEC2::BuildPerimeters(const Durchstanzeingabe& eingabe)
 {
-    const berQuerDurchstanzen& S = Abschnitt(adapter);
+    const berQuerDurchstanzen& S = Abschnitt(eingabe);
     bx = S.bx;
     by = S.by;
     lx = S.lx;
     ly = S.ly;
     beta = S.beta;
-    for (const BewGruppe& g : adapter.Bewehrung.Gruppen) {
-        fyk = g.Material.fk;
-        fyd = EC2_MalGeteilt(1, fyk, g.Material.Gamma);
+    for (const Durchstanzstahl& g : eingabe.Bewehrung) {
+        fyk = g.fyk;
+        fyd = EC2_MalGeteilt(1, fyk, g.gammaS);
     }
-    VEd = adapter.Vertikalkraft;
+    VEd = eingabe.Vertikalkraft;
     for (auto& [key, r] : Rundschnitte)
         Schubspannung(key, *r.get());
-    fck = adapter.Beton.fk;
-    gamma_c = adapter.Beton.Gamma;
+    fck = eingabe.fck;
+    gamma_c = eingabe.gammaC;
     for (SlabReinforcementRecord* r : {&ObenX, &UntenX, &ObenY, &UntenY}) {
-        r->fctk005 = adapter.Beton.fctk005;
-        r->cSeitlich = adapter.DstBetondeckungSeitlich;
+        r->fctk005 = eingabe.fctk005;
+        r->cSeitlich = eingabe.BetondeckungSeitlich;
     }
 
     double summe[2] = {}, anzahl[2] = {};
-    JederDeckenstab(adapter, [&](const Einzelstab& s, bool x, bool oben) {
+    JederDeckenstab(eingabe, [&](const Einzelstab& s, bool x, bool oben) {
         Nimm(oben ? (x ? ObenX : ObenY) : (x ? UntenX : UntenY), s);
         if (oben) {
             anzahl[x ? 0 : 1] += 1;
@@ -191,12 +191,12 @@ void DstEC2::BuildPerimeters(const B1992::Adapter& adapter)
     Randbuegel.ey = P.ey;
 }
 
-void DstEC2::CollectSlabReinforcement(const B1992::Adapter& adapter)
+void DstEC2::CollectSlabReinforcement(const Durchstanzeingabe& eingabe)
 {
     // Summed afresh, so that a second run over the same record counts no bar twice.
     Bewehrungssummen.clear();
     bool uX = false, uY = false;
-    JederDeckenstab(adapter, [&](const Einzelstab& s, bool x, bool oben) {
+    JederDeckenstab(eingabe, [&](const Einzelstab& s, bool x, bool oben) {
         Bewehrungssummen[oben ? (x ? 24 : 25) : (x ? 26 : 27)] += s.Asv;
         if (oben && std::abs(s.WinkelVor + s.WinkelNach) >= DstTol::null)
             (x ? uX : uY) = true;
@@ -205,12 +205,12 @@ void DstEC2::CollectSlabReinforcement(const B1992::Adapter& adapter)
     Randbuegel.UYVorh = uY;
 }
 
-void DstEC2::UpdateStresses(const B1992::Adapter& adapter)
+void DstEC2::UpdateStresses(const Durchstanzeingabe& eingabe)
 {
-    VEd = adapter.Vertikalkraft;
+    VEd = eingabe.Vertikalkraft;
     for (auto& [key, r] : Rundschnitte)
         Schubspannung(key, *r.get());
-    for (const BewGruppe& g : adapter.Bewehrung.Gruppen)
+    for (const Durchstanzstahl& g : eingabe.Bewehrung)
         for (const Einzelstab& s : g.Staebe)
             if (s.CodeFunktion == funktionStanzbuegel)
                 Widerstand.Buegel = true;

@@ -1,5 +1,5 @@
 // The EN punching resistances: slab reinforcement over the column, v_Rd,c, u_out, v_Rd,max, v_Rd,cs.
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/punching/DstEC2.h"
 #include "calc/punching/DstToleranz.h"
 

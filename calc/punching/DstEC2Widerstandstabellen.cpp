@@ -1,7 +1,7 @@
 // The EN punching tables of resistance: without links (T57_5), at the column face (T57_6) and
 // with links (T57_7).
 #include "calc/checkbase/Tabellenrahmen.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/punching/DstEC2.h"
 #include "calc/punching/DstTabelle.h"
 #include "calc/punching/DstToleranz.h"

@@ -1,17 +1,13 @@
 #pragma once
 // The punching check's tolerances, stated once; lengths in cm, angles in radians.
 
-#include <cmath>
+#include "calc/concrete/Betontoleranz.h"
 
 namespace DstTol {
 
-// Zero test of lengths, areas, forces and stresses: far below anything a slab carries.
-inline constexpr double null = 1e-10;
-// The one zero test of the punching code.
-inline bool istNull(double v)
-{
-    return std::fabs(v) < null;
-}
+// The zero test of the concrete code.
+using BetonTol::istNull;
+using BetonTol::null;
 // A shadow narrower than this (radians) cuts nothing away.
 inline constexpr double schattenWinkel = 0.01;
 // The rays that find a shadow's ends on a perimeter are turned this far either way, so that they

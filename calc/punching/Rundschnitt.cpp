@@ -2,9 +2,9 @@
 
 #include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/common/OhneMinusNull.h"
-#include "calc/ec2/B1992Adapter.h"
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/punching/DstToleranz.h"
+#include "calc/punching/Durchstanzeingabe.h"
 #include "calc/punching/Vollkreis.h"
 #include "calc/sections/berQuerPlatte.h"
 #include "geometry/B2dArc.h"
@@ -109,12 +109,12 @@ bool Rundschnitt::OnPerimeter(double x, double y, double distance, double tolera
     return true;
 }
 
-void Rundschnitt::CollectLinks(double bx, double by, const Adapter& adapter)
+void Rundschnitt::CollectLinks(double bx, double by, const Durchstanzeingabe& eingabe)
 {
     const auto [rhoA, rhoB] = EC2_WirksameStuetzenseiten(TypeName() == "Rund", bx, by, d());
-    const auto* q = dynamic_cast<const berQuerDurchstanzen*>(adapter.Querschnitt.get());
+    const auto* q = dynamic_cast<const berQuerDurchstanzen*>(eingabe.Querschnitt);
     const Ttext form = q ? q->Stuetzenform : Ttext("");
-    for (const BewGruppe& g : adapter.Bewehrung.Gruppen)
+    for (const Durchstanzstahl& g : eingabe.Bewehrung)
         for (const Einzelstab& s : g.Staebe) {
             if (s.CodeFunktion != funktionStanzbuegel)
                 continue;
@@ -127,14 +127,14 @@ void Rundschnitt::CollectLinks(double bx, double by, const Adapter& adapter)
                 abstand = std::hypot(std::max(0.0, std::abs(s.x) - bx / 2), std::max(0.0, std::abs(s.y) - by / 2));
                 wirksam = !(rhoA / 2 > std::abs(s.x) || rhoB / 2 > std::abs(s.y));
             }
-            if (!OnPerimeter(s.x, s.y, abstand, adapter.RundschnittBreite / 2))
+            if (!OnPerimeter(s.x, s.y, abstand, eingabe.RundschnittBreite / 2))
                 continue;
             PerimeterData& p = wirksam ? WirksameBuegel : UnwirksameBuegel;
             p.Asw += s.Asv;
-            p.Erster = adapter.RundschnittErster;
-            p.sr = adapter.RundschnittAbstand;
-            p.st = adapter.RundschnittAbstand;
-            p.alpha = adapter.RundschnittWinkel;
+            p.Erster = eingabe.RundschnittErster;
+            p.sr = eingabe.RundschnittAbstand;
+            p.st = eingabe.RundschnittAbstand;
+            p.alpha = eingabe.RundschnittWinkel;
             p.Punkte.push_back({s.x, s.y});
             p.AsMin = std::abs(p.AsMin) < DstTol::null ? s.Asv : std::min(p.AsMin, s.Asv);
             p.dsMax = std::abs(p.dsMax) < DstTol::null ? s.ds : std::max(p.dsMax, s.ds);

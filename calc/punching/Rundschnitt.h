@@ -10,10 +10,9 @@
 #include <map>
 
 struct DstEC2;
+struct Durchstanzeingabe;
 
 namespace B1992 {
-
-class Adapter;
 
 class Rundschnitt {
 public:
@@ -47,7 +46,7 @@ public:
     void SetPerimeterData(int which, const PerimeterData& record);
     void ClearPerimeterData(int which);
     // Adds the links of the adapter (function code 30) standing on this perimeter.
-    void CollectLinks(double bx, double by, const Adapter& adapter);
+    void CollectLinks(double bx, double by, const Durchstanzeingabe& eingabe);
     bool OnPerimeter(double x, double y, double distance, double tolerance) const;
     // The contour without the angular ranges of the shadow segments.
     static B2dContour CutShadows(const B2dContour& contour, const B2dContour& shadows);

@@ -1,5 +1,5 @@
 // The perimeters of rectangular and round columns: position, build, reduction and enclosed area.
-#include "calc/ec2/EC2Formeln.h"
+#include "calc/concrete/Betonformeln.h"
 #include "calc/punching/DstToleranz.h"
 #include "calc/punching/Rundschnitt.h"
 #include "geometry/B2dArc.h"

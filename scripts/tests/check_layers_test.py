@@ -44,9 +44,7 @@ def run(changes):
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
         done = subprocess.run([sys.executable, str(SCRIPT), str(root)], capture_output=True, text=True)
-        # The project's own allowances are unused in a generated tree.
-        lines = [l for l in done.stdout.splitlines() if not l.startswith("allowance ")]
-        return lines
+        return done.stdout.splitlines()
 
 
 CASES = [
@@ -85,6 +83,12 @@ CASES = [
       "calc/completion/Erg.cpp": '#include "calc/wind/Wind.h"\n', "calc/wind/Wind.h": "",
       "calc/wind/CMakeLists.txt": "add_library(wind STATIC Wind.cpp)\n", "calc/wind/Wind.cpp": ""},
      "calc/completion/Erg.cpp:1: includes calc/wind/Wind.h from a check the completion reaches only through the factory"),
+    ("punching including the EC2 check above it",
+     {"calc/punching/Dst.cpp": '#include "calc/ec2/Biegung.h"\n', "calc/ec2/Biegung.h": ""},
+     "calc/punching/Dst.cpp:1: includes calc/ec2/Biegung.h from a higher layer"),
+    ("the shared concrete code including punching",
+     {"calc/concrete/Formeln.cpp": '#include "calc/punching/Dst.h"\n', "calc/punching/Dst.h": ""},
+     "calc/concrete/Formeln.cpp:1: includes calc/punching/Dst.h from a higher layer"),
     ("a folder without a layer", {"tools/x.cpp": ""}, "tools/x.cpp: folder has no layer"),
 ]
 
@@ -97,13 +101,7 @@ def main():
         if not ok:
             failed += 1
             print(f"FAIL {name}: expected {expected!r}, got {lines}")
-    # An allowance the code no longer needs is named.
-    with tempfile.TemporaryDirectory() as empty:
-        lines = subprocess.run([sys.executable, str(SCRIPT), empty], capture_output=True, text=True).stdout
-    if "is no longer needed: remove it" not in lines:
-        failed += 1
-        print("FAIL an unused allowance is not named")
-    print(f"check_layers_test: {len(CASES) + 1 - failed} of {len(CASES) + 1} pass")
+    print(f"check_layers_test: {len(CASES) - failed} of {len(CASES)} pass")
     sys.exit(1 if failed else 0)
 
 

@@ -1,7 +1,7 @@
 // The older punching method's line-shear check: elongated columns, strip foundations, column heads.
 #include "calc/ec2/BerNachEC2.h"
+#include "calc/ec2/tests/Durchstanzstuetze.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
-#include "calc/punching/tests/DstBeispiel.h"
 #include "calc/punching/tests/DstPlatte.h"
 #include "xml/TextCoding.h"
 
@@ -21,7 +21,7 @@ constexpr double pi = std::numbers::pi;
 BerNachEC2 Pruefung(const DstDaten& zeile)
 {
     BerNachEC2 n;
-    n.Stab = dstbeispiel::Innenstuetze();
+    n.Stab = AlsAdapter(dstbeispiel::Innenstuetze());
     n.Stab.QuerschnittHoehe = 25;
     // The strip's design takes f_cd and f_ywd from the laws of the concrete and the first bar group.
     n.Stab.Beton.Arbeitslinien = {querschnitt::ParabelRechteck(3.0)};

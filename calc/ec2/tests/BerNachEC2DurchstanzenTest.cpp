@@ -1,6 +1,6 @@
 // The EC2 check's punching after EN 1992: load split, punching steps and the result group.
 #include "calc/ec2/BerNachEC2.h"
-#include "calc/punching/tests/DstBeispiel.h"
+#include "calc/ec2/tests/Durchstanzstuetze.h"
 
 #include <gtest/gtest.h>
 
@@ -33,10 +33,10 @@ bool Enthaelt(const std::string& t, const char* teil)
 
 TEST(BerNachEC2Durchstanzen, SquareInteriorColumnIsAllPunching)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze s = dstbeispiel::Innenstuetze();
     for (const double r : {8.0, 23.0, 38.0})
-        dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 0.785, 1.0);
-    Durchstanzcheck c(a);
+        dstbeispiel::Buegelreihe(s.Bewehrung.Gruppen[0], 40, 40, r, 0.785, 1.0);
+    Durchstanzcheck c(AlsAdapter(s));
     // no ineffective length: v = 0, the whole 600 kN is punching load, no slab-shear design
     EXPECT_EQ(c.n.Stab.Vertikalkraft, 600);
     EXPECT_EQ(c.n.Stab.V2Ed, 0);
@@ -55,7 +55,7 @@ TEST(BerNachEC2Durchstanzen, TheMemberItselfIsNoColumnPosition)
     // The walk visits the member too, without the bars and the load of a position: no punching
     // check there, and no table that would outrank the position's ratios.
     BerNachEC2 n;
-    n.Stab = dstbeispiel::Innenstuetze();
+    n.Stab = AlsAdapter(dstbeispiel::Innenstuetze());
     n.NachweisArt = "Durchstanzen";
     n.Pfad = "/mavrost/Stäbe/Stab";
     n.ErgName = "Ergebnis";
@@ -69,7 +69,7 @@ TEST(BerNachEC2Durchstanzen, ElongatedColumnSplitsTheLoad)
 {
     // 100 x 30, d = 20: reduction 2 x 40 ineffective in front of the long sides, a = 40,
     // area inside u1 = 2 a (bx + by) + pi a²: v = 80 x 40 / 15426.5 = 0.2074
-    Durchstanzcheck c(dstbeispiel::Innenstuetze("Rechteck", 100, 30));
+    Durchstanzcheck c(AlsAdapter(dstbeispiel::Innenstuetze("Rechteck", 100, 30)));
     const double v = 80.0 * 40 / (2 * 40 * 130 + std::numbers::pi * 1600);
     EXPECT_NEAR(c.n.Stab.V2Ed, 600 * v, 1e-3);
     EXPECT_NEAR(c.n.Stab.V2EdRed, 600 * v, 1e-3);
@@ -88,7 +88,7 @@ TEST(BerNachEC2Durchstanzen, ElongatedColumnSplitsTheLoad)
 TEST(BerNachEC2Durchstanzen, LargeRoundColumnIsAllSlabShear)
 {
     // D = 80 > 3.5 d: the whole perimeter is ineffective, v = 1, no punching verification
-    Durchstanzcheck c(dstbeispiel::Innenstuetze("Rund", 80, 80));
+    Durchstanzcheck c(AlsAdapter(dstbeispiel::Innenstuetze("Rund", 80, 80)));
     EXPECT_NEAR(c.n.Stab.V2Ed, 600, 1e-9);
     EXPECT_NEAR(c.n.Stab.Vertikalkraft, 0, 1e-9);
     EXPECT_FALSE(c.n.DurchstanzEN.Aktiv);

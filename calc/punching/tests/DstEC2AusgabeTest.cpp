@@ -35,7 +35,7 @@ std::string Tabelle(const std::string& text, const char* name)
 }
 
 // The interior column of the hand calculation, at level 3.
-std::string Ergebnis(B1992::Adapter a, bool aktiv = true)
+std::string Ergebnis(dstbeispiel::Stuetze a, bool aktiv = true)
 {
     DstEC2 d;
     dstbeispiel::Rechne(d, a);
@@ -83,7 +83,7 @@ TEST(DstEC2Ausgabe, WithoutLinksTheResistanceTableAndItsRequest)
 
 TEST(DstEC2Ausgabe, WithLinksTheDetailingMaximumAndLinkTables)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     for (const double r : {8.0, 23.0, 38.0})
         dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 0.785, 1.0);
     const std::string t = Ergebnis(a);
@@ -118,7 +118,7 @@ TEST(DstEC2Ausgabe, AnEmptyRowFailsWithLinksAndInTheDetailing)
     // 750 kN, links Ø 12 on the rows at 8, 38 and 53, the row at 23 left empty: it carries nothing beyond
     // 0.75 v_Rd,c (0.10484 / 0.05192 = 2.0193), and the rows with links stand 30 apart where 0.75 d = 15
     // is allowed (EN 1992-1-1 9.4.3(1)).
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     a.Vertikalkraft = 750;
     for (const double r : {8.0, 38.0, 53.0})
         dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 1.13097, 1.0);
@@ -172,7 +172,7 @@ TEST(DstEC2Ausgabe, SlabReinforcementCases)
          "y='0.00'/><VerlEnde y='0.00'/></Bewehrung></AusBewehrungen><Formel>9.58 / 5.00</Formel>"},
     };
     for (const Fall& f : faelle) {
-        B1992::Adapter a = dstbeispiel::Innenstuetze();
+        dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
         a.Bewehrung.Gruppen[0].Staebe[0] = dstbeispiel::Deckenstab(false, true, f.asv, 2.0, f.breite);
         const std::string t1 = Tabelle(Ergebnis(a), "T57_1");
         EXPECT_TRUE(Enthaelt(t1, f.teil)) << f.name << "\n" << t1;
@@ -261,23 +261,23 @@ TEST(DstEC2Ausgabe, DegenerateInputWritesNumbersOnly)
 {
     struct Fall {
         const char* name;
-        void (*aendern)(B1992::Adapter&);
+        void (*aendern)(dstbeispiel::Stuetze&);
     } const faelle[] = {
-        {"no bars", [](B1992::Adapter& a) { a.Bewehrung.Gruppen[0].Staebe.clear(); }},
-        {"no concrete", [](B1992::Adapter& a) { a.Beton = EC2Material(); }},
-        {"no steel", [](B1992::Adapter& a) { a.Bewehrung.Gruppen[0].Material = Teilmaterial(); }},
-        {"no column", [](B1992::Adapter& a) { dstbeispiel::Abschnitt(a).bx = dstbeispiel::Abschnitt(a).by = 0; }},
-        {"no load", [](B1992::Adapter& a) { a.Vertikalkraft = 0; }},
+        {"no bars", [](dstbeispiel::Stuetze& a) { a.Bewehrung.Gruppen[0].Staebe.clear(); }},
+        {"no concrete", [](dstbeispiel::Stuetze& a) { a.Beton = {}; }},
+        {"no steel", [](dstbeispiel::Stuetze& a) { a.Bewehrung.Gruppen[0].Material = {}; }},
+        {"no column", [](dstbeispiel::Stuetze& a) { dstbeispiel::Abschnitt(a).bx = dstbeispiel::Abschnitt(a).by = 0; }},
+        {"no load", [](dstbeispiel::Stuetze& a) { a.Vertikalkraft = 0; }},
         {"round, no size",
-         [](B1992::Adapter& a) {
+         [](dstbeispiel::Stuetze& a) {
              dstbeispiel::Abschnitt(a).Stuetzenform = "Rund";
              dstbeispiel::Abschnitt(a).bx = 0;
          }},
         {"edge at the face",
-         [](B1992::Adapter& a) { dstbeispiel::Abschnitt(a).rxRand = dstbeispiel::Abschnitt(a).ryRand = true; }},
+         [](dstbeispiel::Stuetze& a) { dstbeispiel::Abschnitt(a).rxRand = dstbeispiel::Abschnitt(a).ryRand = true; }},
     };
     for (const Fall& f : faelle) {
-        B1992::Adapter a = dstbeispiel::Innenstuetze();
+        dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
         dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, 8, 0.785, 1.0);
         f.aendern(a);
         const std::string t = Ergebnis(a);

@@ -56,7 +56,7 @@ TEST(DstEC2Berechnung, InteriorColumnWithoutLinksByHand)
 // (6.53) with nu = 0.6 (1 - 30/250); 9.4.3 for the detailing.
 TEST(DstEC2Berechnung, InteriorColumnWithLinksByHand)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     for (const double r : {8.0, 23.0, 38.0})
         dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 0.785, 1.0);
     DstEC2 d;
@@ -93,7 +93,7 @@ TEST(DstEC2Berechnung, InteriorColumnWithLinksByHand)
 
 TEST(DstEC2Berechnung, RowsReachOneRowBeyondTheOuterPerimeter)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     a.RundschnittErster = 5;
     a.RundschnittAbstand = 10;
     DstEC2 d;
@@ -136,7 +136,7 @@ TEST(DstEC2Berechnung, EveryRowOfTheLinkLayoutIsChecked)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        B1992::Adapter a = dstbeispiel::Innenstuetze();
+        dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
         a.Vertikalkraft = 750;
         for (const double r : f.mitBuegeln)
             dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 1.13097, 1.2);
@@ -170,7 +170,7 @@ TEST(DstEC2Berechnung, AnEmptyRowKeepsTheSmallestLinkFound)
 {
     // Links on row 2 only: the empty row 1 governs with nothing beyond 0.75 v_Rd,c, and still the
     // smallest link found stays 0.5 rather than 0.
-    B1992::Adapter b = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze b = dstbeispiel::Innenstuetze();
     dstbeispiel::Buegelreihe(b.Bewehrung.Gruppen[0], 40, 40, 23, 0.5, 0.8);
     DstEC2 e;
     dstbeispiel::Rechne(e, b);
@@ -181,7 +181,7 @@ TEST(DstEC2Berechnung, AnEmptyRowKeepsTheSmallestLinkFound)
 
 TEST(DstEC2Berechnung, ANewLayoutReplacesTheRowsOfTheLastOne)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, 8, 0.5, 0.8);
     DstEC2 d;
     dstbeispiel::Rechne(d, a);
@@ -196,7 +196,7 @@ TEST(DstEC2Berechnung, ANewLayoutReplacesTheRowsOfTheLastOne)
 
 TEST(DstEC2Berechnung, EdgeColumnInX)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     Abschnitt(a).rxRand = true;
     Abschnitt(a).rx = 15;
     DstEC2 d;
@@ -278,7 +278,7 @@ TEST(DstEC2Berechnung, FacePerimeterOfEdgeAndCornerColumns)
 // (EN 1992-1-1 6.4.5(3), (6.53)): the face fails at 1.0772, where the outline of 120 gave 0.8976.
 TEST(DstEC2Berechnung, EdgeColumnFaceByHand)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     Abschnitt(a).rxRand = true;
     Abschnitt(a).rx = 0;
     Abschnitt(a).beta = 1.4;
@@ -313,7 +313,7 @@ TEST(DstEC2Berechnung, SlabBarsOutsideTheBandCarryNothing)
         {"no overlap", -100, 0},
     };
     for (const Fall& f : faelle) {
-        B1992::Adapter a = dstbeispiel::Innenstuetze();
+        dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
         a.Bewehrung.Gruppen[0].Staebe[0] = dstbeispiel::Deckenstab(false, true, 16, 2.0, f.breite);
         a.Bewehrung.Gruppen[0].Staebe[1] = dstbeispiel::Deckenstab(true, true, 16, 2.0, f.breite);
         DstEC2 d;
@@ -325,7 +325,7 @@ TEST(DstEC2Berechnung, SlabBarsOutsideTheBandCarryNothing)
 
 TEST(DstEC2Berechnung, NoBarRecords)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     a.Bewehrung.Gruppen[0].Staebe.clear();
     DstEC2 d;
     dstbeispiel::Rechne(d, a);
@@ -341,7 +341,7 @@ TEST(DstEC2Berechnung, NoBarRecords)
 
 TEST(DstEC2Berechnung, AnyLinkRecordMarksLinksPresent)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     a.Bewehrung.Gruppen[0].Staebe.push_back(dstbeispiel::Stab(500, 500, 0.5, 0.8, 30));
     DstEC2 d;
     d.BuildPerimeters(a);
@@ -351,7 +351,7 @@ TEST(DstEC2Berechnung, AnyLinkRecordMarksLinksPresent)
 
 TEST(DstEC2Berechnung, OpeningsNearTheColumnShortenThePerimeter)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze();
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze();
     // a round opening Ø 20 at (0, 60), and one beyond 6 d that is not looked at
     Abschnitt(a).Durchbrueche.push_back({true, 20, 20, 0, 60});
     Abschnitt(a).Durchbrueche.push_back({false, 20, 20, 200, 0});
@@ -366,10 +366,10 @@ TEST(DstEC2Berechnung, OpeningsNearTheColumnShortenThePerimeter)
 
 TEST(DstEC2Berechnung, ColumnShapeMustBeKnown)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze("Sechseck");
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze("Sechseck");
     DstEC2 d;
     EXPECT_THROW(d.BuildPerimeters(a), std::invalid_argument);
-    B1992::Adapter ohne;
+    dstbeispiel::Stuetze ohne;
     EXPECT_THROW(d.BuildPerimeters(ohne), std::invalid_argument);
 }
 

@@ -186,12 +186,12 @@ TEST(RundschnittGeometrie, SvgPathOfAQuarterArcAndPoints)
 
 TEST(RundschnittGeometrie, CollectLinksSortsThemByPerimeterPart)
 {
-    B1992::Adapter a = dstbeispiel::Innenstuetze("Rechteck", 100, 30);
+    dstbeispiel::Stuetze a = dstbeispiel::Innenstuetze("Rechteck", 100, 30);
     a.RundschnittErster = 8;
     a.RundschnittAbstand = 12;
     a.RundschnittBreite = 4;
     a.RundschnittWinkel = 90;
-    BewGruppe g;
+    dstbeispiel::Gruppe g;
     auto stab = [&](double x, double y, double asv, double ds, int code) {
         g.Staebe.push_back(dstbeispiel::Stab(x, y, asv, ds, code));
     };

@@ -1,12 +1,12 @@
-// The utilisation marks of the EC2 result tables and a ratio that never divides by zero.
+// The utilisation marks of the concrete result tables and a ratio that never divides by zero.
 #pragma once
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/ec2/EC2Toleranz.h"
+#include "calc/concrete/Betontoleranz.h"
 
 #include <cmath>
 
-namespace EC2Ausnutzung {
+namespace Ausnutzungsquote {
 
 // A ratio whose divisor is zero: the table shows "not computable".
 using ausnutzung::nichtBerechenbar;
@@ -16,13 +16,13 @@ using ausnutzung::nichtNachweisbar;
 // |a / b|, or the not-computable mark when b is zero.
 inline double Betrag(double a, double b)
 {
-    return std::abs(b) < EC2Tol::null ? nichtBerechenbar : std::abs(a / b);
+    return BetonTol::istNull(b) ? nichtBerechenbar : std::abs(a / b);
 }
 
 // a / b with its sign, or the not-computable mark when b is zero.
 inline double Quote(double a, double b)
 {
-    return std::abs(b) < EC2Tol::null ? nichtBerechenbar : a / b;
+    return BetonTol::istNull(b) ? nichtBerechenbar : a / b;
 }
 
-}  // namespace EC2Ausnutzung
+}  // namespace Ausnutzungsquote

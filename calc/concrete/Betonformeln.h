@@ -1,5 +1,5 @@
 #pragma once
-// The EC2 formula library: single clauses of EN 1992-1-1 with the Austrian annex, free functions
+// The concrete formula library: single clauses of EN 1992-1-1 with the Austrian annex, free functions
 // without state that the section design, punching, anchorage and reinforcement code call.
 //
 // Unit contract, one for every function: lengths in cm, areas in cm², forces in kN, angles in

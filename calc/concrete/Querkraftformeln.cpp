@@ -1,14 +1,14 @@
 // Shear and punching resistances and the punching detailing rules.
-#include "calc/ec2/EC2Formeln.h"
-#include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betontoleranz.h"
+#include "calc/concrete/Betonwinkel.h"
 
 #include <algorithm>
 #include <cmath>
 
 double EC2_CRdc(double gammaC)
 {
-    if (std::fabs(gammaC) < EC2Tol::null)
+    if (std::fabs(gammaC) < BetonTol::null)
         return 0;
     return 0.18 / gammaC;
 }
@@ -36,7 +36,7 @@ Spannung EC2_vmin(double d, Spannung fck)
 double EC2_rhoL(double rhoX, double rhoY, Spannung fcd, Spannung fyd)
 {
     double rho = std::min(std::sqrt(rhoX * rhoY), 0.02);
-    if (std::fabs(fyd.InkNcm2()) >= EC2Tol::null)
+    if (std::fabs(fyd.InkNcm2()) >= BetonTol::null)
         rho = std::min(rho, 0.4 * fcd.InkNcm2() / fyd.InkNcm2());
     return rho;
 }
@@ -52,8 +52,8 @@ Spannung EC2_vRdcs(Spannung vRdc, double d, double sr, double Asw, Spannung fywd
                    double kmax)
 {
     double bewehrung = 0;
-    if (std::fabs(sr * u1 * d) >= EC2Tol::null)
-        bewehrung = 1.5 * (d / sr) * Asw * fywdEf.InkNcm2() * std::sin(alpha * EC2Winkel::radProGradKurz) / (u1 * d);
+    if (std::fabs(sr * u1 * d) >= BetonTol::null)
+        bewehrung = 1.5 * (d / sr) * Asw * fywdEf.InkNcm2() * std::sin(alpha * Betonwinkel::radProGradKurz) / (u1 * d);
     return Spannung::kNcm2(std::min(kmax * vRdc.InkNcm2(), 0.75 * vRdc.InkNcm2() + bewehrung));
 }
 
@@ -74,7 +74,7 @@ double EC2_nuStrich(Spannung fck)
 
 Spannung EC2_vEd(double VEd, double u, double d)
 {
-    if (std::fabs(u * d) < EC2Tol::null)
+    if (std::fabs(u * d) < BetonTol::null)
         return Spannung::kNcm2(0);
     return Spannung::kNcm2(VEd / (u * d));
 }
@@ -86,9 +86,9 @@ Spannung EC2_fywdef(double d, Spannung fywd)
 
 double EC2_AswMin(Spannung fck, Spannung fyk, double sr, double st, double alpha)
 {
-    const double a = alpha * EC2Winkel::radProGradKurz;
+    const double a = alpha * Betonwinkel::radProGradKurz;
     const double teiler = (1.5 * std::sin(a) + std::cos(a)) * fyk.InMPa();
-    if (teiler < EC2Tol::null)
+    if (teiler < BetonTol::null)
         return 0;
     // The clause is written in N/mm²: sqrt(f_ck) / f_yk is not free of units.
     return 0.08 * std::sqrt(fck.InMPa()) * sr * st / teiler;
@@ -176,7 +176,7 @@ std::pair<double, double> EC2_WirksameStuetzenseiten(bool kreis, double b, doubl
     const double m = std::min(b, c), M = std::max(b, c);
     if (kreis) {
         if (M > 3.5 * d)
-            return {EC2Winkel::piKurz * M, EC2Winkel::piKurz * M};
+            return {Betonwinkel::piKurz * M, Betonwinkel::piKurz * M};
         return {0, 0};
     }
     if (!(2.0 * (m + M) > 11.0 * d || M / m > 2.0))

@@ -1,5 +1,5 @@
-// The EC2 formula library: single clauses against hand calculations, and the unit contract.
-#include "calc/ec2/EC2Formeln.h"
+// The concrete formula library: single clauses against hand calculations, and the unit contract.
+#include "calc/concrete/Betonformeln.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ static_assert(!std::is_constructible_v<Spannung, double>);
 static_assert(Spannung::MPa(435).InkNcm2() == 43.5);
 static_assert(Spannung::kNcm2(2.5).InMPa() == 25.0);
 
-TEST(EC2Formeln, SingleClausesAgainstHandCalculation)
+TEST(Betonformeln, SingleClausesAgainstHandCalculation)
 {
     const Fall faelle[] = {
         // 0.3 * 30^(2/3) / 10
@@ -107,7 +107,7 @@ TEST(EC2Formeln, SingleClausesAgainstHandCalculation)
         EXPECT_NEAR(f.wert(), f.erwartet, 5e-4 * std::max(1.0, std::fabs(f.erwartet))) << f.name;
 }
 
-TEST(EC2Formeln, GuardsAnswerZeroInsteadOfDividing)
+TEST(Betonformeln, GuardsAnswerZeroInsteadOfDividing)
 {
     EXPECT_EQ(EC2_CRdc(0), 0);
     EXPECT_EQ(EC2_vEd(100, 0, 20).InkNcm2(), 0);
@@ -120,7 +120,7 @@ TEST(EC2Formeln, GuardsAnswerZeroInsteadOfDividing)
     EXPECT_EQ(EC2_AswMin(kN(2.5), kN(55), 10, 10, -90), 0);
 }
 
-TEST(EC2Formeln, AnchorageFactorsStayInsideTheirLimits)
+TEST(Betonformeln, AnchorageFactorsStayInsideTheirLimits)
 {
     for (double cd = 0; cd <= 20; cd += 0.5)
         for (bool gebogen : {false, true}) {
@@ -136,7 +136,7 @@ TEST(EC2Formeln, AnchorageFactorsStayInsideTheirLimits)
         EXPECT_LE(EC2_rhoL(r, r, kN(2), kN(0)), 0.02);
 }
 
-TEST(EC2Formeln, FlangeWidthsAndPunchingColumnSides)
+TEST(Betonformeln, FlangeWidthsAndPunchingColumnSides)
 {
     // b_eff,i = min(0.2 l0, 0.2 b_i + 0.1 l0, b_i): l0 600, b 100 and 30
     double b1 = 100, b2 = 30;

@@ -1,7 +1,7 @@
 // Effective flange widths, corbel formulas and the small arithmetic the result tables name.
-#include "calc/ec2/EC2Formeln.h"
-#include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betontoleranz.h"
+#include "calc/concrete/Betonwinkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,16 +33,16 @@ double EC2_KonsoleHebel(double a, double b, double c)
 
 double EC2_KonsoleZugkraft(double a, double b, double c, double d)
 {
-    if (std::fabs(b) < EC2Tol::null)
+    if (std::fabs(b) < BetonTol::null)
         return 0;
     return a * d / b + c;
 }
 
 double EC2_StrebenKraft(double F, double theta)
 {
-    if (std::fabs(theta) < EC2Tol::null)
+    if (std::fabs(theta) < BetonTol::null)
         return 0;
-    return F / std::sin(theta * EC2Winkel::radProGradKurz);
+    return F / std::sin(theta * Betonwinkel::radProGradKurz);
 }
 
 double EC2_KonsoleSchlaufe(double a, double b, double c, double d)
@@ -59,7 +59,7 @@ double EC2_Faktor04(double x)
 
 double EC2_HalbGeteilt(double a, double b)
 {
-    return std::fabs(b) < EC2Tol::null ? 0 : 0.5 * a / b;
+    return std::fabs(b) < BetonTol::null ? 0 : 0.5 * a / b;
 }
 
 double EC2_Viertel(double x)
@@ -89,12 +89,12 @@ double ConstHalf()
 
 double EC2_MalGeteilt(double a, double b, double c)
 {
-    return std::fabs(c) < EC2Tol::null ? 0 : a * b / c;
+    return std::fabs(c) < BetonTol::null ? 0 : a * b / c;
 }
 
 double EC2_MalGeteilt2(double a, double b, double c, double d)
 {
-    return std::fabs(c * d) < EC2Tol::null ? 0 : a * b / (c * d);
+    return std::fabs(c * d) < BetonTol::null ? 0 : a * b / (c * d);
 }
 
 double EC2_Geteilt(double a, double b)

@@ -1,7 +1,7 @@
 // Minimum and maximum reinforcement, crack-control factors, spacings and shifts.
-#include "calc/ec2/EC2Formeln.h"
-#include "calc/ec2/EC2Toleranz.h"
-#include "calc/ec2/EC2Winkel.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betontoleranz.h"
+#include "calc/concrete/Betonwinkel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ double EC2_AsMinBiegung(Spannung fck, Spannung fyk, double bt, double d)
 
 double EC2_AsMinStuetze(double NEd, Spannung fyd, double Ac)
 {
-    if (std::fabs(NEd) < EC2Tol::null)
+    if (std::fabs(NEd) < BetonTol::null)
         return 0;
     return std::max(0.13 * std::fabs(NEd) / fyd.InkNcm2(), 0.0026 * Ac);
 }
@@ -57,14 +57,14 @@ double EC2_kcGurt(double Fcr, double Act, Spannung fctEff)
 double EC2_AswMinSchub(Spannung fck, Spannung fyk, double gammaS, double bw, double alpha)
 {
     // cm² per cm of member times 100: per metre.
-    return std::sin(std::fabs(alpha) * EC2Winkel::radProGrad) * bw * 0.15 * EC2_fctm(fck).InkNcm2() /
+    return std::sin(std::fabs(alpha) * Betonwinkel::radProGrad) * bw * 0.15 * EC2_fctm(fck).InkNcm2() /
         (fyk.InkNcm2() / gammaS) * 100.0;
 }
 
 double EC2_sMaxSchub(double d, double alpha)
 {
     const double a = std::max(alpha, 45.0);
-    const double faktor = a >= 90 ? 1.0 : 1.0 + 1.0 / std::tan(a * EC2Winkel::radProGrad);
+    const double faktor = a >= 90 ? 1.0 : 1.0 + 1.0 / std::tan(a * Betonwinkel::radProGrad);
     return std::min(0.75 * d * faktor, 25.0);
 }
 
@@ -81,8 +81,8 @@ double EC2_MinStababstand(double k1, double dg, double ds, double k2)
 double EC2_Versatzmass(double z, double alpha, double theta)
 {
     const double cotAlpha =
-        std::fabs(alpha - 90.0) < EC2Tol::null ? 0.0 : 1.0 / std::tan(alpha * EC2Winkel::radProGrad);
-    return z / 2.0 * (1.0 / std::tan(theta * EC2Winkel::radProGrad) - cotAlpha);
+        std::fabs(alpha - 90.0) < BetonTol::null ? 0.0 : 1.0 / std::tan(alpha * Betonwinkel::radProGrad);
+    return z / 2.0 * (1.0 / std::tan(theta * Betonwinkel::radProGrad) - cotAlpha);
 }
 
 double EC2_Faktor20(double x)
@@ -92,7 +92,7 @@ double EC2_Faktor20(double x)
 
 double EC2_AsAusMoment(double a, double b, double c, double d)
 {
-    if (std::fabs(b * c) < EC2Tol::null)
+    if (std::fabs(b * c) < BetonTol::null)
         return 0.0001;
     return a / (0.9 * b * c) * d * 100.0;
 }

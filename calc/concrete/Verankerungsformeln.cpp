@@ -1,6 +1,6 @@
 // Bond, anchorage and lap lengths.
-#include "calc/ec2/EC2Formeln.h"
-#include "calc/ec2/EC2Toleranz.h"
+#include "calc/concrete/Betonformeln.h"
+#include "calc/concrete/Betontoleranz.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ double EC2_lbrqd(double ds, Spannung sigmaSd, double h, double a, double alpha, 
                  double gammaC)
 {
     const double fbd = EC2_fbd(h, a, alpha, ds, alphaCt, fctk005, gammaC).InkNcm2();
-    if (std::fabs(fbd) < EC2Tol::null)
+    if (std::fabs(fbd) < BetonTol::null)
         return 0;
     return ds / 4.0 * std::fabs(sigmaSd.InkNcm2()) / fbd;
 }
@@ -92,7 +92,7 @@ double EC2_lbd(double ds, Spannung sigmaSd, double h, double a, double alpha, do
     const double alpha5 = EC2_alpha5(p);
     if (sigmaSd.InkNcm2() < 0)
         return alpha5 * lbrqd;
-    const bool gebogen = std::fabs(alpha) >= EC2Tol::null;
+    const bool gebogen = std::fabs(alpha) >= BetonTol::null;
     const double alpha1 = EC2_alpha1(gebogen, false, cd, ds);
     const double alpha2 = EC2_alpha2(gebogen, false, cd, ds);
     // The confinement factors together never take off more than 30 per cent.

@@ -1,14 +1,14 @@
 #pragma once
-// Degree-to-radian factors of the EC2 formulas: the short pi some clauses were first written with, and the full one.
+// Degree-to-radian factors of the concrete formulas: the short pi some clauses were first written with, and the
+// full one.
 
 #include "geometry/Angles.h"
-#include <numbers>
 
-namespace EC2Winkel {
+namespace Betonwinkel {
 
 // The pi of the punching and strut clauses, kept so their results stay as they were tabulated.
 inline constexpr double piKurz = 3.14159265359;
 inline constexpr double radProGradKurz = piKurz / 180.0;
 inline constexpr double radProGrad = angles::radiansPerDegree;
 
-}  // namespace EC2Winkel
+}  // namespace Betonwinkel

@@ -1,0 +1,28 @@
+// The punching fixture's column as the EC2 check's member record.
+#pragma once
+
+#include "calc/ec2/B1992Adapter.h"
+#include "calc/punching/tests/DstBeispiel.h"
+
+inline B1992::Adapter AlsAdapter(const dstbeispiel::Stuetze& s)
+{
+    B1992::Adapter a;
+    a.Querschnitt = s.Querschnitt;
+    a.Beton.fk = s.Beton.fk;
+    a.Beton.Gamma = s.Beton.Gamma;
+    a.Beton.fctk005 = s.Beton.fctk005;
+    a.Vertikalkraft = s.Vertikalkraft;
+    a.DstBetondeckungSeitlich = s.DstBetondeckungSeitlich;
+    a.RundschnittErster = s.RundschnittErster;
+    a.RundschnittAbstand = s.RundschnittAbstand;
+    a.RundschnittBreite = s.RundschnittBreite;
+    a.RundschnittWinkel = s.RundschnittWinkel;
+    for (const dstbeispiel::Gruppe& g : s.Bewehrung.Gruppen) {
+        BewGruppe b;
+        b.Staebe = g.Staebe;
+        b.Material.fk = g.Material.fk;
+        b.Material.Gamma = g.Material.Gamma;
+        a.Bewehrung.Gruppen.push_back(b);
+    }
+    return a;
+}
