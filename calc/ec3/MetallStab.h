@@ -313,8 +313,8 @@ struct MetallStab {
     // force (Instabil).
     void InstabilToXML(Ttext& t, int stufe) const;
     // The column help of the interaction tables: M_b,Rd and M_cr (when formed) with χ, or, with laengen, k_c,
-    // λ, l_k, l_ef and the amplification factor (when one is not 1).
-    void KippSpalten(Ttext& t, bool laengen) const;
+    // λ, l_k, l_ef and the amplification factor (when one is not 1); brand: M_b,fi,Rd and M_cr,fi whatever M_b,Rd.
+    void KippSpalten(Ttext& t, bool laengen, bool brand = false) const;
     // The axial lines of an interaction table: N_Ed, N_b,Rd and N_cr of both axes, λ and l_k of its axis.
     void AxialzeilenToXML(Ttext& t, bool achse2) const;
     // T17 under shear, but for circular hollow sections and solid bars.

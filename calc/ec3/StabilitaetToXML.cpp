@@ -280,10 +280,13 @@ void MetallStab::AxialzeilenToXML(Ttext& t, bool achse2) const
         t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", lambda3, LKnick2);
 }
 
-void MetallStab::KippSpalten(Ttext& t, bool laengen) const
+void MetallStab::KippSpalten(Ttext& t, bool laengen, bool brand) const
 {
     if (!laengen) {
-        if (MbRd != 0 || MbRd3 != 0) {
+        if (brand) {
+            Hilfezeile(t, "M<T>b,fi,Rd</T>", "Momententragfähigkeit");
+            Hilfezeile(t, "M<T>cr,fi</T>", "ideales Biegedrillknickmoment");
+        } else if (MbRd != 0 || MbRd3 != 0) {
             Hilfezeile(t, "M<T>b,Rd</T>", "Momententragfähigkeit");
             Hilfezeile(t, "M<T>cr</T>", "ideales Biegedrillknickmoment");
         }

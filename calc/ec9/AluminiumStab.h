@@ -7,10 +7,16 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 // The result tables T1 … T36 of the aluminium check; the core holds one level more, which it leaves at 0.
 inline constexpr std::size_t kTabellen = 36;
+
+// EN 1999-1-2 (4.9): the buckling resistances in fire over 1.2.
+inline constexpr double kBrandKnick = 1.2;
+// The formula of the marker of a member at 550 °C or more (the word stays the steel marker's).
+inline constexpr const char* kBrandgrenzeFormel = "Stahltemperatur >= 550°C";
 
 // The load patterns the section is classified under one by one: "N", "My", "Mz".
 enum Lastbild { kN, kMy, kMz };
@@ -19,6 +25,14 @@ enum Lastbild { kN, kMy, kMz };
 // exponent 1.3 on n in classes 1 and 2 (1 in classes 3 and 4), (6.38) for solid bars with n², (6.39) linear
 // for open sections; 0 where none is formed (hollow of class 0, kinds 16, 18 and beyond 23).
 double InteraktionNM(int art, int klasse, double n, double m2, double m3);
+
+// The marker that takes the place of a member's cross-section tables: its formula and information, and whether
+// the class texts of the load patterns follow.
+struct Querschnittsmarke {
+    const char* formel;
+    const char* info;
+    bool klassentexte;
+};
 
 struct AluminiumStab {
     // Its fy holds the proof strength the member is checked with: f_o,haz for a heat-affected
@@ -68,8 +82,10 @@ struct AluminiumStab {
     void Wirksam(Lastbild muster, const berQuer& brutto, berQuerSpannung& wirksam);
     // The elastic check of a special shape (EN 1999-1-1 6.2.1): class 3, or 4 by its QK4.
     void Sonderform();
-    // The tables T34 to T36 of a special shape.
+    // The tables T34 to T36 of a special shape; in fire with k_o,θ, or the marker of a member at 550 °C or more or
+    // under torsion.
     Ttext QuerschnittElastischToXML(const Ttext& typ);
+    Ttext QuerschnittElastischBrandToXML(const Ttext& typ);
     // A class-4 section the tables refuse with their marker (circular hollow, narrow I and half-I, rolled T
     // and U, torsion); the other class-4 sections are checked on their effective section.
     bool Klasse4Markiert() const;
@@ -86,6 +102,8 @@ struct AluminiumStab {
     // λ_LT, χ_LT (α_LT 0.10, λ̄_0,LT 0.6 in classes 1 and 2, else 0.20, 0.4), M_cr and M_b,Rd of the class, about
     // axis 3 for a flat bar; at a transverse weld lowered to M_u,b,Rd.
     void Kippen(int klasse, bool achse3);
+    // Kippen by the route of the section kind, with the class of its pattern.
+    void KippenNachFall();
     // The flexural-buckling values (6.59), (6.60) ((6.61), (6.62) for hollow sections) and the lateral-torsional
     // ones (6.63) of both axes into Kern.Interaktion (T20, T19, T22, T21); per axis the one that governs stays.
     void InteraktionStab();
@@ -106,4 +124,23 @@ struct AluminiumStab {
     Ttext StabilitaetBrandToXML(const Ttext& typ) const;
     // The tables T12 to T14, T7, T8, T3, T4, T29 to T32, or the marker of what is not verified.
     Ttext QuerschnittToXML(const Ttext& typ);
+    // The marker of a section whose tables are refused (torsion on an open shape or a special shape; class 4 of a
+    // circular hollow section, a narrow I or half-I, a rolled T or U, or under torsion); none when they are written.
+    std::optional<Querschnittsmarke> Querschnittsverweigerung() const;
+    // The class texts of the graded patterns, without their drawings.
+    Ttext AlleKlassentexte() const;
+
+    // The cross-section check in fire (EN 1999-1-2 4.2.2) on a core of its own: the check of 20 °C with k_o,θ f for
+    // every strength and γM,fi for every partial factor (V_Ed / V_fi,Rd decides the moment's reduction for shear),
+    // the class as at 20 °C; the resistances stand in the core's fire fields too. Returns what Querschnitt returns.
+    int QuerschnittBrand();
+    // The tables of QuerschnittBrand: T12, T13, T7, T8, T3, T4, T29 to T32 (T34 to T36 for a special shape), or the
+    // marker of a member at 550 °C or more, or of what is not verified.
+    Ttext QuerschnittBrandToXML(const Ttext& typ);
+    // After StabilitaetBrand: lateral-torsional buckling and the interaction in fire (EN 1999-1-2 4.2.2) with the
+    // slendernesses of 20 °C (M_cr and N_cr with E_stabil), M_b,fi,Rd = k_o,θ M_b,Rd γM1 / (1.2 γM,fi), the
+    // amplification with γM,fi, and (6.59) to (6.63) with the fire resistances.
+    void BDKBrand();
+    // T20, T19, T22, T21 in fire, or the marker of a member at 550 °C or more, or of what is not checked.
+    Ttext BDKBrandToXML(const Ttext& typ) const;
 };

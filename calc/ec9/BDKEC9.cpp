@@ -75,10 +75,9 @@ void AluminiumStab::Kippen(int klasse, bool achse3)
     mbRd = std::min(mbRd, mub);
 }
 
-void AluminiumStab::BDK()
+void AluminiumStab::KippenNachFall()
 {
-    MetallStab& k = Kern;
-    switch (k.Kippfall()) {
+    switch (Kern.Kippfall()) {
     case 1:
     case 2:
         Kippen(Klassen[kMy], false);
@@ -89,6 +88,12 @@ void AluminiumStab::BDK()
     default:
         break;
     }
+}
+
+void AluminiumStab::BDK()
+{
+    MetallStab& k = Kern;
+    KippenNachFall();
     if (k.N == 0 && k.M2 == 0 && k.M3 == 0)
         return;
     if (k.N < 0) {
@@ -99,6 +104,28 @@ void AluminiumStab::BDK()
             k.alphaA2 = std::max(k.alphaA2, a2), k.alphaA3 = std::max(k.alphaA3, a3);
         }
     }
+    if (k.M2 != 0 || k.M3 != 0)
+        InteraktionStab();
+}
+
+void AluminiumStab::BDKBrand()
+{
+    MetallStab& k = Kern;
+    // M_cr and N_cr of the amplification with the modulus of 20 °C: the slendernesses are those of 20 °C.
+    const double e = k.E, g = k.G_Modul;
+    k.E = E_stabil, k.G_Modul = E_stabil / (2 * (1 + k.v));
+    KippenNachFall();
+    if (k.N < 0)
+        k.Vergroesserungsfaktoren(k.Gamma_Mfi);
+    k.E = e, k.G_Modul = g;
+    // The resistances of 20 °C become those of fire: the cross-section's by k_o,θ γM1 / γM,fi, the buckling ones
+    // over 1.2 as well.
+    const double querschnitt = ko_Theta * k.Gamma_M1 / k.Gamma_Mfi, knicken = querschnitt / kBrandKnick;
+    k.MbRdFi = k.MbRd *= knicken, k.MbRdFi3 = k.MbRd3 *= knicken;
+    k.McrFi = k.Mcr, k.McrFi3 = k.Mcr3;
+    k.NbRd2 = NbfiRd2, k.NbRd3 = NbfiRd3;
+    for (double* m : {&k.MRd2, &k.MRd3, &k.MRdBegrenzt2, &k.MRdBegrenzt3})
+        *m *= querschnitt;
     if (k.M2 != 0 || k.M3 != 0)
         InteraktionStab();
 }

@@ -4,6 +4,7 @@
 
 #include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Tabellenrahmen.h"
+#include "calc/ec3/Markentabelle.h"
 
 #include <cmath>
 #include <optional>
@@ -20,16 +21,22 @@ constexpr Tabelle kTabellen[] = {{20, 2, true}, {19, 3, true}, {22, 2, false}, {
 
 class BDKSchreiberEC9 {
 public:
-    BDKSchreiberEC9(const AluminiumStab& a, const Ttext& typ)
-        : a_(a), s_(a.Kern), typ_(typ), m2_(s_.M2 / 100), m3_(s_.M3 / 100)
+    BDKSchreiberEC9(const AluminiumStab& a, const Ttext& typ, bool brand)
+        : a_(a), s_(a.Kern), typ_(typ), m2_(s_.M2 / 100), m3_(s_.M3 / 100), brand_(brand)
     {
     }
 
     Ttext Text()
     {
+        if (brand_ && a_.UeberBrandgrenze()) {
+            Stabilitaetsmarke(t_, s_, 20, typ_, kBrandgrenzeFormel, Temperaturinfo(s_));
+            return t_;
+        }
         if (a_.Klasse4Markiert())
             return t_;
         if (s_.StabilitaetVerweigert(t_, typ_, 20))
+            return t_;
+        if (brand_ && m2_ == 0 && m3_ == 0)
             return t_;
         for (const Tabelle& tab : kTabellen)
             Schreiben(tab, s_.Interaktion[static_cast<std::size_t>(&tab - kTabellen)]);
@@ -68,9 +75,12 @@ private:
         }
         if (stufe > 2) {
             t_.fmtcat("<Info>");
-            Info(tab, auf2);
+            if (brand_)
+                InfoBrand(tab, auf2);
+            else
+                Info(tab, auf2);
             t_.fmtcat("</Info>");
-            Spalten();
+            Spalten(tab);
         }
         e.Verhaeltnis(g.u + Flanschbiegung());
         e.Schliessen();
@@ -145,22 +155,9 @@ private:
         }
         if (tab.nummer == 20)
             t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
-        t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
-                  achse2 ? s_.chi2 : s_.chi3);
-        if (tab.kippen)
-            t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
-        if (achse2)
-            t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
-        else
-            t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
+        Abminderungszeilen(tab);
         if (m2_ != 0) {
-            if (auf2)
-                t_.fmtcat(tab.nummer == 20 ? "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ>= %.2f; "
-                                           : "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ",
-                          s_.alphaA2 * m2_, s_.alphaA2);
-            else
-                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
-            Versatz(s_.dM2, a_.eN2, "2");
+            Momentzeilen2(tab, auf2);
             if (s_.MbRd != 0) {
                 t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd, s_.Mcr);
                 Material();
@@ -177,11 +174,77 @@ private:
                 Biegenaht(true);
                 Kippzeilen();
             }
-            if (!auf2)
-                t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+            Momentzeilen3(auf2);
+        }
+    }
+
+    // χ of the table's axis, χ_LT of the lateral-torsional tables, and λ with l_ef of the axis.
+    void Abminderungszeilen(const Tabelle& tab)
+    {
+        const bool achse2 = tab.achse == 2;
+        t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
+                  achse2 ? s_.chi2 : s_.chi3);
+        if (tab.kippen)
+            t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
+        if (achse2)
+            t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
+        else
+            t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
+    }
+
+    // The moment of axis 2, amplified where the main plane puts the factor, and its additional moment.
+    void Momentzeilen2(const Tabelle& tab, bool auf2)
+    {
+        if (auf2)
+            t_.fmtcat(tab.nummer == 20 ? "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ>= %.2f; "
+                                       : "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ",
+                      s_.alphaA2 * m2_, s_.alphaA2);
+        else
+            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+        Versatz(s_.dM2, a_.eN2, "2");
+    }
+
+    void Momentzeilen3(bool auf2)
+    {
+        if (!auf2)
+            t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+        else
+            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+        Versatz(s_.dM3, a_.eN3, "3");
+    }
+
+    // In fire: the fire buckling resistances, the modulus of 20 °C and both partial factors; no critical forces,
+    // no material or weld lines.
+    void InfoBrand(const Tabelle& tab, bool auf2)
+    {
+        const bool achse2 = tab.achse == 2;
+        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        if (s_.N != 0) {
+            t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,fi,2,Rd</T> = %.2f kN; N<T>b,fi,3,Rd</T> = %.2f kN; "
+                      "E = %.1f kN/cm<H>2</H>; ",
+                      s_.N, a_.NbfiRd2, a_.NbfiRd3, a_.E_stabil);
+            if (achse2)
+                t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>k,3</T> = %.1f cm; ", s_.lambda2, s_.LKnick3);
             else
-                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
-            Versatz(s_.dM3, a_.eN3, "3");
+                t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", s_.lambda3, s_.LKnick2);
+        }
+        t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", a_.Gamma_M1Stabilitaet,
+                  s_.Gamma_Mfi);
+        Abminderungszeilen(tab);
+        if (m2_ != 0) {
+            Momentzeilen2(tab, auf2);
+            if (s_.MbRdFi != 0)
+                t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi, s_.McrFi);
+            Kippzeilen();
+        }
+        if (m3_ != 0) {
+            if (s_.Querschnittsart == 21) {
+                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                if (s_.MbRdFi3 != 0)
+                    t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi3, s_.McrFi3);
+                Kippzeilen();
+            }
+            Momentzeilen3(auf2);
         }
     }
 
@@ -191,7 +254,7 @@ private:
             t_.fmtcat("<SZ>Delta</SZ>M<T>%s</T> = %.2f kNm; e<T>N,%s</T> = %.2f cm; ", achse, dm / 100, achse, e);
     }
 
-    void Spalten()
+    void Spalten(const Tabelle& tab)
     {
         if (spalten_)
             return;
@@ -199,7 +262,7 @@ private:
         t_.fmtcat("<HilfeInfo>");
         if (s_.N != 0)
             Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
-        s_.KippSpalten(t_, false);
+        s_.KippSpalten(t_, false, brand_ && tab.nummer == 20 && m2_ != 0);
         s_.KippSpalten(t_, true);
         t_.fmtcat("</HilfeInfo>");
     }
@@ -209,6 +272,7 @@ private:
     const Ttext& typ_;
     Ttext t_;
     const double m2_, m3_;
+    const bool brand_;
     bool kippHilfe_ = false, knickHilfe_ = false, spalten_ = false, material_ = false;
 };
 
@@ -216,5 +280,10 @@ private:
 
 Ttext AluminiumStab::BDKToXML(const Ttext& typ) const
 {
-    return BDKSchreiberEC9(*this, typ).Text();
+    return BDKSchreiberEC9(*this, typ, false).Text();
+}
+
+Ttext AluminiumStab::BDKBrandToXML(const Ttext& typ) const
+{
+    return BDKSchreiberEC9(*this, typ, true).Text();
 }

@@ -52,9 +52,6 @@ constexpr const char* kAuflager = "Auflager";
 constexpr const char* kSchubbeulenFehlt =
     "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 39 epsilon): der Nachweis nach EN 1999-1-1 6.7.4 "
     "ist noch nicht verfügbar.";
-constexpr const char* kBrandFehlt =
-    "Die Aluminiumnachweise des Querschnitts und des Biegedrillknickens im Brandfall (EN 1999-1-2) sind noch nicht "
-    "verfügbar: der Stab ist dafür nicht nachgewiesen.";
 
 }  // namespace
 
@@ -164,25 +161,38 @@ bool BerNachEC9::RechnenBrand()
                false);
         return false;
     }
-    if (An("Querschnitt") || An("BDK"))
-        Melden(kBrandFehlt, false);
-    if (!An("Stabilität"))
+    const bool querschnitt = An("Querschnitt"), stabilitaet = An("Stabilität") || An("BDK");
+    if (!querschnitt && !stabilitaet)
         return false;
+    StabBrand = AluminiumStab {};
+    if (querschnitt)
+        StabBrand = Stab;
     if (!Stab.UeberBrandgrenze()) {
-        const std::string parameter = Stab.Kern.Stabilitaetsfehler(false);
-        if (!parameter.empty()) {
-            Melden("Parametersatz '" + std::string(Daten.Stab.ParameterName) + "': " + parameter, true);
-            return false;
+        if (stabilitaet) {
+            const std::string parameter = Stab.Kern.Stabilitaetsfehler(An("BDK"), false, false);
+            stabilitaetVerweigert_ = !parameter.empty();
+            if (stabilitaetVerweigert_)
+                Melden("Parametersatz '" + std::string(Daten.Stab.ParameterName) + "': " + parameter, true);
         }
-        // The class of the pattern "N" as at room temperature.
-        if (Stab.Kern.Querschnittsgruppe == 11)
-            Stab.Sonderform();
-        else
-            Stab.Querschnitt();
-        Stab.StabilitaetBrand();
+        if (querschnitt) {
+            StabBrand.QuerschnittBrand();
+            if (StabBrand.Kern.Querschnittsgruppe != 11 && !StabBrand.Klasse4Markiert() && StabBrand.Schubbeulgefahr())
+                Melden(kSchubbeulenFehlt, true);
+        }
+        if (stabilitaet && !stabilitaetVerweigert_) {
+            // The class of the pattern "N" as at room temperature.
+            if (Stab.Kern.Querschnittsgruppe == 11)
+                Stab.Sonderform();
+            else
+                Stab.Querschnitt();
+            Stab.StabilitaetBrand();
+            if (An("BDK"))
+                Stab.BDKBrand();
+        }
     }
-    for (berQuerSpannung& q : Stab.Kern.Spannungsdaten)
-        q.Init();
+    for (AluminiumStab* a : {&Stab, &StabBrand})
+        for (berQuerSpannung& q : a->Kern.Spannungsdaten)
+            q.Init();
     return true;
 }
 
@@ -235,12 +245,22 @@ void BerNachEC9::SetTeilnachweis(int stufe, Ttext& name)
     TeilnachweisSetzen(std::span(Stab.Kern.Tabellen).first(kTabellen), stufe, name);
 }
 
-Ttext BerNachEC9::Ergebnisse(AluminiumStab& s) const
+Ttext BerNachEC9::Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const
 {
     Ttext t;
+    if (Daten.Stab.ZustandTyp == "Brand") {
+        const auto anhaengen = [&t](const Ttext& tabellen) { t.fmtcat("%s", static_cast<const char*>(tabellen)); };
+        if (An("Querschnitt")) {
+            brand.Kern.Tabellen = s.Kern.Tabellen;
+            anhaengen(brand.QuerschnittBrandToXML(ErgName));
+        }
+        if (Gerechnet("Stabilität"))
+            anhaengen(s.StabilitaetBrandToXML(ErgName));
+        if (Gerechnet("BDK"))
+            anhaengen(s.BDKBrandToXML(ErgName));
+        return t;
+    }
     // The result kind is the statics result set; the deflections stand under its MinMax element.
-    if (Daten.Stab.ZustandTyp == "Brand")
-        return An("Stabilität") ? s.StabilitaetBrandToXML(ErgName) : t;
     for (const Teilnachweis& n : kTeilnachweise)
         if (Gerechnet(n.name) && n.schreiben)
             t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));
@@ -251,14 +271,15 @@ Ttext BerNachEC9::ToXML()
 {
     if (!gerechnet_)
         return Ttext();
-    return GepruefterText([this] { return Ergebnisse(Stab); }, [this](const std::string& f) { Melden(f, true); });
+    return GepruefterText([this] { return Ergebnisse(Stab, StabBrand); },
+                          [this](const std::string& f) { Melden(f, true); });
 }
 
 std::vector<Tabellenausnutzung> BerNachEC9::Ausnutzungen() const
 {
-    AluminiumStab s = Stab;
+    AluminiumStab s = Stab, brand = StabBrand;
     AlleTeilnachweiseSetzen(std::span(s.Kern.Tabellen).first(kTabellen), 1);
-    return Textausnutzungen([&] { return gerechnet_ ? Ergebnisse(s) : Ttext(); },
+    return Textausnutzungen([&] { return gerechnet_ ? Ergebnisse(s, brand) : Ttext(); },
                             [&] {
                                 return An("Pressung") && s.Kern.Querschnittsgruppe != 11 ? s.Kern.PressungToXML()
                                                                                          : Ttext();

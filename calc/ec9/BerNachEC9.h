@@ -41,6 +41,8 @@ public:
 
     MetallStabDatenEC9 Daten;
     AluminiumStab Stab;
+    // In fire, the core of the cross-section check (its strengths and partial factors those of fire).
+    AluminiumStab StabBrand;
 
 private:
     bool An(const char* teilnachweis) const;
@@ -50,11 +52,12 @@ private:
     bool Vorbereitet();
     // The drivers of the switched-on partial checks; false when the state computes nothing.
     bool Rechnen();
-    // The state "Brand": flexural buckling (EN 1999-1-2 4.2.2); the cross-section and BDK are reported as not
-    // verified.
+    // The state "Brand" (EN 1999-1-2 4.2.2): the cross-section on StabBrand, flexural and lateral-torsional
+    // buckling on Stab; at 550 °C or more nothing is computed and the tables write their markers.
     bool RechnenBrand();
-    // The result tables of the switched-on partial checks of the core s; throws what a writer throws.
-    Ttext Ergebnisse(AluminiumStab& s) const;
+    // The result tables of the switched-on partial checks of the core s (in fire the cross-section's of brand);
+    // throws what a writer throws.
+    Ttext Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const;
     // Writes the Fehler once per run for its place.
     void Melden(const std::string& fehler, bool mitPosition);
 

@@ -63,6 +63,7 @@ double BiegungMitQuerkraft(const MetallStab& k, int klasse, double v, double vpl
         return a.mRd;
     const double r = std::pow(2 * v / (el ? vel : vpl) - 1, 2);
     const double f = k.fy / k.Gamma_M0;
+    rho = r;
     if (steg) {
         // The web of an I section alone carries the shear: plastically hw² tw / 4, elastically tw hw³ / (6 h).
         const double hw = k.hw, tw = k.tw;
@@ -70,7 +71,6 @@ double BiegungMitQuerkraft(const MetallStab& k, int klasse, double v, double vpl
             return f * ((1 - r) * hw * hw * tw / 4 + k.b * k.tf * (k.h - k.tf)) / 100;
         return f * ((klasse == 4 ? a.weff : a.wel) - r * tw * hw * hw * hw / (6 * k.h)) / 100;
     }
-    rho = r;
     return (1 - r) * f * Modul(klasse, a.wpl, a.wel, a.weff) / 100;
 }
 
@@ -251,4 +251,22 @@ int AluminiumStab::Querschnitt()
     }
     k.ErforderlicheWerte();
     return 0;
+}
+
+int AluminiumStab::QuerschnittBrand()
+{
+    MetallStab& k = Kern;
+    // Every resistance is linear in its strength over its partial factor; ε keeps f_o of 20 °C.
+    const double ko = ko_Theta, gamma = k.Gamma_Mfi;
+    k.fy *= ko, k.fu *= ko, fohaz *= ko, fuhaz *= ko;
+    k.Gamma_M0 = k.Gamma_M1 = k.Gamma_M2 = Gamma_M2 = gamma;
+    if (k.Querschnittsgruppe == 11) {
+        Sonderform();
+        return 0;
+    }
+    const int ergebnis = Querschnitt();
+    k.NRdFi = k.NcRd, k.NtRdFi = k.NtRd, k.MVRdFi2 = k.MVRd2, k.MVRdFi3 = k.MVRd3;
+    const bool el = k.ElastischElastisch;
+    k.VfiRd2 = el ? k.VelRd2 : k.VplRd2, k.VfiRd3 = el ? k.VelRd3 : k.VplRd3;
+    return ergebnis;
 }

@@ -7,6 +7,7 @@
 #include "calc/ec3/Querschnittsschreiber.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -25,34 +26,10 @@ public:
 private:
     bool Verweigert() override
     {
-        const int g = s_.Querschnittsgruppe, art = s_.Querschnittsart;
-        const bool torsion = s_.MitTorsion(), vier = s_.Klasse == 4;
-        const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
-        const Ttext text = Klassentexte();
-        const char* klassen = text;
-        if (offen && torsion)
-            Marke("Querschnitt Torsionsbelastung",
-                  "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ", "");
-        else if (vier && (art == 12 || art == 15))
-            Marke("Runder Hohlquerschnitt, Querschnittsklasse 4", "Berechnung nach EN 1993-1-6 notwendig!; ", klassen);
-        else if (vier && (art == 22 || art == 23 || ((art == 2 || art == 4) && s_.Herstellung == "Walz")))
-            Marke("Querschnittsklasse 4",
-                  "Für diese Querschnittsform (Querschnittsklasse 4) werden keine Nachweise geführt!; ", klassen);
-        else if (vier && torsion)
-            Marke("Querschnittsklasse 4 mit Torsionsbelastung",
-                  "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ", klassen);
-        else
-            return false;
-        return true;
-    }
-
-    // The class texts of the patterns whose force acts, without their drawings (the markers' information).
-    Ttext Klassentexte() const
-    {
-        Ttext t;
-        for (int i : {kN, kMy, kMz})
-            t.fmtcat("%s", static_cast<const char*>(a_.Klassentexte[i]));
-        return t;
+        const std::optional<Querschnittsmarke> m = a_.Querschnittsverweigerung();
+        if (m)
+            Marke(m->formel, m->info, m->klassentexte ? static_cast<const char*>(a_.AlleKlassentexte()) : "");
+        return m.has_value();
     }
 
     // Each acting pattern's class text with its c/t drawing.
@@ -277,6 +254,38 @@ private:
 };
 
 }  // namespace
+
+std::optional<Querschnittsmarke> AluminiumStab::Querschnittsverweigerung() const
+{
+    const MetallStab& k = Kern;
+    const int g = k.Querschnittsgruppe, art = k.Querschnittsart;
+    const bool torsion = k.MitTorsion(), vier = k.Klasse == 4;
+    const bool offen = g == 2 || g == 3 || g == 4 || g == 5 || g == 8 || g == 9 || g == 10 || g == 11;
+    if (offen && torsion)
+        return Querschnittsmarke {"Querschnitt Torsionsbelastung",
+                                  "Für diese Querschnittform mit Torsionsbelastung werden keine Nachweise geführt!; ",
+                                  false};
+    if (vier && (art == 12 || art == 15))
+        return Querschnittsmarke {"Runder Hohlquerschnitt, Querschnittsklasse 4",
+                                  "Berechnung nach EN 1993-1-6 notwendig!; ", true};
+    if (vier && (art == 22 || art == 23 || ((art == 2 || art == 4) && k.Herstellung == "Walz")))
+        return Querschnittsmarke {"Querschnittsklasse 4",
+                                  "Für diese Querschnittsform (Querschnittsklasse 4) werden keine Nachweise geführt!; ",
+                                  true};
+    if (vier && torsion)
+        return Querschnittsmarke {"Querschnittsklasse 4 mit Torsionsbelastung",
+                                  "Für Querschnittsklasse 4 mit Torsionsbelastung werden keine Nachweise geführt!; ",
+                                  true};
+    return std::nullopt;
+}
+
+Ttext AluminiumStab::AlleKlassentexte() const
+{
+    Ttext t;
+    for (int i : {kN, kMy, kMz})
+        t.fmtcat("%s", static_cast<const char*>(Klassentexte[i]));
+    return t;
+}
 
 Ttext AluminiumStab::QuerschnittToXML(const Ttext& typ)
 {

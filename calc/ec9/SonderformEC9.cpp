@@ -4,6 +4,7 @@
 
 #include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/ec3/Elastischschreiber.h"
+#include "calc/ec3/Markentabelle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,22 @@ constexpr double kC = 1.2;
 
 class ElastischSchreiberEC9 : public Elastischschreiber {
 public:
-    ElastischSchreiberEC9(const AluminiumStab& a, const Ttext& typ) : Elastischschreiber(a.Kern, typ), a_(a) { }
+    ElastischSchreiberEC9(const AluminiumStab& a, const Ttext& typ, bool brand)
+        : Elastischschreiber(a.Kern, typ), a_(a), brand_(brand)
+    {
+    }
 
     Ttext Text()
     {
+        const int stufe = s_.Tabellen[11];
+        if (brand_ && s_.Temperaturgrenze()) {
+            Markentabelle(t_, stufe, "T12", "T27", typ_, kBrandgrenzeFormel, Temperaturinfo(s_));
+            return t_;
+        }
+        if (brand_ && s_.MitTorsion()) {
+            Markentabelle(t_, stufe, "T12", "T27", typ_, kTorsionFormel, kTorsionInfo);
+            return t_;
+        }
         if (a_.Elastisch != 0)
             T34();
         if (a_.Normalspannung != 0)
@@ -31,6 +44,11 @@ public:
 private:
     void Materialzeilen() override
     {
+        if (brand_) {
+            t_.fmtcat("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; ", s_.Gamma_Mfi,
+                      a_.ko_Theta);
+            return;
+        }
         if (a_.MitHaz())
             t_.fmtcat("f<T>u,haz,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a_.fuhaz / a_.Gamma_M2,
                       a_.Gamma_M2);
@@ -39,6 +57,14 @@ private:
         else if (!a_.Geschweisst)
             t_.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
         t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M0);
+    }
+
+    // The columns of the choice; in fire with the reduction factor's.
+    void Spaltenzeilen(const Spaltenwahl& wahl)
+    {
+        Spalten(wahl);
+        if (brand_)
+            Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
     }
 
     void Formel(const char* hilfe)
@@ -61,7 +87,7 @@ private:
             Querschnittswerte();
             t_.fmtcat("</Info><HilfeInfo>");
             if (!spalten_)
-                Spalten({true, true, true, true, true});
+                Spaltenzeilen({true, true, true, true, true});
             t_.fmtcat("</HilfeInfo>");
             spalten_ = schubspalten_ = true;
         }
@@ -85,7 +111,7 @@ private:
             Querschnittswerte();
             t_.fmtcat("</Info><HilfeInfo>");
             if (!spalten_) {
-                Spalten({true, !schubspalten_, true, !schubspalten_, true});
+                Spaltenzeilen({true, !schubspalten_, true, !schubspalten_, true});
                 schubspalten_ = true;
             }
             t_.fmtcat("</HilfeInfo>");
@@ -106,7 +132,7 @@ private:
             Schubinfo();
             t_.fmtcat("<HilfeInfo>");
             if (!schubspalten_)
-                Spalten({false, true, false, true, false});
+                Spaltenzeilen({false, true, false, true, false});
             t_.fmtcat("</HilfeInfo>");
             schubspalten_ = true;
         }
@@ -114,6 +140,7 @@ private:
     }
 
     const AluminiumStab& a_;
+    const bool brand_;
     bool spalten_ = false, schubspalten_ = false;
 };
 
@@ -148,5 +175,10 @@ void AluminiumStab::Sonderform()
 
 Ttext AluminiumStab::QuerschnittElastischToXML(const Ttext& typ)
 {
-    return ElastischSchreiberEC9(*this, typ).Text();
+    return ElastischSchreiberEC9(*this, typ, false).Text();
+}
+
+Ttext AluminiumStab::QuerschnittElastischBrandToXML(const Ttext& typ)
+{
+    return ElastischSchreiberEC9(*this, typ, true).Text();
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-// EN 1999-1-2 (4.9): the buckling resistance in fire over 1.2.
-constexpr double kBrandKnick = 1.2;
 // θ from which an alloy keeps no strength (EN 1999-1-2 Table 1).
 constexpr double kBrandgrenze = 550;
 
@@ -97,7 +95,7 @@ public:
     Ttext Text()
     {
         if (brand_ && a_.UeberBrandgrenze()) {
-            Stabilitaetsmarke(t_, s_, 16, typ_, "Stahltemperatur >= 550°C", Temperaturinfo(s_));
+            Stabilitaetsmarke(t_, s_, 16, typ_, kBrandgrenzeFormel, Temperaturinfo(s_));
             return t_;
         }
         if (a_.Klasse4Markiert())

@@ -139,7 +139,9 @@ TEST(StabilitaetEC9, SchubbeulenUndVerweigerungen)
 // In fire (EN 1999-1-2 4.2.2) the RHS column keeps its slenderness at 20 °C (E_stabil 7000, though the state's
 // E_al,θ is 5110 at 275 °C) and k_o,θ interpolated between 250 and 300 °C, (0.53 + 0.30) / 2 = 0.415:
 // N_b,fi,Rd = k_o,θ N_b,Rd γM1 / (1.2 γM,fi) = 0.415 · 255.040353 · 1.1 / 1.2 = 97.0216 kN and 0.415 · 90.831624 · 1.1
-// / 1.2 = 34.5539 kN; at 560 °C with k_o,θ 0 the marker alone; k_o,θ 0 below 550 °C is missing input.
+// / 1.2 = 34.5539 kN; the cross-section N_c,fi,Rd = k_o,θ A f_o / γM,fi = 0.415 · 26.24 · 25 / 1.0 = 272.24 kN (4.3);
+// at 560 °C with k_o,θ 0 each writer its marker alone, the cross-section's first; k_o,θ 0 below 550 °C is missing
+// input.
 TEST(StabilitaetEC9, Brandfall)
 {
     struct Fall {
@@ -164,11 +166,16 @@ TEST(StabilitaetEC9, Brandfall)
     EXPECT_NEAR(Ausnutzung(l.text, "T15"), 30 / s.NbfiRd3, 0.005);
     EXPECT_TRUE(Enthaelt(l.text, "<HilfeFormel><Text>Knicken, Formel (4.9)</Text></HilfeFormel>")) << l.text;
     EXPECT_TRUE(Enthaelt(l.text, "k<T>o,</T><SZ><T>Theta</T></SZ> = 0.4150; E = 7000.0 kN/cm<H>2</H>; "));
-    // The cross-section in fire is not verified yet: said, never passed.
-    EXPECT_TRUE(Enthaelt(l.fehler, Kodiert("im Brandfall (EN 1999-1-2) sind noch nicht verfügbar"))) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_NEAR(l.n->StabBrand.Kern.NRdFi, 272.24, 1e-9);
+    EXPECT_TRUE(Enthaelt(l.text, "N<T>Ed</T> = -30.00 kN; N<T>c,fi,Rd</T> = 272.24 kN; ")) << l.text;
+    EXPECT_NEAR(Ausnutzung(l.text, "T7"), 30 / 272.24, 0.005);
 
     const AluLauf heiss = brand({0, 560});
     EXPECT_EQ(heiss.text,
+              "<Erg Name='T12' Gruppe='T27' Typ=''><Detailstufe>3</Detailstufe><Formel>Stahltemperatur >= "
+              "550°C</Formel><Info>Stahltemperatur 560.0°C. Es kann kein Nachweis geführt werden!</Info>"
+              "<Ausnutzung>1000</Ausnutzung></Erg>"
               "<Erg Name='T16' Gruppe='T29' Typ=''><Detailstufe>3</Detailstufe><Formel>Stahltemperatur >= "
               "550°C</Formel><Info>Stahltemperatur 560.0°C. Es kann kein Nachweis geführt werden!</Info>"
               "<Ausnutzung>1000</Ausnutzung></Erg>");

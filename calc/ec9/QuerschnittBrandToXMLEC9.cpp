@@ -1,0 +1,86 @@
+// The cross-section result tables of an aluminium member in fire (EN 1999-1-2 4.2.2): the steel fire tables with
+// k_o,θ, the class and c/t drawing of each load pattern, the resistances at a transverse weld and the aluminium
+// markers; a special shape's elastic tables T34 to T36.
+#include "calc/ec9/AluminiumStab.h"
+
+#include "calc/checkbase/Tabellenrahmen.h"
+#include "calc/ec3/Brandschreiber.h"
+#include "calc/ec3/Markentabelle.h"
+
+#include <optional>
+
+namespace {
+
+class BrandschreiberEC9 : public Brandschreiber {
+public:
+    BrandschreiberEC9(AluminiumStab& a, const Ttext& typ)
+        : Brandschreiber(a.Kern, typ, "Querkraft, Formel (4.8)", "Biegung, Formel (4.6)"), a_(a)
+    {
+    }
+
+private:
+    // The fire core holds the fire resistances themselves.
+    double Widerstandsfaktor() const override { return 1; }
+
+    bool Verweigert() override
+    {
+        if (s_.Temperaturgrenze()) {
+            Markentabelle(t_, Stufe(12), "T12", "T27", typ_, kBrandgrenzeFormel, Temperaturinfo(s_));
+            return true;
+        }
+        const std::optional<Querschnittsmarke> m = a_.Querschnittsverweigerung();
+        if (m)
+            Marke(m->formel, m->info, m->klassentexte ? static_cast<const char*>(a_.AlleKlassentexte()) : "");
+        return m.has_value();
+    }
+
+    // T12, T13, T7: the class and c/t drawing of their pattern; T3, T4: the class texts of every pattern.
+    void Klassenzeilen(int nummer) override
+    {
+        if (sw_.klassentext)
+            return;
+        if (nummer == 3 || nummer == 4) {
+            t_.fmtcat("%s", static_cast<const char*>(a_.AlleKlassentexte()));
+            return;
+        }
+        const int i = nummer == 12 ? kMy : nummer == 13 ? kMz : kN;
+        t_.fmtcat("%s%s", static_cast<const char*>(a_.Klassentexte[i]), static_cast<const char*>(a_.Grafikcttexte[i]));
+    }
+
+    void Nahtzeilen(int nummer) override
+    {
+        if (!a_.QuerGeschweisst())
+            return;
+        if (nummer == 12)
+            t_.fmtcat("M<T>u,2,fi,Rd</T> = %.2f kNm; ", a_.MuRd2);
+        else if (nummer == 13)
+            t_.fmtcat("M<T>u,3,fi,Rd</T> = %.2f kNm; ", a_.MuRd3);
+        else if (nummer == 7)
+            t_.fmtcat("N<T>u,c,fi,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+        else if (nummer == 8)
+            t_.fmtcat("N<T>u,t,fi,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+    }
+
+    void Abminderungsfaktoren() override
+    {
+        if (!abminderung_)
+            t_.fmtcat("k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; E = %.1f kN/cm<H>2</H>; ", a_.ko_Theta, s_.E);
+    }
+
+    void Abminderungsspalte() override
+    {
+        if (!abminderung_)
+            Hilfezeile(t_, "k<T>o,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
+    }
+
+    AluminiumStab& a_;
+};
+
+}  // namespace
+
+Ttext AluminiumStab::QuerschnittBrandToXML(const Ttext& typ)
+{
+    if (Kern.Querschnittsgruppe == 11)
+        return QuerschnittElastischBrandToXML(typ);
+    return BrandschreiberEC9(*this, typ).Text();
+}
