@@ -1,8 +1,8 @@
 #include "app/catalogues/Antwort.h"
 
+#include "xml/FixedText.h"
 #include "xml/TextCoding.h"
 
-#include <charconv>
 #include <span>
 
 namespace katalog {
@@ -89,9 +89,7 @@ double StrToDoubleScaled(const std::string& text, double faktor)
 
 std::string Zahl(double wert, int stellen)
 {
-    char puffer[400];
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, stellen);
-    return std::string(puffer, ende.ptr);
+    return FixedText(wert, stellen);
 }
 
 std::string Materialien(XMLParser& material, const char* norm, const char* sektion,

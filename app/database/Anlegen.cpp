@@ -56,15 +56,14 @@ std::vector<std::string> SkriptAnweisungen(const std::filesystem::path& datei)
 
 namespace {
 
-std::vector<std::filesystem::path> Skripte(const Dialekt& dialekt, const std::filesystem::path& datenOrdner)
+// The scripts of one folder below "Datenbank\<dialect>", in the order of their names.
+std::vector<std::filesystem::path> Skripte(const Dialekt& dialekt, const std::filesystem::path& datenOrdner,
+                                           const char* teil)
 {
-    std::filesystem::path ordner =
-        OrdnerOhneFall(datenOrdner, std::string("Datenbank\\") + dialekt.Skriptordner() + "\\Verwaltung");
+    const std::string name = std::string("DatenBank\\") + dialekt.Skriptordner() + "\\" + teil;
+    std::filesystem::path ordner = OrdnerOhneFall(datenOrdner, name);
     if (ordner.empty())
-        throw CDBException(SQL_ERROR,
-                           std::string("Die Skripte \"DatenBank\\") + dialekt.Skriptordner() +
-                               "\\Verwaltung\" fehlen in " + datenOrdner.string(),
-                           "");
+        throw CDBException(SQL_ERROR, "Die Skripte \"" + name + "\" fehlen in " + datenOrdner.string(), "");
     std::vector<std::filesystem::path> skripte;
     for (const auto& e : std::filesystem::directory_iterator(ordner))
         if (e.path().extension() == ".sql")
@@ -72,6 +71,15 @@ std::vector<std::filesystem::path> Skripte(const Dialekt& dialekt, const std::fi
     std::sort(skripte.begin(), skripte.end());
     if (skripte.empty())
         throw CDBException(SQL_ERROR, "Keine Skripte in " + ordner.string(), "");
+    return skripte;
+}
+
+// The administration tables first, then the empty material tables.
+std::vector<std::filesystem::path> Skripte(const Dialekt& dialekt, const std::filesystem::path& datenOrdner)
+{
+    std::vector<std::filesystem::path> skripte = Skripte(dialekt, datenOrdner, "Verwaltung");
+    for (auto& s : Skripte(dialekt, datenOrdner, "Material"))
+        skripte.push_back(std::move(s));
     return skripte;
 }
 

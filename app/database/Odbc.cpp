@@ -407,4 +407,12 @@ Wert Anweisung::LesenBegrenzt(int spalte, size_t n)
     return Wert::Text(AusUtf16(puffer.substr(0, puffer.find(u'\0'))));
 }
 
+bool Anweisung::LesenZeitstempel(int spalte, TIMESTAMP_STRUCT& zeit)
+{
+    SQLLEN laenge = 0;
+    Pruefen(SQL_HANDLE_STMT, stmt_,
+            SQLGetData(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_C_TYPE_TIMESTAMP, &zeit, sizeof zeit, &laenge));
+    return laenge != SQL_NULL_DATA;
+}
+
 }  // namespace odbc

@@ -90,10 +90,14 @@ public:
     std::string Spaltenname(int spalte);
     std::string Tabellenname(int spalte);
     SQLSMALLINT Spaltentyp(int spalte);
+    // The column's name into name and its SQL type as the driver reports it.
+    SQLSMALLINT Beschreibung(int spalte, std::string& name) { return Beschreiben(spalte, name); }
     // The whole value of a column of the current row (NULL as Art::Null).
     Wert Lesen(int spalte, Wert::Art art);
     // A text of at most n characters, as a fixed buffer reads it.
     Wert LesenBegrenzt(int spalte, size_t n);
+    // A date and time of the current row into zeit; false for NULL.
+    bool LesenZeitstempel(int spalte, TIMESTAMP_STRUCT& zeit);
     SQLHSTMT Handle() const { return stmt_; }
 
 private:

@@ -80,19 +80,34 @@ TEST_F(Schema, TablesColumnsAndRelations)
 {
     Testdatenbank t;
     Datei d(t.pfad);
-    const std::pair<const char*, int> spalten[] = {{"PRO", 9},      {"ABS", 7},     {"BTL", 17}, {"ANS", 6},
-                                                   {"PLN", 6},      {"ZNG", 7},     {"USR", 4},  {"STL", 23},
-                                                   {"HeadFoot", 6}, {"ANSinZNG", 2}};
+    const std::pair<const char*, int> spalten[] = {{"PRO", 9},
+                                                   {"ABS", 7},
+                                                   {"BTL", 17},
+                                                   {"ANS", 6},
+                                                   {"PLN", 6},
+                                                   {"ZNG", 7},
+                                                   {"USR", 4},
+                                                   {"STL", 23},
+                                                   {"HeadFoot", 6},
+                                                   {"ANSinZNG", 2},
+                                                   {"M_BETON", 16},
+                                                   {"M_STAHL", 14},
+                                                   {"M_MAT", 7},
+                                                   {"M_STAB", 11},
+                                                   {"M_ST_GUETEN", 8},
+                                                   {"M_HOLZ_B4100", 17},
+                                                   {"M_HOLZTYP_B4100", 4},
+                                                   {"M_PROFILE", 6}};
     for (auto [tabelle, n] : spalten)
         EXPECT_EQ(d.Zeilen(std::string("PRAGMA table_info(") + tabelle + ")").size(), static_cast<size_t>(n))
             << tabelle;
-    // Every text column is VARCHAR(255).
-    for (const auto& z : d.Zeilen(
-             "SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
-             "WHERE m.type = 'table' AND p.type NOT IN ('INTEGER', 'BLOB', 'REAL') AND m.name <> 'sqlite_sequence'"))
+    // Every text column is VARCHAR(255); yes/no is SMALLINT.
+    for (const auto& z : d.Zeilen("SELECT m.name, p.name, p.type FROM sqlite_master m, pragma_table_info(m.name) p "
+                                  "WHERE m.type = 'table' AND p.type NOT IN ('INTEGER', 'BLOB', 'REAL', 'SMALLINT') "
+                                  "AND m.name <> 'sqlite_sequence'"))
         EXPECT_EQ(z[2], "VARCHAR(255)") << z[0] << "." << z[1];
     EXPECT_EQ(d.Wert("SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) p WHERE p.type = 'VARCHAR(255)'"),
-              "25");
+              "34");
     std::vector<std::vector<std::string>> beziehungen;
     for (const char* kind : {"ABS", "BTL", "STL", "ANS", "ANSinZNG", "PLN", "ZNG"})
         for (auto z :

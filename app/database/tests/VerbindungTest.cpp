@@ -232,11 +232,12 @@ namespace {
 std::filesystem::path KaputteSkripte(const std::filesystem::path& ordner, const char* dialekt)
 {
     std::filesystem::path daten = ordner / "kaputt";
-    std::filesystem::path verwaltung = daten / "Datenbank" / dialekt / "Verwaltung";
-    std::filesystem::create_directories(verwaltung);
-    std::filesystem::path quelle = DatenOrdnerDerTests() / "DatenBank" / dialekt / "Verwaltung";
-    for (const auto& e : std::filesystem::directory_iterator(quelle))
-        std::filesystem::copy(e.path(), verwaltung / e.path().filename());
+    for (const char* teil : {"Verwaltung", "Material"}) {
+        std::filesystem::create_directories(daten / "Datenbank" / dialekt / teil);
+        std::filesystem::copy(DatenOrdnerDerTests() / "DatenBank" / dialekt / teil,
+                              daten / "Datenbank" / dialekt / teil);
+    }
+    const std::filesystem::path verwaltung = daten / "Datenbank" / dialekt / "Verwaltung";
     std::ofstream(verwaltung / "99-Fehler.sql") << "-- fails\nINSERT INTO KeineTabelle VALUES (1)\n";
     return daten;
 }

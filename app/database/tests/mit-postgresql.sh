@@ -36,5 +36,5 @@ export ODBCSYSINI="$ordner/odbc" ODBCINI="$ordner/odbc/odbc.ini"
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan-psqlodbc.supp"
 export MAVROST_TEST_POSTGRESQL="postgresql:host=$ordner port=$port dbname=postgres user=postgres"
 # In the background, so that a signal ends the wait and the trap still stops the cluster.
-timeout 300 "$tests" &
+timeout 300 "$tests" "${@:2}" &
 wait $!
