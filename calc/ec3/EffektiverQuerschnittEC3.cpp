@@ -122,7 +122,7 @@ void MetallStab::Wirksambreiten(PlatePart& p) const
     }
 }
 
-void MetallStab::Abzugszone(PlatePart& p, const B2dRegion& brutto) const
+void MetallStab::Abzugszone(PlatePart& p, const Bruttoumriss& brutto) const
 {
     if (p.rhoC >= 1 || !(Abstehend(p) || Innen(p)))
         return;
@@ -152,7 +152,7 @@ void MetallStab::Abzugszone(PlatePart& p, const B2dRegion& brutto) const
     B2dPoint n {-u.y, u.x};
     const double mitte = (a1 + a2) / 2;
     const B2dPoint probe {ref.x + u.x * mitte + n.x * p.t / 2, ref.y + u.y * mitte + n.y * p.t / 2};
-    if (!ImMaterial(brutto, probe))
+    if (!ImMaterial(brutto.region, probe))
         n = {-n.x, -n.y};
     const double b1 = -m / 2, b2 = p.t + m / 2;
     const auto punkt = [&](double l, double q) {
@@ -161,20 +161,18 @@ void MetallStab::Abzugszone(PlatePart& p, const B2dRegion& brutto) const
     p.partOutline = Viereck({punkt(a1, b1), punkt(a1, b2), punkt(a2, b2), punkt(a2, b1)});
 }
 
-berQuer* MetallStab::EffectiveSectionEc3(const berQuer& brutto, const berQuer& q, HeapVector<PlatePart>& teile) const
+berQuer* MetallStab::EffectiveSectionEc3(const Bruttoumriss& brutto, const berQuer& q,
+                                         HeapVector<PlatePart>& teile) const
 {
     for (PlatePart& p : teile) {
         if (p.psi == kOhneDruck)
             continue;
         Wirksambreiten(p);
-        Abzugszone(p, brutto.outline);
+        Abzugszone(p, brutto);
     }
     const std::string name(q.Name);
     B2dRegion r;
-    r.Assign(brutto.outline);
-    Linksdrehend(r);
-    B2dPoint rMax, rMin;
-    r.BoundingBox(rMax, rMin);
+    r.Assign(brutto.region);
     for (const PlatePart& p : teile) {
         if (std::fabs(p.partOutline.SignedArea(true)) == 0)
             continue;
@@ -183,7 +181,7 @@ berQuer* MetallStab::EffectiveSectionEc3(const berQuer& brutto, const berQuer& q
         Linksdrehend(z);
         B2dPoint zMax, zMin;
         z.BoundingBox(zMax, zMin);
-        if (BeruehrtRand(zMax, zMin, rMax, rMin)) {
+        if (BeruehrtRand(zMax, zMin, brutto.max, brutto.min)) {
             const B2dPoint c = z.Centroid();
             B2dMatrix hin, mass, zurueck;
             hin.SetTranslation(-c.x, -c.y);

@@ -36,13 +36,13 @@ private:
 
 berQuer* MetallStab::ZweiDurchgaenge(const berQuer& brutto, berQuer& q, double m2, double m3, double n) const
 {
-    std::unique_ptr<berQuer> erster(EffectiveSectionEc3(brutto, q, q.partsCentre));
+    std::unique_ptr<berQuer> erster(EffectiveSectionEc3(*Umriss, q, q.partsCentre));
     erster->partsOuter = brutto.partsOuter;
     erster->partsInner = brutto.partsInner;
     // The second pass rests on the stresses of the first effective section.
     erster->Stresses(m2, m3, n);
     Beulwert(erster->partsCentre, *erster);
-    return EffectiveSectionEc3(brutto, *erster, erster->partsCentre);
+    return EffectiveSectionEc3(*Umriss, *erster, erster->partsCentre);
 }
 
 berQuer* MetallStab::WirksamUnter(const berQuer& brutto, const Plattenlisten& frisch, double m2, double m3, double n)
@@ -70,10 +70,10 @@ void MetallStab::Klasse4(berQuer& brutto, const Plattenlisten& frisch)
     if (N < 0) {
         if (std::unique_ptr<berQuer> d {WirksamUnter(brutto, frisch, 0, 0, N)}) {
             // The zones' area comes off the stated gross area, which a catalogue may give apart from the outline's.
-            const double umriss = std::fabs(brutto.outline.Area());
+            const double umriss = Umriss->flaeche;
             Aeff = AeffN = (A > 0 ? A : umriss) - (umriss - d->A);
             const auto verschiebung = [](double v) { return std::fabs(v) < EC3Tol::schwerpunkt ? 0.0 : v; };
-            const B2dPoint g = brutto.outline.Centroid();
+            const B2dPoint g = Umriss->schwerpunkt;
             eN2 = verschiebung(g.y - d->Schwerpunkt.y);
             eN3 = verschiebung(g.x - d->Schwerpunkt.x);
         }

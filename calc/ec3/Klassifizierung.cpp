@@ -276,6 +276,8 @@ void MetallStab::Klassifizierung()
     if (!q)
         return;
     const Plattenlisten frisch {q->partsOuter, q->partsInner};
+    if (!Umriss)
+        Umriss = BruttoumrissVon(q->outline);
     Klasse = Einstufung(*q);
     Spannungsdaten[1].Init();
     if (Klasse == 4 && Querschnittsart != 12 && Querschnittsart != 15)

@@ -74,6 +74,7 @@ void QuerschnittKopieren(MetallStab& s, const SteelSectionData& q)
     s.ksly = q.ksly, s.kslz = q.kslz;
     s.Querschnittsgruppe = q.Querschnittsgruppe, s.Querschnittsart = q.Querschnittsart;
     s.Herstellung = q.Herstellung;
+    s.Umriss = q.Umriss;
     s.Spannungsdaten[0].Init();
     const int art = q.Querschnittsart;
     for (const Artkopie& k : kArtkopien)

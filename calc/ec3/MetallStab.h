@@ -13,12 +13,14 @@
 #pragma once
 
 #include "calc/ec3/MetallStabDaten.h"
+#include "calc/ec3/WirksamerQuerschnitt.h"
 #include "calc/sections/B2dPolygonList.h"
 #include "calc/sections/berQuerSpannung.h"
 #include "kernel/text.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ struct Spannungspunkte {
 struct MetallStab {
     // [0] the member's section and its point stresses under the design forces; the others the drivers' copies.
     std::array<berQuerSpannung, 6> Spannungsdaten;
+    // The outline of that section as its effective sections are cut from it: the section read's, shared by the
+    // places; made from the section by the classification when the input gave none.
+    std::shared_ptr<const Bruttoumriss> Umriss;
     // Maximum and minimum points of "NMyMz", "N", "My", "Mz", then their zero lines.
     std::array<Spannungspunkte, 12> Punkte;
     std::string Norm = "1993-1-1";
@@ -168,17 +173,17 @@ struct MetallStab {
     // not in class 4 under them; the caller owns it.
     berQuer* WirksamUnter(const berQuer& brutto, const Plattenlisten& frisch, double m2, double m3, double n);
     // Both passes from the graded section q (its working list): the first effective section, its own stresses
-    // for the forces and k_σ, and the second one; the caller owns it.
+    // for the forces and k_σ, and the second one, both cut from Umriss (which must be set); the caller owns it.
     berQuer* ZweiDurchgaenge(const berQuer& brutto, berQuer& q, double m2, double m3, double n) const;
     // λ̄_p, ρ, the effective widths and the ineffective zones of the parts (EN 1993-1-5 4.4), and the gross
     // outline without the zones as a new section of q's type with its values and points (the caller owns it).
     // A zone that cannot be cut out throws naming the section.
-    berQuer* EffectiveSectionEc3(const berQuer& brutto, const berQuer& q, HeapVector<PlatePart>& teile) const;
+    berQuer* EffectiveSectionEc3(const Bruttoumriss& brutto, const berQuer& q, HeapVector<PlatePart>& teile) const;
     // λ̄_p, ρ and the widths of one part (ρ = 1 up to class 3).
     void Wirksambreiten(PlatePart& p) const;
     // The quadrilateral of the part's ineffective length across its thickness, on the material side of its
     // plate line in the gross outline; unchanged when ρ = 1.
-    void Abzugszone(PlatePart& p, const B2dRegion& brutto) const;
+    void Abzugszone(PlatePart& p, const Bruttoumriss& brutto) const;
     // End stresses, ψ and k_σ (EN 1993-1-5 Tables 4.1, 4.2) of the parts from the section's points.
     static void Beulwert(HeapVector<PlatePart>& teile, const berQuer& q);
     void CtGrenzwerte(PlatePart& teil) const;

@@ -293,8 +293,11 @@ SteelSectionData LeseQuerschnitt(XMLParser& doc, const std::string& querschnitt,
     Zustandswerte(q, z);
     berQuerSpannung gelesen;
     gelesen.Load(doc, querschnitt.c_str(), zustand.c_str());
-    if (gelesen.section)
+    if (gelesen.section) {
         q.Querschnittsobjekt.reset(gelesen.section->Clone());
+        if (gelesen.section->outline.Count() > 0)
+            q.Umriss = BruttoumrissVon(gelesen.section->outline);
+    }
     if (q.Querschnittsgruppe == 11) {
         Sonderform(q, z);
     } else if (Masse(q, z)) {

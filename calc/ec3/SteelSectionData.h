@@ -1,6 +1,7 @@
 // The section values of one state of one steel or aluminium section, and their reader.
 #pragma once
 
+#include "calc/ec3/WirksamerQuerschnitt.h"
 #include "calc/sections/berQuerSpannung.h"
 #include "kernel/text.h"
 
@@ -22,6 +23,8 @@ enum class Metall { Stahl, Aluminium };
 struct SteelSectionData {
     // The section object of the state, as read: never changed after, so every copy shares it.
     std::shared_ptr<const berQuer> Querschnittsobjekt;
+    // Its outline as the class-4 effective sections are cut from it; null without an outline.
+    std::shared_ptr<const Bruttoumriss> Umriss;
     int Querschnittsgruppe = 0;
     int Querschnittsart = 0;
     std::string Herstellung = "Walz";

@@ -2,6 +2,18 @@
 // (A, I, W) must not win over it.
 #include "calc/ec3/WirksamerQuerschnitt.h"
 
+std::shared_ptr<const Bruttoumriss> BruttoumrissVon(const B2dRegion& umriss)
+{
+    auto b = std::make_shared<Bruttoumriss>();
+    b->region.Assign(umriss);
+    if (b->region.Area() < 0)
+        b->region.Reverse();
+    b->region.BoundingBox(b->max, b->min);
+    b->flaeche = b->region.Area();
+    b->schwerpunkt = b->region.Centroid();
+    return b;
+}
+
 berQuer* QuerschnittMitUmriss(const berQuer& basis, const B2dRegion& umriss)
 {
     berQuer* q = basis.Clone();

@@ -14,12 +14,13 @@ namespace {
 // A point of the effective outline lies up to a thickness off the part's end on the gross section.
 constexpr double kPunktNahe = 0.01;
 
-berQuer* Durchgang(const berQuer& basis, HeapVector<PlatePart> teile, const Beulkonstanten& k, double epsilon,
-                   const Zonenart& z)
+// One pass: the zones of the parts cut from start, the outline of basis or the shared gross outline.
+berQuer* Durchgang(const berQuer& basis, const B2dRegion& start, HeapVector<PlatePart> teile, const Beulkonstanten& k,
+                   double epsilon, const Zonenart& z)
 {
     Zonen(teile, k, epsilon, z);
     B2dRegion umriss;
-    if (!WirksamerUmriss(basis.outline, teile, umriss))
+    if (!WirksamerUmriss(start, teile, umriss))
         throw std::runtime_error("Der wirksame Querschnitt (Klasse 4) kann nicht gebildet werden: der Umriss "
                                  "ohne die Bereiche verminderter Dicke ist nicht bestimmbar.");
     berQuer* q = QuerschnittMitUmriss(basis, umriss);
@@ -38,7 +39,9 @@ berQuer* EffektiverQuerschnittEC9(const AluminiumStab& s, const berQuer& brutto,
     const Zonenart z {s.Kern.Querschnittsart, s.Kern.Herstellung == "Walz"};
     const double eps = s.Kern.epsilon;
     berQuerSpannung erster;
-    erster.section.reset(Durchgang(brutto, brutto.partsCentre, k, eps, z));
+    // The first pass cuts the gross outline the section's readers made once; a section lent without it its own.
+    const B2dRegion& bruttoumriss = s.Kern.Umriss ? s.Kern.Umriss->region : brutto.outline;
+    erster.section.reset(Durchgang(brutto, bruttoumriss, brutto.partsCentre, k, eps, z));
     erster.Compute(e.M2, e.M3, e.N);
     HeapVector<PlatePart> teile = erster.section->partsCentre;
     for (PlatePart& p : teile) {
@@ -46,5 +49,6 @@ berQuer* EffektiverQuerschnittEC9(const AluminiumStab& s, const berQuer& brutto,
         Endspannungen(eins, *erster.section.get(), p.t + kPunktNahe, false);
         p = eins.front();
     }
-    return Durchgang(*erster.section.get(), std::move(teile), k, eps, z);
+    const berQuer& basis = *erster.section.get();
+    return Durchgang(basis, basis.outline, std::move(teile), k, eps, z);
 }

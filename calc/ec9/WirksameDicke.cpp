@@ -122,26 +122,38 @@ void Zonen(HeapVector<PlatePart>& teile, const Beulkonstanten& k, double epsilon
     }
 }
 
+bool Baender(const PlatePart& p, B2dContour (&baender)[2])
+{
+    if (p.psi == kOhneDruck || p.rhoC >= 1 || p.partOutline.SignedArea(true) == 0)
+        return false;
+    B2dPoint max, min;
+    p.partOutline.BoundingBox(max, min);
+    const bool waagrecht = Waagrecht(p);
+    const double s = (p.tEff + p.t) / 2;
+    const double mx = (max.x + min.x) / 2, my = (max.y + min.y) / 2;
+    // Widened along the part only: across, its edges lie inside the plate or beyond its face.
+    const double hx = (max.x - min.x) / 2 * (waagrecht ? EC9Tol::bandUeberstand : 1);
+    const double hy = (max.y - min.y) / 2 * (waagrecht ? 1 : EC9Tol::bandUeberstand);
+    const double v[] = {s, -s};
+    for (int i = 0; i < 2; ++i) {
+        const double cx = waagrecht ? mx : mx + v[i], cy = waagrecht ? my + v[i] : my;
+        baender[i] = Kontur(true, {cx - hx, cx + hx, cy - hy, cy + hy});
+    }
+    return true;
+}
+
 bool WirksamerUmriss(const B2dRegion& basis, const HeapVector<PlatePart>& teile, B2dRegion& umriss)
 {
     umriss.Assign(basis);
     if (umriss.Area() < 0)
         umriss.Reverse();
+    B2dContour baender[2];
     for (const PlatePart& p : teile) {
-        if (p.psi == kOhneDruck || p.rhoC >= 1 || p.partOutline.SignedArea(true) == 0)
+        if (!Baender(p, baender))
             continue;
-        B2dPoint max, min;
-        p.partOutline.BoundingBox(max, min);
-        const bool waagrecht = Waagrecht(p);
-        const double s = (p.tEff + p.t) / 2;
-        const double mx = (max.x + min.x) / 2, my = (max.y + min.y) / 2;
-        // Widened along the part only: across, its edges lie inside the plate or beyond its face.
-        const double hx = (max.x - min.x) / 2 * (waagrecht ? EC9Tol::bandUeberstand : 1);
-        const double hy = (max.y - min.y) / 2 * (waagrecht ? 1 : EC9Tol::bandUeberstand);
-        for (const double v : {s, -s}) {
-            const double cx = waagrecht ? mx : mx + v, cy = waagrecht ? my + v : my;
+        for (const B2dContour& b : baender) {
             B2dRegion band, rest;
-            band.AddContour(Kontur(true, {cx - hx, cx + hx, cy - hy, cy + hy}));
+            band.AddContour(b);
             if (!umriss.Subtract(band, rest))
                 return false;
             rest.Reverse();

@@ -26,6 +26,9 @@ struct Zonenart {
 // ρ_c, t_eff, b_c, b_t and the zone (the plate's rectangle over b_c, in partOutline) of every compressed part.
 void Zonen(HeapVector<PlatePart>& teile, const Beulkonstanten& k, double epsilon, const Zonenart& z);
 
+// The two bands of a part's zone that lose the outer layers (t − t_eff)/2, counter-clockwise, moved ±(t_eff + t)/2
+// across the part and lengthened by the band allowance along it; false for a part without a zone.
+bool Baender(const PlatePart& p, B2dContour (&baender)[2]);
 // basis without the two outer layers (t − t_eff)/2 of every part's zone, band by band; false when a
 // difference cannot be traced.
 bool WirksamerUmriss(const B2dRegion& basis, const HeapVector<PlatePart>& teile, B2dRegion& umriss);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kGenau = 1e-12;
@@ -147,7 +149,8 @@ TEST(MetallStabDaten, SchnittgroessenEinerPosition)
     EXPECT_EQ(d.Fy, 0);
 }
 
-// Every copy of the check shares the tables and the section object as read; the check core has its own.
+// Every copy of the check shares the tables, the section object as read and its gross outline (which every class-4
+// effective section of the section and state starts from); the check core has its own section.
 TEST(MetallStabDaten, KopieTeiltDieTabellen)
 {
     XMLParser doc;
@@ -160,6 +163,10 @@ TEST(MetallStabDaten, KopieTeiltDieTabellen)
     n->Vorbereitung();
     ASSERT_TRUE(n->Stab.Spannungsdaten[0].section);
     EXPECT_NE(n->Stab.Spannungsdaten[0].section.get(), n->Daten.Querschnitt.Querschnittsobjekt.get());
+    ASSERT_TRUE(n->Stab.Umriss);
+    EXPECT_EQ(n->Stab.Umriss.get(), kopie.Querschnitt.Umriss.get());
+    EXPECT_GT(n->Stab.Umriss->flaeche, 0) << "counter-clockwise";
+    EXPECT_NEAR(n->Stab.Umriss->flaeche, std::fabs(n->Daten.Querschnitt.Querschnittsobjekt->outline.Area()), 1e-9);
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 // The effective section of class 4, the steel check's hot spot: both passes for a welded I 400 × 400 × 10 / 10
 // in compression (five zones, every step of the cut), the same with the four fillet arcs of r 15, and as the peer
 // GEOS cutting the same five zones twice from the same polygon outline in the same run. Bars: 0.25 ms and
-// 0.35 ms per effective section; the region part no slower than GEOS.
+// 0.35 ms per effective section; the region part no slower than GEOS. And 10⁴ leaves of a class-4 member (SHS 300 × 5
+// under N and M2: three effective sections each) through the check: the heap holds no more after them than before.
 #include "calc/ec3/MetallStab.h"
 
+#include "calc/ec3/tests/Brandjob.h"
+#include "calc/ec3/tests/SteelFixture.h"
+#include "kernel/heap.h"
+#include "kernel/tests/bench_vergleich.h"
 #include "xml/XMLParser.h"
 
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <memory>
@@ -34,6 +40,7 @@ struct Druckstab {
     explicit Druckstab(const std::string& werte) : brutto(Lesen(werte))
     {
         s.Querschnittsart = 1, s.Herstellung = "geschweißt", s.epsilon = std::sqrt(235.0 / 355.0), s.N = -1000;
+        s.Umriss = BruttoumrissVon(brutto->outline);
         brutto->Stresses(0, 0, s.N);
         s.Einstufung(*brutto);
     }
@@ -74,7 +81,7 @@ GEOSGeometry* Polygon(GEOSContextHandle_t h, const B2dContour& c)
 void GeosPeer(benchmark::State& state)
 {
     Druckstab d("<h>40</h><b>40</b><tw>1</tw><tf>1</tf><r>0</r>");
-    std::unique_ptr<berQuer> w(d.s.EffectiveSectionEc3(*d.brutto, *d.brutto, d.brutto->partsCentre));
+    std::unique_ptr<berQuer> w(d.s.EffectiveSectionEc3(*d.s.Umriss, *d.brutto, d.brutto->partsCentre));
     GEOSContextHandle_t h = GEOS_init_r();
     GEOSGeometry* umriss = Polygon(h, d.brutto->outline.contours.front());
     std::vector<GEOSGeometry*> zonen;
@@ -101,5 +108,33 @@ void GeosPeer(benchmark::State& state)
     GEOS_finish_r(h);
 }
 BENCHMARK(GeosPeer)->Unit(benchmark::kMicrosecond);
+
+const bench::Vergleich kVergleich("GeschweisstesI", "GeosPeer");
+
+// Bytes in use on the kernel heap and in the C library's.
+double Belegt()
+{
+    return static_cast<double>(Heap.Count(StcHeap::Pool)) + static_cast<double>(mallinfo2().uordblks);
+}
+
+void Klasse4Blaetter(benchmark::State& state)
+{
+    XMLParser doc;
+    doc.SetDocumentString(Job({.querschnitt = "SHS300", .zustand = "Z1"}));
+    const auto vorlage = SteelWalk(doc, "S1");
+    vorlage->Daten.N = -300, vorlage->Daten.M2 = 2000;
+    const auto blatt = [&vorlage] {
+        std::unique_ptr<BerNachweis> n(vorlage->Clone());
+        n->Calc();
+        benchmark::DoNotOptimize(n->ToXML());
+    };
+    // The first leaf fills what a run keeps: the section lent from place to place, the messages.
+    blatt();
+    const double vorher = Belegt();
+    for (auto _ : state)
+        blatt();
+    state.counters["Zuwachs_B"] = Belegt() - vorher;
+}
+BENCHMARK(Klasse4Blaetter)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(WirksamerQuerschnitt, AlteZonenUndRand)
         for (int i = 0; i < 4; ++i)
             p.partOutline.Add(std::make_unique<B2dLine>(e[i], e[(i + 1) % 4]));
         MetallStab s;
-        std::unique_ptr<berQuer> w(s.EffectiveSectionEc3(*q, *q, teile));
+        std::unique_ptr<berQuer> w(s.EffectiveSectionEc3(*BruttoumrissVon(q->outline), *q, teile));
         EXPECT_NEAR(brutto - w->A, f.abzug, 1e-9) << f.fall;
     }
 }

@@ -94,5 +94,3 @@ void BDK(benchmark::State& state)
 BENCHMARK(BDK)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
