@@ -90,6 +90,10 @@ public:
 
     // On a Bewehrung element; the navigator is left where it was.
     void FromXML(CMarkupSTL& doc);
+    // A new item of the kind ("Schubbügel", "StützeLängs", ...) named "Name", with a bar of the
+    // catalogue or of a required area and one layout on member bar S1; the default item, of
+    // Funktion 0, for a kind no template has.
+    static Bewehrung FromVorlage(const char* art);
     // The Bewehrung element, Info, InfoEH and Asvorh computed afresh.
     Ttext ToXML() const;
 

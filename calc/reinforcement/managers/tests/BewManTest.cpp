@@ -1,5 +1,5 @@
 // The reinforcement manager base: active element, earlier forms, required areas.
-#include "calc/reinforcement/BewMan.h"
+#include "calc/reinforcement/managers/BewMan.h"
 
 #include <gtest/gtest.h>
 
@@ -30,5 +30,5 @@ TEST(BewMan, NewManagerHasNoActiveItemAndReadsTheFormFromItsRoot)
     EXPECT_EQ(m.AktivElement, "lAbstand");
 }
 
-// Deleting a manager through the base would skip the concrete class's release.
-static_assert(!std::is_destructible_v<BewMan>);
+// Managers are held through the base: deleting one there releases the concrete class too.
+static_assert(std::has_virtual_destructor_v<BewMan>);

@@ -1,4 +1,4 @@
-#include "calc/reinforcement/bewManPFKoecher.h"
+#include "calc/reinforcement/managers/bewManPFKoecher.h"
 
 #include "calc/common/NichtVerfuegbar.h"
 

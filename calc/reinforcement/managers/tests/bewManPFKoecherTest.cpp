@@ -1,5 +1,5 @@
 // The pocket-foundation manager's record and its defaults.
-#include "calc/reinforcement/bewManPFKoecher.h"
+#include "calc/reinforcement/managers/bewManPFKoecher.h"
 
 #include "calc/common/NichtVerfuegbar.h"
 

@@ -2,7 +2,7 @@
 // reinforcement, items given by their area and the stirrups of the pocket walls.
 #pragma once
 
-#include "calc/reinforcement/bewManFund.h"
+#include "calc/reinforcement/managers/bewManFund.h"
 
 class bewManPFKoecher final : public bewManFund {
 public:
