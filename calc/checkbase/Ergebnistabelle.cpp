@@ -71,6 +71,7 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
         return;
     const Ttext wert = Gezeigt(u, form.Stellen);
     t_.fmtcat("<Ausnutzung");
+    AttributAnhaengen(t_, "Status", form.Status);
     if (form.Virtuell)
         t_.fmtcat(" Virtuell='%d'", *form.Virtuell);
     Ttext auswertung;

@@ -32,11 +32,13 @@ struct Tabellenkopf {
 };
 
 // How a utilisation stands in the table: with Stellen decimals; Virtuell, where given (0 too), marks a
-// value shown for information; the evaluation takes Auswertung in place of the value shown when it is given.
+// value shown for information; the evaluation takes Auswertung in place of the value shown when it is given;
+// Status, where given, qualifies the value for the reader (such as "Warnung").
 struct Ausnutzungsform {
     int Stellen = 2;
     std::optional<int> Virtuell {};
     std::optional<double> Auswertung {};
+    const char* Status = nullptr;
 };
 
 // A table a head writer returns and the caller drops would leave its element open.

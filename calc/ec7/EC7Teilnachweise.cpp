@@ -35,7 +35,7 @@ namespace {
         {"Grundbruch", &M::Grundbruch, true, &GrundbruchEingabefehler},
         {"Ausmitte", &M::Ausmitte, true, &AusmitteEingabefehler},
         {"Lagesicherheit", &M::Lagesicherheit, true, nullptr},
-        {"Geländebruch", nullptr, false, nullptr},
+        {"Geländebruch", &M::Gelaendebruch, true, nullptr},
         {"Setzung", &M::Verdrehung, true, &SetzungEingabefehler},
         {"Setzung", &M::Setzung, true, nullptr},
         // The displacement check can be switched on but computes nothing.
@@ -51,7 +51,7 @@ namespace {
         {"Charakteristisch", "Sohldruck", &M::SohldruckToXML, {"T101"}},
         {"Charakteristisch", "Ausmitte", &M::KippenToXML, {"T106", "T107"}},
         {"LagesicherheitEC7", "Lagesicherheit", &M::LagesicherheitToXML, {"T112", "T113"}},
-        {"GeländebruchEC7", "Geländebruch", nullptr, {"T114"}},
+        {"GeländebruchEC7", "Geländebruch", &M::GelaendebruchToXML, {"T114"}},
         {"Charakteristisch Setzung", "Setzung", &M::VerdrehungToXML, {"T108", "T110"}},
         {"Charakteristisch Setzung", "Setzung", &M::SetzungToXML, {"T109", "T111"}},
         {"Charakteristisch Setzung", "Verschiebung", nullptr, {}},

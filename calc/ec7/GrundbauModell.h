@@ -167,6 +167,14 @@ public:
     // T108, T110 and T109, T111 as far as their switches and switch words ask.
     Ttext VerdrehungToXML() const;
     Ttext SetzungToXML() const;
+    // The slope-failure search over the grid of centres of the parameter "Gelbruch": every circle through the
+    // heel's bottom corner with tangents at the slip planes of the passive and the active wedge. Terrain steeper
+    // than φ_d gives the one circle μ 2000. Throws on a grid or slice width it refuses and on geometry it cannot
+    // compute; circles appended before stay. Returns 0.
+    int Gelaendebruch();
+    // T114 with the governing circle's slices, every centre and the drawing "Gleitkreis".
+    Ttext GelaendebruchToXML() const;
+    Ttext GleitkreisGrafik() const;
 
     std::vector<Bruchpunkt> Bruchpunkte;
     std::shared_ptr<const Setzungstabellensatz> Setzungstabellen;
@@ -262,7 +270,10 @@ public:
     double Tiefe_z = 0;  // 0: twice the smaller side (pads) or the width (strips)
     double sigma_V = 0;
     Setzungswerte Setzungen;
-    std::vector<GleitkreisErgebnis> Gleitkreise;
+    // Every circle of the slope-failure search with a utilisation, in grid order, and the governing one whole:
+    // the first of the highest μ.
+    std::vector<Gleitkreismittelpunkt> Gleitkreise;
+    GleitkreisErgebnis Gleitkreis;
     Gelbruchparameter Gelbruch;
     std::array<int32_t, AnzahlErgebnistabellen> Teilnachweis {};
 };

@@ -34,6 +34,9 @@ constexpr double kRandabstandNachbearbeitung = 0.05;
 constexpr double kTafelspalte = 0.001;
 // Slice boundaries closer than this [cm] in x are one.
 constexpr double kLamellenAbstand = 0.1;
+// Two meetings of a body's outline with a vertical line closer than this [cm] are one (a corner met by both of
+// its pieces).
+constexpr double kGleitkreisTreffer = 1e-9;
 // A slope-failure search tries at most this many centres (a 316 x 316 grid).
 constexpr double kGleitkreisMittelpunkte = 1e5;
 // A slip circle's utilisation not settled after this many rounds leaves the circle not computable.

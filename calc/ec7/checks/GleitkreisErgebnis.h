@@ -3,7 +3,6 @@
 // kNm/m, angles degrees.
 #pragma once
 
-#include "geometry/B2dContour.h"
 #include "geometry/B2dPoint.h"
 
 #include <array>
@@ -43,6 +42,12 @@ struct Lamelle {
     double MidN = 0;
 };
 
+// A straight piece of a body's outline.
+struct Strecke {
+    B2dPoint a;
+    B2dPoint b;
+};
+
 // The bodies, in this order: stem, base slab, earth-side soil, air-side soil
 // (both above the base underside) and the soil below the base underside.
 constexpr int AnzahlGleitkoerper = 5;
@@ -61,7 +66,8 @@ struct GleitkreisErgebnis {
     std::vector<B2dPoint> grenzen;
     std::array<std::vector<LamellenSchnitt>, AnzahlGleitkoerper> SchnitteMitte;
     std::array<std::vector<LamellenSchnitt>, AnzahlGleitkoerper> SchnitteGrenzen;
-    std::array<B2dContour, AnzahlGleitkoerper> Koerper;
+    // Each body as a chain of straight pieces.
+    std::array<std::vector<Strecke>, AnzahlGleitkoerper> Koerper;
     double r = 0;
     double gammaOben = 0;
     double gammaUnten = 0;
@@ -77,4 +83,12 @@ struct GleitkreisErgebnis {
     double mWandStrH = 0;
     double mWandGes = 0;
     double mu = 0;  // utilisation; 2000 marks terrain steeper than φ
+};
+
+// What the search keeps of every circle besides the governing one.
+struct Gleitkreismittelpunkt {
+    double Mx = 0;
+    double My = 0;
+    double r = 0;
+    double mu = 0;
 };

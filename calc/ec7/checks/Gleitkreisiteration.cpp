@@ -1,16 +1,15 @@
 #include "calc/ec7/checks/Gleitkreisiteration.h"
 
 #include "calc/ec7/GrundbauToleranzen.h"
+#include "calc/ec7/earthpressure/Erddruckwinkel.h"
 
 #include <cmath>
-#include <numbers>
+
+using erddruck::Cos;
+using erddruck::Sin;
+using erddruck::Tan;
 
 namespace {
-
-double Bogen(double grad)
-{
-    return grad * std::numbers::pi / 180;
-}
 
 double Toleranz(int runden)
 {
@@ -23,40 +22,56 @@ double Toleranz(int runden)
     return 0.02;
 }
 
-// One round: every slice's forces at the utilisation mu, and their sums.
-Gleitkreisausnutzung Runde(std::span<const Lamelle> lamellen, double mu)
+// The resisting force of the slice at the utilisation mu.
+double Scherwiderstand(const Lamelle& l, double mu)
 {
-    Gleitkreisausnutzung s;
-    for (const Lamelle& l : lamellen) {
-        const double a = Bogen(l.alpha), tanPhi = std::tan(Bogen(l.phi));
-        const double Tfid = l.G * std::sin(a), Nid = l.G * std::cos(a);
-        const double Vid =
-            (l.c * l.b / 100 + (l.G - l.b * l.u / 100) * tanPhi) / (std::cos(a) + mu * std::sin(a) * tanPhi);
-        s.summeTfid += Tfid;
-        s.summeVid += Vid;
-        s.summeMidtr += Tfid * l.r / 100;
-        s.summeMidha += l.r * Vid / 100;
-        s.summeMidN += l.r1 * Nid / 100;
+    const double b = l.LBreite;
+    return (l.Kohae * b / 100 + (l.GesGid - b * l.u / 100) * Tan(l.phi)) /
+        (Cos(l.theta) + mu * Sin(l.theta) * Tan(l.phi));
+}
+
+// One round's resisting sums at mu.
+void Widerstaende(GleitkreisErgebnis& r, double mu)
+{
+    r.summeVid = r.summeMidha = 0;
+    for (Lamelle& l : r.lamellen) {
+        l.Vid = Scherwiderstand(l, mu);
+        l.Midha = l.r * l.Vid / 100;
+        r.summeVid += l.Vid;
+        r.summeMidha += l.Midha;
     }
-    return s;
 }
 
 }  // namespace
 
-std::optional<Gleitkreisausnutzung> Gleitkreisiteration(std::span<const Lamelle> lamellen, double mWandGes)
+int Gleitkreisiteration(GleitkreisErgebnis& r)
 {
-    double mu = 1.0;
-    for (int runde = 1; runde <= grundbauTol::kGleitkreisRunden; ++runde) {
-        Gleitkreisausnutzung s = Runde(lamellen, mu);
-        if (s.summeMidha == 0 || !std::isfinite(s.summeMidha))
-            return std::nullopt;
-        s.mu = (s.summeMidtr + mWandGes + s.summeMidN) / s.summeMidha;
-        s.runden = runde;
-        if (!std::isfinite(s.mu))
-            return std::nullopt;
-        if (std::abs(s.mu - mu) <= Toleranz(runde))
-            return s;
-        mu = s.mu;
+    // The driving side does not depend on μ.
+    r.summeTfid = r.summeMidtr = r.summeMidN = 0;
+    for (Lamelle& l : r.lamellen) {
+        l.Tfid = l.GesGid * Sin(l.theta);
+        l.Nid = l.GesGid * Cos(l.theta);
+        l.Midtr = l.Tfid * l.r / 100;
+        l.MidN = l.r1 * l.Nid / 100;
+        r.summeTfid += l.Tfid;
+        r.summeMidtr += l.Midtr;
+        r.summeMidN += l.MidN;
     }
-    return std::nullopt;
+    const double treibend = r.summeMidtr + r.mWandGes + r.summeMidN;
+    double mu = 1.0;
+    r.mu = 0;
+    for (int runde = 1; runde <= grundbauTol::kGleitkreisRunden; ++runde) {
+        Widerstaende(r, mu);
+        if (r.summeMidha == 0 || !std::isfinite(r.summeMidha))
+            return 0;
+        const double neu = treibend / r.summeMidha;
+        if (!std::isfinite(neu))
+            return 0;
+        if (std::abs(neu - mu) <= Toleranz(runde)) {
+            r.mu = neu;
+            return runde;
+        }
+        mu = neu;
+    }
+    return 0;
 }

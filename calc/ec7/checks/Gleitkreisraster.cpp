@@ -56,11 +56,16 @@ std::vector<Rasterpunkt> Mittelpunktversaetze(double raster, double bereichX, do
     return versaetze;
 }
 
-std::vector<Rasterpunkt> Lamellengrenzen(std::vector<Rasterpunkt> punkte, double lamBreite)
+void PruefeLamellenbreite(double lamBreite)
 {
     if (!(lamBreite > 0) || !std::isfinite(lamBreite))
         throw std::invalid_argument(
             "Geländebruch: die Lamellenbreite muss größer als 0 sein (LamBreite = " + Zahltext(lamBreite) + ").");
+}
+
+std::vector<Rasterpunkt> Lamellengrenzen(std::vector<Rasterpunkt> punkte, double lamBreite)
+{
+    PruefeLamellenbreite(lamBreite);
     std::stable_sort(punkte.begin(), punkte.end(),
                      [](const Rasterpunkt& a, const Rasterpunkt& b) { return a.x < b.x; });
     OhneNahePunkte(punkte);

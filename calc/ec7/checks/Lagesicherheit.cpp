@@ -1,18 +1,15 @@
 #include "calc/ec7/GrundbauModell.h"
 #include "calc/ec7/checks/Ergebnistabelle.h"
+#include "calc/ec7/checks/Gelaendeneigung.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// A wall terrain steeper than the design friction angle above the base: its last slope per side.
-struct Gelaendepruefung {
-    bool zuSteil = false;
-    double betaLuft = 0;
-    double betaErd = 0;
-};
+using ec7::Gelaendepruefung;
 
+// A wall terrain steeper than the design friction angle above the base (the air side only where it resists).
 Gelaendepruefung Gelaende(const GrundbauModell& m)
 {
     Gelaendepruefung g;
@@ -50,17 +47,7 @@ Ttext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int s
     if (stufe <= 0)
         return t;
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T112", stufe);
-    if (stufe > 1)
-        t.fmtcat("<Formel>Boden: Reibungswinkel <SZ>phi</SZ> zu klein!</Formel>");
-    if (stufe > 2) {
-        t.fmtcat("<Info>Geländeneigung: Winkel <SZ>beta</SZ> muss kleiner als <SZ>phi</SZ><T>,d</T> sein!; ");
-        if (g.betaLuft != 0)
-            t.fmtcat("<SZ>beta</SZ><T>Luftseite</T> = %.2f°; ", g.betaLuft);
-        if (g.betaErd != 0)
-            t.fmtcat("<SZ>beta</SZ><T>Erdseite</T> = %.2f°; ", g.betaErd);
-        t.fmtcat("<SZ>phi</SZ><T>d, über Fundamentsohle</T> = %.2f°; ", m.phi_d_ueber);
-        t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; </Info>", m.gamma_phi);
-    }
+    ec7::ZuSteilesGelaende(t, m, g, stufe, false);
     e.Marke(ec7::kNichtNachweisbar);
     e.Schliessen();
     return t;

@@ -167,16 +167,20 @@ TEST(BerNachEC7, SwitchesByStateKind)
 }
 
 // A check that is not built yet reports that it was not run instead of passing without a table.
-TEST(BerNachEC7, UnbuiltCheckSaysSo)
+// Slope failure is verified for a retaining wall: a pad has no outline to draw circles under.
+TEST(BerNachEC7, SlopeFailureOfAPadIsRefused)
 {
     Bauteil b;
     b.art = "GeländebruchEC7";
     Lauf lauf(b, "<Nachweis Typ='GeländebruchS'/>");
     BerNachEC7& n = lauf.Kraefte(100, 0, 10, 0, 0);
     const Ttext text = StufeAusfuehren(nullptr, [&] { n.Calc(); });
-    EXPECT_EQ(S(text),
-              "<Fehler Text=\"Der Grundbaunachweis &apos;Geländebruch&apos; ist nicht verfügbar; er wurde nicht "
-              "geführt.\"/>");
+    EXPECT_NE(S(text).find("Geländebruch: nachgewiesen wird eine Stützmauer mit zehn Punkten ihrer Kontur; diese "
+                           "hat 0."),
+              std::string::npos)
+        << S(text);
+    EXPECT_EQ(Tabellen(n, 1),
+              "<Erg Name='T114' Gruppe='T114'><Detailstufe>1</Detailstufe><Ausnutzung>1000.000</Ausnutzung></Erg>");
 }
 
 // Input the check cannot compute with: a Fehler naming the foundation, state, entry, combination and

@@ -1,7 +1,6 @@
 // The foundation model and the EC7 check that owns it: defaults and deep copies.
 #include "calc/ec7/BerNachEC7.h"
 #include "calc/statics/NamensListe.h"
-#include "geometry/B2dLine.h"
 
 #include <gtest/gtest.h>
 
@@ -114,13 +113,10 @@ void Fuellen(GrundbauModell& m, NamensListe& namen)
     streifen.qAnfang = 10;
     m.Wand.LastenErd.Streifen.push_back(streifen);
     m.Wand.Daten.LastenErdStreifen.push_back(streifen);
-    GleitkreisErgebnis kreis;
-    kreis.mu = 0.8;
-    kreis.lamellen.push_back({});
-    auto linie = std::make_unique<B2dLine>();
-    linie->SetPoints({0, 0}, {100, 0});
-    kreis.Koerper[4].Add(std::move(linie));
-    m.Gleitkreise.push_back(std::move(kreis));
+    m.Gleitkreis.mu = 0.8;
+    m.Gleitkreis.lamellen.push_back({});
+    m.Gleitkreis.Koerper[4].push_back({{0, 0}, {100, 0}});
+    m.Gleitkreise.push_back({100, 350, 360, 0.8});
     m.DruckzoneGesamt.Add(0, 0);
     m.QuerGesamt.Name = "Druckzone";
     m.Teilnachweis[0] = 3;
@@ -135,7 +131,6 @@ TEST(BerNachEC7, CloneOwnsDeepCopiesOfModelAndInput)
     quelle->Daten.Typ = "TragsicherheitEC7";
     quelle->Daten.LastenGesamt.push_back({7, 0, 0, 100});
     Fuellen(quelle->Modell, namen);
-    const B2dSegment* segment = quelle->Modell.Gleitkreise[0].Koerper[4].segments[0].get();
 
     std::unique_ptr<BerNachweis> klon(quelle->Clone());
     EXPECT_EQ(S(klon->Name()), "EC7");
@@ -153,12 +148,11 @@ TEST(BerNachEC7, CloneOwnsDeepCopiesOfModelAndInput)
     EXPECT_EQ(km.Wand.Lastbilder[5][0].OrdinatenBoden[0].e, 4.5);
     EXPECT_EQ(S(km.Wand.LastenErd.Streifen[0].Name), "q1");
     EXPECT_EQ(km.Gleitkreise[0].mu, 0.8);
+    EXPECT_EQ(km.Gleitkreis.mu, 0.8);
     EXPECT_EQ(km.Teilnachweis[0], 3);
     EXPECT_EQ(S(km.SchalterGleiten), "Ein");
     EXPECT_EQ(S(km.QuerGesamt.Name), "Druckzone");
-    // The slip body's segments are the clone's own.
-    ASSERT_EQ(km.Gleitkreise[0].Koerper[4].Count(), 1);
-    EXPECT_NE(km.Gleitkreise[0].Koerper[4].segments[0].get(), segment);
+    ASSERT_EQ(km.Gleitkreis.Koerper[4].size(), 1u);
     // The name registry is the run's, not the record's: both refer to it.
     EXPECT_EQ(km.Wand.Lastbilder[5][0].Namen, &namen);
 
@@ -168,8 +162,8 @@ TEST(BerNachEC7, CloneOwnsDeepCopiesOfModelAndInput)
     km.Wand.Lastbilder[5][0].OrdinatenBoden.push_back({});
     km.Wand.Lastbilder[5][0].Name = "Ep";
     km.Wand.Daten.LastenErdStreifen[0].qAnfang = 99;
-    km.Gleitkreise[0].Koerper[4].Clear();
-    km.Gleitkreise[0].lamellen[0].Gid = 12;
+    km.Gleitkreis.Koerper[4].clear();
+    km.Gleitkreis.lamellen[0].Gid = 12;
     km.DruckzoneGesamt.corners.clear();
     km.QuerGesamt.Name = "anders";
     km.SchalterGleiten = "Aus";
@@ -183,10 +177,9 @@ TEST(BerNachEC7, CloneOwnsDeepCopiesOfModelAndInput)
     EXPECT_EQ(qm.Wand.Lastbilder[5][0].OrdinatenBoden.size(), 1u);
     EXPECT_EQ(S(qm.Wand.Lastbilder[5][0].Name), "Ea");
     EXPECT_EQ(qm.Wand.Daten.LastenErdStreifen[0].qAnfang, 10);
-    ASSERT_EQ(qm.Gleitkreise[0].Koerper[4].Count(), 1);
-    EXPECT_EQ(qm.Gleitkreise[0].Koerper[4].segments[0].get(), segment);
-    EXPECT_EQ(qm.Gleitkreise[0].Koerper[4][0].Length(), 100);
-    EXPECT_EQ(qm.Gleitkreise[0].lamellen[0].Gid, 0);
+    ASSERT_EQ(qm.Gleitkreis.Koerper[4].size(), 1u);
+    EXPECT_EQ(qm.Gleitkreis.Koerper[4][0].b.x, 100);
+    EXPECT_EQ(qm.Gleitkreis.lamellen[0].Gid, 0);
     EXPECT_EQ(qm.DruckzoneGesamt.corners.size(), 1u);
     EXPECT_EQ(S(qm.QuerGesamt.Name), "Druckzone");
     EXPECT_EQ(S(qm.SchalterGleiten), "Ein");
@@ -212,7 +205,7 @@ TEST(GrundbauModell, AssignmentReplacesTheTargetsLists)
     const GrundbauModell& selbst = ziel;
     ziel = selbst;
     EXPECT_EQ(ziel.LastenGesamt.size(), 1u);
-    EXPECT_EQ(ziel.Gleitkreise[0].Koerper[4].Count(), 1);
+    EXPECT_EQ(ziel.Gleitkreis.Koerper[4].size(), 1u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct Mauermasse {
     double phi = 30;
     double reibung = 0;
     double neigungErd = 0;
+    double wandB = 30;
 };
 
 inline StuetzmauerModell Mauer(const Mauermasse& m = {})
@@ -20,7 +21,7 @@ inline StuetzmauerModell Mauer(const Mauermasse& m = {})
     StuetzmauerDaten& d = w.Daten;
     d.Vorsprung = m.vorsprung;
     d.Ruecksprung = m.ruecksprung;
-    d.WandB = 30;
+    d.WandB = m.wandB;
     d.WandH = 300;
     d.h = d.hErd = 50;
     d.WandUeberErd = m.wandUeberErd;
