@@ -106,9 +106,8 @@ Tabellentext BerNachEC2::DurchstanzenToXML()
         w.d = eins->second->d();
     if (kd != DurchstanzEN.Rundschnitte.end())
         w.uBew = kd->second->Abstand;
-    // The punching tables are written as markup, and the section tables changed in it.
-    Tabellentext t = Tabellentext::Gelesen(DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w));
-    t.Anhaengen(Tabellentext::Gelesen(DurchstanzEN.ErgXML(ErgName)));
+    Tabellentext t = DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w);
+    t.Anhaengen(DurchstanzEN.ErgXML(ErgName));
     return t;
 }
 

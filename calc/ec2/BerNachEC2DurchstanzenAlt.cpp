@@ -137,8 +137,7 @@ void BerNachEC2::Linienschub(DstDaten& z)
 
 Tabellentext BerNachEC2::DurchstanzenAltToXML()
 {
-    // The punching rows' tables are written as markup, and the shared links changed in the section tables.
-    Tabellentext t = Tabellentext::Gelesen(DstDaten::ErgXML(DstZeilen, ErgName));
+    Tabellentext t = DstDaten::ErgXML(DstZeilen, ErgName);
     for (const DstDaten& z : DstZeilen) {
         if (z.Lastart != "keinekonzLast" || !Basisrundschnitt(z))
             continue;
@@ -149,7 +148,7 @@ Tabellentext BerNachEC2::DurchstanzenAltToXML()
         // The line shear carries the share uNicht / (uRed + uNicht) of the punching links: the item
         // needs its requirement over that share.
         const double f = z.uNicht + z.uRed != 0 ? z.uNicht / (z.uRed + z.uNicht) : 0;
-        t.Anhaengen(Tabellentext::Gelesen(AserfGeteilt(Bemessung.QuerschnittToXML(ErgName), f)));
+        t.Anhaengen(AserfGeteilt(Bemessung.QuerschnittToXML(ErgName), f));
     }
     // PosAusgabe writes this group alone, so it drops the signs of its zeros itself.
     OhneMinusNull(t);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,6 +44,15 @@ void Anfuegen(XMLParser& doc, const Ttext& text)
     doc.RestorePosition("Erg");
 }
 
+// The tables' text as the document holds it now, with their rows: the changes touch no utilisation.
+Tabellentext Ergaenzt(Tabellentext tabellen, XMLParser& doc)
+{
+    doc.ResetPosition();
+    doc.FindElement("/Tabellen");
+    static_cast<Ttext&>(tabellen) = doc.GetContent().c_str();
+    return tabellen;
+}
+
 }  // namespace
 
 double Schubanteil(const Ttext& typ, double reduktion, double abstand, double flaeche)
@@ -54,7 +64,7 @@ double Schubanteil(const Ttext& typ, double reduktion, double abstand, double fl
     return reduktion * abstand / flaeche;
 }
 
-Ttext DstTabellenErgaenzen(const Ttext& tabellen, const DstTabellenwerte& w)
+Tabellentext DstTabellenErgaenzen(Tabellentext tabellen, const DstTabellenwerte& w)
 {
     XMLParser doc;
     if (!doc.SetDocumentString(std::string("<Tabellen>") + static_cast<const char*>(tabellen) + "</Tabellen>"))
@@ -84,9 +94,7 @@ Ttext DstTabellenErgaenzen(const Ttext& tabellen, const DstTabellenwerte& w)
             }
         }
     }
-    doc.ResetPosition();
-    doc.FindElement("/Tabellen");
-    return doc.GetContent().c_str();
+    return Ergaenzt(std::move(tabellen), doc);
 }
 
 DstBuegelzahl DstBuegelAnzahl(double aswErf, double s, double ds, double c1, double c2, bool rechteck, double winkel)
@@ -113,7 +121,7 @@ DstBuegelzahl DstBuegelAnzahl(double aswErf, double s, double ds, double c1, dou
     return z;
 }
 
-Ttext AserfGeteilt(const Ttext& tabellen, double f)
+Tabellentext AserfGeteilt(Tabellentext tabellen, double f)
 {
     XMLParser doc;
     if (Null(f) ||
@@ -124,7 +132,5 @@ Ttext AserfGeteilt(const Ttext& tabellen, double f)
         wert.fmtcpy("%.2f", TextToDouble(doc.GetElementData()) / f);
         doc.SetElementDataAt(doc.GetCurrentIndex(), wert);
     }
-    doc.ResetPosition();
-    doc.FindElement("/Tabellen");
-    return doc.GetContent().c_str();
+    return Ergaenzt(std::move(tabellen), doc);
 }

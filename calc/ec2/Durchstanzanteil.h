@@ -3,6 +3,7 @@
 // link count of the older method.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 // The share v of the column load carried as slab shear: the ratio of the load-influence areas in the
@@ -22,8 +23,9 @@ struct DstTabellenwerte {
     double d = 0;
     double uBew = 0;
 };
-// The section tables with the note on the load split and the punching requirements of T2 and T4.
-Ttext DstTabellenErgaenzen(const Ttext& tabellen, const DstTabellenwerte& w);
+// The section tables with the note on the load split and the punching requirements of T2 and T4; the
+// utilisations stay as written.
+Tabellentext DstTabellenErgaenzen(Tabellentext tabellen, const DstTabellenwerte& w);
 
 // The older method: the links of a "Standard Rundstahl" row.
 struct DstBuegelzahl {
@@ -37,5 +39,6 @@ struct DstBuegelzahl {
 // aswErf (cm²/m) and s (cm) of the shear design, ds the link diameter, c1 and c2 the row's counts.
 DstBuegelzahl DstBuegelAnzahl(double aswErf, double s, double ds, double c1, double c2, bool rechteck, double winkel);
 
-// The section tables with every Aserf divided by f (the row's share of the slab shear).
-Ttext AserfGeteilt(const Ttext& tabellen, double f);
+// The section tables with every Aserf divided by f (the row's share of the slab shear); the utilisations
+// stay as written.
+Tabellentext AserfGeteilt(Tabellentext tabellen, double f);

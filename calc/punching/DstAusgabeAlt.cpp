@@ -48,12 +48,12 @@ std::size_t Massgebend(const std::vector<DstDaten>& records)
 
 }  // namespace
 
-Ttext DstDaten::ErgXML(std::vector<DstDaten>& records, const Ttext& typ)
+Tabellentext DstDaten::ErgXML(std::vector<DstDaten>& records, const Ttext& typ)
 {
     GleicheBiegebewehrung(records);
     const std::size_t gewaehlt = Massgebend(records);
     bool kopfMarkiert = false;
-    Ttext t("");
+    Tabellentext t;
     for (std::size_t i = 0; i < records.size(); ++i) {
         DstDaten& r = records[i];
         if (i == gewaehlt)
@@ -62,15 +62,15 @@ Ttext DstDaten::ErgXML(std::vector<DstDaten>& records, const Ttext& typ)
             kopfMarkiert = true;
             r.SchreibeDstDaten = "Ja";
         }
-        t.fmtcat("%s", static_cast<const char*>(ErgReihen(r, typ)));
-        t.fmtcat("%s", static_cast<const char*>(ErgTabellen(r, typ)));
+        t.Anhaengen(ErgReihen(r, typ));
+        t.Anhaengen(ErgTabellen(r, typ));
     }
     return t;
 }
 
-Ttext DstDaten::ErgTabellen(DstDaten& r, const Ttext& typ)
+Tabellentext DstDaten::ErgTabellen(DstDaten& r, const Ttext& typ)
 {
-    Ttext t("");
+    Tabellentext t;
     dstausgabealt::Marken marken;
     dstausgabealt::Mindestbewehrung(t, r, typ, marken);
     dstausgabealt::OhneDurchstanzen(t, r, typ, marken);

@@ -1,6 +1,7 @@
 // The writers of the national punching result tables of one record.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 class DstDaten;
@@ -20,18 +21,18 @@ struct Marken {
 void Umfaenge(Ttext& t, const DstDaten& r, const char* art, Marken& marken);
 
 // T30 to T33.
-void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
+void Mindestbewehrung(Tabellentext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
 // T35 of a round or elongated column whose punching the shear check replaces.
-void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
+void OhneDurchstanzen(Tabellentext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
 // T34.
-void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ);
+void MaximalerWiderstand(Tabellentext& t, const DstDaten& r, const Ttext& typ);
 // T35 without shear reinforcement.
-void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
+void OhneBewehrung(Tabellentext& t, const DstDaten& r, const Ttext& typ, Marken& marken);
 // T40, the first row.
-void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ);
+void ErsteReihe(Tabellentext& t, const DstDaten& r, const Ttext& typ);
 // T36; at detail level 3 the record takes the spacings of its first link row.
-void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken);
+void MitBewehrung(Tabellentext& t, DstDaten& r, const Ttext& typ, Marken& marken);
 // T41.
-void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ);
+void Gesamtflaeche(Tabellentext& t, const DstDaten& r, const Ttext& typ);
 
 }  // namespace dstausgabealt

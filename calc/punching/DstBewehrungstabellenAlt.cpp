@@ -55,7 +55,7 @@ void Reihenumfaenge(Ttext& t, const DstDaten& r)
 
 namespace dstausgabealt {
 
-void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ)
+void ErsteReihe(Tabellentext& t, const DstDaten& r, const Ttext& typ)
 {
     const int stufe = dsttabellealt::Stufe(r, 40);
     // Without a row there is no diameter to compare.
@@ -88,7 +88,7 @@ void ErsteReihe(Ttext& t, const DstDaten& r, const Ttext& typ)
     tab.Schliessen();
 }
 
-void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
+void MitBewehrung(Tabellentext& t, DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 36);
     if (r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || stufe <= 0)
@@ -153,7 +153,7 @@ void MitBewehrung(Ttext& t, DstDaten& r, const Ttext& typ, Marken& marken)
     tab.Schliessen();
 }
 
-void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ)
+void Gesamtflaeche(Tabellentext& t, const DstDaten& r, const Ttext& typ)
 {
     const int stufe = dsttabellealt::Stufe(r, 41);
     if (r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || r.aus_Asw == 0 || r.Asw == 0 || stufe <= 0)
@@ -184,9 +184,9 @@ void Gesamtflaeche(Ttext& t, const DstDaten& r, const Ttext& typ)
 
 }  // namespace dstausgabealt
 
-Ttext DstDaten::ErgReihen(const DstDaten& r, const Ttext& typ)
+Tabellentext DstDaten::ErgReihen(const DstDaten& r, const Ttext& typ)
 {
-    Ttext t("");
+    Tabellentext t;
     const int stufe = dsttabellealt::Stufe(r, 37);
     if (r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || stufe <= 0)
         return t;

@@ -4,6 +4,7 @@
 // Copies are member-wise: the rows and bars are copied element by element.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/punching/BewReihe.h"
 #include "calc/punching/DstStab.h"
 #include "kernel/text.h"
@@ -65,14 +66,14 @@ public:
 
     // The national result tables of all records: the governing record is marked and the slab
     // reinforcement raised to its maximum over the records.
-    static Ttext ErgXML(std::vector<DstDaten>& records, const Ttext& typ);
+    static Tabellentext ErgXML(std::vector<DstDaten>& records, const Ttext& typ);
     // T30 to T36, T40 and T41 of one record in their order.
-    static Ttext ErgTabellen(DstDaten& r, const Ttext& typ);
+    static Tabellentext ErgTabellen(DstDaten& r, const Ttext& typ);
     // v_Ed above v_Rd,c and no links to take the rest: the resistance without links is the check
     // that fails, with its real ratio.
     bool BuegelFehlen() const { return aus_vRdc > 1.0 && Asw == 0; }
     // T37, one table per required row.
-    static Ttext ErgReihen(const DstDaten& r, const Ttext& typ);
+    static Tabellentext ErgReihen(const DstDaten& r, const Ttext& typ);
     // One perimeter at distance t as a "Rundschnitt" outline; kind "Querkraftnachweis",
     // "Kritisch", "Ende", "Aus" or "Bügel", mode "Nachweis" or "Aus".
     Ttext RundschnittXML(double t, const char* art, const char* modus, const char* code, const char* label) const;

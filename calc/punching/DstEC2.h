@@ -60,10 +60,10 @@ struct DstEC2 {
     void Schubspannung(const Ttext& key, B1992::Rundschnitt& r) const;
 
     // The tables T57_1 to T57_9 and the drawing of the perimeters; empty when no table is on.
-    Ttext ErgXML(const char* typ);
-    Ttext SlabTables(const char* typ) const;
-    Ttext LinkTables(const char* typ) const;
-    Ttext NoLinkTables(const char* typ) const;
+    Tabellentext ErgXML(const char* typ);
+    Tabellentext SlabTables(const char* typ) const;
+    Tabellentext LinkTables(const char* typ) const;
+    Tabellentext NoLinkTables(const char* typ) const;
 
     // The slab-reinforcement sum of a function key, 0 when no bar has it.
     double Summe(int key) const;

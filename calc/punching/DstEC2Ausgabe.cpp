@@ -8,11 +8,11 @@ using B1992::Rundschnitt;
 
 namespace {
 
-Ttext Gesamt(std::initializer_list<Ttext> teile)
+Tabellentext Gesamt(std::initializer_list<Tabellentext> teile)
 {
-    Ttext t("");
-    for (const Ttext& teil : teile)
-        t.fmtcat("%s", static_cast<const char*>(teil));
+    Tabellentext t;
+    for (const Tabellentext& teil : teile)
+        t.Anhaengen(teil);
     return t;
 }
 
@@ -34,7 +34,7 @@ double DstEC2::Summe(int key) const
     return it == Bewehrungssummen.end() ? 0.0 : it->second;
 }
 
-Ttext DstEC2::SlabTables(const char* typ) const
+Tabellentext DstEC2::SlabTables(const char* typ) const
 {
     const double d = Randbuegel.d;
     auto tabelle = [&](const SlabReinforcementRecord& r, const char* name, int stufe, int key) {
@@ -45,20 +45,20 @@ Ttext DstEC2::SlabTables(const char* typ) const
                    tabelle(UntenY, "T57_4", Detailstufen[3], 27)});
 }
 
-Ttext DstEC2::LinkTables(const char* typ) const
+Tabellentext DstEC2::LinkTables(const char* typ) const
 {
     return Gesamt({Buegelausbildung.ErgXML(typ), MaxWiderstand.ErgXML(typ, Perimeter("0"), VEd, beta),
                    Perimeter("1").ErgXML(typ, *this)});
 }
 
-Ttext DstEC2::NoLinkTables(const char* typ) const
+Tabellentext DstEC2::NoLinkTables(const char* typ) const
 {
     // The face is checked with and without links (EN 1992-1-1 6.4.5(3)).
     return Gesamt(
         {Widerstand.ErgXML(typ, Perimeter("1"), VEd, beta), MaxWiderstand.ErgXML(typ, Perimeter("0"), VEd, beta)});
 }
 
-Ttext DstEC2::ErgXML(const char* typ)
+Tabellentext DstEC2::ErgXML(const char* typ)
 {
     // The check's switch keeps the levels of these tables beside the records.
     Widerstand.Detailstufe = DetailstufenErgebnis[0];
@@ -66,9 +66,9 @@ Ttext DstEC2::ErgXML(const char* typ)
     Buegelausbildung.Detailstufe = DetailstufenErgebnis[2];
     Randbuegel.Detailstufe = DetailstufenErgebnis[3];
 
-    Ttext t = SlabTables(typ);
+    Tabellentext t = SlabTables(typ);
     if (Aktiv)
-        t.fmtcat("%s", static_cast<const char*>(Widerstand.Buegel ? LinkTables(typ) : NoLinkTables(typ)));
+        t.Anhaengen(Widerstand.Buegel ? LinkTables(typ) : NoLinkTables(typ));
     if (!t.Length())
         return t;
     double weiteste = 0;

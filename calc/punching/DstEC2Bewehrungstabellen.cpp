@@ -31,10 +31,10 @@ void Stabanforderung(Ttext& t, const SlabReinforcementRecord& r, double ratio)
 
 }  // namespace
 
-Ttext SlabReinforcementRecord::ErgXML(const char* name, const char* typ, int stufe, int schluessel, double asVorh,
-                                      double VEd, double d, double fyd) const
+Tabellentext SlabReinforcementRecord::ErgXML(const char* name, const char* typ, int stufe, int schluessel,
+                                             double asVorh, double VEd, double d, double fyd) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (asMin == 0 || stufe <= 0)
         return t;
     Ergebnistabelle tab = Kopf(t, name, typ, stufe);
@@ -101,9 +101,9 @@ Ttext SlabReinforcementRecord::ErgXML(const char* name, const char* typ, int stu
     return t;
 }
 
-Ttext EdgeBarRecord::ErgXML(const char* typ) const
+Tabellentext EdgeBarRecord::ErgXML(const char* typ) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (Detailstufe <= 0)
         return t;
     Ergebnistabelle tab = Kopf(t, "T57_9", typ, Detailstufe);
@@ -130,9 +130,9 @@ Ttext EdgeBarRecord::ErgXML(const char* typ) const
     return t;
 }
 
-Ttext LinkDetailingRecord::ErgXML(const char* typ) const
+Tabellentext LinkDetailingRecord::ErgXML(const char* typ) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (Detailstufe <= 0)
         return t;
     Ergebnistabelle tab = Kopf(t, "T57_8", typ, Detailstufe);

@@ -2,6 +2,7 @@
 // Lengths cm, areas cm² (slab reinforcement cm²/m), stresses kN/cm².
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 namespace B1992 {
@@ -37,8 +38,8 @@ struct SlabReinforcementRecord {
                  double gammaC);
     // Table name (T57_1 ... T57_4) at level stufe, function key, a_s,vorh; V_Ed, d of the basic
     // control perimeter and f_yd for the information.
-    Ttext ErgXML(const char* name, const char* typ, int stufe, int schluessel, double asVorh, double VEd, double d,
-                 double fyd) const;
+    Tabellentext ErgXML(const char* name, const char* typ, int stufe, int schluessel, double asVorh, double VEd,
+                        double d, double fyd) const;
 };
 
 // The resistance without links ("T57_5").
@@ -60,7 +61,7 @@ struct PunchingResistanceRecord {
     double aOut = 0;  // distance of u_out from the column face
 
     // "T57_5" on the basic control perimeter P.
-    Ttext ErgXML(const char* typ, const B1992::Rundschnitt& P, double VEd, double beta) const;
+    Tabellentext ErgXML(const char* typ, const B1992::Rundschnitt& P, double VEd, double beta) const;
     // The terms of v_Rd,c as info items, and their help rows.
     void Terme(Ttext& info) const;
     static void TermHilfe(Ttext& hilfe);
@@ -74,7 +75,7 @@ struct MaxResistanceRecord {
     double vRdmax = 0;
 
     // "T57_6" on the column outline.
-    Ttext ErgXML(const char* typ, const B1992::Rundschnitt& aussen, double VEd, double beta) const;
+    Tabellentext ErgXML(const char* typ, const B1992::Rundschnitt& aussen, double VEd, double beta) const;
 };
 
 // U-bars at free edges ("T57_9").
@@ -90,7 +91,7 @@ struct EdgeBarRecord {
     bool UYErf = false;
 
     // "T57_9".
-    Ttext ErgXML(const char* typ) const;
+    Tabellentext ErgXML(const char* typ) const;
 };
 
 // Detailing of the links ("T57_8"): each value present with its limit.
@@ -122,5 +123,5 @@ struct LinkDetailingRecord {
     // The limits of EN 1992-1-1 9.4.3 for the present values.
     void Limits();
     // "T57_8".
-    Ttext ErgXML(const char* typ) const;
+    Tabellentext ErgXML(const char* typ) const;
 };

@@ -35,9 +35,10 @@ void PunchingResistanceRecord::TermHilfe(Ttext& hilfe)
            });
 }
 
-Ttext PunchingResistanceRecord::ErgXML(const char* typ, const B1992::Rundschnitt& P, double VEd, double beta) const
+Tabellentext PunchingResistanceRecord::ErgXML(const char* typ, const B1992::Rundschnitt& P, double VEd,
+                                              double beta) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (Detailstufe <= 0)
         return t;
     Ergebnistabelle tab = Kopf(t, "T57_5", typ, Detailstufe);
@@ -86,9 +87,9 @@ Ttext PunchingResistanceRecord::ErgXML(const char* typ, const B1992::Rundschnitt
     return t;
 }
 
-Ttext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aussen, double VEd, double beta) const
+Tabellentext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aussen, double VEd, double beta) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (Detailstufe <= 0)
         return t;
     Ergebnistabelle tab = Kopf(t, "T57_6", typ, Detailstufe);
@@ -138,9 +139,9 @@ Ttext Rundschnitt::LinkRequest(double ratio) const
     return t;
 }
 
-Ttext Rundschnitt::ErgXML(const char* typ, const DstEC2& check) const
+Tabellentext Rundschnitt::ErgXML(const char* typ, const DstEC2& check) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (Detailstufe <= 0)
         return t;
     Ergebnistabelle tab = Kopf(t, "T57_7", typ, Detailstufe);

@@ -37,7 +37,7 @@ const Mindesttabelle tabellen[] = {
 
 namespace dstausgabealt {
 
-void Mindestbewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
+void Mindestbewehrung(Tabellentext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     if (r.Art == "Punktfundament" || r.Art == "Streifenfundament" || r.Endnachweis != "Ja")
         return;

@@ -9,7 +9,7 @@
 
 namespace dsttabelle {
 
-Ergebnistabelle Kopf(Ttext& t, const char* name, const char* typ, int stufe)
+Ergebnistabelle Kopf(Tabellentext& t, const char* name, const char* typ, int stufe)
 {
     return Ergebnistabelle(t, {.Name = name, .Stufe = stufe, .Typ = typ});
 }

@@ -10,7 +10,7 @@
 namespace dsttabelle {
 
 // The table "<Erg Name='%s' Typ='%s'>" with its detail level.
-Ergebnistabelle Kopf(Ttext& t, const char* name, const char* typ, int stufe);
+Ergebnistabelle Kopf(Tabellentext& t, const char* name, const char* typ, int stufe);
 // A plain ratio.
 void Ausnutzung(Ergebnistabelle& e, double wert);
 // A shown, not counted value: 1.01 not satisfied, 0.01 satisfied, or the value itself.

@@ -10,7 +10,7 @@ int Stufe(const DstDaten& r, int tabelle)
     return r.Detailstufen[tabelle - 30];
 }
 
-Ergebnistabelle KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe)
+Ergebnistabelle KopfMitD(Tabellentext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe)
 {
     Ttext d;
     d.fmtcpy("%.2f_im_Kopf_%s", r.aFaktor, static_cast<const char*>(r.SetSaeulenkopf));

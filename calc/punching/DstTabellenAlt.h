@@ -11,7 +11,7 @@ namespace dsttabellealt {
 // The detail level of a table T30 ... T41.
 int Stufe(const DstDaten& r, int tabelle);
 // The table "<Erg Name='T34' Typ='%s' d='%.2f_im_Kopf_%s'>" with its detail level.
-Ergebnistabelle KopfMitD(Ttext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe);
+Ergebnistabelle KopfMitD(Tabellentext& t, const DstDaten& r, const char* name, const Ttext& typ, int stufe);
 // "", "Im Stützenkopf: " or "Platte: " by the column-head case; the row tables write them without
 // the blank.
 const char* Vorsatz(const DstDaten& r, bool ohneLeerzeichen = false);

@@ -9,7 +9,7 @@
 
 namespace dstausgabealt {
 
-void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
+void OhneDurchstanzen(Tabellentext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (!(r.Stuetzenform == "Rund" || r.Stuetzenkopfform == "Rund") || r.Lastart != "keinekonzLast" || stufe <= 0)
@@ -26,7 +26,7 @@ void OhneDurchstanzen(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& mar
     tab.Schliessen();
 }
 
-void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
+void MaximalerWiderstand(Tabellentext& t, const DstDaten& r, const Ttext& typ)
 {
     const int stufe = dsttabellealt::Stufe(r, 34);
     if (r.aus_vRdmax == 0 || r.aus_vRdcs == 0 || !(r.aus_vRdc > 1.0) || stufe <= 0)
@@ -77,7 +77,7 @@ void MaximalerWiderstand(Ttext& t, const DstDaten& r, const Ttext& typ)
     tab.Schliessen();
 }
 
-void OhneBewehrung(Ttext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
+void OhneBewehrung(Tabellentext& t, const DstDaten& r, const Ttext& typ, Marken& marken)
 {
     const int stufe = dsttabellealt::Stufe(r, 35);
     if (r.aus_vRdc == 0 || stufe <= 0)

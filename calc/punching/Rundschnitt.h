@@ -3,6 +3,7 @@
 // own clones of their segments.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/punching/PerimeterData.h"
 #include "geometry/B2dContour.h"
 #include "kernel/text.h"
@@ -57,7 +58,7 @@ public:
     // v_Rd,cs with the governing row held as the effective links.
     void LinkResistance(double vRdc, double fyd);
     // "T57_7" on the basic control perimeter with the governing row in its effective links.
-    Ttext ErgXML(const char* typ, const DstEC2& check) const;
+    Tabellentext ErgXML(const char* typ, const DstEC2& check) const;
     // What the table asks for when v_Rd,cs does not suffice (ratio > 1).
     Ttext LinkRequest(double ratio) const;
     // Effective (1) or ineffective links as "Punkt" elements.

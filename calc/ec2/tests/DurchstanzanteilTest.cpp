@@ -16,7 +16,7 @@ const char* const kTabellen = "<Erg Name='T1'><Info>a</Info></Erg><Erg Name='T2'
 // Without the line breaks (CR LF) the document engine puts before inserted elements.
 std::string Ergaenzt(const DstTabellenwerte& w)
 {
-    std::string t(DstTabellenErgaenzen(kTabellen, w));
+    std::string t(DstTabellenErgaenzen(Tabellentext::Gelesen(kTabellen), w));
     std::erase(t, '\n');
     std::erase(t, '\r');
     return t;
@@ -119,7 +119,15 @@ TEST(Durchstanzanteil, OlderMethodLinkCount)
 
 TEST(Durchstanzanteil, OlderOutputDividesEveryAserfByTheShare)
 {
-    const std::string t(AserfGeteilt("<Erg Name='T2'><Aserf>5,00</Aserf><X><Aserf>2.5</Aserf></X></Erg>", 0.25));
-    EXPECT_EQ(t, "<Erg Name='T2'><Aserf>20.00</Aserf><X><Aserf>10.00</Aserf></X></Erg>");
-    EXPECT_EQ(std::string(AserfGeteilt("<Aserf>5</Aserf>", 0)), "<Aserf>5</Aserf>") << "a share of 0 divides nothing";
+    const Tabellentext t = AserfGeteilt(
+        Tabellentext::Gelesen(
+            "<Erg Name='T2'><Aserf>5,00</Aserf><X><Aserf>2.5</Aserf></X><Ausnutzung>0.80</Ausnutzung></Erg>"),
+        0.25);
+    EXPECT_EQ(std::string(t),
+              "<Erg Name='T2'><Aserf>20.00</Aserf><X><Aserf>10.00</Aserf></X><Ausnutzung>0.80</Ausnutzung></Erg>");
+    // The rows go with the text as written: the division touches no utilisation.
+    ASSERT_EQ(t.Ausnutzungen.size(), 1u);
+    EXPECT_EQ(t.Ausnutzungen[0].Wert, 0.8);
+    EXPECT_EQ(std::string(AserfGeteilt(Tabellentext::Gelesen("<Aserf>5</Aserf>"), 0)), "<Aserf>5</Aserf>")
+        << "a share of 0 divides nothing";
 }
