@@ -54,7 +54,8 @@ std::optional<double> Infowert(const std::string& info, const std::string& symbo
 // their Ausnutzung (`schluessel` empty), a child element of that name anywhere in the table (`Linien/AserfUnten`
 // is found as "AserfUnten"), an attribute of the Ausnutzung element ("@Auswertung"), or an Info item whose symbol
 // markup starts with "Info:"; or a statics envelope value
-// at the path `tabelle` ("Typ Dir Max" in `schluessel`). With `pos` only the tables of that position count.
+// at the path `tabelle` ("Typ Dir Max" in `schluessel`), or with `schluessel` empty the value of the element at that
+// path (what a completion wrote into the input). With `pos` only the tables of that position count.
 struct Leser {
     const char* stab;
     const char* tabelle;
@@ -105,6 +106,12 @@ std::optional<double> Statikwert(XMLParser& doc, const Leser& l)
     teile >> typ >> dir >> maxMin;
     const double wert = Huellwert(doc, l.tabelle, typ.c_str(), dir.c_str(), maxMin.c_str());
     return std::isnan(wert) ? std::nullopt : std::optional<double>(wert);
+}
+
+std::optional<double> Dokumentwert(XMLParser& doc, const Leser& l)
+{
+    doc.ResetPosition();
+    return doc.FindElement(l.tabelle) ? DocumentNumber(doc.GetElementData()) : std::nullopt;
 }
 
 struct Handwert {
@@ -711,6 +718,50 @@ std::vector<Handwert> Handrechnungen()
          1.047,
          "EN 1993-1-2 (4.21b), main plane 3,1: mu_LT = 0.0245, k_LT = 0.979, 1 / (1 - 245 / 7378.52) = 1.0343 on "
          "M_2: 0.8555 + 1.0343 * 0.979 * 6 / (0.5811 * 35.13)"},
+        // The loads of that column centric on an HEB 300 (EN 10365: A 149.1 cm2, I_y 25170, I_z 8563 cm4), 4 m,
+        // unprotected, R30 on four sides: perimeter 4 b + 2 h - 2 t_w - (8 - 2 pi) r = 173.165 cm, A_m/V = 116.140
+        // 1/m, k_sh = 1; N_fi = 200 + 0.3 * 150 = 245 kN. Own step calculation of EN 1993-1-2 4.2.5.1 (4.25) with
+        // the gas temperature (3.4) at the step's end: 789.41 degC with Delta t = 5 s, 788.54 with 1 s.
+        {"ec3-stuetze-brand-r30",
+         "theta_a R30",
+         {"S1", "/mavrost/Querschnitte/Querschnitt[@Name='HEB 300']/Zustand[@Name='Brand']/Temperatur", ""},
+         789.41,
+         "EN 1993-1-2 4.2.5.1 (4.25), c_a (3.2a-d), alpha_c 25, eps_m 0.7, Delta t 5 s, 30 min"},
+        {"ec3-stuetze-brand-r30",
+         "T7 k_y,theta",
+         {"S1", "T7", "Info:k<T>y,</T><SZ><T>Theta</T></SZ>", "200"},
+         0.1227,
+         "EN 1993-1-2 Table 3.1 between 700 and 800 degC: 0.23 - 0.12 * 0.8941"},
+        {"ec3-stuetze-brand-r30",
+         "T7 k_E,theta",
+         {"S1", "T7", "Info:k<T>E,</T><SZ><T>Theta</T></SZ>", "200"},
+         0.0942,
+         "EN 1993-1-2 Table 3.1 between 700 and 800 degC: 0.13 - 0.04 * 0.8941"},
+        {"ec3-stuetze-brand-r30",
+         "T7 Ausnutzung",
+         {"S1", "T7", "", "200"},
+         0.5698,
+         "EN 1993-1-2 4.2.3.2: 245 / (A k_y,theta f_y / gamma_M,fi) = 245 / 429.94"},
+        {"ec3-stuetze-brand-r30",
+         "T20 N_b,2,fi,t,Rd",
+         {"S1", "T20", "Info:N<T>b,2,fi,Rd</T>", "200"},
+         337.69,
+         "EN 1993-1-2 (4.5), (4.6): lambda_theta = 0.3278 sqrt(0.1227 / 0.0942) = 0.3741, alpha 0.65, chi 0.7854"},
+        {"ec3-stuetze-brand-r30",
+         "T19 chi_3,fi",
+         {"S1", "T19", "Info:<SZ>chi</SZ><T>3,fi</T>", "200"},
+         0.6388,
+         "EN 1993-1-2 (4.6), (4.7): lambda_theta = 0.5620 sqrt(0.1227 / 0.0942) = 0.6413, phi = 0.9141, alpha 0.65"},
+        {"ec3-stuetze-brand-r30",
+         "T19 N_b,3,fi,t,Rd",
+         {"S1", "T19", "Info:N<T>b,3,fi,Rd</T>", "200"},
+         274.64,
+         "EN 1993-1-2 (4.5): chi_z,fi A k_y,theta f_y / gamma_M,fi = 0.6388 * 149.1 * 0.1227 * 23.5"},
+        {"ec3-stuetze-brand-r30",
+         "T19 Ausnutzung",
+         {"S1", "T19", "", "200"},
+         0.892,
+         "EN 1993-1-2 (4.21b) without moments: 245 / 274.64; R30 reached unprotected"},
         // Beam IPE 300, S235, L = 6 m, fork supported, q_d = 1.35 * 0.06 + 1.5 * 0.05 = 0.156 kN/cm, k_c = 0.94.
         {"ec3-kipptraeger",
          "T19 M_cr",
@@ -799,8 +850,9 @@ TEST_F(Handrechnung, GoverningValuesOfTheEc2Examples)
         }
         XMLParser& doc = it->second;
         const std::string tabelle = h.leser.tabelle;
-        const std::optional<double> wert =
-            tabelle.front() == '/' ? Statikwert(doc, h.leser) : Tabellenwert(doc, h.leser);
+        const std::optional<double> wert = tabelle.front() != '/' ? Tabellenwert(doc, h.leser)
+            : *h.leser.schluessel                                 ? Statikwert(doc, h.leser)
+                                                                  : Dokumentwert(doc, h.leser);
         const bool passt = wert && std::fabs(*wert - h.hand) <= kHandGenauigkeit * std::fabs(h.hand);
         EXPECT_TRUE(passt) << zeile << ": " << (wert ? std::to_string(*wert) : std::string("no value"))
                            << " instead of " << h.hand << " (" << h.quelle << ")";
