@@ -1,0 +1,140 @@
+// Every example with an arrangement, every item and every component key: the form returned unchanged
+// gives back the arrangement as it reads and writes, and the same form again.
+#include "calc/reinforcement/BewehrungXML.h"
+#include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/FormularSeite.h"
+
+#include "calc/reinforcement/managers/BewManDokument.h"
+
+#include "BewManDokumente.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kBauteile[] = {"PFAnschluss", "SFAnschluss", "SFSockel", "PFKöcher", "PFBlockRau", "PFSockel",
+                                 "Träger",      "Stütze",      "Wand",     "Platte",   "Treppe"};
+
+// Reals agree to this: the forms write six decimals.
+constexpr double kFormgenauigkeit = 1e-6;
+
+// The component document of an example: a job's Eingabe, else the file.
+bool Bauteildokument(const fs::path& datei, XMLParser& doc)
+{
+    std::ifstream in(datei, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    XMLParser ganz;
+    if (!ganz.SetDocumentString(s.str()))
+        return false;
+    if (ganz.FindElement("/mavrost/Eingabe/mavrost"))
+        return doc.SetDocumentString(ganz.GetElemXml());
+    return doc.SetDocumentString(s.str());
+}
+
+Bewehrungsanordnung Anordnung(XMLParser& doc)
+{
+    Bewehrungsanordnung a;
+    EXPECT_TRUE(BewehrungsanordnungFromXML(doc, a).empty());
+    return a;
+}
+
+// Texts exactly, numbers to the forms' precision.
+void ExpectGleich(const std::string& ist, const std::string& soll, const std::string& wo)
+{
+    static const std::regex zahl(R"(-?\d+(\.\d+)?)");
+    std::sregex_token_iterator a(ist.begin(), ist.end(), zahl, {-1, 0}), b(soll.begin(), soll.end(), zahl, {-1, 0}),
+        ende;
+    for (bool text = true; a != ende && b != ende; ++a, ++b, text = !text) {
+        if (text)
+            ASSERT_EQ(a->str(), b->str()) << wo;
+        else
+            ASSERT_NEAR(std::stod(a->str()), std::stod(b->str()), kFormgenauigkeit) << wo;
+    }
+    EXPECT_TRUE(a == ende && b == ende) << wo << "\n" << ist << "\n" << soll;
+}
+
+// Whether an engine independent of ours reads the form as one well-formed element.
+bool Wohlgeformt(const std::string& form)
+{
+    xmlDocPtr d = xmlReadMemory(form.data(), static_cast<int>(form.size()), nullptr, "ISO-8859-1",
+                                XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlFreeDoc(d);
+    return d != nullptr;
+}
+
+// The item made user-defined, so that its form is the user form whatever the key.
+void ZurUserBewehrung(XMLParser& doc, const std::string& name)
+{
+    FindeBewehrungElement(doc, name);
+    AttributSetzen(doc, doc.GetCurrentIndex(), "Typ", "User");
+    doc.ResetPosition();
+}
+
+}  // namespace
+
+TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBack)
+{
+    int geprueft = 0;
+    for (const auto& eintrag : fs::directory_iterator(MAVROST_BEISPIELE)) {
+        const fs::path datei = eintrag.path();
+        if (datei.extension() != ".xml" || datei.string().find(".erwartet.") != std::string::npos)
+            continue;
+        XMLParser original;
+        ASSERT_TRUE(Bauteildokument(datei, original)) << datei;
+        const Bewehrungsanordnung anordnung = Anordnung(original);
+        for (const Bewehrung& item : anordnung.Bewehrungen)
+            for (const bool user : {false, true})
+                for (const char* bauteil : kBauteile) {
+                    const std::string wo = datei.filename().string() + " " + std::string(item.Name) + " " + bauteil +
+                        (user ? " User" : "");
+                    XMLParser doc = original;
+                    std::string fehler;
+                    ASSERT_TRUE(FormularSeite::BewehrungWaehlen(doc, std::string(item.Name), fehler)) << fehler;
+                    if (user)
+                        ZurUserBewehrung(doc, std::string(item.Name));
+                    const std::string soll = std::string(Anordnung(doc).ToXML());
+                    const BewManFormular form = BewManFormAusDokument(doc, bauteil);
+                    if (!user && std::string(form.Form).empty())
+                        continue;  // the key's manager is still to be built, or there is none
+                    if (!item.Eisen || item.Verlegungen.empty()) {
+                        // Nothing to show: no form, and the reason why.
+                        EXPECT_EQ(std::string(form.Form), "") << wo;
+                        EXPECT_NE(form.Grund, "") << wo;
+                        continue;
+                    }
+                    ASSERT_EQ(form.Grund, "") << wo;
+                    EXPECT_TRUE(Wohlgeformt(std::string(form.Form))) << wo;
+                    ASSERT_TRUE(FormularSeite::Zeigen(doc, std::string(form.Form), fehler)) << wo << fehler;
+                    ASSERT_EQ(BewManDokumentAusForm(doc, bauteil), "") << wo;
+                    // Item by item, by name: the edited one comes back in its place.
+                    const Bewehrungsanordnung ist = Anordnung(doc);
+                    Bewehrungsanordnung erwartet;
+                    XMLParser s;
+                    s.SetDocumentString("<mavrost>" + soll + "</mavrost>");
+                    erwartet = Anordnung(s);
+                    ASSERT_EQ(ist.Bewehrungen.size(), erwartet.Bewehrungen.size()) << wo;
+                    for (const Bewehrung& e : erwartet.Bewehrungen) {
+                        const int i = ist.FindIndex(e.Name);
+                        ASSERT_GE(i, 0) << wo << " " << std::string(e.Name);
+                        ExpectGleich(std::string(ist.Bewehrungen[static_cast<std::size_t>(i)].ToXML()),
+                                     std::string(e.ToXML()), wo);
+                    }
+                    EXPECT_EQ(std::string(BewManFormAusDokument(doc, bauteil).Form), std::string(form.Form)) << wo;
+                    ++geprueft;
+                }
+    }
+    // Five examples hold an arrangement; the ten of their items with a bar and a layout went round under every key.
+    EXPECT_EQ(geprueft, 10 * 11);
+}
