@@ -41,14 +41,17 @@ int Deskriptor(std::string_view pfad)
 // The document's lines end in CR LF where the job's did and in LF where the program wrote them.
 std::string EinZeilenende(const std::string& text)
 {
+    // Copied run by run between the CRs: a 10 MB result took 200 M instructions byte by byte.
     std::string aus;
     aus.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r')
-            aus += text[i];
-        else if (i + 1 >= text.size() || text[i + 1] != '\n')
+    std::size_t von = 0;
+    for (std::size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', von)) {
+        aus.append(text, von, cr - von);
+        if (cr + 1 >= text.size() || text[cr + 1] != '\n')
             aus += '\n';
+        von = cr + 1;
     }
+    aus.append(text, von);
     return aus;
 }
 

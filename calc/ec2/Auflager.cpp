@@ -3,6 +3,7 @@
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/BewehrungLesen.h"
 #include "calc/ec2/EC2Dokument.h"
+#include "calc/ec2/EC2Verzeichnis.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-void KnotenLesen(XMLParser& doc, const char* knoten, B1992::Adapter& a)
+void KnotenLesen(XMLParser& doc, const char* knoten, EC2Verzeichnis::Auflager& auflager)
 {
     doc.ResetPosition();
     if (!doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", knoten))
@@ -18,13 +19,13 @@ void KnotenLesen(XMLParser& doc, const char* knoten, B1992::Adapter& a)
     doc.IntoElement();
     if (ec2doc::Hinein(doc, "Def")) {
         while (doc.FindElement("b"))
-            a.AuflagerBreite += TextToNumber(doc.GetElementData());
+            auflager.Breiten.push_back(TextToNumber(doc.GetElementData()));
         doc.OutOfElement();
     }
     if (ec2doc::Hinein(doc, "Anschluss")) {
         doc.ResetCurrentPosition();
         if (doc.FindElement("Art"))
-            a.AuflagerArt = doc.GetElementData().c_str();
+            auflager.Art = doc.GetElementData();
         doc.OutOfElement();
     }
     doc.OutOfElement();
@@ -33,7 +34,7 @@ void KnotenLesen(XMLParser& doc, const char* knoten, B1992::Adapter& a)
 // From the current `Pos` down to its check element; the support bars are read
 // only where the whole chain is there, since the reader climbs back four levels.
 void PositionsBewehrung(XMLParser& doc, EC2Verzeichnis& v, const char* dir, const char* kombinationsTyp,
-                        B1992::Adapter& a)
+                        EC2Verzeichnis::Auflager& auflager)
 {
     doc.SavePosition("getAuflagerArtPos");
     int tiefe = 0;
@@ -45,9 +46,20 @@ void PositionsBewehrung(XMLParser& doc, EC2Verzeichnis& v, const char* dir, cons
     }
     if (tiefe == 4) {
         doc.IntoElement();
-        a.AuflagerBewehrung.Gruppen = GetBewehrung(doc, v, dir, kombinationsTyp, "unten", 0);
+        auflager.Bewehrung = GetBewehrung(doc, v, dir, kombinationsTyp, "unten", 0);
     }
     doc.RestorePosition("getAuflagerArtPos");
+}
+
+// The widths are added one by one, as read.
+void Uebernehmen(const EC2Verzeichnis::Auflager& auflager, B1992::Adapter& a)
+{
+    for (const double b : auflager.Breiten)
+        a.AuflagerBreite += b;
+    if (auflager.Art)
+        a.AuflagerArt = auflager.Art->c_str();
+    if (auflager.Bewehrung)
+        a.AuflagerBewehrung.Gruppen = *auflager.Bewehrung;
 }
 
 }  // namespace
@@ -56,34 +68,44 @@ void getAuflagerArt(XMLParser& doc, EC2Verzeichnis& v, const char* stab, const c
                     const char* knoten, double L, B1992::Adapter& a)
 {
     doc.SavePosition("getAuflagerArt");
-    KnotenLesen(doc, knoten, a);
+    EC2Verzeichnis::Auflager auflager;
+    KnotenLesen(doc, knoten, auflager);
     doc.ResetPosition();
     if (doc.FindElementWhere("/mavrost/Stäbe/Stab", "Name", stab)) {
         doc.IntoElement();
         while (doc.FindElement("Pos"))
             if (TextToNumber(doc.GetAttribute("x")) > L / 2)
-                PositionsBewehrung(doc, v, "x", kombinationsTyp, a);
+                PositionsBewehrung(doc, v, "x", kombinationsTyp, auflager);
     }
     doc.RestorePosition("getAuflagerArt");
+    Uebernehmen(auflager, a);
 }
 
 void getAuflagerArtPlatte(XMLParser& doc, EC2Verzeichnis& v, const char* kombinationsTyp, const char* knoten, double X,
                           double Y, B1992::Adapter& a)
 {
-    doc.SavePosition("getAuflagerArt");
-    KnotenLesen(doc, knoten, a);
-    const std::string kante = knoten;
-    const char* dir = kante == "Links" || kante == "Rechts" ? "x" : kante == "Kopf" || kante == "Fuß" ? "y" : nullptr;
-    doc.ResetPosition();
-    if (dir && doc.FindElement("/mavrost/Stäbe") && doc.IntoElement())
-        while (doc.FindElement("Stab")) {
-            doc.IntoElement();
-            while (doc.FindElement("Pos"))
-                if (TextToNumber(doc.GetAttribute("x")) > X / 2 && TextToNumber(doc.GetAttribute("y")) > Y / 2)
-                    PositionsBewehrung(doc, v, dir, kombinationsTyp, a);
-            doc.OutOfElement();
-        }
-    doc.RestorePosition("getAuflagerArt");
+    // Every position of a plate asks for its edge: the answer is read once per run and arguments.
+    const auto [eintrag, neu] = v.Plattenauflager.try_emplace({kombinationsTyp, knoten, X, Y});
+    EC2Verzeichnis::Auflager& auflager = eintrag->second;
+    if (neu) {
+        doc.SavePosition("getAuflagerArt");
+        KnotenLesen(doc, knoten, auflager);
+        const std::string kante = knoten;
+        const char* dir = kante == "Links" || kante == "Rechts" ? "x"
+            : kante == "Kopf" || kante == "Fuß"                 ? "y"
+                                                                : nullptr;
+        doc.ResetPosition();
+        if (dir && doc.FindElement("/mavrost/Stäbe") && doc.IntoElement())
+            while (doc.FindElement("Stab")) {
+                doc.IntoElement();
+                while (doc.FindElement("Pos"))
+                    if (TextToNumber(doc.GetAttribute("x")) > X / 2 && TextToNumber(doc.GetAttribute("y")) > Y / 2)
+                        PositionsBewehrung(doc, v, dir, kombinationsTyp, auflager);
+                doc.OutOfElement();
+            }
+        doc.RestorePosition("getAuflagerArt");
+    }
+    Uebernehmen(auflager, a);
 }
 
 bool EinzigerStabAmKnoten(XMLParser& doc, const char* knoten)

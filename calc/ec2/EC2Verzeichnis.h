@@ -1,6 +1,7 @@
 // The indexes of one run over the component document: the materials by name
-// and combination type, the arrangement's items by name and the bars read at
-// each position. The document does not change while the run reads it.
+// and combination type, the arrangement's items by name, the bars read at
+// each position and the supports of plate edges. The document does not change
+// while the run reads it.
 #pragma once
 
 #include "calc/ec2/BemMaterial.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,7 +22,18 @@ struct EC2Verzeichnis {
     // the combination type, the laying and the function code.
     using Bewehrungsschluessel = std::tuple<std::int32_t, std::string, std::string, std::string, int>;
 
+    // What a support node and the bars reaching it give a position: the node's widths in the order read, its
+    // kind and the bottom bars of the last position read.
+    struct Auflager {
+        std::vector<double> Breiten;
+        std::optional<std::string> Art;
+        std::optional<std::vector<BewGruppe>> Bewehrung;
+    };
+    // A plate edge's support by combination type, edge node and the spans X and Y.
+    using Plattenauflagerschluessel = std::tuple<std::string, std::string, double, double>;
+
     MaterialIndex Materialien;
     AnordnungsIndex Anordnung;
     std::map<Bewehrungsschluessel, std::vector<BewGruppe>> Bewehrungen;
+    std::map<Plattenauflagerschluessel, Auflager> Plattenauflager;
 };

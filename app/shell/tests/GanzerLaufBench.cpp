@@ -6,7 +6,9 @@
 #include "app/shell/Ergebnisstand.h"
 #include "app/shell/Ergebnisuebersicht.h"
 #include "app/shell/tests/EigenerZustand.h"
+#include "calc/pipeline/Auftrag.h"
 #include "xml/TextCoding.h"
+#include "xml/XMLParser.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,6 +144,43 @@ BENCHMARK_CAPTURE(GrosserTraeger, Lastfaelle, TraegerMitLastfaellen)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Reading a large job before anything is calculated: the text checked for well-formedness, parsed and split
+// into run control and input (the sample beam with 4 000 and 36 000 positions: about 6 and 50 MB).
+void AuftragLesen(benchmark::State& state)
+{
+    const std::string job = TraegerMitPositionen(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        XMLParser eingabe, ablauf;
+        benchmark::DoNotOptimize(SplitJobXml(job.c_str(), eingabe, ablauf));
+    }
+    state.counters["MB"] = static_cast<double>(job.size()) / 1e6;
+}
+BENCHMARK(AuftragLesen)->Arg(4000)->Arg(36000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole run of a job whose input is nested n levels deep, closed or never closed: to its result or Fehler.
+std::string TiefesDokument(int n, bool geschlossen)
+{
+    std::string job = DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec2-traeger.xml");
+    std::string tief;
+    for (int i = 0; i < n; ++i)
+        tief += "<Bauteil>";
+    for (int i = 0; geschlossen && i < n; ++i)
+        tief += "</Bauteil>";
+    job.insert(job.find("</Eingabe>"), tief);
+    return job;
+}
+
+void TiefeVerschachtelung(benchmark::State& state, bool geschlossen)
+{
+    Lauf(state, TiefesDokument(static_cast<int>(state.range(0)), geschlossen));
+}
+BENCHMARK_CAPTURE(TiefeVerschachtelung, geschlossen, true)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(TiefeVerschachtelung, offen, false)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every job of the examples folder, by name.
 const bool kAngemeldet = [] {
