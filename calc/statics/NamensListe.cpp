@@ -5,7 +5,7 @@
 
 int NamensListe::Id(const char* name)
 {
-    std::string schluessel(name);
+    const std::string_view schluessel(name);
     if (auto it = gefunden_.find(schluessel); it != gefunden_.end())
         return it->second;
     Ttext eintrag = Ttext(name) + "|";
@@ -16,7 +16,7 @@ int NamensListe::Id(const char* name)
         id = static_cast<int>(text_.Length());
         text_.strcat(eintrag, eintrag.Length());
     }
-    gefunden_.emplace(std::move(schluessel), id);
+    gefunden_.emplace(schluessel, id);
     return id;
 }
 

@@ -4,6 +4,7 @@
 
 #include "kernel/text.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +19,12 @@ public:
 
 private:
     Ttext text_;
+    // Looked up by the name's bytes without making a key text first.
+    struct Streuwert {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view> {}(s); }
+    };
     // Ids found before: the text only grows at its end, so the first place
     // of a name in it never moves.
-    std::unordered_map<std::string, int> gefunden_;
+    std::unordered_map<std::string, int, Streuwert, std::equal_to<>> gefunden_;
 };

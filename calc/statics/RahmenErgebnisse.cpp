@@ -110,6 +110,19 @@ PosErgebnis UebertragePunkt(const Ttext& name, const Spaltenliste<Schnittwerte>&
     std::size_t saetze = 0;
     for (const auto& z : spalten)
         saetze += z.size();
+    // The state and load-case ids of every record, registered in the order the first quantity meets them: each
+    // quantity and side then takes them without asking the registry again.
+    std::vector<std::pair<int, int>> ids;
+    const auto idsLesen = [&] {
+        if (!ids.empty())
+            return;
+        ids.reserve(saetze);
+        for (std::size_t s = 0; s < spalten.size() && s < zustaende.size(); ++s)
+            for (const Schnittwerte& w : spalten[s]) {
+                const int zustand = namen.Id(zustaende[s]);
+                ids.emplace_back(zustand, namen.Id(w.LF));
+            }
+    };
     for (std::size_t g = 0; g < AnzahlStabgroessen; ++g) {
         if (!maske[g])
             continue;
@@ -121,9 +134,13 @@ PosErgebnis UebertragePunkt(const Ttext& name, const Spaltenliste<Schnittwerte>&
             SeitenWerte sw {seite == 0 ? "links" : "rechts", {}};
             sw.Werte.reserve(saetze);
             const auto wert = seite == 0 || q.verschiebung ? q.links : q.rechts;
+            idsLesen();
+            std::size_t i = 0;
             for (std::size_t s = 0; s < spalten.size() && s < zustaende.size(); ++s)
-                for (const Schnittwerte& w : spalten[s])
-                    sw.Werte.push_back(NeuerLFWert(namen, zustaende[s], w.LF, w.Stab, wert(w)));
+                for (const Schnittwerte& w : spalten[s]) {
+                    const auto [zustand, lf] = ids[i++];
+                    sw.Werte.push_back({zustand, lf, w.Stab, {wert(w)}});
+                }
             pg.Seiten.push_back(std::move(sw));
         }
         pos.Groessen.push_back(std::move(pg));
