@@ -70,15 +70,19 @@ void BerNachEC9::FromXMLMaterial(XMLParser& pass)
     Daten.LeseTabellen(pass);
 }
 
-void BerNachEC9::FromXML(XMLParser&, XMLParser& pass)
+void BerNachEC9::FromXML(XMLParser& input, XMLParser& pass)
 {
     Daten.LeseParameter(pass);
     const MetallStabDaten& d = Daten.Stab;
     NachweisArt = d.NachweisTyp;
-    const auto definiert = [&pass](const char* typ) {
-        pass.SavePosition("BerNachEC9");
-        const bool da = GeheAb(pass, {{"Nachweise"}, {"Nachweis", "Typ", typ}});
-        pass.RestorePosition("BerNachEC9");
+    // A check definition of the run control or of the component.
+    const auto definiert = [&input, &pass](const char* typ) {
+        bool da = false;
+        for (XMLParser* doc : {&input, &pass}) {
+            doc->SavePosition("BerNachEC9");
+            da = da || GeheAb(*doc, {{"Nachweise"}, {"Nachweis", "Typ", typ}});
+            doc->RestorePosition("BerNachEC9");
+        }
         return da;
     };
     if (d.ZustandTyp == "Normal" || d.ZustandTyp == "Brand")

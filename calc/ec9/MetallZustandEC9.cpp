@@ -56,7 +56,8 @@ MetallZustandEC9 LeseMaterialEC9(XMLParser& doc, const std::string& m, const std
         w.Fehler = Genannt(m, z) +
             (w.BC.empty() ? " hat keine Knickklasse BC" : " hat die Knickklasse '" + w.BC + "'") +
             "; sie muss 'A' oder 'B' sein.";
-    else if (!(w.E_Modul > 0) || !(w.fo > 0))
+    // Above 550 °C the fire completion leaves E_al,θ 0; the stability checks take the modulus of 20 °C.
+    else if (!(w.E_Modul > 0 || w.E_stabil > 0) || !(w.fo > 0))
         w.Fehler = Genannt(m, z) + " hat keinen positiven E-Modul und keine positive 0,2-%-Dehngrenze fo.";
     doc.RestorePosition("PosMaterialEC9");
     return w;

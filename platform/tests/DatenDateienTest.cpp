@@ -572,12 +572,96 @@ TEST(DatenDateien, ComponentTemplatesCarryChecksDetailLevelsStatesAndCombination
     }
 }
 
+// The aluminium template: the states of the three kinds, one entry kind per check with the combination it names,
+// its alloy's states and fire table as Materialien EC9.xml holds them, the section's switches, the parameter set, and
+// every result table T1 to T36 in one group at level 3.
+TEST(DatenDateien, AluminiumTemplateCarriesItsStatesAlloyParametersAndTables)
+{
+    XMLParser doc = Geladen("Vorlagen\\Bauteile\\Aluminiumstab.xml");
+    EXPECT_EQ(Namen(doc, "/mavrost/Zustände/Zustand"), (std::vector<std::string> {"GZT", "GZG", "Brand"}));
+    EXPECT_EQ(Namen(doc, "/mavrost/Zustände/Zustand", "Typ"), (std::vector<std::string> {"Normal", "Normal", "Brand"}));
+    std::vector<std::string> typen;
+    for (const char* zustand : {"GZT", "GZG", "Brand"}) {
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElementWhere("/mavrost/Nachweise/Zustand", "Name", zustand)) << zustand;
+        doc.IntoElement();
+        while (doc.FindElement("Nachweis")) {
+            EXPECT_EQ(doc.GetAttribute("Bezeichnung"), doc.GetAttribute("Kombination"));
+            const std::string kombination = doc.GetAttribute("Kombination");
+            doc.SavePosition("Alu");
+            EXPECT_TRUE(doc.FindElement(("/mavrost/Lastfälle/Kombinationen/Zustand[@Name='" + std::string(zustand) +
+                                         "']/Kombination[@Name='" + kombination + "']")
+                                            .c_str()))
+                << kombination;
+            doc.RestorePosition("Alu");
+            typen.push_back(doc.GetAttribute("Typ"));
+        }
+    }
+    EXPECT_EQ(typen,
+              (std::vector<std::string> {"Tragsicherheit", "Auflager", "Gebrauchstauglichkeit", "Tragsicherheit"}));
+
+    XMLParser materialien = Geladen("DatenBank\\Materialien EC9.xml");
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElement("/mavrost/Materialien/Material"));
+    const std::string name = doc.GetAttribute("Name");
+    ASSERT_TRUE(materialien.FindElementWhere("/mavrost/Materialien/Material", "Name", name)) << name;
+    // The record's states and fire table as the data file holds them.
+    const auto inhalt = [](XMLParser& d) {
+        std::string s;
+        d.IntoElement();
+        while (d.FindElement())
+            s += d.GetElemXml();
+        d.OutOfElement();
+        return s;
+    };
+    const std::string satz = inhalt(doc);
+    EXPECT_NE(satz.find("<TabBrandfall>"), std::string::npos);
+    EXPECT_EQ(satz, inhalt(materialien));
+    EXPECT_TRUE(doc.FindElement("/mavrost/Materialien/Material/TabBrandfall/Tabelle/Eintrag"));
+
+    for (const char* element : {"Kaltverformt", "Geschweißt", "Anzahl"}) {
+        doc.ResetPosition();
+        EXPECT_TRUE(doc.FindElement(("/mavrost/Querschnitte/Querschnitt/" + std::string(element)).c_str())) << element;
+    }
+    for (const char* pfad :
+         {"Nachweisverfahren", "Dischingerfaktor[@Hauptebene='3,1']", "kcy", "Längen/Knick[@Dir='2']",
+          "Längen/Knick[@Dir='3']", "Längen/Kipp[@Dir='2']", "Längen/Kipp[@Dir='3']", "Zustand[@Name='GZT']/BDK",
+          "Zustand[@Name='GZG']/ZulDurchbiegung[@Typ='Quasi-ständig']", "Zustand[@Name='GZG']/LängeDurchbiegung"}) {
+        doc.ResetPosition();
+        EXPECT_TRUE(doc.FindElement(("/mavrost/Parameter/Parameter/" + std::string(pfad)).c_str())) << pfad;
+    }
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElement("/mavrost/Parameter/Parameter/kcy"));
+    EXPECT_EQ(Zahl(doc.GetElementData()), 1.0);
+
+    std::vector<std::string> tabellen;
+    for (const std::string& gruppe : Namen(doc, "/mavrost/TeilNachweise/Detailstufen/Detailstufe[@Wert='3']/Gruppe")) {
+        doc.ResetPosition();
+        ASSERT_TRUE(doc.FindElementWhere("/mavrost/TeilNachweise/Gruppen/Gruppe", "Name", gruppe)) << gruppe;
+        doc.IntoElement();
+        ASSERT_TRUE(doc.FindElement("Teilergebnis"));
+        doc.IntoElement();
+        while (doc.FindElement("Kriterium"))
+            if (doc.GetAttribute("Name").front() == 'T')
+                tabellen.push_back(doc.GetAttribute("Name"));
+    }
+    std::sort(tabellen.begin(), tabellen.end());
+    std::vector<std::string> alle;
+    for (int i = 1; i <= 36; ++i) {
+        std::string name = "T";
+        alle.push_back(name.append(std::to_string(i)));
+    }
+    std::sort(alle.begin(), alle.end());
+    EXPECT_EQ(tabellen, alle);
+}
+
 TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
 {
     struct Ablauf {
         const char* datei;
         const char* statik;
         const char* norm;
+        bool mitSuche = true;
     } ablaeufe[] = {
         {"Träger Stabstatik EC2", "Stab", "EC2"},
         {"Platte FE-Statik EC2", "Fem", "EC2"},
@@ -585,6 +669,7 @@ TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
         {"Punktfundament EC7", "Grundbau", "EC7"},
         {"Schnittkräfte EC3", "Schnittkraft", "EC3"},
         {"Träger Stabstatik EC3", "Stab", "EC3"},
+        {"Schnittkräfte EC9", "Schnittkraft", "EC9", false},
     };
     // Every result name of the plate statics; the design moments before the principal moments of the same Typ and
     // Dir, since the checks take the first value of a Typ and Dir.
@@ -594,6 +679,8 @@ TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
                                                 "Momentetao",  "Moment1",      "Moment2",     "Phi"};
     for (const Ablauf& a : ablaeufe) {
         for (const bool suche : {false, true}) {
+            if (suche && !a.mitSuche)
+                continue;
             const std::string datei = std::string(a.datei) + (suche ? " Suche" : "");
             SCOPED_TRACE(datei);
             XMLParser doc = Geladen("Vorlagen\\Ablauf\\" + datei + ".xml");
@@ -609,6 +696,11 @@ TEST(DatenDateien, RunControlTemplatesSwitchTheStagesOfTheirComponent)
                                                              "GrundbruchSAn", "SetzungSt", "SetzungGes"};
             if (std::string(a.norm) == "EC7") {
                 EXPECT_EQ(Namen(doc, "/mavrost/Nachweise/Nachweis", "Typ"), ec7Teilnachweise);
+            }
+            // The aluminium run switches its member checks beyond the cross-section.
+            if (std::string(a.norm) == "EC9") {
+                EXPECT_EQ(Namen(doc, "/mavrost/Nachweise/Nachweis", "Typ"),
+                          (std::vector<std::string> {"Stabilität", "BDK", "Formänderung", "Pressung"}));
             }
             EXPECT_EQ(Namen(doc, "/mavrost/Wahldaten", "NachweisNorm"),
                       suche ? std::vector<std::string> {a.norm} : std::vector<std::string> {});

@@ -1,5 +1,6 @@
-// The EC2 example jobs against hand calculations to EN 1990 and EN 1992-1-1/-1-2: the governing values of each
-// run (statics, required reinforcement, utilisations of bending, shear, crack width and fire) within 1 %.
+// The example jobs against hand calculations to EN 1990, EN 1992-1-1/-1-2, EN 1993 and EN 1999-1-1/-1-2: the governing
+// values of each run (statics, required reinforcement, utilisations of bending, shear, crack width and fire) within 1
+// %.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
@@ -826,6 +827,89 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T20", "", "175"},
          0.862,
          "EN 1993-1-1 (6.61) without moments: 495 / 574.53"},
+        // Aluminium column RHS 120 x 80 x 5, r 15 mm (inner radius r - s), EN AW-6082 T6 (f_o 25, gamma_M1 1.1), 4 m
+        // pinned, l_k,3 400 / l_k,2 200 cm, N_Ed = 1.35 * 25 + 1.5 * 37.5 = 90 kN; the rounded outline: A = 96 - 77 -
+        // (4 - pi)(1.5^2 - 1^2) = 17.9270 cm2, I2 337.379, I3 180.734 cm4 (rectangles less the corner spandrels).
+        {"ec9-stuetze",
+         "T7 N_c,Rd",
+         {"S1", "T7", "Info:N<T>c,Rd</T>", "200"},
+         407.432,
+         "EN 1999-1-1 (6.22), class 3 (web (120 - 30) / 5 = 18 > 16 epsilon, Table 6.2): A f_o / gamma_M1"},
+        {"ec9-stuetze", "T7 Ausnutzung", {"S1", "T7", "", "200"}, 0.2209, "EN 1999-1-1 (6.20): 90 / 407.43"},
+        {"ec9-stuetze",
+         "T16 N_cr,2",
+         {"S1", "T16", "Info:N<T>cr,2</T>", "200"},
+         145.679,
+         "EN 1999-1-1 6.3.1.2: pi^2 E I2 / l_k,3^2 = pi^2 * 7000 * 337.379 / 400^2"},
+        {"ec9-stuetze",
+         "T16 N_b,2,Rd",
+         {"S1", "T16", "Info:N<T>b,2,Rd</T>", "200"},
+         115.171,
+         "EN 1999-1-1 (6.48), Table 6.6 class A (alpha 0.2, lambda_0 0.1): lambda 1.7540, phi 2.2036, chi 0.28268"},
+        {"ec9-stuetze",
+         "T15 N_cr,3",
+         {"S1", "T15", "Info:N<T>cr,3</T>", "200"},
+         312.161,
+         "EN 1999-1-1 6.3.1.2: pi^2 * 7000 * 180.734 / 200^2"},
+        {"ec9-stuetze",
+         "T15 N_b,3,Rd",
+         {"S1", "T15", "Info:N<T>b,3,Rd</T>", "200"},
+         214.490,
+         "EN 1999-1-1 (6.48): lambda 1.1982, phi 1.3277, chi 0.52644 (T15 90 / 214.49 = 0.42)"},
+        // Aluminium beam I 200 x 100 x 6 / 10, r 10 mm, EN AW-6082 T6 (5 to 15 mm: f_o 26), 5 m, restrained at mid-span
+        // (l_ef,2 250 cm), k_c 1; M_Ed = 1.35 * 6 + 1.5 * 8 = 20.1 kNm, V_Ed = 1.35 * 4.8 + 1.5 * 6.4 = 16.08 kN;
+        // W_pl = b t_f (h - t_f) + t_w h_w^2 / 4 + 4 fillets = 246.134 cm3, I3 167.256, I_t = (2 * 10 * 1 + 18 * 0.216)
+        // / 3
+        // = 7.9627 cm4, I_w = I3 (h - t_f)^2 / 4 = 15094.85 cm6; class 2 (flange c/t 3.7 <= 4.5 epsilon, epsilon
+        // 0.9806).
+        {"ec9-traeger",
+         "T12 M_c,Rd",
+         {"S1", "T12", "Info:M<T>2,V,Rd</T>", "250"},
+         58.177,
+         "EN 1999-1-1 (6.25): W_pl f_o / gamma_M1 = 246.134 * 26 / 1.1 (no reduction: V_Ed < 0.5 V_Rd)"},
+        {"ec9-traeger",
+         "T4 V_Rd",
+         {"S1", "T4", "Info:V<T>pl,3,Rd</T>", "250"},
+         147.382,
+         "EN 1999-1-1 (6.29): A_v f_o / (sqrt(3) gamma_M1), A_v = h_w t_w = 18 * 0.6"},
+        {"ec9-traeger",
+         "T17 h_w / t_w",
+         {"S1", "T17", "Info:h<T>w</T> / t<T>w</T>", "250"},
+         30.0,
+         "EN 1999-1-1 6.2.6: 18 / 0.6 against 39 epsilon = 38.24"},
+        {"ec9-traeger",
+         "T20 M_cr",
+         {"S1", "T20", "Info:M<T>cr</T>", "250"},
+         26.549,
+         "EN 1999-1-1 Annex I, C_1 = 1 / k_c^2 = 1 (safe for the moment between support and restraint), G = E / 2.6: "
+         "pi^2 E I3 / l^2 sqrt(I_w / I3 + l^2 G I_t / (pi^2 E I3))"},
+        {"ec9-traeger",
+         "T20 M_b,Rd",
+         {"S1", "T20", "Info:M<T>b,Rd</T>", "250"},
+         22.668,
+         "EN 1999-1-1 6.3.2.2, alpha_LT 0.10, lambda_0,LT 0.6: lambda_LT 1.5526, phi 1.7529, chi_LT 0.38963"},
+        {"ec9-traeger", "T20 Ausnutzung", {"S1", "T20", "", "250"}, 0.8867, "EN 1999-1-1 (6.63), N = 0: 20.1 / 22.668"},
+        {"ec9-traeger",
+         "T19 Ausnutzung",
+         {"S1", "T19", "", "250"},
+         0.8867,
+         "EN 1999-1-1 (6.63) about axis 3, N = 0, k = 1: 20.1 / 22.668"},
+        // Aluminium tie SHS 80 x 80 x 4, r 12 mm, EN AW-6082 T6 (f_o 25, f_u,haz 18.5), N_Ed = 1.35 * 40 + 1.5 * 60 =
+        // 144 kN; A = 64 - 51.84 - (4 - pi)(1.44 - 0.64) = 11.4733 cm2.
+        {"ec9-zugstab",
+         "T8 N_o,Rd",
+         {"S1", "T8", "Info:N<T>t,Rd</T>", "150"},
+         260.756,
+         "EN 1999-1-1 (6.19a): A f_o / gamma_M1 (no holes: no (6.19b))"},
+        {"ec9-zugstab", "T8 Ausnutzung", {"S1", "T8", "", "150"}, 0.5522, "EN 1999-1-1 (6.18): 144 / 260.76"},
+        {"ec9-zugstab",
+         "T8 N_u,Rd Naht",
+         {"S1", "T8", "Info:N<T>u,Rd</T>", "300"},
+         169.804,
+         "EN 1999-1-1 (6.19c), the butt weld puts the whole section in the HAZ: rho_u,haz A f_u / gamma_M2 = A f_u,haz "
+         "/ "
+         "1.25"},
+        {"ec9-zugstab", "T8 Ausnutzung Naht", {"S1", "T8", "", "300"}, 0.8480, "EN 1999-1-1 (6.18): 144 / 169.80"},
     };
 }
 

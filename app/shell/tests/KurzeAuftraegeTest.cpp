@@ -424,7 +424,7 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
          "T1",
          12},
         {"Materialien EC3.xml", "ec3-traeger.xml", {{"Materialien", "S235"}}, "T4", 22, "schubbeulgef"},
-        {"Materialien EC9.xml", "ec9-traeger.xml", {{"Materialien", "EN AW-6082 T6"}}, "T12", 25},
+        {"Materialien EC9.xml", "ec9-rohrtraeger.xml", {{"Materialien", "EN AW-6082 T6"}}, "T12", 25},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.katalog);
