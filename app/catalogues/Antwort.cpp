@@ -84,7 +84,7 @@ std::string Entschluesselt(std::string name)
 
 double StrToDoubleScaled(const std::string& text, double faktor)
 {
-    return TextToNumber(text) * faktor;
+    return TextToDouble(text) * faktor;
 }
 
 std::string Zahl(double wert, int stellen)

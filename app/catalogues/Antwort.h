@@ -41,7 +41,7 @@ std::string Kindtext(XMLParser& dokument, const char* kind);
 // A name of a request list: "%28" and "%29" stand for the parentheses.
 std::string Entschluesselt(std::string name);
 
-// The number at the start of the text (a comma ends it) times the factor.
+// The number the text holds, a decimal comma read as a point, times the factor.
 double StrToDoubleScaled(const std::string& text, double faktor);
 
 // A number as "%f" ("%.2f" for two places) writes it, without the locale: a point, that many decimals.

@@ -1,6 +1,8 @@
 #include "app/catalogues/MaterialAntworten.h"
 
 #include "app/catalogues/Antwort.h"
+#include "app/catalogues/Materialtabellen.h"
+#include "platform/Logdatei.h"
 #include "xml/TextCoding.h"
 
 using namespace katalog;
@@ -91,9 +93,20 @@ std::string MatGetBoden(XMLParser& material)
     return antwort.GetDocument();
 }
 
-std::string MatGetBeton()
+std::string MatGetBeton(C_MavrDB* datenbank)
 {
-    return Antwortdokument().GetDocument();
+    XMLParser antwort = Antwortdokument();
+    C_Mat_BSt_Beton beton(datenbank);
+    try {
+        beton.Load();
+    } catch (const CDBException& e) {
+        platform::RunLogAnhaengen("<Materialtabelle Tabelle=\"M_BETON\">" + Kodiert(e.m_strError) +
+                                  "</Materialtabelle>");
+        return antwort.GetDocument();
+    }
+    for (int i = 0; i < beton.GetSize(); ++i)
+        Neu(antwort, "Beton", beton.GetDataName(static_cast<unsigned>(i)));
+    return antwort.GetDocument();
 }
 
 std::string MatGetBetonkennwerteEC2(XMLParser& material, const std::vector<std::string>& namen)

@@ -154,6 +154,20 @@ std::string MatGetProfilBezeichnung(const XMLParser& querschnitt, const std::str
     return antwort.GetDocument();
 }
 
+namespace {
+
+// A sum of thicknesses as written by hand: whole without decimals, else to the micrometre without trailing zeros.
+std::string Gekuerzt(double wert)
+{
+    std::string text = Zahl(wert);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
+}  // namespace
+
 std::string MatGetBPS_Schichten(XMLParser& querschnitt, const std::string& matArt)
 {
     XMLParser antwort = Antwortdokument();
@@ -173,17 +187,18 @@ std::string MatGetBPS_Schichten(XMLParser& querschnitt, const std::string& matAr
                                         querschnitt.GetTagName() == "Schicht" ? Kindtext(querschnitt, "Orientierung")
                                                                               : std::string());
                    querschnitt.ResetCurrentPosition();
-                   int anzahl = 0, hoehe = 0;
+                   int anzahl = 0;
+                   double hoehe = 0;
                    antwort.IntoElement();
                    Durchlaufe(querschnitt, {{"Schicht", nullptr}}, [&] {
                        ++anzahl;
-                       hoehe += TextToInt(Kindtext(querschnitt, "Höhe"));
+                       hoehe += TextToDouble(Kindtext(querschnitt, "Höhe"));
                        Neu(antwort, "Schicht");
                        for (const char* wert : {"Höhe", "Orientierung"})
                            antwort.AddChildElement(wert, Kindtext(querschnitt, wert));
                    });
                    antwort.OutOfElement();
-                   antwort.SetAttribute("gesHöhe", std::to_string(hoehe));
+                   antwort.SetAttribute("gesHöhe", Gekuerzt(hoehe));
                    antwort.SetAttribute("schichtAnzahl", std::to_string(anzahl));
                    querschnitt.OutOfElement();
                });

@@ -114,10 +114,10 @@ const char* const kAlu =
 TEST(MaterialAntworten, AnAlloyInItsFormsAndTemper)
 {
     XMLParser doc = Fixture(Material(kAlu));
-    // The strengths scaled as the C conversion reads them: "160,5" is 160.
+    // The strengths scaled with the comma read as a decimal point: "160,5" is 16.05 kN/cm².
     EXPECT_EQ(Inhalt(MatGetAlu(doc, "EN AW-6063", "EP,ET", "T6", "0", "10")),
               "<mavrost><Materialien><Material Name=\"3\" Typ=\"Alu\"><E_Modul>7000.000000</E_Modul><v>0.3</v>"
-              "<alpha/><tmin>0</tmin><tmax>10</tmax><fo>16.000000</fo><fu>21.500000</fu><A>8</A>"
+              "<alpha/><tmin>0</tmin><tmax>10</tmax><fo>16.050000</fo><fu>21.500000</fu><A>8</A>"
               "<fohaz>6.500000</fohaz><fuhaz>0.000000</fuhaz><pohaz/><puhaz/><BC>A</BC><np/></Material>"
               "</Materialien></mavrost>");
     // Only the exact number texts match.

@@ -1,8 +1,12 @@
 // The material tables of the project database on either driver: statements, records with their default and an
-// old record, writing back within the selection, turned hollow sections, bound names and quoted table stems.
+// old record, writing back within the selection, turned hollow sections, bound names and quoted table stems, and
+// the concrete answer over its table.
 #include "app/catalogues/Materialtabellen.h"
+#include "Antworttext.h"
+#include "app/catalogues/MaterialAntworten.h"
 #include "app/catalogues/Profiltabellen.h"
 #include "app/database/tests/Testdatenbank.h"
+#include "platform/Logdatei.h"
 
 #include <gtest/gtest.h>
 
@@ -215,4 +219,19 @@ TEST_F(Materialtabellen, NamesAreBoundAndTableStemsQuoted)
     EXPECT_THROW(reihe.Load("x]; DROP TABLE M_PROFILE; --", MAT_LAGE_NORMAL), CDBException);
     EXPECT_EQ(reihe.GetStatement(), "SELECT * FROM [M_x]]; DROP TABLE M_PROFILE; --]");
     EXPECT_EQ(t.Wert("SELECT count(*) FROM M_PROFILE"), "0");
+}
+
+TEST_F(Materialtabellen, TheConcreteAnswerListsTheConcreteTable)
+{
+    t.Sql("INSERT INTO M_BETON (Name, Sigma) VALUES ('C25/30', 1.42), ('C30/37', 1.7)");
+    EXPECT_EQ(Inhalt(MatGetBeton(Db())), "<mavrost><Beton>C25/30</Beton><Beton>C30/37</Beton></mavrost>");
+    EXPECT_EQ(Inhalt(MatGetBeton(nullptr)), "<mavrost/>");
+    // A database without the table: the empty answer, no box, and the run log names the table.
+    t.Sql("DROP TABLE M_BETON");
+    std::string protokoll;
+    platform::RunLogSammeln(&protokoll);
+    EXPECT_EQ(Inhalt(MatGetBeton(Db())), "<mavrost/>");
+    platform::RunLogSammeln(nullptr);
+    EXPECT_NE(protokoll.find("<Materialtabelle Tabelle=\"M_BETON\">"), std::string::npos) << protokoll;
+    EXPECT_TRUE(t.ui.meldungen.empty());
 }

@@ -66,10 +66,9 @@ TEST(QuerschnittAntworten, TheRulesOfTheProfileKinds)
          "Kaltverformt>"},
         {"T-Form", "Geschweißt", "<h>100</h><b>100</b><tf>11</tf>",
          "<h>10.000000</h><b>10.000000</b><tf>1.100000</tf><Kaltverformt>Nein</Kaltverformt>"},
-        // c2 by TextToDouble (a comma is a decimal point), a scaled value by the C conversion (the comma ends it);
-        // G in the answer's units.
+        // A comma is a decimal point, in scaled values too; G in the answer's units.
         {"I-Form", "Stahl", "<h>12,5</h><c2>12,5</c2><G>6.00</G><W2>20.03</W2>",
-         "<h>1.200000</h><G>0.000600</G><Kaltverformt>Nein</Kaltverformt><W2>20.03</W2><c2>1.250000</c2>"},
+         "<h>1.250000</h><G>0.000600</G><Kaltverformt>Nein</Kaltverformt><W2>20.03</W2><c2>1.250000</c2>"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.typ) + " " + f.art);
@@ -139,18 +138,18 @@ TEST(QuerschnittAntworten, CrossLaminatedBuildUpsAndTheirLayers)
         lage("10", "0") +
         "</Schichten></Liste>"
         "<Liste Bezeichnung='C24'><Schichten Bezeichnung='dick'>" +
-        lage("30", "0") + lage("20.5", "90") + lage("30", "0") +
+        lage("30", "0") + lage("20,5", "90") + lage("30", "0") +
         "</Schichten><Schichten Bezeichnung='leer'/></Liste>"
         "<Liste Bezeichnung='C24'><Schichten Bezeichnung='dick'>" +
         lage("40", "90") +
         "</Schichten></Liste>"
         "</Listen></Bereich><Bereich Norm='EC5'><Listen><Liste Bezeichnung='C24'><Schichten Bezeichnung='ec5'/></Liste>"
         "</Listen></Bereich>"));
-    // A thickness with decimals counts its whole part: 30 + 20 + 30 = 80.
+    // A thickness with a decimal comma counts whole: 30 + 20.5 + 30 = 80.5; a whole sum is written whole.
     EXPECT_EQ(Inhalt(MatGetBPS_Schichten(doc, "C24")),
-              "<mavrost><Schichten Orientierung1=\"0\" gesHöhe=\"80\" schichtAnzahl=\"3\">dick"
+              "<mavrost><Schichten Orientierung1=\"0\" gesHöhe=\"80.5\" schichtAnzahl=\"3\">dick"
               "<Schicht><Höhe>30</Höhe><Orientierung>0</Orientierung></Schicht>"
-              "<Schicht><Höhe>20.5</Höhe><Orientierung>90</Orientierung></Schicht>"
+              "<Schicht><Höhe>20,5</Höhe><Orientierung>90</Orientierung></Schicht>"
               "<Schicht><Höhe>30</Höhe><Orientierung>0</Orientierung></Schicht></Schichten>"
               "<Schichten Orientierung1=\"\" gesHöhe=\"0\" schichtAnzahl=\"0\">leer</Schichten>"
               "<Schichten Orientierung1=\"90\" gesHöhe=\"40\" schichtAnzahl=\"1\">dick"
@@ -158,7 +157,7 @@ TEST(QuerschnittAntworten, CrossLaminatedBuildUpsAndTheirLayers)
     // Only the first list of the kind counts for one build-up.
     EXPECT_EQ(Inhalt(MatGetBPS_Schicht(doc, "C24", "dick")),
               "<mavrost><Schicht><Höhe>30</Höhe><Orientierung>0</Orientierung></Schicht>"
-              "<Schicht><Höhe>20.5</Höhe><Orientierung>90</Orientierung></Schicht>"
+              "<Schicht><Höhe>20,5</Höhe><Orientierung>90</Orientierung></Schicht>"
               "<Schicht><Höhe>30</Höhe><Orientierung>0</Orientierung></Schicht></mavrost>");
     EXPECT_EQ(Inhalt(MatGetBPS_Schicht(doc, "C24", "alt")), "<mavrost/>");
 }

@@ -21,10 +21,10 @@ TEST(StahlAntworten, GradesAndTheirValuesInTheRequestsOrder)
     EXPECT_EQ(Inhalt(MatGetStahlguete(doc)),
               "<mavrost><Stahlgüte>S235</Stahlgüte><Stahlgüte>S355</Stahlgüte></mavrost>");
     EXPECT_EQ(Inhalt(MatGetStahlgueteNR(doc)), "<mavrost><Stahlgüte>1.4301</Stahlgüte></mavrost>");
-    // fy 355 N/mm² is 35.5 kN/cm²; "490,5" is read up to its comma.
+    // fy 355 N/mm² is 35.5 kN/cm²; "490,5" is 49.05 kN/cm².
     EXPECT_EQ(Inhalt(MatGetStahl(doc, {"S355", "S235"})),
               "<mavrost><Materialien><Material Name=\"S355\" Typ=\"Stahl\"><E_Modul>0.000000</E_Modul>"
-              "<fu>49.000000</fu><fy>35.500000</fy><v/><alpha/></Material>"
+              "<fu>49.050000</fu><fy>35.500000</fy><v/><alpha/></Material>"
               "<Material Name=\"S235\" Typ=\"Stahl\"><E_Modul>21000.000000</E_Modul><fu>36.000000</fu>"
               "<fy>23.500000</fy><v>0.3</v><alpha>0.000012</alpha></Material></Materialien></mavrost>");
     EXPECT_EQ(Inhalt(MatGetStahlNR(doc, {"1.4301"})),
