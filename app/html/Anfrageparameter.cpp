@@ -34,7 +34,8 @@ std::string UrlDecodiert(const std::string& text)
     return out;
 }
 
-// The decoded pairs of the request in order; a piece without "=" is a key with an empty value.
+// The pairs of the request in order, keys decoded, values as written; a piece without "=" is a key with an
+// empty value.
 std::vector<std::pair<std::string, std::string>> Paare(const std::string& anfrage)
 {
     std::vector<std::pair<std::string, std::string>> paare;
@@ -47,7 +48,7 @@ std::vector<std::pair<std::string, std::string>> Paare(const std::string& anfrag
         if (!stueck.empty()) {
             const std::size_t gleich = stueck.find('=');
             paare.emplace_back(UrlDecodiert(stueck.substr(0, gleich)),
-                               gleich == std::string::npos ? std::string() : UrlDecodiert(stueck.substr(gleich + 1)));
+                               gleich == std::string::npos ? std::string() : stueck.substr(gleich + 1));
         }
         anfang = ende + 1;
     }
@@ -56,7 +57,9 @@ std::vector<std::pair<std::string, std::string>> Paare(const std::string& anfrag
 
 }  // namespace
 
-std::string GetUrlParam(const std::string& anfrage, const std::string& schluessel)
+namespace {
+
+std::string Roh(const std::string& anfrage, const std::string& schluessel)
 {
     for (auto& [k, v] : Paare(anfrage))
         if (k == schluessel)
@@ -64,10 +67,19 @@ std::string GetUrlParam(const std::string& anfrage, const std::string& schluesse
     return {};
 }
 
+}  // namespace
+
+std::string GetUrlParam(const std::string& anfrage, const std::string& schluessel)
+{
+    return UrlDecodiert(Roh(anfrage, schluessel));
+}
+
 std::vector<std::string> GetUrlParamList(const std::string& anfrage, const std::string& schluessel, char trenner)
 {
     std::vector<std::string> teile;
-    SplitAtSeparator(GetUrlParam(anfrage, schluessel), trenner, teile);
+    SplitAtSeparator(Roh(anfrage, schluessel), trenner, teile);
+    for (std::string& teil : teile)
+        teil = UrlDecodiert(teil);
     return teile;
 }
 

@@ -6,7 +6,8 @@
 
 // The URL-decoded value of the key ("" when absent); keys compare decoded.
 std::string GetUrlParam(const std::string& anfrage, const std::string& schluessel);
-// That value split at the separator as SplitAtSeparator does.
+// That value split at the separator as SplitAtSeparator does, each piece decoded afterwards: "+" can separate
+// (it decodes to a blank), and an encoded separator stays inside its piece.
 std::vector<std::string> GetUrlParamList(const std::string& anfrage, const std::string& schluessel, char trenner);
 // Every key of the request, decoded, in order.
 std::vector<std::string> UrlParamNamen(const std::string& anfrage);

@@ -1,8 +1,10 @@
-// mavrost-run --seite: the page command "addDetailstufen" from the command line.
+// mavrost-run --seite: the page commands "addDetailstufen", "Material" and "GetAlleMatWerte" from the command
+// line.
 #include "app/shell/Seitenlauf.h"
 
 #include "app/html/Anfrageparameter.h"
 #include "app/html/SeiteDetailstufen.h"
+#include "app/html/SeiteMaterial.h"
 #include "app/shell/Auftragsdatei.h"
 #include "app/shell/Ergebnisziel.h"
 #include "platform/Zeichensatz.h"
@@ -16,9 +18,11 @@ namespace {
 
 constexpr const char* kAufruf =
     "Aufruf: mavrost-run --seite ANFRAGE SEITE.xml [ANTWORT.xml | -]\n"
+    "       mavrost-run --seite ANFRAGE [ANTWORT.xml | -]   (Aufg=Material)\n"
     "Beantwortet den Seitenbefehl der ANFRAGE (\"Aufg=addDetailstufen&Richtungen=0,90&...\", URL-kodiert, ein\n"
-    "Byte als %XX in ISO-8859-1) auf dem Seitendokument SEITE.xml und schreibt die Antwort nach ANTWORT.xml\n"
-    "(ISO-8859-1), ohne ANTWORT.xml oder mit - in UTF-8 auf die Standardausgabe.\n"
+    "Byte als %XX in ISO-8859-1) auf dem Seitendokument SEITE.xml (bei GetAlleMatWerte die Auswahl) und\n"
+    "schreibt die Antwort nach ANTWORT.xml (ISO-8859-1), ohne ANTWORT.xml oder mit - in UTF-8 auf die\n"
+    "Standardausgabe. \"Aufg=Material&Typ=...\" fragt die Kataloge und braucht kein Seitendokument.\n"
     "Exit-Status: 0 Antwort, 1 Antwort mit Fehler, 2 unbekannter Befehl oder Parameter, Dateien oder\n"
     "Argumente unbrauchbar.\n";
 
@@ -37,7 +41,7 @@ int Seitenlauf(int argc, char** argv)
         std::fputs(Latin1NachUtf8(kAufruf).c_str(), stdout);
         return 0;
     }
-    if (argc < 2 || argc > 3) {
+    if (argc < 1 || argc > 3) {
         std::fputs(Latin1NachUtf8(kAufruf).c_str(), stderr);
         return 2;
     }
@@ -45,18 +49,38 @@ int Seitenlauf(int argc, char** argv)
     std::string anfrage;
     if (const std::string grund = mavrost::xml::Utf8ToLatin1(argv[0], anfrage); !grund.empty())
         return Abbruch("die Anfrage ist kein Text in ISO-8859-1: " + grund);
-    if (GetUrlParam(anfrage, "Aufg") != "addDetailstufen")
-        return Abbruch("unbekannter Seitenbefehl \"" + Latin1NachUtf8(GetUrlParam(anfrage, "Aufg")) +
-                       "\" (bekannt: addDetailstufen)");
+    const std::string aufgabe = GetUrlParam(anfrage, "Aufg");
+    Ergebnisziel ziel;
+    std::string fehler;
+    if (aufgabe == "Material") {
+        if (argc > 2) {
+            std::fputs(Latin1NachUtf8(kAufruf).c_str(), stderr);
+            return 2;
+        }
+        struct stat keinAuftrag { };
+        if (!ZielPruefen(argc == 2 ? argv[1] : "", keinAuftrag, ziel, fehler))
+            return Abbruch(fehler);
+        const std::optional<std::string> antwort = MaterialAntwort(anfrage, Katalogdokumente::Get());
+        if (!antwort)
+            return Abbruch("unbekannte Art \"" + Latin1NachUtf8(GetUrlParam(anfrage, "Typ")) +
+                           "\" des Seitenbefehls Material");
+        return ErgebnisSchreiben(ziel, *antwort, fehler) ? 0 : Abbruch(fehler);
+    }
+    if (aufgabe != "addDetailstufen" && aufgabe != "GetAlleMatWerte")
+        return Abbruch("unbekannter Seitenbefehl \"" + Latin1NachUtf8(aufgabe) +
+                       "\" (bekannt: addDetailstufen, Material, GetAlleMatWerte)");
+    if (argc < 2) {
+        std::fputs(Latin1NachUtf8(kAufruf).c_str(), stderr);
+        return 2;
+    }
     wind::Detailstufenanfrage parameter;
     try {
-        parameter = LeseDetailstufenanfrage(anfrage);
+        if (aufgabe == "addDetailstufen")
+            parameter = LeseDetailstufenanfrage(anfrage);
     } catch (const std::invalid_argument& e) {
         return Abbruch(Latin1NachUtf8(e.what()));
     }
     Auftragsdatei seite;
-    Ergebnisziel ziel;
-    std::string fehler;
     if (!AuftragLesen(argv[1], seite, fehler, "die Seite") ||
         !ZielPruefen(argc == 3 ? argv[2] : "", seite.info, ziel, fehler))
         return Abbruch(fehler);
@@ -65,7 +89,9 @@ int Seitenlauf(int argc, char** argv)
         return Abbruch(std::string(argv[1]) +
                        " ist kein wohlgeformtes Dokument: " + Latin1NachUtf8(pruefung.GetError()));
 
-    const Detailstufenergebnis antwort = Detailstufenantwort(parameter, seite.text);
+    const Detailstufenergebnis antwort = aufgabe == "GetAlleMatWerte"
+        ? Detailstufenergebnis {AlleMatWerteAntwort(seite.text, Katalogdokumente::Get()), false}
+        : Detailstufenantwort(parameter, seite.text);
     if (!ErgebnisSchreiben(ziel, antwort.Text, fehler))
         return Abbruch(fehler);
     return antwort.HatFehler ? 1 : 0;

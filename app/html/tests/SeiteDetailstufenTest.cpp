@@ -33,6 +33,10 @@ TEST(Anfrageparameter, WerteDecodiert)
     EXPECT_EQ(GetUrlParam(anfrage, "Lage"), "%2");  // no two hex digits: as written
     EXPECT_EQ(GetUrlParam(anfrage, "Richtungen"), "");
     EXPECT_EQ(GetUrlParamList(anfrage, "Seite", ','), (Liste {"außen", "innen"}));
+    // The catalogue lists are split at "+", which decodes to a blank; "%2B" is a "+" inside a name.
+    const std::string liste = "Typ=Stahl&Name=S235+S355%2BJ2+C25%2F30+a%20b";
+    EXPECT_EQ(GetUrlParamList(liste, "Name", '+'), (Liste {"S235", "S355+J2", "C25/30", "a b"}));
+    EXPECT_EQ(GetUrlParam(liste, "Name"), "S235 S355+J2 C25/30 a b");
     EXPECT_EQ(UrlParamNamen(anfrage), (Liste {"Aufg", "Seite", "FormName", "Lastfälle", "Max", "Lage"}));
 }
 

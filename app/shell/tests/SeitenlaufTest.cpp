@@ -101,6 +101,8 @@ TEST(Seitenlauf, AufrufeUndIhrAusgang)
                             "<Koordinaten><Punkt><x>a</x><y>0</y></Punkt></Koordinaten></Fläche></Bereich></Richtung>"
                             "</Höhe></Form></Ort></WLErgebnis></mavrost>";
     const std::string seite = Beispiel("wind-flachdach.xml");
+    const fs::path auswahl = Arbeitsordner() / "auswahl.xml";
+    std::ofstream(auswahl) << "<mavrost><Gruppe><Mat><Name>C25/30</Name></Mat></Gruppe></mavrost>";
     struct Fall {
         std::string argumente;
         int status;
@@ -116,7 +118,13 @@ TEST(Seitenlauf, AufrufeUndIhrAusgang)
          "Dach' '" +
              punkt.string() + "'",
          1, "<Fehler Text=\"Auswertung fehlerhaft. Analyse abgebrochen.\"/>"},
-        {"'Aufg=Material&Typ=Beton' " + seite, 2, "unbekannter Seitenbefehl \"Material\""},
+        {"'Aufg=Rechnen' " + seite, 2, "unbekannter Seitenbefehl \"Rechnen\""},
+        // The catalogues need no page; a kind none of the table's is refused.
+        {"'Aufg=Material&Typ=BetonkennwerteEC2&Name=C25%2F30'", 0, "fctm=\"0.260000\""},
+        {"'Aufg=Material&Typ=beton' -", 2, "unbekannte Art \"beton\" des Seitenbefehls Material"},
+        {"'Aufg=Material&Typ=Beton' " + seite + " -", 2, "Aufruf: mavrost-run --seite"},
+        {"'Aufg=GetAlleMatWerte' '" + auswahl.string() + "'", 0, "<Name>C25/30</Name><fck>25</fck>"},
+        {"'Aufg=GetAlleMatWerte' " + seite, 0, "<Verwaltung Typ=\"Material\"/>"},
         {"'Aufg=addDetailstufen&Richtung=0' " + seite, 2, "Unbekannter Parameter \"Richtung\""},
         {"'Aufg=addDetailstufen' /nicht/da.xml", 2,
          "die Seite /nicht/da.xml kann nicht gelesen werden: No such file or directory"},

@@ -1,0 +1,200 @@
+#include "app/html/TransformXsl.h"
+
+#include "xml/TextCoding.h"
+
+#include <libxml/parser.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+// No DTD is loaded, no entity expanded, nothing fetched over the network.
+constexpr int kLeseoptionen = XML_PARSE_NONET | XML_PARSE_NOCDATA;
+constexpr int kUnsicher = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR;
+
+// The messages of libxml2 and libxslt on this thread go here while a call runs, never to standard error.
+thread_local std::string* meldungen = nullptr;
+
+void Melden(void*, const char* format, ...)
+{
+    if (!meldungen)
+        return;
+    char puffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(puffer, sizeof puffer, format, args);
+    va_end(args);
+    *meldungen += puffer;
+}
+
+xsltDocLoaderFunc standardLader = nullptr;
+
+// Documents and stylesheets that a stylesheet imports or reads are parsed as safely as the texts themselves.
+xmlDocPtr SichererLader(const xmlChar* uri, xmlDictPtr dict, int optionen, void* ctxt, xsltLoadType typ)
+{
+    return standardLader(uri, dict, (optionen & ~kUnsicher) | kLeseoptionen, ctxt, typ);
+}
+
+// The process's one policy, set before the first transformation.
+xsltSecurityPrefsPtr Sicherheit()
+{
+    static xsltSecurityPrefsPtr prefs = [] {
+        xmlInitParser();
+        xmlSetGenericErrorFunc(nullptr, Melden);
+        xsltSetGenericErrorFunc(nullptr, Melden);
+        standardLader = xsltDocDefaultLoader;
+        xsltSetLoaderFunc(SichererLader);
+        xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
+        for (xsltSecurityOption o : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK,
+                                     XSLT_SECPREF_WRITE_NETWORK})
+            xsltSetSecurityPrefs(p, o, xsltSecurityForbid);
+        xsltSetDefaultSecurityPrefs(p);
+        return p;
+    }();
+    return prefs;
+}
+
+struct DocFrei {
+    void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+};
+using Dokument = std::unique_ptr<xmlDoc, DocFrei>;
+struct StilFrei {
+    void operator()(xsltStylesheetPtr s) const { xsltFreeStylesheet(s); }
+};
+using Stil = std::unique_ptr<xsltStylesheet, StilFrei>;
+
+std::string Fehlerseite(const std::string& was, const xmlError* fehler)
+{
+    std::string text = fehler && fehler->message ? fehler->message : "unbekannter Fehler";
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return "<html><body><p>Fehler :" + Kodiert(text) + "</p><p>URL: " + Kodiert(was) +
+        "</p><p>Zeile: " + std::to_string(fehler ? fehler->line : 0) +
+        "</p><p>Spalte: " + std::to_string(fehler ? fehler->int2 : 0) + "</p></body></html>";
+}
+
+// Parses the text as ISO-8859-1; on failure the error page into seite.
+Dokument Lesen(const std::string& text, const char* was, std::string& seite)
+{
+    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    if (!ctxt) {
+        seite = Fehlerseite(was, nullptr);
+        return nullptr;
+    }
+    Dokument d(xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), was, "ISO-8859-1", kLeseoptionen));
+    if (!d || !ctxt->wellFormed) {
+        seite = Fehlerseite(was, xmlCtxtGetLastError(ctxt));
+        d.reset();
+    }
+    xmlFreeParserCtxt(ctxt);
+    return d;
+}
+
+Stil Kompilieren(const std::string& xsl, std::string& seite)
+{
+    Dokument d = Lesen(xsl, "Stylesheet", seite);
+    if (!d)
+        return nullptr;
+    std::string meldung;
+    meldungen = &meldung;
+    Stil stil(xsltParseStylesheetDoc(d.get()));
+    meldungen = nullptr;
+    if (stil)
+        d.release();  // the stylesheet owns it now
+    if (!stil || stil->errors > 0) {
+        seite = meldung.empty() ? "Das Stylesheet ist kein XSLT." : meldung;
+        return nullptr;
+    }
+    if (!stil->encoding)
+        stil->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
+    return stil;
+}
+
+Transformation Anwenden(const std::string& xml, xsltStylesheetPtr stil)
+{
+    Transformation t;
+    Dokument eingabe = Lesen(xml, "Dokument", t.Text);
+    if (!eingabe)
+        return t;
+    std::string meldung;
+    meldungen = &meldung;
+    xsltTransformContextPtr ctxt = xsltNewTransformContext(stil, eingabe.get());
+    if (ctxt) {
+        xsltSetCtxtSecurityPrefs(Sicherheit(), ctxt);
+        xsltSetTransformErrorFunc(ctxt, nullptr, Melden);
+        Dokument ergebnis(xsltApplyStylesheetUser(stil, eingabe.get(), nullptr, nullptr, nullptr, ctxt));
+        const bool gelaufen = ergebnis && ctxt->state == XSLT_STATE_OK;
+        xmlChar* text = nullptr;
+        int laenge = 0;
+        if (gelaufen && xsltSaveResultToString(&text, &laenge, ergebnis.get(), stil) == 0) {
+            t.Erfolg = true;
+            t.Text = text ? std::string(reinterpret_cast<char*>(text), static_cast<size_t>(laenge)) : std::string();
+        }
+        xmlFree(text);
+        xsltFreeTransformContext(ctxt);
+    }
+    meldungen = nullptr;
+    if (!t.Erfolg)
+        t.Text = meldung.empty() ? "Die Transformation ist gescheitert." : meldung;
+    return t;
+}
+
+}  // namespace
+
+Transformation TransformXsl(const std::string& xml, const std::string& xsl)
+{
+    Sicherheit();
+    Transformation t;
+    Stil stil = Kompilieren(xsl, t.Text);
+    return stil ? Anwenden(xml, stil.get()) : t;
+}
+
+Transformation TransformXslDatei(const std::string& xml, const std::filesystem::path& xsl)
+{
+    Sicherheit();
+    struct Eintrag {
+        std::filesystem::file_time_type zeit;
+        std::uintmax_t groesse = 0;
+        std::shared_ptr<xsltStylesheet> stil;
+    };
+    static std::mutex schutz;
+    static std::map<std::filesystem::path, Eintrag> zwischenspeicher;
+    std::error_code ec;
+    const auto zeit = std::filesystem::last_write_time(xsl, ec);
+    const auto groesse = ec ? 0 : std::filesystem::file_size(xsl, ec);
+    if (ec)
+        return {false, "Das Stylesheet " + xsl.string() + " fehlt."};
+    std::shared_ptr<xsltStylesheet> stil;
+    {
+        std::lock_guard lock(schutz);
+        auto it = zwischenspeicher.find(xsl);
+        if (it != zwischenspeicher.end() && it->second.zeit == zeit && it->second.groesse == groesse)
+            stil = it->second.stil;
+    }
+    if (!stil) {
+        std::ifstream in(xsl, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in)
+            return {false, "Das Stylesheet " + xsl.string() + " kann nicht gelesen werden."};
+        Transformation t;
+        Stil neu = Kompilieren(text.str(), t.Text);
+        if (!neu)
+            return t;
+        stil = std::shared_ptr<xsltStylesheet>(neu.release(), StilFrei());
+        std::lock_guard lock(schutz);
+        zwischenspeicher[xsl] = {zeit, groesse, stil};
+    }
+    return Anwenden(xml, stil.get());
+}
