@@ -52,9 +52,10 @@ public:
     // The cross-section of a member bar, else of /mavrost/Stäbe (also known as GetQuerschnittName).
     static Ttext LeseStabQuerschnitt(XMLParser& doc, const char* stab);
     // The last arrangement item of the name into item; false, item unchanged, when none.
-    static bool HoleBewehrung(XMLParser doc, Bewehrung& item, const char* name);
+    // The navigator is left where it was.
+    static bool HoleBewehrung(XMLParser& doc, Bewehrung& item, const char* name);
     // HoleBewehrung without the answer (also known as KopiereBewehrung).
-    static void UebernimmBewehrung(XMLParser doc, Bewehrung& item, const char* name);
+    static void UebernimmBewehrung(XMLParser& doc, Bewehrung& item, const char* name);
     // -1 when the hook angle of the item's L-bar points backwards, else 1 (also known as HakenVorzeichen).
     static int LEisenRichtung(const Bewehrung& item);
 

@@ -1,6 +1,7 @@
 // Writing a rebuilt item back, fetching items by name, and rebuilding the items that refer to it.
 #include "calc/reinforcement/managers/BewMan.h"
 
+#include "calc/reinforcement/BewLaenge.h"
 #include "calc/reinforcement/managers/BewManDokument.h"
 #include "calc/reinforcement/managers/BewManFehler.h"
 
@@ -15,20 +16,36 @@ void BewMan::SchreibeAnordnung(XMLParser& doc, const Bewehrung& item)
     AnordnungSchreiben(doc, anordnung);
 }
 
-bool BewMan::HoleBewehrung(XMLParser doc, Bewehrung& item, const char* name)
+bool BewMan::HoleBewehrung(XMLParser& doc, Bewehrung& item, const char* name)
 {
+    // Only the last element of the name is read: what a form asks for item by item stays linear.
+    doc.SavePosition("PosHole");
+    int32_t letztes = 0;
+    if (FindeBewehrungElement(doc, name ? name : ""))
+        do
+            letztes = doc.GetCurrentIndex();
+        while (doc.FindElementWhere("Bewehrung", "Name", name));
     bool gefunden = false;
-    for (const Bewehrung& b : AnordnungLesen(doc).Bewehrungen)
-        if (b.Name == name) {
-            item = b;
-            gefunden = true;
+    if (letztes != 0) {
+        doc.IntoElementAt(letztes);
+        doc.OutOfElement();
+        Bewehrung b;
+        try {
+            b.FromXML(doc);
+        } catch (const BewLesefehler& e) {
+            doc.RestorePosition("PosHole");
+            throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" wurde nicht gelesen: " + e.what());
         }
+        item = b;
+        gefunden = true;
+    }
+    doc.RestorePosition("PosHole");
     return gefunden;
 }
 
-void BewMan::UebernimmBewehrung(XMLParser doc, Bewehrung& item, const char* name)
+void BewMan::UebernimmBewehrung(XMLParser& doc, Bewehrung& item, const char* name)
 {
-    HoleBewehrung(std::move(doc), item, name);
+    HoleBewehrung(doc, item, name);
 }
 
 bool BewMan::AlteForm(const std::string& name, std::string& form) const
@@ -74,7 +91,13 @@ void BewMan::MerkeAltBewMan(XMLParser& doc, const Ttext& name)
         if (!form.empty())
             KindAnfuegen(arbeit, "/mavrost", form);
         DokumentAusForm(arbeit, abhaengig.c_str(), "");
-        AnordnungSchreiben(doc, AnordnungLesen(arbeit));
+        arbeit.ResetPosition();
+        if (!arbeit.FindElement("/mavrost/Bewehrungsanordnung"))
+            throw BewManFehler("Der Neuaufbau der Bewehrung \"" + abhaengig +
+                               "\" hat keine Bewehrungsanordnung hinterlassen.");
+        ElementEntfernen(doc, "/mavrost/Bewehrungsanordnung");
+        KindAnfuegen(doc, "/mavrost", arbeit.GetElemXml());
+        arbeit.ResetPosition();
     }
     AltGemerkt = 1;
 }

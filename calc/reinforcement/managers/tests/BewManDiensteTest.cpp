@@ -6,6 +6,7 @@
 #include "calc/reinforcement/managers/bewManFund.h"
 
 #include "BewManDokumente.h"
+#include "BewManProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,48 +14,11 @@
 
 namespace {
 
-double VonX(const Bewehrung& b)
-{
-    return b.Verlegungen.at(0)->Strecke.von.x;
-}
-
-// A manager whose form holds one distance: an item's layout start from the start of the item its
-// Bezug names (from 0 without one). Applying it moves the item and rebuilds its dependents.
-struct Abstandsmanager final : BewMan {
-    Ttext FormAusDokument(XMLParser& doc, const Ttext& name) override
-    {
-        Bewehrung b, bezug;
-        HoleBewehrung(doc, b, name);
-        const double von = HoleBewehrung(doc, bezug, b.Bezug) ? VonX(bezug) : 0;
-        Ttext form;
-        form.fmtcpy("<BewMan><lA>%f</lA></BewMan>", VonX(b) - von);
-        return form;
-    }
-    void DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext&) override
-    {
-        Bewehrung b, bezug;
-        HoleBewehrung(doc, b, name);
-        const double von = HoleBewehrung(doc, bezug, b.Bezug) ? VonX(bezug) : 0;
-        doc.ResetPosition();
-        const double a = doc.FindElement("/mavrost/BewMan/lA") ? std::stod(doc.GetElementData()) : 0;
-        b.Verlegungen.at(0)->Strecke.von.x = von + a;
-        SchreibeAnordnung(doc, b);
-        MerkeAltBewMan(doc, name);
-    }
-};
-
 // A manager for the services alone.
 struct Probe final : BewMan {
     Ttext FormAusDokument(XMLParser&, const Ttext&) override { return ""; }
     void DokumentAusForm(XMLParser&, const Ttext&, const Ttext&) override { }
 };
-
-Bewehrung Bei(const char* name, const char* bezug, double x)
-{
-    Bewehrung b = Vorlagenbewehrung("DuStaDecke", name, "Wahl", bezug);
-    b.Verlegungen.at(0)->Strecke.von.x = x;
-    return b;
-}
 
 // Moves A to x = 100 through its form, with the forms of all items kept before.
 std::string VerschiebeA(XMLParser& doc)

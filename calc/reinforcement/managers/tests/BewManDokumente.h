@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 // An item of the template kind under a name of its own; typ "User" lets the user manager edit it.
 inline Bewehrung Vorlagenbewehrung(const char* art, const char* name, const char* typ = "User", const char* bezug = "")
@@ -21,8 +21,8 @@ inline Bewehrung Vorlagenbewehrung(const char* art, const char* name, const char
 
 // /mavrost with the arrangement of the items; the item named aktiv carries Aktiv="Ja" (and the
 // attributes extra).
-inline XMLParser Bauteil(std::initializer_list<Bewehrung> items, const std::string& aktiv,
-                         const std::string& extra = "", const std::string& weitere = "")
+inline XMLParser Bauteil(const std::vector<Bewehrung>& items, const std::string& aktiv, const std::string& extra = "",
+                         const std::string& weitere = "")
 {
     std::string text = "<mavrost><Bewehrungsanordnung>";
     for (const Bewehrung& b : items) {

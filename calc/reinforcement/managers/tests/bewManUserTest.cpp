@@ -197,7 +197,10 @@ TEST(bewManUser, TheLayoutShownIsTheOneVerlIndexNamesAndOnlyTheItemChanges)
     ASSERT_TRUE(doc.FindElement("/mavrost/Bewehrungsanordnung/Bewehrung[2]"));
     EXPECT_EQ(doc.GetAttribute("Name"), "B2");
     EXPECT_EQ(doc.GetAttribute("Aktiv"), "Ja");
-    EXPECT_EQ(doc.GetAttribute("VerlIndex"), "2") << doc.GetElemXml().substr(0, 200);
+    EXPECT_EQ(doc.GetAttribute("VerlIndex"), "2");
+    // The field the page marked as edited last has lost its mark.
+    doc.ResetPosition();
+    EXPECT_FALSE(doc.FindElement("//*[@Aktiv='Elem']"));
 
     // A word the layout has no code for leaves the alignment.
     EXPECT_EQ(Bearbeiten(doc, {{"Ausrichtung", "oben"}}), "");

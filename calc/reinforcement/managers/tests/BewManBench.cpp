@@ -1,0 +1,66 @@
+// One applied form on an arrangement of 80 items of which 10 depend on others in chains of depth 3.
+#include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/FormularSeite.h"
+
+#include "BewManProbe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// B1 ... B80; B2 <- B3 <- B4 and the same from B11, B21 and B31 (B32 <- B33 is the tenth link), so ten
+// items depend on another, three deep at most.
+std::vector<Bewehrung> Items(const char* typ)
+{
+    std::vector<Bewehrung> items;
+    for (int i = 1; i <= 80; ++i) {
+        Ttext name, bezug;
+        name.fmtcpy("B%d", i);
+        if ((i >= 3 && i <= 5) || (i >= 12 && i <= 14) || (i >= 22 && i <= 24) || i == 33)
+            bezug.fmtcpy("B%d", i - 1);
+        Bewehrung b = Bei(name, bezug, i);
+        b.Typ = typ;
+        items.push_back(b);
+    }
+    return items;
+}
+
+// The user form of B3 (a dependent, so the forms of all 80 are kept first), edited and applied.
+void BM_BewManDokumentAusForm(benchmark::State& state)
+{
+    XMLParser vorlage = Bauteil(Items("User"), "B3");
+    std::string fehler;
+    FormularSeite::Zeigen(vorlage, std::string(BewManFormAusDokument(vorlage, "Platte").Form), fehler);
+    FormularSeite::FeldSetzen(vorlage, "Abstand", "20", 0, fehler);
+    for (auto _ : state) {
+        state.PauseTiming();
+        XMLParser doc = vorlage;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BewManDokumentAusForm(doc, "Platte"));
+    }
+}
+BENCHMARK(BM_BewManDokumentAusForm)->Unit(benchmark::kMillisecond);
+
+// What the dispatch does for a manager that rebuilds dependents: the forms of all 80 kept, then B2 moved and
+// its chain rebuilt from them.
+void BM_AbhaengigeNeuAufbauen(benchmark::State& state)
+{
+    XMLParser vorlage = Bauteil(Items("Wahl"), "B2");
+    vorlage.ResetPosition();
+    vorlage.FindElement("/mavrost");
+    vorlage.AddSubDocument("<BewMan><lA>100</lA></BewMan>", CMarkupSTL::InsertAsChild);
+    for (auto _ : state) {
+        state.PauseTiming();
+        XMLParser doc = vorlage;
+        state.ResumeTiming();
+        Abstandsmanager m;
+        BewManFormenMerken(m, doc);
+        m.DokumentAusForm(doc, "B2", "");
+    }
+}
+BENCHMARK(BM_AbhaengigeNeuAufbauen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
