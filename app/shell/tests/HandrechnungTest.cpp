@@ -1345,3 +1345,54 @@ TEST_F(Handrechnung, PadTemplateRunsItsFoundationChecks)
     EXPECT_GE(GroessteAusnutzung(doc, "T102"), anhangD);
     EXPECT_LE(GroessteAusnutzung(doc, "T102"), 1.02 * anhangD);
 }
+
+// The retaining wall of ec7-stuetzmauer.xml (stem 30 × 300, base 290 × 50, heel 200 cm; level soil φ 30°, γ 18, δ 0;
+// q 10 kN/m² behind the wall) by hand. Stem: Coulomb K_a = tan²(45° - φ/2) = 1/3, the soil's pressure γ K_a h from 0
+// to 18 kN/m² at the stem's foot, E_a = ½ γ H² K_a = 27 kN/m at H/3 = 100 cm above it. External stability: the
+// active wedge from the heel's top end at θ = 45° + φ/2 = 60° to the terrain (δ = φ on the plane in the soil) carries
+// the horizontal ½ · 18 · 3² / 3 = 27 kN/m with the vertical 27 tan 60°, the heel's end 50 cm the rest of
+// ½ · 18 · 3.5² / 3 = 36.75; q K_a over 3.5 m 11.667 (10 with 10 tan 60° on the plane). Sliding T104 (ÖNORM B 4435-2
+// (43), GZT "Gruppe B": γ_G 1.35, favourable self weight 1.0, γ_Q 1.5, γ_R,h 1.1, δ_d = φ 30°):
+// H = 1.35 · 36.75 + 1.5 · 11.667 = 67.11, V = 22.5 + 36.25 + 1.35 · 46.765 + 1.5 · 17.321 = 147.86,
+// 67.11 / (147.86 tan 30° / 1.1) = 0.8647. Overturning T106 (ÖNORM B 4435-2 (49), permanent loads): V = 105.52 at
+// the base's middle, M = -22.5 · 70 + 46.765 · 87.265 - 27 · 150 - 9.75 · 24.36 = -1781.5 kNcm/m, e = 16.88 cm,
+// 16.88 / 290 · 6 = 0.3493. The soil over the heel (kind 15) carries no load name, so no combination takes it: these
+// resultants leave it out, on the safe side for both.
+TEST_F(Handrechnung, RetainingWallEarthPressureSlidingAndOverturning)
+{
+    StillerBrowser browser;
+    const std::string ergebnis =
+        Einzelrechnung(DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec7-stuetzmauer.xml"), browser).Dokument;
+    const std::string stiel = "Stab='S1' Dir='x'><Winkel y='0.0'></Winkel><Wert x='0.00'>";
+    const std::size_t erd = ergebnis.find("<Last Name='ERD' Bezeichnung='Ea' Typ='Linien' Art='F' " + stiel);
+    ASSERT_NE(erd, std::string::npos);
+    // The ordinates at the foot and at the top: the text up to the next '<' or quote.
+    const auto zahl = [&ergebnis](std::size_t von, char ende) {
+        return TextToDouble(ergebnis.substr(von, ergebnis.find(ende, von) - von));
+    };
+    const std::size_t anfang = ergebnis.find(stiel, erd) + stiel.size();
+    const double fuss = zahl(anfang, '<');
+    const std::size_t oben = ergebnis.find("<Wert x='", anfang) + 9;
+    const double hoehe = zahl(oben, '\'');
+    const double krone = zahl(ergebnis.find('>', oben) + 1, '<');
+    EXPECT_EQ(hoehe, 300);
+    EXPECT_EQ(krone, 0);
+    // [kN/cm over cm]: the triangle's resultant and its height above the foot.
+    EXPECT_NEAR(-fuss * hoehe / 2, 0.5 * 18 * 3 * 3 / 3.0, 1e-9);
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(ergebnis));
+    const double ev = 27 * std::sqrt(3.0), eq = 10 * std::sqrt(3.0);
+    const double h = 1.35 * 36.75 + 1.5 * 35 / 3, v = 22.5 + 36.25 + 1.35 * ev + 1.5 * eq;
+    const double m = -22.5 * 70 + ev * (290 - 300 / std::sqrt(3.0) / 3 - 145) - 27 * 150 - 9.75 * 50 * 57 / 117;
+    const struct {
+        const char* tabelle;
+        double hand;
+    } faelle[] = {
+        {"T104", h / (v * std::tan(std::numbers::pi / 6) / 1.1)},
+        {"T106", std::abs(m / (22.5 + 36.25 + ev)) / 290 * 6},
+    };
+    for (const auto& f : faelle)
+        EXPECT_NEAR(GroessteAusnutzung(doc, f.tabelle), f.hand, 0.01 * f.hand) << f.tabelle;
+    EXPECT_NEAR(faelle[0].hand, 0.8647, 1e-4);
+    EXPECT_NEAR(faelle[1].hand, 0.3493, 1e-4);
+}
