@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -103,17 +105,76 @@ struct Norm {
 
 }  // namespace
 
+namespace {
+
+// The plane σ = a + b x + c y through three of the section's points spread as wide as they lie. A section's point
+// stresses are linear in x and y, so the plane gives the stress anywhere on it.
+struct Spannungsebene {
+    bool gueltig = false;
+    double a = 0, b = 0, c = 0;
+    double operator()(double x, double y) const { return a + b * x + c * y; }
+};
+
+Spannungsebene Ebene(const berQuer& q)
+{
+    std::vector<const B2dPolygonPoint*> punkte;
+    for (const B2dPolygon& polygon : q.polygons.polygons)
+        for (const B2dPolygonPoint& punkt : polygon.points)
+            punkte.push_back(&punkt);
+    Spannungsebene e;
+    if (punkte.size() < 3)
+        return e;
+    const B2dPolygonPoint& p0 = *punkte.front();
+    const auto weitester = [&](const auto& mass) {
+        return *std::max_element(punkte.begin(), punkte.end(), [&](const B2dPolygonPoint* u, const B2dPolygonPoint* v) {
+            return mass(*u) < mass(*v);
+        });
+    };
+    const B2dPolygonPoint& p1 =
+        *weitester([&](const B2dPolygonPoint& u) { return std::hypot(u.x - p0.x, u.y - p0.y); });
+    const auto kreuz = [&](const B2dPolygonPoint& u) {
+        return (p1.x - p0.x) * (u.y - p0.y) - (p1.y - p0.y) * (u.x - p0.x);
+    };
+    const B2dPolygonPoint& p2 = *weitester([&](const B2dPolygonPoint& u) { return std::fabs(kreuz(u)); });
+    const double d = kreuz(p2);
+    if (std::fabs(d) < kEbeneMindestflaeche)
+        return e;
+    // σ − σ0 = b (x − x0) + c (y − y0) at p1 and p2, by Cramer's rule.
+    const double x1 = p1.x - p0.x, y1 = p1.y - p0.y, s1 = p1.sigma - p0.sigma;
+    const double x2 = p2.x - p0.x, y2 = p2.y - p0.y, s2 = p2.sigma - p0.sigma;
+    e.b = (s1 * y2 - s2 * y1) / d;
+    e.c = (x1 * s2 - x2 * s1) / d;
+    e.a = p0.sigma - e.b * p0.x - e.c * p0.y;
+    e.gueltig = true;
+    return e;
+}
+
+}  // namespace
+
 void Endspannungen(HeapVector<PlatePart>& teile, const berQuer& q, double toleranz, bool nurEingeschaltete)
 {
+    std::optional<Spannungsebene> ebene;
     for (PlatePart& p : teile) {
-        if (!nurEingeschaltete || p.Status == "Ein")
+        if (!nurEingeschaltete || p.Status == "Ein") {
+            bool an1 = false, an2 = false;
             for (const B2dPolygon& polygon : q.polygons.polygons)
                 for (const B2dPolygonPoint& punkt : polygon.points) {
                     if (std::fabs(punkt.x - p.x1) <= toleranz && std::fabs(punkt.y - p.y1) <= toleranz)
-                        p.sigma1 = -punkt.sigma;
+                        p.sigma1 = -punkt.sigma, an1 = true;
                     else if (std::fabs(punkt.x - p.x2) <= toleranz && std::fabs(punkt.y - p.y2) <= toleranz)
-                        p.sigma2 = -punkt.sigma;
+                        p.sigma2 = -punkt.sigma, an2 = true;
                 }
+            // An end on no outline point (an angle's leg on its outer face starts where the root arc's tangent
+            // meets it) takes the stress there, not 0.
+            if (!(an1 && an2)) {
+                if (!ebene)
+                    ebene = Ebene(q);
+                if (ebene->gueltig && !an1)
+                    p.sigma1 = -(*ebene)(p.x1, p.y1);
+                if (ebene->gueltig && !an2)
+                    p.sigma2 = -(*ebene)(p.x2, p.y2);
+            }
+        }
         if (!(p.sigma1 > 0 || p.sigma2 > 0)) {
             p.Verteilung = "Zug";
             p.psi = kOhneDruck;

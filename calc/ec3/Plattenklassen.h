@@ -8,10 +8,13 @@
 
 // End stresses closer than this (kN/cm²) count as equal.
 inline constexpr double kGleicheSpannung = 0.001;
+// Three points of a section spanning a smaller parallelogram (cm²) lie on one line: they fix no stress plane.
+inline constexpr double kEbeneMindestflaeche = 1e-6;
 // ψ of a plate without compression.
 inline constexpr double kOhneDruck = -100;
 
-// σ1, σ2 of each part from the points within toleranz (cm) of its ends (the last one found counts), then
+// σ1, σ2 of each part from the points within toleranz (cm) of its ends (the last one found counts; an end near
+// none takes the stress of the plane through the points), then
 // σ_max, σ_min, ψ and the stress distribution ("Zug" with ψ −100 and class 0 without compression; an
 // outstand "fallend" when its larger stress is at its supported end, else "steigend"). Only parts
 // switched "Ein" read points when nurEingeschaltete.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -85,8 +86,9 @@ TEST(WirksamerQuerschnitt, ReduktionUndBreiten)
     }
 }
 
-// Each section in uniform compression, S355: A_eff = A − Σ (c − ρ c) t of the zones cut out, and the centroid
-// shift from the removed areas. Hand values of EN 1993-1-5 4.4 (ρ of (4.2), (4.3), k_σ 4 and 0.43).
+// Each section in uniform compression, S355: A_eff = A − Σ (c − ρ c) t of the zones cut out (each zone takes
+// exactly its plate's ineffective length, no sliver and nothing of a neighbour), and the centroid shift from the
+// removed areas. Hand values of EN 1993-1-5 4.4 (ρ of (4.2), (4.3), k_σ 4 and 0.43; ψ = 1 on every plate).
 TEST(WirksamerQuerschnitt, DruckVonHand)
 {
     struct Fall {
@@ -94,35 +96,60 @@ TEST(WirksamerQuerschnitt, DruckVonHand)
         const char* typ;
         const char* werte;
         int art;
-        double A, Aeff, eN3;
+        double A, Aeff, eN3, eN2;
     };
     const Fall faelle[] = {
         // Cold-formed SHS 200 × 5, c = 18 (the walls between the corner arcs): λ̄_p 0.778995, ρ 0.921168.
         {"SHS", "Quadrat hohl", "<A>38.52</A><I2>2410</I2><I3>2410</I3><b>20</b><s>0.5</s><r>1</r>", 13, 38.52,
-         35.682040, 0},
+         35.682040, 0, 0},
         // Cold-formed RHS 300 × 150 × 5: only the long walls are class 4 (c 28, c/t 56, λ̄_p 1.211769, ρ 0.675415);
         // the short ones (c 13, c/t 26 < 33 ε) keep their width.
         {"RHS", "Rechteck hohl", "<A>43</A><I2>4800</I2><I3>1600</I3><h>30</h><b>15</b><s>0.5</s><r>1</r>", 14, 43,
-         33.911623, 0},
+         33.911623, 0, 0},
         // Welded I 400 × 400 × 10 / 10: flanges c 19.5, λ̄_p 1.286952, ρ 0.663520; web c 38, λ̄_p 0.822272,
         // ρ 0.890762.
         {"welded I", "I-Form",
          "<A>118</A><I2>34999.33</I2><I3>10670</I3><h>40</h><b>40</b><tw>1</tw><tf>1</tf><r>0</r>", 1, 118, 87.603522,
-         0},
+         0, 0},
         // Channel 300 × 120 × 5 / 6 without fillets: the reader's plates are 1e-5 shorter than b − t_w and
         // h − 2 t_f (its stand-in corner radius): flanges c 11.49999, λ̄_p 1.264952, ρ 0.673052, zones at the free
         // edges; web c 28.79998, λ̄_p 1.246390, ρ 0.660700. x_g −2.875, x_eff −3.777673.
         {"channel", "U-Form", "<A>28.8</A><I2>3900</I2><I3>400</I3><h>30</h><b>12</b><tw>0.5</tw><tf>0.6</tf>", 4, 28.8,
-         19.402202, 0.902673},
+         19.402202, 0.902673, 0},
+        // Welded T 200 × 200 × 6 / 8: flange outstands c 9.7, c/t 12.125, λ̄_p 0.800 ρ 0.956068; the stem an outstand
+        // c 19.2, c/t 32, λ̄_p 2.112, ρ 0.431352, its zone from the tip. Centroid 5.413953 above the box centre moves
+        // up: e_N,2 −3.073780 (the reader's plates 1e-5 short of c: 4e-7 of it).
+        {"welded T", "T-Form", "<A>27.52</A><h>20</h><b>20</b><tw>0.6</tw><tf>0.8</tf>", 2, 27.52, 20.287348, 0,
+         -3.073780},
+        // Equal angle 150 × 10 without radii: legs c = b − t = 14, λ̄_p 0.923954, ρ 0.862077 at their free ends; the
+        // outer face's plate starts where no outline point lies (the leg's root), its end stress from the section's
+        // stress plane: ψ 1, not 0 (k_σ 0.57 would give ρ 0.954 and A_eff 27.72, 10 % high).
+        {"equal angle", "L-Form gleich.", "<A>29</A><b>15</b><s>1</s><r1>0</r1><r2>0</r2>", 6, 29, 25.138151, 0.483393,
+         0.483393},
+        // Unequal angle 200 × 100 × 10: the short leg (c/t 9) stays whole, the long one c 19, ρ 0.677915.
+        {"unequal angle", "L-Form ungleich.", "<A>29</A><h>20</h><b>10</b><s>1</s><r1>0</r1><r2>0</r2>", 7, 29,
+         22.880393, -0.415025, 2.644778},
+        // Cold-formed channel 200 × 80 × 3, r 3 (outer radius 6): flanges c = b − 0.6 = 7.4, ρ 0.543335 at their free
+        // edges; web c = h − 1.2 = 18.8, ρ 0.617806 in its middle; A = 2 · 7.4 · 0.3 + 18.8 · 0.3 + π/2 (0.6² − 0.3²).
+        {"cold-formed U", "U-Form kaltv.", "<A>10.504115</A><h>20</h><b>8</b><s>0.3</s><r>0.3</r>", 5, 10.504115,
+         6.320947, 0.811088, 0},
+        // Cold-formed lipped channel 200 × 80 × 20 × 2, r 2: flanges internal c 7.2, ρ 0.921168; web c 19.2, ρ
+        // 0.430408; lips c 1.6, c/t 8, class 3.
+        {"cold-formed C", "C-Form kaltv.", "<A>7.736991</A><h>20</h><h1>2</h1><b>8</b><s>0.2</s>", 17, 7.736991,
+         5.322720, -0.870968, 0},
     };
     for (const Fall& f : faelle) {
         MetallStab s = Klassifiziert(Lesen(f.typ, f.werte), f.art, f.A, -100);
         EXPECT_EQ(s.Klasse, 4) << f.fall;
         EXPECT_NEAR(s.Aeff, f.Aeff, 1e-6 * f.Aeff) << f.fall;
-        EXPECT_NEAR(s.eN2, 0, 1e-9) << f.fall;
-        EXPECT_NEAR(s.eN3, f.eN3, 1e-6) << f.fall;
-        // N e_N about an axis without a design moment becomes that moment (13.208 3.4).
-        EXPECT_NEAR(s.M3, 100 * f.eN3, 1e-4) << f.fall;
+        // 1e-6 relative: the shifts of 0.5 to 3 cm are worked to the reader's plate lengths only to that.
+        const auto genau = [](double e) { return 1e-6 * std::max(1.0, std::fabs(e)); };
+        EXPECT_NEAR(s.eN2, f.eN2, genau(f.eN2)) << f.fall;
+        EXPECT_NEAR(s.eN3, f.eN3, genau(f.eN3)) << f.fall;
+        // N e_N about an axis without a design moment becomes that moment.
+        EXPECT_NEAR(s.M2, 100 * std::fabs(f.eN2), 100 * genau(f.eN2)) << f.fall;
+        EXPECT_NEAR(s.M3, 100 * std::fabs(f.eN3), 100 * genau(f.eN3)) << f.fall;
+        EXPECT_EQ(s.dM2, 0) << f.fall;
         EXPECT_EQ(s.dM3, 0) << f.fall;
         EXPECT_TRUE(s.Spannungsdaten[1].section) << f.fall;
     }
@@ -153,6 +180,23 @@ TEST(WirksamerQuerschnitt, BiegungVonHand)
     EXPECT_NEAR(s.Weff2, 1309.450149, 1e-4 * 1309.45);
     EXPECT_EQ(s.Aeff, 118) << "no compression: the gross area";
     EXPECT_EQ(s.eN2, 0);
+}
+
+// A welded I 600 × 300 × 5 / 12 under M2 alone, S355: the compressed flange's outstands (c/t 12.29, ρ 0.947031) and
+// the web (c/t 115.2) are class 4. EN 1993-1-5 4.4(3) takes the web's ψ from the effective flange with the gross
+// web: ψ −0.962040, k_σ 22.9127, ρ 0.856790, W_eff,2 2195.738 (rectangles by hand). The two passes take it from the
+// gross section (ψ −1, ρ 0.874493: W_eff 2201.548, 0.26 % above) and then from that first effective section, whose
+// web hole moves the centroid further: ψ −0.940540, ρ 0.846858, W_eff,2 2192.504, 0.15 % on the safe side of 4.4(3).
+TEST(WirksamerQuerschnitt, StegspannungenNachDemErstenDurchgang)
+{
+    MetallStab s = Klassifiziert(Lesen("I-Form",
+                                       "<A>100.8</A><I2>70205.18</I2><I3>5400</I3><h>60</h><b>30</b><tw>0.5</tw>"
+                                       "<tf>1.2</tf><r>0</r>"),
+                                 1, 100.8, 0, 1000);
+    s.W2 = 2340.1728;
+    ASSERT_EQ(s.Klasse, 4);
+    EXPECT_NEAR(s.Weff2, 2192.5036, 1e-4 * 2192.5);
+    EXPECT_LT(s.Weff2, 2195.738);
 }
 
 // A zone the pass did not rebuild (a part now in tension) is cut out again; one that touches the outline's
