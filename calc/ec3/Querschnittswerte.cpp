@@ -48,8 +48,21 @@ double S2HalbI(const SteelSectionData& q, double rho)
     return s;
 }
 
+// The first moment of one half of a rectangle hoehe × breite with corner radius r about its centroidal axis along
+// breite: the corners lose their spandrels (area (1 − π/4) r², centroid r / (6 (1 − π/4)) beyond the arc's centre).
+double SHalbRechteck(double hoehe, double breite, double r)
+{
+    const double zwickel = (1 - kPi / 4) * r * r;
+    const double abstand = r > 0 ? r / (6 * (1 - kPi / 4)) : 0;
+    return breite * hoehe * hoehe / 8 - 2 * zwickel * (hoehe / 2 - r + abstand);
+}
+
+// The wall of constant thickness has the inner radius r − t; a corner sharper than the wall has none (the form with
+// r − t would take a negative inner radius and overstate S, by 2.9 % for an RHS 120 × 60 × 8 with r 0).
 double SHohl(double hoehe, double breite, double t, double r)
 {
+    if (r < t)
+        return SHalbRechteck(hoehe, breite, r) - SHalbRechteck(hoehe - 2 * t, breite - 2 * t, 0);
     const double k = (kPi * r * r - kPi * (r - t) * (r - t)) / 2;
     return (breite - 2 * r) * t * (hoehe / 2 - t / 2) + t * (hoehe / 2 - r) * (hoehe / 2 - r) +
         k * ((2 * r - t) / kPi + hoehe / 2 - r);

@@ -1,5 +1,6 @@
 #include "calc/ec9/MetallStabDatenEC9.h"
 
+#include "xml/Dokumentpfad.h"
 #include "xml/XMLParser.h"
 
 void MetallStabDatenEC9::LeseTabellen(XMLParser& doc)
@@ -19,6 +20,14 @@ void MetallStabDatenEC9::LeseParameter(XMLParser& doc)
         Geschweisst = quer || laengs;
         SchweissnahtQuer = quer ? "Ein" : "Aus";
         SchweissnahtLaengs = laengs ? "Ein" : "Aus";
+    }
+    // A parameter set named at this level must exist: a misspelt name would check the member without its lengths.
+    const std::string parameter = doc.GetAttribute("Parameter");
+    if (!parameter.empty()) {
+        doc.SavePosition("ParametersatzEC9");
+        const bool da = GeheAb(doc, {{"Parameter"}, {"Parameter", "Name", parameter}});
+        doc.RestorePosition("ParametersatzEC9");
+        parameterFehler_ = da ? "" : "Der Parametersatz '" + parameter + "' fehlt im Dokument.";
     }
     Stab.LeseParameter(doc);
     if (!Stab.ZustandName.Length() || !Stab.MaterialName.Length())
@@ -45,6 +54,8 @@ std::string MetallStabDatenEC9::Fehler() const
         return querschnitt;
     if (!materialFehler_.empty())
         return materialFehler_;
+    if (!parameterFehler_.empty())
+        return parameterFehler_;
     if (Stab.ZustandTyp != "Normal" && Stab.ZustandTyp != "Brand")
         return "Der Zustand hat den Typ '" + std::string(static_cast<const char*>(Stab.ZustandTyp)) +
             "'; der Aluminiumnachweis kennt nur 'Normal' und 'Brand'.";

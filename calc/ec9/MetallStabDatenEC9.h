@@ -23,10 +23,10 @@ struct MetallStabDatenEC9 {
     void LeseTabellen(XMLParser& doc);
     // The names, records, weld and parameters of the walk's element the document stands at.
     void LeseParameter(XMLParser& doc);
-    // Why the member cannot be checked: no section or material record, or the record's own fault,
-    // or a state type other than "Normal" and "Brand"; empty when it can.
+    // Why the member cannot be checked: no section or material record, or the record's own fault, a parameter set
+    // the document lacks, or a state type other than "Normal" and "Brand"; empty when it can.
     std::string Fehler() const;
 
 private:
-    std::string materialFehler_;
+    std::string materialFehler_, parameterFehler_;
 };

@@ -128,6 +128,13 @@ TEST(AluminiumQuerschnitt, GeschlosseneFormenVonHand)
     EXPECT_NEAR(rhs.S3, 11.90100, 1e-5);
     EXPECT_NEAR(rhs.ASteg, 9.0, 1e-12);
     EXPECT_NEAR(rhs.AFlansch, 4.0, 1e-12);
+    // A corner sharper than the wall has no inner radius: RHS 120×60×8 with r 0, the sharp tube b h² / 8 − (b − 2s)
+    // (h − 2s)² / 8 = 108 − 59.488 = 48.512 (the form with r − s gave 49.904, 2.9 % over); with r 0.4 the outer
+    // spandrels (1 − π/4) r² come off at h/2 − r + r / (6 (1 − π/4)): 48.106100.
+    const SteelSectionData scharf = Gelesen(Q("Rechteck hohl", "<A>26.24</A><h>12</h><b>6</b><s>0.8</s><r>0</r>"));
+    EXPECT_NEAR(scharf.S2, 48.512, 1e-9);
+    EXPECT_NEAR(scharf.S3, 54 - 10.4 * 4.4 * 4.4 / 8, 1e-9);
+    EXPECT_NEAR(Gelesen(Q("Rechteck hohl", "<A>26.1</A><h>12</h><b>6</b><s>0.8</s><r>0.4</r>")).S2, 48.106100, 1e-6);
     // CHS 100×5: S = (d − s)/π · A/2; thick-wall exact (d³ − dᵢ³)/12 = 22.583.
     const double a = pi / 4 * (100 - 81);
     const SteelSectionData chs = Gelesen(Q("Rund hohl", "<A>" + std::to_string(a) + "</A><d>10</d><s>0.5</s>"));

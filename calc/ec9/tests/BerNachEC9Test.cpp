@@ -102,6 +102,7 @@ TEST(BerNachEC9, EinStabDerNichtNachgewiesenWerdenKannBekommtEinenFehler)
         {"Querschnitt='RHS'", "Z1", "N1", "Es ist kein Material angegeben."},
         {"Querschnitt='RHS' Material='Fehlt'", "Z1", "N1", "Das Material 'Fehlt' hat im Zustand 'Z1' keine Werte"},
         {"Querschnitt='RHS' Material='6082'", "ZX", "N1", "den Typ 'Erdbeben'"},
+        {"Querschnitt='RHS' Material='6082' Parameter='Fehlt'", "Z1", "N1", "Der Parametersatz 'Fehlt' fehlt"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.attribute);
