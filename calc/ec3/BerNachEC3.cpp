@@ -21,9 +21,9 @@ struct Teilnachweis {
     const char* art;
     const char* definition;
     void (*rechnen)(MetallStab& s);
-    Ttext (*schreiben)(MetallStab& s, const Ttext& typ, const Ttext& position);
+    Tabellentext (*schreiben)(MetallStab& s, const Ttext& typ, const Ttext& position);
     void (*rechnenBrand)(MetallStab& s);
-    Ttext (*schreibenBrand)(MetallStab& s, const Ttext& typ, const Ttext& position);
+    Tabellentext (*schreibenBrand)(MetallStab& s, const Ttext& typ, const Ttext& position);
 };
 
 // The kind of the bearing check of the node walk, outside the table.
@@ -62,7 +62,7 @@ const Teilnachweis kTeilnachweise[] = {
              s.Durchbiegung();
      },
      [](MetallStab& s, const Ttext& typ, const Ttext& position) {
-         return s.Querschnittsgruppe != 11 ? s.DurchbiegungToXML(typ, position) : Ttext();
+         return s.Querschnittsgruppe != 11 ? s.DurchbiegungToXML(typ, position) : Tabellentext();
      }},
 };
 constexpr const char* kSchubbeulenFehlt =
@@ -242,14 +242,14 @@ void BerNachEC3::SetTeilnachweis(int stufe, Ttext& name)
     TeilnachweisSetzen(Stab.Tabellen, stufe, name);
 }
 
-Ttext BerNachEC3::Ergebnisse(MetallStab& s) const
+Tabellentext BerNachEC3::Ergebnisse(MetallStab& s) const
 {
-    Ttext t;
+    Tabellentext t;
     // The result kind is the statics result set; the deflections stand under its MinMax element.
     const bool brand = Daten.ZustandTyp == "Brand";
     for (const Teilnachweis& n : kTeilnachweise)
         if (Gerechnet(n.name))
-            t.fmtcat("%s", static_cast<const char*>((brand ? n.schreibenBrand : n.schreiben)(s, ErgName, MinMax)));
+            t.Anhaengen((brand ? n.schreibenBrand : n.schreiben)(s, ErgName, MinMax));
     return t;
 }
 
@@ -265,8 +265,11 @@ std::vector<Tabellenausnutzung> BerNachEC3::Ausnutzungen() const
     // The core holds no section once calculated: a copy with every table switched on is cheap.
     MetallStab s = Stab;
     AlleTeilnachweiseSetzen(s.Tabellen, 1);
-    return Textausnutzungen([&] { return gerechnet_ ? Ergebnisse(s) : Ttext(); },
-                            [&] { return An("Pressung") && s.Querschnittsgruppe != 11 ? s.PressungToXML() : Ttext(); });
+    return GeschriebeneAusnutzungen([&] { return gerechnet_ ? Ergebnisse(s) : Tabellentext(); },
+                                    [&] {
+                                        return An("Pressung") && s.Querschnittsgruppe != 11 ? s.PressungToXML()
+                                                                                            : Tabellentext();
+                                    });
 }
 
 void BerNachEC3::PosAusgabe(XMLParser& ziel)

@@ -54,7 +54,7 @@ private:
     // The drivers of the switched-on partial checks; false when the state computes nothing.
     bool Rechnen();
     // The result tables of the switched-on partial checks of the core s; throws what a writer throws.
-    Ttext Ergebnisse(MetallStab& s) const;
+    Tabellentext Ergebnisse(MetallStab& s) const;
     // Writes the Fehler once per run for its place.
     void Melden(const std::string& fehler, bool mitPosition);
 

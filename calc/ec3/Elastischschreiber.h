@@ -44,7 +44,7 @@ protected:
     const MetallStab& s_;
     const Ttext& typ_;
     const double m2_, m3_;
-    Ttext t_;
+    Tabellentext t_;
     std::optional<Ergebnistabelle> tabelle_;
     int stufe_ = 0;
     bool werte_ = false, spalten_ = false;

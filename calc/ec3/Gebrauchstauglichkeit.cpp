@@ -99,12 +99,12 @@ void MetallStab::Pressung()
         sigmaD = Fz / (Breite * Tiefe);
 }
 
-Ttext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
+Tabellentext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
 {
     const int stufe = Tabellen[24];
     const bool grenze = KombinationsTyp != "Charakteristisch" || Dachkonstruktion == "Ein";
     const bool informativ = !grenze && Dachkonstruktion == "Aus";
-    Ttext t;
+    Tabellentext t;
     if (stufe <= 0)
         return t;
     const std::string marke = static_cast<const char*>(label);
@@ -169,10 +169,10 @@ Ttext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
     return t;
 }
 
-Ttext MetallStab::PressungToXML() const
+Tabellentext MetallStab::PressungToXML() const
 {
     const int stufe = Tabellen[25];
-    Ttext t;
+    Tabellentext t;
     if (sigmaD == 0 || stufe <= 0)
         return t;
     Ergebnistabelle tab(t, {.Name = "T26", .Stufe = stufe, .Gruppe = "T26"});

@@ -3,8 +3,8 @@
 #include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/Ergebnistabelle.h"
 
-void Markentabelle(Ttext& t, int stufe, const char* name, const char* gruppe, const Ttext& typ, const char* formel,
-                   const char* info)
+void Markentabelle(Tabellentext& t, int stufe, const char* name, const char* gruppe, const Ttext& typ,
+                   const char* formel, const char* info)
 {
     Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Gruppe = gruppe, .Typ = typ});
     if (!e.Offen())
@@ -22,7 +22,7 @@ int Tabellenstufe(const MetallStab& s, int nummer)
     return s.Tabellen[static_cast<std::size_t>(nummer - 1)];
 }
 
-void Stabilitaetsmarke(Ttext& t, const MetallStab& s, int nummer, const Ttext& typ, const char* formel,
+void Stabilitaetsmarke(Tabellentext& t, const MetallStab& s, int nummer, const Ttext& typ, const char* formel,
                        const char* info)
 {
     Ttext name;

@@ -2,16 +2,17 @@
 // in its formula and information and the not-checkable mark as its utilisation.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec3/MetallStab.h"
 
 // The table name in group gruppe at the level stufe: the formula from level 2, the information from level 3.
-void Markentabelle(Ttext& t, int stufe, const char* name, const char* gruppe, const Ttext& typ, const char* formel,
-                   const char* info);
+void Markentabelle(Tabellentext& t, int stufe, const char* name, const char* gruppe, const Ttext& typ,
+                   const char* formel, const char* info);
 
 // The detail level of table T<nummer>.
 int Tabellenstufe(const MetallStab& s, int nummer);
 // The marker T<nummer> of the stability groups (group T29).
-void Stabilitaetsmarke(Ttext& t, const MetallStab& s, int nummer, const Ttext& typ, const char* formel,
+void Stabilitaetsmarke(Tabellentext& t, const MetallStab& s, int nummer, const Ttext& typ, const char* formel,
                        const char* info);
 
 // The words of the markers.

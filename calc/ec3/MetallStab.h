@@ -12,6 +12,7 @@
 //   fire (EN 1993-1-2): the same with the suffix Fi (MRdFi2, MNRdFi2, McrFi ...)
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec3/MetallStabDaten.h"
 #include "calc/ec3/WirksamerQuerschnitt.h"
 #include "calc/sections/B2dPolygonList.h"
@@ -298,22 +299,22 @@ struct MetallStab {
     void Querschnittsspannungen(berQuerSpannung& q, double m2, double m3, double n, const char* muster);
 
     // Result tables of the cross-section (writers of their own files).
-    Ttext QuerschnittToXML(const Ttext& typ);
-    Ttext QuerschnittElastischToXML(const Ttext& typ) const;
+    Tabellentext QuerschnittToXML(const Ttext& typ);
+    Tabellentext QuerschnittElastischToXML(const Ttext& typ) const;
     // The same in fire, or the marker of what is not checked.
-    Ttext QuerschnittBrandToXML(const Ttext& typ);
-    Ttext QuerschnittElastischBrandToXML(const Ttext& typ) const;
+    Tabellentext QuerschnittBrandToXML(const Ttext& typ);
+    Tabellentext QuerschnittElastischBrandToXML(const Ttext& typ) const;
     // (4.21a) to (4.21d) in T20 and T19, or a marker; in fire the stability group writes only its markers T16.
-    Ttext BDKBrandToXML(const Ttext& typ) const;
-    Ttext StabilitaetBrandToXML(const Ttext& typ) const;
+    Tabellentext BDKBrandToXML(const Ttext& typ) const;
+    Tabellentext StabilitaetBrandToXML(const Ttext& typ) const;
     Ttext ErforderlicheWerteToXML() const;
     // The interaction tables T20 … T23, or the marker of what is not checked.
-    Ttext BDKToXML(const Ttext& typ) const;
+    Tabellentext BDKToXML(const Ttext& typ) const;
     // The web's shear buckling T17, the markers T16, or the stress plot of a class-4 section not checked.
-    Ttext StabilitaetToXML(const Ttext& typ) const;
+    Tabellentext StabilitaetToXML(const Ttext& typ) const;
     // The marker T16 (or table nummer) of a stability check refused for torsion on a shape checked without it,
     // or for a missing buckling length: true when it is written.
-    bool StabilitaetVerweigert(Ttext& t, const Ttext& typ, int nummer = 16) const;
+    bool StabilitaetVerweigert(Tabellentext& t, const Ttext& typ, int nummer = 16) const;
     // The formula and information of an interaction table at level stufe for a member unstable under its axial
     // force (Instabil).
     void InstabilToXML(Ttext& t, int stufe) const;
@@ -323,7 +324,7 @@ struct MetallStab {
     // The axial lines of an interaction table: N_Ed, N_b,Rd and N_cr of both axes, λ and l_k of its axis.
     void AxialzeilenToXML(Ttext& t, bool achse2) const;
     // T17 under shear, but for circular hollow sections and solid bars.
-    void SchubbeulenToXML(Ttext& t, const Ttext& typ) const;
+    void SchubbeulenToXML(Tabellentext& t, const Ttext& typ) const;
     // The class, ε and each plate's class and limits of the effective section, for the pattern "NMyMz".
     Ttext KlasseToXML() const;
     // The same for the section q classified under one load pattern: "NMyMz" as above; "N", "My", "Mz" with
@@ -350,8 +351,8 @@ struct MetallStab {
     void Durchbiegung();
     void Pressung();
     // T25 at the detail level of its word; label names the position's displacement elements.
-    Ttext DurchbiegungToXML(const Ttext& typ, const Ttext& label);
-    Ttext PressungToXML() const;
+    Tabellentext DurchbiegungToXML(const Ttext& typ, const Ttext& label);
+    Tabellentext PressungToXML() const;
 
 private:
     int Querschnittswerte(bool brand);

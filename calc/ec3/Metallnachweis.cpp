@@ -1,7 +1,6 @@
 #include "calc/ec3/Metallnachweis.h"
 
 #include "calc/checkbase/BerNachweis.h"
-#include "calc/checkbase/Tabellenausnutzungen.h"
 #include "calc/checkbase/Teilnachweise.h"
 #include "xml/MarkupSTL.h"
 #include "xml/XMLParser.h"
@@ -77,15 +76,15 @@ Ttext GepruefterText(const std::function<Ttext()>& schreiben, const std::functio
     return t;
 }
 
-std::vector<Tabellenausnutzung> Textausnutzungen(const std::function<Ttext()>& schreiben,
-                                                 const std::function<Ttext()>& ersatz)
+std::vector<Tabellenausnutzung> GeschriebeneAusnutzungen(const std::function<Tabellentext()>& schreiben,
+                                                         const std::function<Tabellentext()>& ersatz)
 {
-    Ttext t;
+    Tabellentext t;
     try {
         t = schreiben();
     } catch (const std::exception&) {
     }
     if (!t.Length())
         t = ersatz();
-    return NichtEndlich(t) ? std::vector<Tabellenausnutzung> {} : TabellenausnutzungenAus(static_cast<const char*>(t));
+    return NichtEndlich(t) ? std::vector<Tabellenausnutzung> {} : t.Ausnutzungen;
 }

@@ -3,6 +3,7 @@
 // the insertion of the result text into the document.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 #include <cstdint>
@@ -33,7 +34,7 @@ void ErgebnisEinfuegen(XMLParser& ziel, const Ttext& text);
 // The text schreiben gives; empty, with the reason handed to melden, when it throws or holds a value
 // that is not finite.
 Ttext GepruefterText(const std::function<Ttext()>& schreiben, const std::function<void(const std::string&)>& melden);
-// The utilisations of the text schreiben gives, or of ersatz's when that is empty; none when schreiben throws
-// (the result text reports it) or a value is not finite.
-std::vector<Tabellenausnutzung> Textausnutzungen(const std::function<Ttext()>& schreiben,
-                                                 const std::function<Ttext()>& ersatz);
+// The utilisations the tables of schreiben hold as written, or those of ersatz when schreiben writes nothing;
+// none when schreiben throws (the result text reports it) or a value is not finite.
+std::vector<Tabellenausnutzung> GeschriebeneAusnutzungen(const std::function<Tabellentext()>& schreiben,
+                                                         const std::function<Tabellentext()>& ersatz);

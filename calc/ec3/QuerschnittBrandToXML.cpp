@@ -263,7 +263,7 @@ void Brandschreiber::Klassenzeilen(int nummer)
         Klassentext();
 }
 
-Ttext MetallStab::QuerschnittBrandToXML(const Ttext& typ)
+Tabellentext MetallStab::QuerschnittBrandToXML(const Ttext& typ)
 {
     return Brandschreiber(*this, typ, "Querkraft, Formel (4.16)", "Biegung, Formel (4.8, 4.17)").Text();
 }

@@ -13,7 +13,7 @@ class ElastischBrandschreiber : public Elastischschreiber {
 public:
     using Elastischschreiber::Elastischschreiber;
 
-    Ttext Text()
+    Tabellentext Text()
     {
         const int stufe = s_.Tabellen[11];
         if (s_.Temperaturgrenze())
@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-Ttext MetallStab::QuerschnittElastischBrandToXML(const Ttext& typ) const
+Tabellentext MetallStab::QuerschnittElastischBrandToXML(const Ttext& typ) const
 {
     return ElastischBrandschreiber(*this, typ).Text();
 }

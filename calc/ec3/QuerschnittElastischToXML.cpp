@@ -184,7 +184,7 @@ class ElastischSchreiber : public Elastischschreiber {
 public:
     using Elastischschreiber::Elastischschreiber;
 
-    Ttext Text()
+    Tabellentext Text()
     {
         if (s_.ElastischSumme != 0)
             Vergleichsspannung(s_.rSigma, s_.rTau, s_.ElastischSumme);
@@ -200,7 +200,7 @@ private:
 
 }  // namespace
 
-Ttext MetallStab::QuerschnittElastischToXML(const Ttext& typ) const
+Tabellentext MetallStab::QuerschnittElastischToXML(const Ttext& typ) const
 {
     return ElastischSchreiber(*this, typ).Text();
 }

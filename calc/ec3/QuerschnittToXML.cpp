@@ -23,7 +23,7 @@ double Querschnittsschreiber::Massgebend(double max, double min)
     return std::fabs(min) > std::fabs(max) ? min : max;
 }
 
-Ttext Querschnittsschreiber::Text()
+Tabellentext Querschnittsschreiber::Text()
 {
     if (Verweigert())
         return t_;
@@ -588,7 +588,7 @@ void Querschnittsschreiber::T31T32(bool achse2)
     Schliessen(v / rd);
 }
 
-Ttext MetallStab::QuerschnittToXML(const Ttext& typ)
+Tabellentext MetallStab::QuerschnittToXML(const Ttext& typ)
 {
     return Querschnittsschreiber(*this, typ,
                                  {"M0", "Querkraft, Formel (6.17 bis 6.20)", "Torsion, Formel (6.23)",

@@ -30,7 +30,7 @@ public:
     {
     }
     virtual ~Querschnittsschreiber() = default;
-    Ttext Text();
+    Tabellentext Text();
 
 protected:
     // The stress of larger magnitude of a pair (the second one wins only when strictly larger).
@@ -90,7 +90,7 @@ protected:
     const Ttext& typ_;
     const Normtexte texte_;
     const double m2_, m3_;
-    Ttext t_;
+    Tabellentext t_;
     std::optional<Ergebnistabelle> tabelle_;
     Einmalschalter sw_;
     int stufe_ = 0;

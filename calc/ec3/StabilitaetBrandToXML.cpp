@@ -15,7 +15,7 @@ class BDKBrandschreiber {
 public:
     BDKBrandschreiber(const MetallStab& s, const Ttext& typ) : s_(s), typ_(typ), m2_(s.M2 / 100), m3_(s.M3 / 100) { }
 
-    Ttext Text()
+    Tabellentext Text()
     {
         const bool torsion = s_.MitTorsion();
         const bool klasse4 = s_.Klasse == 4;
@@ -173,7 +173,7 @@ private:
     const MetallStab& s_;
     const Ttext& typ_;
     const double m2_, m3_;
-    Ttext t_;
+    Tabellentext t_;
     std::optional<Ergebnistabelle> tabelle_;
     int stufe_ = 0;
     bool formelhilfe_ = false, spalten_ = false;
@@ -181,14 +181,14 @@ private:
 
 }  // namespace
 
-Ttext MetallStab::BDKBrandToXML(const Ttext& typ) const
+Tabellentext MetallStab::BDKBrandToXML(const Ttext& typ) const
 {
     return BDKBrandschreiber(*this, typ).Text();
 }
 
-Ttext MetallStab::StabilitaetBrandToXML(const Ttext& typ) const
+Tabellentext MetallStab::StabilitaetBrandToXML(const Ttext& typ) const
 {
-    Ttext t;
+    Tabellentext t;
     const bool torsion = MitTorsion();
     // Fire has no table of its own here: the temperature, torsion and length markers, in this order.
     if (Temperaturgrenze())

@@ -26,7 +26,7 @@ class BDKSchreiber {
 public:
     BDKSchreiber(const MetallStab& s, const Ttext& typ) : s_(s), typ_(typ), m2_(s.M2 / 100), m3_(s.M3 / 100) { }
 
-    Ttext Text()
+    Tabellentext Text()
     {
         if (s_.Klasse4Verweigert())
             return t_;
@@ -191,7 +191,7 @@ private:
 
     const MetallStab& s_;
     const Ttext& typ_;
-    Ttext t_;
+    Tabellentext t_;
     std::optional<Ergebnistabelle> tabelle_;
     const double m2_, m3_;
     int stufe_ = 0;
@@ -222,7 +222,7 @@ Schubplatte Platte(const MetallStab& s)
     }
 }
 
-void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
+void T17(Tabellentext& t, const MetallStab& s, const Ttext& typ)
 {
     const int stufe = Tabellenstufe(s, 17);
     Ergebnistabelle e(t, {.Name = "T17", .Stufe = stufe, .Gruppe = "T17", .Typ = typ});
@@ -265,7 +265,7 @@ void T17(Ttext& t, const MetallStab& s, const Ttext& typ)
 
 }  // namespace
 
-Ttext MetallStab::BDKToXML(const Ttext& typ) const
+Tabellentext MetallStab::BDKToXML(const Ttext& typ) const
 {
     return BDKSchreiber(*this, typ).Text();
 }
@@ -313,7 +313,7 @@ void MetallStab::InstabilToXML(Ttext& t, int stufe) const
                  Ncr2, Ncr3, Gamma_M1);
 }
 
-bool MetallStab::StabilitaetVerweigert(Ttext& t, const Ttext& typ, int nummer) const
+bool MetallStab::StabilitaetVerweigert(Tabellentext& t, const Ttext& typ, int nummer) const
 {
     if (OhneTorsionsnachweis(Querschnittsgruppe) && MitTorsion())
         Stabilitaetsmarke(t, *this, nummer, typ, kTorsionFormel, kTorsionInfo);
@@ -324,16 +324,16 @@ bool MetallStab::StabilitaetVerweigert(Ttext& t, const Ttext& typ, int nummer) c
     return true;
 }
 
-void MetallStab::SchubbeulenToXML(Ttext& t, const Ttext& typ) const
+void MetallStab::SchubbeulenToXML(Tabellentext& t, const Ttext& typ) const
 {
     const int g = Querschnittsgruppe;
     if ((V2 != 0 || V3 != 0) && g != 7 && g != 9)
         T17(t, *this, typ);
 }
 
-Ttext MetallStab::StabilitaetToXML(const Ttext& typ) const
+Tabellentext MetallStab::StabilitaetToXML(const Ttext& typ) const
 {
-    Ttext t;
+    Tabellentext t;
     if (Klasse4Verweigert())
         t.fmtcat("%s", static_cast<const char*>(GrafikDatenToXML("NMyMz")));
     else if (!StabilitaetVerweigert(t, typ))

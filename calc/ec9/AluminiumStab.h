@@ -84,8 +84,8 @@ struct AluminiumStab {
     void Sonderform();
     // The tables T34 to T36 of a special shape; in fire with k_o,θ, or the marker of a member at 550 °C or more or
     // under torsion.
-    Ttext QuerschnittElastischToXML(const Ttext& typ);
-    Ttext QuerschnittElastischBrandToXML(const Ttext& typ);
+    Tabellentext QuerschnittElastischToXML(const Ttext& typ);
+    Tabellentext QuerschnittElastischBrandToXML(const Ttext& typ);
     // A class-4 section the tables refuse with their marker (circular hollow, narrow I and half-I, rolled T
     // and U, torsion); the other class-4 sections are checked on their effective section.
     bool Klasse4Markiert() const;
@@ -110,20 +110,20 @@ struct AluminiumStab {
     // The material lines of the stability tables: f_o,d unwelded, f_o,haz,d welded along, then γM1.
     void Stabilitaetsmaterial(Ttext& t) const;
     // T20, T19, T22, T21, the one of each axis that governs, or the markers of what is not checked.
-    Ttext BDKToXML(const Ttext& typ) const;
+    Tabellentext BDKToXML(const Ttext& typ) const;
     // The class the member buckles in: of the pattern "N" (a special shape's own class).
     int KnickKlasse() const;
     // T16, T15 of a member in compression alone, T17 under shear, or the markers of what is not checked.
-    Ttext StabilitaetToXML(const Ttext& typ) const;
+    Tabellentext StabilitaetToXML(const Ttext& typ) const;
     // Flexural buckling in fire (EN 1999-1-2 4.2.2): χ at the modulus of 20 °C, N_b,fi,Rd = k_o,θ N_b,Rd γM1 /
     // (1.2 γM,fi).
     void StabilitaetBrand();
     // No strength left: k_o,θ 0 at 550 °C or more.
     bool UeberBrandgrenze() const;
     // T16, T15 in fire (4.9), or the marker of a member at 550 °C or more.
-    Ttext StabilitaetBrandToXML(const Ttext& typ) const;
+    Tabellentext StabilitaetBrandToXML(const Ttext& typ) const;
     // The tables T12 to T14, T7, T8, T3, T4, T29 to T32, or the marker of what is not verified.
-    Ttext QuerschnittToXML(const Ttext& typ);
+    Tabellentext QuerschnittToXML(const Ttext& typ);
     // The marker of a section whose tables are refused (torsion on an open shape or a special shape; class 4 of a
     // circular hollow section, a narrow I or half-I, a rolled T or U, or under torsion); none when they are written.
     std::optional<Querschnittsmarke> Querschnittsverweigerung() const;
@@ -136,11 +136,11 @@ struct AluminiumStab {
     int QuerschnittBrand();
     // The tables of QuerschnittBrand: T12, T13, T7, T8, T3, T4, T29 to T32 (T34 to T36 for a special shape), or the
     // marker of a member at 550 °C or more, or of what is not verified.
-    Ttext QuerschnittBrandToXML(const Ttext& typ);
+    Tabellentext QuerschnittBrandToXML(const Ttext& typ);
     // After StabilitaetBrand: lateral-torsional buckling and the interaction in fire (EN 1999-1-2 4.2.2) with the
     // slendernesses of 20 °C (M_cr and N_cr with E_stabil), M_b,fi,Rd = k_o,θ M_b,Rd γM1 / (1.2 γM,fi), the
     // amplification with γM,fi, and (6.59) to (6.63) with the fire resistances.
     void BDKBrand();
     // T20, T19, T22, T21 in fire, or the marker of a member at 550 °C or more, or of what is not checked.
-    Ttext BDKBrandToXML(const Ttext& typ) const;
+    Tabellentext BDKBrandToXML(const Ttext& typ) const;
 };

@@ -26,7 +26,7 @@ public:
     {
     }
 
-    Ttext Text()
+    Tabellentext Text()
     {
         if (brand_ && a_.UeberBrandgrenze()) {
             Stabilitaetsmarke(t_, s_, 20, typ_, kBrandgrenzeFormel, Temperaturinfo(s_));
@@ -270,7 +270,7 @@ private:
     const AluminiumStab& a_;
     const MetallStab& s_;
     const Ttext& typ_;
-    Ttext t_;
+    Tabellentext t_;
     const double m2_, m3_;
     const bool brand_;
     bool kippHilfe_ = false, knickHilfe_ = false, spalten_ = false, material_ = false;
@@ -278,12 +278,12 @@ private:
 
 }  // namespace
 
-Ttext AluminiumStab::BDKToXML(const Ttext& typ) const
+Tabellentext AluminiumStab::BDKToXML(const Ttext& typ) const
 {
     return BDKSchreiberEC9(*this, typ, false).Text();
 }
 
-Ttext AluminiumStab::BDKBrandToXML(const Ttext& typ) const
+Tabellentext AluminiumStab::BDKBrandToXML(const Ttext& typ) const
 {
     return BDKSchreiberEC9(*this, typ, true).Text();
 }

@@ -19,7 +19,7 @@ struct Teilnachweis {
     const char* art;
     const char* definition;
     void (*rechnen)(AluminiumStab& s);
-    Ttext (*schreiben)(AluminiumStab& s, const Ttext& typ, const Ttext& position);
+    Tabellentext (*schreiben)(AluminiumStab& s, const Ttext& typ, const Ttext& position);
     const char* fehlt;
 };
 
@@ -249,11 +249,11 @@ void BerNachEC9::SetTeilnachweis(int stufe, Ttext& name)
     TeilnachweisSetzen(std::span(Stab.Kern.Tabellen).first(kTabellen), stufe, name);
 }
 
-Ttext BerNachEC9::Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const
+Tabellentext BerNachEC9::Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const
 {
-    Ttext t;
+    Tabellentext t;
     if (Daten.Stab.ZustandTyp == "Brand") {
-        const auto anhaengen = [&t](const Ttext& tabellen) { t.fmtcat("%s", static_cast<const char*>(tabellen)); };
+        const auto anhaengen = [&t](const Tabellentext& tabellen) { t.Anhaengen(tabellen); };
         if (An("Querschnitt")) {
             brand.Kern.Tabellen = s.Kern.Tabellen;
             anhaengen(brand.QuerschnittBrandToXML(ErgName));
@@ -267,7 +267,7 @@ Ttext BerNachEC9::Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const
     // The result kind is the statics result set; the deflections stand under its MinMax element.
     for (const Teilnachweis& n : kTeilnachweise)
         if (Gerechnet(n.name) && n.schreiben)
-            t.fmtcat("%s", static_cast<const char*>(n.schreiben(s, ErgName, MinMax)));
+            t.Anhaengen(n.schreiben(s, ErgName, MinMax));
     return t;
 }
 
@@ -283,11 +283,12 @@ std::vector<Tabellenausnutzung> BerNachEC9::Ausnutzungen() const
 {
     AluminiumStab s = Stab, brand = StabBrand;
     AlleTeilnachweiseSetzen(std::span(s.Kern.Tabellen).first(kTabellen), 1);
-    return Textausnutzungen([&] { return gerechnet_ ? Ergebnisse(s, brand) : Ttext(); },
-                            [&] {
-                                return An("Pressung") && s.Kern.Querschnittsgruppe != 11 ? s.Kern.PressungToXML()
-                                                                                         : Ttext();
-                            });
+    return GeschriebeneAusnutzungen([&] { return gerechnet_ ? Ergebnisse(s, brand) : Tabellentext(); },
+                                    [&] {
+                                        return An("Pressung") && s.Kern.Querschnittsgruppe != 11
+                                            ? s.Kern.PressungToXML()
+                                            : Tabellentext();
+                                    });
 }
 
 void BerNachEC9::PosAusgabe(XMLParser& ziel)

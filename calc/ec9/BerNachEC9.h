@@ -57,7 +57,7 @@ private:
     bool RechnenBrand();
     // The result tables of the switched-on partial checks of the core s (in fire the cross-section's of brand);
     // throws what a writer throws.
-    Ttext Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const;
+    Tabellentext Ergebnisse(AluminiumStab& s, AluminiumStab& brand) const;
     // Writes the Fehler once per run for its place.
     void Melden(const std::string& fehler, bool mitPosition);
 

@@ -78,7 +78,7 @@ private:
 
 }  // namespace
 
-Ttext AluminiumStab::QuerschnittBrandToXML(const Ttext& typ)
+Tabellentext AluminiumStab::QuerschnittBrandToXML(const Ttext& typ)
 {
     if (Kern.Querschnittsgruppe == 11)
         return QuerschnittElastischBrandToXML(typ);

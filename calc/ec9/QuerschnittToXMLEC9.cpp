@@ -287,7 +287,7 @@ Ttext AluminiumStab::AlleKlassentexte() const
     return t;
 }
 
-Ttext AluminiumStab::QuerschnittToXML(const Ttext& typ)
+Tabellentext AluminiumStab::QuerschnittToXML(const Ttext& typ)
 {
     return SchreiberEC9(*this, typ).Text();
 }

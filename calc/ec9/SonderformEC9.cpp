@@ -21,7 +21,7 @@ public:
     {
     }
 
-    Ttext Text()
+    Tabellentext Text()
     {
         const int stufe = s_.Tabellen[11];
         if (brand_ && s_.Temperaturgrenze()) {
@@ -173,12 +173,12 @@ void AluminiumStab::Sonderform()
     Schubspannung = std::sqrt(3.0) * std::fabs(k.tau23) / fdElastisch;
 }
 
-Ttext AluminiumStab::QuerschnittElastischToXML(const Ttext& typ)
+Tabellentext AluminiumStab::QuerschnittElastischToXML(const Ttext& typ)
 {
     return ElastischSchreiberEC9(*this, typ, false).Text();
 }
 
-Ttext AluminiumStab::QuerschnittElastischBrandToXML(const Ttext& typ)
+Tabellentext AluminiumStab::QuerschnittElastischBrandToXML(const Ttext& typ)
 {
     return ElastischSchreiberEC9(*this, typ, true).Text();
 }

@@ -92,7 +92,7 @@ public:
     {
     }
 
-    Ttext Text()
+    Tabellentext Text()
     {
         if (brand_ && a_.UeberBrandgrenze()) {
             Stabilitaetsmarke(t_, s_, 16, typ_, kBrandgrenzeFormel, Temperaturinfo(s_));
@@ -199,7 +199,7 @@ private:
     const AluminiumStab& a_;
     const MetallStab& s_;
     const Ttext& typ_;
-    Ttext t_;
+    Tabellentext t_;
     const bool brand_;
     bool hilfe_ = false, material_ = false;
 };
@@ -215,12 +215,12 @@ void AluminiumStab::Stabilitaetsmaterial(Ttext& t) const
     t.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", Kern.Gamma_M0);
 }
 
-Ttext AluminiumStab::StabilitaetToXML(const Ttext& typ) const
+Tabellentext AluminiumStab::StabilitaetToXML(const Ttext& typ) const
 {
     return KnickSchreiber(*this, typ, false).Text();
 }
 
-Ttext AluminiumStab::StabilitaetBrandToXML(const Ttext& typ) const
+Tabellentext AluminiumStab::StabilitaetBrandToXML(const Ttext& typ) const
 {
     return KnickSchreiber(*this, typ, true).Text();
 }
