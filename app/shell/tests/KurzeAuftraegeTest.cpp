@@ -6,6 +6,8 @@
 #include "app/catalogues/Katalogdokumente.h"
 #include "app/catalogues/QuerschnittAntworten.h"
 #include "app/shell/Einzelrechnung.h"
+#include "app/shell/Ergebnisstand.h"
+#include "app/shell/Ergebnisuebersicht.h"
 #include "app/shell/KonsolenBrowser.h"
 #include "app/shell/tests/EigenerZustand.h"
 #include "calc/statics/tests/Huellwert.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -211,6 +214,49 @@ TEST_F(KurzerAuftrag, TheShortJobGivesTheLongFormsUtilisationsAtItsPlaces)
     for (const auto& [stelle, wert] : kurz) {
         const bool stelleDerLangform = lang.count({stelle.first, "T1"}) > 0;
         EXPECT_TRUE(!stelleDerLangform || lang.count(stelle)) << stelle.first << " " << stelle.second << " " << wert;
+    }
+}
+
+namespace {
+
+// The summary's rows of a job run in process, without its warnings and with each place's side left out: a long form
+// states its places with both sides, where the positions completion writes sides only where the section changes.
+std::vector<std::string> Zusammenfassung(const char* datei)
+{
+    StillerBrowser browser;
+    const Rechenantwort antwort = Einzelrechnung(DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / datei), browser);
+    EXPECT_FALSE(antwort.HatFehler) << datei;
+    std::vector<std::string> zeilen;
+    std::istringstream in(Ergebnisuebersicht(ErgebnisLesen(antwort.Dokument)));
+    const std::regex seite(" m (links|rechts)"), abstand(" +");
+    for (std::string zeile; std::getline(in, zeile);)
+        if (zeile.rfind("Warnung", 0) != 0)
+            zeilen.push_back(std::regex_replace(std::regex_replace(zeile, seite, " m"), abstand, " "));
+    return zeilen;
+}
+
+}  // namespace
+
+// Each short example, which states no bar at a place and no section value, gives the governing results of its long form
+// to the printed digits: per member and table the utilisation, its place and combination, and the verdict.
+TEST_F(KurzerAuftrag, EveryShortExampleGivesTheSummaryOfItsLongForm)
+{
+    const struct {
+        const char* lang;
+        const char* kurz;
+        std::vector<const char*> fehlt;
+    } paare[] = {
+        {"ec2-stuetze.xml", "ec2-stuetze-kurz.xml", {"<A>", "<Bewehrungen"}},
+        {"ec2-wand.xml", "ec2-wand-kurz.xml", {"<A>", "<I2>", "<Bewehrungen"}},
+    };
+    for (const auto& p : paare) {
+        SCOPED_TRACE(p.kurz);
+        const std::string kurz = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / p.kurz);
+        for (const char* fehlt : p.fehlt)
+            EXPECT_EQ(kurz.find(fehlt), std::string::npos) << fehlt;
+        const std::vector<std::string> lang = Zusammenfassung(p.lang);
+        ASSERT_GT(lang.size(), 4u);
+        EXPECT_EQ(Zusammenfassung(p.kurz), lang);
     }
 }
 

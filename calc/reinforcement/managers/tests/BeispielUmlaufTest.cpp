@@ -135,6 +135,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
                     ++geprueft;
                 }
     }
-    // Five examples hold an arrangement; the ten of their items with a bar and a layout went round under every key.
-    EXPECT_EQ(geprueft, 10 * 11);
+    // Seven examples hold an arrangement; the 17 of their items with a bar and a layout went round under every key
+    // (the short column's three and the short wall's four among them).
+    EXPECT_EQ(geprueft, 17 * 11);
 }
