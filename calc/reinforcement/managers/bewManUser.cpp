@@ -150,22 +150,25 @@ void bewManUser::FormenFromForm(XMLParser& doc, Bewehrung& item, const Ttext&) c
         index = AktiverVerlIndex(doc);
     const int verlegung = VerlegungsIndex(index, item, "VerlIndex des Formulars");
 
-    BewDefinition d = *item.Eisen->GetDefinition(0);
-    Ttext name = item.Eisen->GetName();
-    EisenWerteFromForm(doc, name, d.As, d.ds, d.Gewicht, d.Lagerlaenge);
-    WahlListeEintrag eintrag;
-    eintrag.Name = name;
-    eintrag.As = d.As;
-    eintrag.ds = d.ds;
-    eintrag.Gewicht = d.Gewicht;
-    eintrag.Lagerlaenge = d.Lagerlaenge;
-    item.SetEisenDefinition(eintrag);
+    // Without the bar values the bar stays: setting it again would rebuild a stirrup's hooks by rule.
+    const std::string formPosition = std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich";
+    if (BereichBetreten(doc, formPosition + "[@Name='EisenWerte']")) {
+        BewDefinition d = *item.Eisen->GetDefinition(0);
+        Ttext name = item.Eisen->GetName();
+        EisenWerteFromForm(doc, name, d.As, d.ds, d.Gewicht, d.Lagerlaenge);
+        WahlListeEintrag eintrag;
+        eintrag.Name = name;
+        eintrag.As = d.As;
+        eintrag.ds = d.ds;
+        eintrag.Gewicht = d.Gewicht;
+        eintrag.Lagerlaenge = d.Lagerlaenge;
+        item.SetEisenDefinition(eintrag);
+    }
     const double ds = item.Eisen->GetDs(0);
 
-    const std::string bereich = std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich";
-    if (BereichBetreten(doc, bereich + "[@Name='Form']"))
+    if (BereichBetreten(doc, formPosition + "[@Name='Form']"))
         FormLesen(doc, item, ds);
-    else if (BereichBetreten(doc, bereich + "[@Name='FormFrei']"))
+    else if (BereichBetreten(doc, formPosition + "[@Name='FormFrei']"))
         Laengsform(item).FormenFromXML(doc, ds);
     if (BereichBetreten(doc, std::string(FormPfad) + "/Bereich[@Name='Verlegung']/Bereich[@Name='VerlegungUser']"))
         VerlegungFromForm(doc, *item.Verlegungen[static_cast<std::size_t>(verlegung)].get());

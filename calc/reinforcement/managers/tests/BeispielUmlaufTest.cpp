@@ -14,7 +14,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,19 +49,36 @@ Bewehrungsanordnung Anordnung(XMLParser& doc)
     return a;
 }
 
+// The text cut into runs of other characters and numbers ("-12.5"), alternating, text first.
+std::vector<std::string> Teile(const std::string& t)
+{
+    std::vector<std::string> teile {""};
+    auto ziffer = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    for (std::size_t i = 0; i < t.size();) {
+        if (ziffer(i) || (t[i] == '-' && ziffer(i + 1))) {
+            std::size_t j = i + 1;
+            while (ziffer(j) || (t[j] == '.' && ziffer(j + 1)))
+                ++j;
+            teile.push_back(t.substr(i, j - i));
+            teile.emplace_back();
+            i = j;
+        } else
+            teile.back() += t[i++];
+    }
+    return teile;
+}
+
 // Texts exactly, numbers to the forms' precision.
 void ExpectGleich(const std::string& ist, const std::string& soll, const std::string& wo)
 {
-    static const std::regex zahl(R"(-?\d+(\.\d+)?)");
-    std::sregex_token_iterator a(ist.begin(), ist.end(), zahl, {-1, 0}), b(soll.begin(), soll.end(), zahl, {-1, 0}),
-        ende;
-    for (bool text = true; a != ende && b != ende; ++a, ++b, text = !text) {
-        if (text)
-            ASSERT_EQ(a->str(), b->str()) << wo;
+    const std::vector<std::string> a = Teile(ist), b = Teile(soll);
+    ASSERT_EQ(a.size(), b.size()) << wo << "\n" << ist << "\n" << soll;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (i % 2 == 0)
+            ASSERT_EQ(a[i], b[i]) << wo;
         else
-            ASSERT_NEAR(std::stod(a->str()), std::stod(b->str()), kFormgenauigkeit) << wo;
+            ASSERT_NEAR(std::stod(a[i]), std::stod(b[i]), kFormgenauigkeit) << wo;
     }
-    EXPECT_TRUE(a == ende && b == ende) << wo << "\n" << ist << "\n" << soll;
 }
 
 // Whether an engine independent of ours reads the form as one well-formed element.

@@ -169,6 +169,18 @@ TEST(bewManUser, EditedDimensionsComeBackAsStoredLengths)
     EXPECT_DOUBLE_EQ(Item(f46, "F").Eisen->Laengs.Biegeform->GetGeometrie46()[3], 1.0);
 }
 
+TEST(bewManUser, AMissingAreaLeavesItsPartOfTheItem)
+{
+    XMLParser doc = Bauteil({Vorlagenbewehrung("Schubbügel", "B2")}, "B2");
+    const std::string vorher = ItemXml(doc, "B2");
+    // Neither bar values nor shape nor layout: the item stays as it was, its stirrup's hooks included.
+    const std::string form = "<BewMan><Bereich Name='Form-Position'/><Bereich Name='Verlegung'/></BewMan>";
+    std::string fehler;
+    ASSERT_TRUE(FormularSeite::Zeigen(doc, form, fehler)) << fehler;
+    EXPECT_EQ(BewManDokumentAusForm(doc, "Platte"), "");
+    EXPECT_EQ(ItemXml(doc, "B2"), vorher);
+}
+
 TEST(bewManUser, TheLayoutShownIsTheOneVerlIndexNamesAndOnlyTheItemChanges)
 {
     Bewehrung b = Vorlagenbewehrung("DuStaDecke", "B2");
