@@ -22,6 +22,9 @@ protected:
     virtual void Klassenzeilen(int nummer);
     // The resistances at a transverse weld after the resistance line of table T<nummer>; none for steel.
     virtual void Nahtzeilen(int /*nummer*/) { }
+    // The axial force's term the bending tables add to the moment's; none for steel, whose fire interaction is
+    // (4.21a) to (4.21d).
+    virtual double Axialglied() const { return 0; }
     // The reduction factors once per call, and their column.
     virtual void Abminderungsfaktoren();
     virtual void Abminderungsspalte();

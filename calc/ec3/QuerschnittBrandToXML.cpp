@@ -83,7 +83,10 @@ void Brandschreiber::T12T13(bool achse2)
     const double m = achse2 ? m2_ : m3_, rd = achse2 ? s_.MVRdFi2 : s_.MVRdFi3;
     // ρ of the moment about the axis comes from the shear across it.
     const double rho = achse2 ? s_.rho3 : s_.rho2;
+    const double axial = Axialglied();
     if (Formel(false)) {
+        if (axial != 0)
+            t_.fmtcat("%.3f + ", axial);
         Quotient(m, rd);
         Hilfe(biegehilfe_, sw_.biegehilfe);
     }
@@ -116,7 +119,7 @@ void Brandschreiber::T12T13(bool achse2)
         t_.fmtcat("</HilfeInfo>");
         sw_.klassentext = sw_.moduli = sw_.momentspalte = sw_.reduziertspalten = abminderung_ = true;
     }
-    Schliessen(std::fabs(m / rd) + Flanschverhaeltnis(), rd != 0);
+    Schliessen(axial + std::fabs(m / rd) + Flanschverhaeltnis(), rd != 0);
 }
 
 // (4.3) and the compression resistance N_c,fi,Rd.

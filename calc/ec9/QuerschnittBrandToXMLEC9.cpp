@@ -22,6 +22,10 @@ private:
     // The fire core holds the fire resistances themselves.
     double Widerstandsfaktor() const override { return 1; }
 
+    // Axial force and bending meet in the fire tables too (EN 1999-1-1 (6.39) with the fire resistances): a member
+    // under N and M whose terms each pass alone may fail together.
+    double Axialglied() const override { return s_.N != 0 ? a_.nGlied : 0; }
+
     bool Verweigert() override
     {
         if (s_.Temperaturgrenze()) {

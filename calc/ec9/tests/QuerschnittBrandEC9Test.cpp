@@ -106,6 +106,19 @@ TEST(QuerschnittBrandEC9, Schweissnaehte)
     }
 }
 
+// N_Ed −100 kN with M_2,Ed 5 kNm on the RHS 120 × 60 × 8 (class 1, W_pl = 2 S2 = 97.024 cm³) at 250 °C: the bending
+// table adds the axial term, n = 100 / (0.53 · 26.24 · 25) = 0.287621, m = 5 / (0.53 · 97.024 · 25 / 100) = 0.388932,
+// T12 0.676553; each alone would pass with 0.29 and 0.39.
+TEST(QuerschnittBrandEC9, LaengskraftUndBiegungZusammen)
+{
+    const AluLauf l = Rechnen("R", {.N = -100, .M2 = 500}, "");
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_NEAR(l.n->StabBrand.nGlied, 0.287621, 1e-6);
+    EXPECT_NEAR(l.n->StabBrand.Kern.MVRdFi2, 0.53 * 97.024 * 25 / 100, 1e-9);
+    EXPECT_TRUE(Enthaelt(l.text, "<Formel>0.288 + 5.000 / 12.856 =</Formel>")) << l.text;
+    EXPECT_NEAR(Ausnutzung(l.text, "T12"), 0.676553, 0.005);
+}
+
 // A special shape in fire divides by f_fi = k_o,θ f_o / γM,fi = 13.25 kN/cm² (6.15a): σ = M2 / W2 = 10 kN/cm²
 // (signed, compression) gives 0.755; its material lines carry γM,fi and k_o,θ, its columns the reduction factor's row.
 TEST(QuerschnittBrandEC9, SonderformMitFestigkeitImBrand)
