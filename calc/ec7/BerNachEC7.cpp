@@ -10,6 +10,7 @@
 #include "kernel/seh.h"
 #include "platform/Daten.h"
 #include "xml/Dokumentpfad.h"
+#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ void BerNachEC7::FromXML(XMLParser& input, XMLParser& pass)
             if (r.Teilnachweis)
                 Gruppenschalter.insert(r.Teilnachweis);
         }
+    input.ResetPosition();
+    Suche = Suche || input.FindElementWhere("/mavrost/Wahldaten", "NachweisNorm", "EC7");
     input.RestorePosition("tmpEC7FromXML");
 }
 
@@ -112,6 +115,9 @@ void BerNachEC7::Calc()
                 if (b.Eingabefehler)
                     if (const std::string fehlt = b.Eingabefehler(Daten); !fehlt.empty())
                         Melden(fehlt);
+                if (b.Ergebnisfehler)
+                    if (const std::string fehlt = b.Ergebnisfehler(Daten); !fehlt.empty())
+                        Melden(fehlt, Suche);
                 if (b.Rechnung)
                     (Modell.*b.Rechnung)();
                 else if (!b.Gebaut)
@@ -131,9 +137,13 @@ void BerNachEC7::Calc()
            std::string(Daten.Kombination) + "' (" + std::string(ErgName) + "): " + Fehlertext);
 }
 
-void BerNachEC7::Melden(const std::string& text) const
+void BerNachEC7::Melden(const std::string& text, bool fuerAnalyse) const
 {
-    if (gemeldet_->insert(text).second)
+    if (!gemeldet_->insert(text).second)
+        return;
+    if (fuerAnalyse)
+        cout << ("<Fehler Text=\"" + Kodiert(text.c_str()) + "\" Analyse=\"Ja\"/>").c_str();
+    else
         cout << FehlerElement(text).c_str();
 }
 

@@ -68,9 +68,11 @@ public:
     std::string Fehlertext;
     // Where the settlement tables are read from.
     std::filesystem::path Datenordner;
+    // The run searches the foundation's dimensions (the run control has EC7 selection data).
+    bool Suche = false;
 
 private:
-    // Writes the Fehler once per run.
-    void Melden(const std::string& text) const;
+    // Writes the Fehler once per run; one for the analysis does not end a search.
+    void Melden(const std::string& text, bool fuerAnalyse = false) const;
     std::shared_ptr<std::set<std::string>> gemeldet_ = std::make_shared<std::set<std::string>>();
 };

@@ -32,7 +32,7 @@ namespace {
     constexpr Berechnung kBerechnungen[] = {
         {"Sohldruck", &M::Sohldruck, true, &SohldruckEingabefehler},
         {"Gleiten", &M::Gleiten, true, &GleitenEingabefehler},
-        {"Grundbruch", &M::Grundbruch, true, &GrundbruchEingabefehler},
+        {"Grundbruch", &M::Grundbruch, true, &GrundbruchEingabefehler, &GrundbruchSohlflaeche},
         {"Ausmitte", &M::Ausmitte, true, &AusmitteEingabefehler},
         {"Lagesicherheit", &M::Lagesicherheit, true, nullptr},
         {"Geländebruch", &M::Gelaendebruch, true, nullptr},

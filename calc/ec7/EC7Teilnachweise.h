@@ -30,6 +30,9 @@ struct Berechnung {
     bool Gebaut;
     // What of the input the check misses, reported once; its tables then show 1000. Null: nothing to miss.
     std::string (*Eingabefehler)(const GrundbauDaten&);
+    // What the loads leave unverifiable, reported the same way; in a search of dimensions the next set may mend
+    // it, so it does not end the search.
+    std::string (*Ergebnisfehler)(const GrundbauDaten&) = nullptr;
 };
 
 struct Ausgabe {

@@ -82,18 +82,23 @@ std::string GleitenEingabefehler(const GrundbauDaten& d)
 std::string GrundbruchEingabefehler(const GrundbauDaten& d)
 {
     const BodenDaten& b = d.Boden;
-    const Lastgruppenwerte& g = d.Parameter.Lastgruppen;
     constexpr const char* kGrundbruch = "die Grundbruchsicherheit";
     if (!(b.phi_unter >= 0 && b.phi_unter < 90))
         return "Der Reibungswinkel phi = " + Zahl(b.phi_unter) +
             "° des Bodens unter der Fundamentsohle muss zwischen 0 und 90° liegen" + InKombination(d, kGrundbruch);
-    if (!(g.OF_b_eff > 0) || !(g.OF_A_eff > 0))
-        return "Die rechnerische Sohlfläche ist A' = " + Zahl(g.OF_A_eff) + " m² (b' = " + Zahl(g.OF_b_eff) +
-            " m): die Resultierende liegt nicht innerhalb der Sohle" + InKombination(d, kGrundbruch);
     if (!(b.gamma_Rv > 0))
         return Teilfaktor("Rv", b.gamma_Rv, d, kGrundbruch);
     if (b.c_u != 0 && !(b.gamma_Rvcu > 0))
         return Teilfaktor("Rvcu", b.gamma_Rvcu, d, kGrundbruch);
+    return {};
+}
+
+std::string GrundbruchSohlflaeche(const GrundbauDaten& d)
+{
+    const Lastgruppenwerte& g = d.Parameter.Lastgruppen;
+    if (!(g.OF_b_eff > 0) || !(g.OF_A_eff > 0))
+        return "Die rechnerische Sohlfläche ist A' = " + Zahl(g.OF_A_eff) + " m² (b' = " + Zahl(g.OF_b_eff) +
+            " m): die Resultierende liegt nicht innerhalb der Sohle" + InKombination(d, "die Grundbruchsicherheit");
     return {};
 }
 

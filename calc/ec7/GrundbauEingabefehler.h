@@ -13,9 +13,12 @@ std::string SohldruckEingabefehler(const GrundbauDaten& d);
 std::string AusmitteEingabefehler(const GrundbauDaten& d);
 // Why sliding cannot be verified in the combination (a partial factor of 0); empty when it can.
 std::string GleitenEingabefehler(const GrundbauDaten& d);
-// Why the bearing capacity cannot be verified in the combination: a friction angle outside 0 to 90°,
-// no effective base, a partial factor of 0; empty when it can.
+// Why the bearing capacity cannot be verified in the combination: a friction angle outside 0 to 90°, a partial
+// factor of 0; empty when it can.
 std::string GrundbruchEingabefehler(const GrundbauDaten& d);
+// Why the loads leave the bearing capacity unverifiable: their resultant outside the base, so no effective base;
+// empty when it lies within. Larger dimensions may mend it.
+std::string GrundbruchSohlflaeche(const GrundbauDaten& d);
 // Why the settlement and tilt after Kany cannot be computed for the foundation kind: a stiffness modulus [kN/m²] not
 // above 0, a coefficient table missing or empty; empty when they can.
 std::string Setzungsfehler(int32_t art, double Es, double Es2, const Setzungstabellensatz* tafeln);

@@ -381,6 +381,7 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
         {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
         {"ec7-stuetzmauer.xml", u8"Stützmauer.xml", u8"Stützmauer EC7.xml"},
+        {"ec7-stuetzmauer-suche.xml", u8"Stützmauer.xml", u8"Stützmauer EC7 Suche.xml"},
         {"vorlage-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
         {"ec5-holztraeger.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5.xml"},
         {"ec5-holztraeger-suche.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5 Suche.xml"},

@@ -1396,3 +1396,41 @@ TEST_F(Handrechnung, RetainingWallEarthPressureSlidingAndOverturning)
     EXPECT_NEAR(faelle[0].hand, 0.8647, 1e-4);
     EXPECT_NEAR(faelle[1].hand, 0.3493, 1e-4);
 }
+
+// The wall's search ends at the base width 270 cm (toe 90, heel 150); the pass before it, 260 cm with toe 80, fails
+// in bearing: the same wall checked with those dimensions shows T102 above 1 and with the chosen ones every table
+// within 1.
+TEST_F(Handrechnung, RetainingWallSearchEndsAtTheFirstWidthThatPasses)
+{
+    const fs::path beispiele(MAVROST_BEISPIELE);
+    const auto mauer = [&](const char* laenge, const char* c3, const char* vorsprung, const char* ruecksprung) {
+        std::string job = DateiLesen(beispiele / "ec7-stuetzmauer.xml");
+        const std::pair<std::string, std::string> ersetzt[] = {
+            {"<L\xE4ngeX>290</L\xE4ngeX>", std::string("<L\xE4ngeX>") + laenge + "</L\xE4ngeX>"},
+            {"<c3>-30</c3>", std::string("<c3>") + c3 + "</c3>"},
+            {"\"Vorsprung\">60<", std::string("\"Vorsprung\">") + vorsprung + "<"},
+            {"\"Rücksprung\">200<", std::string("\"Rücksprung\">") + ruecksprung + "<"},
+        };
+        for (const auto& [alt, neu] : ersetzt) {
+            const std::size_t at = job.find(alt);
+            EXPECT_NE(at, std::string::npos) << alt;
+            if (at != std::string::npos)
+                job.replace(at, alt.size(), neu);
+        }
+        return job;
+    };
+    const std::string suche = DateiLesen(beispiele / "ec7-stuetzmauer-suche.xml");
+    const std::string nachbar = mauer("260", "-35", "80", "150"), gewaehlt = mauer("270", "-30", "90", "150");
+    StillerBrowser browser;
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(Einzelrechnung(suche, browser).Dokument));
+    ASSERT_TRUE(doc.FindElement("/mavrost/Plattensystem/L\xE4ngeX"));
+    EXPECT_EQ(TextToDouble(doc.GetElementData()), 270);
+    const double gleitenSuche = GroessteAusnutzung(doc, "T104");
+    ASSERT_TRUE(doc.SetDocumentString(Einzelrechnung(nachbar, browser).Dokument));
+    EXPECT_GT(GroessteAusnutzung(doc, "T102"), 1);
+    ASSERT_TRUE(doc.SetDocumentString(Einzelrechnung(gewaehlt, browser).Dokument));
+    for (const char* tabelle : {"T101", "T102", "T104", "T106", "T107", "T112", "T114"})
+        EXPECT_LE(GroessteAusnutzung(doc, tabelle), 1) << tabelle;
+    EXPECT_EQ(GroessteAusnutzung(doc, "T104"), gleitenSuche);
+}

@@ -675,3 +675,19 @@ TEST(BerNachEC7, SettlementOnTheShippedTablesAndWithoutThem)
     b.boeden.erase(b.boeden.find("<E_s>60</E_s>"), 13);
     EXPECT_EQ(Lauf(b, "").eintrag->Daten.Fundament.Es2, 40000);
 }
+
+// Loads whose resultant leaves the base leave bearing unverifiable: a Fehler; in a search of dimensions one for the
+// analysis (the next set may be large enough), so the search goes on.
+TEST(BerNachEC7, ResultantOutsideTheBaseInASearchIsForTheAnalysis)
+{
+    for (const bool suche : {false, true}) {
+        Bauteil b;
+        b.art = "TragsicherheitEC7";
+        const std::string wahl = "</Nachweise><Wahldaten NachweisNorm='EC7'/><Nachweise Name='Suche'>";
+        Lauf lauf(b, "<Nachweis Typ='GrundbruchS'/>" + (suche ? wahl : std::string()));
+        BerNachEC7& n = lauf.Kraefte(100, 0, 10, 100000, 100000);
+        const std::string text = S(StufeAusfuehren(nullptr, [&] { n.Calc(); }));
+        EXPECT_NE(text.find("die Resultierende liegt nicht innerhalb der Sohle"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Analyse=\"Ja\"") != std::string::npos, suche) << text;
+    }
+}
