@@ -4,6 +4,8 @@
 #include "app/shell/tests/EigenerZustand.h"
 #include "calc/completion/StabwerkModell.h"
 #include "calc/ec2/BerAnalyseEC2.h"
+#include "calc/pipeline/Auftrag.h"
+#include "calc/pipeline/Berechnungsablauf.h"
 #include "calc/statics/tests/Huellwert.h"
 #include "kernel/console.h"
 #include "xml/XMLParser.h"
@@ -525,4 +527,27 @@ TEST(Vorlagen, TheComponentTemplatesGiveTheDesignTablesTheirAnalysisKeys)
             EXPECT_STREQ(BerAnalyseEC2::TeilnachweiseToXML(doc, k.schluessel), k.teilnachweise)
                 << vorlage << " " << k.schluessel;
     }
+}
+// A search pass copies the parsed job and parses only what it makes itself: its candidate's section record (under
+// 1 kB), its statics results and its result tables. The four passes of the steel beam's search (IPE 220 to 300)
+// parse no more than four runs of the same beam's check (ec3-kipptraeger) and the four candidates: no pass reads
+// the job's text again, nor what an earlier pass wrote.
+TEST_F(Beispiele, SteelSearchPassesParseOnlyWhatTheyMake)
+{
+    const auto geparst = [](const char* name, XMLParser& eingabe) {
+        const std::string text = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / name);
+        XMLParser ablauf;
+        SplitJobXml(text.c_str(), eingabe, ablauf);
+        // On this thread, where the counter counts.
+        const std::size_t vorher = CMarkupSTL::ParsedBytes();
+        Berechnungsablauf(ablauf, eingabe, nullptr);
+        return CMarkupSTL::ParsedBytes() - vorher;
+    };
+    XMLParser pruefung, gesucht;
+    const std::size_t einzeln = geparst("ec3-kipptraeger.xml", pruefung);
+    const std::size_t suche = geparst("ec3-traeger-suche.xml", gesucht);
+    ASSERT_TRUE(gesucht.FindElementWhere("/mavrost/Querschnitte/Querschnitt", "Bezeichnung", "IPE 300"));
+    ASSERT_GT(einzeln, 0u);
+    EXPECT_LT(suche, 4 * einzeln + 4 * 1024);
+    EXPECT_GT(suche, 3 * einzeln) << "four passes, each with its own statics and tables";
 }

@@ -363,9 +363,8 @@ TEST_F(KurzerAuftrag, EveryBarOfTheCatalogueRunsInTheShortBeam)
 }
 
 // Each steel section of the catalogue, as the section answer gives it (cm, the torsion constants of hollow sections
-// computed), in every state of the steel beam ec3-traeger.xml: it runs and writes the shear check, or, in class 4,
-// is refused with the Fehler that names the missing effective-section check (the thin angles, (b + h) / 2t > 11.5
-// epsilon, EN 1993-1-1 Table 5.2).
+// computed), in every state of the steel beam ec3-traeger.xml: it runs and writes the shear check without a Fehler,
+// in class 4 (the thin angles, (b + h) / 2t > 11.5 epsilon, EN 1993-1-1 Table 5.2) on its effective section.
 TEST_F(KurzerAuftrag, EverySteelSectionOfTheCatalogueRunsInTheSteelBeam)
 {
     const std::string traeger = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec3-traeger.xml");
@@ -404,7 +403,7 @@ TEST_F(KurzerAuftrag, EverySteelSectionOfTheCatalogueRunsInTheSteelBeam)
                     "<Querschnitt Name=\"IPE 300\" Typ=\"" + Kodiert(e.typ) + "\" Bezeichnung=\"" + Kodiert(e.name) +
                         "\"><Zustand Name=\"GZT\">" + werte + "</Zustand><Zustand Name=\"GZG\">" + werte +
                         "</Zustand></Querschnitt>");
-        EXPECT_TRUE(LaeuftMitTabelle(job, "T4", "in Klasse 4")) << e.reihe << " " << e.name;
+        EXPECT_TRUE(LaeuftMitTabelle(job, "T4")) << e.reihe << " " << e.name;
     }
 }
 
