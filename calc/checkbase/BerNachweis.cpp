@@ -15,6 +15,10 @@ Ttext BerNachweis::Name() const
 }
 void BerNachweis::FromXMLMaterial(XMLParser&) { }
 void BerNachweis::Calc() { }
+bool BerNachweis::WieBerechnet(const BerNachweis&)
+{
+    return false;
+}
 void BerNachweis::Pressung() { }
 void BerNachweis::NachBerechnung(Ergebnisliste&) { }
 void BerNachweis::NachAuswertung(Ergebnisliste&, const std::vector<Detailstufe>&) { }

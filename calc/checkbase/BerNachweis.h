@@ -70,6 +70,10 @@ public:
 
     // 2. Calculate.
     virtual void Calc();
+    // In place of Calc: vorbild was read from the same entry before this instance, from the same state but
+    // for its result set, and is calculated; a check whose calculation gives this instance the same state
+    // takes vorbild's and answers true. The default calculates (false).
+    virtual bool WieBerechnet(const BerNachweis& vorbild);
     virtual void Pressung();
 
     // 3. After the member walk's calculation.

@@ -7,6 +7,8 @@
 #include "calc/ec2/GetNachweisEingabe.h"
 #include "xml/XMLParser.h"
 
+#include <typeinfo>
+
 namespace {
 
 // The run's check definitions name a check of one of these kinds.
@@ -74,6 +76,23 @@ void BerNachEC2::Calc()
     const EC2Teilnachweis* art = EC2TeilnachweisZu(NachweisArt);
     if (art && art->Rechnen && art->OhneBewehrung == (BewArt == "keine"))
         art->Rechnen(*this);
+}
+
+bool BerNachEC2::WieBerechnet(const BerNachweis& vorbild)
+{
+    // A class of its own keeps state this copy would not take.
+    if (typeid(*this) != typeid(BerNachEC2) || typeid(vorbild) != typeid(BerNachEC2))
+        return false;
+    const auto& v = static_cast<const BerNachEC2&>(vorbild);
+    const EC2Teilnachweis* art = EC2TeilnachweisZu(NachweisArt);
+    if (!art || v.NachweisArt != NachweisArt || (v.ErgName != ErgName && LiestErgebnissatz(*art)))
+        return false;
+    const Ttext ergName = ErgName;
+    const Ttext maxMin = MaxMin;
+    *this = v;
+    ErgName = ergName;
+    MaxMin = maxMin;
+    return true;
 }
 
 void BerNachEC2::Vorbereitung()

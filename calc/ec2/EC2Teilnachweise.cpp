@@ -223,6 +223,11 @@ const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art)
     return nullptr;
 }
 
+bool LiestErgebnissatz(const EC2Teilnachweis& art)
+{
+    return art.Schnittgroessen != Gebrauchskraefte;
+}
+
 std::vector<const char*> EC2Nachweisarten()
 {
     std::vector<const char*> namen;

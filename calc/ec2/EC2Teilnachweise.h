@@ -40,6 +40,8 @@ struct EC2Teilnachweis {
 std::span<const EC2Teilnachweis> EC2Teilnachweise();
 // The row of a kind; null for a kind the check does not know.
 const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art);
+// Whether the kind's forces are those of its result set (serviceability reads the whole combination).
+bool LiestErgebnissatz(const EC2Teilnachweis& art);
 // Every kind of the table, in its order: the Typ words of a check entry the check calculates.
 std::vector<const char*> EC2Nachweisarten();
 // The first row of every result group, in the order of the result text.

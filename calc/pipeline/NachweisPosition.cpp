@@ -50,8 +50,9 @@ std::uint64_t& Nachweisanzahl()
 }
 
 void LeseNachweisPosition(Lesezeiten& zeiten, XMLParser& input, XMLParser& pass, ErgebnisCache& cache,
-                          const BerNachweis& zustand, Ergebnisliste& liste)
+                          const BerNachweis& zustand, Ergebnisliste& liste, std::vector<std::size_t>& vorbilder)
 {
+    const std::size_t erstes = liste.size();
     std::unique_ptr<BerNachweis> eintrag = CloneFuerPosition(pass, zustand);
     eintrag->NachweisName = pass.GetAttribute("Name").c_str();
     pass.SavePosition("tmp");
@@ -85,6 +86,14 @@ void LeseNachweisPosition(Lesezeiten& zeiten, XMLParser& input, XMLParser& pass,
                 ++Nachweisanzahl();
             }
             zeiten.FromXMLSK += zeiten.Uhr.Runde();
+            std::size_t vorbild = liste.size() > erstes ? erstes : kKeinVorbild;
+            for (std::size_t i = erstes; i < liste.size(); ++i)
+                if (liste[i]->ErgName == satz->ErgName) {
+                    vorbild = i;
+                    break;
+                }
+            vorbilder.resize(liste.size(), kKeinVorbild);
+            vorbilder.push_back(vorbild);
             liste.push_back(std::move(satz));
             pass.RestorePosition("MinMax");
         }

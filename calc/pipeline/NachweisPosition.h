@@ -5,7 +5,9 @@
 #include "calc/checkbase/NachweisAuswertung.h"
 #include "calc/checkbase/StufenRahmen.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class XMLParser;
 class ErgebnisCache;
@@ -21,7 +23,12 @@ struct Lesezeiten {
     double FromXMLSK = 0;
 };
 
+// The place in the list of an instance's model for WieBerechnet, kKeinVorbild for none.
+constexpr std::size_t kKeinVorbild = static_cast<std::size_t>(-1);
+
 // pass stands at the entry (the inner Nachweis) and is back there on return;
 // the instances are appended to liste in the document order of the result sets.
+// vorbilder gets, for each, the first earlier instance of the entry that read
+// the same result set, else the entry's first instance.
 void LeseNachweisPosition(Lesezeiten& zeiten, XMLParser& input, XMLParser& pass, ErgebnisCache& cache,
-                          const BerNachweis& zustand, Ergebnisliste& liste);
+                          const BerNachweis& zustand, Ergebnisliste& liste, std::vector<std::size_t>& vorbilder);

@@ -227,13 +227,15 @@ private:
     // Per instance, the entry it was read from: its element, and its markup where the results go in
     // in one pass.
     std::vector<Ergebnisausgabe> eintraege_;
+    // Per instance, the earlier one of its entry it may take its calculation from (kKeinVorbild: none).
+    std::vector<std::size_t> vorbilder_;
 };
 
 void Lauf::Eintrag(const Ebene& ebene, ErgebnisCache& cache, const BerNachweis& zustand)
 {
     const int32_t element = pass_.GetCurrentIndex();
     if (ebene.Eintragsart == Eintraege::Ergebnissaetze) {
-        LeseNachweisPosition(zeiten_, input_, pass_, cache, zustand, liste_);
+        LeseNachweisPosition(zeiten_, input_, pass_, cache, zustand, liste_, vorbilder_);
     } else {
         std::unique_ptr<BerNachweis> n = ebene.Kopieren(pass_, zustand);
         n->NachweisName = pass_.GetAttribute("Name").c_str();
@@ -323,10 +325,13 @@ void Lauf::Ausfuehren()
     if (lauf_.Wurzel(*erster, input_, pass_))
         Ebenen(lauf_.Ebenen, *erster);
     uhr_.Runde();
-    for (auto& n : liste_) {
-        n->Calc();
+    vorbilder_.resize(liste_.size(), kKeinVorbild);
+    for (std::size_t i = 0; i < liste_.size(); ++i) {
+        BerNachweis& n = *liste_[i];
+        if (vorbilder_[i] == kKeinVorbild || !n.WieBerechnet(*liste_[vorbilder_[i]]))
+            n.Calc();
         if (lauf_.Pressung)
-            n->Pressung();
+            n.Pressung();
     }
     const double rechnen = uhr_.Runde();
     if (lauf_.Stabschritte)

@@ -2,6 +2,7 @@
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec2/B1992Adapter.h"
+#include "calc/ec2/BerNachEC2Koecher.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/punching/tests/DstPlatte.h"
 #include "calc/sections/berQuerBalken.h"
@@ -424,6 +425,56 @@ TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
             EXPECT_NEAR(q.VRdcErgebnis, 70.0, 0.1);
         }
     }
+}
+
+// An instance of an entry takes an earlier one's calculation only where its forces are that one's: the same
+// result set, or serviceability, which reads the whole combination. What it takes writes what calculating
+// itself would, under its own result set.
+TEST(BerNachEC2, InstanceTakesAnEarlierOnesCalculationOnlyWhereItsForcesAreThatOnes)
+{
+    struct Fall {
+        const char* art;
+        const char* vorbildArt;
+        const char* vorbildSatz;
+        bool nimmt;
+    };
+    const Fall faelle[] = {
+        {"BiegeSchub", "BiegeSchub", "Gesamt", true},
+        {"BiegeSchub", "BiegeSchub", "M2(GZT-QMax)", false},
+        {"GebtaugLangzeit", "GebtaugLangzeit", "M2(GZG-QMax)", true},
+        {"GebtaugKurzzeit", "GebtaugLangzeit", "Gesamt", false},
+    };
+    for (const Fall& f : faelle) {
+        BerNachEC2 vorbild = Rechteckpruefung();
+        vorbild.NachweisArt = f.vorbildArt;
+        vorbild.ErgName = f.vorbildSatz;
+        vorbild.MaxMin = "1";
+        vorbild.Calc();
+        BerNachEC2 n = Rechteckpruefung();
+        n.NachweisArt = f.art;
+        n.ErgName = "Gesamt";
+        n.MaxMin = "2";
+        ASSERT_EQ(n.WieBerechnet(vorbild), f.nimmt) << f.art << " " << f.vorbildSatz;
+        if (!f.nimmt)
+            continue;
+        BerNachEC2 selbst = Rechteckpruefung();
+        selbst.NachweisArt = f.art;
+        selbst.ErgName = "Gesamt";
+        selbst.Calc();
+        EXPECT_EQ(std::string(n.ErgName), "Gesamt");
+        EXPECT_EQ(std::string(n.MaxMin), "2");
+        n.SetAlleTeilnachweise(1);
+        selbst.SetAlleTeilnachweise(1);
+        const std::string text(n.ToXML());
+        // The rectangle carries no serviceability input: its tables stay empty there.
+        EXPECT_EQ(text.find("<Ausnutzung>") != std::string::npos, f.art == std::string("BiegeSchub")) << f.art;
+        EXPECT_EQ(text, std::string(selbst.ToXML())) << f.art;
+        EXPECT_EQ(n.DurchgefuehrteNachweise, selbst.DurchgefuehrteNachweise) << f.art;
+    }
+    // The socket check keeps state of its own class: it calculates.
+    BerNachEC2Koecher koecher;
+    koecher.NachweisArt = "BiegeSchub";
+    EXPECT_FALSE(koecher.WieBerechnet(Rechteckpruefung()));
 }
 
 TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
