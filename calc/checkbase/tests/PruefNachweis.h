@@ -1,12 +1,13 @@
 // The example check: what a new standard's check copies (README "How to add a check"). It
 // compares the moment of each result set with a resistance MRd of its member or node and writes
-// one result table "T1". The stage tests run it through every walk, so each hook it shows is
-// kept under test. It overrides only the hooks it needs; the order the stage calls them in is
-// stated in BerNachweis.h.
+// one result table "T1" through the table object, which the evaluation takes its rows from. The stage tests run it
+// through every walk, so each hook it shows is kept under test. It overrides only the hooks it needs; the order the
+// stage calls them in is stated in BerNachweis.h.
 #pragma once
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/BerNachweis.h"
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Teilnachweise.h"
 #include "calc/statics/ErgebnisCache.h"
@@ -14,8 +15,10 @@
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,15 +87,8 @@ public:
         Ausnutzung = widerstand > 0 ? std::fabs(MEd) / widerstand : ausnutzung::nichtNachweisbar;
         Erfuellt = Ausnutzung <= 1;
     }
-    // 5. Write the tables the evaluation switched on; every text through Kodiert.
-    Ttext ToXML() override
-    {
-        Ttext t;
-        if (T1 > 0)
-            t.fmtcpy("<Erg Name=\"%s\"><Ausnutzung%s>%.2f</Ausnutzung><M>%.0f</M></Erg>", Kodiert(Tabelle).c_str(),
-                     Virtuell ? " Virtuell=\"1\"" : "", Ausnutzung, MEd);
-        return t;
-    }
+    // 5. Write the tables the evaluation switched on, at their levels.
+    Ttext ToXML() override { return Tabellen(T1); }
     // Nodes and foundations write at their entry themselves.
     void PosAusgabe(XMLParser& ziel) override
     {
@@ -100,11 +96,8 @@ public:
         if (t.Length())
             ziel.AddSubDocument(t);
     }
-    // 4. Evaluate: the utilisation of each table as the number it is (no markup read back) ...
-    std::vector<Tabellenausnutzung> Ausnutzungen() const override
-    {
-        return {{Tabelle, "", Ausnutzung, Ausnutzung, Virtuell}};
-    }
+    // 4. Evaluate: the utilisations as the tables write them, every table switched on (no markup read back) ...
+    std::vector<Tabellenausnutzung> Ausnutzungen() const override { return Tabellen(std::max(T1, 1)).Ausnutzungen; }
     // ... the switch word of each table, and the names the evaluation groups by.
     void SetAlleTeilnachweise(int stufe) override { T1 = TeilnachweisMaskeOder(T1, stufe); }
     void SetTeilnachweis(int stufe, Ttext& name) override
@@ -113,6 +106,24 @@ public:
             T1 = TeilnachweisMaskeOder(T1, stufe);
     }
     ErgebnisMap GueltigeErgebnisnamen() override { return Gueltig; }
+
+    // The one writer of the tables, for the document and the evaluation alike: the table object escapes the
+    // head's texts, writes the detail level and keeps each utilisation as the row it shows; a mark is written
+    // as a whole number. Nothing at a level of 0.
+    Tabellentext Tabellen(int stufe) const
+    {
+        Tabellentext t;
+        Ergebnistabelle tab(t, {.Name = Tabelle, .Stufe = stufe});
+        if (!tab.Offen())
+            return t;
+        if (Ausnutzung == ausnutzung::nichtNachweisbar)
+            tab.Marke(Ausnutzung);
+        else
+            tab.Ausnutzung(Ausnutzung, {.Virtuell = Virtuell ? std::optional<int>(1) : std::nullopt});
+        t.fmtcat("<M>%.0f</M>", MEd);
+        tab.Schliessen();
+        return t;
+    }
 
     double MEd = 0;
     double MRd = 0;

@@ -96,8 +96,8 @@ TEST_F(Nachweisstufe, TheAssociatedValuesOfTheCombinationChooseTheResultSets)
     };
     // One instance per set: 50 → 0.50, 80 → 0.80; only the governing one shows
     // its table. The entry is the last of the list: one more line end before it.
-    const std::string t50 = "<Erg Name=\"T1\"><Ausnutzung>0.50</Ausnutzung><M>50</M></Erg>";
-    const std::string t80 = "<Erg Name=\"T1\"><Ausnutzung>0.80</Ausnutzung><M>80</M></Erg>";
+    const std::string t50 = "<Erg Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.50</Ausnutzung><M>50</M></Erg>";
+    const std::string t80 = "<Erg Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.80</Ausnutzung><M>80</M></Erg>";
     const Fall faelle[] = {
         {"Ein", "<Nachweis Name=\"Biegung\">\r\n\r\n" + t80 + "\r\n</Nachweis>\r\n"},
         {"u", "<Nachweis Name=\"Biegung\">\r\n\r\n" + t50 + "\r\n</Nachweis>\r\n"},
@@ -291,9 +291,11 @@ TEST_F(Nachweisstufe, ACheckDefinedTwiceIsReadAsItsLastDefinitionByTheMemberAndT
         return t;
     };
     EXPECT_EQ(tabellen(Element("/mavrost/Stäbe/Stab/Pos/Seite/Zustand")),
-              std::vector<std::string> {"<Erg Name=\"T1\"><Ausnutzung>0.20</Ausnutzung><M>-20</M></Erg>"});
+              std::vector<std::string> {
+                  "<Erg Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.20</Ausnutzung><M>-20</M></Erg>"});
     EXPECT_EQ(tabellen(Element("/mavrost/Knoten")),
-              std::vector<std::string> {"<Erg Name=\"T1\"><Ausnutzung>0.25</Ausnutzung><M>50</M></Erg>"});
+              std::vector<std::string> {
+                  "<Erg Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.25</Ausnutzung><M>50</M></Erg>"});
 }
 
 TEST_F(Nachweisstufe, ANodeResultGoesIntoTheEntryItWasReadFromNotTheFirstOfItsName)
@@ -307,7 +309,7 @@ TEST_F(Nachweisstufe, ANodeResultGoesIntoTheEntryItWasReadFromNotTheFirstOfItsNa
     EXPECT_EQ(Rechne(bauteil), "");
     EXPECT_EQ(Element("/mavrost/Knoten/Knoten[@MRd='200']/Zustand/Nachweis/Nachweis[@Name='Lager']/Erg"), "(fehlt)");
     EXPECT_EQ(Element("/mavrost/Knoten/Knoten[@MRd='100']/Zustand/Nachweis/Nachweis[@Name='Lager']/Erg"),
-              "<Erg Name=\"T1\"><Ausnutzung>0.50</Ausnutzung><M>50</M></Erg>\r\n");
+              "<Erg Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.50</Ausnutzung><M>50</M></Erg>\r\n");
 }
 
 TEST_F(Nachweisstufe, TheMemberResultsGoInWithoutParsingTheDocumentAgain)
@@ -325,7 +327,8 @@ TEST_F(Nachweisstufe, TheMemberResultsGoInWithoutParsingTheDocumentAgain)
     StabNachweise(ablauf, pass);
     EXPECT_LT(CMarkupSTL::ParsedBytes() - vorher, pass.GetDocument().size() / 4);
     EXPECT_EQ(Element(kEintrag.c_str()),
-              "<Nachweis Name=\"Biegung\">\r\n\r\n<Erg Name=\"T1\"><Ausnutzung>0.80</Ausnutzung><M>80</M></Erg>\r\n"
+              "<Nachweis Name=\"Biegung\">\r\n\r\n<Erg "
+              "Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.80</Ausnutzung><M>80</M></Erg>\r\n"
               "</Nachweis>\r\n");
 }
 
@@ -353,9 +356,9 @@ TEST_F(Nachweisstufe, AResultThatIsNotWellFormedStillGoesInAsItsText)
 {
     NachweisHinzufuegen(PruefNachweis::kName, NeuerOffenerNachweis);
     EXPECT_EQ(Rechne(Bauteil("Aus")), "");
-    EXPECT_NE(pass.GetDocument().find(
-                  "<Nachweis Name=\"Biegung\">\r\n\r\n<Erg Name=\"T1\"><Ausnutzung>0.80</Ausnutzung>"
-                  "<M>80</M></Erg><offen>\r\n</Nachweis>\r\n"),
+    EXPECT_NE(pass.GetDocument().find("<Nachweis Name=\"Biegung\">\r\n\r\n<Erg "
+                                      "Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.80</Ausnutzung>"
+                                      "<M>80</M></Erg><offen>\r\n</Nachweis>\r\n"),
               std::string::npos)
         << pass.GetDocument();
 }
