@@ -2,7 +2,7 @@
 // tables are shared, not copied. One leaf's cross-section check, copy, three load patterns classified,
 // resistances and tables, for an extruded I under N, M2, M3 and V3 (about 96 µs with its five tables written,
 // 44 µs without, on a shared machine). A welded class-4 I: 0.38 ms for one pattern, 0.78 ms for three; the buckling and
-// lateral-torsional kernels of one leaf with its copy 3.3 µs.
+// lateral-torsional kernels of one leaf with its copy 3.3 µs, in fire about 1.2 times that.
 #include "calc/ec9/AluminiumStab.h"
 #include "calc/ec9/tests/AluminiumFixture.h"
 
@@ -84,13 +84,21 @@ void BDK(benchmark::State& state)
     k.N = -30, k.M2 = 1000, k.Klasse = 3, k.LKnick2 = k.LKnick3 = k.LKipp2 = k.LKipp3 = 300, k.kc = 1;
     k.Wpl2 = 245.11, k.W2 = 208.6, k.MRd2 = k.MRdBegrenzt2 = 55.71, k.MRd3 = k.MRdBegrenzt3 = 10;
     s.Klassen = {3, 1, 0};
+    // Arg 1: the same leaf in fire at 250 °C (slendernesses at 20 °C, the resistances scaled).
+    const bool brand = state.range(0) == 1;
+    s.ko_Theta = k.ky_Theta = 0.53, s.E_stabil = 7000, k.E = 5460, k.Gamma_Mfi = 1;
     for (auto _ : state) {
         AluminiumStab kopie = s;
-        kopie.Stabilitaet();
-        kopie.BDK();
+        if (brand) {
+            kopie.StabilitaetBrand();
+            kopie.BDKBrand();
+        } else {
+            kopie.Stabilitaet();
+            kopie.BDK();
+        }
         benchmark::DoNotOptimize(kopie.Kern.Interaktion[0].u);
     }
 }
-BENCHMARK(BDK)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BDK)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
