@@ -1,5 +1,6 @@
-// The aluminium template runs under its run control with only forces filled in, and the column example in fire is
-// heated by the step method beyond the alloy's last strength and shown as not carried out.
+// The aluminium examples' section values against their rounded outlines, the template under its run control with only
+// forces filled in, and the column example in fire heated by the step method beyond the alloy's last strength and
+// shown as not carried out.
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/Ergebnisstand.h"
 #include "app/shell/Ergebnisuebersicht.h"
@@ -11,17 +12,83 @@
 
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// Area and second moment (about the axis along b) of a b × h rectangle with corner radius r: each corner loses a
+// spandrel of (1 − π/4) r² with its own moment r⁴/3 − π r⁴/16 about the arc's centre and its centroid r / (6 (1 − π/4))
+// beyond it.
+struct Flaeche {
+    double A, I;
+};
+
+Flaeche GerundetesRechteck(double b, double h, double r)
+{
+    const double pi = std::numbers::pi, zwickel = (1 - pi / 4) * r * r;
+    const double abstand = r / (6 * (1 - pi / 4)), eigen = r * r * r * r / 3 - pi * r * r * r * r / 16;
+    const double y0 = h / 2 - r;
+    return {b * h - 4 * zwickel, b * h * h * h / 12 - 4 * (y0 * y0 * zwickel + 2 * y0 * zwickel * abstand + eigen)};
+}
+
+// A hollow section of wall s, inner radius r − s.
+Flaeche Rohr(double b, double h, double s, double r)
+{
+    const Flaeche aussen = GerundetesRechteck(b, h, r), innen = GerundetesRechteck(b - 2 * s, h - 2 * s, r - s);
+    return {aussen.A - innen.A, aussen.I - innen.I};
+}
+
+double Wert(XMLParser& doc, const char* name)
+{
+    doc.ResetPosition();
+    EXPECT_TRUE(
+        doc.FindElement((std::string("/mavrost/Eingabe/mavrost/Querschnitte/Querschnitt/Zustand/") + name).c_str()))
+        << name;
+    return TextToNumber(doc.GetElementData());
+}
+
 struct Aluminiumvorlagen : EigenerZustand {
     Aluminiumvorlagen() : EigenerZustand("mavrost-aluminiumvorlagen-test") { }
 };
 
 }  // namespace
+
+// The section values the examples give, against their rounded outlines (r = 3 s: the inner radius r − s is the
+// section builder's r / 1.5): the hollow sections by the closed form above, the I with its four fillets and thin-walled
+// I_t, I_w.
+TEST(AluminiumBeispiele, TheSectionsCarryTheValuesOfTheirRoundedOutlines)
+{
+    struct Fall {
+        const char* job;
+        double A, I2, I3;
+    };
+    const Flaeche stuetze2 = Rohr(8, 12, 0.5, 1.5), stuetze3 = Rohr(12, 8, 0.5, 1.5), zug = Rohr(8, 8, 0.4, 1.2);
+    // I 200 × 100 × 6 / 10, r 10 mm: the fillets as spandrels at the web-flange corners.
+    const double pi = std::numbers::pi, a = 1 - pi / 4, c = 1 / (6 * (1 - pi / 4)),
+                 eigen = 1.0 / 3 - pi / 16 - a * c * c;
+    const double y = 10 - 1 - (1 - c), x = 0.3 + (1 - c);
+    const double i2 = (10 * 8000 - 9.4 * 18 * 18 * 18) / 12 + 4 * (a * y * y + eigen);
+    const double i3 = 2 * 1000.0 / 12 + 18 * 0.216 / 12 + 4 * (a * x * x + eigen);
+    const Fall faelle[] = {
+        {"ec9-stuetze.xml", stuetze2.A, stuetze2.I, stuetze3.I},
+        {"ec9-zugstab.xml", zug.A, zug.I, zug.I},
+        {"ec9-traeger.xml", 20 + 10.8 + 4 * a, i2, i3},
+    };
+    for (const Fall& f : faelle) {
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocumentString(DateiLesen(fs::path(MAVROST_BEISPIELE) / f.job))) << f.job;
+        EXPECT_NEAR(Wert(doc, "A"), f.A, 1e-4 * f.A) << f.job;
+        EXPECT_NEAR(Wert(doc, "I2"), f.I2, 1e-4 * f.I2) << f.job;
+        EXPECT_NEAR(Wert(doc, "I3"), f.I3, 1e-4 * f.I3) << f.job;
+    }
+    XMLParser traeger;
+    ASSERT_TRUE(traeger.SetDocumentString(DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec9-traeger.xml")));
+    EXPECT_NEAR(Wert(traeger, "It"), (2 * 10 * 1 + 18 * 0.216) / 3, 1e-4);
+    EXPECT_NEAR(Wert(traeger, "Iw"), i3 * 19 * 19 / 4, 1e-4 * 15094.85);
+}
 
 // The column of ec9-stuetze in the template (RHS 120 x 80 x 5, 6082 T6, l_k 400 / 200 cm), G -25 and Q -37.5 kN: (6.10)
 // 90 kN: T7 90 / 407.43 = 0.22, T16 90 / 115.17 = 0.78, T15 90 / 214.49 = 0.42 (EN 1999-1-1 6.2.4, 6.3.1); the given
