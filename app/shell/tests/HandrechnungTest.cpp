@@ -373,40 +373,42 @@ std::vector<Handwert> Handrechnungen()
          {"S1", zweifeldFeld.c_str(), "M 2 Max"},
          11700.7,
          "0.405 * 15816.6 (both spans) + 0.225 * 23533.3 (span 1 only)"},
-        // End supports (no width given, the bars 12 cm past the axes): V_Ed = 0.405 * 500 (1/2 - 1/(8c)) + 0.225 * 500
-        // (1/2 - 1/(16c)) = 125.553 kN with the imposed load on the span alone; no moment, so the bottom chord takes
-        // Delta F_td = 0.5 V_Ed cot 40 = 74.814 kN. Of the 3 dia 20 the anchored share 9.4248 * 120 / 797.1 = 1.4189
-        // cm2 carries (l_b,rqd = 20/4 * 478.26 / 3.0 = 797.1 mm, 8.4.3), F_s,Rd = 67.86 kN. With the lever between
-        // the resultants (the top bars counted as tension bars, z = 36.5 cm) it read 0.8613 at the left end and 0 at
-        // the right.
+        // End supports (no width given, the bars 12 cm past the axes; at an edge node without width the bars are
+        // taken c + 2.5 = 5.5 cm in from it, so they run 175 mm past the place): V_Ed = 0.405 * 500 (1/2 - 1/(8c)) +
+        // 0.225 * 500 (1/2 - 1/(16c)) = 125.553 kN with the imposed load on the span alone; no moment, so the bottom
+        // chord takes Delta F_td = 0.5 V_Ed cot 40 = 74.814 kN. Their cover c_d = min(a / 2 = 40, c_1 = 40, c = 30) =
+        // 30 mm gives alpha_2 = 1 - 0.15 (30 - 20) / 20 = 0.925 (Table 8.2). Of the 3 dia 20 the anchored share
+        // 9.4248 * 175 / (0.925 * 797.1) = 2.2370 cm2 carries (l_b,rqd = 20/4 * 478.26 / 3.0 = 797.1 mm, 8.4.3),
+        // F_s,Rd = 106.99 kN. With the lever between the resultants (the top bars counted as tension bars, z = 36.5
+        // cm) it read 0.8613 at the left end and 0 at the right.
         {"ec2-zweifeldtraeger",
          "T1 Ausnutzung Endauflager links",
          {"S1", "T1", "", "0"},
-         1.1025,
-         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2): Delta F_td / F_s,Rd = 74.814 / 67.86"},
+         0.69927,
+         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2): Delta F_td / F_s,Rd = 74.814 / 106.99"},
         {"ec2-zweifeldtraeger",
          "T1 Ausnutzung Endauflager rechts",
          {"S2", "T1", "", "500"},
-         1.1025,
-         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2): Delta F_td / F_s,Rd = 74.814 / 67.86"},
-        // Their anchorage (knife edges: no width, so from the axis, EN 1992-1-1 9.2.1.4(3), no transverse pressure):
-        // F_E = Delta F_td = 74.814 kN (no moment), sigma_sd = 74.814 / 9.4248 = 7.938 kN/cm2, l_b,rqd = l_bd = 20/4 *
-        // 79.38 / 3.0 = 132.3 mm, l_b,min = max(0.3 * 132.3, 10 * 20, 100) = 200 mm against the 120 mm past the axis.
+         0.69927,
+         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2): Delta F_td / F_s,Rd = 74.814 / 106.99"},
+        // Their anchorage (knife edges: no width, EN 1992-1-1 9.2.1.4(3), no transverse pressure): F_E = Delta F_td =
+        // 74.814 kN (no moment), sigma_sd = 74.814 / 9.4248 = 7.938 kN/cm2, l_b,rqd = 20/4 * 79.38 / 3.0 = 132.3 mm,
+        // l_bd = 0.925 * 132.3 = 122.4 mm, l_b,min = max(0.3 * 132.3, 10 * 20, 100) = 200 mm against the 175 mm.
         {"ec2-zweifeldtraeger",
          "T70_03 Ausnutzung Endauflager links",
          {"S1", "T70_03", "", "0"},
-         1.6667,
-         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 120"},
+         1.14286,
+         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 175"},
         {"ec2-zweifeldtraeger",
          "T70_03 Ausnutzung Endauflager rechts",
          {"S2", "T70_03", "", "500"},
-         1.6667,
-         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 120"},
+         1.14286,
+         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 175"},
         {"ec2-zweifeldtraeger",
          "T70_03 l_bd / l_b,vorh Endauflager",
          {"S1", "T70_03", "@Auswertung", "0"},
-         1.1025,
-         "EN 1992-1-1 (8.3), (8.4), 9.2.1.4(2): l_bd / l_b,vorh = 132.3 / 120"},
+         0.69930,
+         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.925 * 132.3 / 175"},
         // Near the zero point, 343.75 in span 1 and its mirror 156.25 in span 2: the least moment -6.97 kNm bends the
         // top in tension, the 2 dia 12 there are the chord, F_s,Rd = 2.2619 * 47.826 = 108.18 kN at z_s = 44.49 cm.
         // The envelope's own extremes belong to no instant: its moment meets the shear larger in size, 97.95 kN
@@ -440,8 +442,10 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-zweifeldtraeger",
          "T4 Ausnutzung Mittelstuetze",
          {"S1", "T4", "", "500"},
-         1.07494,
-         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 171.839 / (0.06702 * 41.848 * 47.826 * 1.19175), dia 8 / 15 two legs"},
+         1.07430,
+         "EN 1992-1-1 (6.8): V_Ed,red / V_Rd,s = 171.839 / (0.06706 * 41.848 * 47.826 * 1.19175), dia 8 / 15 two legs "
+         "of "
+         "0.503 cm2"},
         // Quasi-permanent, w = 0.30 + 0.3 * 0.15 = 0.345 kN/cm: the largest span moment at the turning point 193.75
         // (the completion's places), the imposed share on span 1 only; at the support the imposed load is off (the
         // Max entry the crack check reads).
@@ -487,7 +491,8 @@ std::vector<Handwert> Handrechnungen()
         // d_s) = 22.833 kN/cm2, k = 1. T-section without bars: centroid 15.455 cm below the top. k_c by (7.2) from the
         // stress at mid-depth at cracking: span -f_ct 9.545 / 34.545 = -0.800 MPa (k_1 = 2/3) gives k_c = 0.56579 with
         // A_ct = 30 * 34.545 = 1036.4 cm2 of web, the 3 dia 20 below; support +f_ct 9.545 / 15.455 = 1.789 MPa
-        // (k_1 = 1.5) gives k_c = 0.23529 with A_ct = 30 * 15.455 = 463.6 cm2, the 2 dia 20 of the web width above.
+        // (k_1 = 1.5) gives k_c = 0.23529 with A_ct = 30 * 15.455 = 463.6 cm2, the 2 dia 20 and the 2 dia 12 of the
+        // web width above (the largest bar, dia 20, sets sigma_s); the table writes two decimals.
         {"ec2-zweifeldtraeger",
          "T18_0 Ausnutzung Feld",
          {"S1", "T18_0", "", "193.75"},
@@ -496,19 +501,20 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-zweifeldtraeger",
          "T18_1 Ausnutzung St\xFCtze",
          {"S1", "T18_1", "", "500"},
-         0.22024,
-         "EN 1992-1-1 7.3.2 (7.1), (7.2): k_c f_ct,eff A_ct / sigma_s / A_s,vorh = 1.384 / 6.283"},
+         0.16,
+         "EN 1992-1-1 7.3.2 (7.1), (7.2): k_c f_ct,eff A_ct / sigma_s / A_s,vorh = 1.384 / 8.545 = 0.162"},
         // The crack widths, which the crack-control tables outrank in their group (the rows run the job without
         // them). Creep by Annex B with h_0 = 2 * 3300 / 400 = 165 mm: phi_RH = 1.49163, phi_0 = 2.09716, beta_H =
         // 498.16, beta_c = 0.99409, phi = 2.08477, E_c,eff = 1069.77 kN/cm2, alpha_e = 18.696 (gross concrete, bars
         // added). Span, M_qp = 6352 kNcm: uncracked x = 16.847 cm, h_c,ef = min(2.5 * 4, 33.15 / 3, 25) = 10 cm;
         // cracked x = 9.148 cm (in the flange), I_II = 278694 cm4, sigma_s = 15.703 kN/cm2; A_c,eff = 30 * 10,
         // rho = 0.031416, s_r,max = min(30.12, 17.684) cm, eps_sm - eps_cm = max(4.711, 5.657) e-4: w_k = 0.010003 cm.
-        // Support, M_qp = -9260.0 kNcm, 6 dia 20 in the flange at 4 cm: cracked x = 20.303 cm from the bottom, I_II =
-        // 363229 cm4, sigma_s = 12.330 * 9260.0 / 9322.4 = 12.247 kN/cm2; h_c,ef = min(2.5 * 4, (50 - 20.303) / 3) =
-        // 9.899 cm (7.3.2(3), the cracked neutral axis; the uncracked x = 34.194 cm gave 5.2687) over the band of the
-        // bars +- 3 dia (92 cm of the 150 cm flange), A_c,eff = 910.7 cm2; rho = 0.020699, s_r,max = min(23.491,
-        // 26.84) cm, eps_sm - eps_cm = max(3.674, 2.974) e-4: w_k = 0.0086311 cm.
+        // Support, M_qp = -9260.0 kNcm, 6 dia 20 in the flange and the 2 dia 12 running over both spans, all at 4 cm
+        // (A_s = 21.112 cm2): cracked x = 21.213 cm from the bottom, I_II = 390166 cm4, sigma_s = 18.696 * 9260.0 *
+        // 24.787 / 390166 = 10.998 kN/cm2; h_c,ef = min(2.5 * 4, (50 - 21.213) / 3) = 9.5955 cm (7.3.2(3), the cracked
+        // neutral axis) over the band of the bars +- 3 dia 20 (92 cm of the 150 cm flange), A_c,eff = 882.79 cm2;
+        // rho = 0.023915, phi_eq = (6 * 20^2 + 2 * 12^2) / (6 * 20 + 2 * 12) = 18.667 mm, s_r,max = min(19.689,
+        // 21.682) cm, eps_sm - eps_cm = max(3.2995, 2.7257) e-4: w_k = 0.0064963 cm.
         {"ec2-zweifeldtraeger",
          "T14 Ausnutzung Feld",
          {"S1", "T14", "", "193.75"},
@@ -518,7 +524,7 @@ std::vector<Handwert> Handrechnungen()
         {"ec2-zweifeldtraeger",
          "T14 Ausnutzung St\xFCtze",
          {"S1", "T14", "", "500"},
-         0.28770,
+         0.21654,
          "EN 1992-1-1 (7.8), (7.9), Annex B, \xD6NORM B 1992-1-1 7.3.4(3), 7.3.2(3): w_k / 0.3 mm",
          "T18"},
         {"ec2-zweifeldtraeger",
@@ -1126,7 +1132,7 @@ TEST_F(Handrechnung, AColumnDrawnFromItsHeadReadsAsFromItsFoot)
 }
 
 // The two-span beam's end supports, from changed jobs. Without the bottom bars at the left end support (they stop
-// short of its axis) the end anchorage there cannot be computed and fails; the right end keeps its 200 / 120.
+// short of its axis) the end anchorage there cannot be computed and fails; the right end keeps its 200 / 175.
 // Without the edge-node names the end supports are known by their nodes, which no other member shares, and keep
 // their knife-edge anchorage; the middle support, whose node both spans share, has none.
 TEST_F(Handrechnung, TheTwoSpanBeamsEndSupportsAreAnchored)
@@ -1152,7 +1158,7 @@ TEST_F(Handrechnung, TheTwoSpanBeamsEndSupportsAreAnchored)
     XMLParser doc;
     ASSERT_TRUE(rechne(ohneStaebe, doc));
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T70_03", "", "0"}), 9999);
-    EXPECT_EQ(Tabellenwert(doc, {"S2", "T70_03", "", "500"}), 1.6667);
+    EXPECT_EQ(Tabellenwert(doc, {"S2", "T70_03", "", "500"}), 1.1429);
 
     std::string ohneNamen = beispiel;
     entfernt = 0;
@@ -1164,8 +1170,8 @@ TEST_F(Handrechnung, TheTwoSpanBeamsEndSupportsAreAnchored)
     ASSERT_EQ(entfernt, 2);
     XMLParser namenlos;
     ASSERT_TRUE(rechne(ohneNamen, namenlos));
-    EXPECT_EQ(Tabellenwert(namenlos, {"S1", "T70_03", "", "0"}), 1.6667);
-    EXPECT_EQ(Tabellenwert(namenlos, {"S2", "T70_03", "", "500"}), 1.6667);
+    EXPECT_EQ(Tabellenwert(namenlos, {"S1", "T70_03", "", "0"}), 1.1429);
+    EXPECT_EQ(Tabellenwert(namenlos, {"S2", "T70_03", "", "500"}), 1.1429);
     EXPECT_FALSE(Tabellenwert(namenlos, {"S1", "T70_03", "", "500"}));
     EXPECT_FALSE(Tabellenwert(namenlos, {"S2", "T70_03", "", "0"}));
 }

@@ -237,7 +237,8 @@ std::vector<std::string> Zusammenfassung(const char* datei)
 
 }  // namespace
 
-// Each short example, which states no bar at a place and no section value, gives the governing results of its long form
+// Each short example, which states no bar at a place and no section value (nor positions where the statics writes
+// them from the members), gives the governing results of its long form
 // to the printed digits: per member and table the utilisation, its place and combination, and the verdict.
 TEST_F(KurzerAuftrag, EveryShortExampleGivesTheSummaryOfItsLongForm)
 {
@@ -246,6 +247,7 @@ TEST_F(KurzerAuftrag, EveryShortExampleGivesTheSummaryOfItsLongForm)
         const char* kurz;
         std::vector<const char*> fehlt;
     } paare[] = {
+        {"ec2-zweifeldtraeger.xml", "ec2-zweifeldtraeger-kurz.xml", {"<Pos ", "<A>", "<I2>", "<Bewehrungen"}},
         {"ec2-stuetze.xml", "ec2-stuetze-kurz.xml", {"<A>", "<Bewehrungen"}},
         {"ec2-wand.xml", "ec2-wand-kurz.xml", {"<A>", "<I2>", "<Bewehrungen"}},
     };

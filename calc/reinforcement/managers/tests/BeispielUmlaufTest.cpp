@@ -151,7 +151,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
                     ++geprueft;
                 }
     }
-    // Seven examples hold an arrangement; the 17 of their items with a bar and a layout went round under every key
-    // (the short column's three and the short wall's four among them).
-    EXPECT_EQ(geprueft, 17 * 11);
+    // Eight examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
+    // (the short two-span beam's four, the short column's three and the short wall's four among them).
+    EXPECT_EQ(geprueft, 21 * 11);
 }
