@@ -112,7 +112,8 @@ void BewStab::SetBiegeform(const BewBiegeform& form)
 
 void BewStab::SetDefinition(const BewDefinition& definition)
 {
-    if (Definition && Biegeform)
+    // The shape follows a change of diameter; the same diameter again leaves its hooks as they are set.
+    if (Definition && Biegeform && std::fabs(Definition->ds - definition.ds) >= BewTol::zero)
         Biegeform->SetDurchmesser(Definition->ds, definition.ds);
     if (!Definition)
         Definition.reset(new BewDefinition);

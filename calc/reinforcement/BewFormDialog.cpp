@@ -93,8 +93,9 @@ Ttext BewBiegeform::FormenToXML(double ds) const
     Ttext t;
     t.fmtcpy("<Formen><Form DirTyp='Längs' Typ='Frei'><Einfügepunkt>%d</Einfügepunkt>", Einfuegepunkt);
     for (int i = 0; i < AnzahlLaengen(); ++i)
-        t.fmtcat("<Länge Typ='Gerade' Tragend='ja' Lagewinkel='%f' Winkel='%f' Def=''>%f</Länge>",
-                 Laengen[i]->Lagewinkel, W(i), A(i, ds));
+        // Each leg keeps whether it bears: a hook read back as load-bearing would count in the bar lists.
+        t.fmtcat("<Länge Typ='Gerade' Tragend='%s' Lagewinkel='%f' Winkel='%f' Def=''>%f</Länge>",
+                 IstTragend(i) ? "ja" : "nein", Laengen[i]->Lagewinkel, W(i), A(i, ds));
     t.fmtcat("</Form></Formen>");
     return t;
 }

@@ -172,7 +172,7 @@ TEST(BewFormMasse, FreeShapeFormGivesTheLengthsBack)
     const double ds = 1.2;
     const std::string form(f->FormenToXML(ds));
     EXPECT_EQ(form.rfind("<Formen><Form DirTyp='Längs' Typ='Frei'><Einfügepunkt>2</Einfügepunkt><Länge Typ='Gerade' "
-                         "Tragend='ja' Lagewinkel='0.000000' Winkel='225.000000' Def=''>",
+                         "Tragend='nein' Lagewinkel='0.000000' Winkel='225.000000' Def=''>",
                          0),
               0u)
         << form;
@@ -182,8 +182,11 @@ TEST(BewFormMasse, FreeShapeFormGivesTheLengthsBack)
     g->FormenFromXML(doc, ds);
     ASSERT_EQ(g->AnzahlLaengen(), 6);
     EXPECT_EQ(g->Einfuegepunkt, 2);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         EXPECT_NEAR(g->GetLaenge(i), f->GetLaenge(i), 1e-5) << i;
+        // The hooks stay hooks.
+        EXPECT_EQ(g->IstTragend(i), i != 0 && i != 5) << i;
+    }
 }
 
 TEST(BewFormMasse, DimensionsSetAreReadBack)

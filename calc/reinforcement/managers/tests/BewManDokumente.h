@@ -48,3 +48,38 @@ inline std::string ItemXml(XMLParser& doc, const std::string& name)
     doc.ResetPosition();
     return x;
 }
+
+// Reals agree to this: the forms write six decimals.
+inline constexpr double kFormgenauigkeit = 1e-6;
+
+// The text cut into runs of other characters and numbers ("-12.5"), alternating, text first.
+inline std::vector<std::string> Teile(const std::string& t)
+{
+    std::vector<std::string> teile {""};
+    auto ziffer = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    for (std::size_t i = 0; i < t.size();) {
+        if (ziffer(i) || (t[i] == '-' && ziffer(i + 1))) {
+            std::size_t j = i + 1;
+            while (ziffer(j) || (t[j] == '.' && ziffer(j + 1)))
+                ++j;
+            teile.push_back(t.substr(i, j - i));
+            teile.emplace_back();
+            i = j;
+        } else
+            teile.back() += t[i++];
+    }
+    return teile;
+}
+
+// Texts exactly, numbers to the forms' precision.
+inline void ExpectGleich(const std::string& ist, const std::string& soll, const std::string& wo)
+{
+    const std::vector<std::string> a = Teile(ist), b = Teile(soll);
+    ASSERT_EQ(a.size(), b.size()) << wo << "\n" << ist << "\n" << soll;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (i % 2 == 0)
+            ASSERT_EQ(a[i], b[i]) << wo;
+        else
+            ASSERT_NEAR(std::stod(a[i]), std::stod(b[i]), kFormgenauigkeit) << wo;
+    }
+}

@@ -259,3 +259,14 @@ TEST(bewManUser, TextsOfTheItemAreEncodedInTheFormAndComeBackUnchanged)
     EXPECT_EQ(std::string(neu.Eisen->Name), "<8>");
     EXPECT_EQ(std::string(neu.Verlegungen.at(0)->Achse.Stab), "S'1");
 }
+
+TEST(bewManUser, EveryTemplateComesBackFromItsUnchangedForm)
+{
+    for (const char* art : {"StützeLängs", "Schubbügel", "Diagonalbügel", "Haken", "StützeLängsAs_erforderlich",
+                            "Konsolenschlaufen", "DuStaDecke", "DuStaRand", "DuStaPilz", "DuStaDeckeStanzDecke"}) {
+        XMLParser doc = Bauteil({Vorlagenbewehrung(art, "B1")}, "B1");
+        const std::string vorher = ItemXml(doc, "B1");
+        EXPECT_EQ(Bearbeiten(doc, {}), "") << art;
+        ExpectGleich(ItemXml(doc, "B1"), vorher, art);
+    }
+}
