@@ -121,6 +121,15 @@ TEST(WirksamerQuerschnitt, DruckVonHand)
         // up: e_N,2 −3.073780 (the reader's plates 1e-5 short of c: 4e-7 of it).
         {"welded T", "T-Form", "<A>27.52</A><h>20</h><b>20</b><tw>0.6</tw><tf>0.8</tf>", 2, 27.52, 20.287348, 0,
          -3.073780},
+        // I 400 × 300 × 8 / 12 with root fillets r 21: A = 72 + 30.08 + (4 − π) 2.1²; flanges c 12.5, c/t 10.42, class
+        // 3;
+        // web c = h − 2 t_f − 2 r = 33.4, λ̄_p 0.903, ρ 0.837354, its zone between the fillets' tangents.
+        {"I with fillets", "I-Form", "<A>105.865576</A><h>40</h><b>30</b><tw>0.8</tw><tf>1.2</tf><r>2.1</r>", 1,
+         105.865576, 101.519679, 0, 0},
+        // Half of it, 200 × 300: the stem an outstand c = 20 − 1.2 − 2.1 = 16.7, ρ 0.626799 from its tip; centroid
+        // 6.520433 above the box centre (fillets' centroids r (10 − 3π) / (3 (4 − π)) off their corners).
+        {"half I", "1/2-I-Form", "<A>52.932788</A><h>20</h><b>30</b><tw>0.8</tw><tf>1.2</tf><r>2.1</r>", 3, 52.932788,
+         47.946828, 0, -1.393895},
         // Equal angle 150 × 10 without radii: legs c = b − t = 14, λ̄_p 0.923954, ρ 0.862077 at their free ends; the
         // outer face's plate starts where no outline point lies (the leg's root), its end stress from the section's
         // stress plane: ψ 1, not 0 (k_σ 0.57 would give ρ 0.954 and A_eff 27.72, 10 % high).
@@ -129,6 +138,9 @@ TEST(WirksamerQuerschnitt, DruckVonHand)
         // Unequal angle 200 × 100 × 10: the short leg (c/t 9) stays whole, the long one c 19, ρ 0.677915.
         {"unequal angle", "L-Form ungleich.", "<A>29</A><h>20</h><b>10</b><s>1</s><r1>0</r1><r2>0</r2>", 7, 29,
          22.880393, -0.415025, 2.644778},
+        // Cold-formed equal angle 150 × 5, r 5 (outer radius 10): legs c = 15 − 1 = 14, c/t 28, ρ 0.486092.
+        {"cold-formed angle", "L-Form gleich. kaltv.", "<A>14.589049</A><b>15</b><s>0.5</s><r>0.5</r>", 8, 14.589049,
+         7.394338, 1.797612, 1.797612},
         // Cold-formed channel 200 × 80 × 3, r 3 (outer radius 6): flanges c = b − 0.6 = 7.4, ρ 0.543335 at their free
         // edges; web c = h − 1.2 = 18.8, ρ 0.617806 in its middle; A = 2 · 7.4 · 0.3 + 18.8 · 0.3 + π/2 (0.6² − 0.3²).
         {"cold-formed U", "U-Form kaltv.", "<A>10.504115</A><h>20</h><b>8</b><s>0.3</s><r>0.3</r>", 5, 10.504115,
