@@ -16,8 +16,10 @@ double Gleitflaeche(const ErddruckLastbild& bild, std::size_t kante)
 void Anhaengen(GrundbauModell& m, const GleitkreisErgebnis& kreis)
 {
     m.Gleitkreise.push_back({kreis.Mx, kreis.My, kreis.r, kreis.mu});
-    if (kreis.mu > m.Gleitkreis.mu)
+    if (kreis.mu > m.Gleitkreis.mu) {
         m.Gleitkreis = kreis;
+        Grenzschnitte(m.Gleitkreis);
+    }
 }
 
 }  // namespace

@@ -73,24 +73,84 @@ std::string Zahl(double x)
     throw std::invalid_argument("Geländebruch: " + warum);
 }
 
-// The meetings of the vertical line at x with the body's pieces in chain order, each point once. Only pieces
-// spanning x are cut; a vertical piece is parallel to the line and meets it at its neighbours' ends.
+// The meeting of the vertical line at x with a piece spanning x, added unless the chain met it there already (at a
+// corner both pieces meet it). A vertical piece is parallel to the line and meets it at its neighbours' ends.
+void Treffer(const Strecke& s, double x, std::vector<B2dPoint>& punkte)
+{
+    if (s.a.x == s.b.x || x < std::min(s.a.x, s.b.x) || x > std::max(s.a.x, s.b.x))
+        return;
+    const B2dPoint p {x, s.a.y + (x - s.a.x) * (s.b.y - s.a.y) / (s.b.x - s.a.x)};
+    if (std::none_of(punkte.begin(), punkte.end(),
+                     [&p](B2dPoint q) { return std::abs(q.y - p.y) < grundbauTol::kGleitkreisTreffer; }))
+        punkte.push_back(p);
+}
+
+// The meetings of the vertical line at x with the body's pieces in chain order, each point once.
 void Treffer(const std::vector<Strecke>& koerper, double x, std::vector<B2dPoint>& punkte)
 {
     punkte.clear();
-    for (const Strecke& s : koerper) {
-        if (s.a.x == s.b.x || x < std::min(s.a.x, s.b.x) || x > std::max(s.a.x, s.b.x))
-            continue;
-        const B2dPoint p {x, s.a.y + (x - s.a.x) * (s.b.y - s.a.y) / (s.b.x - s.a.x)};
-        if (std::none_of(punkte.begin(), punkte.end(),
-                         [&p](B2dPoint q) { return std::abs(q.y - p.y) < grundbauTol::kGleitkreisTreffer; }))
-            punkte.push_back(p);
-    }
+    for (const Strecke& s : koerper)
+        Treffer(s, x, punkte);
 }
+
+// The pieces of a body that may span each slice (x_j-1, x_j), in chain order: a probe inside a slice cuts only
+// those, not the whole chain.
+struct Lamellenfaecher {
+    std::vector<int> anfang;  // per slice, into stuecke; one more than slices
+    std::vector<int> stuecke;
+
+    void Bauen(const std::vector<Strecke>& koerper, const std::vector<B2dPoint>& grenzen)
+    {
+        const std::size_t n = grenzen.size();
+        thread_local std::vector<std::pair<int, int>> spannen;
+        spannen.clear();
+        anfang.assign(n + 1, 0);
+        const auto erste = [&grenzen](double x, bool auchGleich) {
+            const auto it = std::partition_point(grenzen.begin(), grenzen.end(), [x, auchGleich](B2dPoint g) {
+                return auchGleich ? g.x < x : g.x <= x;
+            });
+            return static_cast<int>(it - grenzen.begin());
+        };
+        for (const Strecke& s : koerper) {
+            // Slices j with x_j > min x and x_j-1 < max x.
+            const int von = std::max(1, erste(std::min(s.a.x, s.b.x), false));
+            const int bis = std::min(static_cast<int>(n) - 1, erste(std::max(s.a.x, s.b.x), true));
+            spannen.emplace_back(von, bis);
+            for (int j = von; j <= bis; ++j)
+                ++anfang[static_cast<std::size_t>(j) + 1];
+        }
+        for (std::size_t j = 1; j <= n; ++j)
+            anfang[j] += anfang[j - 1];
+        stuecke.resize(static_cast<std::size_t>(anfang[n]));
+        thread_local std::vector<int> frei;
+        frei.assign(anfang.begin(), anfang.end() - 1);
+        for (std::size_t i = 0; i < spannen.size(); ++i)
+            for (int j = spannen[i].first; j <= spannen[i].second; ++j)
+                stuecke[static_cast<std::size_t>(frei[static_cast<std::size_t>(j)]++)] = static_cast<int>(i);
+    }
+
+    void Treffer(const std::vector<Strecke>& koerper, std::size_t lamelle, double x,
+                 std::vector<B2dPoint>& punkte) const
+    {
+        punkte.clear();
+        for (int i = anfang[lamelle]; i < anfang[lamelle + 1]; ++i)
+            ::Treffer(koerper[static_cast<std::size_t>(stuecke[static_cast<std::size_t>(i)])], x, punkte);
+    }
+};
 
 LamellenSchnitt Schnitt(B2dPoint a, B2dPoint b)
 {
     return {a.x, a.y, b.x, b.y, std::abs(b.y - a.y)};
+}
+
+// A body's cut from its meetings with a vertical line: of three the second and third, else the first two.
+LamellenSchnitt Koerperschnitt(const std::vector<B2dPoint>& punkte)
+{
+    if (punkte.size() == 3)
+        return Schnitt(punkte[1], punkte[2]);
+    if (punkte.size() >= 2)
+        return Schnitt(punkte[0], punkte[1]);
+    return {};
 }
 
 // The earth-side exit on the lines of the earth-side edges (circle or tangent): the second edge's result where
@@ -174,11 +234,16 @@ LamellenSchnitt SchneideKoerper(const std::vector<Strecke>& koerper, double x)
 {
     thread_local std::vector<B2dPoint> punkte;
     Treffer(koerper, x, punkte);
-    if (punkte.size() == 3)
-        return Schnitt(punkte[1], punkte[2]);
-    if (punkte.size() >= 2)
-        return Schnitt(punkte[0], punkte[1]);
-    return {};
+    return Koerperschnitt(punkte);
+}
+
+void Grenzschnitte(GleitkreisErgebnis& r)
+{
+    for (int k = 0; k < AnzahlGleitkoerper; ++k) {
+        r.SchnitteGrenzen[k].clear();
+        for (const B2dPoint& g : r.grenzen)
+            r.SchnitteGrenzen[k].push_back(SchneideKoerper(r.Koerper[k], g.x));
+    }
 }
 
 void Gleitkreisgeometrie(const StuetzmauerModell& w, const Gleitkreisboden& boden, B2dPoint versatz,
@@ -195,7 +260,7 @@ void Gleitkreisgeometrie(const StuetzmauerModell& w, const Gleitkreisboden& bode
 
     Neu(r);
     const B2dPoint M {versatz.x + (P0.x - P9.x) / 2, versatz.y + P5.y};
-    const double R = B2dDistance(M, P0);
+    const double R = std::sqrt(B2dDot(M - P0, M - P0));
     r.Mx = M.x;
     r.My = M.y;
     r.r = R;
@@ -297,8 +362,9 @@ void Gleitkreisgeometrie(const StuetzmauerModell& w, const Gleitkreisboden& bode
         const Gerade senkrecht {g, {g.x, g.y + 10}};
         bool getroffen = false;
         B2dPoint gp;
-        if (const int m = KreisGerade(M, R, senkrecht, s)) {
-            gp = s[m - 1];
+        // The lower of the circle's points on the vertical.
+        if (const double dx = g.x - M.x, rest = R * R - dx * dx; rest >= 0) {
+            gp = {g.x, M.y - std::sqrt(rest)};
             getroffen = true;
         }
         if (g.x > 0 && g.x > E.x) {
@@ -393,7 +459,10 @@ void Gleitkreisgeometrie(const StuetzmauerModell& w, const Gleitkreisboden& bode
                                                          r.gammaUnten};
     const std::vector<B2dPoint>& grenzen = r.grenzen;
     r.lamellen.resize(grenzen.size());
-    thread_local std::vector<B2dPoint> treffer;
+    thread_local std::array<Lamellenfaecher, AnzahlGleitkoerper> faecher;
+    for (int k = 0; k < AnzahlGleitkoerper; ++k)
+        faecher[k].Bauen(B[k], grenzen);
+    thread_local std::array<std::vector<B2dPoint>, AnzahlGleitkoerper> treffer;
     double summeBreite = 0;
     for (std::size_t j = 0; j < grenzen.size(); ++j) {
         Lamelle& l = r.lamellen[j];
@@ -401,27 +470,34 @@ void Gleitkreisgeometrie(const StuetzmauerModell& w, const Gleitkreisboden& bode
         const double b = j == 0 ? 0 : grenzen[j].x - grenzen[j - 1].x;
         const double x = grenzen[j].x - b / 2;
         l.LBreite = b;
+        // The first slice's probe stands on its boundary: the whole chains; the others' only what spans them.
+        for (int k = 0; k < AnzahlGleitkoerper; ++k) {
+            if (j == 0)
+                Treffer(B[k], x, treffer[k]);
+            else
+                faecher[k].Treffer(B[k], j, x, treffer[k]);
+        }
         for (int k = kStiel; k <= kLuftseite; ++k)
-            r.SchnitteMitte[k].push_back(SchneideKoerper(B[k], x));
-        Treffer(B[kUnterSohle], x, treffer);
-        const bool unterSohle = treffer.size() >= 2;
-        r.SchnitteMitte[kUnterSohle].push_back(unterSohle ? Schnitt(treffer[0], treffer[1]) : LamellenSchnitt {});
-        l.phi = unterSohle ? boden.phiUnter : boden.phiUeber;
-        l.Kohae = unterSohle ? boden.c : 0;
+            r.SchnitteMitte[k].push_back(Koerperschnitt(treffer[k]));
+        const std::vector<B2dPoint>& unterSohle = treffer[kUnterSohle];
+        r.SchnitteMitte[kUnterSohle].push_back(unterSohle.size() >= 2 ? Schnitt(unterSohle[0], unterSohle[1])
+                                                                      : LamellenSchnitt {});
+        l.phi = unterSohle.size() >= 2 ? boden.phiUnter : boden.phiUeber;
+        l.Kohae = unterSohle.size() >= 2 ? boden.c : 0;
         bool bezug = false;
-        for (const int k : {kLuftseite, kUnterSohle, kErdseite}) {
-            Treffer(B[k], x, treffer);
-            for (const B2dPoint& q : treffer)
+        for (const int k : {kLuftseite, kUnterSohle, kErdseite})
+            for (const B2dPoint& q : treffer[k])
                 if (!bezug || q.y < l.y)
                     l.x = q.x, l.y = q.y, bezug = true;
-        }
-        l.r = bezug ? std::max(B2dDistance({l.x, l.y}, M), R) : R;
+        const B2dPoint zurMitte = M - B2dPoint {l.x, l.y};
+        const double abstand = std::sqrt(B2dDot(zurMitte, zurMitte));
+        l.r = bezug ? std::max(abstand, R) : R;
         const std::size_t a = j == 0 ? 0 : j - 1, e = j == 0 ? 1 : j;
         if (e < gp.size())
             l.theta = erddruck::Grad(std::atan((gp[e].y - gp[a].y) / std::abs(gp[e].x - gp[a].x)));
-        const double richtungBasis = B2dVectorAngle({Cos(l.theta), Sin(l.theta)}) * 180 / std::numbers::pi;
-        const double richtungMitte = B2dVectorAngle(M - B2dPoint {l.x, l.y}) * 180 / std::numbers::pi;
-        l.r1 = std::abs(Cos(richtungBasis - richtungMitte) * l.r);
+        // The normal force's lever: r times the cosine between the base and the direction to the centre.
+        const B2dPoint basis {Cos(l.theta), Sin(l.theta)};
+        l.r1 = abstand == 0 ? std::abs(basis.x * l.r) : std::abs(B2dDot(basis, zurMitte)) * l.r / abstand;
         if (M.x > l.x)
             l.r1 = -l.r1;
         if (j > 0)
@@ -431,9 +507,5 @@ void Gleitkreisgeometrie(const StuetzmauerModell& w, const Gleitkreisboden& bode
         Gelaendelastenanteile(w, l, t.x + summeBreite, b);
         l.GesGid = l.Gid + l.LuGl + l.LuLl + l.ErdGl + l.ErdLl;
     }
-    // The boundaries' cuts, for the drawing.
-    for (const B2dPoint& g : grenzen)
-        for (int k = 0; k < AnzahlGleitkoerper; ++k)
-            r.SchnitteGrenzen[k].push_back(SchneideKoerper(B[k], g.x));
     Wandmomente(w, r);
 }

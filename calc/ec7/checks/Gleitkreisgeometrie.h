@@ -20,8 +20,12 @@ struct Gleitkreisboden {
 // std::invalid_argument saying what it lacks.
 void PruefeStuetzmauer(const StuetzmauerModell& wand);
 
+// The cuts of the five bodies by the vertical through each slice boundary, which only the drawing shows: the search
+// makes them for the governing circle alone.
+void Grenzschnitte(GleitkreisErgebnis& r);
+
 // Fills r for the circle through the heel's bottom corner whose centre lies by versatz from the middle of the base
-// at the height of the stem's top, up to the slices' forces (the iteration's):
+// at the height of the stem's top, up to the slices' forces (the iteration's) and the boundaries' cuts:
 // everything else of r is set anew, its lists keep their storage. A wall with fewer than ten outline points or
 // without terrain on a side, a circle that misses the first terrain edge of a side and a slice boundary without a
 // slip point throw std::invalid_argument saying why.

@@ -4,6 +4,7 @@
 #include "calc/ec7/earthpressure/Erddruckwinkel.h"
 
 #include <cmath>
+#include <vector>
 
 using erddruck::Cos;
 using erddruck::Sin;
@@ -22,20 +23,20 @@ double Toleranz(int runden)
     return 0.02;
 }
 
-// The resisting force of the slice at the utilisation mu.
-double Scherwiderstand(const Lamelle& l, double mu)
-{
-    const double b = l.LBreite;
-    return (l.Kohae * b / 100 + (l.GesGid - b * l.u / 100) * Tan(l.phi)) /
-        (Cos(l.theta) + mu * Sin(l.theta) * Tan(l.phi));
-}
+// What a round needs of a slice besides μ, computed once.
+struct Widerstandswerte {
+    double zaehler;  // c b + (V - b u) tan φ
+    double cos, sin, tan;
+};
 
-// One round's resisting sums at mu.
-void Widerstaende(GleitkreisErgebnis& r, double mu)
+// One round's resisting forces and sums at mu: T = zaehler / (cos α + μ sin α tan φ).
+void Widerstaende(GleitkreisErgebnis& r, const std::vector<Widerstandswerte>& werte, double mu)
 {
     r.summeVid = r.summeMidha = 0;
-    for (Lamelle& l : r.lamellen) {
-        l.Vid = Scherwiderstand(l, mu);
+    for (std::size_t j = 0; j < r.lamellen.size(); ++j) {
+        Lamelle& l = r.lamellen[j];
+        const Widerstandswerte& w = werte[j];
+        l.Vid = w.zaehler / (w.cos + mu * w.sin * w.tan);
         l.Midha = l.r * l.Vid / 100;
         r.summeVid += l.Vid;
         r.summeMidha += l.Midha;
@@ -46,11 +47,16 @@ void Widerstaende(GleitkreisErgebnis& r, double mu)
 
 int Gleitkreisiteration(GleitkreisErgebnis& r)
 {
-    // The driving side does not depend on μ.
+    // The driving side does not depend on μ, nor do the resisting forces' other terms.
     r.summeTfid = r.summeMidtr = r.summeMidN = 0;
+    thread_local std::vector<Widerstandswerte> werte;
+    werte.clear();
     for (Lamelle& l : r.lamellen) {
-        l.Tfid = l.GesGid * Sin(l.theta);
-        l.Nid = l.GesGid * Cos(l.theta);
+        const double b = l.LBreite, tanPhi = Tan(l.phi);
+        const Widerstandswerte& w = werte.emplace_back(l.Kohae * b / 100 + (l.GesGid - b * l.u / 100) * tanPhi,
+                                                       Cos(l.theta), Sin(l.theta), tanPhi);
+        l.Tfid = l.GesGid * w.sin;
+        l.Nid = l.GesGid * w.cos;
         l.Midtr = l.Tfid * l.r / 100;
         l.MidN = l.r1 * l.Nid / 100;
         r.summeTfid += l.Tfid;
@@ -61,7 +67,7 @@ int Gleitkreisiteration(GleitkreisErgebnis& r)
     double mu = 1.0;
     r.mu = 0;
     for (int runde = 1; runde <= grundbauTol::kGleitkreisRunden; ++runde) {
-        Widerstaende(r, mu);
+        Widerstaende(r, werte, mu);
         if (r.summeMidha == 0 || !std::isfinite(r.summeMidha))
             return 0;
         const double neu = treibend / r.summeMidha;

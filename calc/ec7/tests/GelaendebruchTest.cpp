@@ -1,7 +1,7 @@
 // The slope-failure search of a retaining wall: one circle's geometry, the grid, T114 and its drawing.
 #include "calc/ec7/GrundbauModell.h"
 #include "calc/ec7/checks/Gleitkreisgeometrie.h"
-#include "calc/ec7/tests/Mauerfall.h"
+#include "calc/ec7/tests/Gelaendebruchfall.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +10,6 @@
 #include <string>
 
 namespace {
-
-// The wall: toe 60, stem 20 × 300, heel 120, base 50 cm; level terrain 3.5 m above the base on the earth
-// side, 0.3 m above the toe on the air side; φ_d 30°, γ 18 kN/m³, concrete 25 kN/m³; slices at most 20 cm.
-GrundbauModell Modell(double raster = 0, double bereichX = 0, double bereichY = 0)
-{
-    GrundbauModell m;
-    Mauermasse masse;
-    masse.wandB = 20;
-    m.Wand = Mauer(masse);
-    m.Wand.Daten.Wichte = 25;
-    m.phi_d_ueber = m.phi_d_unter = 30;
-    m.gamma_d_ueber = m.gamma_d_unter = 18;
-    m.gamma_phi = m.gamma_c = m.gamma_g = 1;
-    m.LaengeX = 200;
-    m.Gelbruch = {.Raster = raster, .BereichX = bereichX, .BereichY = bereichY, .LamBreite = 20};
-    m.Teilnachweis[13] = 3;
-    return m;
-}
 
 std::string T114(const GrundbauModell& m)
 {
