@@ -1,7 +1,6 @@
 #include "calc/checkbase/Ergebnistabelle.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/checkbase/Tabellenausnutzungen.h"
 #include "xml/TextCoding.h"
 
 #include <cmath>
@@ -32,14 +31,6 @@ void Tabellentext::Anhaengen(const Tabellentext& t)
 {
     strcat(t, t.Length());
     Ausnutzungen.insert(Ausnutzungen.end(), t.Ausnutzungen.begin(), t.Ausnutzungen.end());
-}
-
-Tabellentext Tabellentext::Gelesen(const Ttext& markup)
-{
-    Tabellentext t;
-    static_cast<Ttext&>(t) = markup;
-    t.Ausnutzungen = TabellenausnutzungenAus(std::string_view(markup, markup.Length()));
-    return t;
 }
 
 Ergebnistabelle::Ergebnistabelle(Ttext& t, const Tabellenkopf& kopf)

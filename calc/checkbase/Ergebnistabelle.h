@@ -16,8 +16,6 @@ struct Tabellentext : Ttext {
 
     // Text and rows of another result text behind this one's.
     void Anhaengen(const Tabellentext& t);
-    // A text a writer gave as markup alone (or changed after writing), with the rows read from it.
-    static Tabellentext Gelesen(const Ttext& markup);
 };
 
 // The head "<Erg Name Gruppe Typ d>", the attributes without a value left out.

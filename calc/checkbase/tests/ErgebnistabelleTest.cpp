@@ -96,21 +96,22 @@ TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
 
 TEST(Ergebnistabelle, TextsPutTogetherKeepTheirRowsInOrder)
 {
-    Tabellentext a, b, ganz;
+    Tabellentext a, b, c, ganz;
     Ergebnistabelle ta(a, {.Name = "T1", .Stufe = 1});
     ta.Ausnutzung(0.2);
     ta.Schliessen();
     Ergebnistabelle tb(b, {.Name = "T2", .Stufe = 1});
     tb.Ausnutzung(0.7);
     tb.Schliessen();
+    Ergebnistabelle tc(c, {.Name = "T34", .Stufe = 1, .d = "1.50"});
+    tc.Ausnutzung(0.3, {.Stellen = 4, .Virtuell = 1});
+    tc.Schliessen();
     ganz.Anhaengen(a);
-    // A writer that gives markup alone: its rows are read from it.
-    ganz.Anhaengen(
-        Tabellentext::Gelesen("<Erg Name='T34' d='1.50'><Ausnutzung Virtuell='1'>0.3000</Ausnutzung></Erg>"));
+    ganz.Anhaengen(c);
     ganz.Anhaengen(b);
     EXPECT_EQ(std::string_view(ganz, ganz.Length()),
               "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung>0.20</Ausnutzung></Erg>"
-              "<Erg Name='T34' d='1.50'><Ausnutzung Virtuell='1'>0.3000</Ausnutzung></Erg>"
+              "<Erg Name='T34' d='1.50'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='1'>0.3000</Ausnutzung></Erg>"
               "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung></Erg>");
     EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T1||0.200000|0.200000|;T34|1.50|0.300000|0.300000|v;T2||0.700000|0.700000|;");
 }

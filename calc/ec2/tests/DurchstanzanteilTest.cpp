@@ -13,10 +13,18 @@ constexpr double rundung = 1e-12;
 const char* const kTabellen = "<Erg Name='T1'><Info>a</Info></Erg><Erg Name='T2'><Info>b</Info></Erg>"
                               "<Erg Name='T4'><Info>c</Info><AusBewehrungen><Alt/></AusBewehrungen></Erg>";
 
+// Tables a test gives as markup: no utilisation among them.
+Tabellentext Tabellen(const char* markup)
+{
+    Tabellentext t;
+    static_cast<Ttext&>(t) = markup;
+    return t;
+}
+
 // Without the line breaks (CR LF) the document engine puts before inserted elements.
 std::string Ergaenzt(const DstTabellenwerte& w)
 {
-    std::string t(DstTabellenErgaenzen(Tabellentext::Gelesen(kTabellen), w));
+    std::string t(DstTabellenErgaenzen(Tabellen(kTabellen), w));
     std::erase(t, '\n');
     std::erase(t, '\r');
     return t;
@@ -119,15 +127,18 @@ TEST(Durchstanzanteil, OlderMethodLinkCount)
 
 TEST(Durchstanzanteil, OlderOutputDividesEveryAserfByTheShare)
 {
-    const Tabellentext t = AserfGeteilt(
-        Tabellentext::Gelesen(
-            "<Erg Name='T2'><Aserf>5,00</Aserf><X><Aserf>2.5</Aserf></X><Ausnutzung>0.80</Ausnutzung></Erg>"),
-        0.25);
+    Tabellentext tabellen;
+    Ergebnistabelle e(tabellen, {.Name = "T2", .Stufe = 1});
+    tabellen.fmtcat("<Aserf>5,00</Aserf><X><Aserf>2.5</Aserf></X>");
+    e.Ausnutzung(0.8);
+    e.Schliessen();
+    const Tabellentext t = AserfGeteilt(tabellen, 0.25);
     EXPECT_EQ(std::string(t),
-              "<Erg Name='T2'><Aserf>20.00</Aserf><X><Aserf>10.00</Aserf></X><Ausnutzung>0.80</Ausnutzung></Erg>");
+              "<Erg Name='T2'><Detailstufe>1</Detailstufe><Aserf>20.00</Aserf><X><Aserf>10.00</Aserf></X>"
+              "<Ausnutzung>0.80</Ausnutzung></Erg>");
     // The rows go with the text as written: the division touches no utilisation.
     ASSERT_EQ(t.Ausnutzungen.size(), 1u);
     EXPECT_EQ(t.Ausnutzungen[0].Wert, 0.8);
-    EXPECT_EQ(std::string(AserfGeteilt(Tabellentext::Gelesen("<Aserf>5</Aserf>"), 0)), "<Aserf>5</Aserf>")
+    EXPECT_EQ(std::string(AserfGeteilt(Tabellen("<Aserf>5</Aserf>"), 0)), "<Aserf>5</Aserf>")
         << "a share of 0 divides nothing";
 }
