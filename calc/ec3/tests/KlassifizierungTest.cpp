@@ -99,6 +99,14 @@ TEST(Klassifizierung, Beulwerte)
         {"einseitig", 10, -10, "gestützt", "fallend", -1, 23.8},
         {"einseitig", -10, 10, "gestützt", "steigend", -1, 0.85},
         {"einseitig", -10, -5, "gestützt", "Zug", -100, 1.83},
+        // EN 1993-1-5 Table 4.2: the larger stress at the supported end "fallend", at the free end "steigend".
+        {"einseitig", 10, 5, "gestützt", "fallend", 0.5, 0.578 / 0.84},
+        {"einseitig", 5, 10, "gestützt", "steigend", 0.5, 0.57 - 0.105 + 0.0175},
+        // End stresses within 0.001 count as rising: σ1 is the end's 10, ψ = 10.0005 / 10.
+        {"einseitig", 10.0005, 10, "gestützt", "steigend", 1.00005, 0.43},
+        // Table 4.1 below ψ = −1: 5.98 (1 − ψ)², and 95.68 below −3.
+        {"beidseitig", 10, -20, "gestützt", " ", -2, 5.98 * 9},
+        {"beidseitig", 10, -50, "gestützt", " ", -5, 95.68},
     };
     for (const Fall& f : faelle) {
         HeapVector<PlatePart> teile(1);
