@@ -120,18 +120,20 @@ protected:
         GetFromDB();
     }
 
-    // Sets Typ of every row of the statement; nothing when the statement cannot run.
+    // Sets Typ of every row of the statement; nothing when the statement cannot run. A row the database refuses
+    // to change raises its CDBException.
     void TypAllerZeilen(long typ)
     {
         try {
             if (sql_.empty() || !recordset_.Open(sql_, -1, 0, parameter_))
                 return;
-            for (; !recordset_.IsEOF(); recordset_.MoveNext()) {
-                recordset_.Edit();
-                Setze("Typ", typ);
-                recordset_.Update();
-            }
         } catch (const CDBException&) {
+            return;
+        }
+        for (; !recordset_.IsEOF(); recordset_.MoveNext()) {
+            recordset_.Edit();
+            Setze("Typ", typ);
+            recordset_.Update();
         }
         recordset_.Close();
     }

@@ -51,7 +51,6 @@ xsltSecurityPrefsPtr Sicherheit()
 {
     static xsltSecurityPrefsPtr prefs = [] {
         xmlInitParser();
-        xmlSetGenericErrorFunc(nullptr, Melden);
         xsltSetGenericErrorFunc(nullptr, Melden);
         standardLader = xsltDocDefaultLoader;
         xsltSetLoaderFunc(SichererLader);
@@ -150,11 +149,18 @@ Transformation Anwenden(const std::string& xml, xsltStylesheetPtr stil)
     return t;
 }
 
+// libxml2 keeps its error handler per thread.
+void Einrichten()
+{
+    Sicherheit();
+    xmlSetGenericErrorFunc(nullptr, Melden);
+}
+
 }  // namespace
 
 Transformation TransformXsl(const std::string& xml, const std::string& xsl)
 {
-    Sicherheit();
+    Einrichten();
     Transformation t;
     Stil stil = Kompilieren(xsl, t.Text);
     return stil ? Anwenden(xml, stil.get()) : t;
@@ -162,7 +168,7 @@ Transformation TransformXsl(const std::string& xml, const std::string& xsl)
 
 Transformation TransformXslDatei(const std::string& xml, const std::filesystem::path& xsl)
 {
-    Sicherheit();
+    Einrichten();
     struct Eintrag {
         std::filesystem::file_time_type zeit;
         std::uintmax_t groesse = 0;
