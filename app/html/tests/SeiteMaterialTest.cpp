@@ -1,6 +1,8 @@
 // The page command "Material": its kinds tested in their order, exactly, each with its parameters, on small
-// catalogues; an unknown kind is not answered and named in the run log.
+// catalogues; an unknown kind is not answered and named in the run log; the dispatcher's answers to the page.
 #include "app/html/SeiteMaterial.h"
+#include "app/html/CSyncObj.h"
+#include "app/html/DispatchAufgabe.h"
 #include "platform/Logdatei.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +141,25 @@ TEST(SeiteMaterial, AnUnknownKindIsNotAnsweredAndNamed)
               std::string::npos)
         << protokoll;
     EXPECT_NE(protokoll.find("Typ=\"Boden \""), std::string::npos);
+}
+
+TEST(SeiteMaterial, TheDispatcherAnswersInPlaceOfTheDataText)
+{
+    std::vector<std::string> antworten;
+    const auto anfrage = [&](std::string daten) {
+        return std::make_unique<CSyncObj>(nullptr, std::move(daten),
+                                          [&](const std::string& text) { antworten.push_back(text); });
+    };
+    EXPECT_TRUE(DispatchAufgabe(anfrage("Seite"), "Aufg=Material&Typ=Rohdichteklassen"));
+    EXPECT_TRUE(DispatchAufgabe(anfrage("<mavrost><Gruppe><Mat><Name>C25/30</Name></Mat></Gruppe></mavrost>"),
+                                "Aufg=GetAlleMatWerte"));
+    EXPECT_FALSE(DispatchAufgabe(anfrage("Seite"), "Aufg=Material&Typ=Rohdichte"));
+    EXPECT_FALSE(DispatchAufgabe(anfrage("Seite"), "Aufg=Unbekannt"));
+    ASSERT_EQ(antworten.size(), 2u);
+    EXPECT_EQ(Inhalt(antworten[0]),
+              "<mavrost><Rohdichteklassen><Roh>1.0</Roh><Roh>1.2</Roh><Roh>1.4</Roh>"
+              "<Roh>1.6</Roh><Roh>1.8</Roh><Roh>2.0</Roh></Rohdichteklassen></mavrost>");
+    // The program's own catalogues and stylesheets.
+    EXPECT_NE(antworten[1].find("<Mat Quelle="), std::string::npos);
+    EXPECT_NE(antworten[1].find("<Name>C25/30</Name><fck>25</fck>"), std::string::npos) << antworten[1];
 }

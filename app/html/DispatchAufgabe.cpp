@@ -1,0 +1,28 @@
+#include "app/html/DispatchAufgabe.h"
+
+#include "app/html/Anfrageparameter.h"
+#include "app/html/CSyncObj.h"
+#include "app/html/SeiteDetailstufen.h"
+#include "app/html/SeiteMaterial.h"
+
+bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& parameter)
+{
+    const std::string aufgabe = GetUrlParam(parameter, "Aufg");
+    if (aufgabe == "addDetailstufen") {
+        SeiteDetailstufen(std::move(anfrage), parameter);
+        return true;
+    }
+    std::string& daten = anfrage->Daten();
+    if (aufgabe == "Material") {
+        std::optional<std::string> antwort = MaterialAntwort(parameter, Katalogdokumente::Get());
+        if (!antwort)
+            return false;
+        daten = std::move(*antwort);
+    } else if (aufgabe == "GetAlleMatWerte") {
+        daten = AlleMatWerteAntwort(daten, Katalogdokumente::Get());
+    } else {
+        return false;
+    }
+    anfrage->SendAnswer(false);
+    return true;
+}

@@ -1,0 +1,12 @@
+// The page commands on the request's key "Aufg": each answers the page with its operation's text in place of
+// the request's data text.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class CSyncObj;
+
+// "addDetailstufen", "Material" and "GetAlleMatWerte"; false, with the request unanswered, for any other
+// command and for a "Material" kind none of the table's.
+bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& parameter);
