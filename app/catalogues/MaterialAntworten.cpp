@@ -1,8 +1,6 @@
 #include "app/catalogues/MaterialAntworten.h"
 
 #include "app/catalogues/Antwort.h"
-#include "app/catalogues/Materialtabellen.h"
-#include "platform/Logdatei.h"
 #include "xml/TextCoding.h"
 
 using namespace katalog;
@@ -90,22 +88,6 @@ std::string MatGetBoden(XMLParser& material)
                    for (const char* wert : {"Name", "Art", "gamma", "gamma_", "phi", "c_", "c_u", "E_s", "k_s"})
                        antwort.AddChildElement(wert, Kindtext(material, wert));
                });
-    return antwort.GetDocument();
-}
-
-std::string MatGetBeton(C_MavrDB* datenbank)
-{
-    XMLParser antwort = Antwortdokument();
-    C_Mat_BSt_Beton beton(datenbank);
-    try {
-        beton.Load();
-    } catch (const CDBException& e) {
-        platform::RunLogAnhaengen("<Materialtabelle Tabelle=\"M_BETON\">" + Kodiert(e.m_strError) +
-                                  "</Materialtabelle>");
-        return antwort.GetDocument();
-    }
-    for (int i = 0; i < beton.GetSize(); ++i)
-        Neu(antwort, "Beton", beton.GetDataName(static_cast<unsigned>(i)));
     return antwort.GetDocument();
 }
 

@@ -3,7 +3,6 @@
 // in a product form and temper, and the aluminium grades of a kind.
 #pragma once
 
-#include "app/database/C_DBCON.h"
 #include "xml/XMLParser.h"
 
 #include <string>
@@ -11,9 +10,6 @@
 
 // "Boden": every soil of the EC7 branch with its nine values.
 std::string MatGetBoden(XMLParser& material);
-// "Beton": the concrete grades of the project database's table M_BETON. Without a database the empty root; a
-// table that cannot be read gives the empty root too, and the run log names the fault (no box).
-std::string MatGetBeton(C_MavrDB* datenbank = GetGlobalActDB());
 // "BetonkennwerteEC2": the values and stress-strain lines of the named concrete grades.
 std::string MatGetBetonkennwerteEC2(XMLParser& material, const std::vector<std::string>& namen);
 // "Alu": the values of an alloy in the product forms and tempers named (separated by ","); the thickness texts

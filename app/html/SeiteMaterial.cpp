@@ -3,6 +3,7 @@
 #include "app/catalogues/AlleMaterialwerte.h"
 #include "app/catalogues/Antwort.h"
 #include "app/catalogues/BewehrungsAntworten.h"
+#include "app/catalogues/DatenbankAntworten.h"
 #include "app/catalogues/HolzAntworten.h"
 #include "app/catalogues/MaterialAntworten.h"
 #include "app/catalogues/OrteAntworten.h"
@@ -79,20 +80,20 @@ const std::vector<Art>& Arten()
         {"BPS_Schicht",
          [](auto& p, auto& k) { return MatGetBPS_Schicht(k.Querschnitt(), P(p, "matArt"), P(p, "schichtName")); }},
         {"Beton", [](auto&, auto&) { return MatGetBeton(); }},
-        {"Staebe", Leer},
-        {"Stahlbetongueten", Leer},
-        {"Stahlbeton", Leer},
+        {"Staebe", [](auto&, auto&) { return MatGetStahlbetongueten(); }},
+        {"Stahlbetongueten", [](auto&, auto&) { return MatGetStahlbetongueten(); }},
+        {"Stahlbeton", [](auto& p, auto&) { return MatGetStahlbeton(Liste(p, "Name")); }},
         {"BetonkennwerteEC2", [](auto& p, auto& k) { return MatGetBetonkennwerteEC2(k.Material(), Liste(p, "Name")); }},
         {"Rohdichteklassen", [](auto&, auto&) { return MatGetRohdichteklassen(); }},
         {"StahlkennwerteEC2", [](auto& p, auto& k) { return MatGetStahlkennwerteEC2(k.Material(), Liste(p, "Name")); }},
         {"StahlbetonguetenEC2", [](auto&, auto& k) { return MatGetStahlbetonguetenEC2(k.Material()); }},
         {"StahlguetenEC2", [](auto&, auto& k) { return MatGetStahlguetenEC2(k.Material()); }},
         {"StabListenEC2", [](auto&, auto& k) { return MatGetStabListenEC2(k.Bewehrung()); }},
-        {"StablisteEC2", Leer},
+        {"StablisteEC2", [](auto& p, auto&) { return MatGetStablisteEC2(P(p, "Name")); }},
         {"Stablistenkennwerte_EC2",
          [](auto& p, auto& k) { return MatGetStablistenkennwerteEC2(k.Bewehrung(), Liste(p, "Name")); }},
-        {"Stablisten", Leer},
-        {"Stabliste", Leer},
+        {"Stablisten", [](auto&, auto&) { return MatGetStablisten(); }},
+        {"Stabliste", [](auto& p, auto&) { return MatGetStabliste(P(p, "Name")); }},
         {"Eisen",
          [](auto& p, auto& k) { return MatGetStabMatte(k.Bewehrung(), Liste(p, "StabMatte"), Liste(p, "Name")); }},
         {"Biegeformen", Leer},

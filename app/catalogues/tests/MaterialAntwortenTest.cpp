@@ -3,6 +3,7 @@
 #include "app/catalogues/MaterialAntworten.h"
 #include "Antworttext.h"
 #include "KatalogEintraege.h"
+#include "app/catalogues/DatenbankAntworten.h"
 
 #include <gtest/gtest.h>
 

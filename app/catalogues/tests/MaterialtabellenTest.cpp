@@ -3,6 +3,7 @@
 // the concrete answer over its table.
 #include "app/catalogues/Materialtabellen.h"
 #include "Antworttext.h"
+#include "app/catalogues/DatenbankAntworten.h"
 #include "app/catalogues/MaterialAntworten.h"
 #include "app/catalogues/Profiltabellen.h"
 #include "app/database/tests/Testdatenbank.h"
@@ -38,8 +39,11 @@ protected:
         rs.Open(sql);
         for (; !rs.IsEOF(); rs.MoveNext()) {
             std::string zeile;
-            for (int i = 0; i < rs.GetODBCFieldCount(); ++i)
-                zeile += (i ? "|" : "") + rs.Field(i).ToString();
+            for (int i = 0; i < rs.GetODBCFieldCount(); ++i) {
+                if (i > 0)
+                    zeile += '|';
+                zeile += rs.Field(i).ToString();
+            }
             zeilen.push_back(zeile);
         }
         return zeilen;
@@ -233,5 +237,77 @@ TEST_F(Materialtabellen, TheConcreteAnswerListsTheConcreteTable)
     EXPECT_EQ(Inhalt(MatGetBeton(Db())), "<mavrost/>");
     platform::RunLogSammeln(nullptr);
     EXPECT_NE(protokoll.find("<Materialtabelle Tabelle=\"M_BETON\">"), std::string::npos) << protokoll;
+    EXPECT_TRUE(t.ui.meldungen.empty());
+}
+
+TEST_F(Materialtabellen, ConcreteAndSteelValuesConcretesFirst)
+{
+    t.Sql("INSERT INTO M_BETON (Name, fk, Gamma, EModul, Sigma, fbd, fctm, Taud) VALUES "
+          "('C30/37', 30, 1.5, 33000, 17, 3, 2.9, 0.5)");
+    t.Sql("INSERT INTO M_STAHL (Name, Typ, fk, Gamma, EModul) VALUES ('B550A', 1, 550, 1.15, 200000), "
+          "('MQ', 2, 550, 1.15, 200000), ('M550', 1, 500, 1.15, 200000), ('B550B', 1, 550, 1.15, 200000)");
+    EXPECT_EQ(Inhalt(MatGetStahlbeton({"MQ", "fehlt", "C30/37", "M550"}, Db())),
+              "<mavrost><Materialien><Material Name=\"C30/37\" Typ=\"Beton\"><fk>3.000000</fk><Gamma>1.500000</Gamma>"
+              "<EModul>3300.000000</EModul><fcwk>1.700000</fcwk><fbd>0.300000</fbd><fctm>0.290000</fctm>"
+              "<Taud>0.050000</Taud></Material>"
+              "<Material Name=\"MQ\" Typ=\"QMatte\"><fk>550.000000</fk><Gamma>1.150000</Gamma>"
+              "<EModul>20000.000000</EModul></Material>"
+              "<Material Name=\"M550\" Typ=\"Matte\"><fk>500.000000</fk><Gamma>1.150000</Gamma>"
+              "<EModul>20000.000000</EModul></Material></Materialien></mavrost>");
+    // The steels of type 1, by their Nr.
+    EXPECT_EQ(Inhalt(MatGetStahlbetongueten(Db())),
+              "<mavrost><Stahl>B550A</Stahl><Stahl>M550</Stahl><Stahl>B550B</Stahl></mavrost>");
+    EXPECT_EQ(Inhalt(MatGetStahlbeton({"C30/37"}, nullptr)), "<mavrost><Materialien/></mavrost>");
+
+    // A table that cannot be read: nothing, no box, the grade list names it in the run log.
+    t.Sql("DROP TABLE M_STAHL");
+    std::string protokoll;
+    platform::RunLogSammeln(&protokoll);
+    EXPECT_EQ(Inhalt(MatGetStahlbetongueten(Db())), "<mavrost/>");
+    platform::RunLogSammeln(nullptr);
+    EXPECT_NE(protokoll.find("<Materialtabelle Tabelle=\"M_STAHL\">"), std::string::npos);
+    EXPECT_EQ(Inhalt(MatGetStahlbeton({"B550A"}, Db())), "<mavrost><Materialien/></mavrost>");
+    EXPECT_TRUE(t.ui.meldungen.empty());
+}
+
+TEST_F(Materialtabellen, BarListsByNameOrType)
+{
+    t.Sql("INSERT INTO M_STABLISTEN_EC2 (Name) VALUES ('Standard')");
+    const std::string nr = t.Wert("SELECT Nr FROM M_STABLISTEN_EC2 WHERE Name = 'Standard'");
+    t.Sql(
+        "INSERT INTO M_STAB_EC2 (Typ, Name, ds, dsy, " + Spalte("As") +
+            ", Asy, kg, Laenge, Breite) VALUES (?, 'Ø8', 0.8, 0.6, 0.503, 0.283, 0.395, 1200.5, 0.5), "
+            "(?, 'Ø10', 1.2, 0.6, 0.785, 0.283, 0.617, 1200.5, 0.5), (99, 'fremd', 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5)",
+        {odbc::Wert::Ganz(std::stoi(nr)), odbc::Wert::Ganz(std::stoi(nr))});
+    EXPECT_EQ(Inhalt(MatGetStablisteEC2("Standard", Db())),
+              "<mavrost><Liste><StabListe><Name>Ø8</Name><ds>0.8</ds><dsy>0.6</dsy><As>0.503</As><Asy>0.283</Asy>"
+              "<kg>0.395</kg><Laenge>1200.5</Laenge><Breite>0.5</Breite></StabListe>"
+              "<StabListe><Name>Ø10</Name><ds>1.2</ds><dsy>0.6</dsy><As>0.785</As><Asy>0.283</Asy>"
+              "<kg>0.617</kg><Laenge>1200.5</Laenge><Breite>0.5</Breite></StabListe></Liste></mavrost>");
+    for (const char* name : {"", "fehlt", "' OR ''='"})
+        EXPECT_EQ(Inhalt(MatGetStablisteEC2(name, Db())), "<mavrost><Liste/></mavrost>") << name;
+
+    t.Sql("INSERT INTO M_STABLISTEN (Name, Typ) VALUES ('Liste A', 7), ('Liste B', 8)");
+    Stab("a7", 7, 1, 0);
+    Stab("b8", 8, 1, 0);
+    Stab("c7", 7, 1, 0);
+    EXPECT_EQ(Inhalt(MatGetStablisten(Db())),
+              "<mavrost><Material><Name>Liste A</Name></Material><Material><Name>Liste B</Name></Material></mavrost>");
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Liste A", "<Material><Name>a7</Name></Material><Material><Name>c7</Name></Material>"},
+        {"8", "<Material><Name>b8</Name></Material>"},
+        {"",
+         "<Material><Name>a7</Name></Material><Material><Name>b8</Name></Material>"
+         "<Material><Name>c7</Name></Material>"},
+        // A name that is neither a list's nor wholly an integer names no bar.
+        {"7 OR 1=1", ""},
+        {"8x", ""},
+    };
+    for (const auto& [name, staebe] : faelle) {
+        std::string erwartet = "<mavrost>";
+        erwartet.append(staebe).append("</mavrost>");
+        EXPECT_EQ(Inhalt(MatGetStabliste(name, Db())), *staebe ? erwartet : "<mavrost/>") << name;
+    }
+    EXPECT_EQ(Inhalt(MatGetStabliste("", nullptr)), "<mavrost/>");
     EXPECT_TRUE(t.ui.meldungen.empty());
 }

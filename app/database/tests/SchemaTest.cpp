@@ -107,7 +107,7 @@ TEST_F(Schema, TablesColumnsAndRelations)
                                   "AND m.name <> 'sqlite_sequence'"))
         EXPECT_EQ(z[2], "VARCHAR(255)") << z[0] << "." << z[1];
     EXPECT_EQ(d.Wert("SELECT count(*) FROM sqlite_master m, pragma_table_info(m.name) p WHERE p.type = 'VARCHAR(255)'"),
-              "34");
+              "37");
     std::vector<std::vector<std::string>> beziehungen;
     for (const char* kind : {"ABS", "BTL", "STL", "ANS", "ANSinZNG", "PLN", "ZNG"})
         for (auto z :

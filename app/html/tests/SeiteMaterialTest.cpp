@@ -123,9 +123,14 @@ TEST(SeiteMaterial, AnswersWithTheirParameters)
               "<mavrost><Schicht><Höhe>30</Höhe><Orientierung>0</Orientierung></Schicht>"
               "<Schicht><Höhe>20</Höhe><Orientierung>90</Orientierung></Schicht>"
               "<Schicht><Höhe>30</Höhe><Orientierung>0</Orientierung></Schicht></mavrost>");
-    // Kinds whose answers are not built yet answer the empty root; no places catalogue answers no state.
-    for (const char* typ : {"Stahlbeton", "StablisteEC2", "SchichtKatUndDaten", "Bundesland"})
-        EXPECT_EQ(Inhalt(MaterialAntwort(std::string("Typ=") + typ, d).value()), "<mavrost/>") << typ;
+    // Without a project database the table answers hold nothing; two kinds whose answers are not built yet and
+    // one with no places catalogue answer the empty root.
+    for (const auto& [typ, leer] :
+         {std::pair {"Stahlbeton", "<mavrost><Materialien/></mavrost>"},
+          std::pair {"StablisteEC2&Name=A", "<mavrost><Liste/></mavrost>"}, std::pair {"Staebe", "<mavrost/>"},
+          std::pair {"Biegeformen", "<mavrost/>"}, std::pair {"SchichtKatUndDaten", "<mavrost/>"},
+          std::pair {"Bundesland", "<mavrost/>"}})
+        EXPECT_EQ(Inhalt(MaterialAntwort(std::string("Typ=") + typ, d).value()), leer) << typ;
 }
 
 TEST(SeiteMaterial, AnUnknownKindIsNotAnsweredAndNamed)
