@@ -119,7 +119,7 @@ bool BewMan::LinkRegeln(XMLParser& doc, const Bewehrung& item, Bewehrung& bezug,
             if (regelWert != wert || (ref != static_cast<const char*>(item.Bezug) && ref != "Eck"))
                 continue;
             for (const Bewehrung& b : anordnung.Bewehrungen)
-                if (b.Name == item.Bezug) {
+                if (b.Name == static_cast<const char*>(item.Bezug)) {
                     bezug = b;
                     ergebnis = true;
                 }

@@ -2,6 +2,7 @@
 // and how the edited form comes back into the item, in place.
 #include "calc/reinforcement/managers/bewManUser.h"
 #include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/BewManFehler.h"
 #include "calc/reinforcement/managers/FormularSeite.h"
 
 #include "calc/reinforcement/BewBiegeformen.h"
@@ -240,6 +241,16 @@ TEST(bewManUser, WithoutALayoutToShowThereIsNoFormAndTheReasonSaysWhy)
         const BewManFormular antwort = BewManFormAusDokument(doc, "Platte");
         EXPECT_EQ(std::string(antwort.Form), "");
         EXPECT_EQ(antwort.Grund, f.grund);
+    }
+
+    // An item the arrangement lacks is named.
+    XMLParser doc = Bauteil({Vorlagenbewehrung("DuStaDecke", "B1")}, "B1");
+    bewManUser m;
+    try {
+        m.DokumentAusForm(doc, "B9", "");
+        ADD_FAILURE() << "B9 was applied";
+    } catch (const BewManFehler& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Bewehrung \"B9\" steht nicht in der Bewehrungsanordnung.");
     }
 }
 

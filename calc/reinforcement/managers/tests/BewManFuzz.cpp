@@ -1,0 +1,26 @@
+// Reads any input as a component document and asks for, shows and applies the form of its active item as the
+// page would, and applies whatever form the input carries. A damaged document or form must neither crash nor
+// run away; what fails is an answer, never an abort.
+#include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/FormularSeite.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    XMLParser doc;
+    if (!doc.SetDocumentString(std::string(reinterpret_cast<const char*>(data), size)))
+        return 0;
+    XMLParser eigen = doc;
+    (void)BewManDokumentAusForm(eigen, "Platte");
+    const BewManFormular f = BewManFormAusDokument(doc, "Platte");
+    std::string fehler;
+    if (!std::string(f.Form).empty() && FormularSeite::Zeigen(doc, std::string(f.Form), fehler)) {
+        FormularSeite::FeldSetzen(doc, "vonx", "3,5", 0, fehler);
+        FormularSeite::FeldSetzen(doc, "lA", "-1e300", 0, fehler);
+        (void)BewManDokumentAusForm(doc, "Platte");
+    }
+    return 0;
+}
