@@ -6,13 +6,13 @@
 #include "calc/ec3/MetallStab.h"
 
 #include "calc/ec3/tests/Brandjob.h"
+#include "calc/ec3/tests/GeosPolygon.h"
 #include "calc/ec3/tests/SteelFixture.h"
 #include "kernel/heap.h"
 #include "kernel/tests/bench_vergleich.h"
 #include "xml/XMLParser.h"
 
 #include <benchmark/benchmark.h>
-#include <geos_c.h>
 #include <malloc.h>
 
 #include <cmath>
@@ -67,27 +67,17 @@ void IMitAusrundungen(benchmark::State& state)
 }
 BENCHMARK(IMitAusrundungen)->Unit(benchmark::kMicrosecond);
 
-GEOSGeometry* Polygon(GEOSContextHandle_t h, const B2dContour& c)
-{
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, static_cast<unsigned>(c.Count() + 1), 2);
-    for (int i = 0; i <= c.Count(); ++i) {
-        const B2dPoint p = c[i % c.Count()].StartPoint();
-        GEOSCoordSeq_setXY_r(h, seq, static_cast<unsigned>(i), p.x, p.y);
-    }
-    return GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, seq), nullptr, 0);
-}
-
 // The peer: the same outline and zones, cut zone by zone for each of the two passes.
 void GeosPeer(benchmark::State& state)
 {
     Druckstab d("<h>40</h><b>40</b><tw>1</tw><tf>1</tf><r>0</r>");
     std::unique_ptr<berQuer> w(d.s.EffectiveSectionEc3(*d.s.Umriss, *d.brutto, d.brutto->partsCentre));
     GEOSContextHandle_t h = GEOS_init_r();
-    GEOSGeometry* umriss = Polygon(h, d.brutto->outline.contours.front());
+    GEOSGeometry* umriss = GeosPolygon(h, d.brutto->outline.contours.front());
     std::vector<GEOSGeometry*> zonen;
     for (const PlatePart& p : d.brutto->partsCentre)
         if (p.partOutline.Count() > 0)
-            zonen.push_back(Polygon(h, p.partOutline));
+            zonen.push_back(GeosPolygon(h, p.partOutline));
     for (auto _ : state) {
         for (int durchgang = 0; durchgang < 2; ++durchgang) {
             GEOSGeometry* r = GEOSGeom_clone_r(h, umriss);

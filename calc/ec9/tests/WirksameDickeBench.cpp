@@ -2,6 +2,7 @@
 // five plates' zones reduced in two passes (20 band differences), against GEOS cutting the same bands from the same
 // outline in the same run (bound: no slower). And 10⁴ leaves of that member under N, M2 and M3 (three class-4
 // patterns each) through the check: the heap holds no more after them than before.
+#include "calc/ec3/tests/GeosPolygon.h"
 #include "calc/ec9/AluminiumStab.h"
 #include "calc/ec9/KlassifizierungEC9.h"
 #include "calc/ec9/WirksameDicke.h"
@@ -10,7 +11,6 @@
 #include "kernel/tests/bench_vergleich.h"
 
 #include <benchmark/benchmark.h>
-#include <geos_c.h>
 #include <malloc.h>
 
 #include <cmath>
@@ -61,28 +61,18 @@ void Baender(benchmark::State& state)
 }
 BENCHMARK(Baender)->Unit(benchmark::kMicrosecond);
 
-GEOSGeometry* Polygon(GEOSContextHandle_t h, const B2dContour& c)
-{
-    GEOSCoordSequence* seq = GEOSCoordSeq_create_r(h, static_cast<unsigned>(c.Count() + 1), 2);
-    for (int i = 0; i <= c.Count(); ++i) {
-        const B2dPoint p = c[i % c.Count()].StartPoint();
-        GEOSCoordSeq_setXY_r(h, seq, static_cast<unsigned>(i), p.x, p.y);
-    }
-    return GEOSGeom_createPolygon_r(h, GEOSGeom_createLinearRing_r(h, seq), nullptr, 0);
-}
-
 // The peer: the same outline and bands, band by band, for each of the two passes.
 void GeosBaender(benchmark::State& state)
 {
     const Druckstab d;
     GEOSContextHandle_t h = GEOS_init_r();
-    GEOSGeometry* umriss = Polygon(h, d.Brutto().contours.front());
+    GEOSGeometry* umriss = GeosPolygon(h, d.Brutto().contours.front());
     std::vector<GEOSGeometry*> baender;
     B2dContour paar[2];
     for (const PlatePart& p : d.wirksam->partsCentre)
         if (::Baender(p, paar))
             for (const B2dContour& b : paar)
-                baender.push_back(Polygon(h, b));
+                baender.push_back(GeosPolygon(h, b));
     for (auto _ : state) {
         GEOSGeometry* r = GEOSGeom_clone_r(h, umriss);
         for (int durchgang = 0; durchgang < 2; ++durchgang)
