@@ -326,7 +326,8 @@ TEST(Materialkatalog, TheEc5RecordFileAgreesValueForValue)
                     << satz << " " << zustand;
             datei.OutOfElement();
         }
-        EXPECT_EQ(zustaende, 3);
+        // GZT, GZT-G, GZG, Auflager and Brand: the states of the timber templates, each with the same values.
+        EXPECT_EQ(zustaende, 5);
         datei.OutOfElement();
     }
     EXPECT_EQ(gemeinsam, 27);

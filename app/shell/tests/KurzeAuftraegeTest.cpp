@@ -452,9 +452,10 @@ TEST_F(KurzerAuftrag, TheSixMetreBeamDiffersFromTheShortBeamInTheLinesAUserChang
 
 // Every material of the catalogues copied as it stands into a job of its standard, in place of the job's own record:
 // each runs and writes its standard's table. A steel whose web then needs the shear-buckling check of EN 1993-1-5,
-// which is not built yet, is refused with the Fehler that names it (the duplex 1.4462 in the IPE 300). The timber
-// records cannot run so: a timber job states kmod per combination, which no completion derives from the records'
-// kmod tables yet.
+// which is not built yet, is refused with the Fehler that names it (the duplex 1.4462 in the IPE 300). Each timber
+// record carries the kmod of the templates' combinations and their bearing state, so it runs in the glulam beam
+// (ultimate, serviceability and bearing states) and in the column (its state of the permanent action alone); the
+// cross-laminated record, whose design values need its layered section, runs in the cross-laminated floor.
 TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
 {
     const struct {
@@ -464,6 +465,8 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
         const char* tabelle;
         int anzahl;
         const char* erlaubt = nullptr;
+        // Only the records of this Art, or with a leading '!' the others; empty: every record.
+        std::string art = {};
     } faelle[] = {
         {"Materialien EC2.xml",
          "ec2-traeger-kurz.xml",
@@ -472,6 +475,15 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
          12},
         {"Materialien EC3.xml", "ec3-traeger.xml", {{"Materialien", "S235"}}, "T4", 22, "schubbeulgef"},
         {"Materialien EC9.xml", "ec9-rohrtraeger.xml", {{"Materialien", "EN AW-6082 T6"}}, "T12", 25},
+        {"Materialien EC5.xml",
+         "ec5-holztraeger.xml",
+         {{"Materialien", "GL24h"}},
+         "T10",
+         26,
+         nullptr,
+         "!Brettsperrholz"},
+        {"Materialien EC5.xml", "ec5-holzstuetze.xml", {{"Materialien", "C24"}}, "T7", 26, nullptr, "!Brettsperrholz"},
+        {"Materialien EC5.xml", "ec5-bsp-decke.xml", {{"Materialien", "BSP C24"}}, "T22", 1, nullptr, "Brettsperrholz"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.katalog);
@@ -484,6 +496,9 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
             katalog.ResetPosition();
             ASSERT_TRUE(katalog.FindElement((std::string("/mavrost/") + liste).c_str()) && katalog.IntoElement());
             while (katalog.FindElement("Material")) {
+                const bool ohne = !f.art.empty() && f.art.front() == '!';
+                if (!f.art.empty() && (katalog.GetAttribute("Art") == f.art.substr(ohne ? 1 : 0)) == ohne)
+                    continue;
                 EXPECT_TRUE(LaeuftMitTabelle(MitSatz(job, liste, alt, katalog), f.tabelle, f.erlaubt))
                     << katalog.GetAttribute("Name");
                 ++saetze;
