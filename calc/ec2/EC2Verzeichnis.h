@@ -1,7 +1,7 @@
 // The indexes of one run over the component document: the materials by name
 // and combination type, the arrangement's items by name, the bars read at
-// each position and the supports of plate edges. The document does not change
-// while the run reads it.
+// each position, a plate's spans and the supports of its edges. The document
+// does not change while the run reads it.
 #pragma once
 
 #include "calc/ec2/BemMaterial.h"
@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 struct EC2Verzeichnis {
@@ -36,4 +37,6 @@ struct EC2Verzeichnis {
     AnordnungsIndex Anordnung;
     std::map<Bewehrungsschluessel, std::vector<BewGruppe>> Bewehrungen;
     std::map<Plattenauflagerschluessel, Auflager> Plattenauflager;
+    // A plate's spans X and Y: the x of its right edge node, the y of its top one.
+    std::optional<std::pair<double, double>> Plattenspannweiten;
 };

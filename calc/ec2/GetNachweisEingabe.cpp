@@ -188,18 +188,23 @@ void Auflagerdaten(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     if (std::abs(a.AuflagerBreite) >= EC2Tol::null)
         return;
     if (a.KonstruktionsregelTyp == "Torvaxe") {
-        double X = 0, Y = 0;
-        doc.SavePosition("Auflagerdaten");
-        doc.ResetPosition();
-        if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "Rechts"))
-            X = TextToNumber(doc.GetAttribute("x"));
-        doc.ResetPosition();
-        if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "Kopf"))
-            Y = TextToNumber(doc.GetAttribute("y"));
-        doc.RestorePosition("Auflagerdaten");
-        if (Leer(a.ErsterKnoten) != Leer(a.ZweiterKnoten))
-            getAuflagerArtPlatte(doc, v, a.KombinationsTyp, Leer(a.ErsterKnoten) ? a.ZweiterKnoten : a.ErsterKnoten, X,
-                                 Y, a);
+        if (Leer(a.ErsterKnoten) == Leer(a.ZweiterKnoten))
+            return;
+        if (!v.Plattenspannweiten) {
+            double X = 0, Y = 0;
+            doc.SavePosition("Auflagerdaten");
+            doc.ResetPosition();
+            if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "Rechts"))
+                X = TextToNumber(doc.GetAttribute("x"));
+            doc.ResetPosition();
+            if (doc.FindElementWhere("/mavrost/Knoten/Knoten", "Name", "Kopf"))
+                Y = TextToNumber(doc.GetAttribute("y"));
+            doc.RestorePosition("Auflagerdaten");
+            v.Plattenspannweiten = {X, Y};
+        }
+        const auto [X, Y] = *v.Plattenspannweiten;
+        getAuflagerArtPlatte(doc, v, a.KombinationsTyp, Leer(a.ErsterKnoten) ? a.ZweiterKnoten : a.ErsterKnoten, X, Y,
+                             a);
         return;
     }
     if (const Ttext* knoten = Auflagerknoten(a))
