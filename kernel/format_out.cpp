@@ -194,9 +194,9 @@ unsigned format_output(Tbuffer& out, const char* format, va_list& args)
     const char* p = format;
     while (*p) {
         if (*p != '%') {
+            // Result tables are mostly literal text between conversions: found by the library's scan.
             const char* run = p;
-            while (*p && *p != '%')
-                ++p;
+            p = strchrnul(p, '%');
             w.text(run, static_cast<std::size_t>(p - run));
             continue;
         }
