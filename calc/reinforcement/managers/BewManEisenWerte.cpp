@@ -29,11 +29,14 @@ void EntwicklerForm(Ttext& form, const Bewehrung& item)
         return;
     const char* const buchstaben[] = {"lA", "lB", "lC", "lD", "lE"};
     const char* const zeichen[] = {"A", "B", "C", "D", "E"};
-    auto reihe = [&](const std::vector<double>& werte) {
-        for (std::size_t i = 0; i < werte.size() && i < 5; ++i)
-            Laenge(form, buchstaben[i], zeichen[i], werte[i]);
+    // The outside dimensions of the first legs, as far as the shape has them.
+    auto reihe = [&](int anzahl) {
+        for (int i = 0; i < anzahl && i < f->AnzahlLaengen(); ++i)
+            Laenge(form, buchstaben[i], zeichen[i], f->GetAussenmass(i, 0));
     };
-    if (Ttext(f->TypeName()) == "Bügel") {
+    // A shape read with fewer legs than its kind has shows what it has.
+    const int n = f->AnzahlLaengen();
+    if (Ttext(f->TypeName()) == "Bügel" && n >= 3) {
         const std::vector<double> m = f->GetMasseBuegel(0);
         Laenge(form, "Breite", "Breite", m[0]);
         Laenge(form, "Hoehe", "Hoehe", m[1]);
@@ -49,10 +52,13 @@ void EntwicklerForm(Ttext& form, const Bewehrung& item)
     case 9:
     case 10:
     case 16:
-        Laenge(form, "lA", "A", f->GetLaenge(1));
+        if (n > 1)
+            Laenge(form, "lA", "A", f->GetLaenge(1));
         return;
     case 12:
     case 13: {
+        if (n < 4)
+            return;
         std::array<double, 8> m {};
         f->GetMasseGekroepft(0, m);
         Laenge(form, "lA", "A", m[0]);
@@ -62,10 +68,10 @@ void EntwicklerForm(Ttext& form, const Bewehrung& item)
         return;
     }
     case 99:
-        reihe(f->GetMasse3(0));
+        reihe(3);
         return;
     default:
-        reihe(f->GetMasse41(0));
+        reihe(5);
     }
 }
 

@@ -257,3 +257,41 @@ TEST(BewManDienste, TheSectionOfAMemberBarFallsBackToTheMembersSection)
     XMLParser ohne = Bauteil({}, "");
     EXPECT_EQ(std::string(BewMan::LeseStabQuerschnitt(ohne, "S1")), "");
 }
+
+TEST(BewManDienste, TheDeveloperAreaShowsTheShapeForDiameterZeroAndEveryLayoutsLine)
+{
+    const auto entwickler = [](Bewehrung b, int funktion) {
+        b.Funktion = funktion;
+        Ttext form;
+        BewMan::EntwicklerToForm(form, b);
+        const std::string t(form);
+        return t.substr(0, t.find("<Bereich Name='Verlegung'>"));
+    };
+    const std::string kopf = "<Bereich Name='Entwickler'><Bereich Name='Entwickler'><head>Form</head>";
+    // For ds 0 no bend adds anything: the stored lengths.
+    EXPECT_EQ(entwickler(Vorlagenbewehrung("Schubbügel", "B"), 3),
+              kopf +
+                  "<Breite Bezeichnung='Breite' Einheit='cm'>50.000000</Breite><Hoehe Bezeichnung='Hoehe' "
+                  "Einheit='cm'>50.000000</Hoehe><Haken Bezeichnung='Haken' Einheit='cm'>10.000000</Haken>"
+                  "<HakenWinkel Bezeichnung='HakenWinkel' Einheit='°'>135.000000</HakenWinkel></Bereich>");
+    EXPECT_EQ(entwickler(Vorlagenbewehrung("DuStaDecke", "B"), 1),
+              kopf + "<lA Bezeichnung='A' Einheit='cm'>50.000000</lA></Bereich>");
+    // Any other function shows lA to lE, as far as the shape has legs.
+    EXPECT_EQ(entwickler(Vorlagenbewehrung("DuStaDecke", "B"), 23),
+              kopf +
+                  "<lA Bezeichnung='A' Einheit='cm'>0.000000</lA><lB Bezeichnung='B' Einheit='cm'>50.000000</lB>"
+                  "<lC Bezeichnung='C' Einheit='cm'>0.000000</lC></Bereich>");
+    EXPECT_EQ(entwickler(Vorlagenbewehrung("DuStaDecke", "B"), 12), kopf + "</Bereich>");
+
+    Bewehrung b = Bei("B", "", 7);
+    b.AddVerlegung(*b.Verlegungen.at(0).get());
+    b.Verlegungen.back()->Strecke.bis.z = -2.5;
+    Ttext form;
+    BewMan::EntwicklerToForm(form, b);
+    const std::string t(form);
+    EXPECT_NE(t.find("<Bereich Name='Verlegung'><head>Verlegung</head><vonx Bezeichnung='von x' Einheit='cm'>7.000000"
+                     "</vonx>"),
+              std::string::npos);
+    EXPECT_NE(t.find("<bisz Bezeichnung='bis z' Einheit='cm'>-2.500000</bisz></Bereich></Bereich>"), std::string::npos)
+        << t;
+}
