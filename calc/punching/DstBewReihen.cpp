@@ -5,6 +5,7 @@
 #include "calc/punching/DstBewehrungsformeln.h"
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstToleranz.h"
+#include "geometry/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,13 @@ double Gerundet(double x, double schritt)
 
 double SinAlpha(const DstDaten& r)
 {
-    return std::sin(r.alpha * pi / 180);
+    return std::sin(r.alpha * angles::radiansPerDegree);
 }
 
 void Mindestbuegel(DstDaten& r, double st)
 {
     r.AswMinFaktor = Quote(0.08 * std::sqrt(r.fck), r.fyk);
-    const double neigung = 1.5 * SinAlpha(r) + std::cos(r.alpha * pi / 180);
+    const double neigung = 1.5 * SinAlpha(r) + std::cos(r.alpha * angles::radiansPerDegree);
     r.AswMinBuegel = Quote(10 * r.Abstand_sr * 10 * st * r.AswMinFaktor, neigung) / 100;
     r.dsmin = Gerundet(std::sqrt(4 * r.AswMinBuegel / pi), 0.01);
 }

@@ -2,10 +2,10 @@
 // ineffective and the free slab edges beside the column.
 #include "calc/punching/DstDaten.h"
 #include "calc/punching/DstKopfversatz.h"
+#include "geometry/Angles.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -38,7 +38,7 @@ Ttext DstDaten::DurchbruchPunktliste()
     const int n = static_cast<int>(std::ceil(Winkel / 10));
     const double schritt = n > 0 ? Winkel / n : 0;
     auto P = [&](double grad) {
-        const double phi = grad * std::numbers::pi / 180;
+        const double phi = grad * angles::radiansPerDegree;
         Punkt(t, R * std::cos(phi), R * std::sin(phi));
     };
     t.fmtcat("<Rundschnitt>");
