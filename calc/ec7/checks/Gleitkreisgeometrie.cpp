@@ -198,6 +198,7 @@ void Wandmomente(const StuetzmauerModell& w, GleitkreisErgebnis& r)
     r.mWandGes = r.mWandV + r.mWandH + r.mWandStrH;
 }
 
+// r anew, every number 0 and every list empty, the lists keeping their storage for the next circle.
 void Neu(GleitkreisErgebnis& r)
 {
     GleitkreisErgebnis leer;
