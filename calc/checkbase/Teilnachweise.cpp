@@ -112,7 +112,19 @@ std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc)
 void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,
                        const std::vector<Detailstufe>& stufen, const Ttext& ergebnisName)
 {
+    // Whether a level names the table at all, before its key is built: most levels do not.
+    const auto nennt = [&](const Detailstufe& stufe) {
+        for (const TeilnachweisGruppe& gruppe : stufe.Gruppen)
+            for (const Teilergebnis& teil : gruppe.Teilergebnisse)
+                for (const Kriterium& kriterium : teil.Kriterien)
+                    if (!kriterium.Koordinate && !kriterium.NachweisKriterien &&
+                        kriterium.Name == static_cast<const char*>(ergebnisName))
+                        return true;
+        return false;
+    };
     for (const Detailstufe& stufe : stufen) {
+        if (!nennt(stufe))
+            continue;
         Ttext key;
         bool getroffen = false;
         bool nachGruppennamen = false;
