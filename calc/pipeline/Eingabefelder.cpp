@@ -8,6 +8,8 @@ using enum Zahlart;
 
 constexpr const char* kRechteck = "beim Querschnitt Typ \"Rechteck\"";
 constexpr const char* kRechteckOhneA = "beim Querschnitt Typ \"Rechteck\" ohne A";
+constexpr const char* kEinzeln = "bei einer Verlegung Typ \"Einzel\"";
+constexpr const char* kReihe = "bei einer Verlegung Typ \"Reihe\"";
 
 constexpr Eingabefeld kFelder[] = {
     {"Materialien/Material/Gamma", "Gamma", Daten, "-", Noetig, "", Positiv, "Teilsicherheitsbeiwert je Typ", ""},
@@ -58,6 +60,28 @@ constexpr Eingabefeld kFelder[] = {
      "Kombinationsbeiwert", ""},
     {"Lastfälle/Kombinationen/Zustand/Kombination/LF/Last", "FaktorMin", Kind, "-", Wahl, "", Endlich,
      "Kombinationsbeiwert der günstigen Wirkung", "0"},
+    {"Bewehrungsanordnung/Bewehrung/Eisen/Stab/Definition", "ds", Kind, "cm", Noetig, "", Positiv, "Stabdurchmesser",
+     ""},
+    {"Bewehrungsanordnung/Bewehrung/Eisen/Stab/Definition", "As", Kind, "cm²", Noetig, "", Positiv,
+     "Querschnittsfläche eines Stabs", ""},
+    {"Bewehrungsanordnung/Bewehrung/Eisen/Stab/Biegeform/Länge", "Länge", Daten, "cm", Noetig, "", NichtNegativ,
+     "Länge eines Schenkels der Biegeform, der Reihe nach", ""},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung", "Anzahl", Kind, "-", Bedingt, kEinzeln, Positiv,
+     "Anzahl der Stäbe, gleichmäßig von \"von\" bis \"bis\"", ""},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung", "Abstand", Kind, "cm", Bedingt, kReihe, Positiv,
+     "Abstand der Stäbe einer Reihe von \"von\" bis \"bis\"", ""},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung/Strecke/von", "x", Kind, "cm", Wahl, "", Endlich,
+     "Anfang der Verlegung längs des Stabs ab seinem Anfang", "0"},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung/Strecke/von", "y", Kind, "cm", Wahl, "", Endlich,
+     "Anfang der Verlegung quer zur Querschnittsmitte", "0"},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung/Strecke/von", "z", Kind, "cm", Wahl, "", Endlich,
+     "Anfang der Verlegung zur Querschnittsmitte, nach oben", "0"},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung/Strecke/bis", "x", Kind, "cm", Wahl, "", Endlich,
+     "Ende der Verlegung längs des Stabs ab seinem Anfang", "0"},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung/Strecke/bis", "y", Kind, "cm", Wahl, "", Endlich,
+     "Ende der Verlegung quer zur Querschnittsmitte", "0"},
+    {"Bewehrungsanordnung/Bewehrung/Verlegung/Strecke/bis", "z", Kind, "cm", Wahl, "", Endlich,
+     "Ende der Verlegung zur Querschnittsmitte, nach oben", "0"},
 };
 static_assert(std::size(kFelder) == eingabefeld::Anzahl);
 

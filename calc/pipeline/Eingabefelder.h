@@ -57,6 +57,17 @@ enum Nummer {
     LastY,
     Faktor,
     FaktorMin,
+    DefinitionDs,
+    DefinitionAs,
+    Schenkel,
+    VerlegungAnzahl,
+    VerlegungAbstand,
+    StreckeVonX,
+    StreckeVonY,
+    StreckeVonZ,
+    StreckeBisX,
+    StreckeBisY,
+    StreckeBisZ,
     Anzahl
 };
 

@@ -394,6 +394,40 @@ void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, con
     });
 }
 
+// The reinforcement as the engineer lays it out, which the completion "Bewehrung" places at the positions: each bar
+// by its definition and the legs of its bending shape, each layout on a member along its line.
+void Anordnung(Gang& g, const Bauteil& b)
+{
+    g.Jedes("Bewehrungsanordnung", [&] {
+        g.Jedes("Bewehrung", [&] {
+            g.Jedes("Eisen", [&] {
+                g.Verweis("Material", g.Attr("Material"), b.bewMaterialien, "BewMaterialien");
+                g.Jedes("Stab", [&] {
+                    g.Jedes("Definition", [&] {
+                        g.Kindwert(eingabefeld::DefinitionDs);
+                        g.Kindwert(eingabefeld::DefinitionAs);
+                    });
+                    g.Jedes("Biegeform", [&] { g.Jedes("Länge", [&] { g.Wert(eingabefeld::Schenkel, g.Daten()); }); });
+                });
+            });
+            g.Jedes("Verlegung", [&] {
+                const std::string typ = g.Attr("Typ");
+                g.Kindwert(eingabefeld::VerlegungAnzahl, typ == "Einzel");
+                g.Kindwert(eingabefeld::VerlegungAbstand, typ == "Reihe");
+                g.Verweis("Stab", g.Kind("Stab"), b.staebe, "Stäbe");
+                g.Jedes("Strecke", [&] {
+                    for (const auto& [ende, erste] :
+                         {std::pair {"von", eingabefeld::StreckeVonX}, std::pair {"bis", eingabefeld::StreckeBisX}})
+                        g.Jedes(ende, [&] {
+                            for (int i = 0; i < 3; ++i)
+                                g.Kindwert(eingabefeld::Nummer(erste + i));
+                        });
+                });
+            });
+        });
+    });
+}
+
 // The frame statics makes its elements from the positions: from the first, at the member's start, to the last, at
 // its end. Without them a load would fall on no element.
 void Spannweite(Gang& g, const Stabdaten& daten)
@@ -686,6 +720,7 @@ Eingabebefund Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
         Bauteil b;
         Namen1(g, b);
         Staebe(g, b, stabstatik, positionenErgaenzt);
+        Anordnung(g, b);
         if (plattenstatik)
             Platte(g, b);
         Lasten(g, b, stabstatik);

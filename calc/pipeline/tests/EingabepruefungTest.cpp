@@ -62,6 +62,17 @@ std::string EinFehler(const std::string& text)
                         : "<Fehler Text=\"" + XMLParser::EncodeText(text.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>";
 }
 
+// Three bars below from 6 cm before to 6 cm past the member's ends, and links at 15 cm over its length.
+const char* const kAnordnung =
+    "<Bewehrungsanordnung><Bewehrung Name=\"B1\"><Eisen Name=\"20\" Material=\"B550B\"><Stab Typ=\"Längs\">"
+    "<Definition Name=\"20\"><ds>2</ds><As>3.1416</As></Definition><Biegeform Typ=\"Gerade\"><Länge>0</Länge>"
+    "<Länge>612</Länge></Biegeform></Stab></Eisen><Verlegung Name=\"V1\" Typ=\"Einzel\"><Stab>S1</Stab>"
+    "<Anzahl>3</Anzahl><Abstand>10</Abstand><Strecke><von><x>-6</x><y>-10</y><z>-21</z></von><bis><x>-6</x>"
+    "<y>10</y><z>-21</z></bis></Strecke></Verlegung></Bewehrung><Bewehrung Name=\"B3\"><Eisen Name=\"8\" "
+    "Material=\"B550B\"><Stab Typ=\"Längs\"><Definition Name=\"8\"><ds>0.8</ds><As>0.503</As></Definition>"
+    "</Stab></Eisen><Verlegung Name=\"V2\" Typ=\"Reihe\"><Stab>S1</Stab><Abstand>15</Abstand><Strecke><von>"
+    "<x>0</x></von><bis><x>600</x></bis></Strecke></Verlegung></Bewehrung></Bewehrungsanordnung>";
+
 const std::string kLast = "Bauteil, Lasten/Last[@Name='G']/Wert, Wert = '";
 const std::string kU1 =
     "Bauteil, Stäbe/Stab[@Name='S1']/Pos[@Name='0']/Bewehrungen/Bewehrung[@Name='L']/Eisen[@Name='U1'], ";
@@ -355,11 +366,40 @@ TEST(Eingabepruefung, BarsCloserToAFaceThanTheirCoverAreWarnedOf)
     EXPECT_NE(Eingabepruefung(ablauf, eingabe).warnungen.find("hat 2.5 cm (Eingabe 0 cm"), std::string::npos);
 }
 
+// The arrangement the completion lays out: a bar of a steel not defined, a layout on a member not defined, a single
+// layout without its count and a row without its spacing are refused, each by its one Fehler.
+TEST(Eingabepruefung, TheArrangementNamesWhatItLaysAndHowMany)
+{
+    const std::string mit = Ersetzt(kBauteil, "</mavrost>", std::string(kAnordnung) + "</mavrost>", false);
+    const std::string b1 = "Bauteil, Bewehrungsanordnung/Bewehrung[@Name='B1']/";
+    const std::string b3 = "Bauteil, Bewehrungsanordnung/Bewehrung[@Name='B3']/";
+    const struct {
+        const char* alt;
+        const char* neu;
+        std::string fehler;
+    } faelle[] = {
+        {"", "", ""},
+        {"<Eisen Name=\"20\" Material=\"B550B\">", "<Eisen Name=\"20\" Material=\"B500B\">",
+         b1 + "Eisen[@Name='20'], Material = 'B500B': unter BewMaterialien ist nichts dieses Namens definiert."},
+        {"<Stab>S1</Stab><Anzahl>", "<Stab>S2</Stab><Anzahl>",
+         b1 + "Verlegung[@Name='V1'], Stab = 'S2': unter Stäbe ist nichts dieses Namens definiert."},
+        {"<Anzahl>3</Anzahl>", "", b1 + "Verlegung[@Name='V1'], Anzahl = '': erwartet eine Zahl, der Wert fehlt."},
+        {"<Abstand>15</Abstand>", "", b3 + "Verlegung[@Name='V2'], Abstand = '': erwartet eine Zahl, der Wert fehlt."},
+        // a row needs no count, a single layout no spacing
+        {"<Anzahl>3</Anzahl><Abstand>10</Abstand>", "<Anzahl>3</Anzahl>", ""},
+        {"<Länge>612</Länge>", "<Länge>-612</Länge>",
+         b1 + "Eisen[@Name='20']/Stab/Biegeform/Länge, Länge = '-612': erwartet eine Zahl ab 0."},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Pruefe(Ersetzt(mit, f.alt, f.neu, false)), EinFehler(f.fehler)) << f.alt << " -> " << f.neu;
+}
+
 // Every row of the table of numbers is what the check holds the document to: a value that does not read, one of
 // the wrong kind and a required one left empty are refused, naming the row's field.
 TEST(Eingabepruefung, EveryNumberOfTheTableIsCheckedAsItsRowSays)
 {
     std::string voll = kBauteil;
+    const std::string mitAnordnung = std::string(kAnordnung) + "</mavrost>";
     for (const auto& [alt, neu] : std::initializer_list<std::pair<const char*, const char*>> {
              {"<h>50</h>", "<h>50</h><A>1500</A><I2>312500</I2><I3>112500</I3><It>10</It>"},
              {"<Material Name=\"B550B\"/>", "<Material Name=\"B550B\"><Gamma Typ=\"Gruppe B\">1.15</Gamma></Material>"},
@@ -372,7 +412,8 @@ TEST(Eingabepruefung, EveryNumberOfTheTableIsCheckedAsItsRowSays)
               "<Parameter><Parameter Name=\"P\"><Allgemein><zulRissbreite>0.03</zulRissbreite>"
               "<MaxLängsbewehrung>4</MaxLängsbewehrung><Betondeckung><unten>3</unten><oben>3</oben>"
               "<seitlich>3</seitlich></Betondeckung></Allgemein><Druckstrebe><Theta>40</Theta></Druckstrebe>"
-              "<Längen><Knick Dir=\"2\">300</Knick></Längen></Parameter></Parameter></mavrost>"}})
+              "<Längen><Knick Dir=\"2\">300</Knick></Längen></Parameter></Parameter></mavrost>"},
+             {"</mavrost>", mitAnordnung.c_str()}})
         voll = Ersetzt(voll, alt, neu, false);
     ASSERT_EQ(Pruefe(voll), "");
     for (const Eingabefeld& f : Eingabefelder()) {
