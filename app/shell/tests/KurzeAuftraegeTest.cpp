@@ -19,10 +19,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <numbers>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -219,6 +219,30 @@ TEST_F(KurzerAuftrag, TheShortJobGivesTheLongFormsUtilisationsAtItsPlaces)
 
 namespace {
 
+// A summary row with " m links"/" m rechts" cut to " m" and each run of blanks to one (no std::regex: it draws GCC 12's
+// uninitialised warnings in the sanitizer build).
+std::string OhneSeiteUndLeerlauf(const std::string& zeile)
+{
+    std::string ohneSeite;
+    for (std::size_t i = 0; i < zeile.size();) {
+        bool seite = false;
+        for (const char* wort : {" m links", " m rechts"})
+            if (zeile.compare(i, std::strlen(wort), wort) == 0) {
+                ohneSeite += " m";
+                i += std::strlen(wort);
+                seite = true;
+                break;
+            }
+        if (!seite)
+            ohneSeite += zeile[i++];
+    }
+    std::string zeileNeu;
+    for (const char c : ohneSeite)
+        if (c != ' ' || zeileNeu.empty() || zeileNeu.back() != ' ')
+            zeileNeu += c;
+    return zeileNeu;
+}
+
 // The summary's rows of a job run in process, without its warnings and with each place's side left out: a long form
 // states its places with both sides, where the positions completion writes sides only where the section changes.
 std::vector<std::string> Zusammenfassung(const char* datei)
@@ -228,10 +252,9 @@ std::vector<std::string> Zusammenfassung(const char* datei)
     EXPECT_FALSE(antwort.HatFehler) << datei;
     std::vector<std::string> zeilen;
     std::istringstream in(Ergebnisuebersicht(ErgebnisLesen(antwort.Dokument)));
-    const std::regex seite(" m (links|rechts)"), abstand(" +");
     for (std::string zeile; std::getline(in, zeile);)
         if (zeile.rfind("Warnung", 0) != 0)
-            zeilen.push_back(std::regex_replace(std::regex_replace(zeile, seite, " m"), abstand, " "));
+            zeilen.push_back(OhneSeiteUndLeerlauf(zeile));
     return zeilen;
 }
 
