@@ -29,13 +29,15 @@ protected:
     virtual void Abminderungsfaktoren();
     virtual void Abminderungsspalte();
 
+    // T12 and T13 of the moments that act.
+    void Biegung() override;
+
     bool abminderung_ = false;
 
 private:
     void Teilfaktor() { t_.fmtcat("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", s_.Gamma_Mfi); }
     void Widerstandsmomente();
     void Widerstandsmomentspalte();
-    void Biegung() override;
     void T12T13(bool achse2);
     void T7T8(bool druck) override;
     void T3T4(bool achse2) override;

@@ -26,6 +26,38 @@ private:
     // under N and M whose terms each pass alone may fail together.
     double Axialglied() const override { return s_.N != 0 ? a_.nGlied : 0; }
 
+    // Both moments meet as well: T14 with the criterion (6.38) to (6.40) of the fire resistances, which the two
+    // bending tables alone would not show.
+    void Biegung() override
+    {
+        Brandschreiber::Biegung();
+        if (m2_ != 0 && m3_ != 0 && s_.MVRdFi2 != 0 && s_.MVRdFi3 != 0)
+            T14();
+    }
+
+    void T14()
+    {
+        if (!Oeffnen(14, "T27"))
+            return;
+        if (Formel(false)) {
+            if (const char* formel = InteraktionsformelNM(s_.Querschnittsart, s_.Klasse, s_.FlZaehler != 0))
+                t_.fmtcat(formel, a_.nGlied, a_.m2Glied, a_.m3Glied, Flanschverhaeltnis());
+            Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.38 bis 6.47)", t14hilfe_);
+        }
+        if (stufe_ > 2) {
+            t_.fmtcat("<Info>");
+            WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
+            if (s_.N < 0)
+                t_.fmtcat("N<T>c,fi,Rd</T> = %.2f kN; ", s_.NRdFi);
+            if (s_.N > 0)
+                t_.fmtcat("N<T>t,fi,Rd</T> = %.2f kN; ", s_.NtRdFi);
+            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,fi,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
+                      "M<T>3,V,fi,Rd</T> = %.2f kNm; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; </Info>",
+                      m2_, s_.MVRdFi2, m3_, s_.MVRdFi3, s_.Gamma_Mfi);
+        }
+        Schliessen(a_.Interaktion + Flanschverhaeltnis());
+    }
+
     bool Verweigert() override
     {
         if (s_.Temperaturgrenze()) {
@@ -78,6 +110,7 @@ private:
     }
 
     AluminiumStab& a_;
+    bool t14hilfe_ = false;
 };
 
 }  // namespace

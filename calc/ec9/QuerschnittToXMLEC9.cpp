@@ -166,31 +166,12 @@ private:
         Schliessen(a_.nGlied + glied + Flanschverhaeltnis());
     }
 
-    // The formula of (6.38) to (6.40) by the section's kind and class; none where no value is formed.
-    const char* Interaktionsformel() const
-    {
-        const int art = s_.Querschnittsart;
-        const bool fl = s_.FlZaehler != 0;
-        if ((art >= 1 && art <= 9) || art == 17 || art == 22 || art == 23)
-            return fl ? "%.3f + %.3f + %.3f + %.3f=" : "%.3f + %.3f + %.3f =";
-        if (art >= 10 && art <= 15 && s_.Klasse <= 2)
-            return fl ? "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
-                      : "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
-        if (art >= 10 && art <= 15)
-            return fl ? "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
-                      : "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
-        if (art >= 19 && art <= 21)
-            return fl ? "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
-                      : "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
-        return nullptr;
-    }
-
     void T14EC9()
     {
         if (!Oeffnen(14, "T27"))
             return;
         if (Formel()) {
-            if (const char* formel = Interaktionsformel())
+            if (const char* formel = InteraktionsformelNM(s_.Querschnittsart, s_.Klasse, s_.FlZaehler != 0))
                 t_.fmtcat(formel, a_.nGlied, a_.m2Glied, a_.m3Glied, Flanschverhaeltnis());
             Hilfe(kBiegehilfe, sw_.biegehilfe);
         }
@@ -254,6 +235,23 @@ private:
 };
 
 }  // namespace
+
+const char* InteraktionsformelNM(int art, int klasse, bool flanschbiegung)
+{
+    const bool fl = flanschbiegung;
+    if ((art >= 1 && art <= 9) || art == 17 || art == 22 || art == 23)
+        return fl ? "%.3f + %.3f + %.3f + %.3f=" : "%.3f + %.3f + %.3f =";
+    if (art >= 10 && art <= 15 && klasse <= 2)
+        return fl ? "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
+                  : "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
+    if (art >= 10 && art <= 15)
+        return fl ? "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
+                  : "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
+    if (art >= 19 && art <= 21)
+        return fl ? "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
+                  : "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
+    return nullptr;
+}
 
 std::optional<Querschnittsmarke> AluminiumStab::Querschnittsverweigerung() const
 {

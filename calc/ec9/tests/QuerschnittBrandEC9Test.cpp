@@ -119,6 +119,26 @@ TEST(QuerschnittBrandEC9, LaengskraftUndBiegungZusammen)
     EXPECT_NEAR(Ausnutzung(l.text, "T12"), 0.676553, 0.005);
 }
 
+// Both moments on the RHS at 250 °C, M_2,Ed 5 and M_3,Ed 2 kNm: m_2 = 0.388933, m_3 = 2 / (0.53 · 57.664 · 25 / 100) =
+// 0.261764 (W_pl,3 = 2 S3 = 57.664 cm³); T14 by (6.40), class 1: (m_2^1.7 + m_3^1.7)^0.6 = 0.488738, where T12 and T13
+// alone read 0.39 and 0.26.
+TEST(QuerschnittBrandEC9, BeideMomenteZusammen)
+{
+    const AluLauf l =
+        AluRechnen(AluJob(AluStab("S1", "Querschnitt='R' Material='6082' Parameter='P'"), kProfile, "", "", kLaengen),
+                   "", [](MetallStabDatenEC9& a) {
+                       a.Stab.M2 = 500, a.Stab.M3 = 200, a.Stab.ZustandTyp = "Brand";
+                       a.Zustand.ko_Theta = 0.53, a.Zustand.E_Modul = 5460, a.Zustand.E_stabil = 7000;
+                       a.Stab.Querschnitt.Temperatur = 250;
+                   });
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_NEAR(l.n->StabBrand.Interaktion, 0.488738, 1e-6);
+    EXPECT_TRUE(Enthaelt(l.text, "<Formel>0.000<H>1.3</H> + (0.389<H>1.7</H> + 0.262<H>1.7</H>)<H>0.6</H> =</Formel>"))
+        << l.text;
+    EXPECT_NEAR(Ausnutzung(l.text, "T14"), 0.488738, 0.005);
+    EXPECT_NEAR(Ausnutzung(l.text, "T12"), 0.388933, 0.005);
+}
+
 // A special shape in fire divides by f_fi = k_o,θ f_o / γM,fi = 13.25 kN/cm² (6.15a): σ = M2 / W2 = 10 kN/cm²
 // (signed, compression) gives 0.755; its material lines carry γM,fi and k_o,θ, its columns the reduction factor's row.
 TEST(QuerschnittBrandEC9, SonderformMitFestigkeitImBrand)
