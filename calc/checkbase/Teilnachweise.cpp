@@ -5,6 +5,7 @@
 #include "xml/XMLParser.h"
 
 #include <cstring>
+#include <string>
 
 int TeilnachweisMaskeOder(int wort, int stufe)
 {
@@ -122,10 +123,16 @@ void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachw
                         return true;
         return false;
     };
+    // The key grows in one reused buffer and becomes a text once per level.
+    std::string teile;
+    const auto dazu = [&teile](const Ttext& t) {
+        const char* s = t;
+        teile.append(s, strnlen(s, t.Length()));
+    };
     for (const Detailstufe& stufe : stufen) {
         if (!nennt(stufe))
             continue;
-        Ttext key;
+        teile.clear();
         bool getroffen = false;
         bool nachGruppennamen = false;
         bool mitKombination = false;
@@ -133,19 +140,19 @@ void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachw
             for (const Teilergebnis& teil : gruppe.Teilergebnisse)
                 for (const Kriterium& kriterium : teil.Kriterien) {
                     if (kriterium.Koordinate) {
-                        const Ttext& koordinate = instanz.*kriterium.Koordinate;
-                        key.strcat(koordinate, koordinate.Length());
+                        dazu(instanz.*kriterium.Koordinate);
                         if (kriterium.Koordinate == &BerNachweis::Kombination)
                             mitKombination = true;
                     } else if (kriterium.NachweisKriterien) {
                         nachGruppennamen = true;
                     } else if (kriterium.Name == static_cast<const char*>(ergebnisName)) {
-                        key.strcat(teil.Name, teil.Name.Length());
+                        dazu(teil.Name);
                         getroffen = true;
                     }
                 }
         if (!getroffen)
             continue;
+        const Ttext key(teile.data(), static_cast<unsigned>(teile.size()));
         if (nachGruppennamen) {
             Ttext name(ergebnisName);
             std::vector<Ttext> namen = instanz.Gruppennamen(name);
