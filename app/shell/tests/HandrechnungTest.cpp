@@ -769,6 +769,11 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T19", "", "200"},
          0.892,
          "EN 1993-1-2 (4.21b) without moments: 245 / 274.64; R30 reached unprotected"},
+        {"ec3-stuetze-brand-r30",
+         "T20 Ausnutzung",
+         {"S1", "T20", "", "200"},
+         0.892,
+         "EN 1993-1-2 (4.21a) with chi_min,fi = chi_3,fi, without moments: 245 / 274.64"},
         // Beam IPE 300, S235, L = 6 m, fork supported, q_d = 1.35 * 0.06 + 1.5 * 0.05 = 0.156 kN/cm, k_c = 0.94.
         {"ec3-kipptraeger",
          "T19 M_cr",
