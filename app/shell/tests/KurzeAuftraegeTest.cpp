@@ -1,7 +1,8 @@
-// The short beam job holds what the engineer decides and the completions of its run control write the rest: at
-// each place of the long form (ec2-traeger.xml) they write what the long form states there and the job gives its
-// results; every concrete and reinforcing steel of the catalogue, copied into it as it stands, runs, and so does
-// every bar of the reinforcement catalogue and, in the steel beam, every steel section as the catalogue answers it.
+// The short jobs hold what the engineer decides and the completions of their run control write the rest: the short
+// beam at each place of its long form, and the short two-span beam, column and wall in their long forms' summaries;
+// every material of the catalogues (concrete, reinforcing steel, steel, aluminium, timber), every soil below the
+// pad, every bar of the reinforcement catalogue and every steel section as the catalogue answers it, copied into a
+// job as it stands, runs.
 #include "app/catalogues/BewehrungsAntworten.h"
 #include "app/catalogues/Katalogdokumente.h"
 #include "app/catalogues/QuerschnittAntworten.h"
@@ -529,6 +530,34 @@ TEST_F(KurzerAuftrag, EveryCatalogueMaterialRunsAsItStands)
         }
         EXPECT_EQ(saetze, f.anzahl);
     }
+}
+
+// Every soil of the catalogue, copied below the base of the pad example with the place the component gives it
+// (Ort), runs its foundation checks and writes the bearing resistance; the soft clay fails it, which is a result.
+TEST_F(KurzerAuftrag, EverySoilOfTheCatalogueRunsBelowThePad)
+{
+    const std::string job = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec7-einzelfundament.xml");
+    const std::size_t von = job.find("<Boden Ort=\"unter Fundamentsohle\">");
+    ASSERT_NE(von, std::string::npos);
+    const std::size_t bis = job.find("</Boden>", von) + std::string("</Boden>").size();
+    XMLParser katalog;
+    // The file's name on disk is UTF-8.
+    ASSERT_TRUE(katalog.SetDocumentString(DateiLesen(std::filesystem::path(MAVROST_DATEN) / "DatenBank" /
+                                                     "B\xC3\xB6"
+                                                     "den EC7.xml")));
+    ASSERT_TRUE(katalog.FindElement("/mavrost/B\xF6"
+                                    "den") &&
+                katalog.IntoElement());
+    int boeden = 0;
+    while (katalog.FindElement("Boden")) {
+        std::string satz = katalog.GetElemXml();
+        satz.insert(std::string("<Boden").size(), " Ort=\"unter Fundamentsohle\"");
+        std::string mit = job;
+        mit.replace(von, bis - von, satz);
+        EXPECT_TRUE(LaeuftMitTabelle(mit, "T102")) << katalog.GetAttribute("Name");
+        ++boeden;
+    }
+    EXPECT_EQ(boeden, 8);
 }
 
 // The slab of the template changed as a newcomer changes it from the input reference (450 x 600 cm, C25/30 copied
