@@ -49,6 +49,9 @@ const Teilnachweis kTeilnachweise[] = {
 };
 
 constexpr const char* kAuflager = "Auflager";
+constexpr const char* kVerformungFehlt =
+    "Die Statik liefert keine Verschiebungen (etwa bei vorgegebenen Schnittgrößen): die Durchbiegung ist nicht "
+    "nachgewiesen.";
 constexpr const char* kSchubbeulenFehlt =
     "Der Steg ist unter Querkraft schubbeulgefährdet (h_w / t_w > 39 epsilon): der Nachweis nach EN 1999-1-1 6.7.4 "
     "ist noch nicht verfügbar.";
@@ -107,7 +110,8 @@ bool BerNachEC9::An(const char* teilnachweis) const
 bool BerNachEC9::Gerechnet(const char* teilnachweis) const
 {
     const std::string t = teilnachweis;
-    return An(teilnachweis) && !(stabilitaetVerweigert_ && (t == "Stabilität" || t == "BDK"));
+    return An(teilnachweis) && !(stabilitaetVerweigert_ && (t == "Stabilität" || t == "BDK")) &&
+        !(ohneVerformung_ && t == "Formänderung");
 }
 
 void BerNachEC9::Melden(const std::string& fehler, bool mitPosition)
@@ -210,6 +214,11 @@ bool BerNachEC9::Rechnen()
     const bool stabilitaet = An("Stabilität") || An("BDK");
     const std::string parameter = stabilitaet ? Stab.Kern.Stabilitaetsfehler(An("BDK"), false, false) : std::string();
     stabilitaetVerweigert_ = !parameter.empty();
+    // Given forces carry no displacements: a deflection of 0 would pass unchecked.
+    const MetallStab& k = Stab.Kern;
+    ohneVerformung_ = An("Formänderung") && !k.uxGefunden && !k.uyGefunden && !k.uzGefunden;
+    if (ohneVerformung_)
+        Melden(kVerformungFehlt, false);
     if (stabilitaetVerweigert_)
         Melden((Daten.Stab.ParameterName.Length() ? "Parametersatz '" + std::string(Daten.Stab.ParameterName) + "': "
                                                   : std::string("Ohne Parametersatz: ")) +

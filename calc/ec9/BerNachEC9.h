@@ -65,6 +65,8 @@ private:
     bool gerechnet_ = false;
     // The parameter set cannot be checked for stability (a negative length).
     bool stabilitaetVerweigert_ = false;
+    // The deflection is switched on but the statics gave no displacement.
+    bool ohneVerformung_ = false;
     // The messages written so far, shared by the copies of one run.
     std::shared_ptr<std::set<std::string>> gemeldet_ = std::make_shared<std::set<std::string>>();
 };

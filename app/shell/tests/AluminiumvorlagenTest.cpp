@@ -92,8 +92,8 @@ TEST(AluminiumBeispiele, TheSectionsCarryTheValuesOfTheirRoundedOutlines)
 
 // The column of ec9-stuetze in the template (RHS 120 x 80 x 5, 6082 T6, l_k 400 / 200 cm), G -25 and Q -37.5 kN: (6.10)
 // 90 kN: T7 90 / 407.43 = 0.22, T16 90 / 115.17 = 0.78, T15 90 / 214.49 = 0.42 (EN 1999-1-1 6.2.4, 6.3.1); the given
-// forces carry no deflection (T25 0); fire R30 unprotected: beyond 550 °C each table group keeps one marker 1000
-// (T16's and T20's share the group about axis 2).
+// forces carry no displacement, so the deflection is a Fehler, never a T25 of 0; fire R30 unprotected: beyond 550 °C
+// each table group keeps one marker 1000 (T16's and T20's share the group about axis 2).
 TEST_F(Aluminiumvorlagen, TheTemplateRunsWithItsForcesFilledIn)
 {
     std::string job = Vorlagenauftrag(u8"Schnittkräfte EC9.xml", "Aluminiumstab.xml");
@@ -103,10 +103,16 @@ TEST_F(Aluminiumvorlagen, TheTemplateRunsWithItsForcesFilledIn)
                "<Last Name='Q' Art='F' Stab='S1'><Wert Dir='1'>-37.5</Wert></Last></Lasten>");
     StillerBrowser browser;
     const Rechenantwort antwort = Einzelrechnung(job, browser);
-    EXPECT_EQ(antwort.Dokument.find("<Fehler"), std::string::npos);
+    // One Fehler, the deflection's.
+    const std::size_t fehler = antwort.Dokument.find("<Fehler Stufe=");
+    ASSERT_NE(fehler, std::string::npos);
+    EXPECT_EQ(antwort.Dokument.find("<Fehler Stufe=", fehler + 1), std::string::npos);
+    EXPECT_NE(antwort.Dokument.find("GZG", fehler), std::string::npos);
+    EXPECT_NE(antwort.Dokument.find("Die Statik liefert keine Verschiebungen", fehler), std::string::npos)
+        << antwort.Dokument.substr(fehler, 300);
     const std::map<std::pair<std::string, std::string>, double> soll = {
-        {{"GZT", "T7"}, 0.22}, {{"GZT", "T16"}, 0.78},     {{"GZT", "T15"}, 0.42},
-        {{"GZG", "T25"}, 0},   {{"Brand", "T12"}, 1000.0}, {{"Brand", "T20"}, 1000.0},
+        {{"GZT", "T7"}, 0.22},      {{"GZT", "T16"}, 0.78},     {{"GZT", "T15"}, 0.42},
+        {{"Brand", "T12"}, 1000.0}, {{"Brand", "T20"}, 1000.0},
     };
     EXPECT_EQ(MassgebendJeZustand(antwort.Dokument), soll);
 }
