@@ -9,13 +9,14 @@
 namespace {
 
 constexpr const char* kAufruf =
-    "Aufruf: mavrost-run [--summary=all] AUFTRAG.xml [ERGEBNIS.xml | -]\n"
+    "Aufruf: mavrost-run [--summary=all] [--pdf BERICHT.pdf] AUFTRAG.xml [ERGEBNIS.xml | -]\n"
     "        mavrost-run --help | --version\n"
     "Rechnet den Berechnungsauftrag AUFTRAG.xml und schreibt das Ergebnisdokument nach ERGEBNIS.xml\n"
     "(ISO-8859-1), ohne ERGEBNIS.xml oder mit - in UTF-8 auf die Standardausgabe. Auf die\n"
     "Standardfehlerausgabe gehen der Fortschritt, bei einer Suche je Durchgang die maßgebende Ausnutzung\n"
     "und die geänderte Bewehrung, die Ergebnisübersicht (je Bauteil und Tabelle die maßgebende Ausnutzung,\n"
-    "mit --summary=all jede Tabelle jeder Stelle), jeder Fehler und das Gesamturteil.\n"
+    "mit --summary=all jede Tabelle jeder Stelle), jeder Fehler und das Gesamturteil. Mit --pdf schreibt es\n"
+    "das Ergebnis zudem als A4-PDF (Kopf und Fuß aus KopfFuss.xml des Datenordners; Apache FOP).\n"
     "Exit-Status: 0 erfüllt, 1 Ergebnis mit Fehler oder nicht berechenbarer Ausnutzung,\n"
     "2 Dateien oder Argumente unbrauchbar, 3 berechnet, aber nicht erfüllt (Ausnutzung ab 1.01).\n";
 
@@ -45,6 +46,10 @@ Aufruf AufrufLesen(int argc, const char* const* argv)
             return a;
         } else if (optionen && arg == "--summary=all") {
             a.alle = true;
+        } else if (optionen && (arg == "--pdf" || arg.substr(0, 6) == "--pdf=")) {
+            a.pdf = arg == "--pdf" ? (i + 1 < argc ? argv[++i] : "") : std::string(arg.substr(6));
+            if (a.pdf.empty())
+                return Unbrauchbar(Latin1NachUtf8("--pdf ohne Dateinamen"));
         } else if (optionen && arg.size() > 1 && arg[0] == '-') {
             return Unbrauchbar(Latin1NachUtf8("unbekannte Option '") + std::string(arg) + "'");
         } else if (arg.empty()) {
@@ -66,6 +71,11 @@ Aufruf AufrufLesen(int argc, const char* const* argv)
 std::string AufrufText()
 {
     return Latin1NachUtf8(kAufruf);
+}
+
+std::string ProgrammVersion()
+{
+    return "mavrost " MAVROST_VERSION;
 }
 
 std::string VersionText()

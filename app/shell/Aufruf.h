@@ -9,6 +9,7 @@ struct Aufruf {
     std::string auftrag;
     std::string ergebnis;  // empty or "-": standard output
     bool alle = false;  // --summary=all
+    std::string pdf;  // --pdf FILE: the printed document of the result
     std::string fehler;  // for Unbrauchbar, in UTF-8
 };
 
@@ -16,6 +17,9 @@ Aufruf AufrufLesen(int argc, const char* const* argv);
 
 // The usage text (UTF-8) that --help prints and a call that cannot be used gets.
 std::string AufrufText();
+
+// "mavrost 0.9.0", for the printed document.
+std::string ProgrammVersion();
 
 // The program version and the data folder in use (UTF-8).
 std::string VersionText();

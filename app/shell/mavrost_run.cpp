@@ -1,9 +1,10 @@
-// mavrost-run [--summary=all] JOB.xml [RESULT.xml | -]: runs one calculation job, writes the result
-// document and judges it. Exit status: 0 fulfilled, 1 a Fehler, 2 files or arguments unusable, 3 computed
-// but not fulfilled.
+// mavrost-run [--summary=all] [--pdf REPORT.pdf] JOB.xml [RESULT.xml | -]: runs one calculation job, writes
+// the result document (and its printed PDF) and judges it. Exit status: 0 fulfilled, 1 a Fehler (also a PDF
+// that could not be written), 2 files or arguments unusable, 3 computed but not fulfilled.
 #include "app/shell/Abbruchsignale.h"
 #include "app/shell/Aufruf.h"
 #include "app/shell/Auftragsdatei.h"
+#include "app/shell/Berichtsdruck.h"
 #include "app/shell/Einzelrechnung.h"
 #include "app/shell/Ergebnisstand.h"
 #include "app/shell/Ergebnisuebersicht.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
     Auftragsdatei auftrag;
     Ergebnisziel ziel;
     std::string fehler;
-    if (!AuftragLesen(aufruf.auftrag, auftrag, fehler) || !ZielPruefen(aufruf.ergebnis, auftrag.info, ziel, fehler))
+    if (!AuftragLesen(aufruf.auftrag, auftrag, fehler) || !ZielPruefen(aufruf.ergebnis, auftrag.info, ziel, fehler) ||
+        (!aufruf.pdf.empty() && !PdfZielPruefen(aufruf.pdf, fehler)))
         return Unbrauchbar(protokoll, fehler);
 
     ProgrammStart();
@@ -75,6 +77,13 @@ int main(int argc, char** argv)
         Melden("die Eingabe ist fehlerhaft: das Ergebnis " + aufruf.ergebnis + Latin1NachUtf8(" bleibt unverändert"));
     else if (!ErgebnisSchreiben(ziel, antwort.Dokument, fehler))
         return Unbrauchbar(protokoll, fehler);
-    protokoll.Abschliessen(urteil.status, urteil.wort, antwort.Durchgaenge);
-    return urteil.status;
+    int status = urteil.status;
+    if (!aufruf.pdf.empty()) {
+        if (const std::string druckfehler = BerichtDrucken(antwort.Dokument, aufruf.pdf); !druckfehler.empty()) {
+            Melden("Fehler: das PDF " + aufruf.pdf + " ist nicht geschrieben: " + druckfehler);
+            status = kExitFehler;
+        }
+    }
+    protokoll.Abschliessen(status, urteil.wort, antwort.Durchgaenge);
+    return status;
 }

@@ -163,12 +163,19 @@ constexpr const char* kUtf8Kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 INSTANTIATE_TEST_SUITE_P(
     Aufrufe, FrontEnd,
     ::testing::Values(
-        Fall {"$RUN --help", 0, "Aufruf: mavrost-run [--summary=all] AUFTRAG.xml [ERGEBNIS.xml | -]"},
+        Fall {"$RUN --help", 0,
+              "Aufruf: mavrost-run [--summary=all] [--pdf BERICHT.pdf] AUFTRAG.xml [ERGEBNIS.xml | -]"},
         Fall {"$RUN --version", 0, "mavrost-run 0.1.0\nDatenordner: /"},
         Fall {"$RUN", 2, "mavrost-run: kein Auftrag angegeben\nAufruf:"},
         Fall {"$RUN --summary=alle job.xml", 2, "unbekannte Option '--summary=alle'"},
         Fall {"$RUN job.xml r.xml s.xml", 2, "mehr als zwei Dateien", nullptr, "r.xml s.xml"},
         Fall {"$RUN job.xml \"\"", 2, "mavrost-run: leerer Dateiname\n"},
+        // The printed document: its target is checked before the run, the PDF written after it.
+        Fall {"$RUN job.xml --pdf", 2, "mavrost-run: --pdf ohne Dateinamen\n"},
+        Fall {"$RUN --pdf fehlt/b.pdf job.xml r.xml", 2, "der Ordner von fehlt/b.pdf fehlt", nullptr, "r.xml"},
+        Fall {"$RUN --pdf=$BEISPIELE job.xml r.xml", 2, "ist ein Ordner", nullptr, "r.xml"},
+        Fall {"$RUN --pdf b.pdf job.xml r.xml && qpdf --check b.pdf >/dev/null && pdftotext b.pdf - | head -1", 0,
+              "Einfeldtr\xC3\xA4ger Pos. 1\n", "r.xml b.pdf"},
         // The job: missing, empty, a folder, a FIFO without writer, a device; each refused at once.
         Fall {"$RUN fehlt.xml", 2, "der Auftrag fehlt.xml kann nicht gelesen werden: No such file or directory"},
         Fall {"$RUN leer.xml r.xml", 2, "der Auftrag leer.xml ist leer", nullptr, "r.xml"},

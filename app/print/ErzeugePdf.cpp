@@ -1,0 +1,138 @@
+#include "app/print/ErzeugePdf.h"
+
+#include "app/print/FopOrdner.h"
+#include "app/print/Knoten.h"
+#include "platform/Daten.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lesen(const fs::path& datei, bool& gelesen)
+{
+    std::ifstream in(datei, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    gelesen = static_cast<bool>(in);
+    return text.str();
+}
+
+// What names the block stylesheets: the check definition, the statics and the component type.
+struct Bauteilart {
+    std::string statik, nachweis, bauteil;
+};
+
+Bauteilart ArtLesen(const std::string& ergebnis)
+{
+    Bauteilart art;
+    const XmlDokument doc = XmlLesen(ergebnis, "ISO-8859-1");
+    xmlNode* wurzel = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    for (xmlNode* e = wurzel ? wurzel->children : nullptr; e; e = e->next) {
+        if (e->type != XML_ELEMENT_NODE)
+            continue;
+        const char* ziel = xmlStrcmp(e->name, BAD_CAST "Nachweise") == 0 ? "Name"
+            : xmlStrcmp(e->name, BAD_CAST "Bauteil") == 0                ? "Typ"
+                                                                         : nullptr;
+        const std::string wert = ziel ? Attribut(e, ziel) : std::string();
+        if (!wert.empty())
+            (ziel[0] == 'N' ? art.nachweis : art.bauteil) = wert;
+    }
+    return art;
+}
+
+}  // namespace
+
+fs::path Ausgabeordner()
+{
+    const fs::path& daten = platform::DatenOrdner();
+    return daten.empty() ? daten : daten.parent_path() / "mavrost-gui" / "Ausgabe";
+}
+
+bool KopfFussVorgabe(KopfFuss& kopfFuss, std::string& fehler)
+{
+    const platform::DatenDatei datei = platform::DatenDateiFinden("KopfFuss.xml");
+    if (!datei.fehler.empty()) {
+        fehler = datei.fehler;
+        return false;
+    }
+    bool gelesen = false;
+    const std::string text = Lesen(datei.pfad, gelesen);
+    if (!gelesen) {
+        fehler = datei.pfad.string() + " kann nicht gelesen werden";
+        return false;
+    }
+    if (!KopfFussLesen(text, kopfFuss, fehler)) {
+        fehler = datei.pfad.string() + ": " + fehler;
+        return false;
+    }
+    return true;
+}
+
+Druckausgabe::Druckausgabe(fs::path ausgabe, std::string arbeitsordner)
+    : ausgabe_(std::move(ausgabe)), arbeitsordner_(std::move(arbeitsordner))
+{
+    if (!arbeitsordner_.empty() && arbeitsordner_.back() != '/')
+        arbeitsordner_ += '/';
+}
+
+std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben, const fs::path& pdf)
+{
+    if (!vorbereitet_) {
+        if (std::string fehler = PrepareFopFolder(ausgabe_, arbeitsordner_, kSchriftenordner); !fehler.empty())
+            return fehler;
+        vorbereitet_ = true;
+    }
+    const Bauteilart art = ArtLesen(ergebnis);
+    const std::string schluessel = art.nachweis + '\n' + art.statik + '\n' + art.bauteil;
+    if (schluessel != geladen_ || !helfer_.Laeuft()) {
+        if (std::string fehler = BuildBloeckeXsl(ausgabe_, arbeitsordner_, art.statik, art.nachweis, art.bauteil);
+            !fehler.empty())
+            return fehler;
+        if (std::string fehler =
+                helfer_.LoadXsl(arbeitsordner_ + "A4_seite.xsl", arbeitsordner_ + "cfg.xml", arbeitsordner_);
+            !fehler.empty()) {
+            geladen_.clear();
+            return "FOP: " + fehler;
+        }
+        geladen_ = schluessel;
+    }
+
+    Druckvorgaben mit = vorgaben;
+    mit.arbeitsordner = arbeitsordner_;
+    std::string lesefehler;
+    const std::string druck = ErzeugeDruckdokument(ergebnis, mit, lesefehler);
+    const std::string xml = arbeitsordner_ + "Erg.xml";
+    {
+        std::ofstream aus(xml, std::ios::binary | std::ios::trunc);
+        aus << druck;
+        if (!aus.flush())
+            return xml + " kann nicht geschrieben werden";
+    }
+
+    std::string vorlaeufig = pdf.string() + ".XXXXXX";
+    const int fd = mkstemp(vorlaeufig.data());
+    if (fd < 0)
+        return pdf.string() + " kann nicht geschrieben werden: " + std::strerror(errno);
+    close(fd);
+    const std::string fehler = helfer_.Start(xml, vorlaeufig, arbeitsordner_ + "FopErr.txt");
+    std::error_code ec;
+    if (!fehler.empty()) {
+        fs::remove(vorlaeufig, ec);
+        return "FOP: " + fehler;
+    }
+    fs::rename(vorlaeufig, pdf, ec);
+    if (ec) {
+        fs::remove(vorlaeufig, ec);
+        return pdf.string() + " kann nicht geschrieben werden: " + ec.message();
+    }
+    return {};
+}

@@ -1,0 +1,35 @@
+// The whole way from a result document to the PDF an engineer files: the work folder, the block
+// stylesheet of the component's check, the print document and FOP in its helper process.
+#pragma once
+
+#include "app/print/Druckdokument.h"
+#include "app/print/FopHelfer.h"
+
+#include <filesystem>
+#include <string>
+
+class Druckausgabe {
+public:
+    // ausgabe: the folder of the output stylesheets (gui/Ausgabe); arbeitsordner: the FOP work folder.
+    Druckausgabe(std::filesystem::path ausgabe, std::string arbeitsordner);
+
+    // Writes the PDF of the result document (ISO-8859-1) to pdf through a temporary file beside it, so a
+    // failure leaves an older file as it was. Empty, or the error text (FOP's own where it failed).
+    std::string ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben,
+                           const std::filesystem::path& pdf);
+
+    FopHelfer& Helfer() { return helfer_; }
+
+private:
+    std::filesystem::path ausgabe_;
+    std::string arbeitsordner_;
+    bool vorbereitet_ = false;
+    std::string geladen_;  // the check, statics and component whose stylesheet FOP holds
+    FopHelfer helfer_;
+};
+
+// The data folder's head and foot defaults (KopfFuss.xml); false with the reason.
+bool KopfFussVorgabe(KopfFuss& kopfFuss, std::string& fehler);
+
+// The folder of the output stylesheets that ships with the program.
+std::filesystem::path Ausgabeordner();

@@ -1,0 +1,146 @@
+// The whole way to the PDF through FOP in its helper process: one helper for every test here, as one serves
+// a program's whole run.
+#include "app/print/ErzeugePdf.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lesen(const fs::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Ausgabe(const std::string& befehl)
+{
+    std::string text;
+    if (FILE* p = popen(befehl.c_str(), "r")) {
+        char puffer[4096];
+        for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, p)) > 0;)
+            text.append(puffer, n);
+        pclose(p);
+    }
+    return text;
+}
+
+class Pdf : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const fs::path ordner = fs::path(::testing::TempDir()) / "pdf-test";
+        fs::remove_all(ordner);
+        fs::create_directories(ordner / "Ausgabe");
+        fs::copy(MAVROST_AUSGABE, ordner / "Ausgabe");
+        // A block stylesheet with a fault, chosen by the component type "Kaputt".
+        std::ofstream(ordner / "Ausgabe" / "Bauteil_Kaputt.xsl")
+            << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
+               "<xsl:template match=\"/\"><xsl:value-of select=\"((\"/></xsl:template></xsl:stylesheet>";
+        ordner_ = new fs::path(ordner);
+        druck_ = new Druckausgabe(ordner / "Ausgabe", (ordner / "arbeit").string());
+    }
+    static void TearDownTestSuite()
+    {
+        delete druck_;
+        delete ordner_;
+    }
+
+    static Druckvorgaben Vorgaben()
+    {
+        Druckvorgaben v;
+        v.kopfFuss.liste.SetText(0, "%pro\n%abs");
+        v.kopfFuss.liste.SetText(2, "Seite %sei");
+        v.kopfFuss.liste.SetText(4, "Fußzeile\nohne CR");
+        v.angaben.projekt = "A&B<C>";
+        v.angaben.abschnitt = "Decke über EG";
+        v.version = "mavrost Test";
+        return v;
+    }
+
+    static fs::path* ordner_;
+    static Druckausgabe* druck_;
+};
+
+fs::path* Pdf::ordner_ = nullptr;
+Druckausgabe* Pdf::druck_ = nullptr;
+
+TEST_F(Pdf, TraegerMitTitelnUndMassgebenderAusnutzung)
+{
+    const fs::path pdf = *ordner_ / "traeger.pdf";
+    ASSERT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_BEISPIELE "/ec2-traeger.erwartet.xml"), Vorgaben(), pdf), "");
+    EXPECT_EQ(std::system(("qpdf --check " + pdf.string() + " >/dev/null").c_str()), 0);
+    const std::string info = Ausgabe("pdfinfo " + pdf.string());
+    EXPECT_NE(info.find("595.275 x 841.889 pts (A4)"), std::string::npos) << info;
+    const std::string text = Ausgabe("pdftotext -enc UTF-8 " + pdf.string() + " -");
+    // The example's governing table: T17_2 fire cover 4.00 / 4.00 at x = 0 right.
+    for (const char* soll : {"Ausnutzung 1.0000", "T17_2 Brandschutz nach Tabellen", "T1 Biegung mit L\xC3\xA4ngskraft",
+                             "T4_01 Querkraft", "T18_0 Rissbreite und Mindestbewehrung zur Risskontrolle",
+                             "T16 Durchbiegung", "Mindestschubbewehrung Abschnitt 9.2.2", "\xE2\x9C\x93 erf\xC3\xBCllt",
+                             // Names arrive as text, with every character of lines that end in LF only.
+                             "A&B<C>",
+                             "Decke \xC3\xBC"
+                             "ber EG",
+                             "Fu\xC3\x9Fzeile", "ohne CR", "Seite 1", "Einfeldtr\xC3\xA4ger",
+                             // Indices and symbols of the formula texts.
+                             "\xCE\xB3"
+                             "c = 1.50"})
+        EXPECT_NE(text.find(soll), std::string::npos) << soll;
+    const std::string fonts = Ausgabe("pdffonts " + pdf.string());
+    EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos);
+    EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
+}
+
+TEST_F(Pdf, FehlerAufDerErstenSeite)
+{
+    const fs::path pdf = *ordner_ / "fehler.pdf";
+    ASSERT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_BEISPIELE "/auftrag-ohne-eingabe.erwartet.xml"), Vorgaben(), pdf), "");
+    const std::string seite1 = Ausgabe("pdftotext -enc UTF-8 -l 1 " + pdf.string() + " -");
+    EXPECT_NE(seite1.find("Fehler: Der Berechnungsauftrag enth\xC3\xA4lt keine g\xC3\xBCltige Eingabe."),
+              std::string::npos)
+        << seite1;
+}
+
+TEST_F(Pdf, StilfehlerLaesstDasAlteDokumentStehen)
+{
+    const fs::path pdf = *ordner_ / "alt.pdf";
+    std::ofstream(pdf) << "altes Dokument";
+    const std::string fehler =
+        druck_->ErzeugePdf("<mavrost><Bauteil Name=\"X\" Typ=\"Kaputt\"/></mavrost>", Vorgaben(), pdf);
+    EXPECT_EQ(fehler.rfind("FOP: ", 0), 0u) << fehler;
+    EXPECT_GT(fehler.size(), 10u) << "FOP's own text follows";
+    EXPECT_EQ(Lesen(pdf), "altes Dokument");
+    for (const fs::directory_entry& e : fs::directory_iterator(*ordner_))
+        EXPECT_EQ(e.path().filename().string().find("alt.pdf."), std::string::npos) << "no temporary file stays";
+    // The helper serves the next document with the good stylesheet again.
+    EXPECT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_BEISPIELE "/auftrag-ohne-eingabe.erwartet.xml"), Vorgaben(), pdf), "");
+    EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-");
+}
+
+TEST(FopHelferOhneJava, NenntDasPaket)
+{
+    const char* pfad = std::getenv("PATH");
+    const std::string alt = pfad ? pfad : "";
+    const char* home = std::getenv("JAVA_HOME");
+    const std::string altHome = home ? home : "";
+    setenv("PATH", "/nirgends", 1);
+    unsetenv("JAVA_HOME");
+    FopHelfer helfer;
+    EXPECT_EQ(helfer.LoadXsl("a.xsl", "cfg.xml", "/tmp/"),
+              "Java ist nicht installiert (Debian-Paket default-jre-headless)");
+    EXPECT_FALSE(helfer.Laeuft());
+    setenv("PATH", alt.c_str(), 1);
+    if (home)
+        setenv("JAVA_HOME", altHome.c_str(), 1);
+}
+
+}  // namespace
