@@ -59,19 +59,15 @@ fs::path Ausgabeordner()
 
 bool KopfFussVorgabe(KopfFuss& kopfFuss, std::string& fehler)
 {
-    const platform::DatenDatei datei = platform::DatenDateiFinden("KopfFuss.xml");
-    if (!datei.fehler.empty()) {
-        fehler = datei.fehler;
-        return false;
-    }
+    const fs::path datei = Ausgabeordner() / "KopfFuss.xml";
     bool gelesen = false;
-    const std::string text = Lesen(datei.pfad, gelesen);
+    const std::string text = Lesen(datei, gelesen);
     if (!gelesen) {
-        fehler = datei.pfad.string() + " kann nicht gelesen werden";
+        fehler = datei.string() + " kann nicht gelesen werden";
         return false;
     }
     if (!KopfFussLesen(text, kopfFuss, fehler)) {
-        fehler = datei.pfad.string() + ": " + fehler;
+        fehler = datei.string() + ": " + fehler;
         return false;
     }
     return true;

@@ -28,7 +28,7 @@ private:
     FopHelfer helfer_;
 };
 
-// The data folder's head and foot defaults (KopfFuss.xml); false with the reason.
+// The head and foot defaults beside the output stylesheets (KopfFuss.xml); false with the reason.
 bool KopfFussVorgabe(KopfFuss& kopfFuss, std::string& fehler);
 
 // The folder of the output stylesheets that ships with the program.

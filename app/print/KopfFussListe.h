@@ -41,7 +41,7 @@ struct KopfFuss {
     Seiteneinstellung seite;
 };
 
-// Reads the head and foot from a document text (ISO-8859-1) such as the data folder's "KopfFuss.xml".
+// Reads the head and foot from a document text (ISO-8859-1) such as "gui/Ausgabe/KopfFuss.xml".
 // False with the reason naming the file's fault.
 bool KopfFussLesen(const std::string& dokument, KopfFuss& kopfFuss, std::string& fehler);
 

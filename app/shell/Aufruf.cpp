@@ -16,7 +16,7 @@ constexpr const char* kAufruf =
     "Standardfehlerausgabe gehen der Fortschritt, bei einer Suche je Durchgang die maßgebende Ausnutzung\n"
     "und die geänderte Bewehrung, die Ergebnisübersicht (je Bauteil und Tabelle die maßgebende Ausnutzung,\n"
     "mit --summary=all jede Tabelle jeder Stelle), jeder Fehler und das Gesamturteil. Mit --pdf schreibt es\n"
-    "das Ergebnis zudem als A4-PDF (Kopf und Fuß aus KopfFuss.xml des Datenordners; Apache FOP).\n"
+    "das Ergebnis zudem als A4-PDF (Kopf und Fuß aus gui/Ausgabe/KopfFuss.xml; Apache FOP).\n"
     "Exit-Status: 0 erfüllt, 1 Ergebnis mit Fehler oder nicht berechenbarer Ausnutzung,\n"
     "2 Dateien oder Argumente unbrauchbar, 3 berechnet, aber nicht erfüllt (Ausnutzung ab 1.01).\n";
 

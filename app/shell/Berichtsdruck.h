@@ -6,5 +6,5 @@
 // False with the reason (UTF-8) when the PDF cannot be written there: a folder, a missing or read-only folder.
 bool PdfZielPruefen(const std::string& pdf, std::string& fehler);
 
-// Writes the result document as a PDF with the data folder's head and foot. Empty, or the Fehler (UTF-8).
+// Writes the result document as a PDF with the shipped head and foot. Empty, or the Fehler (UTF-8).
 std::string BerichtDrucken(const std::string& ergebnis, const std::string& pdf);
