@@ -158,7 +158,8 @@ void AuftragLesen(benchmark::State& state)
 }
 BENCHMARK(AuftragLesen)->Arg(4000)->Arg(36000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The whole run of a job whose input is nested n levels deep, closed or never closed: to its result or Fehler.
+// The whole run of a job whose component document holds an element nested n levels deep, closed or never
+// closed: to its result or Fehler.
 std::string TiefesDokument(int n, bool geschlossen)
 {
     std::string job = DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec2-traeger.xml");
@@ -167,7 +168,7 @@ std::string TiefesDokument(int n, bool geschlossen)
         tief += "<Bauteil>";
     for (int i = 0; geschlossen && i < n; ++i)
         tief += "</Bauteil>";
-    job.insert(job.find("</Eingabe>"), tief);
+    job.insert(job.rfind("</mavrost>", job.find("</Eingabe>")), tief);
     return job;
 }
 
