@@ -21,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,14 +174,19 @@ private:
     std::vector<std::string> pfad_;
 };
 
-struct Stabdaten {
-    double laenge = -1;  // cm, below 0 where the nodes do not give it
-    std::vector<double> stellen;  // the x of its positions
-};
+// A face no bar lies at: no cover to judge.
+constexpr double kKeineDeckung = std::numeric_limits<double>::infinity();
 
 // Below, above, at the sides: the faces a cover is stated for.
 constexpr const char* kSeiten[] = {"unten", "oben", "seitlich"};
 using Deckungen = std::array<double, std::size(kSeiten)>;
+
+struct Stabdaten {
+    double laenge = -1;  // cm, below 0 where the nodes do not give it
+    std::vector<double> stellen;  // the x of its positions
+    const std::array<double, 2>* rechteck = nullptr;  // its section's width and height, where it is a rectangle
+    const Deckungen* deckung = nullptr;  // the covers its parameter set states
+};
 
 struct Bauteil {
     Namen materialien, bewMaterialien, querschnitte, knoten, staebe, lastfaelle, zustaende, kombinationen;
@@ -352,7 +358,7 @@ bool IstBuegel(Gang& g)
 
 void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, const Deckungen* deckung)
 {
-    constexpr double kKeine = std::numeric_limits<double>::infinity();
+    constexpr double kKeine = kKeineDeckung;
     // The least cover of the position's longitudinal bars to each face.
     Deckungen aussen = {kKeine, kKeine, kKeine};
     g.Jedes("Bewehrungen", [&] {
@@ -394,35 +400,104 @@ void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, con
     });
 }
 
-// The reinforcement as the engineer lays it out, which the completion "Bewehrung" places at the positions: each bar
-// by its definition and the legs of its bending shape, each layout on a member along its line.
+// What a layout says of its bars: their member, how many and their line's ends across the section (y, z).
+struct Verlegedaten {
+    std::string typ, stab;
+    std::optional<double> anzahl;
+    std::array<double, 2> von {}, bis {};
+    bool gedreht = false;  // turned out of the member's direction (Richtung or Verdrehung not 0)
+};
+
+// One layout, its numbers checked by their rows.
+Verlegedaten Verlegung(Gang& g, const Bauteil& b)
+{
+    Verlegedaten v;
+    v.typ = g.Attr("Typ");
+    v.stab = g.Kind("Stab");
+    v.anzahl = g.Kindwert(eingabefeld::VerlegungAnzahl, v.typ == "Einzel");
+    g.Kindwert(eingabefeld::VerlegungAbstand, v.typ == "Reihe");
+    g.Verweis("Stab", v.stab, b.staebe, "Stäbe");
+    for (const char* winkel : {"Richtung", "Verdrehung"})
+        v.gedreht = v.gedreht || DocumentNumber(g.Kind(winkel)).value_or(0) != 0;
+    g.Jedes("Strecke", [&] {
+        for (const auto& [ende, erste, punkt] : {std::tuple {"von", eingabefeld::StreckeVonX, &v.von},
+                                                 std::tuple {"bis", eingabefeld::StreckeBisX, &v.bis}})
+            g.Jedes(ende, [&] {
+                g.Kindwert(erste);
+                for (int i = 0; i < 2; ++i)
+                    (*punkt)[i] = g.Kindwert(eingabefeld::Nummer(erste + 1 + i)).value_or(0);
+            });
+    });
+    return v;
+}
+
+// The reinforcement as the engineer lays it out, which the completion "Bewehrung" places at the positions after this
+// check: each bar by its definition and the legs of its bending shape, each layout on a member along its line. The
+// straight bars laid one by one in a rectangle and the links around them are held to their cover as the bars at the
+// positions are.
 void Anordnung(Gang& g, const Bauteil& b)
 {
-    g.Jedes("Bewehrungsanordnung", [&] {
-        g.Jedes("Bewehrung", [&] {
-            g.Jedes("Eisen", [&] {
+    // Per member the least cover of its straight bars to each face.
+    std::map<std::string, Deckungen> aussen;
+    // Per item its diameter and the kind of its bending shape.
+    const auto eisen = [&](bool pruefen) {
+        double ds = 0;
+        std::string form;
+        g.Jedes("Eisen", [&] {
+            if (pruefen)
                 g.Verweis("Material", g.Attr("Material"), b.bewMaterialien, "BewMaterialien");
-                g.Jedes("Stab", [&] {
-                    g.Jedes("Definition", [&] {
-                        g.Kindwert(eingabefeld::DefinitionDs);
+            g.Jedes("Stab", [&] {
+                g.Jedes("Definition", [&] {
+                    ds = (pruefen ? g.Kindwert(eingabefeld::DefinitionDs) : DocumentNumber(g.Kind("ds"))).value_or(0);
+                    if (pruefen)
                         g.Kindwert(eingabefeld::DefinitionAs);
-                    });
-                    g.Jedes("Biegeform", [&] { g.Jedes("Länge", [&] { g.Wert(eingabefeld::Schenkel, g.Daten()); }); });
+                });
+                g.Jedes("Biegeform", [&] {
+                    form = g.Attr("Typ");
+                    if (pruefen)
+                        g.Jedes("Länge", [&] { g.Wert(eingabefeld::Schenkel, g.Daten()); });
                 });
             });
+        });
+        return std::pair {ds, form};
+    };
+    g.Jedes("Bewehrungsanordnung", [&] {
+        g.Jedes("Bewehrung", [&] {
+            const auto [ds, form] = eisen(true);
             g.Jedes("Verlegung", [&] {
-                const std::string typ = g.Attr("Typ");
-                g.Kindwert(eingabefeld::VerlegungAnzahl, typ == "Einzel");
-                g.Kindwert(eingabefeld::VerlegungAbstand, typ == "Reihe");
-                g.Verweis("Stab", g.Kind("Stab"), b.staebe, "Stäbe");
-                g.Jedes("Strecke", [&] {
-                    for (const auto& [ende, erste] :
-                         {std::pair {"von", eingabefeld::StreckeVonX}, std::pair {"bis", eingabefeld::StreckeBisX}})
-                        g.Jedes(ende, [&] {
-                            for (int i = 0; i < 3; ++i)
-                                g.Kindwert(eingabefeld::Nummer(erste + i));
-                        });
-                });
+                const Verlegedaten v = Verlegung(g, b);
+                const auto stab = b.stabdaten.find(v.stab);
+                if (form != "Gerade" || v.typ != "Einzel" || v.gedreht || ds <= 0 || !v.anzahl ||
+                    stab == b.stabdaten.end() || !stab->second.rechteck)
+                    return;
+                const int n = std::max(1, static_cast<int>(*v.anzahl));
+                Deckungen& d =
+                    aussen.try_emplace(v.stab, Deckungen {kKeineDeckung, kKeineDeckung, kKeineDeckung}).first->second;
+                for (int i = 0; i < n; ++i) {
+                    const double t = n > 1 ? double(i) / (n - 1) : 0;
+                    const double y = v.von[0] + t * (v.bis[0] - v.von[0]), z = v.von[1] + t * (v.bis[1] - v.von[1]);
+                    const Deckungen vorhanden = Abstaende(y, z, ds, *stab->second.rechteck);
+                    Deckung(g, "y, z", Zahltext(y) + ", " + Zahltext(z), "das Eisen Ø " + Zahltext(ds) + " cm",
+                            vorhanden, ds, stab->second.deckung);
+                    for (std::size_t k = 0; k < d.size(); ++k)
+                        d[k] = std::min(d[k], vorhanden[k]);
+                }
+            });
+        });
+        g.Jedes("Bewehrung", [&] {
+            const auto [ds, form] = eisen(false);
+            if (form != "Bügel" || ds <= 0)
+                return;
+            g.Jedes("Verlegung", [&] {
+                const auto stab = b.stabdaten.find(g.Kind("Stab"));
+                const auto laengs = aussen.find(g.Kind("Stab"));
+                if (stab == b.stabdaten.end() || laengs == aussen.end())
+                    return;
+                Deckungen buegel = laengs->second;
+                for (double& c : buegel)
+                    c = c < kKeineDeckung ? c - ds : kKeineDeckung;
+                Deckung(g, "ds", Zahltext(ds), "der Bügel Ø " + Zahltext(ds) + " cm um die Längseisen", buegel, ds,
+                        stab->second.deckung);
             });
         });
     });
@@ -492,6 +567,8 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik, bool positionenErgaenzt)
                              Zahltext(*l) + " cm lang");
             Stabdaten& daten = b.stabdaten[g.Attr("Name")];
             daten.laenge = l.value_or(-1);
+            daten.rechteck = rechteck != b.rechtecke.end() ? &rechteck->second : nullptr;
+            daten.deckung = deckung != b.deckungen.end() ? &deckung->second : nullptr;
             int positionen = 0;
             g.Jedes("Pos", [&] {
                 if (++positionen == eingabe::kGroessteAnzahlPositionen + 1)

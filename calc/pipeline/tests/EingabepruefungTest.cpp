@@ -70,7 +70,8 @@ const char* const kAnordnung =
     "<Anzahl>3</Anzahl><Abstand>10</Abstand><Strecke><von><x>-6</x><y>-10</y><z>-21</z></von><bis><x>-6</x>"
     "<y>10</y><z>-21</z></bis></Strecke></Verlegung></Bewehrung><Bewehrung Name=\"B3\"><Eisen Name=\"8\" "
     "Material=\"B550B\"><Stab Typ=\"Längs\"><Definition Name=\"8\"><ds>0.8</ds><As>0.503</As></Definition>"
-    "</Stab></Eisen><Verlegung Name=\"V2\" Typ=\"Reihe\"><Stab>S1</Stab><Abstand>15</Abstand><Strecke><von>"
+    "<Biegeform Typ=\"Bügel\"><Länge>23.2</Länge><Länge>43.2</Länge></Biegeform></Stab></Eisen><Verlegung Name=\"V2\" "
+    "Typ=\"Reihe\"><Stab>S1</Stab><Abstand>15</Abstand><Strecke><von>"
     "<x>0</x></von><bis><x>600</x></bis></Strecke></Verlegung></Bewehrung></Bewehrungsanordnung>";
 
 const std::string kLast = "Bauteil, Lasten/Last[@Name='G']/Wert, Wert = '";
@@ -392,6 +393,34 @@ TEST(Eingabepruefung, TheArrangementNamesWhatItLaysAndHowMany)
     };
     for (const auto& f : faelle)
         EXPECT_EQ(Pruefe(Ersetzt(mit, f.alt, f.neu, false)), EinFehler(f.fehler)) << f.alt << " -> " << f.neu;
+}
+
+// The completion writes the arrangement's bars at the positions after the check, so the check holds them to their
+// cover where they are laid: the three dia 20 0.5 cm lower have 2.5 cm below against bond's 3 cm, and the links
+// around them Ø 8 1.7 cm against 2 cm; laid at 3 cm both pass.
+TEST(Eingabepruefung, TheArrangementsBarsAndLinksKeepTheirCover)
+{
+    const auto warnungen = [](const std::string& bauteil) {
+        XMLParser ablauf, eingabe;
+        EXPECT_TRUE(ablauf.SetDocument(kAblauf));
+        EXPECT_TRUE(eingabe.SetDocumentString(bauteil));
+        const Eingabebefund befund = Eingabepruefung(ablauf, eingabe);
+        EXPECT_EQ(befund.fehler, "");
+        return befund.warnungen;
+    };
+    const std::string mit = Ersetzt(kBauteil, "</mavrost>", std::string(kAnordnung) + "</mavrost>", false);
+    EXPECT_EQ(warnungen(mit), "");
+    const std::string tiefer = warnungen(Ersetzt(mit, "<z>-21</z>", "<z>-21.5</z>", true));
+    EXPECT_NE(tiefer.find("Bewehrung[@Name=&apos;B1&apos;]/Verlegung[@Name=&apos;V1&apos;], y, z = &apos;-10, "
+                          "-21.5&apos;: erwartet unten eine Betondeckung von mindestens 3 cm, das Eisen Ø 2 cm hat "
+                          "2.5 cm"),
+              std::string::npos)
+        << tiefer;
+    EXPECT_NE(tiefer.find("Bewehrung[@Name=&apos;B3&apos;]/Verlegung[@Name=&apos;V2&apos;], ds = &apos;0.8&apos;: "
+                          "erwartet unten eine Betondeckung von mindestens 2 cm, der Bügel Ø 0.8 cm um die "
+                          "Längseisen hat 1.7 cm"),
+              std::string::npos)
+        << tiefer;
 }
 
 // Every row of the table of numbers is what the check holds the document to: a value that does not read, one of
