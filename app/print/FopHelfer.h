@@ -20,6 +20,8 @@ public:
     // Ends the process.
     void Unload();
     bool Laeuft() const { return pid_ > 0; }
+    // The helper's process id, -1 when none runs.
+    pid_t Prozess() const { return pid_; }
 
 private:
     std::string Starten();
