@@ -95,6 +95,22 @@ TEST_F(Pdf, TraegerMitTitelnUndMassgebenderAusnutzung)
                              "\xCE\xB3"
                              "c = 1.50"})
         EXPECT_NE(text.find(soll), std::string::npos) << soll;
+    // Page 1 rendered in grey at 30 dpi: the head (its line and texts), the body and the foot are not blank.
+    const std::string bild = Ausgabe("pdftoppm -r 30 -gray -f 1 -l 1 " + pdf.string());
+    int breite = 0, hoehe = 0, tiefe = 0, gelesen = 0;
+    ASSERT_EQ(std::sscanf(bild.c_str(), "P5 %d %d %d%n", &breite, &hoehe, &tiefe, &gelesen), 3);
+    ASSERT_EQ(bild.size(), static_cast<std::size_t>(gelesen + 1 + breite * hoehe));
+    const auto dunkel = [&](double vonMm, double bisMm) {
+        int n = 0;
+        for (int y = static_cast<int>(vonMm / 297 * hoehe); y < static_cast<int>(bisMm / 297 * hoehe); ++y)
+            for (int x = 0; x < breite; ++x)
+                n += static_cast<unsigned char>(bild[gelesen + 1 + y * breite + x]) < 200;
+        return n;
+    };
+    EXPECT_GT(dunkel(10, 25), 20) << "head";
+    EXPECT_GT(dunkel(40, 270), 500) << "body";
+    EXPECT_GT(dunkel(270, 283), 5) << "foot";
+    EXPECT_EQ(dunkel(0, 9), 0) << "top margin";
     const std::string fonts = Ausgabe("pdffonts " + pdf.string());
     EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos);
     EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
