@@ -1292,6 +1292,21 @@ double GroessteAusnutzung(XMLParser& doc, const char* tabelle)
     return m;
 }
 
+// A value of the Info line of the first result table of that name; NaN without one.
+double Grundbauinfo(XMLParser& doc, const char* tabelle, const std::string& symbol)
+{
+    doc.ResetPosition();
+    while (doc.FindElement("//Erg"))
+        if (doc.GetAttribute("Name") == tabelle) {
+            doc.SavePosition("tmpGrundbauinfo");
+            const bool da = doc.IntoElement() && doc.FindElement("Info");
+            const std::string info = da ? doc.GetContent() : "";
+            doc.RestorePosition("tmpGrundbauinfo");
+            return da ? Infowert(info, symbol).value_or(std::nan("")) : std::nan("");
+        }
+    return std::nan("");
+}
+
 }  // namespace
 
 // The pad search ends at 170 x 170 cm; the plan below it, 160 x 160, fails. T101 (ÖNORM B 4435-1 Formel (1)) at
@@ -1393,18 +1408,25 @@ TEST_F(Handrechnung, PadTemplateRunsItsFoundationChecks)
 }
 
 // The retaining wall of ec7-stuetzmauer.xml (stem 30 × 300, base 290 × 50, heel 200 cm; level soil φ 30°, γ 18, δ 0;
-// q 10 kN/m² behind the wall) by hand. Stem: Coulomb K_a = tan²(45° - φ/2) = 1/3, the soil's pressure γ K_a h from 0
-// to 18 kN/m² at the stem's foot, E_a = ½ γ H² K_a = 27 kN/m at H/3 = 100 cm above it. External stability: the
-// active wedge from the heel's top end at θ = 45° + φ/2 = 60° to the terrain (δ = φ on the plane in the soil) carries
-// the horizontal ½ · 18 · 3² / 3 = 27 kN/m with the vertical 27 tan 60°, the heel's end 50 cm the rest of
-// ½ · 18 · 3.5² / 3 = 36.75; q K_a over 3.5 m 11.667 (10 with 10 tan 60° on the plane). Sliding T104 (ÖNORM B 4435-2
-// (43), GZT "Gruppe B": γ_G 1.35, favourable self weight 1.0, γ_Q 1.5, γ_R,h 1.1, δ_d = φ 30°):
-// H = 1.35 · 36.75 + 1.5 · 11.667 = 67.11, V = 22.5 + 36.25 + 1.35 · 46.765 + 1.5 · 17.321 = 147.86,
-// 67.11 / (147.86 tan 30° / 1.1) = 0.8647. Overturning T106 (ÖNORM B 4435-2 (49), permanent loads): V = 105.52 at
-// the base's middle, M = -22.5 · 70 + 46.765 · 87.265 - 27 · 150 - 9.75 · 24.36 = -1781.5 kNcm/m, e = 16.88 cm,
-// 16.88 / 290 · 6 = 0.3493. The soil over the heel (kind 15) carries no load name, so no combination takes it: these
-// resultants leave it out, on the safe side for both.
-TEST_F(Handrechnung, RetainingWallEarthPressureSlidingAndOverturning)
+// q 10 kN/m² behind the wall) by hand, levers from the base's middle. Stem: Coulomb K_a = tan²(45° - φ/2) = 1/3, the
+// soil's pressure γ K_a h from 0 to 18 kN/m² at the stem's foot, E_a = ½ γ H² K_a = 27 kN/m at H/3 = 100 cm above it.
+// External stability: the active wedge from the heel's top end at θ = 45° + φ/2 = 60° to the terrain (δ = φ on the
+// plane in the soil) carries the horizontal ½ · 18 · 3² / 3 = 27 kN/m with the vertical 27 tan 60°, the heel's end
+// 50 cm the rest of ½ · 18 · 3.5² / 3 = 36.75; q K_a over 3.5 m 11.667 (10 with 10 tan 60° on the plane). The soil
+// between the stem and the plane moves with the wall (EN 1997-1 9.5.1, a permanent action like the self weight): a
+// trapezoid 200 cm wide at the heel, 200 - 300 / tan 60° = 26.79 cm at the terrain, 18 · 3.402 = 61.23 kN/m at
+// 12.72 cm; the q over its top 2.68 kN/m. Permanent vertical force (T106) 36.25 + 22.5 + 61.23 + 46.77 = 166.75,
+// with q (T101) 186.75. T106 (ÖNORM B 4435-2 (49)): M_G = -1002.6 kNcm/m, e = 6.01 cm, 6.01 / 290 · 6 = 0.1244.
+// T101 (ÖNORM B 4435-1 (1), characteristic): M = M_G + 17.32 · 58.4 - 10 · 200 - 2.68 · 41.6 - 1.667 · 25 = -2144.2,
+// e = 11.48 cm, 186.75 / (2.9 - 2 · 0.1148) / 250 = 0.2797. T104 (ÖNORM B 4435-2 (43), GZT "Gruppe B": γ_G 1.35,
+// favourable self weight and soil 1.0, γ_Q 1.5, γ_R,h 1.1, δ_d = φ 30°): H = 1.35 · 36.75 + 1.5 · 11.667 = 67.11,
+// V = 22.5 + 36.25 + 61.23 + 1.35 · 46.77 + 1.5 · 17.32 = 209.10 (the q on the heel favourable, 0),
+// 67.11 / (209.10 tan 30° / 1.1) = 0.6115 (0.8647 without the soil). T102 of the same loads (ÖNORM B 4435-2 (3, 4.a)
+// for a strip, m = 0: i_q = (1 - H/V)², i_γ = (1 - H/V)^3.7, N_q0 18.401, N_b0 = (N_q0 - 1) tan φ = 10.047 to γ b',
+// t 80 cm, γ_R,v 1.4): M_d = -2620.0, b' = 290 - 2 · 12.53 = 264.94 cm, Q_f,d = 447.72 against
+// R = √(209.10² + 67.11²) = 219.61: 0.4905. EN 1997-1 Annex D (N_γ = 2 (N_q - 1) tan φ to ½ γ B', i_γ = (1 - H/V)³,
+// against V): 209.10 / 515.1 = 0.406; the Austrian rule lies on the safe side of it.
+TEST_F(Handrechnung, RetainingWallWithTheSoilOnItsHeelSlidesOverturnsAndBears)
 {
     StillerBrowser browser;
     const std::string ergebnis =
@@ -1427,23 +1449,59 @@ TEST_F(Handrechnung, RetainingWallEarthPressureSlidingAndOverturning)
     EXPECT_NEAR(-fuss * hoehe / 2, 0.5 * 18 * 3 * 3 / 3.0, 1e-9);
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocumentString(ergebnis));
-    const double ev = 27 * std::sqrt(3.0), eq = 10 * std::sqrt(3.0);
-    const double h = 1.35 * 36.75 + 1.5 * 35 / 3, v = 22.5 + 36.25 + 1.35 * ev + 1.5 * eq;
-    const double m = -22.5 * 70 + ev * (290 - 300 / std::sqrt(3.0) / 3 - 145) - 27 * 150 - 9.75 * 50 * 57 / 117;
+
+    // The soil on the heel [cm]: a rectangle o wide at the stem beside the triangle under the plane.
+    const double wurzel3 = std::sqrt(3.0), o = 200 - 300 / wurzel3;
+    const double boden = 18 * (200 + o) / 2 * 300 / 10000;
+    const double xBoden =
+        (o * 300 * (90 + o / 2) + (200 - o) * 150 * (90 + o + (200 - o) / 3)) / ((200 + o) * 150) - 145;
+    const double ev = 27 * wurzel3, eq = 10 * wurzel3, qFerse = 10 * o / 100;
+    const double mEg = -22.5 * 70 + boden * xBoden;
+    const double mErd = ev * (290 - 300 / wurzel3 / 3 - 145) - 27 * 150 - 9.75 * 50 * 57 / 117;
+    const double mQ = eq * (290 - 150 / wurzel3 - 145) - 10 * 200 - 35.0 / 3 / 3.5 * 0.5 * 25;
+    const double vG = 36.25 + 22.5 + boden + ev, mG = mEg + mErd;
+    // Characteristic, every load: the q on the heel at o/2 - 55 from the middle.
+    const double v = vG + eq + qFerse, e = -(mG + mQ + qFerse * (o / 2 - 55)) / v;
+    // GZT with the self weight and the soil favourable, the q on the heel left out.
+    const double h = 1.35 * 36.75 + 1.5 * 35 / 3, vd = 22.5 + 36.25 + boden + 1.35 * ev + 1.5 * eq;
+    const double ed = -(mEg + 1.35 * mErd + 1.5 * mQ) / vd, b = 2.9 - 2 * ed / 100;
+    const double tan = std::tan(std::numbers::pi / 6), nq = std::exp(std::numbers::pi * tan) * 3, k = 1 - h / vd;
+    const double qf = b * (18 * b * (nq - 1) * tan * std::pow(k, 3.7) + 18 * 0.8 * nq * k * k) / 1.4;
+    const double anhangD = vd / (b * (18 * 0.8 * nq * k * k + 0.5 * 18 * b * 2 * (nq - 1) * tan * k * k * k) / 1.4);
+    EXPECT_NEAR(boden, 61.2346, 1e-4);
+    EXPECT_NEAR(vG, 166.75, 0.01);
+    EXPECT_NEAR(v, 186.75, 0.01);
+    EXPECT_NEAR(vd, 209.10, 0.01);
     const struct {
         const char* tabelle;
+        const char* symbol;
         double hand;
-    } faelle[] = {
-        {"T104", h / (v * std::tan(std::numbers::pi / 6) / 1.1)},
-        {"T106", std::abs(m / (22.5 + 36.25 + ev)) / 290 * 6},
+    } kraefte[] = {
+        {"T106", "R<T>G,z</T>", vG},
+        {"T101", "R<T>z</T>", v},
+        {"T104", "R<T>z,d</T>", vd},
+        {"T102", "R<T>z,d</T>", vd},
     };
-    for (const auto& f : faelle)
+    for (const auto& f : kraefte)
+        EXPECT_NEAR(Grundbauinfo(doc, f.tabelle, f.symbol), f.hand, 0.01) << f.tabelle;
+    const struct {
+        const char* tabelle;
+        double hand, zahl;  // the hand value and its figure above
+    } faelle[] = {
+        {"T106", std::abs(mG / vG) / 290 * 6, 0.1244},
+        {"T101", v / (2.9 - 2 * e / 100) / 250, 0.2797},
+        {"T104", h / (vd * tan / 1.1), 0.6115},
+        {"T102", std::hypot(vd, h) / qf, 0.4905},
+    };
+    for (const auto& f : faelle) {
         EXPECT_NEAR(GroessteAusnutzung(doc, f.tabelle), f.hand, 0.01 * f.hand) << f.tabelle;
-    EXPECT_NEAR(faelle[0].hand, 0.8647, 1e-4);
-    EXPECT_NEAR(faelle[1].hand, 0.3493, 1e-4);
+        EXPECT_NEAR(f.hand, f.zahl, 1e-4) << f.tabelle;
+    }
+    EXPECT_GE(GroessteAusnutzung(doc, "T102"), anhangD);
+    EXPECT_NEAR(anhangD, 0.406, 1e-3);
 }
 
-// The wall's search ends at the base width 270 cm (toe 90, heel 150); the pass before it, 260 cm with toe 80, fails
+// The wall's search ends at the base width 250 cm (toe 110, heel 110); the pass before it, 240 cm with toe 100, fails
 // in bearing: the same wall checked with those dimensions shows T102 above 1 and with the chosen ones every table
 // within 1.
 TEST_F(Handrechnung, RetainingWallSearchEndsAtTheFirstWidthThatPasses)
@@ -1466,12 +1524,12 @@ TEST_F(Handrechnung, RetainingWallSearchEndsAtTheFirstWidthThatPasses)
         return job;
     };
     const std::string suche = DateiLesen(beispiele / "ec7-stuetzmauer-suche.xml");
-    const std::string nachbar = mauer("260", "-35", "80", "150"), gewaehlt = mauer("270", "-30", "90", "150");
+    const std::string nachbar = mauer("240", "-5", "100", "110"), gewaehlt = mauer("250", "0", "110", "110");
     StillerBrowser browser;
     XMLParser doc;
     ASSERT_TRUE(doc.SetDocumentString(Einzelrechnung(suche, browser).Dokument));
     ASSERT_TRUE(doc.FindElement("/mavrost/Plattensystem/L\xE4ngeX"));
-    EXPECT_EQ(TextToDouble(doc.GetElementData()), 270);
+    EXPECT_EQ(TextToDouble(doc.GetElementData()), 250);
     const double gleitenSuche = GroessteAusnutzung(doc, "T104");
     ASSERT_TRUE(doc.SetDocumentString(Einzelrechnung(nachbar, browser).Dokument));
     EXPECT_GT(GroessteAusnutzung(doc, "T102"), 1);

@@ -3,6 +3,7 @@
 #include "calc/ec7/StuetzmauerGeometrie.h"
 #include "calc/ec7/earthpressure/Druckgeometrie.h"
 #include "calc/ec7/earthpressure/Erddruckwinkel.h"
+#include "calc/ec7/earthpressure/StuetzmauerEigengewicht.h"
 
 #include <stdexcept>
 
@@ -55,7 +56,10 @@ void Erdgewicht(const StuetzmauerModell& w, std::vector<B2dPoint> punkte, int ar
     punkte.push_back(punkte.front());
     double flaeche = 0, cx = 0, cy = 0, gewicht = 0;
     Polygonkraft(punkte, w.Daten.gamma_unter, 1.0, flaeche, cx, cy, gewicht);
-    ziel.push_back(Zeile(w, art, nullptr, gewicht, cx, cy - P(w, kSpitzeSohle).y));
+    // Without a name no combination would take the soil; it is weight carried by the wall.
+    GrundbauLast zeile = Zeile(w, art, nullptr, gewicht, cx, cy - P(w, kSpitzeSohle).y);
+    AlsEigengewicht(zeile);
+    ziel.push_back(zeile);
 }
 
 [[noreturn]] void Fehlt()

@@ -10,8 +10,7 @@ GrundbauLast Eigengewicht(const std::vector<B2dPoint>& flaeche, double wichte, i
     double a = 0, cx = 0, cy = 0, g = 0;
     Polygonkraft(flaeche, 1.0, wichte, a, cx, cy, g);
     GrundbauLast l;
-    l.Name = "EG";
-    l.Typ = "Ständig";
+    AlsEigengewicht(l);
     l.Art = art;
     l.Fz = g;
     l.x = cx - kontur.at(0).x / 2;
@@ -20,6 +19,12 @@ GrundbauLast Eigengewicht(const std::vector<B2dPoint>& flaeche, double wichte, i
 }
 
 }  // namespace
+
+void AlsEigengewicht(GrundbauLast& last)
+{
+    last.Name = "EG";
+    last.Typ = "Ständig";
+}
 
 int StuetzmauerEigengewicht(const StuetzmauerDaten& daten, const std::vector<B2dPoint>& kontur,
                             const std::vector<B2dPoint>& wand, const std::vector<B2dPoint>& fundament,

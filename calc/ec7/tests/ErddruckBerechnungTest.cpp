@@ -303,12 +303,19 @@ TEST(ErddruckBerechnung, GelaendeSteilerAlsPhi)
 
 // Soil blocks by hand: heel 120 × 300 cm (internal), the wedge triangle under the sliding plane at 60°
 // (external, ½·120·120·tan 60°), the trapezoid up to where the plane at 75° meets the terrain; toe 60 × 30 cm.
+// Each block is self weight "EG": a row without a load name is taken by no combination.
 TEST(Fundamentauflasten, ErdeAufFerseUndSporn)
 {
     const StuetzmauerModell w = Mauer();
     std::vector<GrundbauLast> z;
+    const auto eigengewicht = [&z] {
+        ASSERT_FALSE(z.empty());
+        EXPECT_EQ(z.back().Name, Ttext("EG"));
+        EXPECT_EQ(z.back().Typ, Ttext("Ständig"));
+    };
     ErdlastRuecksprung(w, nullptr, z);
     ASSERT_EQ(z.size(), 1u);
+    eigengewicht();
     EXPECT_NEAR(z[0].Fz, 3.6 * 18, kGenau);
     EXPECT_NEAR(z[0].x, 150 - 105, kGenau);
     EXPECT_NEAR(z[0].z, 200, kGenau);
@@ -320,6 +327,7 @@ TEST(Fundamentauflasten, ErdeAufFerseUndSporn)
     EbenenMitGleitflaeche(ebenen, w.KantenErd, w, 60);
     z.clear();
     ErdlastRuecksprung(w, &ebenen, z);
+    eigengewicht();
     EXPECT_NEAR(z[0].Fz, 0.5 * 120 * h60 / 10000 * 18, kGenau);
     EXPECT_NEAR(z[0].x, 130 - 105, kGenau);
     EXPECT_NEAR(z[0].z, (50 + 50 + 50 + h60) / 3, kGenau);
@@ -333,6 +341,7 @@ TEST(Fundamentauflasten, ErdeAufFerseUndSporn)
     z.clear();
     ErdlastVorsprung(w, z);
     ASSERT_EQ(z.size(), 1u);
+    eigengewicht();
     EXPECT_NEAR(z[0].Fz, 0.18 * 18, kGenau);
     EXPECT_NEAR(z[0].x, 30 - 105, kGenau);
     EXPECT_NEAR(z[0].z, 65, kGenau);

@@ -228,9 +228,10 @@ TEST(LastenErddruck, JeKombinationstypEinDurchgang)
     EXPECT_EQ(stiel.Art, 1);
     EXPECT_NEAR(stiel.Fz, 22.5, kGenau);
     EXPECT_EQ(w.LastenInnere[w.LastenInnere.size() - 6].Art, 27);  // the moment leads the wall loads
-    // The second pass started from the check as it was: one self-weight row each, not the first pass's too.
+    // The second pass started from the check as it was: one self-weight row each of foundation and stem (kinds 0
+    // and 1; the soil on heel and toe is "EG" too), not the first pass's too.
     EXPECT_EQ(std::count_if(w.LastenAeussere.begin(), w.LastenAeussere.end(),
-                            [](const GrundbauLast& l) { return l.Name == "EG"; }),
+                            [](const GrundbauLast& l) { return l.Name == "EG" && l.Art <= 1; }),
               2);
     // External stability searched the wedge from ceil(φ_d + 1).
     EXPECT_GE(w.Daten.theta_max, 26);
