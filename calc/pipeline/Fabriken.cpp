@@ -149,9 +149,25 @@ std::unique_ptr<BerAnalyse> BerAnalyseCreate(XMLParser& doc)
     return analyse;
 }
 
+namespace {
+
+bool AlsKoecher(XMLParser& doc, const BerNachweis& nachweis)
+{
+    return doc.GetAttribute("Nachweise") == "Köcher" && typeid(nachweis) == typeid(BerNachEC2);
+}
+
+}  // namespace
+
 std::unique_ptr<BerNachweis> CloneFuerPosition(XMLParser& doc, const BerNachweis& nachweis)
 {
-    if (doc.GetAttribute("Nachweise") == "Köcher" && typeid(nachweis) == typeid(BerNachEC2))
+    if (AlsKoecher(doc, nachweis))
         return std::make_unique<BerNachEC2Koecher>(static_cast<const BerNachEC2&>(nachweis));
     return std::unique_ptr<BerNachweis>(nachweis.Clone());
+}
+
+std::unique_ptr<BerNachweis> NimmFuerPosition(XMLParser& doc, std::unique_ptr<BerNachweis> nachweis)
+{
+    if (AlsKoecher(doc, *nachweis))
+        return CloneFuerPosition(doc, *nachweis);
+    return nachweis;
 }

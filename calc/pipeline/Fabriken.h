@@ -29,3 +29,5 @@ std::unique_ptr<BerAnalyse> BerAnalyseCreate(XMLParser& doc);
 // The check for the position the document stands at: a socket check for
 // "Köcher" positions of a plain EC2 check, else the check's own Clone.
 std::unique_ptr<BerNachweis> CloneFuerPosition(XMLParser& doc, const BerNachweis& nachweis);
+// The same for the last use of nachweis: the instance itself, where no other class is asked for.
+std::unique_ptr<BerNachweis> NimmFuerPosition(XMLParser& doc, std::unique_ptr<BerNachweis> nachweis);

@@ -68,11 +68,25 @@ void LeseNachweisPosition(Lesezeiten& zeiten, XMLParser& input, XMLParser& pass,
     const bool gelbr = eintrag->NachweisArt == "GeländebruchEC7";
     if (InErgebnisse(pass, *eintrag, gelbr)) {
         const std::string art(eintrag->MinMax);
+        const auto gelesen = [&](const std::string& typ) {
+            return !((zugehoerig == "Ein" && typ == "Gesamt") || (zugehoerig == "u" && typ != "Gesamt"));
+        };
+        // Whether a result set that gets an instance follows the one the document stands at.
+        const auto weitere = [&] {
+            pass.SavePosition("Weitere");
+            bool da = false;
+            while (!da && pass.FindElement(art.c_str()))
+                da = gelesen(pass.GetAttribute("Typ"));
+            pass.RestorePosition("Weitere");
+            return da;
+        };
         while (pass.FindElement(art.c_str())) {
             const std::string typ = pass.GetAttribute("Typ");
-            if ((zugehoerig == "Ein" && typ == "Gesamt") || (zugehoerig == "u" && typ != "Gesamt"))
+            if (!gelesen(typ))
                 continue;
-            std::unique_ptr<BerNachweis> satz = CloneFuerPosition(pass, *eintrag);
+            // The last result set takes the entry itself: its copy would be the entry's last use.
+            std::unique_ptr<BerNachweis> satz =
+                weitere() ? CloneFuerPosition(pass, *eintrag) : NimmFuerPosition(pass, std::move(eintrag));
             pass.SavePosition("MinMax");
             satz->ErgName = typ.c_str();
             if (gelbr) {
