@@ -147,4 +147,12 @@ TEST(Fabriken, SocketCheckOnlyForPlainEc2AtKoecherPositions)
 
     BerNachEC3 ec3;
     EXPECT_EQ(typeid(*CloneFuerPosition(koecher, ec3)), typeid(BerNachEC3));
+
+    // Its last use hands the instance itself on, unless the position asks for the socket check.
+    auto eigene = std::make_unique<BerNachEC2>(ec2);
+    const BerNachweis* selbst = eigene.get();
+    EXPECT_EQ(NimmFuerPosition(andere, std::move(eigene)).get(), selbst);
+    auto letzte = NimmFuerPosition(koecher, std::make_unique<BerNachEC2>(ec2));
+    ASSERT_EQ(typeid(*letzte), typeid(BerNachEC2Koecher));
+    EXPECT_EQ(std::string(letzte->StabName), "S1");
 }
