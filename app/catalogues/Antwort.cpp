@@ -1,5 +1,6 @@
 #include "app/catalogues/Antwort.h"
 
+#include "platform/Logdatei.h"
 #include "xml/FixedText.h"
 #include "xml/TextCoding.h"
 
@@ -114,6 +115,22 @@ std::string Materialien(XMLParser& material, const char* norm, const char* sekti
 void Neu(XMLParser& antwort, const char* name, const std::string& text)
 {
     antwort.AddElement(name, text.c_str());
+}
+
+void Ausgelassen(const char* typ, const std::string& grund)
+{
+    platform::RunLogAnhaengen(std::string("<Seitenbefehl Aufg=\"Material\" Typ=\"") + typ + "\">" + Kodiert(grund) +
+                              "</Seitenbefehl>");
+}
+
+size_t VollstaendigePaare(const char* typ, size_t fuehrend, size_t begleitend)
+{
+    if (begleitend >= fuehrend)
+        return fuehrend;
+    Ausgelassen(typ,
+                std::to_string(fuehrend) + " Einträge, aber nur " + std::to_string(begleitend) +
+                    " zugehörige: nur die vollständigen Paare beantwortet");
+    return begleitend;
 }
 
 }  // namespace katalog

@@ -52,6 +52,13 @@ std::string Zahl(double wert, int stellen = 6);
 std::string Materialien(XMLParser& material, const char* norm, const char* sektion,
                         const std::vector<std::string>& namen, const std::function<void(XMLParser&)>& tue);
 
+// How many entries of a request's parallel lists belong together: the driving list's length, or the shorter
+// list's, the request then named in the run log as incomplete.
+size_t VollstaendigePaare(const char* typ, size_t fuehrend, size_t begleitend);
+
+// Names in the run log what an answer of that kind left out and why.
+void Ausgelassen(const char* typ, const std::string& grund);
+
 // Adds an element after the cursor's one and leaves the cursor on it.
 void Neu(XMLParser& antwort, const char* name, const std::string& text = std::string());
 

@@ -54,9 +54,8 @@ std::string MatGetStabMatte(XMLParser& bewehrung, const std::vector<std::string>
     XMLParser antwort = Antwortdokument();
     Neu(antwort, "Listen");
     antwort.IntoElement();
-    if (arten.size() != namen.size())
-        return antwort.GetDocument();
-    for (size_t i = 0; i < namen.size(); ++i) {
+    const size_t paare = VollstaendigePaare("Eisen", namen.size(), arten.size());
+    for (size_t i = 0; i < paare; ++i) {
         const Art art = ArtDerListe(arten[i], namen[i]);
         const std::string name = Entschluesselt(namen[i]);
         if (!InZweig(bewehrung, kBewehrung))

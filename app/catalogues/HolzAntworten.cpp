@@ -134,9 +134,8 @@ std::string MatGetHolzkennwerte(XMLParser& material, const std::vector<std::stri
                                 const std::vector<std::string>& holzarten, const std::vector<std::string>& namen)
 {
     XMLParser antwort = Antwortdokument();
-    if (holztypen.size() < holzarten.size())
-        return antwort.GetDocument();
-    for (size_t i = 0; i < holzarten.size(); ++i) {
+    const size_t paare = VollstaendigePaare("Holzkennwerte", holzarten.size(), holztypen.size());
+    for (size_t i = 0; i < paare; ++i) {
         const std::string typ = Entschluesselt(holztypen[i]), art = Entschluesselt(holzarten[i]);
         const std::string name = i < namen.size() ? Entschluesselt(namen[i]) : std::string();
         if (!InZweig(material, kMaterial))

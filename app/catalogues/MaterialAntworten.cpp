@@ -23,7 +23,7 @@ std::vector<std::string> Geteilt(const std::string& text)
 }
 
 // The stress-strain lines of the cursor's Mat into the answer's Material.
-void Arbeitslinien(XMLParser& material, XMLParser& antwort)
+void Arbeitslinien(XMLParser& material, XMLParser& antwort, const char* typ)
 {
     Hinein(material);
     antwort.IntoElement();
@@ -32,8 +32,10 @@ void Arbeitslinien(XMLParser& material, XMLParser& antwort)
             return Zahl(TextToDouble(Kindtext(material, name.c_str())) * faktor);
         };
         // A line whose name is no element name is left out.
-        if (!antwort.AddElement(Kindtext(material, "Name").c_str()))
+        if (const std::string name = Kindtext(material, "Name"); !antwort.AddElement(name.c_str())) {
+            Ausgelassen(typ, "Arbeitslinie \"" + name + "\": kein Elementname");
             return;
+        }
         antwort.IntoElement();
         // The two branches: their element, the suffix of the catalogue's values, the last attribute's name.
         for (const auto& [ast, endung, letzter] :
@@ -99,7 +101,7 @@ std::string MatGetBetonkennwerteEC2(XMLParser& material, const std::vector<std::
         for (const auto& [wert, faktor] : {std::pair {"Gamma", 1.0}, std::pair {"Alpha", 1.0}, std::pair {"fctm", 0.1},
                                            std::pair {"fctk005", 0.1}, std::pair {"Em", 0.1}})
             antwort.SetAttribute(wert, Zahl(TextToDouble(Kindtext(material, wert)) * faktor));
-        Arbeitslinien(material, antwort);
+        Arbeitslinien(material, antwort, "BetonkennwerteEC2");
     });
 }
 
@@ -138,7 +140,7 @@ std::string MatGetStahlkennwerteEC2(XMLParser& material, const std::vector<std::
         antwort.SetAttribute("Bezeichnung", Kindtext(material, "Name"));
         for (const auto& [wert, faktor] : {std::pair {"Gamma", 1.0}, std::pair {"Alpha", 1.0}, std::pair {"Em", 0.1}})
             antwort.SetAttribute(wert, Zahl(TextToDouble(Kindtext(material, wert)) * faktor));
-        Arbeitslinien(material, antwort);
+        Arbeitslinien(material, antwort, "StahlkennwerteEC2");
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 using namespace katalog;
 
@@ -23,25 +24,37 @@ bool Hohl(const std::string& typ)
     return typ == "Quadrat hohl" || typ == "Rechteck hohl" || typ == "Rund hohl";
 }
 
-// It and Wt of a hollow section (cm) from the Mat's dimensions in mm.
-std::pair<double, double> Torsion(XMLParser& mat, const std::string& typ)
+// It and Wt of a hollow section (cm) from the Mat's dimensions in mm; none where a missing wall, side or diameter
+// leaves no enclosed cell (p, K or ro 0) and the closed forms would divide by zero.
+std::optional<std::pair<double, double>> Torsion(XMLParser& mat, const std::string& typ)
 {
     const auto cm = [&](const char* wert) { return StrToDoubleScaled(Kindtext(mat, wert), 0.1); };
     const double T = cm("s");
+    double It = 0, Wt = 0;
     if (typ == "Rund hohl") {
         const double ro = cm("d") * 0.5, ri = ro - T;
-        const double Wt = std::numbers::pi / (2 * ro) * (std::pow(ro, 4) - std::pow(ri, 4));
-        return {ro * Wt, Wt};
+        if (ro == 0)
+            return std::nullopt;
+        Wt = std::numbers::pi / (2 * ro) * (std::pow(ro, 4) - std::pow(ri, 4));
+        It = ro * Wt;
+    } else {
+        const double B = cm("b"), R = cm("r");
+        const double H = typ == "Quadrat hohl" ? B : cm("h");
+        // The mean corner radius: the inner radius raised by 0.01 before averaging with the outer one.
+        const double Rc = ((R - T) + 0.01 + R) * 0.5;
+        const double Ah = (B - T) * (H - T) - Rc * Rc * (4 - std::numbers::pi);
+        const double p = 2 * ((B - T) + (H - T)) - 2 * Rc * (4 - std::numbers::pi);
+        if (p == 0)
+            return std::nullopt;
+        const double K = 2 * Ah * T / p;
+        if (K == 0)
+            return std::nullopt;
+        It = 2 * K * Ah;
+        Wt = It * T / K;
     }
-    const double B = cm("b"), R = cm("r");
-    const double H = typ == "Quadrat hohl" ? B : cm("h");
-    // The mean corner radius: the inner radius raised by 0.01 before averaging with the outer one.
-    const double Rc = ((R - T) + 0.01 + R) * 0.5;
-    const double Ah = (B - T) * (H - T) - Rc * Rc * (4 - std::numbers::pi);
-    const double p = 2 * ((B - T) + (H - T)) - 2 * Rc * (4 - std::numbers::pi);
-    const double K = 2 * Ah * T / p;
-    const double It = 2 * K * Ah;
-    return {It, It * T / K};
+    if (!std::isfinite(It) || !std::isfinite(Wt))
+        return std::nullopt;
+    return std::pair {It, Wt};
 }
 
 // The answer's Querschnitt of the cursor's Mat.
@@ -97,9 +110,10 @@ void Profil(XMLParser& mat, XMLParser& antwort, const std::string& art, const st
     kopiert("It", "It");
     kopiert("Iw", "Iw");
     if (Hohl(typ)) {
-        const auto [It, Wt] = Torsion(mat, typ);
-        antwort.AddChildElement("It", Zahl(It, 2));
-        antwort.AddChildElement("Wt", Zahl(Wt, 2));
+        if (const auto torsion = Torsion(mat, typ)) {
+            antwort.AddChildElement("It", Zahl(torsion->first, 2));
+            antwort.AddChildElement("Wt", Zahl(torsion->second, 2));
+        }
     }
     antwort.AddChildElement("Kaltverformt", kaltverformt);
     if (benutzer)

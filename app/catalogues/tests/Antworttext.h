@@ -2,10 +2,12 @@
 // and line breaks.
 #pragma once
 
+#include "platform/Logdatei.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 inline XMLParser Fixture(const std::string& text)
@@ -24,4 +26,14 @@ inline std::string Inhalt(std::string antwort)
     std::erase(antwort, '\r');
     std::erase(antwort, '\n');
     return antwort;
+}
+
+// What `tue` writes to the run log.
+inline std::string Laufprotokoll(const std::function<void()>& tue)
+{
+    std::string gesammelt;
+    platform::RunLogSammeln(&gesammelt);
+    tue();
+    platform::RunLogSammeln(nullptr);
+    return gesammelt;
 }

@@ -50,8 +50,13 @@ TEST(BewehrungsAntworten, EisenAnswersEachListByItsDialogsKind)
         const std::string listen = *f.antwort ? std::string("<Listen>") + f.antwort + "</Listen>" : "<Listen/>";
         EXPECT_EQ(Inhalt(MatGetStabMatte(doc, {f.art}, {f.name})), "<mavrost>" + listen + "</mavrost>");
     }
-    // Kinds and names of unequal length are an invalid request.
-    EXPECT_EQ(Inhalt(MatGetStabMatte(doc, {"MatteDlg"}, {"Netze", "Leer"})), "<mavrost><Listen/></mavrost>");
+    // Fewer kinds than names: the complete pair answers, and the run log names the request.
+    std::string antwort;
+    const std::string log = Laufprotokoll([&] { antwort = MatGetStabMatte(doc, {"Matte"}, {"Leer", "Netze"}); });
+    EXPECT_EQ(Inhalt(antwort), "<mavrost><Listen><Liste Name=\"Leer\" Typ=\"Matte\"/></Listen></mavrost>");
+    EXPECT_EQ(log.find("<Seitenbefehl Aufg=\"Material\" Typ=\"Eisen\">2 Einträge, aber nur 1"), 0u) << log;
+    // Surplus kinds pair with nothing and are no fault.
+    EXPECT_EQ(Laufprotokoll([&] { MatGetStabMatte(doc, {"Matte", "Stab"}, {"Leer"}); }), "");
 }
 
 TEST(BewehrungsAntworten, TheListsByKindAndTheirStoredValues)

@@ -57,8 +57,14 @@ TEST(HolzAntworten, StrengthClassesOfTheKindsAsked)
     XMLParser laerche = Fixture(MatGetHolzkennwerte(doc, {"Vollholz"}, {"Lärche %28sibirisch%29"}, {}));
     EXPECT_TRUE(laerche.FindElement("/mavrost/Material"));
     EXPECT_EQ(laerche.GetAttribute("Name"), "C27");
-    // Fewer types than kinds is an invalid request.
-    EXPECT_EQ(Inhalt(MatGetHolzkennwerte(doc, {"Vollholz"}, {"Nadelholz", "Nadelholz"}, {})), "<mavrost/>");
+    // Fewer types than kinds: the complete pair answers, and the run log names the request.
+    std::string antwort;
+    const std::string log = Laufprotokoll([&] {
+        antwort = MatGetHolzkennwerte(doc, {"Vollholz"}, {"Nadelholz", "Lärche %28sibirisch%29"}, {});
+    });
+    EXPECT_EQ(Inhalt(antwort), "<mavrost>" + c24 + c30 + "</mavrost>");
+    EXPECT_EQ(log.find("<Seitenbefehl Aufg=\"Material\" Typ=\"Holzkennwerte\">2 Einträge, aber nur 1"), 0u) << log;
+    EXPECT_EQ(Laufprotokoll([&] { MatGetHolzkennwerte(doc, {"Vollholz"}, {"Nadelholz"}, {}); }), "");
 }
 
 TEST(HolzAntworten, FormsAndDefaultDimensions)

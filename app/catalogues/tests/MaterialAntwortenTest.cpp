@@ -42,7 +42,14 @@ TEST(MaterialAntworten, ConcreteValuesAndLinesByName)
         "<Arbeitslinie><Name>2 kein Name</Name></Arbeitslinie></Mat>"
         "<Mat><Name>ohne</Name></Mat></Sektion><Sektion Typ='BetonStahl'><Mat><Name>ohne</Name></Mat></Sektion>"
         "</Bereich></Gruppe>"));
-    EXPECT_EQ(Inhalt(MatGetBetonkennwerteEC2(doc, {"C%281%29", "ohne", "fehlt"})),
+    std::string antwort;
+    // The line whose name is no element name is left out and named in the run log.
+    EXPECT_EQ(Laufprotokoll([&] {
+                  antwort = MatGetBetonkennwerteEC2(doc, {"C%281%29", "ohne", "fehlt"});
+              }),
+              "<Seitenbefehl Aufg=\"Material\" Typ=\"BetonkennwerteEC2\">Arbeitslinie &quot;2 kein Name&quot;: kein "
+              "Elementname</Seitenbefehl>");
+    EXPECT_EQ(Inhalt(antwort),
               "<mavrost><Materialien>"
               "<Material Bezeichnung=\"C(1)\" Gamma=\"1.500000\" Alpha=\"1.000000\" fctm=\"0.290000\" "
               "fctk005=\"0.200000\" Em=\"3300.000000\">"

@@ -48,6 +48,54 @@ TEST(QuerschnittAntworten, HollowSectionsWithTheirTorsionConstants)
     EXPECT_EQ(chs.GetElementData(), "67.52");
 }
 
+// The text of one value of the answer's first Querschnitt, "" without it.
+std::string Wert(const std::string& antwort, const char* wert)
+{
+    XMLParser d = Fixture(antwort);
+    return d.FindElement((std::string("/mavrost/Querschnitt/") + wert).c_str()) ? d.GetElementData() : "";
+}
+
+TEST(QuerschnittAntworten, AHollowSectionWithoutACellHasNoTorsionConstants)
+{
+    struct Fall {
+        const char *typ, *mat;
+    };
+    // No wall (K 0), no sides nor wall, no diameter (ro 0): the closed forms would give nan or inf.
+    const Fall faelle[] = {
+        {"Rechteck hohl", "<h>200</h><b>100</b><r>12</r>"},
+        {"Quadrat hohl", "<r>12</r>"},
+        {"Rund hohl", "<s>5</s>"},
+        {"Rund hohl", ""},
+    };
+    for (const Fall& f : faelle) {
+        XMLParser doc = Fixture(Stahl(Profil(f.typ, "R", std::string("<Mat><Name>P</Name>") + f.mat + "</Mat>")));
+        const std::string antwort = MatGetProfilBezeichnung(doc, "Stahl", f.typ, "R", "P");
+        EXPECT_EQ(Wert(antwort, "Kaltverformt"), "Nein") << f.typ << f.mat;
+        EXPECT_EQ(Wert(antwort, "It"), "") << f.typ << f.mat;
+        EXPECT_EQ(Wert(antwort, "Wt"), "") << f.typ << f.mat;
+        EXPECT_EQ(antwort.find("nan"), std::string::npos) << antwort;
+        EXPECT_EQ(antwort.find("inf"), std::string::npos) << antwort;
+    }
+}
+
+TEST(QuerschnittAntworten, TheShippedHollowSectionsAgainstTheirStandard)
+{
+    XMLParser& katalog = Geliefert().Querschnitt();
+    const auto it = [&](const char* typ, const char* reihe, const char* name) {
+        return std::stod(Wert(MatGetProfilBezeichnung(katalog, "Stahl", typ, reihe, name), "It"));
+    };
+    // CHS 114.3 x 6.3: EN 10210-2 tabulates I 312.7 cm4 and It = 2 I = 625.4; pi/2 (5.715^4 - 5.085^4) = 625.43.
+    EXPECT_NEAR(it("Rund hohl", "CHS warmgefertigt", "114.3x6.3"), 625.4, 0.05);
+    // EN 10210-2's own rule: Rc = (ro + ri)/2 from the outer 1.5 t and inner t radii, It = t^3 p/3 + 2 K Ah:
+    // SHS 100x100x5 439.41, RHS 200x100x6.3 1474.98 cm4. The answer averages the outer radius with the inner
+    // one taken as r - t + 0.01 (Rc 0.505 in place of 0.625 cm, 0.635 in place of 0.788) and leaves out
+    // t^3 p/3: 436.57 and 1466.49, 0.65 % and 0.58 % less stiff.
+    EXPECT_NEAR(it("Quadrat hohl", "SHS warmgefertigt", "100x100x5"), 436.57, 0.005);
+    EXPECT_NEAR(it("Quadrat hohl", "SHS warmgefertigt", "100x100x5") / 439.41, 0.9935, 0.0005);
+    EXPECT_NEAR(it("Rechteck hohl", "RHS warmgefertigt", "200x100x6.3"), 1466.49, 0.005);
+    EXPECT_NEAR(it("Rechteck hohl", "RHS warmgefertigt", "200x100x6.3") / 1474.98, 0.9942, 0.0005);
+}
+
 TEST(QuerschnittAntworten, TheRulesOfTheProfileKinds)
 {
     struct Fall {
