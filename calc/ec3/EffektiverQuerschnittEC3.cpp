@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,13 +172,19 @@ berQuer* MetallStab::EffectiveSectionEc3(const Bruttoumriss& brutto, const berQu
         Abzugszone(p, brutto);
     }
     const std::string name(q.Name);
+    std::vector<B2dContour> steifen;
+    Randsteifen(brutto, teile, name, steifen);
+    std::vector<const B2dContour*> zonen;
+    for (const PlatePart& p : teile)
+        if (std::fabs(p.partOutline.SignedArea(true)) != 0)
+            zonen.push_back(&p.partOutline);
+    for (const B2dContour& z : steifen)
+        zonen.push_back(&z);
     B2dRegion r;
     r.Assign(brutto.region);
-    for (const PlatePart& p : teile) {
-        if (std::fabs(p.partOutline.SignedArea(true)) == 0)
-            continue;
+    for (const B2dContour* zone : zonen) {
         B2dRegion z;
-        z.AddContour(p.partOutline);
+        z.AddContour(*zone);
         Linksdrehend(z);
         B2dPoint zMax, zMin;
         z.BoundingBox(zMax, zMin);

@@ -185,6 +185,11 @@ struct MetallStab {
     // The quadrilateral of the part's ineffective length across its thickness, on the material side of its
     // plate line in the gross outline; unchanged when ρ = 1.
     void Abzugszone(PlatePart& p, const Bruttoumriss& brutto) const;
+    // The edge-stiffened flanges of a cold-formed lipped channel (EN 1993-1-3 5.5.3): the lips' k_σ and widths,
+    // and for each compressed stiffener with χ_d < 1 the zone that thins it to χ_d t, added to zonen. A plate
+    // list without two lipped flanges and a web, or a lip outside the standard's limits, throws naming the section.
+    void Randsteifen(const Bruttoumriss& brutto, HeapVector<PlatePart>& teile, const std::string& name,
+                     std::vector<B2dContour>& zonen) const;
     // End stresses, ψ and k_σ (EN 1993-1-5 Tables 4.1, 4.2) of the parts from the section's points.
     static void Beulwert(HeapVector<PlatePart>& teile, const berQuer& q);
     void CtGrenzwerte(PlatePart& teil) const;

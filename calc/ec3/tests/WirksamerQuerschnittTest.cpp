@@ -36,6 +36,7 @@ MetallStab Klassifiziert(std::unique_ptr<berQuer> q, int art, double A, double n
 {
     MetallStab s;
     s.Querschnittsart = art, s.Herstellung = "geschweißt", s.epsilon = kEpsilon355, s.A = A;
+    s.E = 21000, s.fy = 35.5, s.v = 0.3;
     s.N = n, s.M2 = m2, s.M3 = m3;
     s.Spannungsdaten[0].section.reset(q.release());
     s.Spannungsdaten[0].Compute(m2, m3, n);
@@ -145,10 +146,18 @@ TEST(WirksamerQuerschnitt, DruckVonHand)
         // edges; web c = h − 1.2 = 18.8, ρ 0.617806 in its middle; A = 2 · 7.4 · 0.3 + 18.8 · 0.3 + π/2 (0.6² − 0.3²).
         {"cold-formed U", "U-Form kaltv.", "<A>10.504115</A><h>20</h><b>8</b><s>0.3</s><r>0.3</r>", 5, 10.504115,
          6.320947, 0.811088, 0},
-        // Cold-formed lipped channel 200 × 80 × 20 × 2, r 2: flanges internal c 7.2, ρ 0.921168; web c 19.2, ρ
-        // 0.430408; lips c 1.6, c/t 8, class 3.
+        // Cold-formed lipped channel 200 × 80 × 20 × 2, r 2, by hand to EN 1993-1-3 5.5.3.1, 5.5.3.2 (E 21000,
+        // ν 0.3): flanges internal c 7.2, ρ 0.921168, b_e2 3.316204; web c 19.2, ρ 0.430408, h_w 19.8; lips c 1.6,
+        // b_p,c / b_p = 1.9 / 7.8 = 0.244, k_σ 0.5, ρ 1. Stiffener on the midline (fold r_m 0.3): A_s 1.077489,
+        // I_s 0.337797, b_1 6.585168, k_f 1, K 0.029332, σ_cr,s 26.7749, λ̄_d 1.151465, χ_d 0.637491; the stiffeners
+        // thinned to χ_d t take 2 (1 − χ_d) A_s = 0.781198 more (without them A_eff 5.322720, e_N,3 −0.870968).
         {"cold-formed C", "C-Form kaltv.", "<A>7.736991</A><h>20</h><h1>2</h1><b>8</b><s>0.2</s>", 17, 7.736991,
-         5.322720, -0.870968, 0},
+         4.541522, -0.281428, 0},
+        // The same with 40 mm lips: c 3.6, b_p,c / b_p = 0.5, k_σ (5.13c) 0.734318, λ̄_p 0.909060, ρ 0.872542
+        // (k_σ 0.43 would give 0.709); A_s 1.385719, I_s 1.704815, b_1 6.855388, K 0.026865, σ_cr,s 44.7610,
+        // λ̄_d 0.890563, χ_d 0.826123.
+        {"cold-formed C, long lips", "C-Form kaltv.", "<A>8.536991</A><h>20</h><h1>4</h1><b>8</b><s>0.2</s>", 17,
+         8.536991, 5.457292, -0.552222, 0},
     };
     for (const Fall& f : faelle) {
         MetallStab s = Klassifiziert(Lesen(f.typ, f.werte), f.art, f.A, -100);
@@ -164,6 +173,22 @@ TEST(WirksamerQuerschnitt, DruckVonHand)
         EXPECT_EQ(s.dM2, 0) << f.fall;
         EXPECT_EQ(s.dM3, 0) << f.fall;
         EXPECT_TRUE(s.Spannungsdaten[1].section) << f.fall;
+    }
+}
+
+// A lip too short or too long to stiffen its flange (5.2: 0.2 ≤ b_p,c / b_p ≤ 0.6) is refused, not taken as a
+// rigid support.
+TEST(WirksamerQuerschnitt, LippeAusserhalbDerGrenzen)
+{
+    for (const char* h1 : {"1.2", "5.5"}) {
+        const std::string werte = std::string("<A>8</A><h>20</h><h1>") + h1 + "</h1><b>8</b><s>0.2</s>";
+        try {
+            Klassifiziert(Lesen("C-Form kaltv.", werte), 17, 8, -100);
+            ADD_FAILURE() << h1;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("Randversteifte Gurte"), std::string::npos) << h1;
+            EXPECT_NE(std::string(e.what()).find("'Q'"), std::string::npos) << h1;
+        }
     }
 }
 
