@@ -56,6 +56,20 @@ public:
     static bool HoleBewehrung(XMLParser& doc, Bewehrung& item, const char* name);
     // HoleBewehrung without the answer (also known as KopiereBewehrung).
     static void UebernimmBewehrung(XMLParser& doc, Bewehrung& item, const char* name);
+    // Takes the bar values of the EisenWerte area under FormPfad into the item's bar; false, the bar as
+    // it was, when the form lacks the area (setting it again would rebuild a stirrup's hooks by rule).
+    bool EisenWerteUebernehmen(XMLParser& doc, Bewehrung& item) const;
+
+    // The bar form of a longitudinal bar item placed by distances to the section's faces or to the item
+    // its link rules name; "" when its Bezug names neither a section ("Q...") nor an item.
+    static Ttext EisenToForm(XMLParser& doc, const Bewehrung& item);
+    // Applies the bar form to a straight or angled bar item, writes it back and rebuilds its dependents.
+    void FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item);
+    // The stirrup form: hooks, the stretch covered, the covers to the section's faces, the spacing.
+    static void Buegel51ToForm(Ttext& form, XMLParser& doc, const Bewehrung& item);
+    // Applies the stirrup form to the item (not written back).
+    void FormPositionFromForm(XMLParser& doc, Bewehrung& item) const;
+
     // -1 when the hook angle of the item's L-bar points backwards, else 1 (also known as HakenVorzeichen).
     static int LEisenRichtung(const Bewehrung& item);
 

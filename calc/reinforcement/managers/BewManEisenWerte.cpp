@@ -108,6 +108,23 @@ void BewMan::EisenWerteFromForm(XMLParser& doc, Ttext& name, double& as, double&
     doc.ResetPosition();
 }
 
+bool BewMan::EisenWerteUebernehmen(XMLParser& doc, Bewehrung& item) const
+{
+    if (!item.Eisen ||
+        !BereichBetreten(doc, std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich[@Name='EisenWerte']"))
+        return false;
+    const BewDefinition d = Laengsdefinition(item);
+    WahlListeEintrag eintrag;
+    eintrag.Name = item.Eisen->GetName();
+    eintrag.As = d.As;
+    eintrag.ds = d.ds;
+    eintrag.Gewicht = d.Gewicht;
+    eintrag.Lagerlaenge = d.Lagerlaenge;
+    EisenWerteFromForm(doc, eintrag.Name, eintrag.As, eintrag.ds, eintrag.Gewicht, eintrag.Lagerlaenge);
+    item.SetEisenDefinition(eintrag);
+    return true;
+}
+
 void BewMan::LeseAsWert(Bewehrung& item, double as)
 {
     Ttext text;

@@ -2,6 +2,7 @@
 
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/reinforcement/managers/bewManPFKoecher.h"
+#include "calc/reinforcement/managers/bewManTraeger.h"
 #include "calc/reinforcement/managers/bewManUser.h"
 
 #include <string_view>
@@ -19,24 +20,30 @@ private:
     const char* formular_;
 };
 
+template <class Manager> std::unique_ptr<BewMan> Erzeugen()
+{
+    return std::make_unique<Manager>();
+}
+
 struct Zuordnung {
     std::string_view bauteil;
-    // Null: the pocket manager.
+    // Null: a manager still to be built, named by ausstehend.
+    std::unique_ptr<BewMan> (*erzeugen)();
     const char* ausstehend;
 };
 
 // Compared exactly and in this order.
 constexpr Zuordnung kManager[] = {
-    {"PFAnschluss", "Das Bewehrungsformular der Einzelfundamente"},
-    {"SFAnschluss", "Das Bewehrungsformular der Streifenfundamente"},
-    {"SFSockel", "Das Bewehrungsformular der Streifenfundamente"},
-    {"PFKöcher", nullptr},
-    {"PFBlockRau", nullptr},
-    {"PFSockel", "Das Bewehrungsformular der Sockelfundamente"},
-    {"Träger", "Das Bewehrungsformular der Träger"},
-    {"Stütze", "Das Bewehrungsformular der Stützen"},
-    {"Wand", "Das Bewehrungsformular der Wände"},
-    {"Platte", "Das Bewehrungsformular der Platten"},
+    {"PFAnschluss", nullptr, "Das Bewehrungsformular der Einzelfundamente"},
+    {"SFAnschluss", nullptr, "Das Bewehrungsformular der Streifenfundamente"},
+    {"SFSockel", nullptr, "Das Bewehrungsformular der Streifenfundamente"},
+    {"PFKöcher", Erzeugen<bewManPFKoecher>, nullptr},
+    {"PFBlockRau", Erzeugen<bewManPFKoecher>, nullptr},
+    {"PFSockel", nullptr, "Das Bewehrungsformular der Sockelfundamente"},
+    {"Träger", Erzeugen<bewManTraeger>, nullptr},
+    {"Stütze", nullptr, "Das Bewehrungsformular der Stützen"},
+    {"Wand", nullptr, "Das Bewehrungsformular der Wände"},
+    {"Platte", nullptr, "Das Bewehrungsformular der Platten"},
 };
 
 }  // namespace
@@ -47,8 +54,8 @@ std::unique_ptr<BewMan> BewManWaehlen(const Ttext& typ, const Ttext& bauteil)
         return std::make_unique<bewManUser>();
     for (const Zuordnung& z : kManager)
         if (z.bauteil == static_cast<const char*>(bauteil)) {
-            if (!z.ausstehend)
-                return std::make_unique<bewManPFKoecher>();
+            if (z.erzeugen)
+                return z.erzeugen();
             return std::make_unique<bewManAusstehend>(z.ausstehend);
         }
     return nullptr;

@@ -152,18 +152,7 @@ void bewManUser::FormenFromForm(XMLParser& doc, Bewehrung& item, const Ttext&) c
 
     // Without the bar values the bar stays: setting it again would rebuild a stirrup's hooks by rule.
     const std::string formPosition = std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich";
-    if (BereichBetreten(doc, formPosition + "[@Name='EisenWerte']")) {
-        BewDefinition d = *item.Eisen->GetDefinition(0);
-        Ttext name = item.Eisen->GetName();
-        EisenWerteFromForm(doc, name, d.As, d.ds, d.Gewicht, d.Lagerlaenge);
-        WahlListeEintrag eintrag;
-        eintrag.Name = name;
-        eintrag.As = d.As;
-        eintrag.ds = d.ds;
-        eintrag.Gewicht = d.Gewicht;
-        eintrag.Lagerlaenge = d.Lagerlaenge;
-        item.SetEisenDefinition(eintrag);
-    }
+    EisenWerteUebernehmen(doc, item);
     const double ds = item.Eisen->GetDs(0);
 
     if (BereichBetreten(doc, formPosition + "[@Name='Form']"))

@@ -117,6 +117,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
                 }
     }
     // Eight examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
-    // (the short two-span beam's four, the short column's three and the short wall's four among them).
-    EXPECT_EQ(geprueft, 21 * 11);
+    // (the short two-span beam's four, the short column's three and the short wall's four among them); the five
+    // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
+    EXPECT_EQ(geprueft, 21 * 11 + 5);
 }

@@ -39,7 +39,7 @@ TEST(BewManAufruf, ChoosesTheUserManagerByTypeAndTheOthersByKey)
         {"Wahl", "PFKöcher", "Das Bewehrungsformular der Köcherfundamente ist nicht verfügbar."},
         {"Wahl", "PFAnschluss", "Das Bewehrungsformular der Einzelfundamente ist nicht verfügbar."},
         {"Wahl", "PFSockel", "Das Bewehrungsformular der Sockelfundamente ist nicht verfügbar."},
-        {"Wahl", "Träger", "Das Bewehrungsformular der Träger ist nicht verfügbar."},
+        {"Wahl", "Träger", "Für Bewehrungen der Funktion 23 hat das Bewehrungsformular der Träger kein Formular."},
         {"Wahl", "Platte", "Das Bewehrungsformular der Platten ist nicht verfügbar."},
         {"Wahl", "Treppe", "Für das Bauteil \"Treppe\" gibt es kein Bewehrungsformular."},
         {"Wahl", "träger", "Für das Bauteil \"träger\" gibt es kein Bewehrungsformular."},

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "calc/reinforcement/Bewehrung.h"
+#include "calc/reinforcement/managers/BewMan.h"
+#include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/FormularSeite.h"
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // An item of the template kind under a name of its own; typ "User" lets the user manager edit it.
@@ -47,6 +51,34 @@ inline std::string ItemXml(XMLParser& doc, const std::string& name)
         x = doc.GetElemXml();
     doc.ResetPosition();
     return x;
+}
+
+// The form of the active item under the component key; there must be one.
+inline std::string Formular(XMLParser& doc, const char* bauteil)
+{
+    const BewManFormular f = BewManFormAusDokument(doc, bauteil);
+    EXPECT_EQ(f.Grund, "");
+    return std::string(f.Form);
+}
+
+// Shows the active item's form, sets the fields as the user would and applies it; the answer is the
+// reason it was not applied.
+inline std::string Bearbeitet(XMLParser& doc, const char* bauteil,
+                              const std::vector<std::pair<std::string, std::string>>& felder)
+{
+    std::string fehler;
+    EXPECT_TRUE(FormularSeite::Zeigen(doc, Formular(doc, bauteil), fehler)) << fehler;
+    for (const auto& [feld, wert] : felder)
+        EXPECT_TRUE(FormularSeite::FeldSetzen(doc, feld, wert, 0, fehler)) << fehler;
+    return BewManDokumentAusForm(doc, bauteil);
+}
+
+// The arrangement's last item of that name; there must be one.
+inline Bewehrung Item(XMLParser& doc, const char* name)
+{
+    Bewehrung b;
+    EXPECT_TRUE(BewMan::HoleBewehrung(doc, b, name)) << name;
+    return b;
 }
 
 // Reals agree to this: the forms write six decimals.

@@ -20,9 +20,7 @@ namespace {
 
 std::string Form(XMLParser& doc)
 {
-    const BewManFormular f = BewManFormAusDokument(doc, "Platte");
-    EXPECT_EQ(f.Grund, "");
-    return std::string(f.Form);
+    return Formular(doc, "Platte");
 }
 
 // The form's Form area.
@@ -32,21 +30,9 @@ std::string Formbereich(const std::string& form)
     return a == std::string::npos ? "" : form.substr(a, form.find("</Bereich>", a) + 10 - a);
 }
 
-// Shows the active item's form, sets the fields as the user would and applies it.
 std::string Bearbeiten(XMLParser& doc, const std::vector<std::pair<std::string, std::string>>& felder)
 {
-    std::string fehler;
-    EXPECT_TRUE(FormularSeite::Zeigen(doc, Form(doc), fehler)) << fehler;
-    for (const auto& [feld, wert] : felder)
-        EXPECT_TRUE(FormularSeite::FeldSetzen(doc, feld, wert, 0, fehler)) << fehler;
-    return BewManDokumentAusForm(doc, "Platte");
-}
-
-Bewehrung Item(XMLParser& doc, const char* name)
-{
-    Bewehrung b;
-    EXPECT_TRUE(BewMan::HoleBewehrung(doc, b, name)) << name;
-    return b;
+    return Bearbeitet(doc, "Platte", felder);
 }
 
 // An item of shape typ with these legs (angle, length), ds 1.0.

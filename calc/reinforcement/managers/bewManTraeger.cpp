@@ -1,0 +1,123 @@
+#include "calc/reinforcement/managers/bewManTraeger.h"
+
+#include "calc/reinforcement/managers/BewManDokument.h"
+#include "calc/reinforcement/managers/BewManFehler.h"
+#include "calc/reinforcement/managers/BewManQuerschnitt.h"
+#include "calc/reinforcement/managers/BewManVerknuepfung.h"
+#include "calc/reinforcement/managers/Formularfeld.h"
+
+namespace {
+
+bool AsErforderlich(const Bewehrung& item)
+{
+    return item.Eisen && item.Eisen->Liste == "As erforderlich";
+}
+
+bool Laengseisen(int funktion)
+{
+    return funktion == 1;
+}
+
+// The height of the section of the member the item's first layout lies on.
+double Querschnittshoehe(XMLParser& doc, const Bewehrung& item)
+{
+    return QuerschnittLesen(doc, BewMan::LeseStabQuerschnitt(doc, ErsteVerlegung(item).Achse.Stab)).h;
+}
+
+Bewehrung Holen(XMLParser& doc, const Ttext& name)
+{
+    Bewehrung item;
+    if (!BewMan::HoleBewehrung(doc, item, name))
+        throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" steht nicht in der Bewehrungsanordnung.");
+    ErsteVerlegung(item);
+    return item;
+}
+
+}  // namespace
+
+Ttext bewManTraeger::AsToForm(XMLParser& doc, const Bewehrung& item)
+{
+    const double h = Querschnittshoehe(doc, item);
+    const double s = item.Darstellung == "unten" ? -1 : 1;
+    Ttext form;
+    form.fmtcat("<BewMan><Bereich Name='As'><Bereich Name='As'>"
+                "<lAsvorhanden Bezeichnung='As' sub='vorhanden'>%f</lAsvorhanden>",
+                item.GetAsvorhAnzeige(0));
+    if (item.Funktion != 3)
+        form.fmtcat("<lc Bezeichnung='Randabstand' Einheit='cm'>%f</lc>",
+                    (s * h / 2 - item.Verlegungen[0]->Strecke.von.z) * s);
+    form.fmtcat("<lAserf Info='Ja' Bezeichnung='As' sub='erf' Einheit='cm²/m'>%f</lAserf></Bereich></Bereich>"
+                "</BewMan>",
+                item.Verlegungen[0]->Aserf);
+    return form;
+}
+
+void bewManTraeger::AsFromForm(XMLParser& doc, Bewehrung& item)
+{
+    double lc = 0, as = 0;
+    if (BereichBetreten(doc, std::string(FormPfad) + "/Bereich[@Name='As']/Bereich[@Name='As']")) {
+        lc = FeldZahl(doc, "lc");
+        as = FeldZahl(doc, "lAsvorhanden");
+    }
+    doc.ResetPosition();
+    const double h = Querschnittshoehe(doc, item);
+    LeseAsWert(item, as);
+    if (item.Funktion != 3) {
+        const double e = item.Darstellung == "unten" ? 1 : -1;
+        for (Besitz<BewVerlegung>& v : item.Verlegungen) {
+            v->Strecke.von.z = e * lc - e * h / 2;
+            v->Strecke.bis.z = v->Strecke.von.z;
+        }
+    }
+    SchreibeAnordnung(doc, item);
+    MerkeAltBewMan(doc, item.Name);
+}
+
+Ttext bewManTraeger::FormAusDokument(XMLParser& doc, const Ttext& name)
+{
+    const Bewehrung item = Holen(doc, name);
+    if (AsErforderlich(item))
+        return AsToForm(doc, item);
+    if (Laengseisen(item.Funktion)) {
+        Ttext form = EisenToForm(doc, item);
+        if (std::string(form).empty())
+            throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" bezieht sich mit Bezug \"" +
+                               std::string(item.Bezug) + "\" weder auf einen Querschnitt noch auf eine Bewehrung.");
+        return form;
+    }
+    if (item.Funktion == 3) {
+        Ttext form;
+        Buegel51ToForm(form, doc, item);
+        return form;
+    }
+    throw BewManFehler("Für Bewehrungen der Funktion " + std::to_string(item.Funktion) +
+                       " hat das Bewehrungsformular der Träger kein Formular.");
+}
+
+void bewManTraeger::DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext& element)
+{
+    AktivElement = element;
+    LeseDialog(doc);
+    Bewehrung item = Holen(doc, name);
+    try {
+        if (AsErforderlich(item))
+            AsFromForm(doc, item);
+        else if (Laengseisen(item.Funktion))
+            FormPositionVerlegungFromForm(doc, item);
+        else if (item.Funktion == 3) {
+            FormPositionFromForm(doc, item);
+            SchreibeAnordnung(doc, item);
+            // The bars measured from the stirrup keep their distances to it.
+            MerkeAltBewMan(doc, item.Name);
+        }
+    } catch (const BewManFehler& e) {
+        throw BewManFehler("Bewehrung \"" + std::string(name) + "\": " + e.what());
+    }
+    Bewehrungsanordnung anordnung = AnordnungLesen(doc);
+    if (AltGemerkt)
+        anordnung.AbgleichVerlegungsbereiche();
+    AnordnungSchreiben(doc, anordnung);
+    if (FindeBewehrungElement(doc, std::string(name)))
+        AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
+    doc.ResetPosition();
+}

@@ -1,0 +1,21 @@
+// The manager of beams (component key "Träger"): the bar form of longitudinal bars, the stirrup
+// form and the provided-area form of required-area items.
+#pragma once
+
+#include "calc/reinforcement/managers/BewMan.h"
+
+class bewManTraeger final : public BewMan {
+public:
+    bewManTraeger() = default;
+
+    // The form of the last item of that name; "" for an item kind the beam has no form for.
+    Ttext FormAusDokument(XMLParser& doc, const Ttext& name) override;
+    // Applies the form, rebuilds the items measured from the item, realigns the layouts and marks
+    // the item active. A field that is not a finite number or a spacing not above 0 is an error
+    // naming field and item, and nothing is applied.
+    void DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext& element) override;
+
+    // The provided area and, unless the item is a stirrup, the edge distance of its row.
+    static Ttext AsToForm(XMLParser& doc, const Bewehrung& item);
+    void AsFromForm(XMLParser& doc, Bewehrung& item);
+};

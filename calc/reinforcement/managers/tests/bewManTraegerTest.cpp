@@ -1,0 +1,291 @@
+// The beam's forms: bars placed by distances to the section's faces or to a linked item, stirrups by
+// their covers, required-area items by their edge distance; each written, edited and applied as
+// the page does it.
+#include "calc/reinforcement/managers/bewManTraeger.h"
+#include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/FormularSeite.h"
+
+#include "BewManDokumente.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A 30/50 section and, for the required areas, the member S1 on it.
+const std::string kQuerschnitte = "<Querschnitte><Querschnitt Name='Q1' Typ='Rechteck'><Zustand><b>30</b><h>50</h>"
+                                  "</Zustand></Querschnitt><Querschnitt Name='Q2'><Zustand><b>30</b><h>60</h>"
+                                  "<VerschiebungY>5</VerschiebungY><VerschiebungZ>-2</VerschiebungZ></Zustand>"
+                                  "</Querschnitt></Querschnitte><Stäbe><Stab Name='S1' Querschnitt='Q1'/></Stäbe>";
+
+void Durchmesser(Bewehrung& b, double ds)
+{
+    WahlListeEintrag e;
+    e.Name.fmtcpy("%g", ds * 10);
+    e.ds = ds;
+    e.As = 3.14159265 * ds * ds / 4;
+    b.SetEisenDefinition(e);
+}
+
+// A straight longitudinal bar of n bars from y to y2 at height z.
+Bewehrung Stab(const char* name, const char* seite, const char* bezug, double ds, double y, double y2, double z,
+               int n = 3)
+{
+    Bewehrung b = Vorlagenbewehrung("DuStaDecke", name, "Wahl", bezug);
+    b.Funktion = 1;
+    b.Darstellung = seite;
+    Durchmesser(b, ds);
+    b.ClearVerlegungen();
+    BewVerlegungCreate(b, "Einzel");
+    BewVerlegung& v = *b.Verlegungen[0].get();
+    v.Achse.Stab = "S1";
+    v.SetAnzahl(n);
+    v.Strecke.von = {0, y, z};
+    v.Strecke.bis = {0, y2, z};
+    return b;
+}
+
+// A stirrup of ds 1 whose layout starts at (y, z), outside 24 x 44.
+Bewehrung Buegel(const char* bezug, double y, double z, double haken = 135)
+{
+    Bewehrung b = Vorlagenbewehrung("Schubbügel", "S", "Wahl", bezug);
+    Durchmesser(b, 1);
+    BewBiegeform& f = *b.Eisen->Laengs.Biegeform.get();
+    f.SetMasseBuegel(24, 44, 10, haken, 1);
+    BewVerlegung& v = *b.Verlegungen[0].get();
+    v.Strecke.von = {0, y, z};
+    v.Strecke.bis = {400, y, z};
+    return b;
+}
+
+std::string Regeln(const char* item, const char* ref, const char* wert, const char* regel)
+{
+    return std::string("<Regeln Name='") + item + "'><Regel Ref='" + ref + "' Wert='" + wert + "'><op Wert='" + wert +
+        "'>" + regel + "</op></Regel></Regeln>";
+}
+
+std::string Form(XMLParser& doc)
+{
+    return Formular(doc, "Träger");
+}
+
+std::string Bearbeiten(XMLParser& doc, const std::vector<std::pair<std::string, std::string>>& felder)
+{
+    return Bearbeitet(doc, "Träger", felder);
+}
+
+const BewStrecke& Strecke(XMLParser& doc, const char* name, int i = 0)
+{
+    static Bewehrung b;
+    b = Item(doc, name);
+    return b.Verlegungen.at(static_cast<std::size_t>(i))->Strecke;
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(bewManTraeger, ABottomBarShowsItsCoverToTheFaceAndIsPlacedByIt)
+{
+    // Hand row: h 50, bar axis at z -20, ds 2: cover 25 - 20 - 1 = 4; the sides 15 - 10 - 1 = 4.
+    XMLParser doc = Bauteil({Stab("B1", "unten", "Q1", 2, -10, 10, -20)}, "B1", "", kQuerschnitte);
+    const std::string form = Form(doc);
+    EXPECT_TRUE(Enthaelt(form, "SVGTeile='#Buegel,#FormBemGerade,#SchemaBewGeradeUnten,#BemBewQUnten,#BewUnten'"))
+        << form;
+    EXPECT_TRUE(Enthaelt(form, "<ldu Bezeichnung='d' Einheit='cm'>4.000000</ldu>")) << form;
+    EXPECT_TRUE(Enthaelt(form, "<ldl Bezeichnung='dl' Einheit='cm'>4.000000</ldl>")) << form;
+    EXPECT_TRUE(Enthaelt(form, "<ldr Bezeichnung='dr' Einheit='cm'>4.000000</ldr>")) << form;
+    EXPECT_TRUE(Enthaelt(form, "<lAnzahl Bezeichnung='Anzahl' Einheit='Stk'>3</lAnzahl>")) << form;
+    // 3 bars of 2 cm: 3 pi 2^2 / 4 = 9.424778 cm2.
+    EXPECT_TRUE(Enthaelt(form, "<lAsvorh Info='Ja' Bezeichnung='As' sub='vorh' Einheit='cm²/m'>9.42477")) << form;
+
+    const struct {
+        const char* feld;
+        const char* wert;
+        double y, y2, z;
+    } faelle[] = {
+        {"ldu", "4", -10, 10, -20},
+        {"ldu", "6", -10, 10, -18},
+        {"ldl", "3", -11, 10, -20},
+        {"ldr", "7", -10, 7, -20},
+    };
+    for (const auto& f : faelle) {
+        XMLParser d = doc;
+        ASSERT_EQ(Bearbeiten(d, {{f.feld, f.wert}}), "") << f.feld;
+        const BewStrecke& s = Strecke(d, "B1");
+        EXPECT_NEAR(s.von.y, f.y, 1e-9) << f.feld << " " << f.wert;
+        EXPECT_NEAR(s.bis.y, f.y2, 1e-9) << f.feld << " " << f.wert;
+        EXPECT_NEAR(s.von.z, f.z, 1e-9) << f.feld << " " << f.wert;
+        EXPECT_NEAR(s.bis.z, f.z, 1e-9) << f.feld << " " << f.wert;
+        d.ResetPosition();
+        EXPECT_TRUE(d.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Aktiv", "Ja"));
+        EXPECT_EQ(d.GetAttribute("Name"), "B1");
+    }
+}
+
+TEST(bewManTraeger, ATopBarLinkedByNormKeepsTheClearSpacingOfTheLargerBar)
+{
+    // Norm: max(1.4 max(1.6, 2.5), 2) = 3.5 below the lower face of the 2.5 bar at z 20:
+    // z = 20 - 1.25 - 3.5 - 0.8 = 14.45, whichever of the two bars is the thicker.
+    const struct {
+        double ds, dsL, z;
+    } faelle[] = {{1.6, 2.5, 20 - 1.25 - 3.5 - 0.8}, {2.5, 1.6, 20 - 0.8 - 3.5 - 1.25}};
+    for (const auto& f : faelle) {
+        XMLParser doc = Bauteil({Stab("L", "oben", "Q1", f.dsL, -10, 10, 20), Stab("T", "oben", "L", f.ds, -8, 8, 0)},
+                                "T", "", kQuerschnitte + "<BewLink>" + Regeln("T", "L", "ldo", "Norm") + "</BewLink>");
+        const std::string form = Form(doc);
+        EXPECT_TRUE(Enthaelt(form, "<ldo Bezeichnung='d' Einheit='cm'>3.500000</ldo>")) << form;
+        EXPECT_TRUE(Enthaelt(form, ",#BewBezugBewOben'")) << form;
+        // Whatever distance the user enters, the rule places it.
+        ASSERT_EQ(Bearbeiten(doc, {{"ldo", "9"}}), "");
+        EXPECT_NEAR(Strecke(doc, "T").von.z, f.z, 1e-9) << f.ds;
+    }
+}
+
+TEST(bewManTraeger, LeftFacesInLineByGleichAndDistancesToAStirrupsInnerFaces)
+{
+    // Stirrup ds 1 with its left leg at y -12, its bottom at z -22, outside 24 x 44: inner faces at y -11.5 and
+    // 10.5, z -21.5 and 20.5.
+    const std::string link = "<BewLink><Regeln Name='B1'><Regel Ref='S' Wert='ldl'><op Wert='ldl'>gleich</op>"
+                             "</Regel><Regel Ref='S' Wert='ldr'><op Wert='ldr'>Abstand</op></Regel>"
+                             "<Regel Ref='S' Wert='ldu'><op Wert='ldu'>Abstand</op></Regel></Regeln></BewLink>";
+    XMLParser doc =
+        Bauteil({Buegel("Q1", -12, -22), Stab("B1", "unten", "S", 2, -10, 9, -20)}, "B1", "", kQuerschnitte + link);
+    const std::string form = Form(doc);
+    // Bottom: -20 - 1 - (-22 + 0.5) = 0.5; right: 10.5 - (9 + 1) = 0.5.
+    EXPECT_TRUE(Enthaelt(form, "<ldu Bezeichnung='d' Einheit='cm'>0.500000</ldu>")) << form;
+    EXPECT_TRUE(Enthaelt(form, "<ldr Bezeichnung='dr' Einheit='cm'>0.500000</ldr>")) << form;
+    EXPECT_TRUE(Enthaelt(form, ",#BemBewUnten,#BewUnten'")) << form;
+    ASSERT_EQ(Bearbeiten(doc, {{"ldl", "7"}}), "");
+    const BewStrecke& s = Strecke(doc, "B1");
+    // "gleich": the bar's left face (y - 1) on the stirrup's left face (-12.5), whatever ldl says.
+    EXPECT_NEAR(s.von.y, -11.5, 1e-9);
+    EXPECT_NEAR(s.bis.y, 9, 1e-9);
+    EXPECT_NEAR(s.von.z, -20, 1e-9);
+}
+
+TEST(bewManTraeger, TheStirrupFormKeepsItsCoversAndItsHookDirection)
+{
+    for (const char* querschnitt : {"Q1", "Q2"})
+        for (const double haken : {135.0, -135.0}) {
+            XMLParser doc = Bauteil({Buegel(querschnitt, -7.5, -24.5, haken)}, "S", "", kQuerschnitte);
+            const std::string form = Form(doc);
+            if (std::string(querschnitt) == "Q1") {
+                // b 30, h 50: dl = -7.5 - 0.5 + 15 = 7; du = -24.5 - 0.5 + 25 = 0; dr = 15 + 7.5 - 24 + 0.5 = -1;
+                // do = 25 + 24.5 - 44 + 0.5 = 6.
+                for (const char* feld : {"<ldl Bezeichnung='dl' Einheit='cm'>7.000000</ldl>",
+                                         "<ldu Bezeichnung='du' Einheit='cm'>0.000000</ldu>",
+                                         "<ldr Bezeichnung='dr' Einheit='cm'>-1.000000</ldr>",
+                                         "<ldo Bezeichnung='do' Einheit='cm'>6.000000</ldo>"})
+                    EXPECT_TRUE(Enthaelt(form, feld)) << feld << "\n" << form;
+            }
+            ASSERT_EQ(Bearbeiten(doc, {{"von", "0"}}), "") << querschnitt << haken;
+            const Bewehrung b = Item(doc, "S");
+            const std::vector<double> m = b.Eisen->Laengs.Biegeform->GetMasseBuegel(1);
+            EXPECT_NEAR(m[0], 24, 1e-9) << querschnitt;
+            EXPECT_NEAR(m[1], 44, 1e-9) << querschnitt;
+            EXPECT_NEAR(m[3], haken, 1e-9) << querschnitt;
+            EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.y, -7.5, 1e-9) << querschnitt;
+            EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.z, -24.5, 1e-9) << querschnitt;
+            EXPECT_NEAR(b.Verlegungen[0]->Strecke.bis.x, 400, 1e-9) << querschnitt;
+        }
+}
+
+TEST(bewManTraeger, BarsLinkedToAStirrupFollowItWhenItMoves)
+{
+    const std::string link =
+        "<BewLink>" + Regeln("B1", "S", "ldu", "Abstand") + Regeln("B1", "S", "ldl", "Abstand") + "</BewLink>";
+    XMLParser doc =
+        Bauteil({Buegel("Q1", -12, -22), Stab("B1", "unten", "S", 2, -10, 10, -20)}, "S", "", kQuerschnitte + link);
+    // The stirrup 2 cm higher (du 2.5 -> 4.5) and 1 cm to the right (dl 2.5 -> 3.5).
+    ASSERT_EQ(Bearbeiten(doc, {{"ldu", "4.5"}}), "");
+    std::string fehler;
+    ASSERT_TRUE(FormularSeite::Zeigen(doc, Form(doc), fehler)) << fehler;
+    ASSERT_TRUE(FormularSeite::FeldSetzen(doc, "ldl", "3.5", 0, fehler)) << fehler;
+    ASSERT_EQ(BewManDokumentAusForm(doc, "Träger"), "");
+    EXPECT_NEAR(Strecke(doc, "S").von.z, -20, 1e-9);
+    const BewStrecke& s = Strecke(doc, "B1");
+    EXPECT_NEAR(s.von.z, -18, 1e-9);
+    EXPECT_NEAR(s.von.y, -9, 1e-9);
+    doc.ResetPosition();
+    EXPECT_TRUE(doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Aktiv", "Ja"));
+    EXPECT_EQ(doc.GetAttribute("Name"), "S");
+}
+
+TEST(bewManTraeger, ARequiredAreaItemIsPlacedByItsEdgeDistance)
+{
+    // h 50: a row at z -20 below and at z 20 above lies 5 cm from its face; a stirrup has no edge distance.
+    const struct {
+        const char* vorlage;
+        const char* seite;
+        double z;
+        bool lc;
+    } faelle[] = {
+        {"StützeLängsAs_erforderlich", "unten", -20, true},
+        {"StützeLängsAs_erforderlich", "oben", 20, true},
+        {"SchubbügelAs_erforderlich", "", 7, false},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung b = Vorlagenbewehrung(f.vorlage, "A", "Wahl");
+        b.Darstellung = f.seite;
+        b.AddVerlegung(*b.Verlegungen[0].get());
+        for (Besitz<BewVerlegung>& v : b.Verlegungen) {
+            v->Achse.Stab = "S1";
+            v->Strecke.von.z = v->Strecke.bis.z = f.z;
+        }
+        XMLParser doc = Bauteil({b}, "A", "", kQuerschnitte);
+        const std::string form = Form(doc);
+        EXPECT_EQ(Enthaelt(form, "<lc Bezeichnung='Randabstand' Einheit='cm'>5.000000</lc>"), f.lc) << form;
+        XMLParser unveraendert = doc;
+        ASSERT_EQ(Bearbeiten(unveraendert, {}), "");
+        for (int i : {0, 1})
+            EXPECT_NEAR(Strecke(unveraendert, "A", i).bis.z, f.z, 1e-9) << f.seite;
+        if (!f.lc)
+            continue;
+        ASSERT_EQ(Bearbeiten(doc, {{"lc", "8"}, {"lAsvorhanden", "6.5"}}), "");
+        for (int i : {0, 1}) {
+            EXPECT_NEAR(Strecke(doc, "A", i).von.z, f.z * 17 / 20, 1e-9) << f.seite;
+            EXPECT_NEAR(Strecke(doc, "A", i).bis.z, f.z * 17 / 20, 1e-9) << f.seite;
+        }
+        EXPECT_NEAR(Item(doc, "A").Eisen->GetAs(0), 6.5, 1e-9);
+    }
+}
+
+TEST(bewManTraeger, ABadFieldIsAFehlerNamingFieldAndItemAndChangesNothing)
+{
+    const struct {
+        bool buegel;
+        const char* feld;
+        const char* wert;
+        const char* grund;
+    } faelle[] = {
+        {true, "lAbstand", "0", "lAbstand"}, {true, "lAbstand", "-15", "lAbstand"}, {false, "ldu", "inf", "ldu"},
+        {false, "ldl", "nan", "ldl"},        {true, "von", "1e999", "von"},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung stab = Stab("B1", "unten", "Q1", 2, -10, 10, -20);
+        XMLParser doc = Bauteil({Buegel("Q1", -12, -22), stab}, f.buegel ? "S" : "B1", "", kQuerschnitte);
+        const char* name = f.buegel ? "S" : "B1";
+        const std::string vorher = ItemXml(doc, name);
+        const std::string grund = Bearbeiten(doc, {{f.feld, f.wert}});
+        EXPECT_TRUE(Enthaelt(grund, f.grund)) << grund;
+        EXPECT_TRUE(Enthaelt(grund, std::string("\"") + name + "\"")) << grund;
+        EXPECT_EQ(ItemXml(doc, name), vorher) << f.feld;
+    }
+}
+
+TEST(bewManTraeger, ItemsWithoutABeamFormAreRefusedWithTheReason)
+{
+    Bewehrung ohneBezug = Stab("B1", "unten", "", 2, -10, 10, -20);
+    XMLParser doc = Bauteil({ohneBezug, Vorlagenbewehrung("DuStaDecke", "D", "Wahl")}, "B1", "", kQuerschnitte);
+    EXPECT_TRUE(Enthaelt(BewManFormAusDokument(doc, "Träger").Grund, "Bezug")) << "a bar placed from nothing";
+    std::string fehler;
+    ASSERT_TRUE(FormularSeite::BewehrungWaehlen(doc, "D", fehler));
+    EXPECT_TRUE(Enthaelt(BewManFormAusDokument(doc, "Träger").Grund, "Funktion 23"));
+}
