@@ -2,8 +2,10 @@
 
 #include "app/html/Anfrageparameter.h"
 #include "app/html/CSyncObj.h"
+#include "app/html/SeiteAusgabe.h"
 #include "app/html/SeiteDetailstufen.h"
 #include "app/html/SeiteMaterial.h"
+#include "app/print/ErzeugePdf.h"
 
 bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& parameter)
 {
@@ -20,6 +22,13 @@ bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& param
         daten = std::move(*antwort);
     } else if (aufgabe == "GetAlleMatWerte") {
         daten = AlleMatWerteAntwort(daten, Katalogdokumente::Get());
+    } else if (aufgabe == "ErzeugeAusgabe") {
+        const Ausgabeantwort antwort = ErzeugeAusgabe(Anwendungsdruck(), parameter, daten);
+        if (antwort.testLauf)
+            anfrage->ExecuteJSArg("test_NeuenBtlladen", "");
+        daten = antwort.text;
+        anfrage->SendAnswer(antwort.hatFehler);
+        return true;
     } else {
         return false;
     }

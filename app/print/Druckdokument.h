@@ -9,7 +9,7 @@
 struct Druckvorgaben {
     KopfFuss kopfFuss;
     Projektangaben angaben;
-    std::string version;  // "mavrost 0.9.0"
+    std::string version;  // "mavrost 0.9.0"; empty: the running program's
     // Head and foot images are copied here as "fop_<GUID>.<ending>"; empty: no image is written.
     std::string arbeitsordner;
 };

@@ -3,6 +3,7 @@
 #include "app/print/FopOrdner.h"
 #include "app/print/Knoten.h"
 #include "platform/Daten.h"
+#include "platform/Ordner.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -57,6 +59,13 @@ fs::path Ausgabeordner()
     return daten.empty() ? daten : daten.parent_path() / "mavrost-gui" / "Ausgabe";
 }
 
+Druckausgabe& Anwendungsdruck()
+{
+    const std::string temp = platform::ProzessTempOrdner();
+    static Druckausgabe druck(Ausgabeordner(), temp.empty() ? temp : temp + "fop/");
+    return druck;
+}
+
 bool KopfFussVorgabe(KopfFuss& kopfFuss, std::string& fehler)
 {
     const fs::path datei = Ausgabeordner() / "KopfFuss.xml";
@@ -82,6 +91,8 @@ Druckausgabe::Druckausgabe(fs::path ausgabe, std::string arbeitsordner)
 
 std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben, const fs::path& pdf)
 {
+    if (arbeitsordner_.empty())
+        return "kein temporärer Ordner für FOP";
     if (!vorbereitet_) {
         if (std::string fehler = PrepareFopFolder(ausgabe_, arbeitsordner_, kSchriftenordner); !fehler.empty())
             return fehler;
@@ -104,6 +115,8 @@ std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvor
 
     Druckvorgaben mit = vorgaben;
     mit.arbeitsordner = arbeitsordner_;
+    if (mit.version.empty())
+        mit.version = "mavrost " MAVROST_VERSION;
     std::string lesefehler;
     const std::string druck = ErzeugeDruckdokument(ergebnis, mit, lesefehler);
     const std::string xml = arbeitsordner_ + "Erg.xml";
@@ -118,6 +131,11 @@ std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvor
     const int fd = mkstemp(vorlaeufig.data());
     if (fd < 0)
         return pdf.string() + " kann nicht geschrieben werden: " + std::strerror(errno);
+    // The new file gets the old one's permissions, or those a new file would get.
+    struct stat alt {};
+    const mode_t maske = umask(0);
+    umask(maske);
+    fchmod(fd, stat(pdf.c_str(), &alt) == 0 ? alt.st_mode & 07777 : 0666 & ~maske);
     close(fd);
     const std::string fehler = helfer_.Start(xml, vorlaeufig, arbeitsordner_ + "FopErr.txt");
     std::error_code ec;

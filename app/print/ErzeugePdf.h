@@ -28,6 +28,10 @@ private:
     FopHelfer helfer_;
 };
 
+// The program's one FOP holder, its work folder below the process's temporary folder; the helper starts at the
+// first document and ends with the program.
+Druckausgabe& Anwendungsdruck();
+
 // The head and foot defaults beside the output stylesheets (KopfFuss.xml); false with the reason.
 bool KopfFussVorgabe(KopfFuss& kopfFuss, std::string& fehler);
 

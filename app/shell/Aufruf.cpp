@@ -73,11 +73,6 @@ std::string AufrufText()
     return Latin1NachUtf8(kAufruf);
 }
 
-std::string ProgrammVersion()
-{
-    return "mavrost " MAVROST_VERSION;
-}
-
 std::string VersionText()
 {
     const std::string daten = platform::DatenOrdner().string();

@@ -18,8 +18,5 @@ Aufruf AufrufLesen(int argc, const char* const* argv);
 // The usage text (UTF-8) that --help prints and a call that cannot be used gets.
 std::string AufrufText();
 
-// "mavrost 0.9.0", for the printed document.
-std::string ProgrammVersion();
-
 // The program version and the data folder in use (UTF-8).
 std::string VersionText();

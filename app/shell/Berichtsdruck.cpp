@@ -1,8 +1,6 @@
 #include "app/shell/Berichtsdruck.h"
 
 #include "app/print/ErzeugePdf.h"
-#include "app/shell/Aufruf.h"
-#include "platform/Ordner.h"
 #include "platform/Zeichensatz.h"
 
 #include <filesystem>
@@ -30,10 +28,5 @@ std::string BerichtDrucken(const std::string& ergebnis, const std::string& pdf)
     std::string fehler;
     if (!KopfFussVorgabe(vorgaben.kopfFuss, fehler))
         return Latin1NachUtf8(fehler);
-    vorgaben.version = ProgrammVersion();
-    const std::string temp = platform::ProzessTempOrdner();
-    if (temp.empty())
-        return Latin1NachUtf8("kein temporärer Ordner für FOP");
-    Druckausgabe druck(Ausgabeordner(), temp + "fop/");
-    return Latin1NachUtf8(druck.ErzeugePdf(ergebnis, vorgaben, pdf));
+    return Latin1NachUtf8(Anwendungsdruck().ErzeugePdf(ergebnis, vorgaben, pdf));
 }

@@ -1,10 +1,12 @@
-// mavrost-run --seite: the page commands "addDetailstufen", "Material" and "GetAlleMatWerte" from the command
-// line.
+// mavrost-run --seite: the page commands "addDetailstufen", "Material", "GetAlleMatWerte" and "ErzeugeAusgabe"
+// from the command line.
 #include "app/shell/Seitenlauf.h"
 
 #include "app/html/Anfrageparameter.h"
+#include "app/html/SeiteAusgabe.h"
 #include "app/html/SeiteDetailstufen.h"
 #include "app/html/SeiteMaterial.h"
+#include "app/print/ErzeugePdf.h"
 #include "app/shell/Auftragsdatei.h"
 #include "app/shell/Ergebnisziel.h"
 #include "platform/Zeichensatz.h"
@@ -23,6 +25,7 @@ constexpr const char* kAufruf =
     "Byte als %XX in ISO-8859-1) auf dem Seitendokument SEITE.xml (bei GetAlleMatWerte die Auswahl) und\n"
     "schreibt die Antwort nach ANTWORT.xml (ISO-8859-1), ohne ANTWORT.xml oder mit - in UTF-8 auf die\n"
     "Standardausgabe. \"Aufg=Material&Typ=...\" fragt die Kataloge und braucht kein Seitendokument.\n"
+    "\"Aufg=ErzeugeAusgabe&Pfad=BERICHT.pdf&Test=auto\" schreibt das Ergebnisdokument SEITE.xml als PDF.\n"
     "Exit-Status: 0 Antwort, 1 Antwort mit Fehler, 2 unbekannter Befehl oder Parameter, Dateien oder\n"
     "Argumente unbrauchbar.\n";
 
@@ -66,9 +69,9 @@ int Seitenlauf(int argc, char** argv)
                            "\" des Seitenbefehls Material");
         return ErgebnisSchreiben(ziel, *antwort, fehler) ? 0 : Abbruch(fehler);
     }
-    if (aufgabe != "addDetailstufen" && aufgabe != "GetAlleMatWerte")
+    if (aufgabe != "addDetailstufen" && aufgabe != "GetAlleMatWerte" && aufgabe != "ErzeugeAusgabe")
         return Abbruch("unbekannter Seitenbefehl \"" + Latin1NachUtf8(aufgabe) +
-                       "\" (bekannt: addDetailstufen, Material, GetAlleMatWerte)");
+                       "\" (bekannt: addDetailstufen, Material, GetAlleMatWerte, ErzeugeAusgabe)");
     if (argc < 2) {
         std::fputs(Latin1NachUtf8(kAufruf).c_str(), stderr);
         return 2;
@@ -89,6 +92,14 @@ int Seitenlauf(int argc, char** argv)
         return Abbruch(std::string(argv[1]) +
                        " ist kein wohlgeformtes Dokument: " + Latin1NachUtf8(pruefung.GetError()));
 
+    if (aufgabe == "ErzeugeAusgabe") {
+        const Ausgabeantwort ausgabe = ErzeugeAusgabe(Anwendungsdruck(), anfrage, seite.text);
+        if (!ErgebnisSchreiben(ziel, ausgabe.text, fehler))
+            return Abbruch(fehler);
+        if (ausgabe.hatFehler)
+            std::fprintf(stderr, "mavrost-run --seite: Fehler: %s\n", Latin1NachUtf8(ausgabe.text).c_str());
+        return ausgabe.hatFehler ? 1 : 0;
+    }
     const Detailstufenergebnis antwort = aufgabe == "GetAlleMatWerte"
         ? Detailstufenergebnis {AlleMatWerteAntwort(seite.text, Katalogdokumente::Get()), false}
         : Detailstufenantwort(parameter, seite.text);

@@ -176,6 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fall {"$RUN --pdf=$BEISPIELE job.xml r.xml", 2, "ist ein Ordner", nullptr, "r.xml"},
         Fall {"$RUN --pdf b.pdf job.xml r.xml && qpdf --check b.pdf >/dev/null && pdftotext b.pdf - | head -1", 0,
               "Einfeldtr\xC3\xA4ger Pos. 1\n", "r.xml b.pdf"},
+        // The page command prints a result document; ".\" is the current folder, the designation its heading's.
+        Fall {"printf \"<?xml version=\\\"1.0\\\" encoding=\\\"UTF-8\\\"?><mavrost><\xC3\x9C"
+              "berschrift><Bezeichnung>Pos. 7 &amp; 8</Bezeichnung></\xC3\x9C" "berschrift></mavrost>\" > e.xml && "
+              "$RUN --seite \"Aufg=ErzeugeAusgabe&Pfad=.\\\\s.pdf&Test=auto\" e.xml a.xml && test ! -s a.xml && "
+              "ls -l s.pdf | cut -c1-10 && pdftotext s.pdf - | grep Pos",
+              0, "-rw-r--r--\nPos. 7 & 8\n", "s.pdf"},
+        Fall {"$RUN --seite \"Aufg=ErzeugeAusgabe&Test=auto\" alt.xml", 1,
+              "Fehler: ErzeugeAusgabe ohne Pfad braucht den Dateidialog des Programmfensters"},
         // The job: missing, empty, a folder, a FIFO without writer, a device; each refused at once.
         Fall {"$RUN fehlt.xml", 2, "der Auftrag fehlt.xml kann nicht gelesen werden: No such file or directory"},
         Fall {"$RUN leer.xml r.xml", 2, "der Auftrag leer.xml ist leer", nullptr, "r.xml"},
