@@ -132,7 +132,7 @@ std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvor
     if (fd < 0)
         return pdf.string() + " kann nicht geschrieben werden: " + std::strerror(errno);
     // The new file gets the old one's permissions, or those a new file would get.
-    struct stat alt {};
+    struct stat alt { };
     const mode_t maske = umask(0);
     umask(maske);
     fchmod(fd, stat(pdf.c_str(), &alt) == 0 ? alt.st_mode & 07777 : 0666 & ~maske);

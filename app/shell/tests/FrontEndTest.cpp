@@ -178,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
               "Einfeldtr\xC3\xA4ger Pos. 1\n", "r.xml b.pdf"},
         // The page command prints a result document; ".\" is the current folder, the designation its heading's.
         Fall {"printf \"<?xml version=\\\"1.0\\\" encoding=\\\"UTF-8\\\"?><mavrost><\xC3\x9C"
-              "berschrift><Bezeichnung>Pos. 7 &amp; 8</Bezeichnung></\xC3\x9C" "berschrift></mavrost>\" > e.xml && "
+              "berschrift><Bezeichnung>Pos. 7 &amp; 8</Bezeichnung></\xC3\x9C"
+              "berschrift></mavrost>\" > e.xml && "
               "$RUN --seite \"Aufg=ErzeugeAusgabe&Pfad=.\\\\s.pdf&Test=auto\" e.xml a.xml && test ! -s a.xml && "
               "ls -l s.pdf | cut -c1-10 && pdftotext s.pdf - | grep Pos",
               0, "-rw-r--r--\nPos. 7 & 8\n", "s.pdf"},
