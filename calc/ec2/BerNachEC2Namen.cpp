@@ -13,10 +13,11 @@ double Buegelflaeche(const EC2Bemessung& b)
     return std::hypot(b.Querschnitt.asw1, b.Querschnitt.asw2);
 }
 
+// Every instance names some twenty of these for the evaluation: joined, not formatted.
 Ttext Ergebnisname(const Ttext& stab, const char* tabelle)
 {
-    Ttext t("");
-    t.fmtcat("%s%s", static_cast<const char*>(stab), tabelle);
+    Ttext t(static_cast<const char*>(stab));
+    t.strcat(tabelle, static_cast<unsigned>(std::strlen(tabelle)));
     return t;
 }
 
