@@ -192,6 +192,25 @@ TEST(WirksamerQuerschnitt, LippeAusserhalbDerGrenzen)
     }
 }
 
+// The lipped channel 200 × 80 × 20 × 2 under M2 alone, first pass: only the compressed flange's stiffener buckles,
+// on the web's spring without the opposite flange (k_f 0). By hand to EN 1993-1-3 (5.10b), (5.15), (5.12b) with
+// A_s 1.077489, I_s 0.337797, b_1 6.585168 as in compression: K 0.040338, σ_cr,s 31.3987, λ̄_d 1.063306, χ_d 0.701230;
+// A = 7.736991 − 7.2 (1 − 0.921168) 0.2 − (1 − χ_d) A_s, centroid from the rectangles and annular sectors removed.
+TEST(WirksamerQuerschnitt, RandsteifeUnterBiegung)
+{
+    const char* werte = "<A>7.736991</A><I2>486.137284</I2><I3>65.908971</I3><h>20</h><h1>2</h1><b>8</b><s>0.2</s>";
+    for (const double m2 : {100.0, -100.0}) {
+        MetallStab s = Klassifiziert(Lesen("C-Form kaltv.", werte), 17, 7.736991, 0, m2);
+        ASSERT_EQ(s.Klasse, 4) << m2;
+        const berQuer& q = *s.Spannungsdaten[0].section.get();
+        HeapVector<PlatePart> teile = q.partsCentre;
+        std::unique_ptr<berQuer> w(s.EffectiveSectionEc3(*BruttoumrissVon(q.outline), q, teile));
+        EXPECT_NEAR(w->A, 7.301551, 1e-6 * 7.3) << m2;
+        EXPECT_NEAR(w->Schwerpunkt.x, -1.827616, 1e-6 * 1.83) << m2;
+        EXPECT_NEAR(w->Schwerpunkt.y, m2 > 0 ? -0.575581 : 0.575581, 1e-6) << m2;
+    }
+}
+
 // With a design moment the shift's moment is added to it: ΔM_3 = |e_N,3 N_Ed|.
 TEST(WirksamerQuerschnitt, ZusatzmomentNebenMoment)
 {
