@@ -65,6 +65,9 @@ public:
     static Ttext EisenToForm(XMLParser& doc, const Bewehrung& item);
     // Applies the bar form to a straight or angled bar item, writes it back and rebuilds its dependents.
     void FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item);
+    // Applies the bar form to a bent-up bar of shape "41": its five dimensions, its side and the turn
+    // of its layout that follows the side; writes it back and rebuilds its dependents.
+    void Form41FromForm(XMLParser& doc, Bewehrung& item);
     // The stirrup form: hooks, the stretch covered, the covers to the section's faces, the spacing.
     static void Buegel51ToForm(Ttext& form, XMLParser& doc, const Bewehrung& item);
     // Applies the stirrup form to the item (not written back).

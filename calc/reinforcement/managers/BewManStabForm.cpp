@@ -109,7 +109,12 @@ Ttext BewMan::EisenToForm(XMLParser& doc, const Bewehrung& item)
     form.fmtcat("<BewMan><Bereich Name='Form-Position' Hilfe='BewManTräger' SVGTeile='%s'>"
                 "<Bereich Name='Form'><head>Eisen</head>",
                 teile.c_str());
-    if (MitSchenkeln(f)) {
+    if (std::string_view(f.TypeName()) == "41") {
+        const std::vector<double> m = f.GetMasse41(ds);
+        const char* const felder[][2] = {{"lA", "A"}, {"lB", "B"}, {"lC", "C"}, {"lD", "D"}, {"lE", "E"}};
+        for (std::size_t i = 0; i < 5 && i < m.size(); ++i)
+            Feld(form, felder[i][0], felder[i][1], m[i]);
+    } else if (MitSchenkeln(f)) {
         const std::vector<double> m = f.GetMasse3Winkel(ds);
         Feld(form, "lA", "A", m[0]);
         Feld(form, "lHzA", "Hz", m[2]);
@@ -202,33 +207,65 @@ void PositionAusForm(XMLParser& doc, Bewehrung& item, const BewManPosition& p, d
 
 }  // namespace
 
-void BewMan::FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item)
+namespace {
+
+// What the bar form gives back, with the item's own values where the form lacks an area.
+struct Stabformwerte {
+    // The outside dimensions A to E; A alone for a straight or angled bar.
+    double l[5] = {};
+    Ttext Konstruktiv, Stab;
+    double dx = 0;
+    BewManPosition Position;
+    Ttext Ref;
+    bool Reihe = false;
+    double Abstand = 0, Anzahl = 0;
+};
+
+Stabformwerte StabformLesen(XMLParser& doc, const std::string& formPfad, const Bewehrung& item, bool form41)
 {
-    ErsteVerlegung(item);
-    const std::string bereich = std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich[@Name='";
-    double lA = Laenge(item), dx = item.Verlegungen[0]->Strecke.von.x, abstand = 0, anzahl = 0;
-    Ttext konstruktiv = item.Konstruktiv ? "ja" : "nein", stab = item.Verlegungen[0]->Achse.Stab;
+    const BewVerlegung& v = ErsteVerlegung(item);
+    const std::string bereich = formPfad + "/Bereich[@Name='Form-Position']/Bereich[@Name='";
+    Stabformwerte w;
+    w.l[0] = Laenge(item);
+    w.dx = v.Strecke.von.x;
+    w.Konstruktiv = item.Konstruktiv ? "ja" : "nein";
+    w.Stab = v.Achse.Stab;
     if (BereichBetreten(doc, bereich + "Form']")) {
-        lA = FeldZahl(doc, "lA");
-        konstruktiv = FeldWort(doc, "Konstruktiv");
-        stab = FeldWort(doc, "Stab");
-        dx = FeldZahl(doc, "dx");
+        const char* const felder[] = {"lA", "lB", "lC", "lD", "lE"};
+        for (int i = 0; i < (form41 ? 5 : 1); ++i)
+            w.l[i] = FeldZahl(doc, felder[i]);
+        w.Konstruktiv = FeldWort(doc, "Konstruktiv");
+        w.Stab = FeldWort(doc, "Stab");
+        w.dx = FeldZahl(doc, "dx");
     }
-    const BewManPosition p = PositionLesen(doc, std::string(FormPfad), item.Bezug);
-    const bool reihe = std::string_view(item.Verlegungen[0]->TypeName()) == "Reihe";
+    w.Position = PositionLesen(doc, formPfad, item.Bezug);
+    w.Ref = item.Darstellung;
+    if (BereichBetreten(doc, bereich + "Position']") && FeldText(doc, "Ref"))
+        w.Ref = FeldWort(doc, "Ref");
+    w.Reihe = std::string_view(v.TypeName()) == "Reihe";
     if (BereichBetreten(doc, bereich + "Verlegung']")) {
-        if (reihe)
-            abstand = Abstand(FeldZahl(doc, "lAbstand"));
+        if (w.Reihe)
+            w.Abstand = Abstand(FeldZahl(doc, "lAbstand"));
         else
-            anzahl = FeldZahl(doc, "lAnzahl");
+            w.Anzahl = FeldZahl(doc, "lAnzahl");
     }
     doc.ResetPosition();
+    return w;
+}
 
+}  // namespace
+
+void BewMan::FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item)
+{
+    const Stabformwerte w = StabformLesen(doc, std::string(FormPfad), item, false);
+    double lA = w.l[0];
+    const bool reihe = w.Reihe;
+    const double abstand = w.Abstand, anzahl = w.Anzahl;
     const double dsAlt = item.Eisen->GetDs(0);
     EisenWerteUebernehmen(doc, item);
     const double ds = item.Eisen->GetDs(0);
-    item.Verlegungen[0]->Achse.Stab = stab;
-    PositionAusForm(doc, item, p, dx);
+    item.Verlegungen[0]->Achse.Stab = w.Stab;
+    PositionAusForm(doc, item, w.Position, w.dx);
 
     BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     bool schenkel = MitSchenkeln(f);
@@ -265,12 +302,32 @@ void BewMan::FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item)
             item.Verlegungen[0]->SetAnzahl(anzahl);
         }
     }
-    item.Konstruktiv = konstruktiv == "ja";
+    item.Konstruktiv = w.Konstruktiv == "ja";
     if (schenkel) {
         const double a0 = f.GetAussenmass(0, ds), a2 = f.GetAussenmass(2, ds);
         f.SetMasse3Winkel(lA, ds, a0, 90, a2, -90);
     } else
         f.SetMasseGerade(lA, ds);
+    SchreibeAnordnung(doc, item);
+    MerkeAltBewMan(doc, item.Name);
+}
+
+void BewMan::Form41FromForm(XMLParser& doc, Bewehrung& item)
+{
+    const Stabformwerte w = StabformLesen(doc, std::string(FormPfad), item, true);
+    EisenWerteUebernehmen(doc, item);
+    item.Verlegungen[0]->Achse.Stab = w.Stab;
+    PositionAusForm(doc, item, w.Position, w.dx);
+    BewVerlegung& v = *item.Verlegungen[0].get();
+    if (w.Reihe)
+        v.SetAbstand(w.Abstand);
+    else if (w.Anzahl > 0)
+        v.SetAnzahl(w.Anzahl);
+    item.Konstruktiv = w.Konstruktiv == "ja";
+    item.Darstellung = w.Ref;
+    // The hooks of the bent-up bar point into the section, from the side it lies on.
+    v.Verdrehung = item.Darstellung == "unten" ? -90 : 90;
+    item.Eisen->Laengs.Biegeform->SetMasse41(w.l[0], w.l[1], w.l[2], w.l[3], w.l[4], item.Eisen->GetDs(0));
     SchreibeAnordnung(doc, item);
     MerkeAltBewMan(doc, item.Name);
 }

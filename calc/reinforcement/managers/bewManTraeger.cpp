@@ -6,6 +6,8 @@
 #include "calc/reinforcement/managers/BewManVerknuepfung.h"
 #include "calc/reinforcement/managers/Formularfeld.h"
 
+#include <string_view>
+
 namespace {
 
 bool AsErforderlich(const Bewehrung& item)
@@ -13,9 +15,16 @@ bool AsErforderlich(const Bewehrung& item)
     return item.Eisen && item.Eisen->Liste == "As erforderlich";
 }
 
+// Straight and angled longitudinal bars, and those of shape "41" and alike.
 bool Laengseisen(int funktion)
 {
-    return funktion == 1;
+    return funktion == 1 || funktion == 4 || funktion == 7 || funktion == 8;
+}
+
+// The bar form shows and takes the five dimensions of this shape.
+bool Form41(const Bewehrung& item)
+{
+    return std::string_view(item.Eisen->Laengs.Biegeform->TypeName()) == "41";
 }
 
 // The height of the section of the member the item's first layout lies on.
@@ -102,6 +111,8 @@ void bewManTraeger::DokumentAusForm(XMLParser& doc, const Ttext& name, const Tte
     try {
         if (AsErforderlich(item))
             AsFromForm(doc, item);
+        else if (Laengseisen(item.Funktion) && Form41(item))
+            Form41FromForm(doc, item);
         else if (Laengseisen(item.Funktion))
             FormPositionVerlegungFromForm(doc, item);
         else if (item.Funktion == 3) {

@@ -170,6 +170,56 @@ TEST(bewManTraeger, LeftFacesInLineByGleichAndDistancesToAStirrupsInnerFaces)
     EXPECT_NEAR(s.von.z, -20, 1e-9);
 }
 
+TEST(bewManTraeger, ABentUpBarTakesItsSideAndTurnsItsLayoutToIt)
+{
+    Bewehrung b = Vorlagenbewehrung("DuStaPilz", "A1", "Wahl", "Q1");
+    b.Funktion = 4;
+    b.Darstellung = "oben";
+    XMLParser doc = Bauteil({b}, "A1", "", kQuerschnitte);
+    const std::string form = Form(doc);
+    EXPECT_TRUE(Enthaelt(form, "SVGTeile='#Buegel,#FormBem41Oben,#SchemaBew41Oben,#BemBewQOben,#BewOben'")) << form;
+    const std::vector<double> m = b.Eisen->Laengs.Biegeform->GetMasse41(b.Eisen->GetDs(0));
+    ASSERT_EQ(Bearbeiten(doc, {{"Ref", "unten"}, {"lC", "77"}}), "");
+    const Bewehrung a = Item(doc, "A1");
+    EXPECT_EQ(std::string(a.Darstellung), "unten");
+    EXPECT_DOUBLE_EQ(a.Verlegungen[0]->Verdrehung, -90);
+    const std::vector<double> n = a.Eisen->Laengs.Biegeform->GetMasse41(a.Eisen->GetDs(0));
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(n[i], i == 2 ? 77 : m[i], 1e-9) << i;
+}
+
+TEST(bewManTraeger, APairOfLBarsGivenThreeBarsBecomesOneStraightRow)
+{
+    // Two L-bars of ds 2, one each side, at y -10 and 10.
+    Bewehrung l = Stab("L", "unten", "Q1", 2, -10, -10, -20, 1);
+    l.Bezeichnung = "2 Ø 20, L links";
+    l.Eisen->Laengs.Biegeform->ErzeugeStab(300, 0, 20, 90, 20, -90);
+    Bewehrung rechts = Stab("R", "unten", "Q1", 2, 10, 10, -20, 1);
+    l.AddVerlegung(*rechts.Verlegungen[0].get());
+    ASSERT_TRUE(l.Eisen->Laengs.Biegeform->HatSchenkel(true, true));
+    for (const int anzahl : {2, 3}) {
+        XMLParser doc = Bauteil({l}, "L", "", kQuerschnitte);
+        const std::string form = Form(doc);
+        EXPECT_TRUE(Enthaelt(form, ",#FormWinkelhaken,#SchemaBewGeradeUnten,")) << form;
+        ASSERT_EQ(Bearbeiten(doc, {{"lAnzahl", std::to_string(anzahl)}, {"ldu", "5"}}), "");
+        const Bewehrung b = Item(doc, "L");
+        if (anzahl == 2) {
+            // Still the pair, both lowered to the new cover: z = -25 + 5 + 1.
+            ASSERT_EQ(b.Verlegungen.size(), 2u);
+            EXPECT_NEAR(b.Verlegungen[1]->Strecke.von.z, -19, 1e-9);
+            EXPECT_NEAR(b.Verlegungen[1]->Strecke.von.y, 10, 1e-9);
+            EXPECT_TRUE(b.Eisen->Laengs.Biegeform->HatSchenkel(true, true));
+            continue;
+        }
+        ASSERT_EQ(b.Verlegungen.size(), 1u);
+        EXPECT_EQ(b.Verlegungen[0]->GetAnzahl(), 3);
+        EXPECT_NEAR(b.Verlegungen[0]->Strecke.bis.y, 10, 1e-9);
+        EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.z, -19, 1e-9);
+        EXPECT_FALSE(b.Eisen->Laengs.Biegeform->HatSchenkel(true, true));
+        EXPECT_EQ(std::string(b.Bezeichnung), "2 Ø 20");
+    }
+}
+
 TEST(bewManTraeger, TheStirrupFormKeepsItsCoversAndItsHookDirection)
 {
     for (const char* querschnitt : {"Q1", "Q2"})
