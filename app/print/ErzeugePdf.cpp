@@ -4,6 +4,7 @@
 #include "app/print/Knoten.h"
 #include "platform/Daten.h"
 #include "platform/Ordner.h"
+#include "platform/Zeichensatz.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -41,6 +42,9 @@ Bauteilart ArtLesen(const std::string& ergebnis)
     for (xmlNode* e = wurzel ? wurzel->children : nullptr; e; e = e->next) {
         if (e->type != XML_ELEMENT_NODE)
             continue;
+        // Members carry the internal forces of their frame statics at every place.
+        if (xmlStrcmp(e->name, BAD_CAST Latin1NachUtf8("Stäbe").c_str()) == 0)
+            art.statik = "Stabwerk";
         const char* ziel = xmlStrcmp(e->name, BAD_CAST "Nachweise") == 0 ? "Name"
             : xmlStrcmp(e->name, BAD_CAST "Bauteil") == 0                ? "Typ"
                                                                          : nullptr;

@@ -189,13 +189,14 @@
     <xsl:for-each select="Seite[.//Erg[@Name]] | self::Pos[not(Seite)]">
       <fo:block font-weight="bold" space-before="3mm" space-after="1mm" keep-with-next="always">
         <xsl:text>Stelle x = </xsl:text>
-        <xsl:value-of select="ancestor-or-self::Pos/@x"/>
+        <xsl:value-of select="format-number(number(ancestor-or-self::Pos/@x) div 100, '0.00')"/>
         <xsl:text> m</xsl:text>
         <xsl:if test="self::Seite">
           <xsl:text>, </xsl:text>
           <xsl:value-of select="@Name"/>
         </xsl:if>
       </fo:block>
+      <xsl:apply-templates select="." mode="statik"/>
       <xsl:apply-templates select=".//Erg[@Name]" mode="tabelle"/>
     </xsl:for-each>
   </xsl:template>

@@ -79,6 +79,9 @@
     </fo:block>
   </xsl:template>
 
+  <!-- The internal forces of a place are printed by the statics block, when the component has one. -->
+  <xsl:template match="*" mode="statik"/>
+
   <!-- A check without a block stylesheet: its title and its utilisation. -->
   <xsl:template match="Erg" mode="tabelle">
     <fo:block space-before="2mm" keep-together.within-page="always">
