@@ -22,6 +22,10 @@ bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& param
         daten = std::move(*antwort);
     } else if (aufgabe == "GetAlleMatWerte") {
         daten = AlleMatWerteAntwort(daten, Katalogdokumente::Get());
+    } else if (aufgabe == "UpdateTempFop") {
+        // Answered with the data text; a failure shows at the output that needs the stylesheet.
+        Anwendungsdruck().UpdateTempFop(GetUrlParam(parameter, "Statik"), GetUrlParam(parameter, "Nachweis"),
+                                        GetUrlParam(parameter, "Bauteil"));
     } else if (aufgabe == "ErzeugeAusgabe") {
         const Ausgabeantwort antwort = ErzeugeAusgabe(Anwendungsdruck(), parameter, daten);
         if (antwort.testLauf)

@@ -7,7 +7,7 @@
 
 class CSyncObj;
 
-// "addDetailstufen", "Material", "GetAlleMatWerte" and "ErzeugeAusgabe" (with its "Pfad"; the answer is
-// empty or the Fehler); false, with the request unanswered, for any other command and for a "Material" kind
-// none of the table's.
+// "addDetailstufen", "Material", "GetAlleMatWerte", "UpdateTempFop" (answered with the data text) and
+// "ErzeugeAusgabe" (with its "Pfad"; the answer is empty or the Fehler); false, with the request unanswered, for any
+// other command and for a "Material" kind none of the table's.
 bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& parameter);

@@ -93,7 +93,16 @@ Druckausgabe::Druckausgabe(fs::path ausgabe, std::string arbeitsordner)
         arbeitsordner_ += '/';
 }
 
-std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben, const fs::path& pdf)
+std::string Druckausgabe::UpdateTempFop(const std::string& statik, const std::string& nachweis,
+                                        const std::string& bauteil)
+{
+    vorbereitet_ = false;
+    geladen_.clear();
+    return Bereitstellen(statik, nachweis, bauteil);
+}
+
+std::string Druckausgabe::Bereitstellen(const std::string& statik, const std::string& nachweis,
+                                        const std::string& bauteil)
 {
     if (arbeitsordner_.empty())
         return "kein temporärer Ordner für FOP";
@@ -102,20 +111,26 @@ std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvor
             return fehler;
         vorbereitet_ = true;
     }
-    const Bauteilart art = ArtLesen(ergebnis);
-    const std::string schluessel = art.nachweis + '\n' + art.statik + '\n' + art.bauteil;
-    if (schluessel != geladen_ || !helfer_.Laeuft()) {
-        if (std::string fehler = BuildBloeckeXsl(ausgabe_, arbeitsordner_, art.statik, art.nachweis, art.bauteil);
-            !fehler.empty())
-            return fehler;
-        if (std::string fehler =
-                helfer_.LoadXsl(arbeitsordner_ + "A4_seite.xsl", arbeitsordner_ + "cfg.xml", arbeitsordner_);
-            !fehler.empty()) {
-            geladen_.clear();
-            return "FOP: " + fehler;
-        }
-        geladen_ = schluessel;
+    const std::string schluessel = nachweis + '\n' + statik + '\n' + bauteil;
+    if (schluessel == geladen_ && helfer_.Laeuft())
+        return {};
+    if (std::string fehler = BuildBloeckeXsl(ausgabe_, arbeitsordner_, statik, nachweis, bauteil); !fehler.empty())
+        return fehler;
+    if (std::string fehler =
+            helfer_.LoadXsl(arbeitsordner_ + "A4_seite.xsl", arbeitsordner_ + "cfg.xml", arbeitsordner_);
+        !fehler.empty()) {
+        geladen_.clear();
+        return "FOP: " + fehler;
     }
+    geladen_ = schluessel;
+    return {};
+}
+
+std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben, const fs::path& pdf)
+{
+    const Bauteilart art = ArtLesen(ergebnis);
+    if (std::string fehler = Bereitstellen(art.statik, art.nachweis, art.bauteil); !fehler.empty())
+        return fehler;
 
     Druckvorgaben mit = vorgaben;
     mit.arbeitsordner = arbeitsordner_;

@@ -18,9 +18,16 @@ public:
     std::string ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben,
                            const std::filesystem::path& pdf);
 
+    // Copies the stylesheets into the work folder again, rebuilds Bloecke.xsl for the component kind and lets
+    // FOP load the page stylesheet. Empty, or the error text.
+    std::string UpdateTempFop(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
+
     FopHelfer& Helfer() { return helfer_; }
 
 private:
+    // The work folder prepared once and the stylesheet of the component kind loaded when it changed.
+    std::string Bereitstellen(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
+
     std::filesystem::path ausgabe_;
     std::string arbeitsordner_;
     bool vorbereitet_ = false;

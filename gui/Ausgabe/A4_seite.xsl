@@ -191,7 +191,7 @@
         <xsl:text>Stelle x = </xsl:text>
         <xsl:value-of select="format-number(number(ancestor-or-self::Pos/@x) div 100, '0.00')"/>
         <xsl:text> m</xsl:text>
-        <xsl:if test="self::Seite">
+        <xsl:if test="self::Seite and normalize-space(@Name) != ''">
           <xsl:text>, </xsl:text>
           <xsl:value-of select="@Name"/>
         </xsl:if>

@@ -137,6 +137,13 @@ TEST_F(Pdf, StilfehlerLaesstDasAlteDokumentStehen)
     EXPECT_EQ(Lesen(pdf), "altes Dokument");
     for (const fs::directory_entry& e : fs::directory_iterator(*ordner_))
         EXPECT_EQ(e.path().filename().string().find("alt.pdf."), std::string::npos) << "no temporary file stays";
+    // The page's request to load the stylesheet of a component kind reports the same fault, and recovers.
+    EXPECT_EQ(druck_->UpdateTempFop("", "EC2", "Kaputt").rfind("FOP: ", 0), 0u);
+    EXPECT_EQ(druck_->UpdateTempFop("Stabwerk", "EC2", "Träger"), "");
+    const std::string bloecke = Lesen(*ordner_ / "arbeit" / "Bloecke.xsl");
+    EXPECT_NE(bloecke.find("href=\"EC2.xsl\""), std::string::npos) << bloecke;
+    EXPECT_NE(bloecke.find("href=\"Statik_Stabwerk.xsl\""), std::string::npos) << bloecke;
+    EXPECT_EQ(bloecke.find("Bauteil_"), std::string::npos) << bloecke;
     // The helper serves the next document with the good stylesheet again.
     EXPECT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_BEISPIELE "/auftrag-ohne-eingabe.erwartet.xml"), Vorgaben(), pdf), "");
     EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-");
