@@ -5,15 +5,14 @@
 // under N and M2: three effective sections each) through the check: the heap holds no more after them than before.
 #include "calc/ec3/MetallStab.h"
 
+#include "calc/ec3/tests/Blattzuwachs.h"
 #include "calc/ec3/tests/Brandjob.h"
 #include "calc/ec3/tests/GeosPolygon.h"
 #include "calc/ec3/tests/SteelFixture.h"
-#include "kernel/heap.h"
 #include "kernel/tests/bench_vergleich.h"
 #include "xml/XMLParser.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cmath>
 #include <memory>
@@ -101,12 +100,6 @@ BENCHMARK(GeosPeer)->Unit(benchmark::kMicrosecond);
 
 const bench::Vergleich kVergleich("GeschweisstesI", "GeosPeer");
 
-// Bytes in use on the kernel heap and in the C library's.
-double Belegt()
-{
-    return static_cast<double>(Heap.Count(StcHeap::Pool)) + static_cast<double>(mallinfo2().uordblks);
-}
-
 void Klasse4Blaetter(benchmark::State& state)
 {
     XMLParser doc;
@@ -118,12 +111,7 @@ void Klasse4Blaetter(benchmark::State& state)
         n->Calc();
         benchmark::DoNotOptimize(n->ToXML());
     };
-    // The first leaf fills what a run keeps: the section lent from place to place, the messages.
-    blatt();
-    const double vorher = Belegt();
-    for (auto _ : state)
-        blatt();
-    state.counters["Zuwachs_B"] = Belegt() - vorher;
+    Blattzuwachs(state, blatt);
 }
 BENCHMARK(Klasse4Blaetter)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 

@@ -2,16 +2,15 @@
 // five plates' zones reduced in two passes (20 band differences), against GEOS cutting the same bands from the same
 // outline in the same run (bound: no slower). And 10⁴ leaves of that member under N, M2 and M3 (three class-4
 // patterns each) through the check: the heap holds no more after them than before.
+#include "calc/ec3/tests/Blattzuwachs.h"
 #include "calc/ec3/tests/GeosPolygon.h"
 #include "calc/ec9/AluminiumStab.h"
 #include "calc/ec9/KlassifizierungEC9.h"
 #include "calc/ec9/WirksameDicke.h"
 #include "calc/ec9/tests/AluminiumFixture.h"
-#include "kernel/heap.h"
 #include "kernel/tests/bench_vergleich.h"
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <cmath>
 #include <memory>
@@ -96,12 +95,6 @@ BENCHMARK(GeosBaender)->Unit(benchmark::kMicrosecond);
 
 const bench::Vergleich kVergleich("Baender", "GeosBaender");
 
-// Bytes in use on the kernel heap and in the C library's.
-double Belegt()
-{
-    return static_cast<double>(Heap.Count(StcHeap::Pool)) + static_cast<double>(mallinfo2().uordblks);
-}
-
 void Klasse4Blaetter(benchmark::State& state)
 {
     XMLParser doc;
@@ -114,12 +107,7 @@ void Klasse4Blaetter(benchmark::State& state)
         kopie->Calc();
         benchmark::DoNotOptimize(kopie->ToXML());
     };
-    // The first leaf fills what a run keeps: the messages written once.
-    blatt();
-    const double vorher = Belegt();
-    for (auto _ : state)
-        blatt();
-    state.counters["Zuwachs_B"] = Belegt() - vorher;
+    Blattzuwachs(state, blatt);
 }
 BENCHMARK(Klasse4Blaetter)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
