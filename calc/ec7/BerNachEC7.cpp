@@ -147,25 +147,35 @@ void BerNachEC7::Melden(const std::string& text, bool fuerAnalyse) const
         cout << FehlerElement(text).c_str();
 }
 
-Ttext BerNachEC7::ToXML()
+Tabellentext BerNachEC7::Ergebnisse() const
 {
-    Ttext t;
+    Tabellentext t;
     for (const ec7::Ausgabe& a : ec7::Ausgaben()) {
         if (NachweisArt != a.Zustandsart || !Gruppenschalter.count(a.Teilnachweis))
             continue;
         if (!Fehlertext.empty()) {
             for (const char* tabelle : a.Tabellen)
                 if (tabelle && ec7::Detailstufe(Modell, tabelle) > 0)
-                    t.fmtcat("%s",
-                             static_cast<const char*>(
-                                 ec7::NichtNachweisbar(tabelle, ec7::Detailstufe(Modell, tabelle))));
+                    t.Anhaengen(ec7::NichtNachweisbar(tabelle, ec7::Detailstufe(Modell, tabelle)));
         } else if (a.Schreiber) {
-            t.fmtcat("%s", static_cast<const char*>((Modell.*a.Schreiber)()));
+            t.Anhaengen((Modell.*a.Schreiber)());
         } else if (a.Statikschreiber) {
             t.fmtcat("%s", static_cast<const char*>((Modell.*a.Statikschreiber)(ErgName, MaxMin)));
         }
     }
     return t;
+}
+
+Ttext BerNachEC7::ToXML()
+{
+    return Ergebnisse();
+}
+
+std::vector<Tabellenausnutzung> BerNachEC7::Ausnutzungen() const
+{
+    BerNachEC7 klon(*this);
+    klon.SetAlleTeilnachweise(1);
+    return klon.Ergebnisse().Ausnutzungen;
 }
 
 void BerNachEC7::PosAusgabe(XMLParser& ziel)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec7/GrundbauDaten.h"
 #include "calc/ec7/GrundbauModell.h"
 
@@ -43,6 +44,8 @@ public:
     void Calc() override;
     // The result tables of the switched-on checks of the state kind.
     Ttext ToXML() override;
+    // The utilisations of those tables as written, every table switched on.
+    std::vector<Tabellenausnutzung> Ausnutzungen() const override;
     // ToXML inserted before the element the document stands at.
     void PosAusgabe(XMLParser& ziel) override;
     void SetAlleTeilnachweise(int stufe) override;
@@ -72,6 +75,8 @@ public:
     bool Suche = false;
 
 private:
+    // The text and rows of ToXML.
+    Tabellentext Ergebnisse() const;
     // Writes the Fehler once per run; one for the analysis does not end a search.
     void Melden(const std::string& text, bool fuerAnalyse = false) const;
     std::shared_ptr<std::set<std::string>> gemeldet_ = std::make_shared<std::set<std::string>>();

@@ -38,7 +38,7 @@ struct Berechnung {
 struct Ausgabe {
     const char* Zustandsart;
     const char* Teilnachweis;
-    Ttext (GrundbauModell::*Schreiber)() const;
+    Tabellentext (GrundbauModell::*Schreiber)() const;
     // The tables the writer writes; they show 1000 when the instance could not compute.
     std::array<const char*, 4> Tabellen;
     // A writer of the statics result the instance computed: its type and extreme label.

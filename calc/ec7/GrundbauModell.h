@@ -8,6 +8,7 @@
 // weights kN/m³; angles degrees.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec7/Lastgruppenwerte.h"
 #include "calc/ec7/Randfundament.h"
 #include "calc/ec7/Setzungstabelle.h"
@@ -141,39 +142,39 @@ public:
     // failure body; returns 0.
     int Grundbruch();
     int Bruchfigur();
-    Ttext GleitenToXML() const;
-    Ttext GrundbruchToXML() const;
+    Tabellentext GleitenToXML() const;
+    Tabellentext GrundbruchToXML() const;
     // The section through the failure body that T102 embeds.
     Ttext GleitflaechenGrafik() const;
     // T106, T107 and T112, T113 as far as their switch words ask.
-    Ttext SohldruckToXML() const;
+    Tabellentext SohldruckToXML() const;
     // The plan drawing of the mean pressure q_d on the effective rectangle, with the load point.
     Ttext MittlererSohldruckGrafik() const;
     // The plan drawing of a compressed zone with the cores and load points its title asks for:
     // "maximaler Sohldruck", "Kippsicherheit Gesamtlast", "Kippsicherheit ständige Lasten", "Lagesicherheit".
     Ttext GrundrissGrafik(const char* titel) const;
-    Ttext KippenToXML() const;
+    Tabellentext KippenToXML() const;
     // The base-pressure record the concrete design of the foundation body reads, under the result's
     // type and extreme label.
     Ttext StatikSohldruckToXML(const Ttext& typ, const Ttext& maxMin) const;
     // The largest projection of the base beyond the column or wall [cm].
     double Ueberstand() const;
-    Ttext LagesicherheitToXML() const;
+    Tabellentext LagesicherheitToXML() const;
     // Tilt and then settlement after Kany of both load sets; nothing when the input cannot give them. Return 0.
     int Verdrehung();
     int Setzung();
     void SetzungsBeiwert();
     void VerdrehungsBeiwerte();
     // T108, T110 and T109, T111 as far as their switches and switch words ask.
-    Ttext VerdrehungToXML() const;
-    Ttext SetzungToXML() const;
+    Tabellentext VerdrehungToXML() const;
+    Tabellentext SetzungToXML() const;
     // The slope-failure search over the grid of centres of the parameter "Gelbruch": every circle through the
     // heel's bottom corner with tangents at the slip planes of the passive and the active wedge. Terrain steeper
     // than φ_d gives the one circle μ 2000. Throws on a grid or slice width it refuses and on geometry it cannot
     // compute; circles appended before stay. Returns 0.
     int Gelaendebruch();
     // T114 with the governing circle's slices, every centre and the drawing "Gleitkreis".
-    Ttext GelaendebruchToXML() const;
+    Tabellentext GelaendebruchToXML() const;
     Ttext GleitkreisGrafik() const;
 
     std::vector<Bruchpunkt> Bruchpunkte;

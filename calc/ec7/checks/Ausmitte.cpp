@@ -21,9 +21,9 @@ struct Kippfall {
     bool ohneLasten;
 };
 
-Ttext Kippen(const GrundbauModell& m, const Kippfall& f)
+Tabellentext Kippen(const GrundbauModell& m, const Kippfall& f)
 {
-    Ttext t;
+    Tabellentext t;
     const int stufe = ec7::Detailstufe(m, f.tabelle);
     if (f.ohneLasten && stufe > 0)
         return ec7::NichtNachweisbar(f.tabelle, stufe);
@@ -79,30 +79,29 @@ int GrundbauModell::Ausmitte()
     return 0;
 }
 
-Ttext GrundbauModell::KippenToXML() const
+Tabellentext GrundbauModell::KippenToXML() const
 {
-    Ttext t = Kippen(*this,
-                     {"T106",
-                      ResStaendig,
-                      Ausmittewerte[0],
-                      k_G,
-                      Ausnutzung_Ausmitte[0],
-                      "Kippsicherheit, B4435-2 Formel (49)",
-                      "Kippsicherheit ständige Lasten",
-                      {"R<T>G</T>", "R<T>G,z</T>", "R<T>G,x</T>", "R<T>G,y</T>"},
-                      false,
-                      OhneStaendigeLasten});
-    t.fmtcat("%s",
-             static_cast<const char*>(Kippen(*this,
-                                             {"T107",
-                                              ResGesamt,
-                                              Ausmittewerte[1],
-                                              k_Q,
-                                              Ausnutzung_Ausmitte[1],
-                                              "Kippsicherheit, B4435-2 Formel (50)",
-                                              "Kippsicherheit Gesamtlast",
-                                              {"R", "R<T>z</T>", "R<T>x</T>", "R<T>y</T>"},
-                                              true,
-                                              false})));
+    Tabellentext t = Kippen(*this,
+                            {"T106",
+                             ResStaendig,
+                             Ausmittewerte[0],
+                             k_G,
+                             Ausnutzung_Ausmitte[0],
+                             "Kippsicherheit, B4435-2 Formel (49)",
+                             "Kippsicherheit ständige Lasten",
+                             {"R<T>G</T>", "R<T>G,z</T>", "R<T>G,x</T>", "R<T>G,y</T>"},
+                             false,
+                             OhneStaendigeLasten});
+    t.Anhaengen(Kippen(*this,
+                       {"T107",
+                        ResGesamt,
+                        Ausmittewerte[1],
+                        k_Q,
+                        Ausnutzung_Ausmitte[1],
+                        "Kippsicherheit, B4435-2 Formel (50)",
+                        "Kippsicherheit Gesamtlast",
+                        {"R", "R<T>z</T>", "R<T>x</T>", "R<T>y</T>"},
+                        true,
+                        false}));
     return t;
 }

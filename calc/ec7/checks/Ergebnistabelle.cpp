@@ -36,7 +36,7 @@ const char* Krafteinheit(int32_t fundamentart)
     return Streifen(fundamentart) ? "kN/m" : "kN";
 }
 
-Ergebnistabelle Tabellenkopf(Ttext& t, const char* tabelle, int stufe)
+Ergebnistabelle Tabellenkopf(Tabellentext& t, const char* tabelle, int stufe)
 {
     return Ergebnistabelle(t, {.Name = tabelle, .Stufe = stufe, .Gruppe = tabelle});
 }
@@ -58,9 +58,9 @@ void Spalte(Ttext& t, const char* zeichen, const char* bedeutung)
     t.fmtcat("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", zeichen, bedeutung);
 }
 
-Ttext NichtNachweisbar(const char* tabelle, int stufe)
+Tabellentext NichtNachweisbar(const char* tabelle, int stufe)
 {
-    Ttext t;
+    Tabellentext t;
     Ergebnistabelle e = Tabellenkopf(t, tabelle, stufe);
     Abschluss(e, kNichtNachweisbar);
     return t;

@@ -21,7 +21,7 @@ int Detailstufe(const GrundbauModell& m, const char* tabelle);
 const char* Krafteinheit(int32_t fundamentart);
 
 // The table "<Erg Name='…' Gruppe='…'>" with its detail level.
-Ergebnistabelle Tabellenkopf(Ttext& t, const char* tabelle, int stufe);
+Ergebnistabelle Tabellenkopf(Tabellentext& t, const char* tabelle, int stufe);
 // The utilisation with three decimals and the end of the table.
 void Abschluss(Ergebnistabelle& e, double u);
 // "name = %.2f unit; " when the value is not 0.
@@ -31,7 +31,7 @@ void Spalte(Ttext& t, const char* zeichen, const char* bedeutung);
 // A pressure [kN/m²] as printed: within ±0.005 a plain 0, never "-0.00".
 double Druckwert(double sigma);
 // A table that cannot be verified: its head and the utilisation 1000.
-Ttext NichtNachweisbar(const char* tabelle, int stufe);
+Tabellentext NichtNachweisbar(const char* tabelle, int stufe);
 
 // The corners of the total-load zone as "<Punkt x y z/>", z the corner pressure at a corner of the
 // base and 0 elsewhere.

@@ -96,9 +96,9 @@ void Lamellentabellen(Ttext& t, const GrundbauModell& m)
 
 }  // namespace
 
-Ttext GrundbauModell::GelaendebruchToXML() const
+Tabellentext GrundbauModell::GelaendebruchToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     const int stufe = ec7::Detailstufe(*this, "T114");
     if (stufe <= 0)
         return t;

@@ -39,9 +39,9 @@ int GrundbauModell::Gleiten()
     return 0;
 }
 
-Ttext GrundbauModell::GleitenToXML() const
+Tabellentext GrundbauModell::GleitenToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     if (ResGesamt.H == 0)
         return t;
     const Gleitwerte& g = Gleit;

@@ -179,9 +179,9 @@ Ttext GrundbauModell::GleitflaechenGrafik() const
     return t;
 }
 
-Ttext GrundbauModell::GrundbruchToXML() const
+Tabellentext GrundbauModell::GrundbruchToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     if (ResGesamt.R < 0)
         return t;
     const Grundbruchwerte& w = Grundbruchbeiwerte;

@@ -41,9 +41,9 @@ void HilfeInfo(Ttext& t)
     t.fmtcat("</HilfeInfo>");
 }
 
-Ttext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int stufe)
+Tabellentext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int stufe)
 {
-    Ttext t;
+    Tabellentext t;
     if (stufe <= 0)
         return t;
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T112", stufe);
@@ -53,9 +53,9 @@ Ttext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int s
     return t;
 }
 
-Ttext Kippen(const GrundbauModell& m, int stufe)
+Tabellentext Kippen(const GrundbauModell& m, int stufe)
 {
-    Ttext t;
+    Tabellentext t;
     const double ausnutzung = m.Lagesicherheitswerte[2];
     if (ausnutzung == 0 || stufe <= 0)
         return t;
@@ -86,9 +86,9 @@ Ttext Kippen(const GrundbauModell& m, int stufe)
     return t;
 }
 
-Ttext Abheben(const GrundbauModell& m, int stufe)
+Tabellentext Abheben(const GrundbauModell& m, int stufe)
 {
-    Ttext t;
+    Tabellentext t;
     if (stufe <= 0)
         return t;
     const double Rz = m.ResGesamt.Fz;
@@ -122,12 +122,12 @@ int GrundbauModell::Lagesicherheit()
     return 0;
 }
 
-Ttext GrundbauModell::LagesicherheitToXML() const
+Tabellentext GrundbauModell::LagesicherheitToXML() const
 {
     const Gelaendepruefung g = Gelaende(*this);
     if (g.zuSteil)
         return NichtNachweisbar(*this, g, ec7::Detailstufe(*this, "T112"));
-    Ttext t = Kippen(*this, ec7::Detailstufe(*this, "T112"));
-    t.fmtcat("%s", static_cast<const char*>(Abheben(*this, ec7::Detailstufe(*this, "T113"))));
+    Tabellentext t = Kippen(*this, ec7::Detailstufe(*this, "T112"));
+    t.Anhaengen(Abheben(*this, ec7::Detailstufe(*this, "T113")));
     return t;
 }

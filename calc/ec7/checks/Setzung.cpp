@@ -149,9 +149,9 @@ void NichtNull(Ttext& t, const char* zeile, double wert)
 
 }  // namespace
 
-Ttext GrundbauModell::VerdrehungToXML() const
+Tabellentext GrundbauModell::VerdrehungToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     const Setzungswerte& w = Setzungen;
     if (!w.Berechnet)
         return t;
@@ -194,9 +194,9 @@ Ttext GrundbauModell::VerdrehungToXML() const
     return t;
 }
 
-Ttext GrundbauModell::SetzungToXML() const
+Tabellentext GrundbauModell::SetzungToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     const Setzungswerte& w = Setzungen;
     if (!w.Berechnet)
         return t;

@@ -36,9 +36,9 @@ Ttext GrundbauModell::MittlererSohldruckGrafik() const
     return t;
 }
 
-Ttext GrundbauModell::SohldruckToXML() const
+Tabellentext GrundbauModell::SohldruckToXML() const
 {
-    Ttext t;
+    Tabellentext t;
     const int stufe = ec7::Detailstufe(*this, "T101");
     if (Ausnutzung_Sohldruck == 0 || stufe <= 0)
         return t;

@@ -691,3 +691,32 @@ TEST(BerNachEC7, ResultantOutsideTheBaseInASearchIsForTheAnalysis)
         EXPECT_EQ(text.find("Analyse=\"Ja\"") != std::string::npos, suche) << text;
     }
 }
+
+// The evaluation takes the utilisations as the tables show them, every table switched on whatever the
+// instance's own switches, and 1000 in each table of a check that could not compute (hand values above).
+TEST(BerNachEC7, HandsItsUtilisationsAsWritten)
+{
+    const auto zeilen = [](const BerNachEC7& n) {
+        std::string z;
+        for (const Tabellenausnutzung& t : n.Ausnutzungen())
+            z += std::string(t.Tabelle) + " " + std::to_string(t.Wert) + (t.Virtuell ? " v" : "") + ";";
+        return z;
+    };
+    Bauteil ohnePlatte;
+    ohnePlatte.plattensystem = "";
+    const struct {
+        Bauteil bauteil;
+        const char* erwartet;
+    } faelle[] = {
+        {{}, "T101 0.083000;T106 0.600000;T107 0.090000;"},
+        {ohnePlatte, "T101 1000.000000;T106 1000.000000;T107 1000.000000;"},
+    };
+    for (const auto& f : faelle) {
+        Lauf lauf(f.bauteil, "<Nachweis Typ='KippS'/><Nachweis Typ='Sohldruck'/>");
+        BerNachEC7& n = lauf.Kraefte(100, 0, 0, 2000, 0);
+        StufeAusfuehren(nullptr, [&] { n.Calc(); });
+        n.ClearTeilnachweise();
+        EXPECT_EQ(zeilen(n), f.erwartet);
+        EXPECT_EQ(Tabellen(n, 0), "") << "the instance's own switches stay off";
+    }
+}
