@@ -22,7 +22,7 @@ namespace {
 struct Gruppendefinition {
     const char* name;
     void (*rechnen)(B1995::BerNachweis&);
-    Ttext (*schreiben)(B1995::BerNachweis&, const BerNachweis&);
+    Tabellentext (*schreiben)(B1995::BerNachweis&, const BerNachweis&);
     bool mitKraeften = true;
 };
 
@@ -222,15 +222,15 @@ void BerNachEC5::NichtBerechnetMelden()
     nachweis->nichtBerechnet.clear();
 }
 
-Ttext BerNachEC5::ToXMLGruppen()
+Tabellentext BerNachEC5::ToXMLGruppen()
 {
-    Ttext text;
+    Tabellentext text;
     if (ohneDaten_)
         return text;
     // An entry without forces has no force check: a table of zeros would read as a passed check.
     for (const Gruppendefinition& g : kGruppen)
         if (Gruppe(g.name) && (mitSchnittgroessen_ || !g.mitKraeften))
-            text.fmtcat("%s", static_cast<const char*>(g.schreiben(*nachweis, *this)));
+            text.Anhaengen(g.schreiben(*nachweis, *this));
     NichtBerechnetMelden();
     return text;
 }
@@ -249,15 +249,31 @@ void BerNachEC5::PosAusgabe(XMLParser& ziel)
     ziel.RestorePosition("PosAusgabe");
 }
 
-void BerNachEC5::PressungToXML(XMLParser& ziel)
+std::vector<Tabellenausnutzung> BerNachEC5::Ausnutzungen() const
+{
+    BerNachEC5 klon(*this);
+    klon.SetAlleTeilnachweise(1);
+    // A bearing entry writes only its bearing tables.
+    const Tabellentext t = klon.ToXMLGruppen();
+    return t.Length() ? t.Ausnutzungen : klon.Pressungstabellen().Ausnutzungen;
+}
+
+Tabellentext BerNachEC5::Pressungstabellen()
 {
     if (ohneDaten_ || !Gruppe(kPressung))
+        return {};
+    Tabellentext t = nachweis->PressungToXMLBeide();
+    NichtBerechnetMelden();
+    return t;
+}
+
+void BerNachEC5::PressungToXML(XMLParser& ziel)
+{
+    const Ttext text = Pressungstabellen();
+    if (!text.Length())
         return;
     ziel.SavePosition("PosAusgabe");
-    const Ttext text = nachweis->PressungToXMLBeide();
-    NichtBerechnetMelden();
-    if (text.Length())
-        ziel.AddSubDocument(text, CMarkupSTL::InsertBefore);
+    ziel.AddSubDocument(text, CMarkupSTL::InsertBefore);
     ziel.RestorePosition("PosAusgabe");
 }
 

@@ -46,7 +46,10 @@ public:
     void Vorbereitung();
     // The tables of the switched-on groups but "Pressung"; an entry that read no forces gets only the floor
     // vibration.
-    Ttext ToXMLGruppen();
+    Tabellentext ToXMLGruppen();
+    // The utilisations of those tables as written, every table switched on; without any, of the bearing
+    // tables.
+    std::vector<Tabellenausnutzung> Ausnutzungen() const override;
     // Whether the group is switched on.
     bool Gruppe(const char* name) const;
 
@@ -60,6 +63,8 @@ private:
     void Abschliessen();
     // Writes the message once per run (the set is shared by the copies).
     void Melden(const std::string& text);
+    // The bearing tables of both members when the group is on.
+    Tabellentext Pressungstabellen();
     // A Fehler for each table the member check wrote with 1000 for a value it could not compute.
     void NichtBerechnetMelden();
 

@@ -232,7 +232,7 @@ void BerNachweis_BSP::KonzentrationUndSystem(Ttext& t) const
     t.fmtcat("k<T>sys</T> = %.2f; ", ksys);
 }
 
-Ttext BerNachweis_BSP::QuerschnittToXML(const Ttext& ergebnisTyp)
+Tabellentext BerNachweis_BSP::QuerschnittToXML(const Ttext& ergebnisTyp)
 {
     BSPTabellen q {{*this, ergebnisTyp, HolzEinheiten(Einheitentyp(*this)), {}}, *this};
     q.T5();
@@ -268,22 +268,23 @@ bool BerNachweis_BSP::MitKippen() const
     return !Platte();
 }
 
-Ttext BerNachweis_BSP::StabilitaetToXML(const Ttext& ergebnisTyp)
+Tabellentext BerNachweis_BSP::StabilitaetToXML(const Ttext& ergebnisTyp)
 {
     const Ttext typ = querschnittTyp;
     querschnittTyp = Einheitentyp(*this);
-    Ttext t = BerNachweis::StabilitaetToXML(ergebnisTyp);
+    Tabellentext t = BerNachweis::StabilitaetToXML(ergebnisTyp);
     querschnittTyp = typ;
     return t;
 }
 
-Ttext BerNachweis_BSP::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName)
+Tabellentext BerNachweis_BSP::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName)
 {
-    std::string t = static_cast<const char*>(BerNachweis::DurchbiegungToXML(ergebnisTyp, wertName));
+    Tabellentext tabelle = BerNachweis::DurchbiegungToXML(ergebnisTyp, wertName);
+    std::string t = static_cast<const char*>(tabelle);
     const std::size_t info = t.find("<Info>");
     const std::size_t hilfe = t.rfind("</HilfeInfo>");
     if (info == std::string::npos || hilfe == std::string::npos)
-        return t.c_str();
+        return tabelle;
     Ttext zusatz;
     Hilfezeile(zusatz, "I<T>2,ef</T>", "effektive Trägheitsmoment mit Berücksichtigung der Schubnachgiebigkeit");
     Hilfezeile(zusatz, "l<T>2,ref</T>", "Referenzlänge");
@@ -293,13 +294,15 @@ Ttext BerNachweis_BSP::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& 
     werte.fmtcpy("I<T>2,ef</T> = %.1f cm<H>4</H>; l<T>2,ref</T> = %.1f cm; I<T>3,net</T> = %.1f cm<H>4</H>; ",
                  bsp.I_0_ef, bsp.l2_0_ref, bsp.I3_0_net);
     t.insert(info + 6, static_cast<const char*>(werte));
-    return OhneNichtZahlen(t.c_str());
+    // The lines go into the information, not into the rows.
+    static_cast<Ttext&>(tabelle) = t.c_str();
+    return OhneNichtZahlen(tabelle);
 }
 
-Ttext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
-                                     double kc90Vorgabe)
+Tabellentext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double tA, double winkel,
+                                            const Ttext& lagerung, double kc90Vorgabe)
 {
-    Ttext t;
+    Tabellentext t;
     if (stab != "Stab 1")
         return t;
     t = BerNachweis::PressungToXML(stab, bA, tA, winkel, lagerung, kc90Vorgabe);

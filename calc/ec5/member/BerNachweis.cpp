@@ -7,10 +7,10 @@ Ttext BerNachweis::Klassenname() const
     return "BerNachweis";
 }
 
-Ttext BerNachweis::PressungToXMLBeide()
+Tabellentext BerNachweis::PressungToXMLBeide()
 {
-    Ttext t = PressungToXML("Stab 1", bA1, tA1, alphaKraft1, lagerung1, kc90Vorgabe1);
-    t.fmtcat("%s", static_cast<const char*>(PressungToXML("Stab 2", bA2, tA2, alphaKraft2, lagerung2, kc90Vorgabe2)));
+    Tabellentext t = PressungToXML("Stab 1", bA1, tA1, alphaKraft1, lagerung1, kc90Vorgabe1);
+    t.Anhaengen(PressungToXML("Stab 2", bA2, tA2, alphaKraft2, lagerung2, kc90Vorgabe2));
     return t;
 }
 

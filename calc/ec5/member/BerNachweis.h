@@ -3,6 +3,7 @@
 // one detail word per result table. Units: kN, kNcm, cm, kN/cm², degrees unless a field says else.
 #pragma once
 
+#include "calc/checkbase/Ergebnistabelle.h"
 #include "calc/ec5/member/BSPQuerschnitt.h"
 #include "calc/sections/berQuerSpannung.h"
 #include "kernel/text.h"
@@ -31,14 +32,14 @@ public:
     // The checks and their writers; each writer returns the text of its result tables.
     virtual void BerQuerschnitt();
     virtual void BerStabilitaet();
-    virtual Ttext QuerschnittToXML(const Ttext& ergebnisTyp);
-    virtual Ttext StabilitaetToXML(const Ttext& ergebnisTyp);
+    virtual Tabellentext QuerschnittToXML(const Ttext& ergebnisTyp);
+    virtual Tabellentext StabilitaetToXML(const Ttext& ergebnisTyp);
     // wertName names the elements of the displacement values written with the table.
-    virtual Ttext DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName);
+    virtual Tabellentext DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName);
     virtual void BerPressung();
     // The bearing table of one member.
-    virtual Ttext PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
-                                double kc90Vorgabe);
+    virtual Tabellentext PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
+                                       double kc90Vorgabe);
     // The design values and member factors from the input.
     virtual void Vorbereitung();
     // Critical bending stresses and relative slendernesses of lateral-torsional buckling.
@@ -46,12 +47,12 @@ public:
     virtual void Schwingung();
 
     void Durchbiegung();
-    Ttext SchwingungToXML(const Ttext& ergebnisTyp);
+    Tabellentext SchwingungToXML(const Ttext& ergebnisTyp);
     // The floor vibration of a strip of beams at abstand (cm) or of a slab (100), with the cross stiffness of
     // the slab when querAusDecke.
     void Deckenschwingung(double abstand, bool querAusDecke);
     // The bearing tables of Stab 1 and Stab 2, joined.
-    Ttext PressungToXMLBeide();
+    Tabellentext PressungToXMLBeide();
 
     void KH();
     virtual void Bemessungswerte1();
@@ -214,13 +215,13 @@ public:
     Ttext Klassenname() const override;
     void BerQuerschnitt() override;
     void BerStabilitaet() override;
-    Ttext QuerschnittToXML(const Ttext& ergebnisTyp) override;
-    Ttext StabilitaetToXML(const Ttext& ergebnisTyp) override;
-    Ttext DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName) override;
+    Tabellentext QuerschnittToXML(const Ttext& ergebnisTyp) override;
+    Tabellentext StabilitaetToXML(const Ttext& ergebnisTyp) override;
+    Tabellentext DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName) override;
     void BerPressung() override;
     // T10 and T24 of Stab 1; nothing for Stab 2.
-    Ttext PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
-                        double kc90Vorgabe) override;
+    Tabellentext PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
+                               double kc90Vorgabe) override;
     void Vorbereitung() override;
     void Kippen() override;
     void Schwingung() override;

@@ -17,9 +17,9 @@ void BerNachweis::Durchbiegung()
     wGrenz = wZul;
 }
 
-Ttext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName)
+Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName)
 {
-    Ttext t;
+    Tabellentext t;
     if (std::fabs(wVorh) < 1e-10)
         wVorh = 1e-5;
     const bool end = durchbiegungsTyp == "Enddurchbiegung";

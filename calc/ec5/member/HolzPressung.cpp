@@ -110,9 +110,9 @@ void BerNachweis::Auflagerkraefte(Ttext& t) const
             t.fmtcat(zeile, wert);
 }
 
-Ttext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext&, double)
+Tabellentext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext&, double)
 {
-    Ttext t;
+    Tabellentext t;
     const bool erster = stab == "Stab 1";
     const double eta = erster ? etaPressung1 : etaPressung2;
     const int stufe = Wort(10);

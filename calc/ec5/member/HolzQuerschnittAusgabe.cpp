@@ -197,7 +197,7 @@ Ttext BerNachweis::AusQuerschnittXML() const
     return t;
 }
 
-Ttext BerNachweis::QuerschnittToXML(const Ttext& ergebnisTyp)
+Tabellentext BerNachweis::QuerschnittToXML(const Ttext& ergebnisTyp)
 {
     Vollholztabellen q {{*this, ergebnisTyp, HolzEinheiten(querschnittTyp), {}}};
     q.T2();

@@ -31,7 +31,7 @@ struct Querschnittstabellen {
     BerNachweis& n;
     const Ttext& typ;
     HolzEinheiten e;
-    Ttext text;
+    Tabellentext text;
     std::optional<Ergebnistabelle> erg {};
     bool gammaGeschrieben = false, wGeschrieben = false, erforderlichGeschrieben = false;
 

@@ -97,9 +97,9 @@ void BerNachweis::Deckenschwingung(double s, bool querAusDecke)
     }
 }
 
-Ttext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
+Tabellentext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
 {
-    Ttext t;
+    Tabellentext t;
     if (masse <= 0)
         return t;
     const bool balken = deckenArt == "Balkendecke";

@@ -109,9 +109,9 @@ bool BerNachweis::MitKippen() const
     return true;
 }
 
-Ttext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
+Tabellentext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
 {
-    Ttext t;
+    Tabellentext t;
     // Written even at level 0: a missing length must not vanish with its table.
     const auto fehlt = [&](const char* name, int tabelle, const char* formel, const char* info) {
         const int stufe = Wort(tabelle);

@@ -28,7 +28,7 @@ void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fe
     e.Ausnutzung(eta, {.Virtuell = virtuell ? std::optional(1) : std::nullopt});
 }
 
-Ttext OhneNichtZahlen(const Ttext& text)
+Tabellentext OhneNichtZahlen(const Tabellentext& text)
 {
     std::string t = static_cast<const char*>(text);
     const auto buchstabe = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(t[i])) != 0; };
@@ -42,7 +42,10 @@ Ttext OhneNichtZahlen(const Ttext& text)
             p = anfang;
             geaendert = true;
         }
-    return geaendert ? Ttext(t.c_str()) : text;
+    Tabellentext ersetzt = text;
+    if (geaendert)
+        static_cast<Ttext&>(ersetzt) = t.c_str();
+    return ersetzt;
 }
 
 }  // namespace B1995

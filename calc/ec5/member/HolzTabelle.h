@@ -29,6 +29,6 @@ void HolzFormel(Ttext& t, const Ttext& formel, const char* hilfe);
 void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fehlend, bool virtuell = false);
 // The text with every number printf wrote as "nan" or "inf" (with its sign) replaced by 1000:
 // formula and information lines never show them.
-Ttext OhneNichtZahlen(const Ttext& text);
+Tabellentext OhneNichtZahlen(const Tabellentext& text);
 
 }  // namespace B1995

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -200,23 +201,23 @@ TEST(BerNachEC5, GroupsByCheckTypeAndTheDocumentsPartialChecks)
 // Stands in for the member checks: each writer names itself and its arguments.
 class Schreiber : public B1995::BerNachweis {
 public:
-    Ttext QuerschnittToXML(const Ttext& typ) override { return Tabelle("Q", typ); }
-    Ttext StabilitaetToXML(const Ttext& typ) override { return Tabelle("S", typ); }
-    Ttext DurchbiegungToXML(const Ttext& typ, const Ttext& minMax) override
+    Tabellentext QuerschnittToXML(const Ttext& typ) override { return Tabelle("Q", typ); }
+    Tabellentext StabilitaetToXML(const Ttext& typ) override { return Tabelle("S", typ); }
+    Tabellentext DurchbiegungToXML(const Ttext& typ, const Ttext& minMax) override
     {
         return Tabelle("D", (std::string(typ) + "/" + static_cast<const char*>(minMax)).c_str());
     }
-    Ttext PressungToXML(const Ttext& stab, double bA, double, double, const Ttext&, double) override
+    Tabellentext PressungToXML(const Ttext& stab, double bA, double, double, const Ttext&, double) override
     {
-        Ttext t;
+        Tabellentext t;
         t.fmtcpy("<Erg Name='T10' Stab='%s' b='%.0f'/>", static_cast<const char*>(stab), bA);
         return t;
     }
 
 private:
-    static Ttext Tabelle(const char* name, const Ttext& typ)
+    static Tabellentext Tabelle(const char* name, const Ttext& typ)
     {
-        Ttext t;
+        Tabellentext t;
         t.fmtcpy("<Erg Name='%s' Typ='%s'/>", name, static_cast<const char*>(typ));
         return t;
     }
@@ -253,6 +254,34 @@ TEST(BerNachEC5, WritesTheSwitchedOnGroupsInTheirOrderAndTheBearingOnItsOwn)
     const auto stab1 = text.find("<Erg Name='T10' Stab='Stab 1' b='12'/><Erg Name='T10' Stab='Stab 2' b='14'/>");
     ASSERT_NE(stab1, std::string::npos) << text;
     EXPECT_LT(stab1, text.find("<Alt/>"));
+}
+
+// The evaluation takes the rows the writers fill, every table switched on whatever the instance's own
+// switches; a bearing entry, which writes nothing else, its bearing tables'.
+TEST(BerNachEC5, HandsTheUtilisationsOfItsTablesAsWritten)
+{
+    std::string text = kHolzStab;
+    text.replace(text.find("Typ='Tragsicherheit'"), 20, "Typ='Auflager'");
+    text.insert(text.find("</Nachweise>"), "<Nachweis Typ='Pressung'/>");
+    Walk a(text);
+    a.eintrag->Calc();
+    a.eintrag->Pressung();
+    a.eintrag->ClearTeilnachweise();
+    const auto zeilen = [&] {
+        std::string z;
+        for (const Tabellenausnutzung& t : a.eintrag->Ausnutzungen())
+            z += std::string(t.Tabelle) + " " + std::to_string(t.Wert) + ";";
+        return z;
+    };
+    EXPECT_EQ(zeilen(), "") << "no bearing force, no table";
+    // Both bearings' tables, the one that cannot be computed with the 1000 it shows.
+    a.eintrag->nachweis->etaPressung1 = 0.456;
+    a.eintrag->nachweis->etaPressung2 = std::numeric_limits<double>::infinity();
+    std::string z;
+    const std::string fehler = Ausgabe([&] { z = zeilen(); });
+    EXPECT_EQ(z, "T10 0.460000;T10 1000.000000;");
+    EXPECT_NE(fehler.find("Ergebnistabelle &apos;T10&apos;"), std::string::npos) << fehler;
+    EXPECT_EQ(a.eintrag->ToXML(), "") << "the instance's own switches stay off";
 }
 
 TEST(BerNachEC5, TheReadRecordReachesTheMemberCheck)
