@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -114,6 +116,47 @@ TEST_F(Pdf, TraegerMitTitelnUndMassgebenderAusnutzung)
     const std::string fonts = Ausgabe("pdffonts " + pdf.string());
     EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos);
     EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
+}
+
+// The leftmost word of each page in pt, from pdftotext's word boxes.
+std::vector<double> LinkerRand(const fs::path& pdf)
+{
+    const std::string boxen = Ausgabe("pdftotext -bbox " + pdf.string() + " -");
+    std::vector<double> raender;
+    for (std::size_t p = boxen.find("<page"); p != std::string::npos; p = boxen.find("<page", p + 1)) {
+        const std::size_t ende = boxen.find("</page>", p);
+        double links = 1e9;
+        for (std::size_t w = boxen.find("xMin=\"", p); w < ende; w = boxen.find("xMin=\"", w + 1))
+            links = std::min(links, std::atof(boxen.c_str() + w + 6));
+        raender.push_back(links);
+    }
+    return raender;
+}
+
+TEST_F(Pdf, DoppelseitigSpiegeltDieRaender)
+{
+    std::string ergebnis = Lesen(MAVROST_BEISPIELE "/ec2-traeger.erwartet.xml");
+    Druckvorgaben v = Vorgaben();
+    v.kopfFuss.seite.randLinks = 4000;  // 40 mm inside, 10 mm outside
+    struct Fall {
+        const char* art;
+        double seite2;  // left edge of page 2 in mm
+    };
+    for (const Fall& f : {Fall {"Doppelseitig", 10}, Fall {"Einseitig", 40}}) {
+        std::string mit = ergebnis;
+        mit.insert(mit.find("<mavrost>") + 9, std::string("<Einstellungen Art=\"") + f.art + "\" StartSeite=\"7\"/>");
+        const fs::path pdf = *ordner_ / "duplex.pdf";
+        ASSERT_EQ(druck_->ErzeugePdf(mit, v, pdf), "");
+        const std::vector<double> raender = LinkerRand(pdf);
+        ASSERT_GE(raender.size(), 2u);
+        const double mm = 72 / 25.4;
+        EXPECT_NEAR(raender[0], 40 * mm, 1.5 * mm) << f.art;
+        EXPECT_NEAR(raender[1], f.seite2 * mm, 1.5 * mm) << f.art;
+        // The page numbers count from the start page.
+        const std::string text = Ausgabe("pdftotext -enc UTF-8 " + pdf.string() + " -");
+        EXPECT_NE(text.find("Seite 7"), std::string::npos);
+        EXPECT_NE(text.find("Seite 8"), std::string::npos);
+    }
 }
 
 TEST_F(Pdf, FehlerAufDerErstenSeite)
