@@ -8,6 +8,7 @@
 #include "xml/XMLParser.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,15 +64,21 @@ public:
     // The bar form of a longitudinal bar item placed by distances to the section's faces or to the item
     // its link rules name; "" when its Bezug names neither a section ("Q...") nor an item.
     static Ttext EisenToForm(XMLParser& doc, const Bewehrung& item);
-    // Applies the bar form to a straight or angled bar item, writes it back and rebuilds its dependents.
-    void FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item);
-    // Applies the bar form to a bent-up bar of shape "41": its five dimensions, its side and the turn
-    // of its layout that follows the side; writes it back and rebuilds its dependents.
-    void Form41FromForm(XMLParser& doc, Bewehrung& item);
+    // The readers of the bar form change the item; the manager writes it back and rebuilds its dependents.
+    // A straight or angled bar item.
+    void FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item) const;
+    // A bent-up bar of shape "41": its five dimensions, its side and the turn of its layout that follows the side.
+    void Form41FromForm(XMLParser& doc, Bewehrung& item) const;
     // The stirrup form: hooks, the stretch covered, the covers to the section's faces, the spacing.
     static void Buegel51ToForm(Ttext& form, XMLParser& doc, const Bewehrung& item);
     // Applies the stirrup form to the item (not written back).
     void FormPositionFromForm(XMLParser& doc, Bewehrung& item) const;
+
+    // Reads the dialog and runs the readers on the last item of the name; they change it and answer
+    // whether any applied. Then writes the item back, rebuilds the items measured from it, realigns the
+    // layouts and marks it active. What stops a reader is a BewManFehler naming the item.
+    void ItemAnwenden(XMLParser& doc, const Ttext& name, const Ttext& element,
+                      const std::function<bool(Bewehrung&)>& leser);
 
     // -1 when the hook angle of the item's L-bar points backwards, else 1 (also known as HakenVorzeichen).
     static int LEisenRichtung(const Bewehrung& item);

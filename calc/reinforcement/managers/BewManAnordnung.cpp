@@ -4,6 +4,7 @@
 #include "calc/reinforcement/BewLaenge.h"
 #include "calc/reinforcement/managers/BewManDokument.h"
 #include "calc/reinforcement/managers/BewManFehler.h"
+#include "calc/reinforcement/managers/BewManVerknuepfung.h"
 
 void BewMan::SchreibeAnordnung(XMLParser& doc, const Bewehrung& item)
 {
@@ -155,4 +156,29 @@ int BewMan::LEisenRichtung(const Bewehrung& item)
     if (!item.Eisen || !item.Eisen->Laengs.Biegeform)
         return 1;
     return item.Eisen->Laengs.Biegeform->GetMasseLEisen(item.Eisen->GetDs(0)).back() < 0 ? -1 : 1;
+}
+
+void BewMan::ItemAnwenden(XMLParser& doc, const Ttext& bewehrung, const Ttext& element,
+                          const std::function<bool(Bewehrung&)>& leser)
+{
+    AktivElement = element;
+    LeseDialog(doc);
+    Bewehrung item = ZuBearbeiten(doc, bewehrung);
+    const std::string name(bewehrung);
+    try {
+        if (!leser(item))
+            return;
+        SchreibeAnordnung(doc, item);
+        // The items measured from this one keep their distances to it (the bars from their stirrup).
+        MerkeAltBewMan(doc, item.Name);
+    } catch (const BewManFehler& e) {
+        throw BewManFehler("Bewehrung \"" + name + "\": " + e.what());
+    }
+    Bewehrungsanordnung anordnung = AnordnungLesen(doc);
+    if (AltGemerkt)
+        anordnung.AbgleichVerlegungsbereiche();
+    AnordnungSchreiben(doc, anordnung);
+    if (FindeBewehrungElement(doc, name))
+        AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
+    doc.ResetPosition();
 }

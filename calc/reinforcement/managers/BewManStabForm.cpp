@@ -234,8 +234,11 @@ Stabformwerte StabformLesen(XMLParser& doc, const std::string& formPfad, const B
         const char* const felder[] = {"lA", "lB", "lC", "lD", "lE"};
         for (int i = 0; i < (form41 ? 5 : 1); ++i)
             w.l[i] = FeldZahl(doc, felder[i]);
-        w.Konstruktiv = FeldWort(doc, "Konstruktiv");
-        w.Stab = FeldWort(doc, "Stab");
+        // A form that does not show them (a slab layer's) leaves the texts as they were.
+        if (FeldText(doc, "Konstruktiv"))
+            w.Konstruktiv = FeldWort(doc, "Konstruktiv");
+        if (FeldText(doc, "Stab"))
+            w.Stab = FeldWort(doc, "Stab");
         w.dx = FeldZahl(doc, "dx");
     }
     w.Position = PositionLesen(doc, formPfad, item.Bezug);
@@ -255,7 +258,7 @@ Stabformwerte StabformLesen(XMLParser& doc, const std::string& formPfad, const B
 
 }  // namespace
 
-void BewMan::FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item)
+void BewMan::FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item) const
 {
     const Stabformwerte w = StabformLesen(doc, std::string(FormPfad), item, false);
     double lA = w.l[0];
@@ -308,11 +311,9 @@ void BewMan::FormPositionVerlegungFromForm(XMLParser& doc, Bewehrung& item)
         f.SetMasse3Winkel(lA, ds, a0, 90, a2, -90);
     } else
         f.SetMasseGerade(lA, ds);
-    SchreibeAnordnung(doc, item);
-    MerkeAltBewMan(doc, item.Name);
 }
 
-void BewMan::Form41FromForm(XMLParser& doc, Bewehrung& item)
+void BewMan::Form41FromForm(XMLParser& doc, Bewehrung& item) const
 {
     const Stabformwerte w = StabformLesen(doc, std::string(FormPfad), item, true);
     EisenWerteUebernehmen(doc, item);
@@ -328,6 +329,4 @@ void BewMan::Form41FromForm(XMLParser& doc, Bewehrung& item)
     // The hooks of the bent-up bar point into the section, from the side it lies on.
     v.Verdrehung = item.Darstellung == "unten" ? -90 : 90;
     item.Eisen->Laengs.Biegeform->SetMasse41(w.l[0], w.l[1], w.l[2], w.l[3], w.l[4], item.Eisen->GetDs(0));
-    SchreibeAnordnung(doc, item);
-    MerkeAltBewMan(doc, item.Name);
 }

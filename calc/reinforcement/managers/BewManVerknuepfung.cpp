@@ -57,3 +57,21 @@ double Abstand(double s)
         throw BewManFehler("Der Abstand lAbstand muss größer als 0 sein, nicht " + std::to_string(s) + ".");
     return s;
 }
+
+Bewehrung ZuBearbeiten(XMLParser& doc, const Ttext& name)
+{
+    Bewehrung item;
+    if (!BewMan::HoleBewehrung(doc, item, name))
+        throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" steht nicht in der Bewehrungsanordnung.");
+    ErsteVerlegung(item);
+    return item;
+}
+
+Ttext StabFormular(XMLParser& doc, const Bewehrung& item)
+{
+    Ttext form = BewMan::EisenToForm(doc, item);
+    if (std::string(form).empty())
+        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) + "\" bezieht sich mit Bezug \"" +
+                           std::string(item.Bezug) + "\" weder auf einen Querschnitt noch auf eine Bewehrung.");
+    return form;
+}

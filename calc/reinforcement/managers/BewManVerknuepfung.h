@@ -32,3 +32,7 @@ double Abstand(double s);
 
 // The item's first layout; a BewManFehler naming the item when it has no bar or no layout.
 BewVerlegung& ErsteVerlegung(const Bewehrung& item);
+// The last item of that name, with a bar and a layout; a BewManFehler naming it otherwise.
+Bewehrung ZuBearbeiten(XMLParser& doc, const Ttext& name);
+// The bar form of the item; a BewManFehler naming it when its Bezug names neither a section nor an item.
+Ttext StabFormular(XMLParser& doc, const Bewehrung& item);

@@ -2,6 +2,7 @@
 
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/reinforcement/managers/bewManPFKoecher.h"
+#include "calc/reinforcement/managers/bewManPlatte.h"
 #include "calc/reinforcement/managers/bewManTraeger.h"
 #include "calc/reinforcement/managers/bewManUser.h"
 
@@ -43,7 +44,7 @@ constexpr Zuordnung kManager[] = {
     {"Träger", Erzeugen<bewManTraeger>, nullptr},
     {"Stütze", nullptr, "Das Bewehrungsformular der Stützen"},
     {"Wand", nullptr, "Das Bewehrungsformular der Wände"},
-    {"Platte", nullptr, "Das Bewehrungsformular der Platten"},
+    {"Platte", Erzeugen<bewManPlatte>, nullptr},
 };
 
 }  // namespace

@@ -33,15 +33,6 @@ double Querschnittshoehe(XMLParser& doc, const Bewehrung& item)
     return QuerschnittLesen(doc, BewMan::LeseStabQuerschnitt(doc, ErsteVerlegung(item).Achse.Stab)).h;
 }
 
-Bewehrung Holen(XMLParser& doc, const Ttext& name)
-{
-    Bewehrung item;
-    if (!BewMan::HoleBewehrung(doc, item, name))
-        throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" steht nicht in der Bewehrungsanordnung.");
-    ErsteVerlegung(item);
-    return item;
-}
-
 }  // namespace
 
 Ttext bewManTraeger::AsToForm(XMLParser& doc, const Bewehrung& item)
@@ -61,7 +52,7 @@ Ttext bewManTraeger::AsToForm(XMLParser& doc, const Bewehrung& item)
     return form;
 }
 
-void bewManTraeger::AsFromForm(XMLParser& doc, Bewehrung& item)
+void bewManTraeger::AsFromForm(XMLParser& doc, Bewehrung& item) const
 {
     double lc = 0, as = 0;
     if (BereichBetreten(doc, std::string(FormPfad) + "/Bereich[@Name='As']/Bereich[@Name='As']")) {
@@ -78,22 +69,15 @@ void bewManTraeger::AsFromForm(XMLParser& doc, Bewehrung& item)
             v->Strecke.bis.z = v->Strecke.von.z;
         }
     }
-    SchreibeAnordnung(doc, item);
-    MerkeAltBewMan(doc, item.Name);
 }
 
 Ttext bewManTraeger::FormAusDokument(XMLParser& doc, const Ttext& name)
 {
-    const Bewehrung item = Holen(doc, name);
+    const Bewehrung item = ZuBearbeiten(doc, name);
     if (AsErforderlich(item))
         return AsToForm(doc, item);
-    if (Laengseisen(item.Funktion)) {
-        Ttext form = EisenToForm(doc, item);
-        if (std::string(form).empty())
-            throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" bezieht sich mit Bezug \"" +
-                               std::string(item.Bezug) + "\" weder auf einen Querschnitt noch auf eine Bewehrung.");
-        return form;
-    }
+    if (Laengseisen(item.Funktion))
+        return StabFormular(doc, item);
     if (item.Funktion == 3) {
         Ttext form;
         Buegel51ToForm(form, doc, item);
@@ -105,30 +89,17 @@ Ttext bewManTraeger::FormAusDokument(XMLParser& doc, const Ttext& name)
 
 void bewManTraeger::DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext& element)
 {
-    AktivElement = element;
-    LeseDialog(doc);
-    Bewehrung item = Holen(doc, name);
-    try {
+    ItemAnwenden(doc, name, element, [&](Bewehrung& item) {
         if (AsErforderlich(item))
             AsFromForm(doc, item);
         else if (Laengseisen(item.Funktion) && Form41(item))
             Form41FromForm(doc, item);
         else if (Laengseisen(item.Funktion))
             FormPositionVerlegungFromForm(doc, item);
-        else if (item.Funktion == 3) {
+        else if (item.Funktion == 3)
             FormPositionFromForm(doc, item);
-            SchreibeAnordnung(doc, item);
-            // The bars measured from the stirrup keep their distances to it.
-            MerkeAltBewMan(doc, item.Name);
-        }
-    } catch (const BewManFehler& e) {
-        throw BewManFehler("Bewehrung \"" + std::string(name) + "\": " + e.what());
-    }
-    Bewehrungsanordnung anordnung = AnordnungLesen(doc);
-    if (AltGemerkt)
-        anordnung.AbgleichVerlegungsbereiche();
-    AnordnungSchreiben(doc, anordnung);
-    if (FindeBewehrungElement(doc, std::string(name)))
-        AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
-    doc.ResetPosition();
+        else
+            return false;
+        return true;
+    });
 }

@@ -17,5 +17,6 @@ public:
 
     // The provided area and, unless the item is a stirrup, the edge distance of its row.
     static Ttext AsToForm(XMLParser& doc, const Bewehrung& item);
-    void AsFromForm(XMLParser& doc, Bewehrung& item);
+    // Changes the item; DokumentAusForm writes it back.
+    void AsFromForm(XMLParser& doc, Bewehrung& item) const;
 };
