@@ -1,6 +1,7 @@
 #include "app/catalogues/BewehrungsAntworten.h"
 
 #include "app/catalogues/Antwort.h"
+#include "app/html/TransformXsl.h"
 #include "xml/TextCoding.h"
 
 using namespace katalog;
@@ -81,8 +82,24 @@ std::string MatGetStabMatte(XMLParser& bewehrung, const std::vector<std::string>
     return antwort.GetDocument();
 }
 
-std::string MatGetStabListenEC2(XMLParser& bewehrung)
+namespace {
+
+// The catalogue in the stylesheet's order; an error page or any other document leaves it as it was.
+void Sortieren(XMLParser& bewehrung, const std::filesystem::path& sortierung)
 {
+    const Transformation t = TransformXslDatei(bewehrung.GetDocument(), sortierung);
+    if (!t.Erfolg)
+        return;
+    XMLParser sortiert;
+    if (sortiert.SetDocumentString(t.Text) && sortiert.FindElement(kBewehrung))
+        bewehrung = sortiert;
+}
+
+}  // namespace
+
+std::string MatGetStabListenEC2(XMLParser& bewehrung, const std::filesystem::path& sortierung)
+{
+    Sortieren(bewehrung, sortierung);
     XMLParser antwort = Antwortdokument();
     if (!InZweig(bewehrung, kBewehrung))
         return antwort.GetDocument();

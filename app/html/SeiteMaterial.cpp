@@ -88,7 +88,10 @@ const std::vector<Art>& Arten()
         {"StahlkennwerteEC2", [](auto& p, auto& k) { return MatGetStahlkennwerteEC2(k.Material(), Liste(p, "Name")); }},
         {"StahlbetonguetenEC2", [](auto&, auto& k) { return MatGetStahlbetonguetenEC2(k.Material()); }},
         {"StahlguetenEC2", [](auto&, auto& k) { return MatGetStahlguetenEC2(k.Material()); }},
-        {"StabListenEC2", [](auto&, auto& k) { return MatGetStabListenEC2(k.Bewehrung()); }},
+        {"StabListenEC2",
+         [](auto&, auto& k) {
+             return MatGetStabListenEC2(k.Bewehrung(), Oberflaechenordner() / "VerwBasis" / "SortBew.xsl");
+         }},
         {"StablisteEC2", [](auto& p, auto&) { return MatGetStablisteEC2(P(p, "Name")); }},
         {"Stablistenkennwerte_EC2",
          [](auto& p, auto& k) { return MatGetStablistenkennwerteEC2(k.Bewehrung(), Liste(p, "Name")); }},

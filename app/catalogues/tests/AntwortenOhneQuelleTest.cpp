@@ -117,9 +117,10 @@ TEST(AntwortenOhneQuelle, SectionsAndBuildUps)
 TEST(AntwortenOhneQuelle, ReinforcementAndPlaces)
 {
     const std::vector<std::string> listen = {"Bewehrungsstäbe", "Matten", "As erforderlich"};
+    // Without its stylesheet "StabListenEC2" leaves the catalogue unsorted and so parses nothing.
     GleichOhneBuchfuehrung(Geliefert().Bewehrung(), [&](XMLParser& k) {
         return std::vector<std::string> {MatGetStabMatte(k, {"StabDlg", "MatteDlg", "cm2Dlg"}, listen),
-                                         MatGetStablistenkennwerteEC2(k, listen), MatGetStabListenEC2(k)};
+                                         MatGetStablistenkennwerteEC2(k, listen), MatGetStabListenEC2(k, "")};
     });
     GleichOhneBuchfuehrung(Geliefert().Orte(), [&](XMLParser& k) {
         return std::vector<std::string> {MatGetBundesland(k), MatGetBezirke(k), MatGetOrt(k, "", "", "", ""),

@@ -3,11 +3,17 @@
 #include "app/catalogues/BewehrungsAntworten.h"
 #include "Antworttext.h"
 #include "KatalogEintraege.h"
+#include "app/catalogues/Antwort.h"
 #include "platform/Zeichensatz.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
+
+const std::filesystem::path kSortierung = std::filesystem::path(MAVROST_SOURCE_DIR) / "gui/VerwBasis/SortBew.xsl";
 
 const char* const kBewehrung =
     "<mavrost><Verwaltung Typ='Bewehrung'><Gruppe><Bereich Norm='EC2'>"
@@ -62,16 +68,99 @@ TEST(BewehrungsAntworten, EisenAnswersEachListByItsDialogsKind)
 TEST(BewehrungsAntworten, TheListsByKindAndTheirStoredValues)
 {
     XMLParser doc = Fixture(kBewehrung);
-    EXPECT_EQ(Inhalt(MatGetStabListenEC2(doc)),
+    // The lists sorted by name first: Leer before Netze.
+    EXPECT_EQ(Inhalt(MatGetStabListenEC2(doc, kSortierung)),
               "<mavrost><Stab Name=\"Standard Rundstahl\">Stäbe (B550B)</Stab>"
-              "<Matte Name=\"Standard Matten\">Netze</Matte><Matte Name=\"Standard Matten\">Leer</Matte>"
-              "<Matte Name=\"Standard QMatten\">Netze</Matte><Matte Name=\"Standard QMatten\">Leer</Matte>"
+              "<Matte Name=\"Standard Matten\">Leer</Matte><Matte Name=\"Standard Matten\">Netze</Matte>"
+              "<Matte Name=\"Standard QMatten\">Leer</Matte><Matte Name=\"Standard QMatten\">Netze</Matte>"
               "<Aserforderlich Name=\"As erforderlich\">As erforderlich</Aserforderlich></mavrost>");
     EXPECT_EQ(Inhalt(MatGetStablistenkennwerteEC2(doc, {"Stäbe %28B550B%29", "fehlt"})),
               "<mavrost><Liste Name=\"Stäbe (B550B)\"><Stab Name=\"10\"><ds>1.0</ds><dsy/><As>0,785</As><Asy/>"
               "<kg>0.617</kg><Laenge>1400</Laenge><Breite/></Stab></Liste></mavrost>");
     XMLParser leer;
     EXPECT_EQ(Inhalt(MatGetStabMatte(leer, {"StabDlg"}, {"Bewehrungsstäbe"})), "<mavrost><Listen/></mavrost>");
+}
+
+// The names of the Mat elements of each Liste of the catalogue's one Listen, lists joined by "|".
+std::string Reihenfolge(XMLParser& bewehrung)
+{
+    std::string namen;
+    bewehrung.ResetPosition();
+    EXPECT_TRUE(bewehrung.FindElement("/mavrost/Verwaltung/Gruppe/Bereich/Sektion/Listen"));
+    bewehrung.IntoElement();
+    while (bewehrung.FindElement("Liste")) {
+        namen.append("|").append(bewehrung.GetAttribute("Bezeichnung")).append(":");
+        bewehrung.IntoElement();
+        while (bewehrung.FindElement("Mat"))
+            namen.append(" ").append(katalog::Kindtext(bewehrung, "Name"));
+        bewehrung.OutOfElement();
+    }
+    return namen;
+}
+
+const char* const kUnsortiert =
+    "<?xml version='1.0' encoding='ISO-8859-1'?>\n<!-- Kommentar -->"
+    "<mavrost><Verwaltung Typ='Bewehrung'><Gruppe><Bereich Norm='EC2'><Sektion Typ='Stabstahl'><Listen>"
+    "<Liste Bezeichnung='Stäbe B'><Mat><Name>20</Name><ds>2.0</ds></Mat><Mat><Name>6</Name><ds>0.6</ds></Mat>"
+    "<Mat><Name>8</Name><ds>0,8</ds></Mat><Mat><Name>10</Name><ds>1.0</ds></Mat></Liste>"
+    "<Liste Bezeichnung='Stäbe A'><Mat><Name>12</Name><ds>1.2</ds></Mat></Liste>"
+    "</Listen></Sektion></Bereich></Gruppe></Verwaltung></mavrost>";
+
+// A stylesheet of its own in a folder of its own.
+std::filesystem::path Stylesheet(const std::string& name, const std::string& text)
+{
+    const std::filesystem::path datei =
+        std::filesystem::path(testing::TempDir()) / std::string("SortBew-").append(name).append(".xsl");
+    std::ofstream(datei, std::ios::binary) << text;
+    return datei;
+}
+
+TEST(BewehrungsAntworten, TheShippedSortOrdersListsByNameAndBarsByDiameterForEveryLaterReader)
+{
+    XMLParser doc = Fixture(kUnsortiert);
+    EXPECT_EQ(Inhalt(MatGetStabListenEC2(doc, kSortierung)),
+              "<mavrost><Stab Name=\"Standard Rundstahl\">Stäbe A</Stab>"
+              "<Stab Name=\"Standard Rundstahl\">Stäbe B</Stab></mavrost>");
+    // The diameters as numbers, 0,8 read as 0.8: 6 8 10 20, not the text order 0,8 0.6 1.0 2.0.
+    EXPECT_EQ(Reihenfolge(doc), "|Stäbe A: 12|Stäbe B: 6 8 10 20");
+    // The sorted catalogue is what the next answer reads.
+    EXPECT_EQ(Inhalt(MatGetStablistenkennwerteEC2(doc, {"Stäbe B"})).find("<Stab Name=\"6\">"),
+              std::string("<mavrost><Liste Name=\"Stäbe B\">").size());
+}
+
+TEST(BewehrungsAntworten, ACatalogueStaysAsItWasUnlessTheSortGivesAReinforcementCatalogue)
+{
+    const std::string kopf = "<?xml version='1.0' encoding='ISO-8859-1'?>"
+                             "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>";
+    struct Fall {
+        const char* was;
+        std::filesystem::path sortierung;
+    };
+    const Fall faelle[] = {
+        {"no stylesheet", std::filesystem::path(testing::TempDir()) / "fehlt.xsl"},
+        // The transformation fails and answers its HTML error page.
+        {"a stylesheet that does not parse", Stylesheet("kaputt", kopf + "<xsl:template match='/'>")},
+        // It runs through, but to an HTML page or to another catalogue.
+        {"an HTML page",
+         Stylesheet("html",
+                    kopf +
+                        "<xsl:output method='html'/><xsl:template match='/'><html><body><p>Fehler :"
+                        "</p></body></html></xsl:template></xsl:stylesheet>")},
+        {"another catalogue",
+         Stylesheet("material",
+                    kopf +
+                        "<xsl:template match='/'><mavrost><Verwaltung Typ='Material'/></mavrost>"
+                        "</xsl:template></xsl:stylesheet>")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        XMLParser doc = Fixture(kUnsortiert);
+        const std::string vorher = doc.GetDocument();
+        EXPECT_EQ(Inhalt(MatGetStabListenEC2(doc, f.sortierung)),
+                  "<mavrost><Stab Name=\"Standard Rundstahl\">Stäbe B</Stab>"
+                  "<Stab Name=\"Standard Rundstahl\">Stäbe A</Stab></mavrost>");
+        EXPECT_EQ(doc.GetDocument(), vorher);
+    }
 }
 
 // The Eisen of a list below the path, by their child names.
