@@ -1,6 +1,7 @@
 #include "calc/reinforcement/managers/BewManWahl.h"
 
 #include "calc/common/NichtVerfuegbar.h"
+#include "calc/reinforcement/managers/bewManPFAnschluss.h"
 #include "calc/reinforcement/managers/bewManPFKoecher.h"
 #include "calc/reinforcement/managers/bewManPlatte.h"
 #include "calc/reinforcement/managers/bewManTraeger.h"
@@ -35,7 +36,7 @@ struct Zuordnung {
 
 // Compared exactly and in this order.
 constexpr Zuordnung kManager[] = {
-    {"PFAnschluss", nullptr, "Das Bewehrungsformular der Einzelfundamente"},
+    {"PFAnschluss", Erzeugen<bewManPFAnschluss>, nullptr},
     {"SFAnschluss", nullptr, "Das Bewehrungsformular der Streifenfundamente"},
     {"SFSockel", nullptr, "Das Bewehrungsformular der Streifenfundamente"},
     {"PFKöcher", Erzeugen<bewManPFKoecher>, nullptr},

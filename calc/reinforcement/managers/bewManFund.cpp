@@ -1,5 +1,15 @@
 #include "calc/reinforcement/managers/bewManFund.h"
 
+#include "calc/reinforcement/managers/BewManDokument.h"
+#include "calc/reinforcement/managers/BewManFehler.h"
+#include "calc/reinforcement/managers/Formularfeld.h"
+
+#include <string_view>
+
+namespace {
+const char* const kDialogBewehrung = "/mavrost/Dialog/Bewehrungsanordnung/Bewehrungen/Bewehrung";
+}
+
 void bewManFund::OrdneVerlegungen(Bewehrung& item, const char* erste, const char* zweite, const char* dritte)
 {
     std::vector<Besitz<BewVerlegung>> geordnet;
@@ -8,4 +18,59 @@ void bewManFund::OrdneVerlegungen(Bewehrung& item, const char* erste, const char
             if (v->Name == zone)
                 geordnet.push_back(v);
     item.Verlegungen = std::move(geordnet);
+}
+
+FundGeometrie bewManFund::LeseGeometrie(XMLParser& doc)
+{
+    FundGeometrie g;
+    if (BereichBetreten(doc, "/mavrost/Plattensystem")) {
+        g.h = FeldZahl(doc, "h");
+        g.c1 = FeldZahl(doc, "c1");
+        g.c2 = FeldZahl(doc, "c2");
+        g.c3 = FeldZahl(doc, "c3");
+        g.c4 = FeldZahl(doc, "c4");
+        g.LaengeX = FeldZahl(doc, "LängeX");
+        g.LaengeY = FeldZahl(doc, "LängeY");
+    }
+    doc.ResetPosition();
+    return g;
+}
+
+std::string bewManFund::DialogBereich(const std::string& unterpfad)
+{
+    return std::string(kDialogBewehrung) + "/BewMan" + unterpfad;
+}
+
+void bewManFund::FormAuffrischen(XMLParser& doc, const Ttext& form)
+{
+    ElementEntfernen(doc, DialogBereich("").c_str());
+    doc.ResetPosition();
+    if (doc.FindElement(kDialogBewehrung))
+        KindAnfuegen(doc, kDialogBewehrung, std::string(form));
+    doc.ResetPosition();
+}
+
+BewVerlegung& bewManFund::ErsteVerlegung(const Bewehrung& item)
+{
+    if (item.Verlegungen.empty() || !item.Eisen || !item.Eisen->Laengs.Biegeform)
+        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
+                           "\" hat keinen Stab mit Biegeform und Verlegung, die ihr Formular zeigen könnte.");
+    return *item.Verlegungen.front().get();
+}
+
+std::string bewManFund::AsBereich()
+{
+    return DialogBereich("/Bereich[@Name='As']/Bereich[@Name='As']");
+}
+
+bool bewManFund::IstBogen(const BewVerlegung& v)
+{
+    return std::string_view(v.TypeName()) == "EinzelBogen";
+}
+
+double bewManFund::BereichZahl(XMLParser& doc, const std::string& bereich, const char* feld)
+{
+    const double wert = BereichBetreten(doc, bereich) ? FeldZahl(doc, feld) : 0.0;
+    doc.ResetPosition();
+    return wert;
 }

@@ -4,12 +4,51 @@
 
 #include "calc/reinforcement/managers/BewMan.h"
 
+#include <string>
+
+// The foundation's measures from /mavrost/Plattensystem (cm); all 0 without it.
+struct FundGeometrie {
+    double h = 0;
+    // Column widths in x and y (c1 is the diameter of a round column) and the column centre.
+    double c1 = 0, c2 = 0, c3 = 0, c4 = 0;
+    double LaengeX = 0, LaengeY = 0;
+};
+
 class bewManFund : public BewMan {
 public:
     // The item's layouts reordered by zone name: those named erste, then zweite, then dritte,
     // each group in its old order; layouts of other names are dropped.
     static void OrdneVerlegungen(Bewehrung& item, const char* erste, const char* zweite, const char* dritte);
 
+    static FundGeometrie LeseGeometrie(XMLParser& doc);
+    // The edited form's area below the dialog copy of the item ("" is the form itself).
+    static std::string DialogBereich(const std::string& unterpfad);
+    // The dialog copy of the item gets the form in place of the one it had; without the dialog
+    // copy the old form is only removed.
+    static void FormAuffrischen(XMLParser& doc, const Ttext& form);
+
+    // Bottom bars given by their area: the area and the layers' height above the underside.
+    static Ttext AsToForm(XMLParser& doc, const Bewehrung& item);
+    // Every layout goes to the height read.
+    static void AsHoeheFromForm(XMLParser& doc, Bewehrung& item);
+    // An area entered for an item given by its area alone.
+    static Ttext AsEingabeToForm(XMLParser& doc, const Bewehrung& item);
+    static void AsEingabeFromForm(XMLParser& doc, Bewehrung& item);
+    // The provided area of an item with bars, shown only; the reader takes the bar chosen.
+    static Ttext AsAnzeigeToForm(XMLParser& doc, const Bewehrung& item);
+    void AsAnzeigeFromForm(XMLParser& doc, Bewehrung& item) const;
+
 protected:
     bewManFund() = default;
+
+    // The item's first layout; an item without one has no foundation form.
+    static BewVerlegung& ErsteVerlegung(const Bewehrung& item);
+    // The edited form's area "As" of the area parts.
+    static std::string AsBereich();
+    // The fields in the two areas "As" of an area part.
+    static Ttext FlaechenForm(const Ttext& felder);
+    // Bars on a circle around a round column.
+    static bool IstBogen(const BewVerlegung& v);
+    // The field of the area; 0 when the form lacks the area.
+    static double BereichZahl(XMLParser& doc, const std::string& bereich, const char* feld);
 };

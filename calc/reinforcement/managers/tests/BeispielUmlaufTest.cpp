@@ -116,8 +116,10 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
                     ++geprueft;
                 }
     }
-    // Eight examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
+    // Nine examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
     // (the short two-span beam's four, the short column's three and the short wall's four among them); the five
     // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
-    EXPECT_EQ(geprueft, 21 * 11 + 5);
+    // The pad's seven items (bewman-punktfundament.xml) go round under every key as user items, all seven under the
+    // point foundation's own form and four of them under the beam's.
+    EXPECT_EQ(geprueft, (21 + 7) * 11 + 5 + 7 + 4);
 }

@@ -1,0 +1,160 @@
+#include "calc/reinforcement/managers/bewManPFAnschluss.h"
+
+#include "calc/common/NichtVerfuegbar.h"
+#include "calc/reinforcement/managers/BewManDokument.h"
+#include "calc/reinforcement/managers/BewManFehler.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool NurFlaeche(const Bewehrung& item)
+{
+    return item.Eisen && item.Eisen->Liste == "As erforderlich";
+}
+
+bool IstMatte(const Bewehrung& item)
+{
+    return item.Eisen && std::string_view(item.Eisen->TypeName()) == "Matte";
+}
+
+// The parts still to be built answer as a manager still to be built does.
+[[noreturn]] void Ausstehend(const char* formular)
+{
+    throw NichtVerfuegbar(formular);
+}
+
+}  // namespace
+
+Ttext bewManPFAnschluss::Formtyp(const Bewehrung& item)
+{
+    if (!item.Eisen || !item.Eisen->Laengs.Biegeform)
+        return "";
+    return item.Eisen->Laengs.Biegeform->TypeName();
+}
+
+bewManPFAnschluss::Teil bewManPFAnschluss::TeilFuer(const Bewehrung& item, const Ttext& formtyp, bool) const
+{
+    if (NurFlaeche(item))
+        switch (item.Funktion) {
+        case 1:
+            return Teil::AsHoehe;
+        case 12:
+        case 14:
+            return Teil::AsAbstand;
+        case 3:
+            return Teil::AsBuegel;
+        case 15:
+            return Teil::AsEingabe;
+        default:
+            return Teil::Keiner;
+        }
+    switch (item.Funktion) {
+    case 1:
+        return IstMatte(item) ? Teil::Matte : Teil::FundForm;
+    case 12:
+        return formtyp == "Nadel" ? Teil::UEisen : Teil::LEisenForm;
+    case 13:
+        return Teil::LEisen;
+    case 3:
+        return Teil::BuegelPosition;
+    case 14:
+        return Teil::LEisenForm;
+    case 15:
+        return Teil::AsAnzeige;
+    default:
+        return Teil::Keiner;
+    }
+}
+
+Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item) const
+{
+    switch (teil) {
+    case Teil::Keiner:
+        throw BewManFehler("Für Bewehrungen der Funktion " + std::to_string(item.Funktion) +
+                           (NurFlaeche(item) ? " mit \"As erforderlich\"" : "") +
+                           " hat das Bewehrungsformular der Einzelfundamente kein Formular.");
+    case Teil::AsHoehe:
+        return bewManFund::AsToForm(doc, item);
+    case Teil::AsBuegel:
+        return AsToForm(doc, item);
+    case Teil::AsAbstand:
+        return AsAbstandToForm(doc, item);
+    case Teil::AsEingabe:
+        return AsEingabeToForm(doc, item);
+    case Teil::AsAnzeige:
+        return AsAnzeigeToForm(doc, item);
+    case Teil::LEisen:
+        return LEisenToForm(doc, item);
+    case Teil::Matte:
+        Ausstehend("Das Bewehrungsformular der Fundamentmatten");
+    case Teil::FundForm:
+        Ausstehend("Das Bewehrungsformular der Sohlbewehrung");
+    case Teil::UEisen:
+        Ausstehend("Das Bewehrungsformular der U-Bügel");
+    case Teil::LEisenForm:
+        Ausstehend("Das Bewehrungsformular der Anschlussbügel");
+    case Teil::BuegelPosition:
+        Ausstehend("Das Bewehrungsformular der Anschlussbügel");
+    }
+    return "";
+}
+
+void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item) const
+{
+    switch (teil) {
+    case Teil::Keiner:
+        return;  // the item goes back as it was
+    case Teil::AsHoehe:
+        return AsHoeheFromForm(doc, item);
+    case Teil::AsBuegel:
+        return AsFromForm(doc, item);
+    case Teil::AsAbstand:
+        return AsAbstandFromForm(doc, item);
+    case Teil::AsEingabe:
+        return AsEingabeFromForm(doc, item);
+    case Teil::AsAnzeige:
+        return AsAnzeigeFromForm(doc, item);
+    case Teil::LEisen:
+        return LEisenFromForm(doc, item);
+    default:
+        TeilToForm(teil, doc, item);
+    }
+}
+
+Ttext bewManPFAnschluss::FormAusDokument(XMLParser& doc, const Ttext& name)
+{
+    Bewehrung item;
+    if (!HoleBewehrung(doc, item, name))
+        throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" steht nicht in der Bewehrungsanordnung.");
+    return TeilToForm(TeilFuer(item, Formtyp(item), false), doc, item);
+}
+
+void bewManPFAnschluss::DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext& element)
+{
+    AktivElement = element;
+    LeseDialog(doc);
+    Bewehrung item;
+    if (!HoleBewehrung(doc, item, name))
+        return;
+    try {
+        TeilFromForm(TeilFuer(item, Formtyp(item), true), doc, item);
+    } catch (const BewManFehler& e) {
+        throw BewManFehler("Bewehrung \"" + std::string(name) + "\": " + e.what());
+    }
+    AnordnungZurueck(doc, item);
+}
+
+void bewManPFAnschluss::AnordnungZurueck(XMLParser& doc, const Bewehrung& item)
+{
+    Bewehrungsanordnung anordnung = AnordnungLesen(doc);
+    const int stelle = anordnung.FindIndex(item.Name);
+    if (stelle >= 0)
+        anordnung.Bewehrungen.erase(anordnung.Bewehrungen.begin() + stelle);
+    anordnung.Bewehrungen.push_back(item);
+    AnordnungSchreiben(doc, anordnung);
+    if (FindeBewehrungElement(doc, std::string(item.Name)))
+        AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
+    doc.ResetPosition();
+}

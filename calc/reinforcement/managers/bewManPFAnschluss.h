@@ -1,0 +1,52 @@
+// The manager of pad foundations with starter bars for a column: the bottom bars or mesh, the
+// starter bars (L-bars, U-bars), the stirrups around them and items given by their area.
+#pragma once
+
+#include "calc/reinforcement/managers/bewManFund.h"
+
+class bewManPFAnschluss : public bewManFund {
+public:
+    bewManPFAnschluss() = default;
+
+    // The form of the last item of the name (the active item's name when one is marked); "" for
+    // an item kind this manager has no form for.
+    Ttext FormAusDokument(XMLParser& doc, const Ttext& name) override;
+    // Applies the form to the item of the name, which then stands last in the arrangement,
+    // marked active; an item kind without a form is written back unchanged.
+    void DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext& element) override;
+
+    // Stirrups given by their area.
+    static Ttext AsToForm(XMLParser& doc, const Bewehrung& item);
+    static void AsFromForm(XMLParser& doc, Bewehrung& item);
+    // Starter bars given by their area: the area and the bars' distance r from the column face.
+    static Ttext AsAbstandToForm(XMLParser& doc, const Bewehrung& item);
+    static void AsAbstandFromForm(XMLParser& doc, Bewehrung& item);
+    // L-shaped starter bars: their legs, hook and place beside the column.
+    static Ttext LEisenToForm(XMLParser& doc, const Bewehrung& item);
+    void LEisenFromForm(XMLParser& doc, Bewehrung& item) const;
+
+protected:
+    // The form parts an item can have; the choice is the manager's.
+    enum class Teil {
+        Keiner,
+        AsHoehe,
+        AsBuegel,
+        AsAbstand,
+        AsEingabe,
+        AsAnzeige,
+        Matte,
+        FundForm,
+        UEisen,
+        LEisenForm,
+        LEisen,
+        BuegelPosition,
+    };
+    // lesen: the part that reads the form back, which may differ from the one that wrote it.
+    virtual Teil TeilFuer(const Bewehrung& item, const Ttext& formtyp, bool lesen) const;
+    Ttext TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item) const;
+    void TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item) const;
+    // The item edited goes last, marked active by its name.
+    static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
+    // The type name of the item's bending shape; "" without one.
+    static Ttext Formtyp(const Bewehrung& item);
+};

@@ -1,0 +1,311 @@
+// The point foundation's forms: the choice of a form part per item kind, the L-shaped starter bars
+// placed beside the column, the items given by their area; each written, edited and applied as
+// the page does it, on a 200 x 200 x 50 pad under a 40 x 40 column at its centre.
+#include "calc/reinforcement/managers/bewManPFAnschluss.h"
+#include "calc/reinforcement/managers/BewManAufruf.h"
+#include "calc/reinforcement/managers/BewManDokument.h"
+#include "calc/reinforcement/managers/FormularSeite.h"
+
+#include "BewManDokumente.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::string kPlatte = "<Plattensystem Typ='Punkt' Art='Fundament'><LängeX>200</LängeX><LängeY>200</LängeY>"
+                            "<h>50</h><c1>40</c1><c2>40</c2></Plattensystem>";
+
+void Durchmesser(Bewehrung& b, double ds)
+{
+    WahlListeEintrag e;
+    e.Name.fmtcpy("%g", ds * 10);
+    e.ds = ds;
+    e.As = 3.14159265 * ds * ds / 4;
+    b.SetEisenDefinition(e);
+}
+
+// An L-bar of ds 1.2 (legs D 100 up, C 30 along the bottom, hook E 10 at angle w) in single layouts of
+// 3 bars along y at the face x = +20 of the column, 5 cm above the underside.
+Bewehrung LEisen(const char* name, int layouts = 1, double w = 135, double C = 30)
+{
+    Bewehrung b = Vorlagenbewehrung("StützeLängs", name, "Fix");
+    b.Funktion = 13;
+    b.Eisen->Laengs.Biegeform = Vorlagenbewehrung("Haken", "H").Eisen->Laengs.Biegeform;
+    Durchmesser(b, 1.2);
+    b.Eisen->Laengs.Biegeform->SetMasseLEisen(100, C, 0, 0, 10, w, 1.2);
+    b.ClearVerlegungen();
+    for (int i = 0; i < layouts; ++i) {
+        BewVerlegungCreate(b, "Einzel");
+        BewVerlegung& v = *b.Verlegungen.back().get();
+        v.SetAnzahl(3);
+        const double x = i == 1 ? -14.4 : 14.4;
+        v.Strecke.von = {x, 15, -19.4};
+        v.Strecke.bis = {x, -15, -19.4};
+    }
+    return b;
+}
+
+// An item given by its area only, of that function, in n single layouts of one bar.
+Bewehrung Flaeche(const char* name, int funktion, int n = 1)
+{
+    Bewehrung b = Vorlagenbewehrung("StützeLängsAs_erforderlich", name, "Fix");
+    b.Funktion = funktion;
+    b.ClearVerlegungen();
+    for (int i = 0; i < n; ++i) {
+        BewVerlegungCreate(b, "Einzel");
+        BewVerlegung& v = *b.Verlegungen.back().get();
+        v.SetAnzahl(1);
+        v.Aserf = 4.5;
+        v.Strecke.von = {0, 0, -20};
+        v.Strecke.bis = {0, 0, -20};
+    }
+    return b;
+}
+
+XMLParser Fundament(const std::vector<Bewehrung>& items, const std::string& aktiv, const std::string& platte = kPlatte)
+{
+    return Bauteil(items, aktiv, "", platte);
+}
+
+std::string Bearbeiten(XMLParser& doc, const std::vector<std::pair<std::string, std::string>>& felder)
+{
+    return Bearbeitet(doc, "PFAnschluss", felder);
+}
+
+bool Enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+// The dialog copy of the form, as the page shows it after an edit.
+std::string DialogForm(XMLParser& doc)
+{
+    doc.ResetPosition();
+    const std::string form =
+        doc.FindElement("/mavrost/Dialog/Bewehrungsanordnung/Bewehrungen/Bewehrung/BewMan") ? doc.GetElemXml() : "";
+    doc.ResetPosition();
+    return form;
+}
+
+}  // namespace
+
+TEST(bewManPFAnschluss, EachItemKindGetsItsFormPart)
+{
+    auto mit = [](Bewehrung b, int funktion) {
+        b.Funktion = funktion;
+        return b;
+    };
+    const struct {
+        Bewehrung item;
+        const char* teil;  // a text only that part writes
+        const char* grund;  // "" : a form
+    } faelle[] = {
+        {Flaeche("B", 1), "<lc Bezeichnung='r'", ""},
+        {Flaeche("B", 3), "<lAsvorh Bezeichnung='As'>", ""},
+        {Flaeche("B", 12), "<lb Bezeichnung='r'", ""},
+        {Flaeche("B", 14), "<lb Bezeichnung='r'", ""},
+        {Flaeche("B", 15), "<lAsvorh Bezeichnung='As' sub='vorh'>", ""},
+        {Flaeche("B", 13), "",
+         "Für Bewehrungen der Funktion 13 mit \"As erforderlich\" hat das Bewehrungsformular der "
+         "Einzelfundamente kein Formular."},
+        {LEisen("B"), "Hilfe='Fundamente/BewMan/LEisenForm'", ""},
+        {mit(LEisen("B"), 15), "<head>As vorhanden</head>", ""},
+        {mit(LEisen("B"), 14), "", "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar."},
+        {mit(LEisen("B"), 2), "",
+         "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Einzelfundamente kein "
+         "Formular."},
+    };
+    for (const auto& f : faelle) {
+        XMLParser doc = Fundament({f.item}, "B");
+        const BewManFormular form = BewManFormAusDokument(doc, "PFAnschluss");
+        const std::string wo = std::to_string(f.item.Funktion) + " " + f.teil;
+        EXPECT_EQ(form.Grund, f.grund) << wo;
+        EXPECT_TRUE(Enthaelt(std::string(form.Form), f.teil)) << wo << std::string(form.Form);
+        if (*f.grund)
+            continue;
+        // Unchanged, the form gives the item back.
+        const std::string vorher(Item(doc, "B").ToXML());
+        EXPECT_EQ(Bearbeiten(doc, {}), "") << wo;
+        ExpectGleich(std::string(Item(doc, "B").ToXML()), vorher, wo);
+    }
+}
+
+TEST(bewManPFAnschluss, TheLBarShowsItsLegsAndPlaceAndIsBuiltFromThem)
+{
+    XMLParser doc = Fundament({LEisen("L")}, "L");
+    const std::string form = Formular(doc, "PFAnschluss");
+    // Hand: c = von.z + h/2 - ds/2 = -19.4 + 25 - 0.6 = 5; b = c1/2 - von.x - ds/2 = 20 - 14.4 - 0.6 = 5;
+    // H = D - (h - c) = 100 - 45 = 55.
+    for (const char* teil : {">5.000000</lc>", ">5.000000</lb>", ">55.000000</lH>", ">Ein</HakenEin>",
+                             ">135</HakenWinkel>", ">3.000000</lAnzahl>"})
+        EXPECT_TRUE(Enthaelt(form, teil)) << teil << "\n" << form;
+
+    // The bars 2 cm nearer the face, the horizontal leg 10 cm up, 65 cm above the top.
+    ASSERT_EQ(Bearbeiten(doc, {{"lb", "3"}, {"lc", "10"}, {"lH", "65"}, {"lAnzahl", "4"}}), "");
+    const Bewehrung b = Item(doc, "L");
+    const BewStrecke& s = b.Verlegungen.at(0)->Strecke;
+    EXPECT_NEAR(s.von.x, 20 - 0.6 - 3, 1e-9);
+    EXPECT_NEAR(s.von.y, 15, 1e-9) << "the end distances along the face stay";
+    EXPECT_NEAR(s.bis.y, -15, 1e-9);
+    EXPECT_NEAR(s.von.z, 10 + 0.6 - 25, 1e-9);
+    EXPECT_NEAR(s.bis.z, s.von.z, 1e-9);
+    EXPECT_EQ(b.Verlegungen.at(0)->GetAnzahl(), 4);
+    // D = lH + h - lc = 65 + 50 - 10.
+    const std::vector<double> m = b.Eisen->Laengs.Biegeform->GetMasseLEisen(1.2);
+    EXPECT_NEAR(m[0], 105, 1e-9);
+    EXPECT_NEAR(m[1], 30, 1e-9);
+    EXPECT_NEAR(m[4], 10, 1e-9);
+    // The page shows the values the item now gives.
+    EXPECT_TRUE(Enthaelt(DialogForm(doc), ">105.000000</lD>")) << DialogForm(doc);
+    EXPECT_TRUE(Enthaelt(DialogForm(doc), ">65.000000</lH>"));
+}
+
+TEST(bewManPFAnschluss, TheHookIsSwitchedKeepsItsLengthAndItsSide)
+{
+    {
+        XMLParser doc = Fundament({LEisen("L")}, "L");
+        ASSERT_EQ(Bearbeiten(doc, {{"HakenEin", "Aus"}}), "");
+        EXPECT_NEAR(Item(doc, "L").Eisen->Laengs.Biegeform->GetMasseLEisen(1.2)[4], 0, 1e-9);
+        EXPECT_TRUE(Enthaelt(Formular(doc, "PFAnschluss"), ">Aus</HakenEin>"));
+    }
+    {
+        // lE is shown only: the hook keeps its outside dimension.
+        XMLParser doc = Fundament({LEisen("L")}, "L");
+        ASSERT_EQ(Bearbeiten(doc, {{"HakenEin", "Ein"}, {"lE", "25"}}), "");
+        EXPECT_NEAR(Item(doc, "L").Eisen->Laengs.Biegeform->GetMasseLEisen(1.2)[4], 10, 1e-9);
+    }
+    {
+        // A hook bent backwards shows its angle without the sign and keeps its side.
+        XMLParser doc = Fundament({LEisen("L", 1, -45)}, "L");
+        EXPECT_TRUE(Enthaelt(Formular(doc, "PFAnschluss"), ">45</HakenWinkel>"));
+        ASSERT_EQ(Bearbeiten(doc, {{"HakenWinkel", "60"}}), "");
+        EXPECT_NEAR(Item(doc, "L").Eisen->Laengs.Biegeform->GetMasseLEisen(1.2)[5], -60, 1e-9);
+    }
+    {
+        // Without a bottom leg the heights take no half diameter: lc = von.z + h/2.
+        XMLParser doc = Fundament({LEisen("L", 1, 135, 0)}, "L");
+        EXPECT_TRUE(Enthaelt(Formular(doc, "PFAnschluss"), ">5.600000</lc>"));
+    }
+}
+
+TEST(bewManPFAnschluss, LayoutsStandAtBothFacesAndAnArcChangesOnlyItsRadius)
+{
+    XMLParser doc = Fundament({LEisen("L", 3)}, "L");
+    ASSERT_EQ(Bearbeiten(doc, {{"lb", "4"}}), "");
+    const Bewehrung b = Item(doc, "L");
+    // e1 = c1/2 - (ds/2 + b) = 20 - 4.6.
+    for (const auto& [i, x] : std::vector<std::pair<std::size_t, double>> {{0, 15.4}, {1, -15.4}, {2, 15.4}}) {
+        EXPECT_NEAR(b.Verlegungen.at(i)->Strecke.von.x, x, 1e-9) << i;
+        EXPECT_NEAR(b.Verlegungen.at(i)->Strecke.bis.x, x, 1e-9) << i;
+    }
+
+    // Around a round column of diameter 40: radius = c1/2 - b - ds/2.
+    Bewehrung rund = LEisen("R");
+    rund.ClearVerlegungen();
+    BewVerlegungCreate(rund, "EinzelBogen");
+    BewVerlegung& v = *rund.Verlegungen[0].get();
+    v.SetRadius(14.4);
+    v.SetAnzahl(8);
+    v.Strecke.von = {3, 4, -19.4};
+    v.Strecke.bis = {3, 4, -18.4};
+    XMLParser bogen = Fundament({rund}, "R");
+    // Shown as it is read: b = c1/2 - radius - ds/2 (not from the arc's centre point).
+    EXPECT_TRUE(Enthaelt(Formular(bogen, "PFAnschluss"), ">5.000000</lb>"));
+    ASSERT_EQ(Bearbeiten(bogen, {{"lb", "2"}, {"lc", "8"}}), "");
+    const Bewehrung r = Item(bogen, "R");
+    const BewVerlegung& w = *r.Verlegungen.at(0).get();
+    EXPECT_NEAR(w.GetRadius(), 20 - 2 - 0.6, 1e-9);
+    EXPECT_EQ(w.GetAnzahl(), 8);
+    EXPECT_NEAR(w.Strecke.von.x, 3, 1e-9);
+    EXPECT_NEAR(w.Strecke.von.y, 4, 1e-9);
+    EXPECT_NEAR(w.Strecke.von.z, 8 + 0.6 - 25, 1e-9);
+    EXPECT_NEAR(w.Strecke.bis.z, w.Strecke.von.z + 1, 1e-9);
+}
+
+TEST(bewManPFAnschluss, StarterBarsByAreaGoToTheCornersAroundTheColumn)
+{
+    Bewehrung b = Flaeche("A", 12, 5);
+    // A layout of two bars keeps its start's y and its end's x.
+    b.Verlegungen[4]->SetAnzahl(2);
+    b.Verlegungen[4]->Strecke.von = {0, 7, -20};
+    b.Verlegungen[4]->Strecke.bis = {8, 0, -20};
+    XMLParser doc = Fundament({b}, "A");
+    ASSERT_EQ(Bearbeiten(doc, {{"lb", "5"}}), "");
+    const Bewehrung a = Item(doc, "A");
+    // dX = dY = c1/2 - r = 15.
+    const double ecken[4][2] = {{15, 15}, {-15, 15}, {15, -15}, {-15, -15}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const BewStrecke& s = a.Verlegungen.at(i)->Strecke;
+        EXPECT_NEAR(s.von.x, ecken[i][0], 1e-9) << i;
+        EXPECT_NEAR(s.von.y, ecken[i][1], 1e-9) << i;
+        EXPECT_NEAR(s.bis.x, ecken[i][0], 1e-9) << i;
+        EXPECT_NEAR(s.bis.y, ecken[i][1], 1e-9) << i;
+        EXPECT_NEAR(s.von.z, -20, 1e-9) << i;
+    }
+    const BewStrecke& f = a.Verlegungen.at(4)->Strecke;
+    EXPECT_NEAR(f.von.x, 15, 1e-9);
+    EXPECT_NEAR(f.von.y, 7, 1e-9);
+    EXPECT_NEAR(f.bis.x, 8, 1e-9);
+    EXPECT_NEAR(f.bis.y, 15, 1e-9);
+}
+
+TEST(bewManPFAnschluss, AreaItemsTakeTheAreaEnteredAndBottomLayersTheirHeight)
+{
+    XMLParser doc = Fundament({Flaeche("F", 1, 2)}, "F");
+    ASSERT_EQ(Bearbeiten(doc, {{"lAsvorh", "7.5"}, {"lc", "6"}}), "");
+    const Bewehrung f = Item(doc, "F");
+    EXPECT_NEAR(f.GetAsvorhAnzeige(0), 7.5, 1e-9);
+    for (const Besitz<BewVerlegung>& v : f.Verlegungen) {
+        EXPECT_NEAR(v->Strecke.von.z, 6 - 25, 1e-9);
+        EXPECT_NEAR(v->Strecke.bis.z, 6 - 25, 1e-9);
+    }
+    EXPECT_TRUE(Enthaelt(DialogForm(doc), ">7.500000</lAsvorh>")) << DialogForm(doc);
+
+    XMLParser buegel = Fundament({Flaeche("S", 3)}, "S");
+    ASSERT_EQ(Bearbeiten(buegel, {{"lAsvorh", "3.25"}}), "");
+    EXPECT_NEAR(Item(buegel, "S").GetAsvorh(), 3.25, 1e-9);
+}
+
+TEST(bewManPFAnschluss, TheActiveItemIsEditedAndGoesLastMarkedActive)
+{
+    XMLParser doc = Fundament({LEisen("L1"), LEisen("L2")}, "L2");
+    const std::string erstes(Item(doc, "L1").ToXML());
+    ASSERT_EQ(Bearbeiten(doc, {{"lc", "10"}}), "");
+    ExpectGleich(std::string(Item(doc, "L1").ToXML()), erstes, "the other item stays as it was");
+    EXPECT_NEAR(Item(doc, "L2").Verlegungen.at(0)->Strecke.von.z, 10 + 0.6 - 25, 1e-9);
+    const Bewehrungsanordnung a = AnordnungLesen(doc);
+    ASSERT_EQ(a.Bewehrungen.size(), 2u);
+    EXPECT_EQ(std::string(a.Bewehrungen[1].Name), "L2");
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Aktiv", "Ja"));
+    EXPECT_EQ(doc.GetAttribute("Name"), "L2");
+}
+
+TEST(bewManPFAnschluss, WithoutTheFoundationsMeasuresAllAreZero)
+{
+    XMLParser doc = Fundament({LEisen("L")}, "L", "");
+    // c = von.z + h/2 - ds/2 with h = 0; b = 0 - 14.4 - 0.6.
+    const std::string form = Formular(doc, "PFAnschluss");
+    EXPECT_TRUE(Enthaelt(form, ">-20.000000</lc>")) << form;
+    EXPECT_TRUE(Enthaelt(form, ">-15.000000</lb>")) << form;
+}
+
+TEST(bewManPFAnschluss, ABadFieldIsAFehlerNamingFieldAndItemAndChangesNothing)
+{
+    for (const char* wert : {"nan", "inf", "abc"}) {
+        XMLParser doc = Fundament({LEisen("L")}, "L");
+        const std::string vorher = ItemXml(doc, "L");
+        std::string fehler;
+        ASSERT_TRUE(FormularSeite::Zeigen(doc, Formular(doc, "PFAnschluss"), fehler)) << fehler;
+        ASSERT_TRUE(FormularSeite::FeldSetzen(doc, "lb", wert, 0, fehler)) << fehler;
+        const std::string grund = BewManDokumentAusForm(doc, "PFAnschluss");
+        EXPECT_TRUE(Enthaelt(grund, "Bewehrung \"L\"")) << grund;
+        EXPECT_TRUE(Enthaelt(grund, "lb")) << grund;
+        EXPECT_EQ(ItemXml(doc, "L"), vorher) << wert;
+        EXPECT_TRUE(Enthaelt(doc.GetDocument(), std::string(">") + wert + "</lb>")) << "the dialog form stays";
+    }
+}
