@@ -182,6 +182,7 @@
       <xsl:text>Stab </xsl:text>
       <xsl:value-of select="@Name"/>
     </fo:block>
+    <xsl:apply-templates select="." mode="statikbild"/>
     <xsl:apply-templates select="Pos[.//Erg[@Name]]"/>
   </xsl:template>
 

@@ -81,6 +81,7 @@
 
   <!-- The internal forces of a place are printed by the statics block, when the component has one. -->
   <xsl:template match="*" mode="statik"/>
+  <xsl:template match="*" mode="statikbild"/>
 
   <!-- A check without a block stylesheet: its title and its utilisation. -->
   <xsl:template match="Erg" mode="tabelle">

@@ -50,6 +50,7 @@ TEST(Kopfhoehe, AusZeilenUndBildern)
     Druckvorgaben mitBild = MitTexten({{0, "a\r\nb"}, {1, "a\r\nb\r\nc"}});
     mitBild.kopfFuss.liste.SetImage(0, MAVROST_AUSGABE "/A4_seite.xsl");  // any file that is not empty
     mitBild.kopfFuss.seite.bildHoehe = 20;
+    // The copied image gets a new GUID name: runs at the same time share nothing.
     mitBild.arbeitsordner = ::testing::TempDir();
     const Fall faelle[] = {
         // 3 x 4.5 + 1; the foot holds only the fixed line of foot left: 1 x 4.5 + 1.

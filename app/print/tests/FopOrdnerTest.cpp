@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -20,7 +21,8 @@ void Schreiben(const fs::path& datei, const std::string& text)
 
 std::string Ordner(const char* name)
 {
-    const fs::path o = fs::path(::testing::TempDir()) / name;
+    // Per process: test binaries of other builds may run at the same time.
+    const fs::path o = fs::path(::testing::TempDir()) / (name + std::string("-") + std::to_string(getpid()));
     fs::remove_all(o);
     fs::create_directories(o);
     return o.string() + "/";
@@ -62,6 +64,8 @@ TEST(BloeckeXsl, PlatzhalterUmlauteUndFehlendeDateien)
         ASSERT_EQ(BuildBloeckeXsl(vorlage, arbeit, f.statik, f.nachweis, f.bauteil), "");
         EXPECT_EQ(Includes(arbeit + "Bloecke.xsl"), f.soll) << f.nachweis << " " << f.bauteil;
     }
+    fs::remove_all(vorlage);
+    fs::remove_all(arbeit);
 }
 
 TEST(FopOrdner, KonfigurationZeigtAufArbeitsordnerUndSchriften)
@@ -89,6 +93,8 @@ TEST(FopOrdner, KonfigurationZeigtAufArbeitsordnerUndSchriften)
     EXPECT_EQ(PrepareFopFolder(vorlage, arbeit, schriften),
               "Schrift System.ttf fehlt in " + schriften + " (Debian-Paket fonts-dejavu-core)");
     EXPECT_NE(PrepareFopFolder(vorlage / fs::path("fehlt"), arbeit, schriften), "");
+    for (const std::string& o : {vorlage, schriften, arbeit})
+        fs::remove_all(o);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,7 @@ Druckvorgaben Vorgaben()
     return v;
 }
 
-const fs::path kOrdner = fs::temp_directory_path() / "mavrost-pdf-bench";
+const fs::path kOrdner = fs::temp_directory_path() / ("mavrost-pdf-bench-" + std::to_string(getpid()));
 
 // Resident memory of a process in MB.
 double Speicher(pid_t pid)

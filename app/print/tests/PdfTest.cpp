@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -40,7 +41,8 @@ class Pdf : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const fs::path ordner = fs::path(::testing::TempDir()) / "pdf-test";
+        // Per process: test binaries of other builds may run at the same time.
+        const fs::path ordner = fs::path(::testing::TempDir()) / ("pdf-test-" + std::to_string(getpid()));
         fs::remove_all(ordner);
         fs::create_directories(ordner / "Ausgabe");
         fs::copy(MAVROST_AUSGABE, ordner / "Ausgabe");
@@ -54,6 +56,7 @@ protected:
     static void TearDownTestSuite()
     {
         delete druck_;
+        fs::remove_all(*ordner_);
         delete ordner_;
     }
 
@@ -95,7 +98,16 @@ TEST_F(Pdf, TraegerMitTitelnUndMassgebenderAusnutzung)
                              "Fu\xC3\x9Fzeile", "ohne CR", "Seite 1", "Einfeldtr\xC3\xA4ger",
                              // Indices and symbols of the formula texts.
                              "\xCE\xB3"
-                             "c = 1.50"})
+                             "c = 1.50",
+                             // The section drawing of T1 with the neutral axis and the force centroids it labels.
+                             "SP-Druck", "SP-Zug",
+                             // Places in metres; the internal forces of each place with their units, moments in kNm.
+                             "Stelle x = 1.00 m, rechts", "Stelle x = 4.85 m, links",
+                             "Schnittgr\xC3\xB6\xC3\x9F"
+                             "en",
+                             "[kNm]", "GZT-Q",
+                             // The member's diagrams, labelled with their largest value: M 15234 kNcm, F 114.56 kN.
+                             "Biegemoment M [kNm], GZT", "152.34", "Querkraft F [kN], GZT", "114.56"})
         EXPECT_NE(text.find(soll), std::string::npos) << soll;
     // Page 1 rendered in grey at 30 dpi: the head (its line and texts), the body and the foot are not blank.
     const std::string bild = Ausgabe("pdftoppm -r 30 -gray -f 1 -l 1 " + pdf.string());
