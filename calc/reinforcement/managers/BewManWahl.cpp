@@ -3,6 +3,7 @@
 #include "calc/common/NichtVerfuegbar.h"
 #include "calc/reinforcement/managers/bewManPFAnschluss.h"
 #include "calc/reinforcement/managers/bewManPFKoecher.h"
+#include "calc/reinforcement/managers/bewManPFSockel.h"
 #include "calc/reinforcement/managers/bewManPlatte.h"
 #include "calc/reinforcement/managers/bewManTraeger.h"
 #include "calc/reinforcement/managers/bewManUser.h"
@@ -41,7 +42,7 @@ constexpr Zuordnung kManager[] = {
     {"SFSockel", nullptr, "Das Bewehrungsformular der Streifenfundamente"},
     {"PFKöcher", Erzeugen<bewManPFKoecher>, nullptr},
     {"PFBlockRau", Erzeugen<bewManPFKoecher>, nullptr},
-    {"PFSockel", nullptr, "Das Bewehrungsformular der Sockelfundamente"},
+    {"PFSockel", Erzeugen<bewManPFSockel>, nullptr},
     {"Träger", Erzeugen<bewManTraeger>, nullptr},
     {"Stütze", nullptr, "Das Bewehrungsformular der Stützen"},
     {"Wand", nullptr, "Das Bewehrungsformular der Wände"},

@@ -73,8 +73,8 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     switch (teil) {
     case Teil::Keiner:
         throw BewManFehler("Für Bewehrungen der Funktion " + std::to_string(item.Funktion) +
-                           (NurFlaeche(item) ? " mit \"As erforderlich\"" : "") +
-                           " hat das Bewehrungsformular der Einzelfundamente kein Formular.");
+                           (NurFlaeche(item) ? " mit \"As erforderlich\"" : "") + " hat " + Formular() +
+                           " kein Formular.");
     case Teil::AsHoehe:
         return bewManFund::AsToForm(doc, item);
     case Teil::AsBuegel:

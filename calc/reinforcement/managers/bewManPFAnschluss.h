@@ -43,6 +43,8 @@ protected:
     };
     // lesen: the part that reads the form back, which may differ from the one that wrote it.
     virtual Teil TeilFuer(const Bewehrung& item, const Ttext& formtyp, bool lesen) const;
+    // The name of the form in messages.
+    virtual const char* Formular() const { return "das Bewehrungsformular der Einzelfundamente"; }
     Ttext TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item) const;
     void TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item) const;
     // The item edited goes last, marked active by its name.

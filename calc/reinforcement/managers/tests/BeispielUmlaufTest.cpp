@@ -120,6 +120,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // (the short two-span beam's four, the short column's three and the short wall's four among them); the five
     // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
     // The pad's seven items (bewman-punktfundament.xml) go round under every key as user items, all seven under the
-    // point foundation's own form and four of them under the beam's.
-    EXPECT_EQ(geprueft, (21 + 7) * 11 + 5 + 7 + 4);
+    // point foundation's own form, the four L-bars and areas of Funktion 15 under the plinth's and four under the
+    // beam's.
+    EXPECT_EQ(geprueft, (21 + 7) * 11 + 5 + 7 + 4 + 4);
 }

@@ -285,6 +285,59 @@ TEST(bewManPFAnschluss, TheActiveItemIsEditedAndGoesLastMarkedActive)
     EXPECT_EQ(doc.GetAttribute("Name"), "L2");
 }
 
+TEST(bewManPFSockel, ChoosesByItsOwnTableWhateverTheBarList)
+{
+    auto mit = [](Bewehrung b, int funktion, const char* liste = nullptr, const char* form = nullptr) {
+        b.Funktion = funktion;
+        if (liste)
+            b.Eisen->Liste = liste;
+        if (form)
+            b.Eisen->Laengs.Biegeform = Vorlagenbewehrung("DuStaRand", "N").Eisen->Laengs.Biegeform;
+        return b;
+    };
+    const struct {
+        Bewehrung item;
+        const char* sockel;  // a text of the plinth's form, else its reason
+        const char* punkt;  // the same of the point foundation's
+    } faelle[] = {
+        {mit(LEisen("B"), 13, "As erforderlich"), "Hilfe='Fundamente/BewMan/LEisenForm'",
+         "Für Bewehrungen der Funktion 13 mit \"As erforderlich\" hat das Bewehrungsformular der Einzelfundamente "
+         "kein Formular."},
+        {mit(LEisen("B"), 14, nullptr, "Nadel"), "Das Bewehrungsformular der U-Bügel ist nicht verfügbar.",
+         "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar."},
+        {mit(LEisen("B"), 12), "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar.",
+         "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar."},
+        {Flaeche("B", 15), "<lAsvorh Bezeichnung='As' sub='vorh'>", "<lAsvorh Bezeichnung='As' sub='vorh'>"},
+        {Flaeche("B", 12), "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar.", "<lb Bezeichnung='r'"},
+        {mit(LEisen("B"), 2),
+         "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Sockelfundamente kein "
+         "Formular.",
+         "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Einzelfundamente kein Formular."},
+    };
+    for (const auto& f : faelle)
+        for (const auto& [bauteil, soll] : {std::pair {"PFSockel", f.sockel}, std::pair {"PFAnschluss", f.punkt}}) {
+            XMLParser doc = Fundament({f.item}, "B");
+            const BewManFormular form = BewManFormAusDokument(doc, bauteil);
+            EXPECT_TRUE(Enthaelt(std::string(form.Form) + form.Grund, soll))
+                << bauteil << " " << f.item.Funktion << ": " << std::string(form.Form) << form.Grund;
+        }
+}
+
+TEST(bewManPFSockel, AnAreaEnteredComesBackShownAndTheItemByItsName)
+{
+    XMLParser doc = Fundament({LEisen("L"), Flaeche("F", 15)}, "F");
+    ASSERT_EQ(Bearbeitet(doc, "PFSockel", {{"lAsvorh", "9"}}), "");
+    // The area is not read back: the bar chosen stays, and the page now shows its area.
+    EXPECT_NEAR(Item(doc, "F").GetAsvorh(), 1, 1e-9);
+    EXPECT_TRUE(Enthaelt(DialogForm(doc), "<head>As vorhanden</head>")) << DialogForm(doc);
+    const Bewehrungsanordnung a = AnordnungLesen(doc);
+    ASSERT_EQ(a.Bewehrungen.size(), 2u);
+    EXPECT_EQ(std::string(a.Bewehrungen[1].Name), "F");
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Aktiv", "Ja"));
+    EXPECT_EQ(doc.GetAttribute("Name"), "F");
+}
+
 TEST(bewManPFAnschluss, WithoutTheFoundationsMeasuresAllAreZero)
 {
     XMLParser doc = Fundament({LEisen("L")}, "L", "");
