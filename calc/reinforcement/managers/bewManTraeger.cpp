@@ -78,6 +78,8 @@ Ttext bewManTraeger::FormAusDokument(XMLParser& doc, const Ttext& name)
         return AsToForm(doc, item);
     if (Laengseisen(item.Funktion))
         return StabFormular(doc, item);
+    if (item.Funktion == 2)
+        return StegToForm(doc, item);
     if (item.Funktion == 3) {
         Ttext form;
         Buegel51ToForm(form, doc, item);
@@ -96,6 +98,8 @@ void bewManTraeger::DokumentAusForm(XMLParser& doc, const Ttext& name, const Tte
             Form41FromForm(doc, item);
         else if (Laengseisen(item.Funktion))
             FormPositionVerlegungFromForm(doc, item);
+        else if (item.Funktion == 2)
+            StegFromForm(doc, item);
         else if (item.Funktion == 3)
             FormPositionFromForm(doc, item);
         else

@@ -1,5 +1,5 @@
 // The manager of beams (component key "Träger"): the bar form of longitudinal bars, the stirrup
-// form and the provided-area form of required-area items.
+// form, the web side bars' form and the provided-area form of required-area items.
 #pragma once
 
 #include "calc/reinforcement/managers/BewMan.h"
@@ -19,4 +19,7 @@ public:
     static Ttext AsToForm(XMLParser& doc, const Bewehrung& item);
     // Changes the item; DokumentAusForm writes it back.
     void AsFromForm(XMLParser& doc, Bewehrung& item) const;
+    // The web side bars: rows on both web faces, the first layout on the left, the others on the right.
+    static Ttext StegToForm(XMLParser& doc, const Bewehrung& item);
+    void StegFromForm(XMLParser& doc, Bewehrung& item) const;
 };

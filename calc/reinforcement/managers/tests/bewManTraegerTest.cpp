@@ -268,6 +268,64 @@ TEST(bewManTraeger, BarsLinkedToAStirrupFollowItWhenItMoves)
     EXPECT_EQ(doc.GetAttribute("Name"), "S");
 }
 
+// Web side bars of ds 1.2 in upright rows at y -10.4 and 10.4 from z zu to zo, spacing 15.
+Bewehrung Steg(const char* bezug, double zu, double zo)
+{
+    Bewehrung b = Vorlagenbewehrung("DuStaDecke", "W", "Wahl", bezug);
+    b.Funktion = 2;
+    Durchmesser(b, 1.2);
+    BewVerlegung& v = *b.Verlegungen[0].get();
+    v.Achse.Stab = "S1";
+    v.SetAbstand(15);
+    v.Strecke.von = {50, -10.4, zu};
+    v.Strecke.bis = {50, -10.4, zo};
+    b.AddVerlegung(v);
+    b.Verlegungen[1]->Strecke.von.y = b.Verlegungen[1]->Strecke.bis.y = 10.4;
+    return b;
+}
+
+TEST(bewManTraeger, WebSideBarsStandInRowsOnBothFacesOfTheWeb)
+{
+    // b 30, h 50: dl = -10.4 - 0.6 + 15 = 4; du = -20 - 0.6 + 25 = 4.4; do = 25 - 20 - 0.6 = 4.4.
+    XMLParser doc = Bauteil({Steg("Q1", -20, 20)}, "W", "", kQuerschnitte);
+    const std::string form = Form(doc);
+    EXPECT_TRUE(Enthaelt(form, "SVGTeile='#Buegel,#FormBemGerade,#StegBewdl'")) << form;
+    for (const char* feld :
+         {"<ldl Bezeichnung='dl' Einheit='cm'>4.000000</ldl>", "<ldu Bezeichnung='du' Einheit='cm'>4.400000</ldu>",
+          "<ldo Bezeichnung='do' Einheit='cm'>4.400000</ldo>"})
+        EXPECT_TRUE(Enthaelt(form, feld)) << feld << "\n" << form;
+    // A row 40 high is longer than ds + s = 16.2 and is centred over its length; one 10 high is not.
+    const struct {
+        const char* ldo;
+        double zo;
+        int ausrichtung;
+    } faelle[] = {{"4.4", 20, 3}, {"34.4", -10, 0}};
+    for (const auto& f : faelle) {
+        XMLParser d = doc;
+        ASSERT_EQ(Bearbeiten(d, {{"ldo", f.ldo}}), "") << f.ldo;
+        const Bewehrung w = Item(d, "W");
+        for (std::size_t i = 0; i < 2; ++i) {
+            const BewVerlegung& v = *w.Verlegungen[i].get();
+            EXPECT_NEAR(v.Strecke.von.y, i == 0 ? -10.4 : 10.4, 1e-9) << i;
+            EXPECT_NEAR(v.Strecke.bis.y, v.Strecke.von.y, 1e-9) << i;
+            EXPECT_NEAR(v.Strecke.von.z, -20, 1e-9) << i;
+            EXPECT_NEAR(v.Strecke.bis.z, f.zo, 1e-9) << i;
+            EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(v).Ausrichtung, f.ausrichtung) << f.ldo;
+        }
+    }
+    // Linked to a top bar of ds 2 at z 20: the rows end 20 - 1 - (15 + 0.6) = 3.4 below its lower face, and
+    // stay there when the form comes back unchanged.
+    XMLParser gelinkt = Bauteil({Stab("L", "oben", "Q1", 2, -10, 10, 20), Steg("L", -20, 15)}, "W", "",
+                                kQuerschnitte + "<BewLink>" + Regeln("W", "L", "ldo", "Abstand") + "</BewLink>");
+    EXPECT_TRUE(Enthaelt(Form(gelinkt), "<ldo Bezeichnung='do' Einheit='cm'>3.400000</ldo>"));
+    ASSERT_EQ(Bearbeiten(gelinkt, {}), "");
+    EXPECT_NEAR(Strecke(gelinkt, "W", 1).bis.z, 15, 1e-9);
+
+    // Without a section the distances are those from the axes.
+    XMLParser ohne = Bauteil({Steg("Q9", -20, 20)}, "W", "", kQuerschnitte);
+    EXPECT_TRUE(Enthaelt(Form(ohne), "SVGTeile='#Buegel,#FormBemGerade,#StegBew'"));
+}
+
 TEST(bewManTraeger, ARequiredAreaItemIsPlacedByItsEdgeDistance)
 {
     // h 50: a row at z -20 below and at z 20 above lies 5 cm from its face; a stirrup has no edge distance.
