@@ -81,11 +81,14 @@ TEST(QuerschnittAntworten, AHollowSectionWithoutACellHasNoTorsionConstants)
 TEST(QuerschnittAntworten, TheShippedHollowSectionsAgainstTheirStandard)
 {
     XMLParser& katalog = Geliefert().Querschnitt();
-    const auto it = [&](const char* typ, const char* reihe, const char* name) {
-        return std::stod(Wert(MatGetProfilBezeichnung(katalog, "Stahl", typ, reihe, name), "It"));
+    const auto wert = [&](const char* typ, const char* reihe, const char* name, const char* was) {
+        return std::stod(Wert(MatGetProfilBezeichnung(katalog, "Stahl", typ, reihe, name), was));
     };
+    const auto it = [&](const char* typ, const char* reihe, const char* name) { return wert(typ, reihe, name, "It"); };
     // CHS 114.3 x 6.3: EN 10210-2 tabulates I 312.7 cm4 and It = 2 I = 625.4; pi/2 (5.715^4 - 5.085^4) = 625.43.
     EXPECT_NEAR(it("Rund hohl", "CHS warmgefertigt", "114.3x6.3"), 625.4, 0.05);
+    // Its Ct = 2 Wel = 2 x 54.72 = 109.44 cm3.
+    EXPECT_NEAR(wert("Rund hohl", "CHS warmgefertigt", "114.3x6.3", "Wt"), 109.44, 0.005);
     // EN 10210-2's own rule: Rc = (ro + ri)/2 from the outer 1.5 t and inner t radii, It = t^3 p/3 + 2 K Ah:
     // SHS 100x100x5 439.41, RHS 200x100x6.3 1474.98 cm4. The answer averages the outer radius with the inner
     // one taken as r - t + 0.01 (Rc 0.505 in place of 0.625 cm, 0.635 in place of 0.788) and leaves out
@@ -94,6 +97,9 @@ TEST(QuerschnittAntworten, TheShippedHollowSectionsAgainstTheirStandard)
     EXPECT_NEAR(it("Quadrat hohl", "SHS warmgefertigt", "100x100x5") / 439.41, 0.9935, 0.0005);
     EXPECT_NEAR(it("Rechteck hohl", "RHS warmgefertigt", "200x100x6.3"), 1466.49, 0.005);
     EXPECT_NEAR(it("Rechteck hohl", "RHS warmgefertigt", "200x100x6.3") / 1474.98, 0.9942, 0.0005);
+    // Wt is Bredt's 2 Ah t, the wall's mean shear stress T / (2 Ah t): SHS 100x100x5 90.03 cm3, where the
+    // standard's Ct = It / (t + K/t) for the stress at the outer face is 439.41 / (0.5 + 4.870) = 81.83.
+    EXPECT_NEAR(wert("Quadrat hohl", "SHS warmgefertigt", "100x100x5", "Wt"), 90.03, 0.005);
 }
 
 TEST(QuerschnittAntworten, TheRulesOfTheProfileKinds)
@@ -111,6 +117,10 @@ TEST(QuerschnittAntworten, TheRulesOfTheProfileKinds)
         // A rolled T section without tw and r takes both from tf; a welded one does not.
         {"T-Form", "Stahl", "<h>100</h><b>100</b><tf>11</tf>",
          "<h>10.000000</h><b>10.000000</b><tf>1.100000</tf><tw>1.100000</tw><r>1.100000</r><Kaltverformt>Nein</"
+         "Kaltverformt>"},
+        // With its own r and tw it keeps them, and writes no extra r of 0.00001 before its own.
+        {"T-Form", "Stahl", "<h>100</h><b>100</b><tw>7</tw><tf>11</tf><r>5</r>",
+         "<h>10.000000</h><b>10.000000</b><tw>0.700000</tw><tf>1.100000</tf><r>0.500000</r><Kaltverformt>Nein</"
          "Kaltverformt>"},
         {"T-Form", "Geschweißt", "<h>100</h><b>100</b><tf>11</tf>",
          "<h>10.000000</h><b>10.000000</b><tf>1.100000</tf><Kaltverformt>Nein</Kaltverformt>"},
