@@ -411,6 +411,16 @@ bool CMarkupSTL::InsertHeld(int32_t holder, std::string_view fragment, int32_t p
     return tops.size() == 1;
 }
 
+bool CMarkupSTL::OverwriteText(size_t pos, std::string_view text)
+{
+    if (pos > doc_.size() || text.size() > doc_.size() - pos)
+        return false;
+    doc_.replace(pos, text.size(), text);
+    SetPositions(0, 0, 0);
+    saved_.reset();
+    return true;
+}
+
 bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
 {
     const auto einzeln = [&] {

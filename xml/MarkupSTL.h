@@ -124,6 +124,11 @@ public:
         std::string markup;
     };
     bool AddLastChildren(const std::vector<LastChildren>& children);
+    // Writes text over as many of the document's bytes from pos, for a text that keeps the markup's shape (no
+    // tag, attribute or quote moves), so that every element record stays valid; the position starts again at
+    // the top and no saved one is kept, as after a new parse. False, with nothing changed, where the text would
+    // run past the document's end.
+    bool OverwriteText(size_t pos, std::string_view text);
     bool SetElementContent(const char* text);
     bool SetAttributeAt(int32_t index, const char* name, const char* value);
     bool SetAttributeIntAt(int32_t index, const char* name, int value);

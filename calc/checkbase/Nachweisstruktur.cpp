@@ -3,6 +3,7 @@
 #include "xml/XMLParser.h"
 
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -75,22 +76,16 @@ std::string NachweisEintrag(const std::string& nachweis)
     return "<Nachweis Name=\"" + Kodiert(nachweis.c_str()) + "\" " + kUnnummeriert + "/>";
 }
 
-std::string NachweiseNummerieren(const std::string& text)
+void NachweiseNummerieren(XMLParser& dokument)
 {
-    const std::string muster(kUnnummeriert);
-    std::string neu;
-    neu.reserve(text.size());
-    std::size_t von = 0;
+    const std::string_view muster(kUnnummeriert);
     int nummer = 0;
-    for (std::size_t bei = text.find(muster); bei != std::string::npos; bei = text.find(muster, von)) {
+    for (std::size_t bei = dokument.GetDocument().find(muster); bei != std::string::npos;
+         bei = dokument.GetDocument().find(muster, bei + muster.size())) {
         char id[32];
         std::snprintf(id, sizeof id, "NW_ID='%8d'", nummer++);
-        neu.append(text, von, bei - von);
-        neu += id;
-        von = bei + muster.size();
+        dokument.OverwriteText(bei, id);
     }
-    neu.append(text, von, std::string::npos);
-    return neu;
 }
 
 int AddStructNachweisStaebe(XMLParser& dokument, const std::string& zustand, const std::string& ohneEndverankerung,
@@ -175,6 +170,6 @@ int AddStructNachweise(XMLParser& dokument)
         }
     }
     dokument.RestorePosition("AddStructNachweise");
-    dokument.SetDocument(NachweiseNummerieren(dokument.GetDocument()).c_str());
+    NachweiseNummerieren(dokument);
     return anzahl;
 }

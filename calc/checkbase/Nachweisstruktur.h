@@ -21,5 +21,6 @@ int AddStructNachweisGrundbau(XMLParser& dokument, const std::string& zustand, c
 
 // The entry text of one check in a member or position state.
 std::string NachweisEintrag(const std::string& nachweis);
-// Every NW_ID='00000000' of the text numbered from 0, right-aligned in 8 places.
-std::string NachweiseNummerieren(const std::string& text);
+// Every NW_ID='00000000' of the document numbered from 0, right-aligned in 8 places, in place: the
+// document keeps its length and is not parsed again.
+void NachweiseNummerieren(XMLParser& dokument);

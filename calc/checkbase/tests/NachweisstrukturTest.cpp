@@ -84,15 +84,33 @@ TEST(Nachweisstruktur, MemberEntriesAreExactTextsNumberedInDocumentOrder)
     EXPECT_EQ(text.find("00000000"), std::string::npos);
 }
 
+// In place: the document keeps its length, and its elements are found and read as before without a new parse.
 TEST(Nachweisstruktur, NumberingCountsUpInEightPlaces)
 {
-    std::string text;
+    std::string text = "<mavrost>";
     for (int i = 0; i < 11; ++i)
         text += NachweisEintrag("N");
-    const std::string nummeriert = NachweiseNummerieren(text);
+    text += "<Ende/></mavrost>";
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocument(text.c_str()));
+    ASSERT_TRUE(doc.FindElement("/mavrost/Nachweis"));
+    doc.SavePosition("vorher");
+    NachweiseNummerieren(doc);
+    const std::string& nummeriert = doc.GetDocument();
     EXPECT_EQ(nummeriert.size(), text.size());
     EXPECT_EQ(nummeriert.find("NW_ID='       0'"), text.find("NW_ID"));
     EXPECT_NE(nummeriert.find("<Nachweis Name=\"N\" NW_ID='      10'/>"), std::string::npos);
+    // As after a new parse: at the top, no saved position.
+    EXPECT_FALSE(doc.RestorePosition("vorher"));
+    std::vector<std::string> ids;
+    ASSERT_TRUE(doc.FindElement("/mavrost"));
+    doc.IntoElement();
+    while (doc.FindElement("Nachweis"))
+        ids.push_back(doc.GetAttribute("NW_ID"));
+    ASSERT_EQ(ids.size(), 11u);
+    EXPECT_EQ(ids.front(), "       0");
+    EXPECT_EQ(ids.back(), "      10");
+    EXPECT_TRUE(doc.FindElement("Ende"));
 }
 
 TEST(Nachweisstruktur, NamesWithMarkupCharactersStayOneWellFormedEntry)
