@@ -3,6 +3,7 @@
 #include "calc/reinforcement/managers/FormularSeite.h"
 
 #include "BewManProbe.h"
+#include "BewManTraegerDokumente.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,5 +63,32 @@ void BM_AbhaengigeNeuAufbauen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AbhaengigeNeuAufbauen)->Unit(benchmark::kMillisecond);
+
+// A beam's stirrup that 20 bars are measured from, moved by its form: the bars rebuilt from their forms
+// and the layouts realigned.
+void BM_BuegelMitZwanzigStaeben(benchmark::State& state)
+{
+    std::vector<Bewehrung> items {Buegel("Q1", -12, -22)};
+    std::string regeln = "<BewLink>";
+    for (int i = 1; i <= 20; ++i) {
+        Ttext name;
+        name.fmtcpy("B%d", i);
+        items.push_back(Stab(name, "unten", "S", 1.2, -10, 9, -20 + 0.1 * i));
+        regeln += "<Regeln Name='" + std::string(name) +
+            "'><Regel Ref='S' Wert='ldu'><op Wert='ldu'>Abstand</op>"
+            "</Regel></Regeln>";
+    }
+    XMLParser vorlage = Bauteil(items, "S", "", kQuerschnitte + regeln + "</BewLink>");
+    std::string fehler;
+    FormularSeite::Zeigen(vorlage, std::string(BewManFormAusDokument(vorlage, "Träger").Form), fehler);
+    FormularSeite::FeldSetzen(vorlage, "ldu", "4.5", 0, fehler);
+    for (auto _ : state) {
+        state.PauseTiming();
+        XMLParser doc = vorlage;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BewManDokumentAusForm(doc, "Träger"));
+    }
+}
+BENCHMARK(BM_BuegelMitZwanzigStaeben)->Unit(benchmark::kMillisecond);
 
 }  // namespace
