@@ -22,10 +22,13 @@ std::string EigeneListe(const std::string& bewehrung)
         item.ResetPosition();
         if (item.FindElementWhere("/Bewehrung/Eisen/Stab", "Typ", "Längs") && item.IntoElement() &&
             item.FindElement("Definition") && item.IntoElement()) {
-            auto wert = [&](const char* feld) { return Kodiert(item.FindFirstElementData(feld)); };
-            liste += "<Eisen><Name>" + Kodiert(name) + "</Name><ds>" + wert("ds") + "</ds><As>" + wert("As") +
-                "</As><Gewicht>" + wert("Gewicht") + "</Gewicht><Lagerlänge>" + wert("Lagerlänge") +
-                "</Lagerlänge></Eisen>";
+            // A value the bar's definition lacks is left out, as the page does, not sent empty.
+            auto wert = [&](const std::string& feld) {
+                const std::string text = item.FindFirstElementData(feld.c_str());
+                return text.empty() ? std::string() : "<" + feld + ">" + Kodiert(text) + "</" + feld + ">";
+            };
+            liste += "<Eisen><Name>" + Kodiert(name) + "</Name>" + wert("ds") + wert("As") + wert("Gewicht") +
+                wert("Lagerlänge") + "</Eisen>";
         }
     }
     return liste + "</Liste>";

@@ -94,9 +94,9 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     case Teil::UEisen:
         Ausstehend("Das Bewehrungsformular der U-Bügel");
     case Teil::LEisenForm:
-        Ausstehend("Das Bewehrungsformular der Anschlussbügel");
+        Ausstehend("Das Bewehrungsformular der gebogenen Anschlusseisen");
     case Teil::BuegelPosition:
-        Ausstehend("Das Bewehrungsformular der Anschlussbügel");
+        return BuegelPositionRundToForm(doc, item);
     }
     return "";
 }
@@ -118,6 +118,8 @@ void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item)
         return AsAnzeigeFromForm(doc, item);
     case Teil::LEisen:
         return LEisenFromForm(doc, item);
+    case Teil::BuegelPosition:
+        return BuegelPositionRundFromForm(doc, item);
     default:
         TeilToForm(teil, doc, item);
     }

@@ -24,6 +24,10 @@ public:
     // L-shaped starter bars: their legs, hook and place beside the column.
     static Ttext LEisenToForm(XMLParser& doc, const Bewehrung& item);
     void LEisenFromForm(XMLParser& doc, Bewehrung& item) const;
+    // Stirrups around the starter bars, round ("BügelRund") or closed rectangular: cover, hook,
+    // spacing and heights.
+    static Ttext BuegelPositionRundToForm(XMLParser& doc, const Bewehrung& item);
+    void BuegelPositionRundFromForm(XMLParser& doc, Bewehrung& item) const;
 
 protected:
     // The form parts an item can have; the choice is the manager's.

@@ -2,6 +2,7 @@
 // placed beside the column, the items given by their area; each written, edited and applied as
 // the page does it, on a 200 x 200 x 50 pad under a 40 x 40 column at its centre.
 #include "calc/reinforcement/managers/bewManPFAnschluss.h"
+#include "calc/reinforcement/BewBiegeformen.h"
 #include "calc/reinforcement/managers/BewManAufruf.h"
 #include "calc/reinforcement/managers/BewManDokument.h"
 #include "calc/reinforcement/managers/FormularSeite.h"
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +69,34 @@ Bewehrung Flaeche(const char* name, int funktion, int n = 1)
     return b;
 }
 
+// Stirrups of ds 1 in a row of spacing 15 from 5 above the underside up to 5 below the top, the column's axis
+// at (0, 0): a rectangular one 30 x 30 (cover 5 at a 40 x 40 column) with hooks of 10 at angle w, or a round one
+// of axis radius 14.5 (cover 5 at a round column of diameter 40), each where its form places it.
+Bewehrung Buegel(bool rund, double w = 135)
+{
+    Bewehrung b = Vorlagenbewehrung("Schubbügel", "S", "Fix");
+    Durchmesser(b, 1);
+    if (rund) {
+        std::unique_ptr<BewBiegeform> f = BewBiegeformCreate("BügelRund");
+        for (const char* typ : {"Gerade", "Bogen", "Gerade"})
+            f->Laengen.emplace_back(BewLaengeCreate(typ).release());
+        f->SetLaenge(0, 9.5);
+        f->SetLaenge(2, 9.5);
+        auto& bogen = dynamic_cast<BewBogen&>(*f->Laengen[1].get());
+        bogen.Radius = 14.5;
+        bogen.DeltaWinkel = 405;
+        b.Eisen->Laengs.Biegeform.reset(f.release());
+    } else
+        b.Eisen->Laengs.Biegeform->SetMasseBuegel(30, 30, 10, w, 1);
+    BewVerlegung& v = *b.Verlegungen.at(0).get();
+    v.SetAbstand(15);
+    // The round one starts at 45° on its circle: 14.5 cos 45° = 10.25.
+    const double xy = rund ? 10.25 : 14.5;
+    v.Strecke.von = {xy, xy, -20};
+    v.Strecke.bis = {xy, xy, 20};
+    return b;
+}
+
 XMLParser Fundament(const std::vector<Bewehrung>& items, const std::string& aktiv, const std::string& platte = kPlatte)
 {
     return Bauteil(items, aktiv, "", platte);
@@ -114,7 +145,7 @@ TEST(bewManPFAnschluss, EachItemKindGetsItsFormPart)
          "Einzelfundamente kein Formular."},
         {LEisen("B"), "Hilfe='Fundamente/BewMan/LEisenForm'", ""},
         {mit(LEisen("B"), 15), "<head>As vorhanden</head>", ""},
-        {mit(LEisen("B"), 14), "", "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar."},
+        {mit(LEisen("B"), 14), "", "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar."},
         {mit(LEisen("B"), 2), "",
          "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Einzelfundamente kein "
          "Formular."},
@@ -304,11 +335,12 @@ TEST(bewManPFSockel, ChoosesByItsOwnTableWhateverTheBarList)
          "Für Bewehrungen der Funktion 13 mit \"As erforderlich\" hat das Bewehrungsformular der Einzelfundamente "
          "kein Formular."},
         {mit(LEisen("B"), 14, nullptr, "Nadel"), "Das Bewehrungsformular der U-Bügel ist nicht verfügbar.",
-         "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar."},
-        {mit(LEisen("B"), 12), "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar.",
-         "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar."},
+         "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar."},
+        {mit(LEisen("B"), 12), "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar.",
+         "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar."},
         {Flaeche("B", 15), "<lAsvorh Bezeichnung='As' sub='vorh'>", "<lAsvorh Bezeichnung='As' sub='vorh'>"},
-        {Flaeche("B", 12), "Das Bewehrungsformular der Anschlussbügel ist nicht verfügbar.", "<lb Bezeichnung='r'"},
+        {Flaeche("B", 12), "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar.",
+         "<lb Bezeichnung='r'"},
         {mit(LEisen("B"), 2),
          "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Sockelfundamente kein "
          "Formular.",
@@ -336,6 +368,87 @@ TEST(bewManPFSockel, AnAreaEnteredComesBackShownAndTheItemByItsName)
     doc.ResetPosition();
     ASSERT_TRUE(doc.FindElementWhere("/mavrost/Bewehrungsanordnung/Bewehrung", "Aktiv", "Ja"));
     EXPECT_EQ(doc.GetAttribute("Name"), "F");
+}
+
+TEST(bewManPFAnschluss, ARoundStirrupStandsOnItsCircleAtFortyFiveDegrees)
+{
+    XMLParser doc = Fundament({Buegel(true)}, "S");
+    const std::string form = Formular(doc, "PFAnschluss");
+    // c = c1/2 - r1 - ds/2 = 20 - 14.5 - 0.5; a = von.z - h/2, b = bis.z + von.z - h.
+    for (const char* teil :
+         {"Fundamente/BewMan/BügelPositionRund", ">5.000000</Betondeckung>", ">10.000000</Haken>",
+          ">15.000000</lAbstand>", ">mittig</lAusrichtungOU>", ">-45.000000</Seitenabstand>", ">-50.000000</lVera>"})
+        EXPECT_TRUE(Enthaelt(form, teil)) << teil << "\n" << form;
+    EXPECT_FALSE(Enthaelt(form, "HakenWinkel"));
+
+    ASSERT_EQ(Bearbeiten(doc, {{"Betondeckung", "4"}, {"lAbstand", "12"}, {"Seitenabstand", "-40"}}), "");
+    const Bewehrung b = Item(doc, "S");
+    const BewVerlegung& v = *b.Verlegungen.at(0).get();
+    // (R - ds/2) cos 45° = (20 - 4 - 0.5) · 0.70711 = 10.960, to the hundredth.
+    EXPECT_NEAR(v.Strecke.von.x, 10.96, 1e-9);
+    EXPECT_NEAR(v.Strecke.von.y, 10.96, 1e-9);
+    EXPECT_NEAR(v.Strecke.bis.x, 10.96, 1e-9);
+    EXPECT_NEAR(b.Eisen->Laengs.Biegeform->GetMasseHaken()[0], 15.5, 1e-9);
+    EXPECT_NEAR(b.Eisen->Laengs.Biegeform->GetAussenmass(0, 1), 10, 1e-9) << "the hook keeps its length";
+    EXPECT_NEAR(v.GetAbstand(), 12, 1e-9);
+    // von.z = h/2 + a; bis.z = h/2 + b - a.
+    EXPECT_NEAR(v.Strecke.von.z, 25 - 40, 1e-9);
+    EXPECT_NEAR(v.Strecke.bis.z, 25 - 50 + 40, 1e-9);
+
+    // The column centre shifts the point before it is rounded, halves up.
+    for (const auto& [t, x] : std::vector<std::pair<double, double>> {{12.346, 12.35}, {12.344, 12.34}}) {
+        const double c3 = t - 15.5 * std::cos(M_PI / 4);
+        Bewehrung r = Buegel(true);
+        r.Verlegungen[0]->Strecke.von.x = r.Verlegungen[0]->Strecke.bis.x = std::floor((10.253 + c3) * 100 + 0.5) / 100;
+        XMLParser verschoben = Fundament({r}, "S",
+                                         "<Plattensystem><h>50</h><c1>40</c1><c2>40</c2><c3>" + std::to_string(c3) +
+                                             "</c3></Plattensystem>");
+        ASSERT_EQ(Bearbeiten(verschoben, {{"Betondeckung", "4"}}), "");
+        EXPECT_NEAR(Item(verschoben, "S").Verlegungen.at(0)->Strecke.von.x, x, 1e-9) << t;
+    }
+
+    // A row standing elsewhere would be moved by the unchanged form: it has none.
+    Bewehrung woanders = Buegel(true);
+    woanders.Verlegungen[0]->Strecke.bis.x = 0;
+    XMLParser liegend = Fundament({woanders}, "S");
+    EXPECT_EQ(BewManFormAusDokument(liegend, "PFAnschluss").Grund,
+              "Die Bügel der Bewehrung \"S\" stehen nicht übereinander am Punkt ihrer Betondeckung um die Stütze.");
+
+    // Without the foundation's measures: c = -r1 - ds/2.
+    XMLParser ohne = Fundament({Buegel(true)}, "S", "");
+    EXPECT_TRUE(Enthaelt(Formular(ohne, "PFAnschluss"), ">-15.000000</Betondeckung>"));
+}
+
+TEST(bewManPFAnschluss, ARectangularStirrupKeepsItsHookAngleAndAlignment)
+{
+    XMLParser doc = Fundament({Buegel(false, 89.9)}, "S");
+    EXPECT_TRUE(Enthaelt(Formular(doc, "PFAnschluss"), ">89</HakenWinkel>"));
+    // c = c2/2 + c4 - (ds/2 + von.y) = 20 - 15.
+    EXPECT_TRUE(Enthaelt(Formular(doc, "PFAnschluss"), ">5.000000</Betondeckung>"));
+    ASSERT_EQ(Bearbeiten(doc, {{"Betondeckung", "4"}, {"HakenWinkel", "135"}, {"lAbstand", "0"}}), "");
+    const Bewehrung b = Item(doc, "S");
+    const std::vector<double> m = b.Eisen->Laengs.Biegeform->GetMasseBuegel(1);
+    EXPECT_NEAR(m[0], 32, 1e-9);
+    EXPECT_NEAR(m[1], 32, 1e-9);
+    EXPECT_NEAR(m[3], 135, 1e-9);
+    EXPECT_NEAR(b.Verlegungen.at(0)->Strecke.von.x, 15.5, 1e-9);
+    EXPECT_NEAR(b.Verlegungen.at(0)->Strecke.von.y, 15.5, 1e-9);
+    EXPECT_NEAR(b.Verlegungen.at(0)->GetAbstand(), 15, 1e-9) << "a spacing of 0 keeps the row's";
+
+    const struct {
+        int ausrichtung;
+        const char* wort;
+        int zurueck;
+    } faelle[] = {{0, "mittig", 0}, {1, "oben", 1}, {2, "unten", 2}, {3, "unten", 2}};
+    for (const auto& f : faelle) {
+        Bewehrung s = Buegel(false);
+        dynamic_cast<BewVerlegungReihe&>(*s.Verlegungen[0].get()).Ausrichtung = f.ausrichtung;
+        XMLParser d = Fundament({s}, "S");
+        EXPECT_TRUE(Enthaelt(Formular(d, "PFAnschluss"), std::string(">") + f.wort + "</lAusrichtungOU>"));
+        ASSERT_EQ(Bearbeiten(d, {}), "");
+        EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*Item(d, "S").Verlegungen.at(0).get()).Ausrichtung, f.zurueck)
+            << f.ausrichtung;
+    }
 }
 
 TEST(bewManPFAnschluss, WithoutTheFoundationsMeasuresAllAreZero)
