@@ -54,7 +54,7 @@ void BM_ErstesDokumentMitJvmStart(benchmark::State& state)
             state.SkipWithError(fehler.c_str());
     }
 }
-BENCHMARK(BM_ErstesDokumentMitJvmStart)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ErstesDokumentMitJvmStart)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_WeiteresDokument(benchmark::State& state)
 {
@@ -63,13 +63,13 @@ void BM_WeiteresDokument(benchmark::State& state)
     const Druckvorgaben vorgaben = Vorgaben();
     Druckausgabe druck(Ausgabeordner(), (kOrdner / "weitere").string());
     // The JVM compiles FOP's hot paths over the first documents; a run prints many.
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 20; ++i)
         druck.ErzeugePdf(ergebnis, vorgaben, kOrdner / "weiter.pdf");
     for (auto _ : state)
         if (const std::string fehler = druck.ErzeugePdf(ergebnis, vorgaben, kOrdner / "weiter.pdf"); !fehler.empty())
             state.SkipWithError(fehler.c_str());
     state.counters["HelferMB"] = Speicher(druck.Helfer().Prozess());
 }
-BENCHMARK(BM_WeiteresDokument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WeiteresDokument)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
