@@ -38,6 +38,12 @@ public:
     static Ttext AsAnzeigeToForm(XMLParser& doc, const Bewehrung& item);
     void AsAnzeigeFromForm(XMLParser& doc, Bewehrung& item) const;
 
+    // Bottom bars of five legs in the strips B1, B2 and B3 (layouts RandA, Mitte, RandE) across the
+    // foundation; the strips' required areas go through the manager's list and the dialog.
+    Ttext FundFormToForm(XMLParser& doc, const Bewehrung& item);
+    // A strip switched off loses its layout; one switched on is made from the item's first layout.
+    void FundFormFromForm(XMLParser& doc, Bewehrung& item);
+
 protected:
     bewManFund() = default;
 

@@ -68,7 +68,7 @@ bewManPFAnschluss::Teil bewManPFAnschluss::TeilFuer(const Bewehrung& item, const
     }
 }
 
-Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item) const
+Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item)
 {
     switch (teil) {
     case Teil::Keiner:
@@ -90,7 +90,7 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     case Teil::Matte:
         Ausstehend("Das Bewehrungsformular der Fundamentmatten");
     case Teil::FundForm:
-        Ausstehend("Das Bewehrungsformular der Sohlbewehrung");
+        return FundFormToForm(doc, item);
     case Teil::UEisen:
         Ausstehend("Das Bewehrungsformular der U-Bügel");
     case Teil::LEisenForm:
@@ -101,7 +101,7 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     return "";
 }
 
-void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item) const
+void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item)
 {
     switch (teil) {
     case Teil::Keiner:
@@ -120,6 +120,8 @@ void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item)
         return LEisenFromForm(doc, item);
     case Teil::BuegelPosition:
         return BuegelPositionRundFromForm(doc, item);
+    case Teil::FundForm:
+        return FundFormFromForm(doc, item);
     default:
         TeilToForm(teil, doc, item);
     }

@@ -49,8 +49,8 @@ protected:
     virtual Teil TeilFuer(const Bewehrung& item, const Ttext& formtyp, bool lesen) const;
     // The name of the form in messages.
     virtual const char* Formular() const { return "das Bewehrungsformular der Einzelfundamente"; }
-    Ttext TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item) const;
-    void TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item) const;
+    Ttext TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item);
+    void TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item);
     // The item edited goes last, marked active by its name.
     static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
     // The type name of the item's bending shape; "" without one.

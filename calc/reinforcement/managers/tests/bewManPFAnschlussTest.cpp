@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,48 @@ Bewehrung Buegel(bool rund, double w = 135)
     v.Strecke.von = {xy, xy, -20};
     v.Strecke.bis = {xy, xy, 20};
     return b;
+}
+
+// Bottom bars of ds 1.2 along x (legs A 0, B 15 up, C 180, D 15, E 0), in rows of spacing 15 across y from
+// von to bis, 5 above the underside and 10 from the edge at -x.
+Bewehrung Sohle(const std::vector<std::tuple<const char*, double, double>>& streifen)
+{
+    Bewehrung b = Vorlagenbewehrung("DuStaPilz", "U", "Fix");
+    b.Funktion = 1;
+    Durchmesser(b, 1.2);
+    b.Eisen->Laengs.Biegeform->SetMasse41(0, 15, 180, 15, 0, 1.2);
+    const Besitz<BewVerlegung> t = b.Verlegungen.at(0);
+    b.ClearVerlegungen();
+    for (const auto& [name, von, bis] : streifen) {
+        t->Name = name;
+        t->SetAbstand(15);
+        t->Richtung = 0;
+        t->Aserf = von < 0 ? 3.1 : 3.3;
+        t->Strecke.von = {-89.4, von, -19.4};
+        t->Strecke.bis = {-89.4, bis, -19.4};
+        b.AddVerlegung(*t.get());
+    }
+    return b;
+}
+
+// The rows of the strips as "head:switch" in order.
+std::string Zeilen(const std::string& form)
+{
+    std::string zeilen;
+    for (std::size_t i = form.find("<head>B"); i != std::string::npos; i = form.find("<head>B", i + 1)) {
+        const std::size_t e = form.find("</head>", i), v = form.find("'Head'>", i) + 7;
+        zeilen += form.substr(i + 6, e - i - 6) + "=" + form.substr(v, form.find('<', v) - v) + " ";
+    }
+    return zeilen;
+}
+
+std::string Feld(XMLParser& doc, const std::vector<std::tuple<std::string, std::string, int>>& felder)
+{
+    std::string fehler;
+    EXPECT_TRUE(FormularSeite::Zeigen(doc, Formular(doc, "PFAnschluss"), fehler)) << fehler;
+    for (const auto& [feld, wert, zeile] : felder)
+        EXPECT_TRUE(FormularSeite::FeldSetzen(doc, feld, wert, zeile, fehler)) << fehler;
+    return BewManDokumentAusForm(doc, "PFAnschluss");
 }
 
 XMLParser Fundament(const std::vector<Bewehrung>& items, const std::string& aktiv, const std::string& platte = kPlatte)
@@ -449,6 +492,89 @@ TEST(bewManPFAnschluss, ARectangularStirrupKeepsItsHookAngleAndAlignment)
         EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*Item(d, "S").Verlegungen.at(0).get()).Ausrichtung, f.zurueck)
             << f.ausrichtung;
     }
+}
+
+TEST(bewManFund, BottomBarsShowThreeStripsEachSwitchedOnOrOff)
+{
+    XMLParser doc = Fundament({Sohle({{"RandE", 50, 95}, {"RandA", -95, -50}})}, "U");
+    const std::string form = Formular(doc, "PFAnschluss");
+    EXPECT_EQ(Zeilen(form), "B1:links=Ein B2:mitte=Aus B3:rechts=Ein ");
+    // a = L1/2 + P - kB = 100 - 89.4 - 0.6, b = L1 - a - C, c = h/2 + z - kC; strip B1 a 5, b 45, c 150;
+    // its area 100/s · π ds²/4 with the bar's area as the document stores it, 1.130973: 100/15 · 1.130973.
+    for (const char* teil : {">10.000000</la>", ">10.000000</lb>", ">5.000000</lc>", ">5.000000</lVera>",
+                             ">45.000000</lVerb>", ">150.000000</lVerc>", ">7.539820</lAsvorh>",
+                             "<Aserf><Erf>3.100000</Erf><Erf>0.000000</Erf><Erf>3.300000</Erf></Aserf>",
+                             "<head>B2:mitte</head><VerlEin Ort='Head'>Aus</VerlEin><lAbstand Bezeichnung='s' "
+                             "Einheit='cm'>25.000000</lAbstand><lVera Bezeichnung='a' Einheit='cm'>0.000000</lVera>"})
+        EXPECT_TRUE(Enthaelt(form, teil)) << teil << "\n" << form;
+
+    XMLParser rechts = Fundament({Sohle({{"RandE", 50, 95}})}, "U");
+    EXPECT_EQ(Zeilen(Formular(rechts, "PFAnschluss")), "B1: links=Aus B2:mitte=Aus B3:rechts=Ein ");
+
+    XMLParser keine = Fundament({Sohle({{"Feld", 50, 95}})}, "U");
+    EXPECT_EQ(BewManFormAusDokument(keine, "PFAnschluss").Grund,
+              "Die Bewehrung \"U\" hat keine Verlegung RandA, Mitte oder RandE für die Streifen der Sohlbewehrung.");
+
+    // Unchanged, the form gives the strips back in their order, the middle one still off.
+    ASSERT_EQ(Feld(doc, {}), "");
+    const Bewehrung u = Item(doc, "U");
+    ASSERT_EQ(u.Verlegungen.size(), 2u);
+    EXPECT_EQ(std::string(u.Verlegungen[0]->Name), "RandA");
+    EXPECT_NEAR(u.Verlegungen[0]->Strecke.von.y, -95, 1e-9);
+    EXPECT_NEAR(u.Verlegungen[1]->Strecke.bis.y, 95, 1e-9);
+    EXPECT_NEAR(u.Verlegungen[1]->Aserf, 3.3, 1e-9);
+}
+
+TEST(bewManFund, AStripSwitchedOnIsMadeAndAnEditedRowAddsUpToTheWidth)
+{
+    {
+        XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}, {"RandE", 50, 95}})}, "U");
+        ASSERT_EQ(Feld(doc, {{"VerlEin", "Ein", 2}, {"lAbstand", "20", 2}, {"lVera", "60", 2}, {"lVerb", "80", 2}}),
+                  "");
+        const Bewehrung u = Item(doc, "U");
+        ASSERT_EQ(u.Verlegungen.size(), 3u);
+        const BewVerlegung& mitte = *u.Verlegungen[1].get();
+        EXPECT_EQ(std::string(mitte.Name), "Mitte");
+        EXPECT_NEAR(mitte.GetAbstand(), 20, 1e-9);
+        EXPECT_NEAR(mitte.Strecke.von.y, -40, 1e-9);
+        EXPECT_NEAR(mitte.Strecke.bis.y, 40, 1e-9);
+        EXPECT_NEAR(mitte.Strecke.von.x, -89.4, 1e-9);
+        EXPECT_NEAR(mitte.Aserf, 0, 1e-9) << "the dialog's required area of the middle strip";
+        EXPECT_TRUE(Enthaelt(DialogForm(doc), ">60.000000</lVerc>")) << "c = L2 - a - b";
+    }
+    {
+        // a 5, c 10 and a edited last: b = 200 - 5 - 10.
+        XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}})}, "U");
+        ASSERT_EQ(Feld(doc, {{"lVerc", "10", 1}, {"lVera", "5", 1}}), "");
+        EXPECT_NEAR(Item(doc, "U").Verlegungen.at(0)->Strecke.bis.y, 5 + 185 - 100, 1e-9);
+    }
+    {
+        // a = b = 0: the strip is the whole width, c = 200.
+        XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}})}, "U");
+        ASSERT_EQ(Feld(doc, {{"lVera", "0", 1}, {"lVerb", "0", 1}}), "");
+        const BewStrecke& s = Item(doc, "U").Verlegungen.at(0)->Strecke;
+        EXPECT_NEAR(s.von.y, -100, 1e-9);
+        EXPECT_NEAR(s.bis.y, 100, 1e-9);
+    }
+    {
+        // The bar's start edited: C = L1 - a - b, and the strips start 20 from the edge.
+        XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}})}, "U");
+        ASSERT_EQ(Feld(doc, {{"la", "20", 0}}), "");
+        const Bewehrung u = Item(doc, "U");
+        EXPECT_NEAR(u.Eisen->Laengs.Biegeform->GetMasse41(1.2)[2], 170, 1e-9);
+        EXPECT_NEAR(u.Verlegungen.at(0)->Strecke.von.x, 0.6 + 20 - 100, 1e-9);
+    }
+}
+
+TEST(bewManFund, AStripWiderThanTheFoundationIsAFehlerNamingTheRow)
+{
+    XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}, {"RandE", 50, 95}})}, "U");
+    const std::string vorher = ItemXml(doc, "U");
+    const std::string grund = Feld(doc, {{"lVera", "150", 1}, {"lVerb", "100", 1}, {"lAbstand", "10", 3}});
+    EXPECT_EQ(grund,
+              "Bewehrung \"U\": Im Streifen B1:links sind a + b (lVera + lVerb = 250.000000 cm) breiter als "
+              "das Fundament (200.000000 cm).");
+    EXPECT_EQ(ItemXml(doc, "U"), vorher);
 }
 
 TEST(bewManPFAnschluss, WithoutTheFoundationsMeasuresAllAreZero)
