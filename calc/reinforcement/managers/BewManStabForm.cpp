@@ -3,6 +3,7 @@
 #include "calc/reinforcement/managers/BewMan.h"
 
 #include "calc/reinforcement/BewStababstand.h"
+#include "calc/reinforcement/managers/BewManFehler.h"
 #include "calc/reinforcement/managers/BewManQuerschnitt.h"
 #include "calc/reinforcement/managers/BewManVerknuepfung.h"
 #include "calc/reinforcement/managers/Formularfeld.h"
@@ -99,6 +100,11 @@ double RechterAbstand(XMLParser& doc, const Bewehrung& item, const BewManQuersch
 Ttext BewMan::EisenToForm(XMLParser& doc, const Bewehrung& item)
 {
     const BewVerlegung& v = ErsteVerlegung(item);
+    // The form places the bars on a line across the section at one height and one place of the member.
+    if (v.Strecke.von.z != v.Strecke.bis.z || v.Strecke.von.x != v.Strecke.bis.x)
+        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
+                           "\" liegt nicht auf einer Linie quer durch den Querschnitt; ihr Formular kann sie nicht "
+                           "zeigen.");
     const BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     const std::string teile = Skizzenteile(doc, item, f);
     if (teile.empty())

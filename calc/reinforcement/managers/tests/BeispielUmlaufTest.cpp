@@ -121,6 +121,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
     // The pad's seven items (bewman-punktfundament.xml) go round under every key as user items, all seven under the
     // point foundation's own form, the four L-bars and areas of Funktion 15 under the plinth's and four under the
-    // beam's.
-    EXPECT_EQ(geprueft, (21 + 7) * 11 + 5 + 7 + 4 + 4);
+    // beam's. The T-beam's five (bewman-traeger.xml) go round as user items and all five under the beam's own form,
+    // its two bars and its bent-up bar also under the slab's.
+    EXPECT_EQ(geprueft, (21 + 7 + 5) * 11 + 5 + 7 + 4 + 4 + 5 + 3);
 }
