@@ -119,9 +119,9 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // Nine examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
     // (the short two-span beam's four, the short column's three and the short wall's four among them); the five
     // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
-    // The pad's seven items (bewman-punktfundament.xml) go round under every key as user items, all seven under the
-    // point foundation's own form, the four L-bars and areas of Funktion 15 under the plinth's and four under the
-    // beam's. The T-beam's five (bewman-traeger.xml) go round as user items and all five under the beam's own form,
-    // its two bars and its bent-up bar also under the slab's.
-    EXPECT_EQ(geprueft, (21 + 7 + 5) * 11 + 5 + 7 + 4 + 4 + 5 + 3);
+    // The pad's nine items (bewman-punktfundament.xml) go round under every key as user items, all nine under the
+    // point foundation's own form, six (L-bars, areas of Funktion 15, bottom bars, stirrup) under the plinth's and four
+    // under the beam's. The T-beam's five (bewman-traeger.xml) go round as user items and all five under the beam's own
+    // form, its two bars and its bent-up bar also under the slab's.
+    EXPECT_EQ(geprueft, (21 + 9 + 5) * 11 + 5 + 9 + 6 + 4 + 5 + 3);
 }
