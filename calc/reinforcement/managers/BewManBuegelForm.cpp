@@ -12,21 +12,12 @@
 
 namespace {
 
-const char* const kAusrichtungen[] = {"mittig", "rechts", "links"};
-
 BewBiegeform& Buegelform(const Bewehrung& item)
 {
     BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     if (std::string_view(f.TypeName()) != "Bügel" || f.AnzahlLaengen() < 3)
         throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) + "\" hat keinen Bügel als Biegeform.");
     return f;
-}
-
-const char* Ausrichtung(const BewVerlegung& v)
-{
-    const auto* reihe = dynamic_cast<const BewVerlegungReihe*>(&v);
-    const int a = reihe ? reihe->Ausrichtung : 0;
-    return kAusrichtungen[a == 0 ? 0 : a == 1 ? 1 : 2];
 }
 
 }  // namespace
@@ -60,7 +51,7 @@ void BewMan::Buegel51ToForm(Ttext& form, XMLParser& doc, const Bewehrung& item)
                 "<lAsvorh Info='Ja' Bezeichnung='As' sub='vorh' Einheit='cm²/m'>%f</lAsvorh>"
                 "<lAserf Info='Ja' Bezeichnung='As' sub='erf' Einheit='cm²/m'>%f</lAserf></Bereich>"
                 "<Bereich Name='AsVorschlag'/></Bereich></BewMan>",
-                v.GetAbstand(), Ausrichtung(v), item.GetAsvorhAnzeige(0), v.Aserf);
+                v.GetAbstand(), BuegelAusrichtung(v), item.GetAsvorhAnzeige(0), v.Aserf);
 }
 
 void BewMan::FormPositionFromForm(XMLParser& doc, Bewehrung& item) const
@@ -80,7 +71,7 @@ void BewMan::FormPositionFromForm(XMLParser& doc, Bewehrung& item) const
         stab = FeldWort(doc, "Stab");
     }
     const BewManPosition p = PositionLesen(doc, std::string(FormPfad), item.Bezug);
-    Ttext ausrichtung = Ausrichtung(v);
+    Ttext ausrichtung = BuegelAusrichtung(v);
     double abstand = v.GetAbstand();
     if (BereichBetreten(doc, bereich + "Verlegung']")) {
         ausrichtung = FeldWort(doc, "lAusrichtung");
@@ -101,11 +92,7 @@ void BewMan::FormPositionFromForm(XMLParser& doc, Bewehrung& item) const
     v.Strecke.von = {von, y, z};
     v.Strecke.bis = {bis, y, z};
     f.SetMasseBuegel(q.b - p.ldl - p.ldr, q.h - p.ldo - p.ldu, f.GetAussenmass(0, ds), winkel, ds);
-    if (auto* reihe = dynamic_cast<BewVerlegungReihe*>(&v)) {
-        // A word that names the row's present alignment keeps it (the centred long row reads "links").
-        if (!(ausrichtung == Ausrichtung(v)))
-            reihe->Ausrichtung = ausrichtung == "mittig" ? 0 : ausrichtung == "rechts" ? 1 : 2;
-    }
+    AusrichtungSetzen(v, ausrichtung);
     v.SetAbstand(abstand);
     v.Achse.Stab = stab;
     item.Konstruktiv = konstruktiv == "ja";

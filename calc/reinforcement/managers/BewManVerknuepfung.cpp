@@ -75,3 +75,20 @@ Ttext StabFormular(XMLParser& doc, const Bewehrung& item)
                            std::string(item.Bezug) + "\" weder auf einen Querschnitt noch auf eine Bewehrung.");
     return form;
 }
+
+const char* BuegelAusrichtung(const BewVerlegung& v)
+{
+    const auto* reihe = dynamic_cast<const BewVerlegungReihe*>(&v);
+    const int a = reihe ? reihe->Ausrichtung : 0;
+    return a == 0 ? "mittig" : a == 1 ? "rechts" : "links";
+}
+
+void AusrichtungSetzen(BewVerlegung& v, const Ttext& wort)
+{
+    auto* reihe = dynamic_cast<BewVerlegungReihe*>(&v);
+    if (!reihe || wort == BuegelAusrichtung(v))
+        return;
+    reihe->Ausrichtung = wort == "mittig" ? BewVerlegungReihe::mittig
+        : wort == "rechts"                ? BewVerlegungReihe::rechts
+                                          : BewVerlegungReihe::links;
+}

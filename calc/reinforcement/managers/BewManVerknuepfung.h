@@ -36,3 +36,8 @@ BewVerlegung& ErsteVerlegung(const Bewehrung& item);
 Bewehrung ZuBearbeiten(XMLParser& doc, const Ttext& name);
 // The bar form of the item; a BewManFehler naming it when its Bezug names neither a section nor an item.
 Ttext StabFormular(XMLParser& doc, const Bewehrung& item);
+// The alignment word of a row of links: "mittig", "rechts" or "links".
+const char* BuegelAusrichtung(const BewVerlegung& v);
+// The row takes the word's alignment; a word that names its present one keeps it (the centred long row reads
+// "links").
+void AusrichtungSetzen(BewVerlegung& v, const Ttext& wort);

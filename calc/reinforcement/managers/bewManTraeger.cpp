@@ -80,6 +80,8 @@ Ttext bewManTraeger::FormAusDokument(XMLParser& doc, const Ttext& name)
         return StabFormular(doc, item);
     if (item.Funktion == 2)
         return StegToForm(doc, item);
+    if (item.Funktion == 20)
+        return GurtSchubToForm(doc, item);
     if (item.Funktion == 3) {
         Ttext form;
         Buegel51ToForm(form, doc, item);
@@ -100,6 +102,8 @@ void bewManTraeger::DokumentAusForm(XMLParser& doc, const Ttext& name, const Tte
             FormPositionVerlegungFromForm(doc, item);
         else if (item.Funktion == 2)
             StegFromForm(doc, item);
+        else if (item.Funktion == 20)
+            GurtSchubFromForm(doc, item);
         else if (item.Funktion == 3)
             FormPositionFromForm(doc, item);
         else

@@ -22,4 +22,7 @@ public:
     // The web side bars: rows on both web faces, the first layout on the left, the others on the right.
     static Ttext StegToForm(XMLParser& doc, const Bewehrung& item);
     void StegFromForm(XMLParser& doc, Bewehrung& item) const;
+    // The flange links: closed links round the flange on the item's side ("links", "rechts", both when empty).
+    static Ttext GurtSchubToForm(XMLParser& doc, const Bewehrung& item);
+    void GurtSchubFromForm(XMLParser& doc, Bewehrung& item) const;
 };

@@ -281,6 +281,36 @@ TEST(bewManTraeger, WebSideBarsStandInRowsOnBothFacesOfTheWeb)
     EXPECT_TRUE(Enthaelt(Form(ohne), "SVGTeile='#Buegel,#FormBemGerade,#StegBew'"));
 }
 
+TEST(bewManTraeger, AFlangeLinkGoesRoundTheFlangeByItsCovers)
+{
+    // T-beam h 60, flange 15, web 30, overhangs 40 and 40; links ds 1 round both flanges with covers 3:
+    // W = 40 + 30 + 40 - 3 - 3 = 104, H = 15 - 3 - 3 = 9, y = -15 - 40 + 3 + 0.5 = -51.5, z = 30 - 15 + 3 + 0.5 = 18.5.
+    const std::string plattenbalken = "<Querschnitte><Querschnitt Name='PB' Typ='Plattenbalken'><Zustand><b>30</b>"
+                                      "<h>60</h><hf1>15</hf1><hf2>15</hf2><b1>40</b1><b2>40</b2></Zustand>"
+                                      "</Querschnitt></Querschnitte>";
+    Bewehrung link = Buegel("PB", 0, 0, -135);
+    link.Funktion = 20;
+    link.Darstellung = "";
+    XMLParser doc = Bauteil({link}, "S", "", plattenbalken);
+    EXPECT_TRUE(Enthaelt(Form(doc), "SVGTeile='#beide'"));
+    ASSERT_EQ(Bearbeiten(doc, {{"ldo", "3"}, {"ldu", "3"}, {"ldl", "3"}, {"ldr", "3"}}), "");
+    // The page sets one field at a time; each setting keeps the others as they came.
+    for (const char* feld : {"ldo", "ldu", "ldl", "ldr"})
+        ASSERT_EQ(Bearbeiten(doc, {{feld, "3"}}), "") << feld;
+    const Bewehrung b = Item(doc, "S");
+    const std::vector<double> m = b.Eisen->Laengs.Biegeform->GetMasseBuegel(1);
+    EXPECT_NEAR(m[0], 104, 1e-9);
+    EXPECT_NEAR(m[1], 9, 1e-9);
+    EXPECT_NEAR(m[3], -135, 1e-9) << "the hook keeps its direction";
+    EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.y, -51.5, 1e-9);
+    EXPECT_NEAR(b.Verlegungen[0]->Strecke.von.z, 18.5, 1e-9);
+    const std::string wieder = Form(doc);
+    for (const char* feld :
+         {"<ldo Bezeichnung='do' Einheit='cm'>3.000000</ldo>", "<ldu Bezeichnung='du' Einheit='cm'>3.000000</ldu>",
+          "<ldl Bezeichnung='dl' Einheit='cm'>3.000000</ldl>", "<ldr Bezeichnung='dr' Einheit='cm'>3.000000</ldr>"})
+        EXPECT_TRUE(Enthaelt(wieder, feld)) << feld << "\n" << wieder;
+}
+
 TEST(bewManTraeger, ARequiredAreaItemIsPlacedByItsEdgeDistance)
 {
     // h 50: a row at z -20 below and at z 20 above lies 5 cm from its face; a stirrup has no edge distance.
