@@ -58,6 +58,23 @@ BewVerlegung& bewManFund::ErsteVerlegung(const Bewehrung& item)
     return *item.Verlegungen.front().get();
 }
 
+FundRichtung bewManFund::RichtungDer(const BewVerlegung& l0, const FundGeometrie& g)
+{
+    const bool x = l0.Richtung == 0;
+    return {x, x ? g.LaengeX : g.LaengeY, x ? g.LaengeY : g.LaengeX};
+}
+
+Bewehrung bewManFund::Streifenkopie(const Bewehrung& item)
+{
+    ErsteVerlegung(item);
+    Bewehrung kopie = item;
+    OrdneVerlegungen(kopie, "RandA", "Mitte", "RandE");
+    if (kopie.Verlegungen.empty())
+        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
+                           "\" hat keine Verlegung RandA, Mitte oder RandE für die Streifen der Sohlbewehrung.");
+    return kopie;
+}
+
 std::string bewManFund::AsBereich()
 {
     return DialogBereich("/Bereich[@Name='As']/Bereich[@Name='As']");

@@ -14,6 +14,13 @@ struct FundGeometrie {
     double LaengeX = 0, LaengeY = 0;
 };
 
+// The plan lengths along the bars (L1) and across them (L2): bars run along x when the first layout's
+// Richtung is exactly 0.
+struct FundRichtung {
+    bool entlangX;
+    double L1, L2;
+};
+
 class bewManFund : public BewMan {
 public:
     // The item's layouts reordered by zone name: those named erste, then zweite, then dritte,
@@ -44,8 +51,18 @@ public:
     // A strip switched off loses its layout; one switched on is made from the item's first layout.
     void FundFormFromForm(XMLParser& doc, Bewehrung& item);
 
+    // A mesh by its position, its edge distance across and the overlap of its sheets.
+    static Ttext FundPositionMatteToForm(XMLParser& doc, const Bewehrung& item);
+    // The item keeps one layout, made from its first.
+    void FundPositionMatteFromForm(XMLParser& doc, Bewehrung& item) const;
+
 protected:
     bewManFund() = default;
+
+    static FundRichtung RichtungDer(const BewVerlegung& l0, const FundGeometrie& g);
+    // A copy of the item with its layouts of the strips RandA, Mitte, RandE in this order; an item
+    // without any has no form of the bottom reinforcement.
+    static Bewehrung Streifenkopie(const Bewehrung& item);
 
     // The item's first layout; an item without one has no foundation form.
     static BewVerlegung& ErsteVerlegung(const Bewehrung& item);

@@ -17,18 +17,6 @@ const char* const kKoepfe[3] = {"B1:links", "B2:mitte", "B3:rechts"};
 const char* const kForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
 const char* const kPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
 
-// The plan lengths along the bars (L1) and across them (L2), by the first layout's direction.
-struct Richtung {
-    bool entlangX;
-    double L1, L2;
-};
-
-Richtung RichtungDer(const BewVerlegung& l0, const FundGeometrie& g)
-{
-    const bool x = l0.Richtung == 0;
-    return {x, x ? g.LaengeX : g.LaengeY, x ? g.LaengeY : g.LaengeX};
-}
-
 int ZonenIndex(const BewVerlegung& v)
 {
     for (int i = 0; i < 3; ++i)
@@ -64,13 +52,9 @@ struct Streifen {
 Ttext bewManFund::FundFormToForm(XMLParser& doc, const Bewehrung& item)
 {
     const bool neu = LeseAserf(doc);
-    const Richtung r = RichtungDer(ErsteVerlegung(item), LeseGeometrie(doc));
+    const FundRichtung r = RichtungDer(ErsteVerlegung(item), LeseGeometrie(doc));
     const double h = LeseGeometrie(doc).h;
-    Bewehrung kopie = item;
-    OrdneVerlegungen(kopie, kZonen[0], kZonen[1], kZonen[2]);
-    if (kopie.Verlegungen.empty())
-        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
-                           "\" hat keine Verlegung RandA, Mitte oder RandE für die Streifen der Sohlbewehrung.");
+    const Bewehrung kopie = Streifenkopie(item);
     const BewVerlegung& l0 = *kopie.Verlegungen.front().get();
     const double ds = item.Eisen->GetDs(0);
     const std::vector<double> m = item.Eisen->Laengs.Biegeform->GetMasse41(ds);
@@ -139,7 +123,7 @@ void bewManFund::FundFormFromForm(XMLParser& doc, Bewehrung& item)
     // Strips beyond the dialog's required areas have none.
     if (AserfListe.size() < 3)
         AserfListe.resize(3, 0.0);
-    const Richtung r = RichtungDer(ErsteVerlegung(item), LeseGeometrie(doc));
+    const FundRichtung r = RichtungDer(ErsteVerlegung(item), LeseGeometrie(doc));
     const double h = LeseGeometrie(doc).h;
     std::array<double, 5> m {};
     if (BereichBetreten(doc, DialogBereich(kForm)))

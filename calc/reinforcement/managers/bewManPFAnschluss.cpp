@@ -88,7 +88,7 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     case Teil::LEisen:
         return LEisenToForm(doc, item);
     case Teil::Matte:
-        Ausstehend("Das Bewehrungsformular der Fundamentmatten");
+        return FundPositionMatteToForm(doc, item);
     case Teil::FundForm:
         return FundFormToForm(doc, item);
     case Teil::UEisen:
@@ -122,6 +122,8 @@ void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item)
         return BuegelPositionRundFromForm(doc, item);
     case Teil::FundForm:
         return FundFormFromForm(doc, item);
+    case Teil::Matte:
+        return FundPositionMatteFromForm(doc, item);
     default:
         TeilToForm(teil, doc, item);
     }

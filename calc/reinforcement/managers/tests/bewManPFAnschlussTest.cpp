@@ -552,7 +552,8 @@ TEST(bewManFund, AStripSwitchedOnIsMadeAndAnEditedRowAddsUpToTheWidth)
         // a = b = 0: the strip is the whole width, c = 200.
         XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}})}, "U");
         ASSERT_EQ(Feld(doc, {{"lVera", "0", 1}, {"lVerb", "0", 1}}), "");
-        const BewStrecke& s = Item(doc, "U").Verlegungen.at(0)->Strecke;
+        const Bewehrung u = Item(doc, "U");
+        const BewStrecke& s = u.Verlegungen.at(0)->Strecke;
         EXPECT_NEAR(s.von.y, -100, 1e-9);
         EXPECT_NEAR(s.bis.y, 100, 1e-9);
     }
@@ -564,6 +565,55 @@ TEST(bewManFund, AStripSwitchedOnIsMadeAndAnEditedRowAddsUpToTheWidth)
         EXPECT_NEAR(u.Eisen->Laengs.Biegeform->GetMasse41(1.2)[2], 170, 1e-9);
         EXPECT_NEAR(u.Verlegungen.at(0)->Strecke.von.x, 0.6 + 20 - 100, 1e-9);
     }
+}
+
+TEST(bewManFund, AMeshIsPlacedByItsPositionEdgeDistanceAndOverlap)
+{
+    // A mesh Q of ds 0.8, 200 long and 240 across, in two sheets RandA and RandE 5 from the edges.
+    Bewehrung m = Vorlagenbewehrung("DuStaDecke", "M", "Fix");
+    m.Funktion = 1;
+    auto gerade = [](double l) {
+        std::unique_ptr<BewBiegeform> f = BewBiegeformCreate("Gerade");
+        f->Laengen.emplace_back(BewLaengeCreate("Gerade").release());
+        f->SetLaenge(0, l);
+        return f.release();
+    };
+    BewMatte matte;
+    matte.Laengs = m.Eisen->Laengs;
+    matte.Quer = m.Eisen->Laengs;
+    matte.Laengs.Biegeform.reset(gerade(200));
+    matte.Quer.Biegeform.reset(gerade(240));
+    m.Eisen.reset(matte.Clone());
+    Durchmesser(m, 0.8);
+    const Besitz<BewVerlegung> t = m.Verlegungen.at(0);
+    m.ClearVerlegungen();
+    for (const char* name : {"RandA", "RandE"}) {
+        t->Name = name;
+        t->Richtung = 0;
+        t->SetAbstand(220);
+        t->Strecke.von = {-95, -95, -19.6};
+        t->Strecke.bis = {-95, 95, -19.6};
+        m.AddVerlegung(*t.get());
+    }
+    XMLParser doc = Fundament({m}, "M");
+    const std::string form = Formular(doc, "PFAnschluss");
+    ASSERT_TRUE(Enthaelt(form, ">200.000000</lC>")) << form;
+    EXPECT_NE(form.find("<head>Verlegung</head>", form.find("<head>Verlegung</head>") + 1), std::string::npos)
+        << "two layouts, two areas";
+    // a = L1/2 + P = 5, c = h/2 + z - ds/2 = 5, e = L2/2 - bis.y = 5, ü = 240 - 220.
+    for (const char* teil :
+         {">5.000000</la>", ">-5.000000</lb>", ">5.000000</lc>", ">5.000000</Seitenabstand>", ">20.000000</lAbstand>"})
+        EXPECT_TRUE(Enthaelt(form, teil)) << teil << "\n" << form;
+
+    // b edited: C = L1 - a - b = 200 - 10 - 15.
+    ASSERT_EQ(Bearbeiten(doc, {{"la", "10"}, {"lb", "15"}}), "");
+    const Bewehrung n = Item(doc, "M");
+    ASSERT_EQ(n.Verlegungen.size(), 1u);
+    EXPECT_NEAR(n.Eisen->Laengs.Biegeform->GetAussenmass(0, 0.8), 175, 1e-9);
+    EXPECT_NEAR(n.Verlegungen[0]->Strecke.von.x, -90, 1e-9);
+    EXPECT_NEAR(n.Verlegungen[0]->Strecke.von.y, -95, 1e-9);
+    EXPECT_NEAR(n.Verlegungen[0]->Strecke.bis.y, 95, 1e-9);
+    EXPECT_NEAR(n.Verlegungen[0]->GetAbstand(), 220, 1e-9);
 }
 
 TEST(bewManFund, AStripWiderThanTheFoundationIsAFehlerNamingTheRow)
