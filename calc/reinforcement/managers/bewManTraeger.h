@@ -25,4 +25,8 @@ public:
     // The flange links: closed links round the flange on the item's side ("links", "rechts", both when empty).
     static Ttext GurtSchubToForm(XMLParser& doc, const Bewehrung& item);
     void GurtSchubFromForm(XMLParser& doc, Bewehrung& item) const;
+    // The free shapes: a pin by its outside dimensions and its first layout's line; a shape that is not a pin
+    // is refused.
+    static Ttext FormenToForm(const Bewehrung& item);
+    void FormenFromForm(XMLParser& doc, Bewehrung& item) const;
 };

@@ -311,6 +311,45 @@ TEST(bewManTraeger, AFlangeLinkGoesRoundTheFlangeByItsCovers)
         EXPECT_TRUE(Enthaelt(wieder, feld)) << feld << "\n" << wieder;
 }
 
+TEST(bewManTraeger, AFreePinFollowsItsWidthsAndItsDesignationTheShorterOne)
+{
+    Bewehrung nadel = Vorlagenbewehrung("DuStaRand", "F1", "Wahl", "Q1");
+    nadel.Funktion = 22;
+    const double ds = nadel.Eisen->GetDs(0);
+    nadel.Eisen->Laengs.Biegeform->SetMasseNadel(30, 40, 25, 8, 135, ds);
+    const struct {
+        const char* bezeichnung;
+        const char* feld;
+        const char* wert;
+        const char* danach;
+    } faelle[] = {
+        {"Ü1 = 25cm", "Breite2", "20", "Ü1 = 20cm"},
+        {"Ü1 = 25cm", "Breite1", "12", "Ü1 = 12cm"},
+        {"Ü1 = 25cm", "Höhe", "30", "Ü1 = 25cm"},
+        {"Nadel Ü1", "Breite2", "20", "Nadel Ü1"},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung b = nadel;
+        b.Bezeichnung = f.bezeichnung;
+        XMLParser doc = Bauteil({b}, "F1", "", kQuerschnitte);
+        EXPECT_TRUE(Enthaelt(Form(doc), "SVGTeile='#FormNadel'"));
+        ASSERT_EQ(Bearbeiten(doc, {{f.feld, f.wert}}), "") << f.feld;
+        const Bewehrung n = Item(doc, "F1");
+        EXPECT_EQ(std::string(n.Bezeichnung), f.danach) << f.feld;
+        const std::vector<double> m = n.Eisen->Laengs.Biegeform->GetMasseNadel(ds);
+        EXPECT_NEAR(m[f.feld == std::string("Breite1")    ? 0
+                          : f.feld == std::string("Höhe") ? 1
+                                                          : 2],
+                    std::stod(f.wert), 1e-9)
+            << f.feld;
+    }
+    // A free shape that is not a pin has no form.
+    Bewehrung buegel = Buegel("Q1", 0, 0);
+    buegel.Funktion = 22;
+    XMLParser doc = Bauteil({buegel}, "S", "", kQuerschnitte);
+    EXPECT_TRUE(Enthaelt(BewManFormAusDokument(doc, "Träger").Grund, "keine Nadel"));
+}
+
 TEST(bewManTraeger, ARequiredAreaItemIsPlacedByItsEdgeDistance)
 {
     // h 50: a row at z -20 below and at z 20 above lies 5 cm from its face; a stirrup has no edge distance.
