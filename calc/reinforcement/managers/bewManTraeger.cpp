@@ -82,6 +82,8 @@ Ttext bewManTraeger::FormAusDokument(XMLParser& doc, const Ttext& name)
         return StegToForm(doc, item);
     if (item.Funktion == 20)
         return GurtSchubToForm(doc, item);
+    if (item.Funktion == 21)
+        return GurtSeiteToForm(doc, item);
     if (item.Funktion == 22)
         return FormenToForm(item);
     if (item.Funktion == 3) {
@@ -106,6 +108,8 @@ void bewManTraeger::DokumentAusForm(XMLParser& doc, const Ttext& name, const Tte
             StegFromForm(doc, item);
         else if (item.Funktion == 20)
             GurtSchubFromForm(doc, item);
+        else if (item.Funktion == 21)
+            GurtSeiteFromForm(doc, item);
         else if (item.Funktion == 22)
             FormenFromForm(doc, item);
         else if (item.Funktion == 3)

@@ -25,6 +25,9 @@ public:
     // The flange links: closed links round the flange on the item's side ("links", "rechts", both when empty).
     static Ttext GurtSchubToForm(XMLParser& doc, const Bewehrung& item);
     void GurtSchubFromForm(XMLParser& doc, Bewehrung& item) const;
+    // The flange side bars: upright rows at the flange edges, left, right or both (the first layout left).
+    static Ttext GurtSeiteToForm(XMLParser& doc, const Bewehrung& item);
+    void GurtSeiteFromForm(XMLParser& doc, Bewehrung& item) const;
     // The free shapes: a pin by its outside dimensions and its first layout's line; a shape that is not a pin
     // is refused.
     static Ttext FormenToForm(const Bewehrung& item);

@@ -9,6 +9,7 @@
 #include "xml/TextCoding.h"
 
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,37 @@ double GurtHoehe(const BewManQuerschnitt& q, const Gurt& g, double du, double ds
         return ueberzug ? basis - q.h / 2 : q.h / 2 - g.hf + basis;
     }
     return z0;
+}
+
+// The alignment word of a row of flange side bars: "mittig", "oben" or "unten".
+const char* SeitenAusrichtung(const BewVerlegung& v)
+{
+    const auto* reihe = dynamic_cast<const BewVerlegungReihe*>(&v);
+    const int a = reihe ? reihe->Ausrichtung : 0;
+    return a == 0 ? "mittig" : a == 1 ? "oben" : "unten";
+}
+
+// The levels of the lowest and the highest bar of the rows from the covers, by the kind of section and the side;
+// both 0 for a section without flange.
+std::pair<double, double> Reihenhoehen(const BewManQuerschnitt& q, const Gurt& g, double ldo, double ldu, double ds)
+{
+    const double vz = q.VerschiebungZ;
+    const bool sprung = q.Typ == "Deckensprung", ueberzug = q.Typ == "Überzug";
+    const std::string& s = g.Seite;
+    auto stufe = [&](double hf, double hX) {
+        return std::pair {q.h / 2 - hf - hX + ldu + ds / 2 + vz, q.h / 2 - hX - ldo - ds / 2 + vz};
+    };
+    if (sprung && ((s == "rechts" && q.h2 != 0) || (s == "links" && q.h1 != 0)))
+        return stufe(g.hf, g.hX);
+    if ((s == "beide" && q.h1 != 0 && q.h2 != 0 && sprung) || ueberzug) {
+        if (s == "beide" && sprung && q.h1 == q.h2)
+            return stufe(g.hf, q.h1);
+        return {ldu - q.h / 2 + ds / 2 + vz, g.hf - q.h / 2 - ldo - ds / 2 + vz};
+    }
+    if (q.Typ == "Plattenbalken" || (sprung && q.h1 == 0 && q.h2 == 0) ||
+        (sprung && ((s == "links" && q.h2 > q.h1) || (s == "rechts" && q.h1 > q.h2))))
+        return {q.h / 2 - g.hf + ldu + ds / 2 + vz, q.h / 2 - ldo - ds / 2 + vz};
+    return {0, 0};
 }
 
 }  // namespace
@@ -136,4 +168,87 @@ void bewManTraeger::GurtSchubFromForm(XMLParser& doc, Bewehrung& item) const
     AusrichtungSetzen(v, ausrichtung);
     v.SetAbstand(abstand);
     v.Achse.Stab = stab;
+}
+
+Ttext bewManTraeger::GurtSeiteToForm(XMLParser& doc, const Bewehrung& item)
+{
+    const BewVerlegung& v = ErsteVerlegung(item);
+    const BewManQuerschnitt q = QuerschnittLesen(doc, item.Bezug);
+    const Gurt g = GurtSeite(item, q);
+    const double ds = item.Eisen->GetDs(0), vz = q.VerschiebungZ, z0 = v.Strecke.von.z, z1 = v.Strecke.bis.z;
+    const bool ueberzug = q.Typ == "Überzug", sprung = q.Typ == "Deckensprung";
+    const double ldo = ueberzug ? g.hf - q.h / 2 + vz - z1 - ds / 2
+        : sprung                ? q.h / 2 - g.hX + vz - z1 - ds / 2
+                                : q.h / 2 + vz - z1 - ds / 2;
+    const double ldu = ueberzug ? z0 - vz + q.h / 2 - ds / 2
+        : sprung                ? z0 - vz - q.h / 2 + g.hf + g.hX - ds / 2
+                                : z0 - vz - q.h / 2 + g.hf - ds / 2;
+    const BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
+    Ttext form;
+    form.fmtcat("<BewMan><Bereich Name='Form-Position' Hilfe='BewManTrägerGurtSeite' SVGTeile='#%s'>"
+                "<Bereich Name='Form'><head>Eisen</head><lA Bezeichnung='A' Einheit='cm'>%f</lA>"
+                "<Stab Bezeichnung='Stab'>%s</Stab><von Bezeichnung='c' Einheit='cm'>%f</von></Bereich>",
+                Kodiert(g.Seite).c_str(), f.AnzahlLaengen() > 1 ? f.GetLaenge(1) : 0.0, Kodiert(v.Achse.Stab).c_str(),
+                v.Strecke.von.x);
+    EisenWerteToForm(form, item);
+    form.fmtcat("<Bereich Name='Position'><head>Position</head><Bezug Bezeichnung='Bezug'>%s</Bezug>"
+                "<ldo Bezeichnung='do' Einheit='cm'>%f</ldo><ldu Bezeichnung='du' Einheit='cm'>%f</ldu>",
+                Kodiert(item.Bezug).c_str(), ldo, ldu);
+    if (g.Seite == "links" || g.Seite == "beide")
+        form.fmtcat("<ldl Bezeichnung='dl' Einheit='cm'>%f</ldl>",
+                    v.Strecke.von.y - ds / 2 + q.b / 2 + g.b1 - q.VerschiebungY);
+    // The right rows: the only ones on the right side, the second layout on both.
+    const std::size_t rechts = g.Seite == "rechts" ? 0 : g.Seite == "beide" ? 1 : item.Verlegungen.size();
+    if (rechts < item.Verlegungen.size())
+        form.fmtcat("<ldr Bezeichnung='dr' Einheit='cm'>%f</ldr>",
+                    q.VerschiebungY + q.b / 2 + g.b2 - item.Verlegungen[rechts]->Strecke.bis.y - ds / 2);
+    form.fmtcat("</Bereich><Bereich Name='Verlegung'><head>Verlegung</head>"
+                "<lAbstand Bezeichnung='s' Einheit='cm'>%f</lAbstand>"
+                "<lAusrichtungOU Bezeichnung='Ausrichtung'>%s</lAusrichtungOU></Bereich></Bereich></BewMan>",
+                v.GetAbstand(), SeitenAusrichtung(v));
+    return form;
+}
+
+void bewManTraeger::GurtSeiteFromForm(XMLParser& doc, Bewehrung& item) const
+{
+    const BewVerlegung& v0 = ErsteVerlegung(item);
+    const std::string bereich = std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich[@Name='";
+    const BewBiegeform& f0 = *item.Eisen->Laengs.Biegeform.get();
+    double c = v0.Strecke.von.x, a = f0.AnzahlLaengen() > 1 ? f0.GetLaenge(1) : 0.0, abstand = v0.GetAbstand();
+    Ttext stab = v0.Achse.Stab, ausrichtung = SeitenAusrichtung(v0);
+    BewManPosition p;
+    p.Bezug = item.Bezug;
+    // Without the Form area the form holds nothing of the bars.
+    if (BereichBetreten(doc, bereich + "Form']")) {
+        c = FeldZahl(doc, "von");
+        a = FeldZahl(doc, "lA");
+        if (FeldText(doc, "Stab"))
+            stab = FeldWort(doc, "Stab");
+        p = PositionLesen(doc, std::string(FormPfad), item.Bezug);
+        if (BereichBetreten(doc, bereich + "Verlegung']")) {
+            ausrichtung = FeldWort(doc, "lAusrichtungOU");
+            abstand = Abstand(FeldZahl(doc, "lAbstand"));
+        }
+    }
+    doc.ResetPosition();
+    EisenWerteUebernehmen(doc, item);
+    const double ds = item.Eisen->GetDs(0);
+    const BewManQuerschnitt q = QuerschnittLesen(doc, p.Bezug);
+    const Gurt g = GurtSeite(item, q);
+    const double yL = q.VerschiebungY - q.b / 2 - g.b1 + p.ldl + ds / 2;
+    const double yR = q.VerschiebungY + q.b / 2 + g.b2 - p.ldr - ds / 2;
+    const auto [unten, oben] = Reihenhoehen(q, g, p.ldo, p.ldu, ds);
+    for (std::size_t i = 0; i < item.Verlegungen.size(); ++i) {
+        BewVerlegung& v = *item.Verlegungen[i].get();
+        const double y = g.Seite == "links" || (g.Seite == "beide" && i == 0) ? yL : yR;
+        if (auto* reihe = dynamic_cast<BewVerlegungReihe*>(&v); reihe && !(ausrichtung == SeitenAusrichtung(v)))
+            reihe->Ausrichtung = ausrichtung == "mittig" ? BewVerlegungReihe::mittig
+                : ausrichtung == "oben"                  ? BewVerlegungReihe::rechts
+                                                         : BewVerlegungReihe::links;
+        v.Strecke.von = {c, y, unten};
+        v.Strecke.bis = {c, y, oben};
+        v.Achse.Stab = stab;
+        v.SetAbstand(abstand);
+    }
+    item.Eisen->Laengs.Biegeform->ErzeugeStab(a, 0, 0, 0, 0, 0);
 }

@@ -281,17 +281,43 @@ TEST(bewManTraeger, WebSideBarsStandInRowsOnBothFacesOfTheWeb)
     EXPECT_TRUE(Enthaelt(Form(ohne), "SVGTeile='#Buegel,#FormBemGerade,#StegBew'"));
 }
 
+const std::string kPlattenbalken = "<Querschnitte><Querschnitt Name='PB' Typ='Plattenbalken'><Zustand><b>30</b>"
+                                   "<h>60</h><hf1>15</hf1><hf2>15</hf2><b1>40</b1><b2>40</b2></Zustand>"
+                                   "</Querschnitt></Querschnitte>";
+
+TEST(bewManTraeger, FlangeSideBarsStandAtBothFlangeEdges)
+{
+    // The T-beam below, ds 1.2, covers 3: y = -15 - 40 + 3 + 0.6 = -51.4 and 51.4, from z 30 - 15 + 3 + 0.6 = 18.6
+    // to 30 - 3 - 0.6 = 26.4, both rows at x = c.
+    Bewehrung seite = Steg("PB", 0, 0);
+    seite.Funktion = 21;
+    seite.Darstellung = "";
+    XMLParser doc = Bauteil({seite}, "W", "", kPlattenbalken);
+    EXPECT_TRUE(Enthaelt(Form(doc), "SVGTeile='#beide'"));
+    ASSERT_EQ(Bearbeiten(doc, {{"ldo", "3"}, {"ldu", "3"}, {"ldl", "3"}, {"ldr", "3"}, {"von", "20"}}), "");
+    const Bewehrung w = Item(doc, "W");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const BewStrecke& s = w.Verlegungen[i]->Strecke;
+        EXPECT_NEAR(s.von.y, i == 0 ? -51.4 : 51.4, 1e-9) << i;
+        EXPECT_NEAR(s.von.z, 18.6, 1e-9) << i;
+        EXPECT_NEAR(s.bis.z, 26.4, 1e-9) << i;
+        EXPECT_NEAR(s.von.x, 20, 1e-9) << i;
+    }
+    const std::string wieder = Form(doc);
+    for (const char* feld :
+         {"<ldo Bezeichnung='do' Einheit='cm'>3.000000</ldo>", "<ldu Bezeichnung='du' Einheit='cm'>3.000000</ldu>",
+          "<ldl Bezeichnung='dl' Einheit='cm'>3.000000</ldl>", "<ldr Bezeichnung='dr' Einheit='cm'>3.000000</ldr>"})
+        EXPECT_TRUE(Enthaelt(wieder, feld)) << feld << "\n" << wieder;
+}
+
 TEST(bewManTraeger, AFlangeLinkGoesRoundTheFlangeByItsCovers)
 {
     // T-beam h 60, flange 15, web 30, overhangs 40 and 40; links ds 1 round both flanges with covers 3:
     // W = 40 + 30 + 40 - 3 - 3 = 104, H = 15 - 3 - 3 = 9, y = -15 - 40 + 3 + 0.5 = -51.5, z = 30 - 15 + 3 + 0.5 = 18.5.
-    const std::string plattenbalken = "<Querschnitte><Querschnitt Name='PB' Typ='Plattenbalken'><Zustand><b>30</b>"
-                                      "<h>60</h><hf1>15</hf1><hf2>15</hf2><b1>40</b1><b2>40</b2></Zustand>"
-                                      "</Querschnitt></Querschnitte>";
     Bewehrung link = Buegel("PB", 0, 0, -135);
     link.Funktion = 20;
     link.Darstellung = "";
-    XMLParser doc = Bauteil({link}, "S", "", plattenbalken);
+    XMLParser doc = Bauteil({link}, "S", "", kPlattenbalken);
     EXPECT_TRUE(Enthaelt(Form(doc), "SVGTeile='#beide'"));
     ASSERT_EQ(Bearbeiten(doc, {{"ldo", "3"}, {"ldu", "3"}, {"ldl", "3"}, {"ldr", "3"}}), "");
     // The page sets one field at a time; each setting keeps the others as they came.
