@@ -94,7 +94,7 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     case Teil::UEisen:
         Ausstehend("Das Bewehrungsformular der U-Bügel");
     case Teil::LEisenForm:
-        Ausstehend("Das Bewehrungsformular der gebogenen Anschlusseisen");
+        return LEisenFormToForm(doc, item);
     case Teil::BuegelPosition:
         return BuegelPositionRundToForm(doc, item);
     }
@@ -124,6 +124,8 @@ void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item)
         return FundFormFromForm(doc, item);
     case Teil::Matte:
         return FundPositionMatteFromForm(doc, item);
+    case Teil::LEisenForm:
+        return LEisenFormFromForm(doc, item);
     default:
         TeilToForm(teil, doc, item);
     }

@@ -24,12 +24,24 @@ public:
     // L-shaped starter bars: their legs, hook and place beside the column.
     static Ttext LEisenToForm(XMLParser& doc, const Bewehrung& item);
     void LEisenFromForm(XMLParser& doc, Bewehrung& item) const;
+    // Starter bars of Funktion 12 and 14 bent as L-bars (or of another shape of five legs).
+    static Ttext LEisenFormToForm(XMLParser& doc, const Bewehrung& item);
+    void LEisenFormFromForm(XMLParser& doc, Bewehrung& item) const;
     // Stirrups around the starter bars, round ("BügelRund") or closed rectangular: cover, hook,
     // spacing and heights.
     static Ttext BuegelPositionRundToForm(XMLParser& doc, const Bewehrung& item);
     void BuegelPositionRundFromForm(XMLParser& doc, Bewehrung& item) const;
 
 protected:
+    // The values of the L-bar forms' areas Form and Position; the Position area is read only with the Form area.
+    struct LEisenWerte {
+        double A = 0, B = 0, C = 0, w = 0, H = 0, b = 0, c = 0, n = 0;
+        Ttext hakenEin;
+    };
+    static LEisenWerte LeseLEisenForm(XMLParser& doc);
+    // The start of the L-bar forms: the area Form with the legs A to E.
+    static void LEisenSchenkelToForm(Ttext& form, const std::vector<double>& masse);
+
     // The form parts an item can have; the choice is the manager's.
     enum class Teil {
         Keiner,
@@ -51,6 +63,9 @@ protected:
     virtual const char* Formular() const { return "das Bewehrungsformular der Einzelfundamente"; }
     Ttext TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& item);
     void TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item);
+    // The layouts at the corners around the first layout's reference point: (+dX, +dY), (-dX, +dY),
+    // (+dX, -dY), (-dX, -dY), then (+, +) again; a layout of more than one bar keeps von.y and bis.x.
+    static void EckenSetzen(Bewehrung& item, double dX, double dY);
     // The item edited goes last, marked active by its name.
     static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
     // The type name of the item's bending shape; "" without one.

@@ -37,22 +37,26 @@ void bewManPFAnschluss::AsAbstandFromForm(XMLParser& doc, Bewehrung& item)
     const double as = BereichZahl(doc, AsBereich(), "lAsvorh");
     if (IstBogen(l0))
         l0.SetRadius(g.c1 / 2 - r);
-    else {
-        const double dX = g.c1 / 2 - r, dY = g.c2 / 2 - r;
-        const double refX = l0.Strecke.RefPktX, refY = l0.Strecke.RefPktY;
-        // The corners in turn around the column; later layouts start again at the first.
-        constexpr int kVorzeichen[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
-        for (std::size_t i = 0; i < item.Verlegungen.size(); ++i) {
-            BewVerlegung& v = *item.Verlegungen[i].get();
-            const int sx = i < 4 ? kVorzeichen[i][0] : 1, sy = i < 4 ? kVorzeichen[i][1] : 1;
-            v.Strecke.von.x = sx * dX + refX;
-            v.Strecke.bis.y = sy * dY + refY;
-            if (v.GetAsFaktor() == 1) {
-                v.Strecke.von.y = sy * dY + refY;
-                v.Strecke.bis.x = v.Strecke.von.x;
-            }
-        }
-    }
+    else
+        EckenSetzen(item, g.c1 / 2 - r, g.c2 / 2 - r);
     LeseAsWert(item, as);
     FormAuffrischen(doc, AsAbstandToForm(doc, item));
+}
+
+void bewManPFAnschluss::EckenSetzen(Bewehrung& item, double dX, double dY)
+{
+    const BewVerlegung& l0 = *item.Verlegungen.front().get();
+    const double refX = l0.Strecke.RefPktX, refY = l0.Strecke.RefPktY;
+    // The corners in turn around the column; later layouts start again at the first.
+    constexpr int kVorzeichen[4][2] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    for (std::size_t i = 0; i < item.Verlegungen.size(); ++i) {
+        BewVerlegung& v = *item.Verlegungen[i].get();
+        const int sx = i < 4 ? kVorzeichen[i][0] : 1, sy = i < 4 ? kVorzeichen[i][1] : 1;
+        v.Strecke.von.x = sx * dX + refX;
+        v.Strecke.bis.y = sy * dY + refY;
+        if (v.GetAsFaktor() == 1) {
+            v.Strecke.von.y = sy * dY + refY;
+            v.Strecke.bis.x = v.Strecke.von.x;
+        }
+    }
 }

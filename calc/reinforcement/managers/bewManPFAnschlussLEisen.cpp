@@ -22,7 +22,7 @@ Ttext bewManPFAnschluss::LEisenToForm(XMLParser& doc, const Bewehrung& item)
     const FundGeometrie g = LeseGeometrie(doc);
     const double ds = item.Eisen->GetDs(0);
     const std::vector<double> m = item.Eisen->Laengs.Biegeform->GetMasseLEisen(ds);
-    const double D = m[0], C = m[1], B = m[2], A = m[3], E = m[4], w = m[5];
+    const double D = m[0], C = m[1], E = m[4], w = m[5];
     const double t = C != 0 ? ds / 2 : 0;
     const double c = l0.Strecke.von.z + g.h / 2 - t;
     // Bars on a circle stand at their radius from the column's axis, as the reader places them.
@@ -30,11 +30,7 @@ Ttext bewManPFAnschluss::LEisenToForm(XMLParser& doc, const Bewehrung& item)
         : EntlangY(l0)            ? g.c1 / 2 + l0.Strecke.RefPktX - l0.Strecke.von.x - ds / 2
                                   : g.c2 / 2 + l0.Strecke.RefPktY - l0.Strecke.von.y - ds / 2;
     Ttext form;
-    form.fmtcat("<BewMan><Bereich Name='Form-Position'><Bereich Name='Form' Hilfe='Fundamente/BewMan/LEisenForm'>"
-                "<head>Form</head><lA Bezeichnung='A' Einheit='cm'>%f</lA><lB Bezeichnung='B' Einheit='cm'>%f</lB>"
-                "<lC Bezeichnung='C' Einheit='cm'>%f</lC><lD Info='Ja' Bezeichnung='D' Einheit='cm'>%f</lD>"
-                "<lE Info='Ja' Bezeichnung='z' sub='H' Einheit='cm'>%f</lE>",
-                A, B, C, D, E);
+    LEisenSchenkelToForm(form, m);
     form.fmtcat("<HakenEin Bezeichnung='z' sub='H'>%s</HakenEin>"
                 "<HakenWinkel Bezeichnung='w' sub='H' Einheit='°'>%d</HakenWinkel></Bereich>",
                 E > 0 ? "Ein" : "Aus", static_cast<int>(w) * LEisenRichtung(item));
@@ -54,26 +50,12 @@ void bewManPFAnschluss::LEisenFromForm(XMLParser& doc, Bewehrung& item) const
 {
     ErsteVerlegung(item);
     const FundGeometrie g = LeseGeometrie(doc);
-    double A = 0, B = 0, C = 0, w = 0, H = 0, b = 0, c = 0, n = 0;
-    Ttext hakenEin;
-    if (BereichBetreten(doc, DialogBereich(kForm))) {
-        A = FeldZahl(doc, "lA");
-        B = FeldZahl(doc, "lB");
-        C = FeldZahl(doc, "lC");
-        hakenEin = FeldWort(doc, "HakenEin");
-        w = FeldZahl(doc, "HakenWinkel");
-        if (BereichBetreten(doc, DialogBereich(kPosition))) {
-            H = FeldZahl(doc, "lH");
-            b = FeldZahl(doc, "lb");
-            c = FeldZahl(doc, "lc");
-            n = FeldZahl(doc, "lAnzahl");
-        }
-    }
-    doc.ResetPosition();
+    const LEisenWerte f = LeseLEisenForm(doc);
+    const double A = f.A, B = f.B, C = f.C, w = f.w, H = f.H, b = f.b, c = f.c, n = f.n;
     // The form shows the hook angle without its sign: the hook keeps the side it was bent to.
     const int s = LEisenRichtung(item);
-    BewBiegeform& form = *item.Eisen->Laengs.Biegeform.get();
-    form.SetWinkelLEisen(s * w);
+    BewBiegeform& schenkel = *item.Eisen->Laengs.Biegeform.get();
+    schenkel.SetWinkelLEisen(s * w);
     LeseEisenListe(doc, item);
     const double ds = item.Eisen->GetDs(0);
 
@@ -107,7 +89,36 @@ void bewManPFAnschluss::LEisenFromForm(XMLParser& doc, Bewehrung& item) const
         v->Strecke.bis.z = bogen ? v->Strecke.von.z + 1 : v->Strecke.von.z;
     }
     const double D = H + g.h - c;
-    const double E = hakenEin == "Aus" ? 0.0 : form.GetAussenmass(0, ds);
-    form.SetMasseLEisen(D, C, B, A, E, s * w, ds);
+    const double E = f.hakenEin == "Aus" ? 0.0 : schenkel.GetAussenmass(0, ds);
+    schenkel.SetMasseLEisen(D, C, B, A, E, s * w, ds);
     FormAuffrischen(doc, LEisenToForm(doc, item));
+}
+
+bewManPFAnschluss::LEisenWerte bewManPFAnschluss::LeseLEisenForm(XMLParser& doc)
+{
+    LEisenWerte f;
+    if (BereichBetreten(doc, DialogBereich(kForm))) {
+        f.A = FeldZahl(doc, "lA");
+        f.B = FeldZahl(doc, "lB");
+        f.C = FeldZahl(doc, "lC");
+        f.hakenEin = FeldWort(doc, "HakenEin");
+        f.w = FeldZahl(doc, "HakenWinkel");
+        if (BereichBetreten(doc, DialogBereich(kPosition))) {
+            f.H = FeldZahl(doc, "lH");
+            f.b = FeldZahl(doc, "lb");
+            f.c = FeldZahl(doc, "lc");
+            f.n = FeldZahl(doc, "lAnzahl");
+        }
+    }
+    doc.ResetPosition();
+    return f;
+}
+
+void bewManPFAnschluss::LEisenSchenkelToForm(Ttext& form, const std::vector<double>& m)
+{
+    form.fmtcat("<BewMan><Bereich Name='Form-Position'><Bereich Name='Form' Hilfe='Fundamente/BewMan/LEisenForm'>"
+                "<head>Form</head><lA Bezeichnung='A' Einheit='cm'>%f</lA><lB Bezeichnung='B' Einheit='cm'>%f</lB>"
+                "<lC Bezeichnung='C' Einheit='cm'>%f</lC><lD Info='Ja' Bezeichnung='D' Einheit='cm'>%f</lD>"
+                "<lE Info='Ja' Bezeichnung='z' sub='H' Einheit='cm'>%f</lE>",
+                m[3], m[2], m[1], m[0], m[4]);
 }

@@ -173,6 +173,12 @@ TEST(bewManPFAnschluss, EachItemKindGetsItsFormPart)
         b.Funktion = funktion;
         return b;
     };
+    // One bar at the corner (+e, +e) of the column, where the bent starter bars' form places it.
+    auto ecke = [](Bewehrung b) {
+        b.Verlegungen[0]->SetAnzahl(1);
+        b.Verlegungen[0]->Strecke.von = b.Verlegungen[0]->Strecke.bis = {14.4, 14.4, -19.4};
+        return b;
+    };
     const struct {
         Bewehrung item;
         const char* teil;  // a text only that part writes
@@ -188,7 +194,7 @@ TEST(bewManPFAnschluss, EachItemKindGetsItsFormPart)
          "Einzelfundamente kein Formular."},
         {LEisen("B"), "Hilfe='Fundamente/BewMan/LEisenForm'", ""},
         {mit(LEisen("B"), 15), "<head>As vorhanden</head>", ""},
-        {mit(LEisen("B"), 14), "", "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar."},
+        {ecke(mit(LEisen("B"), 14)), "<lH Bezeichnung='h'", ""},
         {mit(LEisen("B"), 2), "",
          "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Einzelfundamente kein "
          "Formular."},
@@ -378,12 +384,10 @@ TEST(bewManPFSockel, ChoosesByItsOwnTableWhateverTheBarList)
          "Für Bewehrungen der Funktion 13 mit \"As erforderlich\" hat das Bewehrungsformular der Einzelfundamente "
          "kein Formular."},
         {mit(LEisen("B"), 14, nullptr, "Nadel"), "Das Bewehrungsformular der U-Bügel ist nicht verfügbar.",
-         "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar."},
-        {mit(LEisen("B"), 12), "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar.",
-         "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar."},
+         "<lH Bezeichnung='h'"},
+        {mit(LEisen("B"), 12), "<lH Bezeichnung='h'", "<lH Bezeichnung='h'"},
         {Flaeche("B", 15), "<lAsvorh Bezeichnung='As' sub='vorh'>", "<lAsvorh Bezeichnung='As' sub='vorh'>"},
-        {Flaeche("B", 12), "Das Bewehrungsformular der gebogenen Anschlusseisen ist nicht verfügbar.",
-         "<lb Bezeichnung='r'"},
+        {Flaeche("B", 12), "Die Bewehrung \"B\" hat keine Biegeform aus fünf Schenkeln.", "<lb Bezeichnung='r'"},
         {mit(LEisen("B"), 2),
          "Für Bewehrungen der Funktion 2 hat das Bewehrungsformular der Sockelfundamente kein "
          "Formular.",
@@ -492,6 +496,33 @@ TEST(bewManPFAnschluss, ARectangularStirrupKeepsItsHookAngleAndAlignment)
         EXPECT_EQ(dynamic_cast<const BewVerlegungReihe&>(*Item(d, "S").Verlegungen.at(0).get()).Ausrichtung, f.zurueck)
             << f.ausrichtung;
     }
+}
+
+TEST(bewManPFAnschluss, BentStarterBarsGoToTheCornersAndTakeTheirHeight)
+{
+    Bewehrung b = LEisen("L", 4);
+    b.Funktion = 12;
+    for (Besitz<BewVerlegung>& v : b.Verlegungen)
+        v->SetAnzahl(1);
+    XMLParser doc = Fundament({b}, "L");
+    // lH = D - h/2 + von.z - k = 100 - 25 - 19.4 - 0.6; b = c1/2 - von.x - ds/2.
+    const std::string form = Formular(doc, "PFAnschluss");
+    for (const char* teil : {">55.000000</lH>", ">5.000000</lb>", ">5.000000</lc>", ">135</HakenWinkel>"})
+        EXPECT_TRUE(Enthaelt(form, teil)) << teil << "\n" << form;
+    EXPECT_FALSE(Enthaelt(form, "lAnzahl")) << "a count only for bars on a circle";
+
+    ASSERT_EQ(Bearbeiten(doc, {{"lb", "4"}, {"lc", "10"}, {"lH", "60"}}), "");
+    const Bewehrung l = Item(doc, "L");
+    // dX = dY = c1/2 - (ds/2 + b) = 15.4.
+    const double ecken[4][2] = {{15.4, 15.4}, {-15.4, 15.4}, {15.4, -15.4}, {-15.4, -15.4}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(l.Verlegungen.at(i)->Strecke.von.x, ecken[i][0], 1e-9) << i;
+        EXPECT_NEAR(l.Verlegungen.at(i)->Strecke.bis.y, ecken[i][1], 1e-9) << i;
+        EXPECT_NEAR(l.Verlegungen.at(i)->Strecke.von.z, 0.6 + 10 - 25, 1e-9) << i;
+    }
+    // D = lH + h - lc = 60 + 50 - 10.
+    EXPECT_NEAR(l.Eisen->Laengs.Biegeform->GetMasseLEisen(1.2)[0], 100, 1e-9);
+    EXPECT_TRUE(Enthaelt(DialogForm(doc), ">60.000000</lH>"));
 }
 
 TEST(bewManFund, BottomBarsShowThreeStripsEachSwitchedOnOrOff)
