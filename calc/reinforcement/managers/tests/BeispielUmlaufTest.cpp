@@ -121,7 +121,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
     // The pad's nine items (bewman-punktfundament.xml) go round under every key as user items, all nine under the
     // point foundation's own form, six (L-bars, areas of Funktion 15, bottom bars, stirrup) under the plinth's and four
-    // under the beam's. The T-beam's five (bewman-traeger.xml) go round as user items and all five under the beam's own
-    // form, its two bars and its bent-up bar also under the slab's.
-    EXPECT_EQ(geprueft, (21 + 9 + 5) * 11 + 5 + 9 + 6 + 4 + 5 + 3);
+    // under the beam's. The T-beam's eight (bewman-traeger.xml) go round as user items and all eight under the beam's
+    // own form, its two bars and its bent-up bar also under the slab's.
+    EXPECT_EQ(geprueft, (21 + 9 + 8) * 11 + 5 + 9 + 6 + 4 + 8 + 3);
 }
