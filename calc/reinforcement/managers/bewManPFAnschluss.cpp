@@ -1,6 +1,5 @@
 #include "calc/reinforcement/managers/bewManPFAnschluss.h"
 
-#include "calc/common/NichtVerfuegbar.h"
 #include "calc/reinforcement/managers/BewManDokument.h"
 #include "calc/reinforcement/managers/BewManFehler.h"
 
@@ -17,12 +16,6 @@ bool NurFlaeche(const Bewehrung& item)
 bool IstMatte(const Bewehrung& item)
 {
     return item.Eisen && std::string_view(item.Eisen->TypeName()) == "Matte";
-}
-
-// The parts still to be built answer as a manager still to be built does.
-[[noreturn]] void Ausstehend(const char* formular)
-{
-    throw NichtVerfuegbar(formular);
 }
 
 }  // namespace
@@ -92,7 +85,7 @@ Ttext bewManPFAnschluss::TeilToForm(Teil teil, XMLParser& doc, const Bewehrung& 
     case Teil::FundForm:
         return FundFormToForm(doc, item);
     case Teil::UEisen:
-        Ausstehend("Das Bewehrungsformular der U-Bügel");
+        return UEisenPositionToForm(doc, item);
     case Teil::LEisenForm:
         return LEisenFormToForm(doc, item);
     case Teil::BuegelPosition:
@@ -126,8 +119,8 @@ void bewManPFAnschluss::TeilFromForm(Teil teil, XMLParser& doc, Bewehrung& item)
         return FundPositionMatteFromForm(doc, item);
     case Teil::LEisenForm:
         return LEisenFormFromForm(doc, item);
-    default:
-        TeilToForm(teil, doc, item);
+    case Teil::UEisen:
+        return UEisenPositionFromForm(doc, item);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     // Starter bars of Funktion 12 and 14 bent as L-bars (or of another shape of five legs).
     static Ttext LEisenFormToForm(XMLParser& doc, const Bewehrung& item);
     void LEisenFormFromForm(XMLParser& doc, Bewehrung& item) const;
+    // U-shaped starter bars (shape "Nadel"): hook, height and cover from the column face.
+    static Ttext UEisenPositionToForm(XMLParser& doc, const Bewehrung& item);
+    void UEisenPositionFromForm(XMLParser& doc, Bewehrung& item) const;
     // Stirrups around the starter bars, round ("BügelRund") or closed rectangular: cover, hook,
     // spacing and heights.
     static Ttext BuegelPositionRundToForm(XMLParser& doc, const Bewehrung& item);

@@ -383,8 +383,7 @@ TEST(bewManPFSockel, ChoosesByItsOwnTableWhateverTheBarList)
         {mit(LEisen("B"), 13, "As erforderlich"), "Hilfe='Fundamente/BewMan/LEisenForm'",
          "Für Bewehrungen der Funktion 13 mit \"As erforderlich\" hat das Bewehrungsformular der Einzelfundamente "
          "kein Formular."},
-        {mit(LEisen("B"), 14, nullptr, "Nadel"), "Das Bewehrungsformular der U-Bügel ist nicht verfügbar.",
-         "<lH Bezeichnung='h'"},
+        {mit(LEisen("B"), 14, nullptr, "Nadel"), "Hilfe='Fundamente/BewMan/UEisenPosition'", "<lH Bezeichnung='h'"},
         {mit(LEisen("B"), 12), "<lH Bezeichnung='h'", "<lH Bezeichnung='h'"},
         {Flaeche("B", 15), "<lAsvorh Bezeichnung='As' sub='vorh'>", "<lAsvorh Bezeichnung='As' sub='vorh'>"},
         {Flaeche("B", 12), "Die Bewehrung \"B\" hat keine Biegeform aus fünf Schenkeln.", "<lb Bezeichnung='r'"},
@@ -523,6 +522,36 @@ TEST(bewManPFAnschluss, BentStarterBarsGoToTheCornersAndTakeTheirHeight)
     // D = lH + h - lc = 60 + 50 - 10.
     EXPECT_NEAR(l.Eisen->Laengs.Biegeform->GetMasseLEisen(1.2)[0], 100, 1e-9);
     EXPECT_TRUE(Enthaelt(DialogForm(doc), ">60.000000</lH>"));
+}
+
+TEST(bewManPFAnschluss, AUBarSpansTheColumnAtItsCover)
+{
+    Bewehrung u = Vorlagenbewehrung("StützeLängs", "U", "Fix");
+    u.Funktion = 12;
+    u.Eisen->Laengs.Biegeform = Vorlagenbewehrung("DuStaRand", "N").Eisen->Laengs.Biegeform;
+    Durchmesser(u, 1.2);
+    u.Eisen->Laengs.Biegeform->SetMasseNadel(80, 30, 80, 10, 90, 1.2);
+    u.Verlegungen.at(0)->SetAnzahl(1);
+    u.Verlegungen[0]->Strecke.von = u.Verlegungen[0]->Strecke.bis = {14.4, 14.4, -19.4};
+    XMLParser doc = Fundament({u}, "U");
+    const std::string form = Formular(doc, "PFAnschluss");
+    // b = c1/2 - von.x - ds/2 = 5; c = von.z + h/2 - ds/2 = 5; lH = leg 3 - h/2 + von.z - k = 80 - 25 - 19.4 - 0.6.
+    for (const char* teil :
+         {">5.000000</Betondeckung>", ">5.000000</lc>", ">35.000000</lH>", ">90</HakenWinkel>", ">Ein</HakenEin>"})
+        EXPECT_TRUE(Enthaelt(form, teil)) << teil << "\n" << form;
+    ASSERT_EQ(Bearbeiten(doc, {}), "");
+    XMLParser vorher = Fundament({u}, "U");
+    ExpectGleich(std::string(Item(doc, "U").ToXML()), std::string(Item(vorher, "U").ToXML()), "unchanged");
+
+    ASSERT_EQ(Bearbeiten(doc, {{"Betondeckung", "4"}, {"lH", "40"}}), "");
+    const Bewehrung n = Item(doc, "U");
+    // Across the column c1 - 2b = 32; the legs lH + h - lc = 40 + 50 - 5.
+    const std::vector<double> m = n.Eisen->Laengs.Biegeform->GetMasseNadel(1.2);
+    EXPECT_NEAR(m[0], 85, 1e-9);
+    EXPECT_NEAR(m[1], 32, 1e-9);
+    EXPECT_NEAR(m[2], 85, 1e-9);
+    EXPECT_NEAR(n.Verlegungen.at(0)->Strecke.von.x, 20 - 0.6 - 4, 1e-9);
+    EXPECT_NEAR(n.Verlegungen.at(0)->Strecke.bis.y, 20 - 0.6 - 4, 1e-9);
 }
 
 TEST(bewManFund, BottomBarsShowThreeStripsEachSwitchedOnOrOff)
