@@ -2,6 +2,7 @@
 #include "calc/reinforcement/managers/BewManAufruf.h"
 #include "calc/reinforcement/managers/FormularSeite.h"
 
+#include "BewManFundamentDokumente.h"
 #include "BewManProbe.h"
 #include "BewManTraegerDokumente.h"
 
@@ -90,5 +91,22 @@ void BM_BuegelMitZwanzigStaeben(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuegelMitZwanzigStaeben)->Unit(benchmark::kMillisecond);
+
+// A pad's bottom bars in three strips, the middle strip's start edited and applied: the strips rebuilt.
+void BM_SohlbewehrungDreiStreifen(benchmark::State& state)
+{
+    XMLParser vorlage =
+        Bauteil({Sohle({{"RandA", -95, -50}, {"Mitte", -50, 50}, {"RandE", 50, 95}})}, "U", "", kPlatte);
+    std::string fehler;
+    FormularSeite::Zeigen(vorlage, std::string(BewManFormAusDokument(vorlage, "PFAnschluss").Form), fehler);
+    FormularSeite::FeldSetzen(vorlage, "lVera", "40", 2, fehler);
+    for (auto _ : state) {
+        state.PauseTiming();
+        XMLParser doc = vorlage;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BewManDokumentAusForm(doc, "PFAnschluss"));
+    }
+}
+BENCHMARK(BM_SohlbewehrungDreiStreifen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

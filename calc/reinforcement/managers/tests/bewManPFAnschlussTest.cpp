@@ -8,6 +8,7 @@
 #include "calc/reinforcement/managers/FormularSeite.h"
 
 #include "BewManDokumente.h"
+#include "BewManFundamentDokumente.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,6 @@
 #include <vector>
 
 namespace {
-
-const std::string kPlatte = "<Plattensystem Typ='Punkt' Art='Fundament'><LängeX>200</LängeX><LängeY>200</LängeY>"
-                            "<h>50</h><c1>40</c1><c2>40</c2></Plattensystem>";
-
-void Durchmesser(Bewehrung& b, double ds)
-{
-    WahlListeEintrag e;
-    e.Name.fmtcpy("%g", ds * 10);
-    e.ds = ds;
-    e.As = 3.14159265 * ds * ds / 4;
-    b.SetEisenDefinition(e);
-}
 
 // An L-bar of ds 1.2 (legs D 100 up, C 30 along the bottom, hook E 10 at angle w) in single layouts of
 // 3 bars along y at the face x = +20 of the column, 5 cm above the underside.
@@ -95,28 +84,6 @@ Bewehrung Buegel(bool rund, double w = 135)
     const double xy = rund ? 10.25 : 14.5;
     v.Strecke.von = {xy, xy, -20};
     v.Strecke.bis = {xy, xy, 20};
-    return b;
-}
-
-// Bottom bars of ds 1.2 along x (legs A 0, B 15 up, C 180, D 15, E 0), in rows of spacing 15 across y from
-// von to bis, 5 above the underside and 10 from the edge at -x.
-Bewehrung Sohle(const std::vector<std::tuple<const char*, double, double>>& streifen)
-{
-    Bewehrung b = Vorlagenbewehrung("DuStaPilz", "U", "Fix");
-    b.Funktion = 1;
-    Durchmesser(b, 1.2);
-    b.Eisen->Laengs.Biegeform->SetMasse41(0, 15, 180, 15, 0, 1.2);
-    const Besitz<BewVerlegung> t = b.Verlegungen.at(0);
-    b.ClearVerlegungen();
-    for (const auto& [name, von, bis] : streifen) {
-        t->Name = name;
-        t->SetAbstand(15);
-        t->Richtung = 0;
-        t->Aserf = von < 0 ? 3.1 : 3.3;
-        t->Strecke.von = {-89.4, von, -19.4};
-        t->Strecke.bis = {-89.4, bis, -19.4};
-        b.AddVerlegung(*t.get());
-    }
     return b;
 }
 
