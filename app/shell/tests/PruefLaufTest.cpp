@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -26,7 +27,9 @@ struct Ergebnis {
 // Runs the beam job with the member resistance mrd (kNcm).
 void Rechne(const char* mrd, Ergebnis& e)
 {
-    const fs::path ordner = fs::temp_directory_path() / ("mavrost-pruef-" + std::string(mrd));
+    // A folder of this process: another build's tests may run the same job at the same time.
+    const fs::path ordner =
+        fs::temp_directory_path() / ("mavrost-pruef-" + std::to_string(getpid()) + "-" + std::string(mrd));
     fs::remove_all(ordner);
     fs::create_directories(ordner);
     std::ifstream in(MAVROST_PRUEF_AUFTRAG, std::ios::binary);

@@ -9,6 +9,7 @@
 #include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -560,7 +561,8 @@ TEST(BerNachEC7, EdgeStripReader)
 // The settlement tables are read once per run, at the Grundbau level, and every copy shares them.
 TEST(BerNachEC7, SettlementTablesReadOncePerRun)
 {
-    const std::filesystem::path ordner = std::filesystem::temp_directory_path() / "ec7-setzungen";
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("ec7-setzungen-" + std::to_string(getpid()));
     std::filesystem::create_directories(ordner / "DatenBank");
     const auto schreibe = [&](int eintraege) {
         std::ofstream datei(ordner / "DatenBank" / "Tabelle Setzungen.xml");
@@ -645,7 +647,9 @@ TEST(BerNachEC7, SettlementOnTheShippedTablesAndWithoutThem)
 {
     Bauteil b;
     b.art = "Charakteristisch Setzung";
-    const std::filesystem::path daten = MAVROST_DATA_DIR, leer = std::filesystem::temp_directory_path() / "ec7-leer";
+    const std::filesystem::path daten = MAVROST_DATA_DIR,
+                                leer =
+                                    std::filesystem::temp_directory_path() / ("ec7-leer-" + std::to_string(getpid()));
     std::filesystem::create_directories(leer);
     for (const std::filesystem::path* ordner : {&daten, &leer}) {
         Lauf lauf(b, "<Nachweis Typ='SetzungSt'/><Nachweis Typ='SetzungGes'/>", ordner);
