@@ -245,9 +245,11 @@ TEST(bewManTraeger, WebSideBarsStandInRowsOnBothFacesOfTheWeb)
     XMLParser doc = Bauteil({Steg("Q1", -20, 20)}, "W", "", kQuerschnitte);
     const std::string form = Form(doc);
     EXPECT_TRUE(Enthaelt(form, "SVGTeile='#Buegel,#FormBemGerade,#StegBewdl'")) << form;
+    // A row of ds 1.2 at s 15: 100 / 15 * pi 1.2^2 / 4 = 7.5398 cm2/m (the document keeps the bar's area to 6 places).
     for (const char* feld :
          {"<ldl Bezeichnung='dl' Einheit='cm'>4.000000</ldl>", "<ldu Bezeichnung='du' Einheit='cm'>4.400000</ldu>",
-          "<ldo Bezeichnung='do' Einheit='cm'>4.400000</ldo>"})
+          "<ldo Bezeichnung='do' Einheit='cm'>4.400000</ldo>",
+          "<lAsvorh Info='Ja' Bezeichnung='As' sub='vorh' Einheit='cm²/m'>7.5398"})
         EXPECT_TRUE(Enthaelt(form, feld)) << feld << "\n" << form;
     // A row 40 high is longer than ds + s = 16.2 and is centred over its length; one 10 high is not.
     const struct {
