@@ -643,6 +643,44 @@ TEST(bewManFund, AMeshIsPlacedByItsPositionEdgeDistanceAndOverlap)
     EXPECT_NEAR(n.Verlegungen[0]->GetAbstand(), 220, 1e-9);
 }
 
+// The shown form of the document with one text of it replaced in both copies, as a page might send it back.
+XMLParser Geaendert(XMLParser& doc, const std::string& alt, const std::string& neu)
+{
+    std::string fehler;
+    EXPECT_TRUE(FormularSeite::Zeigen(doc, Formular(doc, "PFAnschluss"), fehler)) << fehler;
+    std::string text = doc.GetDocument();
+    int ersetzt = 0;
+    for (std::size_t i = text.find(alt); i != std::string::npos; i = text.find(alt, i + neu.size()), ++ersetzt)
+        text.replace(i, alt.size(), neu);
+    EXPECT_EQ(ersetzt, 2) << alt;
+    XMLParser geaendert;
+    EXPECT_TRUE(geaendert.SetDocumentString(text));
+    return geaendert;
+}
+
+TEST(bewManFund, ARowWithoutItsSwitchIsOffAndAFourthRowIsRefused)
+{
+    // B2 sent back without its switch: B3's switch stays with B3's values.
+    XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}, {"RandE", 50, 95}})}, "U");
+    XMLParser ohne = Geaendert(doc, "<head>B2:mitte</head><VerlEin Ort='Head'>Aus</VerlEin>", "<head>B2:mitte</head>");
+    ASSERT_EQ(BewManDokumentAusForm(ohne, "PFAnschluss"), "");
+    const Bewehrung u = Item(ohne, "U");
+    ASSERT_EQ(u.Verlegungen.size(), 2u);
+    EXPECT_EQ(std::string(u.Verlegungen[1]->Name), "RandE");
+    EXPECT_NEAR(u.Verlegungen[1]->Strecke.von.y, 50, 1e-9);
+    EXPECT_NEAR(u.Verlegungen[1]->Strecke.bis.y, 95, 1e-9);
+
+    XMLParser vier = Fundament({Sohle({{"RandA", -95, -50}})}, "U");
+    const std::string vorher = ItemXml(vier, "U");
+    XMLParser zeile4 = Geaendert(vier, "</Bereich></Bereich></BewMan>",
+                                 "</Bereich><Bereich><head>B4</head><VerlEin Ort='Head'>Ein</VerlEin><lAbstand>10"
+                                 "</lAbstand><lVera>0</lVera><lVerb>10</lVerb><lVerc>190</lVerc></Bereich></Bereich>"
+                                 "</BewMan>");
+    EXPECT_EQ(BewManDokumentAusForm(zeile4, "PFAnschluss"),
+              "Bewehrung \"U\": Die Sohlbewehrung hat nur die Streifen B1, B2 und B3; die Zeile 4 ist eingeschaltet.");
+    EXPECT_EQ(ItemXml(zeile4, "U"), vorher);
+}
+
 TEST(bewManFund, AStripWiderThanTheFoundationIsAFehlerNamingTheRow)
 {
     XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}, {"RandE", 50, 95}})}, "U");
