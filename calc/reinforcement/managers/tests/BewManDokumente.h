@@ -41,6 +41,16 @@ inline XMLParser Bauteil(const std::vector<Bewehrung>& items, const std::string&
     return doc;
 }
 
+// The mesh M1 of AQ50, 500 x 215, the active item of its document.
+inline const std::string kMatte =
+    "<mavrost><Bewehrungsanordnung><Bewehrung Name='M1' Typ='User' Aktiv='Ja'><Eisen Typ='Matte' Name='AQ50'>"
+    "<Stab Typ='Längs'><Definition Name='AQ50'><As>1.96</As><ds>0.5</ds></Definition><Biegeform Typ='Gerade'>"
+    "<Einfügepunkt>1</Einfügepunkt><Länge Typ='Gerade'>0</Länge><Länge Typ='Gerade'>500</Länge>"
+    "<Länge Typ='Gerade'>0</Länge></Biegeform></Stab><Stab Typ='Quer'><Definition Name='AQ50'><As>1.96</As>"
+    "<ds>0.5</ds></Definition><Biegeform Typ='Gerade'><Einfügepunkt>1</Einfügepunkt><Länge Typ='Gerade'>0"
+    "</Länge><Länge Typ='Gerade'>215</Länge><Länge Typ='Gerade'>0</Länge></Biegeform></Stab></Eisen>"
+    "<Verlegung Typ='Fläche'><Stab>S1</Stab></Verlegung></Bewehrung></Bewehrungsanordnung></mavrost>";
+
 // The markup of the document's arrangement item of that name; "" when there is none.
 inline std::string ItemXml(XMLParser& doc, const std::string& name)
 {

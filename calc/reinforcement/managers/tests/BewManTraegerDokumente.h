@@ -51,3 +51,19 @@ inline Bewehrung Buegel(const char* bezug, double y, double z, double haken = 13
     v.Strecke.bis = {400, y, z};
     return b;
 }
+
+// Web side bars of ds 1.2 in upright rows at y -10.4 and 10.4 from z zu to zo, spacing 15.
+inline Bewehrung Steg(const char* bezug, double zu, double zo)
+{
+    Bewehrung b = Vorlagenbewehrung("DuStaDecke", "W", "Wahl", bezug);
+    b.Funktion = 2;
+    Durchmesser(b, 1.2);
+    BewVerlegung& v = *b.Verlegungen[0].get();
+    v.Achse.Stab = "S1";
+    v.SetAbstand(15);
+    v.Strecke.von = {50, -10.4, zu};
+    v.Strecke.bis = {50, -10.4, zo};
+    b.AddVerlegung(v);
+    b.Verlegungen[1]->Strecke.von.y = b.Verlegungen[1]->Strecke.bis.y = 10.4;
+    return b;
+}

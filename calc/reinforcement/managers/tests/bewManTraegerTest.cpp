@@ -223,22 +223,6 @@ TEST(bewManTraeger, BarsLinkedToAStirrupFollowItWhenItMoves)
     EXPECT_EQ(doc.GetAttribute("Name"), "S");
 }
 
-// Web side bars of ds 1.2 in upright rows at y -10.4 and 10.4 from z zu to zo, spacing 15.
-Bewehrung Steg(const char* bezug, double zu, double zo)
-{
-    Bewehrung b = Vorlagenbewehrung("DuStaDecke", "W", "Wahl", bezug);
-    b.Funktion = 2;
-    Durchmesser(b, 1.2);
-    BewVerlegung& v = *b.Verlegungen[0].get();
-    v.Achse.Stab = "S1";
-    v.SetAbstand(15);
-    v.Strecke.von = {50, -10.4, zu};
-    v.Strecke.bis = {50, -10.4, zo};
-    b.AddVerlegung(v);
-    b.Verlegungen[1]->Strecke.von.y = b.Verlegungen[1]->Strecke.bis.y = 10.4;
-    return b;
-}
-
 TEST(bewManTraeger, WebSideBarsStandInRowsOnBothFacesOfTheWeb)
 {
     // b 30, h 50: dl = -10.4 - 0.6 + 15 = 4; du = -20 - 0.6 + 25 = 4.4; do = 25 - 20 - 0.6 = 4.4.

@@ -95,16 +95,8 @@ TEST(bewManUser, EachShapeShowsItsOwnFieldsAndSketch)
 
 TEST(bewManUser, AMeshShowsItsSketchAndBothStraightLengths)
 {
-    const std::string text =
-        "<mavrost><Bewehrungsanordnung><Bewehrung Name='M1' Typ='User' Aktiv='Ja'><Eisen Typ='Matte' Name='AQ50'>"
-        "<Stab Typ='Längs'><Definition Name='AQ50'><As>1.96</As><ds>0.5</ds></Definition><Biegeform Typ='Gerade'>"
-        "<Einfügepunkt>1</Einfügepunkt><Länge Typ='Gerade'>0</Länge><Länge Typ='Gerade'>500</Länge>"
-        "<Länge Typ='Gerade'>0</Länge></Biegeform></Stab><Stab Typ='Quer'><Definition Name='AQ50'><As>1.96</As>"
-        "<ds>0.5</ds></Definition><Biegeform Typ='Gerade'><Einfügepunkt>1</Einfügepunkt><Länge Typ='Gerade'>0"
-        "</Länge><Länge Typ='Gerade'>215</Länge><Länge Typ='Gerade'>0</Länge></Biegeform></Stab></Eisen>"
-        "<Verlegung Typ='Fläche'><Stab>S1</Stab></Verlegung></Bewehrung></Bewehrungsanordnung></mavrost>";
     XMLParser doc;
-    ASSERT_TRUE(doc.SetDocumentString(text));
+    ASSERT_TRUE(doc.SetDocumentString(kMatte));
     const std::string form = Form(doc);
     EXPECT_NE(form.find("SVGTeile='#FormMatte'><Bereich Name='Form'><lA Bezeichnung='A' Einheit='cm'>500.000000</lA>"
                         "<lB Bezeichnung='B' Einheit='cm'>215.000000</lB></Bereich>"),
