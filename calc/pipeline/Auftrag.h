@@ -6,8 +6,9 @@
 class XMLParser;
 
 // The content of /mavrost/Ablauf becomes the run-control document, that of
-// /mavrost/Eingabe the input document; a missing or doubled element leaves
-// its document empty, and a job text that does not parse leaves both
+// /mavrost/Eingabe the input document; a missing or doubled element, or one
+// with a second element or text beside its document, leaves that document
+// empty, and a job text that does not parse leaves both
 // empty. A job declared UTF-8 is read as ISO-8859-1 first, and is refused
 // when it holds a character outside it. The answer holds a Fehler element
 // for each of these faults.

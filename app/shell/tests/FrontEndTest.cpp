@@ -222,6 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
         Fall {"sed /Bezeichnung/s/S1/S9/ $BEISPIELE/traeger-rahmenstatik.xml > b.xml && $RUN b.xml r.xml; s=$?; "
               "grep -q Stufe=.Eingabe r.xml && exit $s",
               1, "Fehler: (Eingabe) Bauteil, Lasten/Last[@Name=\'G\'], Stab = \'S9\'", "r.xml"},
+        // A second element or text beside the document of the job's Eingabe or Ablauf: refused, nothing computed.
+        Fall {"sed \"s#^</Eingabe>#<Zweites/></Eingabe>#\" job.xml > b.xml && $RUN b.xml alt.xml", 1,
+              "Fehler: (Eingabe) Der Berechnungsauftrag enth\xC3\xA4lt in <Eingabe> neben dem Dokument <mavrost> ein "
+              "zweites Element <Zweites>: erlaubt ist genau ein Dokument.\n"},
+        Fall {"sed \"s#^</Ablauf>#x</Ablauf>#\" $BEISPIELE/traeger-rahmenstatik.xml > b.xml && $RUN b.xml r.xml; "
+              "s=$?; grep -q Stufe=.Eingabe r.xml && ! grep -q \"<Statik\" r.xml && exit $s",
+              1, "in <Ablauf> Text neben dem Dokument <mavrost>: \x27x\x27.", "r.xml"},
         // A full disk: the old result stays and no partial file is left.
         Fall {"trap \"\" XFSZ; ulimit -f 0; $RUN job.xml alt.xml", 2,
               "das Ergebnis alt.xml kann nicht geschrieben werden: File too large"},

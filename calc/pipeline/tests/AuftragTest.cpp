@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -58,6 +59,51 @@ TEST(SplitJobXml, MissingPartsAndBadTextsLeaveDocumentsEmpty)
         XMLParser ablauf;
         SplitJobXml(job, eingabe, ablauf);
         EXPECT_FALSE(eingabe.FindElement("/mavrost")) << job;
+    }
+}
+
+// Each part becomes one document: a second element or text beside its root is refused and leaves that document
+// empty; white space, comments and processing instructions beside it are no fault.
+TEST(SplitJobXml, APartHoldsExactlyOneDocument)
+{
+    struct Fall {
+        const char* ablauf;
+        const char* eingabe;
+        const char* fehler;  // "" where the job is taken
+    };
+    const Fall faelle[] = {
+        {"<mavrost/>", "\n <!-- Bauteil --><?pi x?>\n<mavrost><S/></mavrost>\r\n", ""},
+        {"<mavrost/>", "<mavrost><S/></mavrost><mavrost/>",
+         "in &lt;Eingabe&gt; neben dem Dokument &lt;mavrost&gt; ein zweites Element &lt;mavrost&gt;: erlaubt ist genau "
+         "ein Dokument."},
+        {"<mavrost/>", "<Kopf/><mavrost><S/></mavrost>",
+         "in &lt;Eingabe&gt; neben dem Dokument &lt;Kopf&gt; ein zweites Element &lt;mavrost&gt;"},
+        {"<mavrost/>", "<mavrost><S/></mavrost> Träger\nPos. 1",
+         "in &lt;Eingabe&gt; Text neben dem Dokument &lt;mavrost&gt;: &apos;Träger&apos;."},
+        {"<mavrost/>", "Pos. 1<mavrost><S/></mavrost>",
+         "in &lt;Eingabe&gt; Text neben dem Dokument &lt;mavrost&gt;: &apos;Pos. 1&lt;mavrost&gt;"},
+        {"<mavrost/>", "<![CDATA[x]]><mavrost/>", "in &lt;Eingabe&gt; Text neben dem Dokument"},
+        {"<mavrost/>", "&#65;", "in &lt;Eingabe&gt; Text statt eines Dokuments: &apos;&amp;#65;&apos;."},
+        {"<mavrost/><Analyse/>", "<mavrost/>",
+         "in &lt;Ablauf&gt; neben dem Dokument &lt;mavrost&gt; ein zweites Element &lt;Analyse&gt;"},
+        {"<mavrost/>x", "<mavrost/>", "in &lt;Ablauf&gt; Text neben dem Dokument &lt;mavrost&gt;: &apos;x&apos;."},
+    };
+    for (const Fall& f : faelle) {
+        const std::string job =
+            kDekl + "<mavrost><Ablauf>" + f.ablauf + "</Ablauf><Eingabe>" + f.eingabe + "</Eingabe></mavrost>";
+        XMLParser eingabe;
+        XMLParser ablauf;
+        const std::string fehler = SplitJobXml(job.c_str(), eingabe, ablauf);
+        if (*f.fehler == '\0') {
+            EXPECT_EQ(fehler, "") << job;
+            EXPECT_TRUE(eingabe.FindElement("/mavrost/S")) << job;
+            continue;
+        }
+        EXPECT_NE(fehler.find(std::string("Der Berechnungsauftrag enthält ") + f.fehler), std::string::npos)
+            << job << "\n"
+            << fehler;
+        XMLParser& teil = std::string_view(f.fehler).find("Ablauf") != std::string_view::npos ? ablauf : eingabe;
+        EXPECT_FALSE(teil.FindElement("/mavrost")) << job;
     }
 }
 
