@@ -1,5 +1,5 @@
 // The sketches the beam and user forms name: every part a form shows is one group of its topic's
-// sketch, and every group of a sketch is shown by some form.
+// sketch, every group of a sketch is shown by some form, and each sketch draws.
 #include "BewManDokumente.h"
 #include "BewManTraegerDokumente.h"
 
@@ -9,6 +9,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -84,6 +85,19 @@ void Sammeln(const std::string& form, SkizzenTeile& teile)
         }
     }
     xmlFreeDoc(d);
+}
+
+// Whether rsvg-convert draws the sketch: a PNG on its output and a clean exit.
+bool Gezeichnet(const std::string& datei)
+{
+    FILE* p = popen(("rsvg-convert '" + datei + "' 2>/dev/null").c_str(), "r");
+    if (!p)
+        return false;
+    std::string png;
+    char puffer[4096];
+    for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, p)) > 0;)
+        png.append(puffer, n);
+    return pclose(p) == 0 && png.rfind("\x89PNG", 0) == 0;
 }
 
 Bewehrung Art(const char* vorlage, const char* name, int funktion, const char* darstellung, const char* bezug)
@@ -194,6 +208,7 @@ TEST(Skizzen, EveryPartAFormNamesIsOneGroupOfItsSketchAndEveryGroupIsNamed)
         for (xmlNodePtr g : Knoten(d, "//s:g[@id]"))
             gruppen.insert(Text(g, "id"));
         xmlFreeDoc(d);
+        EXPECT_TRUE(Gezeichnet(Datei(hilfe))) << Datei(hilfe);
         for (const std::string& id : teile[hilfe])
             EXPECT_EQ(gruppen.count(id), 1u) << hilfe << ": the form names #" << id;
         for (const std::string& id : gruppen)
