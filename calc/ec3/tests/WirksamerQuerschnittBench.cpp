@@ -77,24 +77,10 @@ void GeosPeer(benchmark::State& state)
     for (const PlatePart& p : d.brutto->partsCentre)
         if (p.partOutline.Count() > 0)
             zonen.push_back(GeosPolygon(h, p.partOutline));
-    for (auto _ : state) {
-        for (int durchgang = 0; durchgang < 2; ++durchgang) {
-            GEOSGeometry* r = GEOSGeom_clone_r(h, umriss);
-            for (GEOSGeometry* z : zonen) {
-                GEOSGeometry* rest = GEOSDifference_r(h, r, z);
-                GEOSGeom_destroy_r(h, r);
-                r = rest;
-            }
-            double flaeche = 0;
-            GEOSArea_r(h, r, &flaeche);
-            benchmark::DoNotOptimize(flaeche);
-            GEOSGeom_destroy_r(h, r);
-        }
-    }
-    for (GEOSGeometry* z : zonen)
-        GEOSGeom_destroy_r(h, z);
-    GEOSGeom_destroy_r(h, umriss);
-    GEOS_finish_r(h);
+    for (auto _ : state)
+        for (int durchgang = 0; durchgang < 2; ++durchgang)
+            benchmark::DoNotOptimize(GeosRestflaeche(h, umriss, zonen));
+    GeosFreigeben(h, umriss, zonen);
 }
 BENCHMARK(GeosPeer)->Unit(benchmark::kMicrosecond);
 

@@ -72,24 +72,13 @@ void GeosBaender(benchmark::State& state)
         if (::Baender(p, paar))
             for (const B2dContour& b : paar)
                 baender.push_back(GeosPolygon(h, b));
-    for (auto _ : state) {
-        GEOSGeometry* r = GEOSGeom_clone_r(h, umriss);
-        for (int durchgang = 0; durchgang < 2; ++durchgang)
-            for (GEOSGeometry* b : baender) {
-                GEOSGeometry* rest = GEOSDifference_r(h, r, b);
-                GEOSGeom_destroy_r(h, r);
-                r = rest;
-            }
-        double flaeche = 0;
-        GEOSArea_r(h, r, &flaeche);
-        benchmark::DoNotOptimize(flaeche);
-        GEOSGeom_destroy_r(h, r);
-    }
-    state.counters["Baender"] = static_cast<double>(2 * baender.size());
-    for (GEOSGeometry* b : baender)
-        GEOSGeom_destroy_r(h, b);
-    GEOSGeom_destroy_r(h, umriss);
-    GEOS_finish_r(h);
+    // Both passes cut their bands from the one outline in turn.
+    std::vector<GEOSGeometry*> beideDurchgaenge(baender);
+    beideDurchgaenge.insert(beideDurchgaenge.end(), baender.begin(), baender.end());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GeosRestflaeche(h, umriss, beideDurchgaenge));
+    state.counters["Baender"] = static_cast<double>(beideDurchgaenge.size());
+    GeosFreigeben(h, umriss, baender);
 }
 BENCHMARK(GeosBaender)->Unit(benchmark::kMicrosecond);
 
