@@ -9,7 +9,8 @@
 void BewMan::SchreibeAnordnung(XMLParser& doc, const Bewehrung& item)
 {
     Bewehrungsanordnung anordnung = AnordnungLesen(doc);
-    const int i = anordnung.FindIndex(item.Name);
+    // The item was read as the last of its name (HoleBewehrung) and goes back there.
+    const int i = LetzterIndex(anordnung, item.Name);
     if (i < 0)
         throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
                            "\" steht nicht in der Bewehrungsanordnung und kann nicht zurückgeschrieben werden.");
@@ -178,7 +179,7 @@ void BewMan::ItemAnwenden(XMLParser& doc, const Ttext& bewehrung, const Ttext& e
     if (AltGemerkt)
         anordnung.AbgleichVerlegungsbereiche();
     AnordnungSchreiben(doc, anordnung);
-    if (FindeBewehrungElement(doc, name))
+    if (FindeLetztesBewehrungElement(doc, name))
         AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
     doc.ResetPosition();
 }

@@ -44,6 +44,26 @@ bool FindeBewehrungElement(CMarkupSTL& doc, const std::string& name)
         doc.FindElementWhere("Bewehrung", "Name", name);
 }
 
+bool FindeLetztesBewehrungElement(CMarkupSTL& doc, const std::string& name)
+{
+    if (!FindeBewehrungElement(doc, name))
+        return false;
+    int32_t letztes = doc.GetCurrentIndex();
+    while (doc.FindElementWhere("Bewehrung", "Name", name))
+        letztes = doc.GetCurrentIndex();
+    doc.IntoElementAt(letztes);
+    doc.OutOfElement();
+    return true;
+}
+
+int LetzterIndex(const Bewehrungsanordnung& anordnung, const char* name)
+{
+    for (std::size_t i = anordnung.Bewehrungen.size(); i-- > 0;)
+        if (anordnung.Bewehrungen[i].Name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
 bool AttributSetzen(CMarkupSTL& doc, int32_t element, const char* name, const char* wert)
 {
     // The engine edits attributes only from a current element.

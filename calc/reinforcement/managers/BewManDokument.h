@@ -22,6 +22,10 @@ bool ElementEntfernen(CMarkupSTL& doc, const char* pfad);
 bool KindAnfuegen(CMarkupSTL& doc, const char* pfad, const std::string& markup);
 // The item of that name at /mavrost/Bewehrungsanordnung, compared in code: the navigator is on it.
 bool FindeBewehrungElement(CMarkupSTL& doc, const std::string& name);
+// As FindeBewehrungElement, on the last item of that name: the one the managers edit.
+bool FindeLetztesBewehrungElement(CMarkupSTL& doc, const std::string& name);
+// The index of the arrangement's last item of that name; -1 when none.
+int LetzterIndex(const Bewehrungsanordnung& anordnung, const char* name);
 // Sets the attribute of the element of that index wherever the navigator stands; false when the
 // tag would not read back as the same tag.
 bool AttributSetzen(CMarkupSTL& doc, int32_t element, const char* name, const char* wert);

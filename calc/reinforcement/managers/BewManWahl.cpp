@@ -5,6 +5,7 @@
 #include "calc/reinforcement/managers/bewManPFKoecher.h"
 #include "calc/reinforcement/managers/bewManPFSockel.h"
 #include "calc/reinforcement/managers/bewManPlatte.h"
+#include "calc/reinforcement/managers/bewManStuetze.h"
 #include "calc/reinforcement/managers/bewManTraeger.h"
 #include "calc/reinforcement/managers/bewManUser.h"
 
@@ -44,7 +45,7 @@ constexpr Zuordnung kManager[] = {
     {"PFBlockRau", Erzeugen<bewManPFKoecher>, nullptr},
     {"PFSockel", Erzeugen<bewManPFSockel>, nullptr},
     {"Träger", Erzeugen<bewManTraeger>, nullptr},
-    {"Stütze", nullptr, "Das Bewehrungsformular der Stützen"},
+    {"Stütze", Erzeugen<bewManStuetze>, nullptr},
     {"Wand", nullptr, "Das Bewehrungsformular der Wände"},
     {"Platte", Erzeugen<bewManPlatte>, nullptr},
 };

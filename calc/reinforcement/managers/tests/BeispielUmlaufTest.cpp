@@ -118,12 +118,14 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     }
     // Nine examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
     // (the short two-span beam's four, the short column's three and the short wall's four among them); the five
-    // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from).
+    // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from),
+    // and these six under the column's.
     // The pad's nine items (bewman-punktfundament.xml) go round under every key as user items, all nine under the
     // point foundation's own form, six (L-bars, areas of Funktion 15, bottom bars, stirrup) under the plinth's and four
     // under the beam's. The T-beam's eight (bewman-traeger.xml) go round as user items and all eight under the beam's
     // own form, its two bars and its bent-up bar also under the slab's. The slab's five (bewman-platte.xml) go round
     // as user items, its two layers laid on another and its bar under the slab's own form, the bar also under the
-    // beam's.
-    EXPECT_EQ(geprueft, (21 + 9 + 8 + 5) * 11 + 5 + 9 + 6 + 4 + 8 + 3 + 3 + 1);
+    // beam's. The column's three (bewman-stuetze.xml) go round as user items and under the column's own form, its
+    // stirrup also under the beam's.
+    EXPECT_EQ(geprueft, (21 + 9 + 8 + 5 + 3) * 11 + 5 + 9 + 6 + 4 + 8 + 3 + 3 + 1 + 6 + 3 + 1);
 }
