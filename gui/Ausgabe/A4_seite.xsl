@@ -199,6 +199,7 @@
       </fo:block>
       <xsl:apply-templates select="." mode="statik"/>
       <xsl:apply-templates select=".//Erg[@Name]" mode="tabelle"/>
+      <xsl:apply-templates select=".//Nachweis[Erg[@Name]]" mode="zeichnung"/>
     </xsl:for-each>
   </xsl:template>
 </xsl:stylesheet>

@@ -1,9 +1,11 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- The tables of the concrete checks: title, formula, the values with their units and the utilisation, and
-     the section drawing of a table with GrafikDaten. Detail level 3 shows the formula, the values and the
-     drawing, the lower levels the title and the utilisation. -->
+     the section drawing of a table with GrafikDaten; the plan of a punching check comes from Durchstanzen.xsl.
+     Detail level 3 shows the formula, the values and the drawing, the lower levels the title and the
+     utilisation. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
                 xmlns:fo="http://www.w3.org/1999/XSL/Format">
+  <xsl:include href="Durchstanzen.xsl"/>
   <xsl:template match="Erg" mode="tabelle">
     <fo:block space-before="2mm" padding="1mm" border-top="solid 0.2mm #808080">
       <xsl:call-template name="titel"/>

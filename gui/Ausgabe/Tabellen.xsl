@@ -82,6 +82,8 @@
   <!-- The internal forces of a place are printed by the statics block, when the component has one. -->
   <xsl:template match="*" mode="statik"/>
   <xsl:template match="*" mode="statikbild"/>
+  <!-- A check's drawing after its tables, when its block has one. -->
+  <xsl:template match="*" mode="zeichnung"/>
 
   <!-- A check without a block stylesheet: its title and its utilisation. -->
   <xsl:template match="Erg" mode="tabelle">
