@@ -2,6 +2,7 @@
 
 #include "calc/checkbase/Fehler.h"
 #include "calc/completion/DokumentWerte.h"
+#include "calc/completion/EisenLaengen.h"
 #include "calc/completion/ErgAsMinProzent.h"
 #include "calc/completion/ErgStabLage.h"
 #include "calc/completion/KoecherBewehrungen.h"
@@ -137,48 +138,43 @@ bool Bloecke(CMarkupSTL& doc, const std::string& text)
 void Fundamentlaengen(std::string& text, ArbeitsXML& pass, Bewehrungsanordnung& anordnung)
 {
     const double h = erg::ZahlBei(pass, "/mavrost/Querschnitte/Querschnitt/Zustand/h");
-    CMarkupSTL doc;
-    if (!Bloecke(doc, text))
+    JedesEisen(text, [&](CMarkupSTL& eisen, const std::string&) {
+        const int i = anordnung.FindIndex(eisen.GetAttribute("Name").c_str());
+        const Bewehrung* b = i < 0 ? nullptr : &anordnung.Bewehrungen[i];
+        const BewBiegeform* form = b && b->Eisen ? b->Eisen->Laengs.Biegeform.get() : nullptr;
+        if (!form || b->Verlegungen.empty())
+            return;
+        const double c = b->GetBetondeckung(pass, 0);
+        const std::string_view typ(form->TypeName());
+        if (typ == "41" && form->AnzahlLaengen() >= 5)
+            SetzeLaengen(eisen, erg::Sechsstellig(form->GetLaenge(0) + form->GetLaenge(1) + h / 2 - c),
+                         erg::Sechsstellig(form->GetLaenge(3) + form->GetLaenge(4) + h / 2 - c));
+        else if (typ == "Gerade")
+            SetzeLaengen(eisen, erg::Sechsstellig(h / 2 - c), erg::Sechsstellig(h / 2 - c));
+    });
+}
+
+// The web block and the flange blocks of a section at the origin of stab.
+void StegUndGurte(Ausgabe& aus, const Bewehrungsanordnung& anordnung, BewAusgabeStab stab, ArbeitsXML& pass,
+                  const Stabdaten& s, const std::string& bauteil, const std::string& querschnitt, double c)
+{
+    stab.Name = "Gesamt";
+    aus.Block(anordnung, stab);
+    if ((bauteil != "Träger" && bauteil != "Schnittkraft") || s.querschnittsTyp == "Balken")
         return;
-    doc.IntoElement();
-    while (doc.FindElement("Bewehrungen")) {
-        doc.IntoElement();
-        while (doc.FindElement("Bewehrung")) {
-            doc.IntoElement();
-            while (doc.FindElement("Eisen")) {
-                const int i = anordnung.FindIndex(doc.GetAttribute("Name").c_str());
-                const Bewehrung* b = i < 0 ? nullptr : &anordnung.Bewehrungen[i];
-                const BewBiegeform* form = b && b->Eisen ? b->Eisen->Laengs.Biegeform.get() : nullptr;
-                if (!form || b->Verlegungen.empty())
-                    continue;
-                const double c = b->GetBetondeckung(pass, 0);
-                const std::string_view typ(form->TypeName());
-                double vor, nach;
-                if (typ == "41" && form->AnzahlLaengen() >= 5) {
-                    vor = form->GetLaenge(0) + form->GetLaenge(1) + h / 2 - c;
-                    nach = form->GetLaenge(3) + form->GetLaenge(4) + h / 2 - c;
-                } else if (typ == "Gerade") {
-                    vor = nach = h / 2 - c;
-                } else {
-                    continue;
-                }
-                doc.IntoElement();
-                if (doc.FindElement("Länge") && doc.IntoElement()) {
-                    if (doc.FindElement("vor"))
-                        doc.SetElementDataAt(doc.GetCurrentIndex(), erg::Sechsstellig(vor).c_str());
-                    doc.ResetCurrentPosition();
-                    if (doc.FindElement("nach"))
-                        doc.SetElementDataAt(doc.GetCurrentIndex(), erg::Sechsstellig(nach).c_str());
-                    doc.OutOfElement();
-                }
-                doc.OutOfElement();
-            }
-            doc.OutOfElement();
-        }
-        doc.OutOfElement();
+    double b1, b, b2;
+    GetBreiten(b1, b, b2, pass, querschnitt);
+    const BewBox steg = stab.Box;
+    if (std::abs(b1) >= ErgTol::kNull) {
+        stab.Name = "GurtLinks";
+        stab.Box = {{-std::abs(c), steg.min.y, steg.min.z}, {std::abs(c), -b / 2, steg.max.z}};
+        aus.Block(anordnung, stab);
     }
-    doc.FindElement("/B");
-    text = doc.GetContent();
+    if (std::abs(b2) >= ErgTol::kNull) {
+        stab.Name = "GurtRechts";
+        stab.Box = {{-std::abs(c), b / 2, steg.min.z}, {std::abs(c), steg.max.y, steg.max.z}};
+        aus.Block(anordnung, stab);
+    }
 }
 
 // The blocks of one check position; pass stands at the Pos and is left there.
@@ -196,11 +192,13 @@ std::string PositionsText(ArbeitsXML& pass, XMLParser& ablauf, Bewehrungsanordnu
     stab.Achse.FromStab(s.name.c_str(), pass);
     double faktor, winkel;
     StabNeigung(AchsWinkel(stab.Achse), faktor, winkel);
-    B3dPoint p {erg::AttributZahl(pass, "x"), erg::AttributZahl(pass, "y"), erg::AttributZahl(pass, "z")};
+    const B3dPoint stelle {erg::AttributZahl(pass, "x"), erg::AttributZahl(pass, "y"), erg::AttributZahl(pass, "z")};
+    B3dPoint p = stelle;
     if (const std::string rand = pass.GetAttribute("RandKnoten"); !rand.empty())
         Randbereich(pass, rand, parameter, p.x, faktor);
     if (const std::string rand = pass.GetAttribute("RandKnotenY"); !rand.empty())
         Randbereich(pass, rand, parameter, p.y, 1);
+    const double versatz = std::abs(p.x - stelle.x);
     if (s.regelTyp == "Schnittkraft-Wand")
         p.x += kWandVersatz;
     const double c = GetBetondeckung(pass, parameter, "seitlich");
@@ -212,22 +210,16 @@ std::string PositionsText(ArbeitsXML& pass, XMLParser& ablauf, Bewehrungsanordnu
     Ausgabe aus;
     stab.Ursprung = p;
     stab.Winkel = winkel;
-    stab.Name = "Gesamt";
-    aus.Block(anordnung, stab);
-    if ((bauteil == "Träger" || bauteil == "Schnittkraft") && s.querschnittsTyp != "Balken") {
-        double b1, b, b2;
-        GetBreiten(b1, b, b2, pass, querschnitt);
-        const BewBox steg = stab.Box;
-        if (std::abs(b1) >= ErgTol::kNull) {
-            stab.Name = "GurtLinks";
-            stab.Box = {{-std::abs(c), steg.min.y, steg.min.z}, {std::abs(c), -b / 2, steg.max.z}};
-            aus.Block(anordnung, stab);
-        }
-        if (std::abs(b2) >= ErgTol::kNull) {
-            stab.Name = "GurtRechts";
-            stab.Box = {{-std::abs(c), b / 2, steg.min.z}, {std::abs(c), steg.max.y, steg.max.z}};
-            aus.Block(anordnung, stab);
-        }
+    StegUndGurte(aus, anordnung, stab, pass, s, bauteil, querschnitt, c);
+    // The section moved in from an edge node catches the bars that end at the cover; their
+    // anchorage still counts from the position, the support's line of contact when the node
+    // states no width.
+    if (versatz >= ErgTol::kNull) {
+        Ausgabe amOrt;
+        stab.Ursprung = {stelle.x, p.y, p.z};
+        StegUndGurte(amOrt, anordnung, stab, pass, s, bauteil, querschnitt, c);
+        stab.Ursprung = p;
+        LaengenAnDerStelle(aus.text, amOrt.text, versatz);
     }
     if (s.name == "Durchstanzen" || bauteil == "Durchstanznachweis") {
         for (const char* name : {"B1.3.1.1", "B1.15.1.1", "B1.15.1.2"})

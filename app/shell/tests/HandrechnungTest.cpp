@@ -373,42 +373,44 @@ std::vector<Handwert> Handrechnungen()
          {"S1", zweifeldFeld.c_str(), "M 2 Max"},
          11700.7,
          "0.405 * 15816.6 (both spans) + 0.225 * 23533.3 (span 1 only)"},
-        // End supports (no width given, the bars 12 cm past the axes; at an edge node without width the bars are
-        // taken c + 2.5 = 5.5 cm in from it, so they run 175 mm past the place): V_Ed = 0.405 * 500 (1/2 - 1/(8c)) +
-        // 0.225 * 500 (1/2 - 1/(16c)) = 125.553 kN with the imposed load on the span alone; no moment, so the bottom
-        // chord takes Delta F_td = 0.5 V_Ed cot 40 = 74.814 kN. Their cover c_d = min(a / 2 = 40, c_1 = 40, c = 30) =
-        // 30 mm gives alpha_2 = 1 - 0.15 (30 - 20) / 20 = 0.925 (Table 8.2). Of the 3 dia 20 the anchored share
-        // 9.4248 * 175 / (0.925 * 797.1) = 2.2370 cm2 carries (l_b,rqd = 20/4 * 478.26 / 3.0 = 797.1 mm, 8.4.3),
-        // F_s,Rd = 106.99 kN. With the lever between the resultants (the top bars counted as tension bars, z = 36.5
-        // cm) it read 0.8613 at the left end and 0 at the right.
+        // End supports (no width given, the bars 12 cm past the axes; the section is taken c + 2.5 = 5.5 cm in from
+        // the edge node, but the anchorage counts from the axis, the line of contact of a support without width,
+        // 9.2.1.4(3): 120 mm, not the 175 mm to the moved section): V_Ed = 0.405 * 500 (1/2 - 1/(8c)) + 0.225 * 500
+        // (1/2 - 1/(16c)) = 125.553 kN with the imposed load on the span alone; no moment, so the bottom chord takes
+        // Delta F_td = 0.5 V_Ed cot 40 = 74.814 kN. Their cover c_d = min(a / 2 = 40, c_1 = 40, c = 30) = 30 mm gives
+        // alpha_2 = 1 - 0.15 (30 - 20) / 20 = 0.925 (Table 8.2). Of the 3 dia 20 the anchored share 9.4248 * 120 /
+        // (0.925 * 797.1) = 1.5339 cm2 carries (l_b,rqd = 20/4 * 478.26 / 3.0 = 797.1 mm, 8.4.3), F_s,Rd = 73.360 kN.
+        // With the lever between the resultants (the top bars counted as tension bars, z = 36.5 cm) it read 0.8613
+        // at the left end and 0 at the right; with the lengths from the moved section 0.69927.
         {"ec2-zweifeldtraeger",
          "T1 Ausnutzung Endauflager links",
          {"S1", "T1", "", "0"},
-         0.69927,
-         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2): Delta F_td / F_s,Rd = 74.814 / 106.99"},
+         1.01982,
+         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2), (3): Delta F_td / F_s,Rd = 74.814 / 73.360"},
         {"ec2-zweifeldtraeger",
          "T1 Ausnutzung Endauflager rechts",
          {"S2", "T1", "", "500"},
-         0.69927,
-         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2): Delta F_td / F_s,Rd = 74.814 / 106.99"},
-        // Their anchorage (knife edges: no width, EN 1992-1-1 9.2.1.4(3), no transverse pressure): F_E = Delta F_td =
-        // 74.814 kN (no moment), sigma_sd = 74.814 / 9.4248 = 7.938 kN/cm2, l_b,rqd = 20/4 * 79.38 / 3.0 = 132.3 mm,
-        // l_bd = 0.925 * 132.3 = 122.4 mm, l_b,min = max(0.3 * 132.3, 10 * 20, 100) = 200 mm against the 175 mm.
+         1.01982,
+         "EN 1992-1-1 9.2.1.3(2), 9.2.1.4(2), (3): Delta F_td / F_s,Rd = 74.814 / 73.360"},
+        // Their anchorage (knife edges: no width, EN 1992-1-1 9.2.1.4(3), measured from the axis, no transverse
+        // pressure): F_E = Delta F_td = 74.814 kN (no moment), sigma_sd = 74.814 / 9.4248 = 7.938 kN/cm2, l_b,rqd =
+        // 20/4 * 79.38 / 3.0 = 132.3 mm, l_bd = 0.925 * 132.3 = 122.4 mm, l_b,min = max(0.3 * 132.3, 10 * 20, 100) =
+        // 200 mm against the 120 mm past the axis (200 / 175 = 1.143 when counted from the moved section).
         {"ec2-zweifeldtraeger",
          "T70_03 Ausnutzung Endauflager links",
          {"S1", "T70_03", "", "0"},
-         1.14286,
-         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 175"},
+         1.66667,
+         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 120"},
         {"ec2-zweifeldtraeger",
          "T70_03 Ausnutzung Endauflager rechts",
          {"S2", "T70_03", "", "500"},
-         1.14286,
-         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 175"},
+         1.66667,
+         "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 120"},
         {"ec2-zweifeldtraeger",
          "T70_03 l_bd / l_b,vorh Endauflager",
          {"S1", "T70_03", "@Auswertung", "0"},
-         0.69930,
-         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.925 * 132.3 / 175"},
+         1.01981,
+         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2), (3): l_bd / l_b,vorh = 0.925 * 132.3 / 120"},
         // Near the zero point, 343.75 in span 1 and its mirror 156.25 in span 2: the least moment -6.97 kNm bends the
         // top in tension, the 2 dia 12 there are the chord, F_s,Rd = 2.2619 * 47.826 = 108.18 kN at z_s = 44.49 cm.
         // The envelope's own extremes belong to no instant: its moment meets the shear larger in size, 97.95 kN
@@ -1137,7 +1139,7 @@ TEST_F(Handrechnung, AColumnDrawnFromItsHeadReadsAsFromItsFoot)
 }
 
 // The two-span beam's end supports, from changed jobs. Without the bottom bars at the left end support (they stop
-// short of its axis) the end anchorage there cannot be computed and fails; the right end keeps its 200 / 175.
+// short of its axis) the end anchorage there cannot be computed and fails; the right end keeps its 200 / 120.
 // Without the edge-node names the end supports are known by their nodes, which no other member shares, and keep
 // their knife-edge anchorage; the middle support, whose node both spans share, has none.
 TEST_F(Handrechnung, TheTwoSpanBeamsEndSupportsAreAnchored)
@@ -1163,7 +1165,7 @@ TEST_F(Handrechnung, TheTwoSpanBeamsEndSupportsAreAnchored)
     XMLParser doc;
     ASSERT_TRUE(rechne(ohneStaebe, doc));
     EXPECT_EQ(Tabellenwert(doc, {"S1", "T70_03", "", "0"}), 9999);
-    EXPECT_EQ(Tabellenwert(doc, {"S2", "T70_03", "", "500"}), 1.1429);
+    EXPECT_EQ(Tabellenwert(doc, {"S2", "T70_03", "", "500"}), 1.6667);
 
     std::string ohneNamen = beispiel;
     entfernt = 0;
@@ -1175,8 +1177,8 @@ TEST_F(Handrechnung, TheTwoSpanBeamsEndSupportsAreAnchored)
     ASSERT_EQ(entfernt, 2);
     XMLParser namenlos;
     ASSERT_TRUE(rechne(ohneNamen, namenlos));
-    EXPECT_EQ(Tabellenwert(namenlos, {"S1", "T70_03", "", "0"}), 1.1429);
-    EXPECT_EQ(Tabellenwert(namenlos, {"S2", "T70_03", "", "500"}), 1.1429);
+    EXPECT_EQ(Tabellenwert(namenlos, {"S1", "T70_03", "", "0"}), 1.6667);
+    EXPECT_EQ(Tabellenwert(namenlos, {"S2", "T70_03", "", "500"}), 1.6667);
     EXPECT_FALSE(Tabellenwert(namenlos, {"S1", "T70_03", "", "500"}));
     EXPECT_FALSE(Tabellenwert(namenlos, {"S2", "T70_03", "", "0"}));
 }

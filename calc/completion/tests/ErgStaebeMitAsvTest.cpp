@@ -135,10 +135,10 @@ TEST(ErgaenzeStaebeMitAsv, TheCheckSectionFollowsEdgesWallsAndPunchingZones)
         const char* vor;
     } faelle[] = {
         {"Mitte", "Träger", "Träger", "<Pos Name='P1' x='250' y='0' z='0'/>", "<vor>250.00</vor>"},
-        // Cover 3 + 2.5 from the edge node at the start.
-        {"Rand", "Träger", "Träger", "<Pos Name='P1' x='0' y='0' z='0' RandKnoten='K1'/>", "<vor>5.50</vor>"},
+        // The section moves 3 + 2.5 in from an edge node; the lengths still count from the position.
+        {"Rand", "Träger", "Träger", "<Pos Name='P1' x='0' y='0' z='0' RandKnoten='K1'/>", "<vor>0.00</vor>"},
         {"Rand mit Komma", "Träger", "Träger", "<Pos Name='P1' x='300,0' y='0' z='0' RandKnoten='K2'/>",
-         "<vor>294.50</vor>"},
+         "<vor>300.00</vor>"},
         {"Wand", "Wand", "Schnittkraft-Wand", "<Pos Name='P1' x='250' y='0' z='0'/>", "<vor>255.00</vor>"},
     };
     for (const auto& f : faelle) {
@@ -148,6 +148,40 @@ TEST(ErgaenzeStaebeMitAsv, TheCheckSectionFollowsEdgesWallsAndPunchingZones)
         b.pos = f.pos;
         const std::string pos = Ergaenze(b).pos;
         EXPECT_EQ(Zaehle(pos, f.vor), 2) << f.fall << pos;
+    }
+}
+
+TEST(ErgaenzeStaebeMitAsv, AtAnEdgeNodeTheBarLengthsCountFromThePositionItself)
+{
+    // The section moves 3 + 2.5 cm in from the node to catch bars that end at the cover, but the
+    // anchorage beyond a support without width counts from its axis, the line of contact: bars laid
+    // from x -12 keep 12 cm before the place at 0 and 12 beyond the place at 500, not 17.5; bars from
+    // x 3 end before the place (0 there, the rest from the moved section), bars from x 20 miss both
+    // sections.
+    const struct {
+        const char* fall;
+        const char* pos;
+        double von, laenge;
+        const char* laengen;
+        int anzahl;
+    } faelle[] = {
+        {"über den Anfang hinaus", "<Pos Name='P1' x='0' RandKnoten='K1'/>", -12, 524,
+         "<vor>12.00</vor><nach>512.00</nach>", 2},
+        {"über das Ende hinaus", "<Pos Name='P1' x='500' RandKnoten='K2'/>", -12, 524,
+         "<vor>512.00</vor><nach>12.00</nach>", 2},
+        {"in der Deckung endend", "<Pos Name='P1' x='0' RandKnoten='K1'/>", 3, 494,
+         "<vor>0.00</vor><nach>491.50</nach>", 2},
+        {"in der Deckung ohne Randknoten", "<Pos Name='P1' x='0'/>", 3, 494, "<Eisen ", 0},
+        {"ohne Randknoten", "<Pos Name='P1' x='0'/>", -12, 524, "<vor>12.00</vor><nach>512.00</nach>", 2},
+        {"jenseits beider Schnitte", "<Pos Name='P1' x='0' RandKnoten='K1'/>", 20, 400, "<Eisen ", 0},
+    };
+    for (const auto& f : faelle) {
+        Bauteil b;
+        b.knoten += Knoten("K3", 0, 0, "<Def><b>10</b></Def>");
+        b.pos = f.pos;
+        b.items = Item("B1", "Funktion='1' BemForm='Stk'", {{{f.von, -10, -20}, {f.von, 10, -20}, 2}}, f.laenge);
+        const std::string pos = Ergaenze(b).pos;
+        EXPECT_EQ(Zaehle(pos, f.laengen), f.anzahl) << f.fall << pos;
     }
 }
 
