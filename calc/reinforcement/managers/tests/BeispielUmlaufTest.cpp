@@ -122,10 +122,11 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // and these six under the column's.
     // The pad's nine items (bewman-punktfundament.xml) go round under every key as user items, all nine under the
     // point foundation's own form, six (L-bars, areas of Funktion 15, bottom bars, stirrup) under the plinth's and four
-    // under the beam's. The T-beam's eight (bewman-traeger.xml) go round as user items and all eight under the beam's
-    // own form, its two bars and its bent-up bar also under the slab's. The slab's five (bewman-platte.xml) go round
+    // under the beam's. The T-beam's nine (bewman-traeger.xml) go round as user items and all nine under the beam's
+    // own form, its two bars and its bent-up bar also under the slab's, its bar given by its required area also under
+    // the point foundation's. The slab's five (bewman-platte.xml) go round
     // as user items, its two layers laid on another and its bar under the slab's own form, the bar also under the
     // beam's. The column's three (bewman-stuetze.xml) go round as user items and under the column's own form, its
     // stirrup also under the beam's.
-    EXPECT_EQ(geprueft, (21 + 9 + 8 + 5 + 3) * 11 + 5 + 9 + 6 + 4 + 8 + 3 + 3 + 1 + 6 + 3 + 1);
+    EXPECT_EQ(geprueft, (21 + 9 + 9 + 5 + 3) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1);
 }
