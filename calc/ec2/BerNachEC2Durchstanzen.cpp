@@ -93,20 +93,14 @@ Tabellentext BerNachEC2::DurchstanzenToXML()
 {
     if (AmStab(*this))
         return {};
-    const BemQuerschnitt& q = Bemessung.Querschnitt;
-    DstTabellenwerte w;
-    w.T2 = Bemessung.Schalter[EC2Bemessung::T2];
-    w.rezT2 = q.FaktorVRdc;
-    w.T4 = Bemessung.Schalter[EC2Bemessung::T4];
-    w.rezT4 = q.FaktorBuegel;
-    w.asw2 = q.asw2;
+    DstSchubanteil dst {.Aufteilung = true};
     const auto eins = DurchstanzEN.Rundschnitte.find(Ttext("1"));
     const auto kd = DurchstanzEN.Rundschnitte.find(Ttext("out_kd"));
     if (eins != DurchstanzEN.Rundschnitte.end())
-        w.d = eins->second->d();
+        dst.d = eins->second->d();
     if (kd != DurchstanzEN.Rundschnitte.end())
-        w.uBew = kd->second->Abstand;
-    Tabellentext t = DstTabellenErgaenzen(Bemessung.QuerschnittToXML(ErgName), w);
+        dst.uBew = kd->second->Abstand;
+    Tabellentext t = Bemessung.QuerschnittToXML(ErgName, dst);
     t.Anhaengen(DurchstanzEN.ErgXML(ErgName));
     return t;
 }

@@ -148,7 +148,7 @@ Tabellentext BerNachEC2::DurchstanzenAltToXML()
         // The line shear carries the share uNicht / (uRed + uNicht) of the punching links: the item
         // needs its requirement over that share.
         const double f = z.uNicht + z.uRed != 0 ? z.uNicht / (z.uRed + z.uNicht) : 0;
-        t.Anhaengen(AserfGeteilt(Bemessung.QuerschnittToXML(ErgName), f));
+        t.Anhaengen(Bemessung.QuerschnittToXML(ErgName, {.Linkanteil = f}));
     }
     // PosAusgabe writes this group alone, so it drops the signs of its zeros itself.
     OhneMinusNull(t);

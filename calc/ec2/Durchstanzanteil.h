@@ -1,31 +1,13 @@
 // The pieces of the EC2 punching entries that do not depend on the section design: the load split
-// between slab shear and punching, the notes and requirements added to the slab-shear tables, and the
-// link count of the older method.
+// between slab shear and punching and the link count of the older method.
 #pragma once
 
-#include "calc/checkbase/Ergebnistabelle.h"
 #include "kernel/text.h"
 
 // The share v of the column load carried as slab shear: the ratio of the load-influence areas in the
 // basic control perimeter (its reduction b times its distance over the area inside it); 1 for a round
 // column whose perimeter is reduced; 0 when the perimeter encloses no area.
 double Schubanteil(const Ttext& typ, double reduktion, double abstand, double flaeche);
-
-// What the slab-shear tables of the EN method are completed with.
-struct DstTabellenwerte {
-    int T2 = 0;
-    double rezT2 = 0;
-    int T4 = 0;
-    double rezT4 = 0;
-    // Provided link area of the slab-shear part.
-    double asw2 = 0;
-    // Mean depth of the basic control perimeter and the distance of u_out,kd.
-    double d = 0;
-    double uBew = 0;
-};
-// The section tables with the note on the load split and the punching requirements of T2 and T4; the
-// utilisations stay as written.
-Tabellentext DstTabellenErgaenzen(Tabellentext tabellen, const DstTabellenwerte& w);
 
 // The older method: the links of a "Standard Rundstahl" row.
 struct DstBuegelzahl {
@@ -38,7 +20,3 @@ struct DstBuegelzahl {
 };
 // aswErf (cm²/m) and s (cm) of the shear design, ds the link diameter, c1 and c2 the row's counts.
 DstBuegelzahl DstBuegelAnzahl(double aswErf, double s, double ds, double c1, double c2, bool rechteck, double winkel);
-
-// The section tables with every Aserf divided by f (the row's share of the slab shear); the utilisations
-// stay as written.
-Tabellentext AserfGeteilt(Tabellentext tabellen, double f);

@@ -85,11 +85,22 @@ double EC2Bemessung::AswVorhanden() const
     return Vorhanden(a1) && a1 < a2 ? a1 : a2;
 }
 
+double EC2Bemessung::AserfAnteilig(double aserf) const
+{
+    const double f = Stanzanteil.Linkanteil;
+    if (EC2Tol::istNull(f))
+        return aserf;
+    // The share divides the area as the table shows it.
+    Ttext gezeigt;
+    gezeigt.fmtcpy("%.2f", aserf);
+    return TextToDouble(static_cast<const char*>(gezeigt)) / f;
+}
+
 Ttext EC2Bemessung::SchubAserfXML() const
 {
     const double asw = AswVorhanden();
     Ttext t("");
-    t.fmtcat("<Aserf>%.2f</Aserf><Asvor>%.2f</Asvor>", Quotient(asw, Querschnitt.FaktorBuegel), asw);
+    t.fmtcat("<Aserf>%.2f</Aserf><Asvor>%.2f</Asvor>", AserfAnteilig(Quotient(asw, Querschnitt.FaktorBuegel)), asw);
     return t;
 }
 
@@ -98,7 +109,7 @@ Ttext EC2Bemessung::SchubBewehrungXML(double x, double aserf) const
     const double asw = AswVorhanden();
     Ttext t("");
     t.fmtcat("<Bewehrung Name='%s' Typ='Schub' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
-             Kodiert(Querschnitt.Buegelname).c_str(), Wahl(x), aserf >= 0 ? aserf : x * asw, asw);
+             Kodiert(Querschnitt.Buegelname).c_str(), Wahl(x), AserfAnteilig(aserf >= 0 ? aserf : x * asw), asw);
     return t;
 }
 
@@ -109,7 +120,7 @@ Ttext EC2Bemessung::WandHorizontalXML(const char* name, double erforderlich, dou
     if (!name || !*name)
         return t;
     t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
-             Kodiert(name).c_str(), Wahl(Ausnutzungsquote::Betrag(erforderlich, As)), erforderlich, As);
+             Kodiert(name).c_str(), Wahl(Ausnutzungsquote::Betrag(erforderlich, As)), AserfAnteilig(erforderlich), As);
     return t;
 }
 
@@ -124,7 +135,7 @@ Ttext EC2Bemessung::WandBiegungXML(double x, const char* seite) const
             continue;
         t.fmtcat("<Bewehrung Name='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As><Anzahl>1</Anzahl>"
                  "<Test>3</Test></Bewehrung>",
-                 Kodiert(s.Name).c_str(), Wahl(x), Erforderlich(x, s.Asv), s.Asv);
+                 Kodiert(s.Name).c_str(), Wahl(x), AserfAnteilig(Erforderlich(x, s.Asv)), s.Asv);
     }
     return t;
 }
@@ -200,7 +211,7 @@ Ttext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
         double erf = Erforderlich(k == 2 ? ZugAnteil(x) : x, g.Asv);
         if ((nein && (k == 0 || k == 1)) || lbd || (zug && k != 1 && k != 2 && k != 4))
             erf = 0;
-        Posten(t, g, wahl, erf);
+        Posten(t, g, wahl, AserfAnteilig(erf));
     }
     return t;
 }
@@ -215,7 +226,7 @@ Ttext EC2Bemessung::GurtBewehrungXML(double x) const
             for (const Einzelstab& s : lage.Staebe)
                 gurt = gurt || (s.Aktiv && s.Name == g.Name && Querschnitt.ImZuggurt(s));
         gurtstaebe = gurtstaebe || gurt;
-        Posten(posten, g, gurt ? Wahl(x) : "nein", gurt ? Erforderlich(x, g.Asv) : 0);
+        Posten(posten, g, gurt ? Wahl(x) : "nein", AserfAnteilig(gurt ? Erforderlich(x, g.Asv) : 0));
     }
     // A chord side without bars asks for a layer there.
     Ttext t("");

@@ -46,6 +46,19 @@ struct DstStreifen {
     double As = 0;
 };
 
+// What the slab-shear tables of a punching entry carry beside the shear's own rows.
+struct DstSchubanteil {
+    // The EN method splits the load: T2 and T4 note it; T2 asks for punching links where the slab part has
+    // none (d the mean depth of the basic control perimeter, uBew the distance of u_out,kd, cm), T4 asks
+    // for the punching factor where it has links, in place of its own request.
+    bool Aufteilung = false;
+    double d = 0;
+    double uBew = 0;
+    // The older method: the line shear's share of the punching links; every required area stands divided
+    // by it, from its value to two decimals (0: as designed).
+    double Linkanteil = 0;
+};
+
 struct EC2Bemessung {
     // The result tables, in the order of their switch words.
     enum Tabelle {
@@ -170,8 +183,11 @@ struct EC2Bemessung {
     // Why the member has no fire-table selection (no table, no member kind, duration beyond it).
     Ttext BrandFehler;
 
-    // The section tables T1 to T12 with the detailing tables, in their order.
-    Tabellentext QuerschnittToXML(Ttext Typ);
+    // The section tables T1 to T12 with the detailing tables, in their order; a punching entry's with
+    // what its share of the load adds.
+    Tabellentext QuerschnittToXML(Ttext Typ, const DstSchubanteil& dst = {});
+    // The punching share the tables are being written with.
+    DstSchubanteil Stanzanteil;
     Tabellentext MindestbewehrungToXML();
     Tabellentext MindestbewehrungStuetzeToXML();
     Tabellentext MaximalbewehrungToXML();
@@ -207,6 +223,9 @@ struct EC2Bemessung {
     Ttext SchubBewehrungXML(double x, double aserf = -1) const;
     // The provided link area the shear requests compare with.
     double AswVorhanden() const;
+    // A required area as the requests write it: under the older punching method's link share divided by
+    // the share.
+    double AserfAnteilig(double aserf) const;
 
     // Crack control. The short-term action time, the curvature ratios of the short-term and the
     // long-term run and the resultant elastic deflection.

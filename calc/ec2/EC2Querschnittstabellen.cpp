@@ -40,8 +40,14 @@ void Detailtabellen(EC2Bemessung& b, const char* typ, Tabellentext& t)
 
 }  // namespace
 
-Tabellentext EC2Bemessung::QuerschnittToXML(Ttext Typ)
+Tabellentext EC2Bemessung::QuerschnittToXML(Ttext Typ, const DstSchubanteil& dst)
 {
+    // The share holds for this writing only, also when a writer throws.
+    struct Geltung {
+        DstSchubanteil& anteil;
+        ~Geltung() { anteil = {}; }
+    } geltung {Stanzanteil};
+    Stanzanteil = dst;
     Tabellentext t;
     Tabellenlauf lauf(*this, Typ);
     if (!Vorhanden(LambdaFtd)) {

@@ -29,6 +29,21 @@ Ergebnistabelle Oeffnung(const Tabellenlauf& l, Tabellentext& t, const char* nam
     return Ergebnistabelle(t, {.Name = Plattenteil(l.B) ? plattenname : name, .Stufe = stufe, .Typ = l.Typ});
 }
 
+// The EN punching's load split: only the tables of the section as a whole, never the slab part's.
+const DstSchubanteil* Aufteilung(const Tabellenlauf& l)
+{
+    return l.B.Stanzanteil.Aufteilung && !Plattenteil(l.B) ? &l.B.Stanzanteil : nullptr;
+}
+
+void Aufteilungshinweis(Ttext& t)
+{
+    t.fmtcat("<Text>Die Aufteilung der Belastung in Schub- und Stanzanzeil erfolgt im Verhältnis der "
+             "Lasteinflussflächen im kritischen Rundschnitt.</Text>");
+}
+
+// The link spacing of the punching request, a share of the depth.
+constexpr double dstAbstandsanteil = 0.75;
+
 void Schubformel(const Tabellenlauf& l, Ttext& t, double ed, double rd)
 {
     t.fmtcat("<Formel>%s%.2f / %.2f =</Formel>", static_cast<const char*>(l.B.Textvorsatz), ed, rd);
@@ -54,6 +69,9 @@ void T2(Tabellenlauf& l, Tabellentext& t)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
     const double ved = std::hypot(q.V1Strich, q.V2Strich);  // the shear the concrete carries
+    // A slab part without links asks for punching links where its concrete does not carry the shear.
+    const DstSchubanteil* dst = Aufteilung(l);
+    const bool stanzen = dst && stufe > 1 && !Vorhanden(q.asw2);
     Ergebnistabelle e = Oeffnung(l, t, "T2", "T42", stufe);
     e.Ausnutzung(q.KeineSchubbemessung ? Kehrwert(q.FaktorVRdc) : 0.0);
     if (stufe > 1) {
@@ -74,6 +92,8 @@ void T2(Tabellenlauf& l, Tabellentext& t)
             t.fmtcat("d<T>2</T> = %.1f cm; ", std::fabs(q.dKomponenten[0]));
         if (Vorhanden(d3))
             t.fmtcat("d<T>3</T> = %.1f cm; ", std::fabs(d3));
+        if (stanzen)
+            Aufteilungshinweis(t);
         t.fmtcat("</Info>");
         if (!l.K.Querkraft) {
             t.fmtcat("<HilfeInfo>");
@@ -86,6 +106,9 @@ void T2(Tabellenlauf& l, Tabellentext& t)
             l.K.Querkraft = true;
         }
     }
+    if (stanzen && 1 / q.FaktorVRdc > 1)
+        t.fmtcat("<AusBewehrungen><Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add></AusBewehrungen>", dst->d,
+                 dst->uBew, std::floor(dstAbstandsanteil * dst->d));
     e.Schliessen();
 }
 
@@ -171,11 +194,15 @@ void T4(Tabellenlauf& l, Tabellentext& t)
         us = Ausnutzungsquote::nichtBerechenbar;
         aserf = std::max(aswMin, asv);
     }
+    // Under the load split the slab part's links are asked for through the punching factor.
+    const DstSchubanteil* dst = Aufteilung(l);
+    const bool stanzen = dst && stufe > 1 && Vorhanden(q.asw2);
     Ergebnistabelle e = Oeffnung(l, t, "T4", "T44", stufe);
     t.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", aswMin, static_cast<const char*>(l.B.SchubAserfXML()));
     e.Ausnutzung(q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorBuegel));
     if (stufe > 1) {
-        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us, aserf)));
+        if (!dst)
+            t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us, aserf)));
         Schubformel(l, t, ved, vrds);
         Hilfeformel(t, "Querkraft Formel (6.8)");
     }
@@ -204,6 +231,8 @@ void T4(Tabellenlauf& l, Tabellentext& t)
             t.fmtcat("b<T>w,3</T> = %.1f cm; z<T>2</T> = %.1f cm; ", q.bw2, std::fabs(q.zKomponenten.x));
         else
             t.fmtcat("b<T>w,2</T> = %.1f cm; z<T>3</T> = %.1f cm; ", q.bw1, std::fabs(q.zKomponenten.y));
+        if (stanzen)
+            Aufteilungshinweis(t);
         t.fmtcat("</Info>");
         if (!l.K.Querkraft) {
             t.fmtcat("<HilfeInfo>");
@@ -225,6 +254,10 @@ void T4(Tabellenlauf& l, Tabellentext& t)
             l.K.Querkraft = true;
         }
     }
+    if (stanzen && 1 / q.FaktorBuegel > 1)
+        t.fmtcat("<AusBewehrungen><Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>%.2f</Faktor></Bewehrung>"
+                 "</AusBewehrungen>",
+                 1 / q.FaktorBuegel);
     e.Schliessen();
 }
 

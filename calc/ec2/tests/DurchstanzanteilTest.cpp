@@ -1,6 +1,9 @@
 // The punching entries' load split, the notes and requirements of the slab-shear tables and the older
 // method's link count and shares.
 #include "calc/ec2/Durchstanzanteil.h"
+#include "calc/ec2/EC2Bemessung.h"
+#include "calc/ec2/EC2Tabellenform.h"
+#include "calc/ec2/tests/Ergebnistabellen.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +13,25 @@ namespace {
 
 constexpr double rundung = 1e-12;
 
-const char* const kTabellen = "<Erg Name='T1'><Info>a</Info></Erg><Erg Name='T2'><Info>b</Info></Erg>"
-                              "<Erg Name='T4'><Info>c</Info><AusBewehrungen><Alt/></AusBewehrungen></Erg>";
-
-// Tables a test gives as markup: no utilisation among them.
-Tabellentext Tabellen(const char* markup)
+// The slab-shear strip of a punching entry as the shear tables read it, every table at the level: T2 at
+// 1 / 0.8 = 1.25 without links; with asw2 2.5 cm²/m also T4 at 1 / 0.5 = 2, its own request 5.00 cm²/m.
+EC2Bemessung Streifen(int stufe, double asw2)
 {
-    Tabellentext t;
-    static_cast<Ttext&>(t) = markup;
-    return t;
-}
-
-// Without the line breaks (CR LF) the document engine puts before inserted elements.
-std::string Ergaenzt(const DstTabellenwerte& w)
-{
-    std::string t(DstTabellenErgaenzen(Tabellen(kTabellen), w));
-    std::erase(t, '\n');
-    std::erase(t, '\r');
-    return t;
+    EC2Bemessung b;
+    b.QuerschnittTyp = "Platte";
+    b.Bauteil = "Durchstanznachweis";
+    for (int& s : b.Schalter)
+        s = stufe;
+    BemQuerschnitt& q = b.Querschnitt;
+    q.V2Strich = 150;
+    q.FaktorVRdc = 0.8;
+    q.KeineSchubbemessung = !Vorhanden(asw2);
+    if (Vorhanden(asw2)) {
+        q.asw2 = asw2;
+        q.FaktorBuegel = 0.5;
+        b.LambdaSv = 0.5;
+    }
+    return b;
 }
 
 bool Enthaelt(const std::string& t, const std::string& s)
@@ -56,40 +60,57 @@ TEST(Durchstanzanteil, LoadSplit)
         EXPECT_NEAR(Schubanteil(f.typ, f.reduktion, f.abstand, f.flaeche), f.v, rundung) << f.name;
 }
 
-TEST(Durchstanzanteil, SlabShearTablesGetNoteAndRequirements)
+TEST(Durchstanzanteil, SlabShearTablesOfTheLoadSplitCarryNoteAndRequests)
 {
-    const char* hinweis = "<Text>Die Aufteilung der Belastung in Schub- und Stanzanzeil erfolgt im Verh\xE4ltnis der "
-                          "Lasteinflussfl\xE4"
-                          "chen im kritischen Rundschnitt.</Text>";
-    DstTabellenwerte w;
-    w.T2 = 3;
-    w.rezT2 = 1 / 0.9;
-    w.d = 25;
-    w.uBew = 120;
-    std::string t = Ergaenzt(w);
-    EXPECT_TRUE(Enthaelt(t, std::string("<Erg Name='T2'><Info>b") + hinweis + "</Info></Erg>"))
-        << "utilisation 0.9: the note, no requirement. " << t;
-    EXPECT_FALSE(Enthaelt(t, "<AusBewehrungen><Alt/>")) << "T4's old requirement is removed";
+    const std::string hinweis = "<Text>Die Aufteilung der Belastung in Schub- und Stanzanzeil erfolgt im "
+                                "Verh\xE4ltnis der Lasteinflussfl\xE4"
+                                "chen im kritischen Rundschnitt.</Text></Info>";
+    const std::string dst = "<AusBewehrungen><Add Typ='Dst' d='25.00' uBew='120.00' s='18.00'></Add>"
+                            "</AusBewehrungen></Erg>";
+    const std::string stanz = "<AusBewehrungen><Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>2.00</Faktor>"
+                              "</Bewehrung></AusBewehrungen></Erg>";
+    const std::string eigene = "<AusBewehrungen><Bewehrung Name='' Typ='Schub'";
+    struct Fall {
+        const char* name;
+        int stufe;
+        double asw2, faktorVRdc;
+        const char* vorsatz;
+        bool t2Hinweis, t2Dst, t4Hinweis, t4Stanz, t4Eigene;
+    };
+    // d 25, floor(0.75 d) = 18.
+    const Fall faelle[] = {
+        {"no links, T2 fails: note and punching links", 3, 0, 0.8, "", true, true, false, false, false},
+        {"no links, T2 holds: note only", 3, 0, 1.1, "", true, false, false, false, false},
+        {"level 2: no information, still the request", 2, 0, 0.8, "", false, true, false, false, false},
+        {"level 1 asks for nothing", 1, 0, 0.8, "", false, false, false, false, false},
+        {"links: T4 asks for the punching factor in place of its own", 3, 2.5, 0.8, "", false, false, true, true,
+         false},
+        {"links at level 2: the factor without the note", 2, 2.5, 0.8, "", false, false, false, true, false},
+        {"the older method's slab part is no share of a split", 3, 2.5, 0.8, "Platte: ", false, false, false, false,
+         true},
+    };
+    for (const Fall& f : faelle) {
+        EC2Bemessung b = Streifen(f.stufe, f.asw2);
+        b.Querschnitt.FaktorVRdc = f.faktorVRdc;
+        b.Textvorsatz = f.vorsatz;
+        const std::string t(b.QuerschnittToXML("Max", {.Aufteilung = true, .d = 25, .uBew = 120}));
+        const std::string t2 = ergebnis::Tabelle(t, *f.vorsatz ? "T42" : "T2");
+        const std::string t4 = ergebnis::Tabelle(t, *f.vorsatz ? "T44" : "T4");
+        ASSERT_FALSE(t2.empty()) << f.name << t;
+        ASSERT_EQ(t4.empty(), !Vorhanden(f.asw2)) << f.name << t;
+        EXPECT_EQ(Enthaelt(t2, hinweis), f.t2Hinweis) << f.name << t2;
+        EXPECT_EQ(Enthaelt(t2, dst), f.t2Dst) << f.name << t2;
+        EXPECT_EQ(Enthaelt(t4, hinweis), f.t4Hinweis) << f.name << t4;
+        EXPECT_EQ(Enthaelt(t4, stanz), f.t4Stanz) << f.name << t4;
+        EXPECT_EQ(Enthaelt(t4, eigene), f.t4Eigene) << f.name << t4;
+    }
 
-    w.rezT2 = 1 / 1.25;
-    t = Ergaenzt(w);
-    EXPECT_TRUE(
-        Enthaelt(t, "<AusBewehrungen><Add Typ='Dst' d='25.00' uBew='120.00' s='18.00'></Add></AusBewehrungen></Erg>"))
-        << t;
-    w.asw2 = 2.5;
-    t = Ergaenzt(w);
-    EXPECT_FALSE(Enthaelt(t, "Typ='Dst'")) << "links in the slab part: no T2 requirement";
-    EXPECT_FALSE(Enthaelt(t, hinweis));
-
-    w.T4 = 2;
-    w.rezT4 = 1 / 1.5;
-    t = Ergaenzt(w);
-    EXPECT_TRUE(Enthaelt(t, std::string("<Info>c") + hinweis + "</Info>")) << t;
-    EXPECT_TRUE(Enthaelt(
-        t, "<AusBewehrungen><Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>1.50</Faktor></Bewehrung></AusBewehrungen>"))
-        << t;
-    w.T4 = 1;
-    EXPECT_FALSE(Enthaelt(Ergaenzt(w), "DstStanz")) << "detail 1 asks for nothing";
+    // Without the split the same strip asks for its own links.
+    EC2Bemessung b = Streifen(3, 2.5);
+    const std::string t4 = ergebnis::Tabelle(std::string(b.QuerschnittToXML("Max")), "T4");
+    EXPECT_TRUE(Enthaelt(t4, eigene + " Wahl='ja'><Aserf>5.00</Aserf>")) << t4;
+    EXPECT_FALSE(Enthaelt(t4, "DstStanz")) << t4;
+    EXPECT_FALSE(Enthaelt(t4, hinweis)) << t4;
 }
 
 TEST(Durchstanzanteil, OlderMethodLinkCount)
@@ -125,20 +146,27 @@ TEST(Durchstanzanteil, OlderMethodLinkCount)
     }
 }
 
-TEST(Durchstanzanteil, OlderOutputDividesEveryAserfByTheShare)
+TEST(Durchstanzanteil, OlderMethodDividesEveryRequestAsShownByTheShare)
 {
-    Tabellentext tabellen;
-    Ergebnistabelle e(tabellen, {.Name = "T2", .Stufe = 1});
-    tabellen.fmtcat("<Aserf>5,00</Aserf><X><Aserf>2.5</Aserf></X>");
-    e.Ausnutzung(0.8);
-    e.Schliessen();
-    const Tabellentext t = AserfGeteilt(tabellen, 0.25);
-    EXPECT_EQ(std::string(t),
-              "<Erg Name='T2'><Detailstufe>1</Detailstufe><Aserf>20.00</Aserf><X><Aserf>10.00</Aserf></X>"
-              "<Ausnutzung>0.80</Ausnutzung></Erg>");
-    // The rows go with the text as written: the division touches no utilisation.
-    ASSERT_EQ(t.Ausnutzungen.size(), 1u);
-    EXPECT_EQ(t.Ausnutzungen[0].Wert, 0.8);
-    EXPECT_EQ(std::string(AserfGeteilt(Tabellen("<Aserf>5</Aserf>"), 0)), "<Aserf>5</Aserf>")
-        << "a share of 0 divides nothing";
+    // T4 of the strip: A_sw 2.5 cm²/m at lambda 0.5 asks for 5.00 cm²/m in its lines and its request, over
+    // the share 0.25 for 20.00. The share divides the area as shown: at lambda 0.4993 the request 5.00701
+    // shows 5.01, and 5.01 / 0.3 = 16.70 where the unrounded 5.00701 / 0.3 would show 16.69.
+    struct Fall {
+        double faktorBuegel, anteil;
+        const char *aserf, *ungeteilt;
+    };
+    const Fall faelle[] = {{0.5, 0.25, "20.00", "5.00"}, {0.4993, 0.3, "16.70", "5.01"}, {0.5, 0, "5.00", "5.00"}};
+    for (const Fall& f : faelle) {
+        EC2Bemessung b = Streifen(2, 2.5);
+        b.Querschnitt.FaktorBuegel = f.faktorBuegel;
+        b.LambdaSv = f.faktorBuegel;
+        const Tabellentext t = b.QuerschnittToXML("Max", {.Linkanteil = f.anteil});
+        const std::string t4 = ergebnis::Tabelle(std::string(t), "T4");
+        EXPECT_EQ(ergebnis::Anzahl(t4, std::string("<Aserf>") + f.aserf + "</Aserf>"), 2) << f.anteil << t4;
+        // The division touches no utilisation: T4 shows 1 / lambda.
+        ASSERT_EQ(t.Ausnutzungen.size(), 2u);
+        EXPECT_NEAR(t.Ausnutzungen[1].Wert, 1 / f.faktorBuegel, 0.005);
+        // The share holds for that writing only.
+        EXPECT_EQ(ergebnis::Element(std::string(b.SchubAserfXML()), "Aserf"), f.ungeteilt);
+    }
 }
