@@ -90,8 +90,11 @@ void BewMan::MerkeAltBewMan(XMLParser& doc, const Ttext& name)
         }
         doc.ResetPosition();
         ElementEntfernen(arbeit, FormPfad);
-        if (!form.empty())
+        if (!form.empty()) {
             KindAnfuegen(arbeit, "/mavrost", form);
+            // The foundation managers read the form from the dialog copy of the item.
+            KindAnfuegen(arbeit, (bewehrungen + "/Bewehrung").c_str(), form);
+        }
         DokumentAusForm(arbeit, abhaengig.c_str(), "");
         arbeit.ResetPosition();
         if (!arbeit.FindElement("/mavrost/Bewehrungsanordnung"))

@@ -91,3 +91,16 @@ double bewManFund::BereichZahl(XMLParser& doc, const std::string& bereich, const
     doc.ResetPosition();
     return wert;
 }
+
+void bewManFund::AnordnungZurueck(XMLParser& doc, const Bewehrung& item)
+{
+    Bewehrungsanordnung anordnung = AnordnungLesen(doc);
+    const int stelle = anordnung.FindIndex(item.Name);
+    if (stelle >= 0)
+        anordnung.Bewehrungen.erase(anordnung.Bewehrungen.begin() + stelle);
+    anordnung.Bewehrungen.push_back(item);
+    AnordnungSchreiben(doc, anordnung);
+    if (FindeBewehrungElement(doc, std::string(item.Name)))
+        AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
+    doc.ResetPosition();
+}

@@ -59,6 +59,9 @@ public:
 protected:
     bewManFund() = default;
 
+    // The item edited goes last, marked active by its name.
+    static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
+
     static FundRichtung RichtungDer(const BewVerlegung& l0, const FundGeometrie& g);
     // A copy of the item with its layouts of the strips RandA, Mitte, RandE in this order; an item
     // without any has no form of the bottom reinforcement.

@@ -139,23 +139,17 @@ void bewManPFAnschluss::DokumentAusForm(XMLParser& doc, const Ttext& name, const
     Bewehrung item;
     if (!HoleBewehrung(doc, item, name))
         return;
+    const Teil teil = TeilFuer(item, Formtyp(item), true);
     try {
-        TeilFromForm(TeilFuer(item, Formtyp(item), true), doc, item);
+        TeilFromForm(teil, doc, item);
+        AnordnungZurueck(doc, item);
+        // Items measured from bent starter bars follow them; rebuilt after the bars are written back, so that
+        // they are measured from the new bars, not the old.
+        if (teil == Teil::LEisenForm) {
+            MerkeAltBewMan(doc, item.Name);
+            AnordnungZurueck(doc, item);
+        }
     } catch (const BewManFehler& e) {
         throw BewManFehler("Bewehrung \"" + std::string(name) + "\": " + e.what());
     }
-    AnordnungZurueck(doc, item);
-}
-
-void bewManPFAnschluss::AnordnungZurueck(XMLParser& doc, const Bewehrung& item)
-{
-    Bewehrungsanordnung anordnung = AnordnungLesen(doc);
-    const int stelle = anordnung.FindIndex(item.Name);
-    if (stelle >= 0)
-        anordnung.Bewehrungen.erase(anordnung.Bewehrungen.begin() + stelle);
-    anordnung.Bewehrungen.push_back(item);
-    AnordnungSchreiben(doc, anordnung);
-    if (FindeBewehrungElement(doc, std::string(item.Name)))
-        AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
-    doc.ResetPosition();
 }

@@ -69,8 +69,6 @@ protected:
     // The layouts at the corners around the first layout's reference point: (+dX, +dY), (-dX, +dY),
     // (+dX, -dY), (-dX, -dY), then (+, +) again; a layout of more than one bar keeps von.y and bis.x.
     static void EckenSetzen(Bewehrung& item, double dX, double dY);
-    // The item edited goes last, marked active by its name.
-    static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
     // The type name of the item's bending shape; "" without one.
     static Ttext Formtyp(const Bewehrung& item);
 };

@@ -681,6 +681,46 @@ TEST(bewManFund, ARowWithoutItsSwitchIsOffAndAFourthRowIsRefused)
     EXPECT_EQ(ItemXml(zeile4, "U"), vorher);
 }
 
+TEST(bewManFund, StripsBeyondTheDialogsRequiredAreasHaveNone)
+{
+    // The page sent back one required area for three strips: B1 takes it, B3 gets 0.
+    XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}, {"RandE", 50, 95}})}, "U");
+    XMLParser eins = Geaendert(doc, "<Aserf><Erf>3.100000</Erf><Erf>0.000000</Erf><Erf>3.300000</Erf></Aserf>",
+                               "<Aserf><Erf>2.5</Erf></Aserf>");
+    ASSERT_EQ(BewManDokumentAusForm(eins, "PFAnschluss"), "");
+    const Bewehrung u = Item(eins, "U");
+    ASSERT_EQ(u.Verlegungen.size(), 2u);
+    EXPECT_NEAR(u.Verlegungen[0]->Aserf, 2.5, 1e-9);
+    EXPECT_NEAR(u.Verlegungen[1]->Aserf, 0, 1e-9);
+    EXPECT_TRUE(Enthaelt(DialogForm(eins), "<Aserf><Erf>2.5</Erf></Aserf>")) << "the dialog's areas stay";
+}
+
+TEST(bewManPFAnschluss, ItemsMeasuredFromBentStarterBarsAreRebuiltFromTheirOwnForms)
+{
+    // Bent starter bars L (measured from the column section) and an area F entered for them.
+    Bewehrung l = LEisen("L", 4);
+    l.Funktion = 14;
+    l.Bezug = "Q1";
+    for (Besitz<BewVerlegung>& v : l.Verlegungen)
+        v->SetAnzahl(1);
+    Bewehrung f = Flaeche("F", 15);
+    BewMan::LeseAsWert(f, 6.5);
+    f.Bezug = "L";
+    XMLParser doc = Fundament({f, l}, "L");
+    const std::string flaeche(Item(doc, "F").ToXML());
+    ASSERT_EQ(Bearbeiten(doc, {{"lH", "60"}}), "");
+    // F went through its own form again and comes back as it was (read without its form, its area would be 0);
+    // L is edited, last and the only one active.
+    ExpectGleich(std::string(Item(doc, "F").ToXML()), flaeche, "the area measured from the bars");
+    EXPECT_NEAR(Item(doc, "L").Eisen->Laengs.Biegeform->GetMasseLEisen(1.2)[0], 60 + 50 - 5, 1e-9);
+    std::string aktiv;
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElement("/mavrost/Bewehrungsanordnung") && doc.IntoElement());
+    while (doc.FindElement("Bewehrung"))
+        aktiv += doc.GetAttribute("Name") + "=" + doc.GetAttribute("Aktiv") + " ";
+    EXPECT_EQ(aktiv, "F= L=Ja ");
+}
+
 TEST(bewManFund, AStripWiderThanTheFoundationIsAFehlerNamingTheRow)
 {
     XMLParser doc = Fundament({Sohle({{"RandA", -95, -50}, {"RandE", 50, 95}})}, "U");
