@@ -57,16 +57,40 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+    // The XDG folder of the variable, or the fallback below the home; a relative value is invalid and ignored.
+    std::filesystem::path XdgOrdner(const char* variable, const std::filesystem::path& unterHome)
+    {
+        const char* wert = std::getenv(variable);
+        if (wert && *wert == '/')
+            return std::filesystem::path(wert) / "mavrost";
+        const char* home = std::getenv("HOME");
+        if (!home || *home != '/')
+            return {};
+        return std::filesystem::path(home) / unterHome / "mavrost";
+    }
+
+    std::filesystem::path AngelegtOderLeer(const std::filesystem::path& p)
+    {
+        return p.empty() ? p : Angelegt(p);
+    }
+
+}  // namespace
+
 std::filesystem::path ZustandsOrdner()
 {
-    // XDG: a relative value is invalid and ignored.
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && *state == '/')
-        return Angelegt(std::filesystem::path(state) / "mavrost");
-    const char* home = std::getenv("HOME");
-    if (!home || *home != '/')
-        return {};
-    return Angelegt(std::filesystem::path(home) / ".local" / "state" / "mavrost");
+    return AngelegtOderLeer(XdgOrdner("XDG_STATE_HOME", std::filesystem::path(".local") / "state"));
+}
+
+std::filesystem::path GetDataFolder()
+{
+    return XdgOrdner("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path CreateDataFolder()
+{
+    return AngelegtOderLeer(GetDataFolder());
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "app/database/C_DBPATH.h"
 #include "app/database/Langbinaer.h"
 #include "platform/Daten.h"
+#include "platform/Ordner.h"
 #include "xml/XMLMavr.h"
 
 #include <cstdio>
@@ -346,13 +347,8 @@ C_MavrDB* GetGlobalActDB()
 
 std::filesystem::path StandardDatenbank()
 {
-    const char* daten = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path basis;
-    if (daten && *daten)
-        basis = daten;
-    else if (const char* home = std::getenv("HOME"))
-        basis = std::filesystem::path(home) / ".local/share";
-    return basis.empty() ? basis : basis / "mavrost" / "Projekte.db";
+    const std::filesystem::path ordner = platform::GetDataFolder();
+    return ordner.empty() ? ordner : ordner / "Projekte.db";
 }
 
 int DatenbankBeimStart(C_DBCON& con)
@@ -363,7 +359,7 @@ int DatenbankBeimStart(C_DBCON& con)
         std::filesystem::path standard = StandardDatenbank();
         std::error_code ec;
         if (!standard.empty() && !std::filesystem::exists(standard, ec)) {
-            std::filesystem::create_directories(standard.parent_path(), ec);
+            platform::CreateDataFolder();
             con.CreateDatabase(standard.string());
         }
         path = standard.string();

@@ -1,5 +1,6 @@
 // The state and temporary folders, where they are found and their rights.
 #include "platform/Ordner.h"
+#include "platform/tests/Umgebung.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +9,6 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-
-namespace {
-
-// Sets an environment variable for one test and restores it.
-struct Umgebung {
-    std::string name;
-    std::string alt;
-    bool hatteWert;
-    Umgebung(const char* n, const char* wert) : name(n)
-    {
-        const char* a = std::getenv(n);
-        hatteWert = a != nullptr;
-        alt = a ? a : "";
-        if (wert)
-            setenv(n, wert, 1);
-        else
-            unsetenv(n);
-    }
-    ~Umgebung()
-    {
-        if (hatteWert)
-            setenv(name.c_str(), alt.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
-
-}  // namespace
 
 TEST(Ordner, StateFolderFollowsXdg)
 {
@@ -55,6 +28,32 @@ TEST(Ordner, StateFolderFollowsXdg)
         Umgebung state("XDG_STATE_HOME", nullptr);
         Umgebung home("HOME", nullptr);
         EXPECT_TRUE(platform::ZustandsOrdner().empty());
+    }
+    std::filesystem::remove_all(basis);
+}
+
+// The data folder is only named by GetDataFolder; CreateDataFolder makes it for the owner alone.
+TEST(Ordner, DataFolderFollowsXdgAndIsMadeOnRequest)
+{
+    const auto basis = std::filesystem::temp_directory_path() / ("mavrost-daten-test-" + std::to_string(getpid()));
+    std::filesystem::remove_all(basis);
+    {
+        Umgebung daten("XDG_DATA_HOME", (basis / "daten").c_str());
+        EXPECT_EQ(platform::GetDataFolder(), basis / "daten" / "mavrost");
+        EXPECT_FALSE(std::filesystem::exists(basis / "daten"));
+        EXPECT_EQ(platform::CreateDataFolder(), basis / "daten" / "mavrost");
+        EXPECT_EQ(std::filesystem::status(basis / "daten" / "mavrost").permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all);
+    }
+    {
+        Umgebung daten("XDG_DATA_HOME", "relativ");
+        Umgebung home("HOME", (basis / "home").c_str());
+        EXPECT_EQ(platform::GetDataFolder(), basis / "home" / ".local" / "share" / "mavrost");
+    }
+    {
+        Umgebung daten("XDG_DATA_HOME", nullptr);
+        Umgebung home("HOME", nullptr);
+        EXPECT_TRUE(platform::CreateDataFolder().empty());
     }
     std::filesystem::remove_all(basis);
 }
