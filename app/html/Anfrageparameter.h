@@ -1,16 +1,31 @@
-// The parameters of a page request: URL-encoded key=value pairs joined by "&", and lists inside a value.
+// The request strings of the pages: fields separated by "|@PARAM@|", the URL-encoded key=value pairs of the
+// parameter text joined by "&", and lists inside a value joined by "+".
 #pragma once
 
 #include <string>
 #include <vector>
 
-// The URL-decoded value of the key ("" when absent); keys compare decoded.
+// The percent-decoding of page texts: TAB, LF and CR, DEL, the characters of the unsafe and the reserved set,
+// and UTF-8 sequences (to their ISO-8859-1 byte, "?" for a character that ISO-8859-1 lacks). Every other escape
+// and every malformed one stays as written; "+" stays "+".
+struct CUrlString {
+    static std::string Decode(const std::string& text);
+};
+
+// Whether the parameter text holds the whole key followed by "=".
+bool HasUrlParam(const std::string& anfrage, const std::string& schluessel);
+// The decoded value of the whole key ("" when absent); keys compare decoded.
 std::string GetUrlParam(const std::string& anfrage, const std::string& schluessel);
-// That value split at the separator as SplitAtSeparator does, each piece decoded afterwards: "+" can separate
-// (it decodes to a blank), and an encoded separator stays inside its piece.
-std::vector<std::string> GetUrlParamList(const std::string& anfrage, const std::string& schluessel, char trenner);
+// The items of the key's value split at "+" before each is decoded, so an escaped "+" stays inside its item;
+// empty items count ("a+" gives "a" and ""); nothing when the key is absent.
+std::vector<std::string> GetUrlParamList(const std::string& anfrage, const std::string& schluessel);
 // Every key of the request, decoded, in order.
 std::vector<std::string> UrlParamNamen(const std::string& anfrage);
-// Splits at every separator; empty pieces between separators are dropped, and
-// a text without the separator is one piece, even when it is empty.
-void SplitAtSeparator(const std::string& text, char trenner, std::vector<std::string>& teile);
+
+// Appends the non-empty pieces between the separators; a text without the separator is one piece, even when
+// empty. Returns the number of separators.
+int SplitAtSeparator(const std::string& text, const std::string& trenner, std::vector<std::string>& teile);
+
+// The fields of a request string, empty ones kept in their place (a "SaveFile" with an empty path asks for one).
+inline constexpr const char* kFeldtrenner = "|@PARAM@|";
+std::vector<std::string> AnfrageFelder(const std::string& anfrage);

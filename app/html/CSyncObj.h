@@ -1,5 +1,5 @@
-// A pending page request: its data text, its browser client and the
-// channel through which it is answered.
+// A pending page request: its parameter and data texts, its browser client
+// and the channel through which it is answered.
 #pragma once
 
 #include "app/html/c_cefBrowser.h"
@@ -13,6 +13,8 @@ public:
     CSyncObj(c_cefBrowser* browser, std::string daten, std::function<void(const std::string&)> antwort = {});
 
     std::string& Daten() override { return daten_; }
+    // The request's parameter text (key=value pairs); empty for jobs made by the program itself.
+    std::string& Params() { return params_; }
     // Answers with the data text; nothing without an answer channel.
     void SendAnswer(bool hatFehler) override;
     // Whether the answer sent carries a Fehler.
@@ -24,6 +26,7 @@ public:
 
 private:
     c_cefBrowser* browser_;
+    std::string params_;
     std::string daten_;
     std::string id_;
     std::function<void(const std::string&)> antwort_;

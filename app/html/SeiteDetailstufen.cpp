@@ -8,6 +8,18 @@
 #include <array>
 #include <stdexcept>
 
+namespace {
+
+// The wind page's lists: one decoded value split at ",", empty pieces dropped.
+std::vector<std::string> Kommaliste(const std::string& p, const char* schluessel)
+{
+    std::vector<std::string> teile;
+    SplitAtSeparator(GetUrlParam(p, schluessel), ",", teile);
+    return teile;
+}
+
+}  // namespace
+
 wind::Detailstufenanfrage LeseDetailstufenanfrage(const std::string& p)
 {
     static const std::array<const char*, 11> kSchluessel {"Aufg",  "Detailstufe",  "Richtungen",
@@ -19,16 +31,16 @@ wind::Detailstufenanfrage LeseDetailstufenanfrage(const std::string& p)
             throw std::invalid_argument("Unbekannter Parameter \"" + name + "\" in der Anfrage addDetailstufen");
     wind::Detailstufenanfrage a;
     // In pairs; an unpaired last element has no Kriterium and is left out.
-    const std::vector<std::string> stufen = GetUrlParamList(p, "Detailstufe", ',');
+    const std::vector<std::string> stufen = Kommaliste(p, "Detailstufe");
     for (std::size_t i = 0; i + 1 < stufen.size(); i += 2)
         a.Detailstufen.emplace_back(stufen[i], stufen[i + 1]);
-    a.Richtungen = GetUrlParamList(p, "Richtungen", ',');
+    a.Richtungen = Kommaliste(p, "Richtungen");
     a.Max = GetUrlParam(p, "Max") == "true";
-    a.Druckbeiwert = GetUrlParamList(p, "Druckbeiwert", ',');
+    a.Druckbeiwert = Kommaliste(p, "Druckbeiwert");
     a.Lage = GetUrlParam(p, "Lage");
-    a.Seite = GetUrlParamList(p, "Seite", ',');
-    a.Lastfaelle = GetUrlParamList(p, "Lastfälle", ',');
-    for (const std::string& flag : GetUrlParamList(p, "Zusammengefasst", ','))
+    a.Seite = Kommaliste(p, "Seite");
+    a.Lastfaelle = Kommaliste(p, "Lastfälle");
+    for (const std::string& flag : Kommaliste(p, "Zusammengefasst"))
         a.Zusammengefasst.push_back(flag == "true");
     a.Form = GetUrlParam(p, "Form");
     a.FormName = GetUrlParam(p, "FormName");

@@ -29,7 +29,7 @@ std::string P(const std::string& p, const char* name)
 
 std::vector<std::string> Liste(const std::string& p, const char* name)
 {
-    return GetUrlParamList(p, name, '+');
+    return GetUrlParamList(p, name);
 }
 
 // A kind whose answer is not built yet: the empty root.

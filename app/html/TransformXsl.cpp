@@ -11,6 +11,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -73,14 +74,30 @@ struct StilFrei {
 };
 using Stil = std::unique_ptr<xsltStylesheet, StilFrei>;
 
+std::string Fehlerseite(std::string grund, const std::string& was, int zeile, int spalte)
+{
+    while (!grund.empty() && (grund.back() == '\n' || grund.back() == '\r'))
+        grund.pop_back();
+    return "<html><head><title>Fehler</title></head><body><ul><li>Fehler :" + Kodiert(grund) +
+        "</li><li>URL: " + Kodiert(was) + "</li><li>Zeile: " + std::to_string(zeile) +
+        "</li><li>Spalte: " + std::to_string(spalte) + "</li></ul></body></html>";
+}
+
 std::string Fehlerseite(const std::string& was, const xmlError* fehler)
 {
-    std::string text = fehler && fehler->message ? fehler->message : "unbekannter Fehler";
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return "<html><body><p>Fehler :" + Kodiert(text) + "</p><p>URL: " + Kodiert(was) +
-        "</p><p>Zeile: " + std::to_string(fehler ? fehler->line : 0) +
-        "</p><p>Spalte: " + std::to_string(fehler ? fehler->int2 : 0) + "</p></body></html>";
+    return Fehlerseite(fehler && fehler->message ? fehler->message : "unbekannter Fehler", was,
+                       fehler ? fehler->line : 0, fehler ? fehler->int2 : 0);
+}
+
+// libxslt names the stylesheet's line of a compile or run-time error as "line N" in its message; it gives no
+// column.
+std::string XsltFehlerseite(const std::string& meldung, const char* ersatz)
+{
+    int zeile = 0;
+    const std::size_t p = meldung.find(" line ");
+    if (p != std::string::npos)
+        zeile = std::atoi(meldung.c_str() + p + 6);
+    return Fehlerseite(meldung.empty() ? ersatz : meldung, "Stylesheet", zeile, 0);
 }
 
 // Parses the text as ISO-8859-1; on failure the error page into seite.
@@ -112,7 +129,7 @@ Stil Kompilieren(const std::string& xsl, std::string& seite)
     if (stil)
         d.release();  // the stylesheet owns it now
     if (!stil || stil->errors > 0) {
-        seite = meldung.empty() ? "Das Stylesheet ist kein XSLT." : meldung;
+        seite = XsltFehlerseite(meldung, "Das Stylesheet ist kein XSLT.");
         return nullptr;
     }
     if (!stil->encoding)
@@ -145,7 +162,7 @@ Transformation Anwenden(const std::string& xml, xsltStylesheetPtr stil)
     }
     meldungen = nullptr;
     if (!t.Erfolg)
-        t.Text = meldung.empty() ? "Die Transformation ist gescheitert." : meldung;
+        t.Text = XsltFehlerseite(meldung, "Die Transformation ist gescheitert.");
     return t;
 }
 

@@ -12,7 +12,8 @@ struct Transformation {
 };
 
 // Both texts are ISO-8859-1. A text that does not parse gives an HTML page "Fehler :…" with URL, Zeile and
-// Spalte; a failing transformation its error text. The result is written in the stylesheet's output encoding,
+// Spalte; a stylesheet that fails to compile or run the same page with libxslt's reason and the stylesheet's
+// line. The result is written in the stylesheet's output encoding,
 // ISO-8859-1 when it names none.
 Transformation TransformXsl(const std::string& xml, const std::string& xsl);
 

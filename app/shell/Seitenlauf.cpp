@@ -21,10 +21,11 @@ namespace {
 constexpr const char* kAufruf =
     "Aufruf: mavrost-run --seite ANFRAGE SEITE.xml [ANTWORT.xml | -]\n"
     "       mavrost-run --seite ANFRAGE [ANTWORT.xml | -]   (Aufg=Material)\n"
-    "Beantwortet den Seitenbefehl der ANFRAGE (\"Aufg=addDetailstufen&Richtungen=0,90&...\", URL-kodiert, ein\n"
-    "Byte als %XX in ISO-8859-1) auf dem Seitendokument SEITE.xml (bei GetAlleMatWerte die Auswahl) und\n"
-    "schreibt die Antwort nach ANTWORT.xml (ISO-8859-1), ohne ANTWORT.xml oder mit - in UTF-8 auf die\n"
-    "Standardausgabe. \"Aufg=Material&Typ=...\" fragt die Kataloge und braucht kein Seitendokument.\n"
+    "Beantwortet den Seitenbefehl der ANFRAGE (\"Aufg=addDetailstufen&Richtungen=0,90&...\", URL-kodiert wie\n"
+    "von den Seiten: ein Zeichen als %XX seiner UTF-8-Bytes) auf dem Seitendokument SEITE.xml (bei\n"
+    "GetAlleMatWerte die Auswahl) und schreibt die Antwort nach ANTWORT.xml (ISO-8859-1), ohne ANTWORT.xml\n"
+    "oder mit - in UTF-8 auf die Standardausgabe. \"Aufg=Material&Typ=...\" fragt die Kataloge und braucht kein "
+    "Seitendokument.\n"
     "\"Aufg=ErzeugeAusgabe&Pfad=BERICHT.pdf&Test=auto\" schreibt das Ergebnisdokument SEITE.xml als PDF.\n"
     "Exit-Status: 0 Antwort, 1 Antwort mit Fehler, 2 unbekannter Befehl oder Parameter, Dateien oder\n"
     "Argumente unbrauchbar.\n";

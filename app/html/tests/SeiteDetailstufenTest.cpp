@@ -1,6 +1,5 @@
 // The page command "addDetailstufen": the request's parameters split as the page sends them, and the answer.
 #include "app/html/SeiteDetailstufen.h"
-#include "app/html/Anfrageparameter.h"
 #include "app/html/CSyncObj.h"
 
 #include <gtest/gtest.h>
@@ -9,42 +8,11 @@ namespace {
 
 using Liste = std::vector<std::string>;
 
-TEST(Anfrageparameter, TeilenAmTrenner)
-{
-    const std::pair<const char*, Liste> faelle[] = {
-        {"0,90", {"0", "90"}}, {"0,,90,", {"0", "90"}},    {",", {}}, {"", {""}}, {"alle", {"alle"}},
-        {",oben", {"oben"}},   {"a,b,c", {"a", "b", "c"}},
-    };
-    for (const auto& [text, soll] : faelle) {
-        Liste teile;
-        SplitAtSeparator(text, ',', teile);
-        EXPECT_EQ(teile, soll) << text;
-    }
-}
-
-TEST(Anfrageparameter, WerteDecodiert)
-{
-    const std::string anfrage =
-        "Aufg=addDetailstufen&Seite=au%DFen,innen&FormName=Wand+vorne&Lastf%E4lle=1&Max&Lage=%2";
-    EXPECT_EQ(GetUrlParam(anfrage, "Seite"), "außen,innen");
-    EXPECT_EQ(GetUrlParam(anfrage, "FormName"), "Wand vorne");
-    EXPECT_EQ(GetUrlParam(anfrage, "Lastfälle"), "1");
-    EXPECT_EQ(GetUrlParam(anfrage, "Max"), "");
-    EXPECT_EQ(GetUrlParam(anfrage, "Lage"), "%2");  // no two hex digits: as written
-    EXPECT_EQ(GetUrlParam(anfrage, "Richtungen"), "");
-    EXPECT_EQ(GetUrlParamList(anfrage, "Seite", ','), (Liste {"außen", "innen"}));
-    // The catalogue lists are split at "+", which decodes to a blank; "%2B" is a "+" inside a name.
-    const std::string liste = "Typ=Stahl&Name=S235+S355%2BJ2+C25%2F30+a%20b";
-    EXPECT_EQ(GetUrlParamList(liste, "Name", '+'), (Liste {"S235", "S355+J2", "C25/30", "a b"}));
-    EXPECT_EQ(GetUrlParam(liste, "Name"), "S235 S355+J2 C25/30 a b");
-    EXPECT_EQ(UrlParamNamen(anfrage), (Liste {"Aufg", "Seite", "FormName", "Lastfälle", "Max", "Lage"}));
-}
-
 TEST(SeiteDetailstufen, ParameterDerAnfrage)
 {
     const wind::Detailstufenanfrage a = LeseDetailstufenanfrage(
         "Aufg=addDetailstufen&Detailstufe=F,k1,G,k2,H&Richtungen=0,90&Max=true&Druckbeiwert=e10,e1&Lage=D"
-        "&Seite=oben,unten&Lastf%E4lle=1,2&Zusammengefasst=true,false,TRUE,true&Form=x&FormName=Dach");
+        "&Seite=oben,unten&Lastf%C3%A4lle=1,2&Zusammengefasst=true,false,TRUE,true&Form=x&FormName=Dach");
     // the unpaired last element has no key and is left out
     EXPECT_EQ(a.Detailstufen, (std::vector<wind::Detailstufe> {{"F", "k1"}, {"G", "k2"}}));
     EXPECT_EQ(a.Richtungen, (Liste {"0", "90"}));

@@ -1,6 +1,8 @@
 // The XSL transformation: an explicit success flag, error pages for texts that do not parse, no DTD, entity,
 // file write or network access, and stylesheets of files compiled once and again when they change.
 #include "app/html/TransformXsl.h"
+#include "platform/Dateien.h"
+#include "platform/Prozesse.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,18 @@ TEST(TransformXsl, FailuresAreFlaggedWithTheirPage)
         EXPECT_NE(t.Text.find(f.enthaelt), std::string::npos) << t.Text;
         EXPECT_FALSE(t.Text.empty());
     }
-    EXPECT_EQ(TransformXsl("<a><b></a>", kKopie).Text.rfind("<html><body><p>Fehler :", 0), 0u);
+    EXPECT_EQ(TransformXsl("<a><b></a>", kKopie).Text,
+              "<html><head><title>Fehler</title></head><body><ul><li>Fehler :Premature end of data in tag a line 1</li>"
+              "<li>URL: Dokument</li><li>Zeile: 1</li><li>Spalte: 11</li></ul></body></html>");
+    const std::string laufzeit =
+        TransformXsl("<a/>",
+                     kKopf +
+                         "\n<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/"
+                         "Transform\">\n<xsl:template match=\"/\">\n<xsl:value-of "
+                         "select=\"unbekannt()\"/></xsl:template></xsl:stylesheet>")
+            .Text;
+    EXPECT_NE(laufzeit.find("unbekannt"), std::string::npos) << laufzeit;
+    EXPECT_NE(laufzeit.find("<li>URL: Stylesheet</li><li>Zeile: 4</li>"), std::string::npos) << laufzeit;
 }
 
 TEST(TransformXsl, NoDtdNoEntityNoWriteNoNetwork)
@@ -116,4 +129,51 @@ TEST(TransformXsl, AFilesStylesheetIsCompiledAgainWhenItChanges)
     EXPECT_EQ(TransformXslDatei("<a/>", datei).Text, kKopf + "\n<zweite/>\n");
     Schreiben(datei, "<kaputt");
     EXPECT_FALSE(TransformXslDatei("<a/>", datei).Erfolg);
+}
+
+// Output methods, encodings, indentation and the shipped stylesheets give the bytes xsltproc writes. (Where a
+// stylesheet names no encoding, xsltproc writes UTF-8 and the program ISO-8859-1, so each here names one.)
+TEST(TransformXsl, SameBytesAsXsltproc)
+{
+    Ordner o;
+    const std::string eingabe = kKopf +
+        "<mavrost Name=\"Wand &amp; Stütze\"><Stäbe n=\"2\">Größe &lt;3</Stäbe>"
+        "<Stäbe n=\"1\">ä</Stäbe><leer/></mavrost>";
+    const std::string sortiert = "<xsl:template match=\"/mavrost\"><r><xsl:for-each select=\"Stäbe\"><xsl:sort "
+                                 "select=\"@n\"/><s><xsl:value-of select=\".\"/></s></xsl:for-each></r></xsl:template>";
+    const std::pair<std::string, std::string> stile[] = {
+        {"kopie",
+         Stil("<xsl:output encoding=\"ISO-8859-1\"/><xsl:template match=\"@*|node()\"><xsl:copy>"
+              "<xsl:apply-templates select=\"@*|node()\"/></xsl:copy></xsl:template>")},
+        {"utf8", Stil("<xsl:output encoding=\"UTF-8\" indent=\"yes\"/>" + sortiert)},
+        {"html",
+         Stil("<xsl:output method=\"html\" encoding=\"ISO-8859-1\"/><xsl:template "
+              "match=\"/\"><html><body><p><xsl:value-of "
+              "select=\"mavrost/@Name\"/></p><br/></body></html></xsl:template>")},
+        {"text",
+         Stil("<xsl:output method=\"text\" encoding=\"ISO-8859-1\"/><xsl:template match=\"/\"><xsl:value-of "
+              "select=\"//Stäbe[1]\"/>"
+              "|<xsl:value-of select=\"count(//*)\"/></xsl:template>")},
+    };
+    Schreiben(o.pfad / "eingabe.xml", eingabe);
+    for (const auto& [name, xsl] : stile) {
+        Schreiben(o.pfad / (name + ".xsl"), xsl);
+        const Transformation t = TransformXsl(eingabe, xsl);
+        ASSERT_TRUE(t.Erfolg) << name << t.Text;
+        EXPECT_EQ(t.Text,
+                  platform::RunCapture("xsltproc",
+                                       {(o.pfad / (name + ".xsl")).string(), (o.pfad / "eingabe.xml").string()}))
+            << name;
+    }
+    const std::filesystem::path sortBew = std::filesystem::path(MAVROST_GUI) / "VerwBasis" / "SortBew.xsl";
+    const std::string bew = platform::ReadTextFile(sortBew);
+    ASSERT_FALSE(bew.empty());
+    const std::string katalog = kKopf +
+        "<Bew><Listen><Liste Bezeichnung=\"Stäbe\"><Mat><ds>1,2</ds></Mat><Mat><ds>0,8"
+        "</ds></Mat></Liste><Liste Bezeichnung=\"Matten\"/></Listen></Bew>";
+    Schreiben(o.pfad / "katalog.xml", katalog);
+    const Transformation t = TransformXsl(katalog, bew);
+    ASSERT_TRUE(t.Erfolg) << t.Text;
+    EXPECT_NE(t.Text.find("Matten"), std::string::npos);
+    EXPECT_EQ(t.Text, platform::RunCapture("xsltproc", {sortBew.string(), (o.pfad / "katalog.xml").string()}));
 }

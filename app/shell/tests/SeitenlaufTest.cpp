@@ -110,11 +110,12 @@ TEST(Seitenlauf, AufrufeUndIhrAusgang)
     };
     const Fall faelle[] = {
         {"'Aufg=addDetailstufen&Druckbeiwert=F&Richtungen=0&FormName=Dach' " + seite + " -", 0, "Fz=\"-46.108100\""},
-        {"'Aufg=addDetailstufen&Druckbeiwert=e10&Seite=oben&Richtungen=0,90&Lastf%E4lle=1&Detailstufe=F,F&FormName="
+        {"'Aufg=addDetailstufen&Druckbeiwert=e10&Seite=oben&Richtungen=0,90&Lastf%C3%A4lle=1&Detailstufe=F,F&FormName="
          "Dach' " +
              seite,
          0, "von 0\xc2\xb0, 90\xc2\xb0;"},  // the degree sign printed in UTF-8
-        {"'Aufg=addDetailstufen&Detailstufe=F,F&Richtungen=0&Druckbeiwert=e10&Lage=D&Seite=oben&Lastf%E4lle=1&FormName="
+        {"'Aufg=addDetailstufen&Detailstufe=F,F&Richtungen=0&Druckbeiwert=e10&Lage=D&Seite=oben&Lastf%C3%A4lle=1&"
+         "FormName="
          "Dach' '" +
              punkt.string() + "'",
          1, "<Fehler Text=\"Auswertung fehlerhaft. Analyse abgebrochen.\"/>"},

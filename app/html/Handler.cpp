@@ -1,0 +1,102 @@
+#include "app/html/Handler.h"
+
+#include "app/html/Anfrageparameter.h"
+#include "app/html/CSyncObj.h"
+#include "app/html/Rueckfragen.h"
+#include "platform/MessageQueue.h"
+#include "platform/Prozesse.h"
+#include "platform/Zeichensatz.h"
+#include "xml/TextCoding.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+#ifdef MAVROST_ENTWICKLER
+constexpr bool kEntwickler = true;
+#else
+constexpr bool kEntwickler = false;
+#endif
+
+// Whether the path lies inside the folder, after "." and ".." and links are resolved.
+bool Darunter(const std::filesystem::path& pfad, const std::filesystem::path& ordner)
+{
+    if (ordner.empty() || pfad.empty())
+        return false;
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(pfad, ec);
+    const std::filesystem::path o = std::filesystem::weakly_canonical(ordner, ec);
+    if (ec)
+        return false;
+    const auto [ende, rest] = std::mismatch(o.begin(), o.end(), p.begin(), p.end());
+    return ende == o.end() && rest != p.end();
+}
+
+}  // namespace
+
+const char* Webseite(const std::string& wort)
+{
+    // The maker's pages; placeholders until the addresses are known.
+    static const std::pair<const char*, const char*> kSeiten[] = {
+        {"Anleitung", "https://mavrost.invalid/anleitung"},
+        {"Download", "https://mavrost.invalid/download"},
+        {"Schulung", "https://mavrost.invalid/schulung"},
+        {"Home", "https://mavrost.invalid/"},
+    };
+    for (const auto& [w, adresse] : kSeiten)
+        if (wort == w)
+            return adresse;
+    return nullptr;
+}
+
+bool Handler::OnQuery(const std::string& anfrage, std::function<void(const std::string&)> antwort)
+{
+    const std::vector<std::string> f = AnfrageFelder(anfrage);
+    const std::string& art = f[0];
+    if (art == "http_post") {
+        if (f.size() < 2)
+            return false;
+        auto objekt = std::make_unique<CSyncObj>(&client_, f.size() > 2 ? f[2] : std::string(), std::move(antwort));
+        objekt->Params() = f[1];
+        if (platform::PostThreadMessage(client_.Fenster, kSeitenanfrage, reinterpret_cast<std::uintptr_t>(objekt.get()),
+                                        0))
+            objekt.release();  // the window owns it now
+        return true;
+    }
+    if (art == "DevBar") {
+        if (kEntwickler && f.size() > 1)
+            client_.ShowDevTools();
+    } else if (art.rfind("OpenWWWMavr_", 0) == 0) {
+        if (const char* adresse = Webseite(art.substr(std::strlen("OpenWWWMavr_"))))
+            platform::ShellOpen(adresse);
+    } else if (art == "SaveFile") {
+        SaveFile(f.size() > 1 ? f[1] : "", f.size() > 2 ? f[2] : "", f.size() > 3 ? f[3] : "");
+    } else if (art == "GuiIsReady") {
+        client_.SetGuiReady(true);
+        client_.OnGuiIsReady();
+        platform::PostThreadMessage(client_.Fenster, kGuiIsReady, 0, 0);
+    }
+    return false;
+}
+
+// A page names the file it writes only in a test run, inside the test folder; otherwise the user chooses it.
+void Handler::SaveFile(const std::string& text, const std::string& pfad, const std::string& endung)
+{
+    std::filesystem::path ziel = Latin1NachUtf8(pfad);
+    if (!Darunter(ziel, Testordner()))
+        ziel = AktuelleRueckfragen().Speichern(endung);
+    if (ziel.empty())
+        return;
+    std::ofstream aus(ziel, std::ios::binary | std::ios::trunc);
+    aus << text;
+    aus.close();
+    if (aus)
+        return;
+    std::string name;
+    if (!mavrost::xml::Utf8ToLatin1(ziel.string(), name).empty())
+        name = pfad;
+    AktuelleRueckfragen().Meldung("Die Datei " + name + " kann nicht geschrieben werden.");
+}

@@ -1,0 +1,24 @@
+// The dialogs a page can open through its requests: the host shows them, the test facilities answer them from
+// a script and log their texts.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class Rueckfragen {
+public:
+    virtual ~Rueckfragen() = default;
+    // The save-as dialog for a file of the extension ("" for any file); the chosen path, or empty when cancelled.
+    virtual std::filesystem::path Speichern(const std::string& endung) = 0;
+    // A message box with the caption "mavrost" (text in ISO-8859-1).
+    virtual void Meldung(const std::string& text) = 0;
+};
+
+// The process's dialogs; without a host each dialog is cancelled and each message goes to standard error.
+Rueckfragen& AktuelleRueckfragen();
+// Sets them (nullptr: back to the default); the object outlives its use.
+void RueckfragenSetzen(Rueckfragen* r);
+
+// The folder below which a test run may have pages write files without asking; empty outside test runs.
+const std::filesystem::path& Testordner();
+void TestordnerSetzen(const std::filesystem::path& ordner);
