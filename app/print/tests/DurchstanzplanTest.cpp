@@ -1,15 +1,17 @@
 // The plan of a punching check in print: column, slab edges, perimeters and links as the check gives them,
-// to scale, with its legend; read from the formatting objects that xsltproc makes of the print document.
+// to scale, with its legend; read from the formatting objects that the page stylesheet makes of the print
+// document.
 #include "app/print/Druckdokument.h"
 #include "app/print/FopOrdner.h"
 #include "app/print/Knoten.h"
 
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltutils.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -75,29 +77,29 @@ struct Fo {
     }
 };
 
-// The formatting objects of a result document (ISO-8859-1) as the page stylesheet makes them.
+// The formatting objects of a result document (ISO-8859-1) as the page stylesheet makes them, by libxslt.
 Fo Formatiert(const std::string& ergebnis)
 {
     std::string fehler;
     const std::string druck = ErzeugeDruckdokument(ergebnis, Druckvorgaben {}, fehler);
     EXPECT_EQ(fehler, "");
-    const std::string& a = Arbeitsordner();
-    std::ofstream(a + "Erg.xml", std::ios::binary) << druck;
-    std::string text;
-    if (FILE* p = popen(("xsltproc --nonet " + a + "A4_seite.xsl " + a + "Erg.xml 2>&1").c_str(), "r")) {
-        char puffer[4096];
-        for (std::size_t n; (n = fread(puffer, 1, sizeof puffer, p)) > 0;)
-            text.append(puffer, n);
-        pclose(p);
-    }
+    const std::string seite = Arbeitsordner() + "A4_seite.xsl";
+    std::unique_ptr<xsltStylesheet, decltype(&xsltFreeStylesheet)> stil(xsltParseStylesheetFile(BAD_CAST seite.c_str()),
+                                                                        xsltFreeStylesheet);
+    const XmlDokument eingabe = XmlLesen(druck, "ISO-8859-1");
     Fo fo;
-    fo.doc = XmlLesen(text, "UTF-8");
-    EXPECT_TRUE(fo.doc) << text.substr(0, 2000);
-    if (fo.doc) {
-        fo.kontext.reset(xmlXPathNewContext(fo.doc.get()));
-        xmlXPathRegisterNs(fo.kontext.get(), BAD_CAST "fo", BAD_CAST "http://www.w3.org/1999/XSL/Format");
-        xmlXPathRegisterNs(fo.kontext.get(), BAD_CAST "svg", BAD_CAST "http://www.w3.org/2000/svg");
+    if (!stil || !eingabe) {
+        ADD_FAILURE() << "stylesheet or print document unreadable";
+        return fo;
     }
+    fo.doc.reset(xsltApplyStylesheet(stil.get(), eingabe.get(), nullptr));
+    if (!fo.doc) {
+        ADD_FAILURE() << "the page stylesheet failed";
+        return fo;
+    }
+    fo.kontext.reset(xmlXPathNewContext(fo.doc.get()));
+    xmlXPathRegisterNs(fo.kontext.get(), BAD_CAST "fo", BAD_CAST "http://www.w3.org/1999/XSL/Format");
+    xmlXPathRegisterNs(fo.kontext.get(), BAD_CAST "svg", BAD_CAST "http://www.w3.org/2000/svg");
     return fo;
 }
 

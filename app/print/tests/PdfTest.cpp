@@ -3,10 +3,12 @@
 #include "app/print/ErzeugePdf.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -202,6 +204,88 @@ TEST_F(Pdf, StilfehlerLaesstDasAlteDokumentStehen)
     // The helper serves the next document with the good stylesheet again.
     EXPECT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_BEISPIELE "/auftrag-ohne-eingabe.erwartet.xml"), Vorgaben(), pdf), "");
     EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-");
+}
+
+// A page rendered in grey, one byte per pixel.
+struct Graubild {
+    png_uint_32 breite = 0, hoehe = 0;
+    std::vector<png_byte> punkte;
+};
+
+bool PngLesen(const fs::path& datei, Graubild& bild)
+{
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, datei.c_str()))
+        return false;
+    png.format = PNG_FORMAT_GRAY;
+    bild.breite = png.width;
+    bild.hoehe = png.height;
+    bild.punkte.resize(PNG_IMAGE_SIZE(png));
+    return png_image_finish_read(&png, nullptr, bild.punkte.data(), 0, nullptr) != 0;
+}
+
+// Page n of a PDF at 60 dpi in grey, through poppler's pdftoppm.
+Graubild Seitenbild(const fs::path& pdf, int n, const fs::path& png)
+{
+    const std::string seite = std::to_string(n);
+    fs::path stamm = png;
+    stamm.replace_extension();
+    std::system(("pdftoppm -r 60 -gray -png -singlefile -f " + seite + " -l " + seite + " " + pdf.string() + " " +
+                 stamm.string())
+                    .c_str());
+    Graubild bild;
+    EXPECT_TRUE(PngLesen(png, bild)) << png;
+    return bild;
+}
+
+// The pixels that differ by more than a quarter of the grey range: below it lie the edges that
+// anti-aliasing shades differently, above it every line or letter that moved, went or came.
+std::size_t Abweichend(const Graubild& a, const Graubild& b)
+{
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.punkte.size() && i < b.punkte.size(); ++i)
+        n += std::abs(int(a.punkte[i]) - int(b.punkte[i])) > 64;
+    return n;
+}
+
+// The punching example's pages against the reference pages kept beside the tests; with MAVROST_REFERENZ_NEU
+// set the rendered pages become the new references (to be looked at before they are committed).
+TEST_F(Pdf, DurchstanzenMitPlanGleichDenReferenzseiten)
+{
+    const fs::path pdf = *ordner_ / "durchstanzen.pdf";
+    ASSERT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_DRUCKTESTS "/Durchstanzen.ergebnis.xml"), Vorgaben(), pdf), "");
+    const std::string text = Ausgabe("pdftotext -enc UTF-8 " + pdf.string() + " -");
+    for (const char* soll : {"T57_9 Steckb\xC3\xBCgel an freien R\xC3\xA4ndern",
+                             "T57_2 Mindestbiegebewehrung \xC3\xBC"
+                             "ber der St\xC3\xBCtze",
+                             "T57_8 Bauliche Durchbildung der Durchstanzbewehrung",
+                             "T57_6 Maximaler Durchstanzwiderstand am St\xC3\xBCtzenanschnitt",
+                             "T57_7 Durchstanzwiderstand ohne und mit Bewehrung", "Ausnutzung 0.9603",
+                             "Grundriss: St\xC3\xBCtze, Rundschnitte und Durchstanzbewehrung, M 1:25",
+                             "kritischer Rundschnitt u1, a = 40.00 cm", "a = 8.00 / 23.00 / 38.00 / 53.00 cm",
+                             "wirksame B\xC3\xBCgel (64)"})
+        EXPECT_NE(text.find(soll), std::string::npos) << soll;
+    EXPECT_NE(Ausgabe("pdfinfo " + pdf.string()).find("Pages:           2"), std::string::npos);
+    const bool neu = std::getenv("MAVROST_REFERENZ_NEU") != nullptr;
+    for (int seite = 1; seite <= 2; ++seite) {
+        const std::string name = "Durchstanzen-Seite" + std::to_string(seite) + ".png";
+        const fs::path gerendert = fs::path(::testing::TempDir()) / name;
+        const Graubild ist = Seitenbild(pdf, seite, gerendert);
+        const fs::path referenz = fs::path(MAVROST_DRUCKTESTS) / name;
+        if (neu) {
+            fs::copy_file(gerendert, referenz, fs::copy_options::overwrite_existing);
+            continue;
+        }
+        Graubild soll;
+        ASSERT_TRUE(PngLesen(referenz, soll)) << referenz;
+        ASSERT_EQ(ist.breite, soll.breite) << name;
+        ASSERT_EQ(ist.hoehe, soll.hoehe) << name;
+        // At most 0.1 % of the page may differ: one word less in a table or a perimeter drawn elsewhere is more.
+        EXPECT_LE(Abweichend(ist, soll), ist.punkte.size() / 1000)
+            << name << ": the page as rendered now is " << gerendert << "; set MAVROST_REFERENZ_NEU=1 to take it";
+    }
 }
 
 TEST(FopHelferOhneJava, NenntDasPaket)
