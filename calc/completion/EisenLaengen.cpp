@@ -69,18 +69,18 @@ void SetzeLaengen(CMarkupSTL& eisen, const std::string& vor, const std::string& 
     eisen.OutOfElement();
 }
 
-void LaengenAnDerStelle(std::string& bloecke, const std::string& amOrt, double versatz)
+void LaengenAnDerStelle(std::string& bloecke, const std::string& amOrt, double versatz, const std::string& richtung)
 {
     std::map<std::string, std::pair<std::string, std::string>> amOrtLaengen;
     std::string ort = amOrt;
     JedesEisen(ort, [&](CMarkupSTL& eisen, const std::string& block) {
         std::string vor, nach;
-        if (eisen.GetAttribute("Dir") == "x" && LiesLaengen(eisen, vor, nach))
+        if (eisen.GetAttribute("Dir") == richtung && LiesLaengen(eisen, vor, nach))
             amOrtLaengen[Schluessel(eisen, block)] = {vor, nach};
     });
     JedesEisen(bloecke, [&](CMarkupSTL& eisen, const std::string& block) {
         std::string vor, nach;
-        if (eisen.GetAttribute("Dir") != "x" || !LiesLaengen(eisen, vor, nach))
+        if (eisen.GetAttribute("Dir") != richtung || !LiesLaengen(eisen, vor, nach))
             return;
         if (const auto it = amOrtLaengen.find(Schluessel(eisen, block)); it != amOrtLaengen.end()) {
             SetzeLaengen(eisen, it->second.first, it->second.second);

@@ -17,9 +17,9 @@ void JedesEisen(std::string& bloecke, const std::function<void(CMarkupSTL&, cons
 bool LiesLaengen(CMarkupSTL& eisen, std::string& vor, std::string& nach);
 void SetzeLaengen(CMarkupSTL& eisen, const std::string& vor, const std::string& nach);
 
-// The lengths of the longitudinal bars (Dir x) in blocks made at a section moved off the
-// check position by versatz (cm, > 0) restated from the position itself, where the
-// anchorage is measured from: a bar found in amOrt (the same blocks made at the position)
-// takes its lengths from there; a bar that ends between the two sections has 0 on the side
-// shorter than versatz.
-void LaengenAnDerStelle(std::string& bloecke, const std::string& amOrt, double versatz);
+// The lengths of the bars of one direction (Dir "x" or "y") in blocks made at a section moved
+// off the check position along that direction by versatz (cm, > 0) restated from the position
+// itself, where the anchorage is measured from: a bar found in amOrt (the same blocks made at
+// the position) takes its lengths from there; a bar that ends between the two sections has 0
+// on the side shorter than versatz.
+void LaengenAnDerStelle(std::string& bloecke, const std::string& amOrt, double versatz, const std::string& richtung);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -198,7 +199,7 @@ std::string PositionsText(ArbeitsXML& pass, XMLParser& ablauf, Bewehrungsanordnu
         Randbereich(pass, rand, parameter, p.x, faktor);
     if (const std::string rand = pass.GetAttribute("RandKnotenY"); !rand.empty())
         Randbereich(pass, rand, parameter, p.y, 1);
-    const double versatz = std::abs(p.x - stelle.x);
+    const B3dPoint amRand = p;
     if (s.regelTyp == "Schnittkraft-Wand")
         p.x += kWandVersatz;
     const double c = GetBetondeckung(pass, parameter, "seitlich");
@@ -214,13 +215,17 @@ std::string PositionsText(ArbeitsXML& pass, XMLParser& ablauf, Bewehrungsanordnu
     // The section moved in from an edge node catches the bars that end at the cover; their
     // anchorage still counts from the position, the support's line of contact when the node
     // states no width.
-    if (versatz >= ErgTol::kNull) {
+    for (const auto& [richtung, ort] :
+         {std::pair {"x", B3dPoint {stelle.x, amRand.y, p.z}}, std::pair {"y", B3dPoint {amRand.x, stelle.y, p.z}}}) {
+        const double versatz = B3dLength(amRand - ort);
+        if (versatz < ErgTol::kNull)
+            continue;
         Ausgabe amOrt;
-        stab.Ursprung = {stelle.x, p.y, p.z};
+        stab.Ursprung = ort;
         StegUndGurte(amOrt, anordnung, stab, pass, s, bauteil, querschnitt, c);
-        stab.Ursprung = p;
-        LaengenAnDerStelle(aus.text, amOrt.text, versatz);
+        LaengenAnDerStelle(aus.text, amOrt.text, versatz, richtung);
     }
+    stab.Ursprung = p;
     if (s.name == "Durchstanzen" || bauteil == "Durchstanznachweis") {
         for (const char* name : {"B1.3.1.1", "B1.15.1.1", "B1.15.1.2"})
             EntferneBewehrung(aus.text, name);

@@ -31,10 +31,19 @@ TEST(LaengenAnDerStelle, BarsTakeTheLengthsFromThePositionOrEndBeforeIt)
         Block("GurtLinks", Eisen("A", "x", "30.00", "20.00"));
     const std::string amOrt = Block("Gesamt", Eisen("A", "x", "12.00", "512.00") + Eisen("L", "z", "41.00", "0.00")) +
         Block("GurtLinks", Eisen("A", "x", "24.50", "25.50"));
-    LaengenAnDerStelle(bloecke, amOrt, 5.5);
+    const std::string vorher = bloecke;
+    LaengenAnDerStelle(bloecke, amOrt, 5.5, "x");
     EXPECT_EQ(bloecke,
               Block("Gesamt",
                     Eisen("A", "x", "12.00", "512.00") + Eisen("B", "x", "0.00", "491.50") +
                         Eisen("L", "z", "40.00", "0.00")) +
                   Block("GurtLinks", Eisen("A", "x", "24.50", "25.50")));
+
+    // Moved across (a slab's edge along y), only the bars along y are restated.
+    std::string quer = vorher;
+    LaengenAnDerStelle(quer, amOrt, 5.5, "y");
+    EXPECT_EQ(quer, vorher);
+    std::string y = Block("Gesamt", Eisen("Y", "y", "394.50", "5.50"));
+    LaengenAnDerStelle(y, Block("Gesamt", Eisen("Y", "y", "400.00", "0.00")), 5.5, "y");
+    EXPECT_EQ(y, Block("Gesamt", Eisen("Y", "y", "400.00", "0.00")));
 }
