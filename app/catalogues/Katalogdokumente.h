@@ -18,6 +18,8 @@ public:
         std::string grund;
     };
 
+    enum class Katalog { Material, Querschnitt, Bewehrung, Orte };
+
     // Loads the four files of the data folder. A file that is missing,
     // unreadable, not well-formed or without its branch leaves its
     // catalogue empty (no document) and adds one Stoerung.
@@ -34,6 +36,11 @@ public:
     XMLParser& Querschnitt() { return querschnitt_; }
     XMLParser& Bewehrung() { return bewehrung_; }
     XMLParser& Orte() { return orte_; }
+    XMLParser& Dokument(Katalog k);
+
+    // Sets one catalogue to its shipped file again, as the constructor loads it (a fault empties it and adds
+    // its Stoerung); false when it could not be loaded.
+    bool Basis(Katalog k);
 
     const std::vector<Stoerung>& Stoerungen() const { return stoerungen_; }
 
@@ -41,8 +48,9 @@ public:
     static std::string LogSatz(const Stoerung& stoerung);
 
 private:
-    void Laden(const std::filesystem::path& ordner, const char* datei, const char* zweig, XMLParser& ziel);
+    bool Laden(const std::filesystem::path& ordner, const char* datei, const char* zweig, XMLParser& ziel);
 
+    std::filesystem::path datenOrdner_;
     XMLParser material_;
     XMLParser querschnitt_;
     XMLParser bewehrung_;
