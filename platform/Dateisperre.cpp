@@ -9,33 +9,33 @@ namespace platform {
 
 namespace {
 
-// The first two bytes: what every program of ours locks, whether the file is that long or not.
-struct flock ErsteZweiBytes(short art)
-{
-    struct flock bereich {};
-    bereich.l_type = art;
-    bereich.l_whence = SEEK_SET;
-    bereich.l_start = 0;
-    bereich.l_len = 2;
-    return bereich;
-}
-
-// Read and write when the user may write the file, for an exclusive lock; else read only, where only a shared
-// lock can be had (it still meets another program's exclusive one).
-int Oeffnen(const std::filesystem::path& datei, short& art)
-{
-    int fd = ::open(datei.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    art = F_WRLCK;
-    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
-        fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        art = F_RDLCK;
+    // The first two bytes: what every program of ours locks, whether the file is that long or not.
+    struct flock ErsteZweiBytes(short art)
+    {
+        struct flock bereich { };
+        bereich.l_type = art;
+        bereich.l_whence = SEEK_SET;
+        bereich.l_start = 0;
+        bereich.l_len = 2;
+        return bereich;
     }
-    return fd;
-}
+
+    // Read and write when the user may write the file, for an exclusive lock; else read only, where only a shared
+    // lock can be had (it still meets another program's exclusive one).
+    int Oeffnen(const std::filesystem::path& datei, short& art)
+    {
+        int fd = ::open(datei.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        art = F_WRLCK;
+        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+            art = F_RDLCK;
+        }
+        return fd;
+    }
 
 }  // namespace
 
-Dateisperre::Dateisperre(Dateisperre&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+Dateisperre::Dateisperre(Dateisperre&& other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
 
 Dateisperre& Dateisperre::operator=(Dateisperre&& other) noexcept
 {

@@ -83,7 +83,9 @@ bool Katalogdokumente::Laden(const std::filesystem::path& ordner, const char* da
     // The shipped folder is "DatenBank", the program-folder paths say "Datenbank": no case.
     const std::filesystem::path pfad = ordner.empty() ? std::filesystem::path() : OrdnerOhneFall(ordner, datei);
     if (pfad.empty())
-        return stoerung(0, ordner.empty() ? "Der Datenordner fehlt." : "Die Datei fehlt im Datenordner " + ordner.string());
+        return stoerung(0,
+                        ordner.empty() ? "Der Datenordner fehlt."
+                                       : "Die Datei fehlt im Datenordner " + ordner.string());
     Katalogtext gelesen = KatalogLesen(pfad);
     if (gelesen.stand != Katalogtext::Stand::Gelesen)
         return stoerung(gelesen.zeile, gelesen.stand == Katalogtext::Stand::Fehlt ? "Die Datei fehlt." : gelesen.grund);

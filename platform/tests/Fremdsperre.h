@@ -13,7 +13,7 @@ namespace fremd {
 
 inline struct flock ErsteZweiBytes()
 {
-    struct flock bereich {};
+    struct flock bereich { };
     bereich.l_type = F_WRLCK;
     bereich.l_whence = SEEK_SET;
     bereich.l_len = 2;

@@ -1,0 +1,321 @@
+// The user catalogue files: merged into the shipped catalogues, kept out while another program locks them,
+// read case-insensitively, a broken one named with its line and column; GlobalParam.xml brought to the template
+// exactly as xsltproc brings it.
+#include "app/catalogues/Katalogdateien.h"
+#include "platform/tests/Fremdsperre.h"
+
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDekl = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+
+std::string Verwaltung(const char* typ, const std::string& gruppe)
+{
+    return kDekl + "<mavrost><Verwaltung Typ=\"" + typ + "\">" + gruppe + "</Verwaltung></mavrost>\n";
+}
+
+std::string Lies(const fs::path& datei)
+{
+    std::ifstream in(datei, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The texts an XPath expression selects in a document text, by libxml2.
+std::vector<std::string> XPath(const std::string& text, const char* ausdruck)
+{
+    std::vector<std::string> werte;
+    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET);
+    if (!doc)
+        return {"(kein Dokument)"};
+    xmlXPathContextPtr ctx = xmlXPathNewContext(doc);
+    xmlXPathObjectPtr r = xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(ausdruck), ctx);
+    for (int i = 0; r && r->nodesetval && i < r->nodesetval->nodeNr; ++i) {
+        xmlChar* inhalt = xmlNodeGetContent(r->nodesetval->nodeTab[i]);
+        werte.emplace_back(reinterpret_cast<const char*>(inhalt));
+        xmlFree(inhalt);
+    }
+    xmlXPathFreeObject(r);
+    xmlXPathFreeContext(ctx);
+    xmlFreeDoc(doc);
+    return werte;
+}
+
+class Katalogordner : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wurzel_ = fs::temp_directory_path() /
+            ("katalogdateien-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(wurzel_);
+        Schreiben("daten/DatenBank/mavrBasisMaterialDaten.xml",
+                  Verwaltung("Material",
+                             "<Gruppe Name=\"Basis\"><Bereich Norm=\"EC2\"><Sektion Typ=\"Beton\">"
+                             "<Mat><Name>C25/30</Name></Mat></Sektion></Bereich></Gruppe>"));
+        Schreiben("daten/DatenBank/mavrBasisQuerschnittDaten.xml",
+                  Verwaltung("Querschnitt", "<Gruppe Name=\"Basis\"><Bereich Norm=\"Querschnitte\"/></Gruppe>"));
+        Schreiben("daten/DatenBank/mavrBasisBewehrungsDaten.xml",
+                  Verwaltung("Bewehrung", "<Gruppe Name=\"Basis\"><Bereich Norm=\"EC2\"/></Gruppe>"));
+        Schreiben("daten/Access/SchneeWind/ORTE_GRUNDDATEN.XML",
+                  kDekl +
+                      "<mavrost><Bundesländer><Bundesland Name=\"Kärnten\" Nr=\"2\"><Bezirke>"
+                      "<Bezirk Name=\"Villach (Stadt)\" Nr=\"202\"><Orte><Ort Name=\"Villach\" Nr=\"20201\"/>"
+                      "</Orte></Bezirk></Bezirke></Bundesland></Bundesländer></mavrost>\n");
+        Schreiben("daten/Access/EC1-1/EC1-1.XML",
+                  kDekl +
+                      "<mavrost><Kategorien><Kategorie Name=\"B1\"/></Kategorien>"
+                      "<Lagen><Lage Name=\"M1\"/></Lagen></mavrost>\n");
+        fs::create_directories(wurzel_ / "xml");
+        dokumente_ = std::make_unique<Katalogdokumente>(wurzel_ / "daten");
+        dateien_ =
+            std::make_unique<Katalogdateien>(*dokumente_, wurzel_ / "daten", fs::path(MAVROST_SOURCE_DIR) / "gui");
+        dateien_->verwaltung = wurzel_ / "xml";
+    }
+    void TearDown() override { fs::remove_all(wurzel_); }
+
+    void Schreiben(const std::string& datei, const std::string& text)
+    {
+        fs::create_directories((wurzel_ / datei).parent_path());
+        std::ofstream(wurzel_ / datei, std::ios::binary) << text;
+    }
+    void User(const std::string& name, const std::string& text) { Schreiben("xml/" + name, text); }
+
+    fs::path wurzel_;
+    std::unique_ptr<Katalogdokumente> dokumente_;
+    std::unique_ptr<Katalogdateien> dateien_;
+};
+
+TEST_F(Katalogordner, UserActionsStandBeforeTheBasisCategoriesReversedAndLayersInOrder)
+{
+    User("EC1-1eigene.xml",
+         kDekl +
+             "<mavrost><Kategorien><Kategorie Name=\"K1\"/><Kategorie Name=\"K2\"/></Kategorien>"
+             "<Lagen><Lage Name=\"L1\"/><Lage Name=\"L2\"/></Lagen></mavrost>");
+    ASSERT_EQ(dateien_->LoadEinwirkungen(1), 1);
+    const std::string& text = dateien_->einwirkungen.GetDocument();
+    EXPECT_EQ(XPath(text, "/mavrost/Kategorien/Kategorie/@Name"), (std::vector<std::string> {"K2", "K1", "B1"}));
+    EXPECT_EQ(XPath(text, "/mavrost/Lagen/Lage/@Name"), (std::vector<std::string> {"L1", "L2", "M1"}));
+    EXPECT_TRUE(dateien_->Stoerungen().empty());
+}
+
+TEST_F(Katalogordner, AUserFileIsReadWhateverTheCaseOfItsName)
+{
+    User("ec1-1EIGENE.XML", kDekl + "<mavrost><Lagen><Lage Name=\"L1\"/></Lagen></mavrost>");
+    ASSERT_EQ(dateien_->LoadEinwirkungen(0), 1);
+    EXPECT_EQ(XPath(dateien_->einwirkungen.GetDocument(), "/mavrost/Lagen/Lage/@Name"),
+              (std::vector<std::string> {"L1", "M1"}));
+    // Written, the one spelling is found first.
+    User("EC1-1eigene.xml", kDekl + "<mavrost/>");
+    EXPECT_EQ(dateien_->UserDatei("EC1-1eigene.xml"), wurzel_ / "xml/EC1-1eigene.xml");
+}
+
+TEST_F(Katalogordner, MissingUserFilesLeaveTheBasisCataloguesAlone)
+{
+    const std::string material = dokumente_->Material().GetDocument();
+    ASSERT_EQ(dateien_->MergeQuerschnittDaten(), 1);
+    ASSERT_EQ(dateien_->LoadVerwaltungsDaten(), 1);
+    ASSERT_EQ(dateien_->LoadOrtsDaten(), 1);
+    ASSERT_EQ(dateien_->LoadEinwirkungen(1), 1);
+    EXPECT_EQ(dokumente_->Material().GetDocument(), material);
+    EXPECT_EQ(XPath(dokumente_->Orte().GetDocument(), "//Ort/@Name"), (std::vector<std::string> {"Villach"}));
+    EXPECT_EQ(XPath(dateien_->einwirkungen.GetDocument(), "//Kategorie/@Name"), (std::vector<std::string> {"B1"}));
+    EXPECT_TRUE(dateien_->Stoerungen().empty());
+    EXPECT_TRUE(fs::is_empty(wurzel_ / "xml"));
+}
+
+TEST_F(Katalogordner, UserGroupsFollowTheBasisGroupsOfTheirCatalogue)
+{
+    User("mavrUserMaterialDaten.xml",
+         Verwaltung("Material",
+                    "<Gruppe Name=\"Benutzer\"><Bereich Norm=\"EC2\"><Sektion Typ=\"Beton\">"
+                    "<Mat><Name>C28/35</Name></Mat></Sektion></Bereich></Gruppe>"));
+    // Groups of another catalogue in a user file are not taken.
+    User("mavrUserBewehrungsDaten.xml", Verwaltung("Material", "<Gruppe Name=\"Falsch\"/>"));
+    ASSERT_EQ(dateien_->LoadVerwaltungsDaten(), 1);
+    EXPECT_EQ(XPath(dokumente_->Material().GetDocument(), "/mavrost/Verwaltung[@Typ='Material']/Gruppe//Mat/Name"),
+              (std::vector<std::string> {"C25/30", "C28/35"}));
+    EXPECT_TRUE(XPath(dokumente_->Material().GetDocument(), "//User").empty());
+    EXPECT_EQ(XPath(dokumente_->Bewehrung().GetDocument(), "//Gruppe/@Name"), (std::vector<std::string> {"Basis"}));
+}
+
+TEST_F(Katalogordner, UserPlacesJoinTheirDistrictAndReplaceAShippedPlaceOfTheirNumber)
+{
+    User("mavrUserOrtsDaten.xml",
+         kDekl +
+             "<mavrost><Ort Name=\"Landskron\" Nr=\"\" NRBezirk=\"202\" sk=\"2,10\"/>"
+             "<Ort Name=\"Villach eigen\" Nr=\"20201\" NRBezirk=\"202\" sk=\"2,50\"/>"
+             "<Ort Name=\"Nirgendwo\" Nr=\"99901\" NRBezirk=\"999\"/></mavrost>");
+    ASSERT_EQ(dateien_->LoadOrtsDaten(), 1);
+    const std::string& orte = dokumente_->Orte().GetDocument();
+    EXPECT_EQ(XPath(orte, "//Bezirk[@Nr='202']/Orte/Ort/@Name"),
+              (std::vector<std::string> {"Landskron", "Villach eigen"}));
+    EXPECT_EQ(XPath(orte, "//Ort[@User='Ja']/@sk"), (std::vector<std::string> {"2,10", "2,50"}));
+    EXPECT_TRUE(XPath(orte, "//User").empty());
+}
+
+TEST_F(Katalogordner, ALockedUserFileKeepsItsGroupOutAndAReaderDoesNot)
+{
+    User("mavrUserOrtsDaten.xml", kDekl + "<mavrost><Ort Name=\"Landskron\" NRBezirk=\"202\"/></mavrost>");
+    User("EC1-1eigene.xml", kDekl + "<mavrost><Lagen><Lage Name=\"L1\"/></Lagen></mavrost>");
+    User("mavrUserMaterialDaten.xml", Verwaltung("Material", "<Gruppe Name=\"Benutzer\"/>"));
+    User("mavrUserBewehrungsDaten.xml", Verwaltung("Bewehrung", "<Gruppe Name=\"Benutzer\"/>"));
+    {
+        fremd::Prozess leser(wurzel_ / "xml/mavrUserOrtsDaten.xml", false);
+        EXPECT_EQ(dateien_->LoadOrtsDaten(), 1);
+        EXPECT_FALSE(fremd::GesehenGesperrt(wurzel_ / "xml/mavrUserOrtsDaten.xml"));
+    }
+    {
+        fremd::Prozess halter(wurzel_ / "xml/mavrUserOrtsDaten.xml", true);
+        EXPECT_EQ(dateien_->LoadOrtsDaten(), 0);
+        EXPECT_EQ(XPath(dokumente_->Orte().GetDocument(), "//Ort/@Name"), (std::vector<std::string> {"Villach"}));
+    }
+    {
+        fremd::Prozess halter(wurzel_ / "xml/EC1-1eigene.xml", true);
+        EXPECT_EQ(dateien_->LoadEinwirkungen(1), 0);
+        // Without the lock test the file is read as it stands.
+        EXPECT_EQ(dateien_->LoadEinwirkungen(0), 1);
+        EXPECT_EQ(XPath(dateien_->einwirkungen.GetDocument(), "//Lage/@Name"), (std::vector<std::string> {"L1", "M1"}));
+    }
+    {
+        // The last of the three files locked: none of the three catalogues changes.
+        const std::string material = dokumente_->Material().GetDocument();
+        fremd::Prozess halter(wurzel_ / "xml/mavrUserBewehrungsDaten.xml", true);
+        EXPECT_EQ(dateien_->LoadVerwaltungsDaten(), 0);
+        EXPECT_EQ(dokumente_->Material().GetDocument(), material);
+    }
+    ASSERT_EQ(dateien_->LoadVerwaltungsDaten(), 1);
+    EXPECT_EQ(XPath(dokumente_->Bewehrung().GetDocument(), "//Gruppe/@Name"),
+              (std::vector<std::string> {"Basis", "Benutzer"}));
+}
+
+TEST_F(Katalogordner, ABrokenUserFileIsNamedWithLineAndColumnAndTheBasisStays)
+{
+    User("mavrUserMaterialDaten.xml", kDekl + "<mavrost>\n<Verwaltung Typ=\"Material\">\n<Gruppe>\n</Verwaltung>\n");
+    const std::string material = dokumente_->Material().GetDocument();
+    ASSERT_EQ(dateien_->LoadVerwaltungsDaten(), 1);
+    EXPECT_EQ(dokumente_->Material().GetDocument(), material);
+    const auto stoerungen = dateien_->Stoerungen();
+    ASSERT_EQ(stoerungen.size(), 1u);
+    EXPECT_EQ(stoerungen[0].datei, (wurzel_ / "xml/mavrUserMaterialDaten.xml").string());
+    EXPECT_EQ(stoerungen[0].zeile, 5u) << stoerungen[0].grund;
+    EXPECT_NE(stoerungen[0].grund.find("Spalte"), std::string::npos) << stoerungen[0].grund;
+    EXPECT_TRUE(dateien_->Stoerungen().empty());
+}
+
+// A user T-section of 200 x 100 with 10 mm flange and web (tw empty: tf's): the centroid lies
+// (100·10·5 + 190·10·105)/(1000 + 1900) = 70.517 mm below the flange's top, ey = 200 - 70.517 = 129.483 mm = 12.9483 cm
+// above the web's end, where the section's outline starts; the file's 1.0 is wrong.
+const std::string kTProfil = Verwaltung(
+    "Querschnitt",
+    "<Gruppe Name=\"Benutzer\"><Bereich Norm=\"Querschnitte\"><Querschnitte><Querschnitt Art=\"Stahl\">"
+    "<Profile Typ=\"T-Form\"><Profil Bezeichnung=\"T eigen\" Kaltverformt=\"Nein\"><Mat><Name>T 200</Name>"
+    "<h>200</h><b>100</b><tf>10</tf><tw></tw><ey>1.0</ey></Mat></Profil></Profile></Querschnitt></Querschnitte>"
+    "</Bereich></Gruppe>");
+
+TEST_F(Katalogordner, TheUserCrossSectionsAreConvertedOnce)
+{
+    User("mavrUserQuerschnittDaten.xml", kTProfil);
+    ASSERT_EQ(dateien_->MergeQuerschnittDaten(), 1);
+    const std::string einmal = Lies(wurzel_ / "xml/mavrUserQuerschnittDaten.xml");
+    EXPECT_EQ(XPath(einmal, "/mavrost/Version"), (std::vector<std::string> {"5305"}));
+    const std::vector<std::string> ey = XPath(einmal, "//Mat/ey");
+    ASSERT_EQ(ey.size(), 1u);
+    EXPECT_NEAR(std::stod(ey[0]), 12.9483, 1e-4) << einmal;
+    // A converted file is not written again.
+    User("mavrUserQuerschnittDaten.xml", einmal + "<!-- x -->");
+    ASSERT_EQ(dateien_->MergeQuerschnittDaten(), 1);
+    EXPECT_EQ(Lies(wurzel_ / "xml/mavrUserQuerschnittDaten.xml"), einmal + "<!-- x -->");
+}
+
+class GlobalParam : public Katalogordner {
+protected:
+    fs::path Ziel() const { return wurzel_ / "xml/GlobalParam.xml"; }
+    std::string Vorlage() const { return Lies(fs::path(MAVROST_SOURCE_DIR) / "gui/Eingabe/GlobalParam.xml"); }
+};
+
+// What xsltproc makes of the template holding the old file in Alt.
+std::string Xsltproc(const fs::path& ordner, const std::string& vorlage, const std::string& alt)
+{
+    std::string n = vorlage;
+    std::string altWurzel = alt.substr(alt.find("<mavrost"));
+    n.insert(n.rfind("</mavrost>"), "<Alt>" + altWurzel + "</Alt>");
+    std::ofstream(ordner / "N.xml", std::ios::binary) << n;
+    const std::string befehl = "xsltproc --nonet '" + std::string(MAVROST_SOURCE_DIR) +
+        "/gui/Eingabe/MergeGlobaleData.xsl' '" + (ordner / "N.xml").string() + "'";
+    FILE* p = ::popen(befehl.c_str(), "r");
+    std::string aus;
+    char puffer[4096];
+    for (size_t n; p && (n = fread(puffer, 1, sizeof puffer, p)) > 0;)
+        aus.append(puffer, n);
+    EXPECT_EQ(p ? ::pclose(p) : -1, 0) << befehl;
+    return aus;
+}
+
+TEST_F(GlobalParam, AnOlderFileIsBroughtToTheTemplateAsXsltprocBringsIt)
+{
+    const std::string alt = kDekl +
+        "<mavrost><Version>5711</Version><Material Sort=\"1\"><Bereich>"
+        "<PDFSave>Ein</PDFSave><Pfad>/srv/kataloge</Pfad><Veraltet>x</Veraltet>"
+        "</Bereich></Material></mavrost>\n";
+    std::ofstream(Ziel(), std::ios::binary) << alt;
+    XMLParser leer;
+    dateien_->MergeGlobalParam(wurzel_ / "xml", leer);
+    const std::string gemischt = Lies(Ziel());
+    EXPECT_EQ(gemischt, Xsltproc(wurzel_, Vorlage(), alt));
+    EXPECT_EQ(XPath(gemischt, "/mavrost/Version"), (std::vector<std::string> {"5712"}));
+    EXPECT_EQ(XPath(gemischt, "//Bereich/PDFSave"), (std::vector<std::string> {"Ein"}));
+    EXPECT_EQ(XPath(gemischt, "//Bereich/Pfad"), (std::vector<std::string> {"/srv/kataloge"}));
+    EXPECT_TRUE(XPath(gemischt, "//Veraltet | //Alt").empty());
+    EXPECT_TRUE(dateien_->Stoerungen().empty());
+}
+
+TEST_F(GlobalParam, CurrentBrokenAndNewFiles)
+{
+    XMLParser leer;
+    // A current file stays byte for byte.
+    const std::string aktuell = kDekl +
+        "<mavrost><Version>5712</Version><Material Sort=\"1\"><Bereich>"
+        "<PDFSave>Ein</PDFSave></Bereich></Material></mavrost>";
+    std::ofstream(Ziel(), std::ios::binary) << aktuell;
+    dateien_->MergeGlobalParam(wurzel_ / "xml", leer);
+    EXPECT_EQ(Lies(Ziel()), aktuell);
+
+    // A broken file is not replaced by the template.
+    const std::string kaputt = kDekl + "<mavrost>\n<Version>5711</Version>\n<Material>\n</mavrost>\n";
+    std::ofstream(Ziel(), std::ios::binary) << kaputt;
+    dateien_->MergeGlobalParam(wurzel_ / "xml", leer);
+    EXPECT_EQ(Lies(Ziel()), kaputt);
+    const auto stoerungen = dateien_->Stoerungen();
+    ASSERT_EQ(stoerungen.size(), 1u);
+    EXPECT_EQ(stoerungen[0].zeile, 5u) << stoerungen[0].grund;
+
+    // An old file without Material/Bereich becomes the template.
+    std::ofstream(Ziel(), std::ios::binary) << kDekl + "<mavrost/>";
+    dateien_->MergeGlobalParam(wurzel_ / "xml", leer);
+    EXPECT_EQ(Lies(Ziel()), Vorlage());
+
+    // A new folder gets a writable copy of the read-only template.
+    const fs::path neu = wurzel_ / "neu/tief";
+    dateien_->MergeGlobalParam(neu, leer);
+    EXPECT_EQ(Lies(neu / "GlobalParam.xml"), Vorlage());
+    EXPECT_NE(fs::status(neu / "GlobalParam.xml").permissions() & fs::perms::owner_write, fs::perms::none);
+
+    // A document of the dialog is written over the file.
+    XMLParser dialog;
+    dialog.SetDocumentString(kDekl + "<mavrost><Version>5712</Version></mavrost>");
+    dateien_->MergeGlobalParam(neu, dialog);
+    EXPECT_EQ(Lies(neu / "GlobalParam.xml"), dialog.GetDocument());
+}
+
+}  // namespace
