@@ -72,6 +72,7 @@ public:
     CdbSTL* STL() const { return stl_.get(); }
 
 protected:
+    friend class CHeadFoot;
     int CopyLongBinaryField(CRecordCon& recordset, const char* field, const std::string& data, bool compress);
     uint32_t CopyLongBinaryField(std::string& data, const odbc::Wert& field);
 

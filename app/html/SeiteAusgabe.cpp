@@ -2,6 +2,7 @@
 
 #include "app/html/Anfrageparameter.h"
 #include "app/print/ErzeugePdf.h"
+#include "app/print/KopfFussDatenbank.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -46,7 +47,7 @@ Ausgabeantwort ErzeugeAusgabe(Druckausgabe& druck, const std::string& parameter,
         return antwort;
     }
     Druckvorgaben vorgaben;
-    if (!KopfFussVorgabe(vorgaben.kopfFuss, antwort.text)) {
+    if (!DruckKopfFuss(vorgaben.kopfFuss, antwort.text)) {
         antwort.hatFehler = true;
         return antwort;
     }

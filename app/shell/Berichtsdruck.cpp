@@ -1,6 +1,7 @@
 #include "app/shell/Berichtsdruck.h"
 
 #include "app/print/ErzeugePdf.h"
+#include "app/print/KopfFussDatenbank.h"
 #include "platform/Zeichensatz.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ std::string BerichtDrucken(const std::string& ergebnis, const std::string& pdf)
 {
     Druckvorgaben vorgaben;
     std::string fehler;
-    if (!KopfFussVorgabe(vorgaben.kopfFuss, fehler))
+    if (!DruckKopfFuss(vorgaben.kopfFuss, fehler))
         return Latin1NachUtf8(fehler);
     return Latin1NachUtf8(Anwendungsdruck().ErzeugePdf(ergebnis, vorgaben, pdf));
 }
