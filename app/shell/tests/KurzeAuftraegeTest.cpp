@@ -274,6 +274,7 @@ TEST_F(KurzerAuftrag, EveryShortExampleGivesTheSummaryOfItsLongForm)
         {"ec2-zweifeldtraeger.xml", "ec2-zweifeldtraeger-kurz.xml", {"<Pos ", "<A>", "<I2>", "<Bewehrungen"}},
         {"ec2-stuetze.xml", "ec2-stuetze-kurz.xml", {"<A>", "<Bewehrungen"}},
         {"ec2-wand.xml", "ec2-wand-kurz.xml", {"<A>", "<I2>", "<Bewehrungen"}},
+        {"ec2-traeger-suche.xml", "ec2-traeger-suche-kurz.xml", {"<Pos ", "<A>", "<I2>"}},
     };
     for (const auto& p : paare) {
         SCOPED_TRACE(p.kurz);
