@@ -116,10 +116,10 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
                     ++geprueft;
                 }
     }
-    // Nine examples hold an arrangement; the 21 of their items with a bar and a layout went round under every key
-    // (the short two-span beam's four, the short column's three and the short wall's four among them); the five
-    // beams' and the short column's stirrups also under the beam's own form (their bars name no Bezug to measure from),
-    // and these six under the column's.
+    // Ten examples hold an arrangement; the 24 of their items with a bar and a layout went round under every key
+    // (the short two-span beam's four, the short column's three, the short wall's four and the short search's three
+    // among them); the five beams' and the short column's stirrups also under the beam's own form (their bars name
+    // no Bezug to measure from), and these six under the column's; the short search's stirrup likewise under both.
     // The pad's nine items (bewman-punktfundament.xml) go round under every key as user items, all nine under the
     // point foundation's own form, six (L-bars, areas of Funktion 15, bottom bars, stirrup) under the plinth's and four
     // under the beam's. The T-beam's nine (bewman-traeger.xml) go round as user items and all nine under the beam's
@@ -128,5 +128,5 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // as user items, its two layers laid on another and its bar under the slab's own form, the bar also under the
     // beam's. The column's three (bewman-stuetze.xml) go round as user items and under the column's own form, its
     // stirrup also under the beam's.
-    EXPECT_EQ(geprueft, (21 + 9 + 9 + 5 + 3) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1);
+    EXPECT_EQ(geprueft, (24 + 9 + 9 + 5 + 3) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2);
 }
