@@ -3,6 +3,7 @@
 #include "platform/Kennung.h"
 #include "platform/Ordner.h"
 
+#include <algorithm>
 #include <fnmatch.h>
 #include <fstream>
 #include <sstream>
@@ -120,6 +121,23 @@ std::string GetUniqueTempName()
         return {};
     const std::string ordner = temp + NewGuidString();
     return ::mkdir(ordner.c_str(), 0700) == 0 ? ordner : std::string();
+}
+
+bool LiegtIn(const std::filesystem::path& pfad, const std::filesystem::path& ordner)
+{
+    if (ordner.empty() || pfad.empty())
+        return false;
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::weakly_canonical(pfad, ec);
+    if (ec)
+        return false;
+    std::filesystem::path o = std::filesystem::weakly_canonical(ordner, ec);
+    if (ec)
+        return false;
+    if (o.filename().empty())
+        o = o.parent_path();
+    const auto [ende, rest] = std::mismatch(o.begin(), o.end(), p.begin(), p.end());
+    return ende == o.end() && rest != p.end();
 }
 
 }  // namespace platform

@@ -29,4 +29,8 @@ bool CopyFiles(const std::filesystem::path& muster, const std::filesystem::path&
 // none can be made.
 std::string GetUniqueTempName();
 
+// Whether the path lies below the folder once ".", ".." and links are resolved (the folder itself is not below
+// it); false when either is empty.
+bool LiegtIn(const std::filesystem::path& pfad, const std::filesystem::path& ordner);
+
 }  // namespace platform

@@ -13,6 +13,34 @@ void MessageQueue::Post(const Message& m)
         messages_.push_back(m);
     }
     arrived_.notify_one();
+    Wecken();
+}
+
+void MessageQueue::Wecken()
+{
+    std::shared_ptr<const std::function<void()>> wecker;
+    {
+        std::lock_guard lock(mutex_);
+        wecker = wecker_;
+    }
+    if (wecker)
+        (*wecker)();
+}
+
+void MessageQueue::SetWecker(std::function<void()> wecker)
+{
+    std::lock_guard lock(mutex_);
+    wecker_ = wecker ? std::make_shared<const std::function<void()>>(std::move(wecker)) : nullptr;
+}
+
+std::optional<MessageQueue::Clock::time_point> MessageQueue::NextTimer()
+{
+    std::lock_guard lock(mutex_);
+    std::optional<Clock::time_point> naechster;
+    for (const auto& entry : timers_)
+        if (!naechster || entry.second.due < *naechster)
+            naechster = entry.second.due;
+    return naechster;
 }
 
 bool MessageQueue::TakeLocked(Message& out, Clock::time_point now)
@@ -67,6 +95,7 @@ void MessageQueue::SetTimer(unsigned id, std::chrono::milliseconds interval)
         timers_[id] = {interval, Clock::now() + interval};
     }
     arrived_.notify_one();
+    Wecken();
 }
 
 void MessageQueue::KillTimer(unsigned id)

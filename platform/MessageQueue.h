@@ -7,8 +7,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
@@ -39,8 +42,14 @@ public:
     void SetTimer(unsigned id, std::chrono::milliseconds interval);
     void KillTimer(unsigned id);
 
-private:
     using Clock = std::chrono::steady_clock;
+    // Called on the posting thread after each post and each new timer, so that a thread running another event
+    // loop (the toolkit's) learns that it should take its messages; an empty function for none.
+    void SetWecker(std::function<void()> wecker);
+    // When the next timer is due; none without timers.
+    std::optional<Clock::time_point> NextTimer();
+
+private:
     struct Timer {
         std::chrono::milliseconds interval;
         Clock::time_point due;
@@ -52,6 +61,8 @@ private:
     std::condition_variable arrived_;
     std::deque<Message> messages_;
     std::map<unsigned, Timer> timers_;
+    std::shared_ptr<const std::function<void()>> wecker_;
+    void Wecken();
 };
 
 // The calling thread's queue, registered under its id until the thread ends.

@@ -3,6 +3,7 @@
 #include "app/html/Anfrageparameter.h"
 #include "app/html/CSyncObj.h"
 #include "app/html/Rueckfragen.h"
+#include "platform/Dateien.h"
 #include "platform/MessageQueue.h"
 #include "platform/Prozesse.h"
 #include "platform/Zeichensatz.h"
@@ -20,20 +21,6 @@ constexpr bool kEntwickler = true;
 #else
 constexpr bool kEntwickler = false;
 #endif
-
-// Whether the path lies inside the folder, after "." and ".." and links are resolved.
-bool Darunter(const std::filesystem::path& pfad, const std::filesystem::path& ordner)
-{
-    if (ordner.empty() || pfad.empty())
-        return false;
-    std::error_code ec;
-    const std::filesystem::path p = std::filesystem::weakly_canonical(pfad, ec);
-    const std::filesystem::path o = std::filesystem::weakly_canonical(ordner, ec);
-    if (ec)
-        return false;
-    const auto [ende, rest] = std::mismatch(o.begin(), o.end(), p.begin(), p.end());
-    return ende == o.end() && rest != p.end();
-}
 
 }  // namespace
 
@@ -86,7 +73,7 @@ bool Handler::OnQuery(const std::string& anfrage, std::function<void(const std::
 void Handler::SaveFile(const std::string& text, const std::string& pfad, const std::string& endung)
 {
     std::filesystem::path ziel = Latin1NachUtf8(pfad);
-    if (!Darunter(ziel, Testordner()))
+    if (!platform::LiegtIn(ziel, Testordner()))
         ziel = AktuelleRueckfragen().Speichern(endung);
     if (ziel.empty())
         return;

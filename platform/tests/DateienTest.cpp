@@ -109,3 +109,22 @@ TEST(Dateien, UniqueTempNamesAreNewFoldersOfTheRun)
     fs::remove_all(a);
     fs::remove_all(b);
 }
+
+TEST(Dateien, LiegtInResolvesDotsAndLinks)
+{
+    Baum b;
+    fs::create_directory_symlink("/etc", b.o / "mavrost_1" / "raus");
+    const std::pair<fs::path, bool> faelle[] = {
+        {b.o / "mavrost_1" / "x.txt", true},
+        {b.o / "mavrost_1" / "neu" / "y.txt", true},  // need not exist
+        {b.o / "mavrost_1" / ".." / "a.txt", false},
+        {b.o / "mavrost_1", false},
+        {b.o / "mavrost_10" / "x.txt", false},
+        {b.o / "mavrost_1" / "raus" / "passwd", false},
+        {"", false},
+    };
+    for (const auto& [pfad, drin] : faelle)
+        EXPECT_EQ(platform::LiegtIn(pfad, b.o / "mavrost_1"), drin) << pfad;
+    EXPECT_TRUE(platform::LiegtIn(b.o / "mavrost_1" / "x.txt", b.o.string() + "/mavrost_1/"));
+    EXPECT_FALSE(platform::LiegtIn(b.o / "a.txt", ""));
+}

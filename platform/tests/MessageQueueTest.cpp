@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -75,4 +76,25 @@ TEST(MessageQueue, TimersRepeatYieldToPostedMessagesAndStopWhenKilled)
 
     queue.KillTimer(0);
     EXPECT_FALSE(queue.Wait(m, 50ms));
+}
+
+// Another event loop learns of each post, from the posting thread, and of the next timer's due time.
+TEST(MessageQueue, TheWakerHearsPostsAndTimersFromAnyThread)
+{
+    platform::MessageQueue q;
+    std::atomic<int> geweckt {0};
+    q.SetWecker([&] { ++geweckt; });
+    EXPECT_FALSE(q.NextTimer());
+    std::thread([&] { q.Post({1071, 1, 0}); }).join();
+    EXPECT_EQ(geweckt, 1);
+    const auto vorher = platform::MessageQueue::Clock::now();
+    q.SetTimer(3, 200ms);
+    q.SetTimer(4, 50ms);
+    EXPECT_EQ(geweckt, 3);
+    ASSERT_TRUE(q.NextTimer());
+    EXPECT_GE(*q.NextTimer(), vorher + 50ms);
+    EXPECT_LT(*q.NextTimer(), vorher + 200ms);
+    q.SetWecker({});
+    q.Post({1073, 0, 0});
+    EXPECT_EQ(geweckt, 3);
 }

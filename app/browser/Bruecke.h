@@ -1,0 +1,56 @@
+// The channel object of one page and the guarded pointer through which other threads reach objects of the
+// user-interface thread; only Seitenbrowser.cpp includes this.
+#pragma once
+
+#include "app/browser/Seitenbrowser.h"
+#include "app/html/Handler.h"
+
+#include <QObject>
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <memory>
+#include <mutex>
+
+// Whether the address is a file of the page folders.
+bool SeiteErlaubt(const QUrl& url);
+
+// A pointer that other threads may use to reach an object of the user-interface thread while it lives: the
+// object clears it under the lock when it goes.
+template <class T> struct Kanal {
+    std::mutex mutex;
+    T* ziel = nullptr;
+    // Runs f with the object on its own thread, later; false when it is gone.
+    template <class F> bool Spaeter(F f)
+    {
+        std::lock_guard lock(mutex);
+        if (!ziel)
+            return false;
+        QMetaObject::invokeMethod(
+            ziel, [z = ziel, f = std::move(f)] { f(*z); }, Qt::QueuedConnection);
+        return true;
+    }
+};
+
+// The channel object of one page: its queries go to the program's handler, answers come back as a signal.
+class Bruecke : public QObject {
+    Q_OBJECT
+public:
+    Bruecke(Seitenbrowser& client, QWebEnginePage& seite) : handler_(client), seite_(seite) { kanal_->ziel = this; }
+    ~Bruecke() override
+    {
+        std::lock_guard lock(kanal_->mutex);
+        kanal_->ziel = nullptr;
+    }
+
+    // A page from elsewhere (a data: page, say) gets nothing through.
+    Q_INVOKABLE void query(int id, const QString& anfrage);
+
+signals:
+    void answer(int id, bool ok, int code, const QString& text);
+
+private:
+    Handler handler_;
+    QWebEnginePage& seite_;
+    std::shared_ptr<Kanal<Bruecke>> kanal_ = std::make_shared<Kanal<Bruecke>>();
+};

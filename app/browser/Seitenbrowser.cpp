@@ -1,0 +1,312 @@
+#include "app/browser/Seitenbrowser.h"
+
+#include "app/browser/Bruecke.h"
+
+#include "app/html/CSyncObj.h"
+#include "app/html/Handler.h"
+#include "platform/Dateien.h"
+#include "platform/Daten.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+std::filesystem::path overlay;
+
+}  // namespace
+
+bool SeiteErlaubt(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const std::filesystem::path p = url.toLocalFile().toStdString();
+    const std::vector<std::filesystem::path> ordner = Seitenordner();
+    return std::any_of(ordner.begin(), ordner.end(), [&](const auto& o) { return platform::LiegtIn(p, o); });
+}
+
+namespace {
+
+// Nothing is fetched from outside the page folders: no network, no other file.
+class Sperre : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QString schema = info.requestUrl().scheme();
+        if (schema == "data" || schema == "blob" || schema == "qrc" || schema == "devtools")
+            return;
+        if (!SeiteErlaubt(info.requestUrl()))
+            info.block(true);
+    }
+};
+
+// The page's side of the bridge, in every main frame: cefQuery and cefQueryCancel over the channel object
+// "mavrost". Queries made before the channel is up wait for it.
+constexpr const char* kSchnittstelle = R"JS(
+(function () {
+    if (window.cefQuery || typeof qt === 'undefined' || !qt.webChannelTransport) return;
+    var offen = {}, naechste = 1, bruecke = null, wartend = [];
+    new QWebChannel(qt.webChannelTransport, function (kanal) {
+        bruecke = kanal.objects.mavrost;
+        bruecke.answer.connect(function (id, ok, code, text) {
+            var q = offen[id];
+            if (!q) return;
+            delete offen[id];
+            if (ok) { if (q.onSuccess) q.onSuccess(text); }
+            else if (q.onFailure) q.onFailure(code, text);
+        });
+        wartend.forEach(function (w) { bruecke.query(w[0], w[1]); });
+        wartend = null;
+    });
+    window.cefQuery = function (q) {
+        var id = naechste++;
+        offen[id] = q;
+        if (bruecke) bruecke.query(id, String(q.request));
+        else wartend.push([id, String(q.request)]);
+        return id;
+    };
+    window.cefQueryCancel = function (id) { delete offen[id]; };
+})();
+)JS";
+
+QWebEngineProfile* Profil()
+{
+    static QWebEngineProfile* profil = [] {
+        // No storage name: off the record, caches and cookies in memory only.
+        auto* p = new QWebEngineProfile(qApp);
+        p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        p->setUrlRequestInterceptor(new Sperre(p));
+        QFile kanal(":/qtwebchannel/qwebchannel.js");
+        kanal.open(QIODevice::ReadOnly);
+        QWebEngineScript s;
+        s.setName("mavrost-cefQuery");
+        s.setSourceCode(QString::fromUtf8(kanal.readAll()) + QString::fromLatin1(kSchnittstelle));
+        s.setInjectionPoint(QWebEngineScript::DocumentCreation);
+        s.setWorldId(QWebEngineScript::MainWorld);
+        s.setRunsOnSubFrames(false);
+        p->scripts()->insert(s);
+        return p;
+    }();
+    return profil;
+}
+
+class Seite : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool hauptframe) override
+    {
+        return SeiteErlaubt(url) || (!hauptframe && url.scheme() == "about");
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+};
+
+}  // namespace
+
+void Bruecke::query(int id, const QString& anfrage)
+{
+    if (!SeiteErlaubt(seite_.url()))
+        return;
+    // Characters beyond ISO-8859-1 become "?".
+    const QByteArray latin1 = anfrage.toLatin1();
+    const bool angenommen = handler_.OnQuery(latin1.toStdString(), [kanal = kanal_, id](const std::string& text) {
+        kanal->Spaeter([id, t = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))](Bruecke& b) {
+            emit b.answer(id, true, 0, t);
+        });
+    });
+    if (!angenommen)
+        emit answer(id, false, -1, QStringLiteral("The query has been canceled"));
+}
+
+struct Seitenbrowser::Impl {
+    Seite* seite = nullptr;
+    QPointer<QWebEngineView> ansicht;
+    QWebChannel* kanal = nullptr;
+    Bruecke* bruecke = nullptr;
+    std::shared_ptr<Kanal<QWebEnginePage>> skriptKanal = std::make_shared<Kanal<QWebEnginePage>>();
+};
+
+namespace {
+
+std::vector<Seitenbrowser*>& alle()
+{
+    static std::vector<Seitenbrowser*> seiten;
+    return seiten;
+}
+
+}  // namespace
+
+Seitenbrowser::Seitenbrowser(Art art, QWidget* eltern) : impl_(std::make_unique<Impl>())
+{
+    impl_->seite = new Seite(Profil());
+    QWebEngineSettings* e = impl_->seite->settings();
+    // The pages read their scripts, stylesheets and data beside them; nothing remote.
+    e->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    e->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    e->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    impl_->kanal = new QWebChannel(impl_->seite);
+    impl_->bruecke = new Bruecke(*this, *impl_->seite);
+    impl_->kanal->registerObject(QStringLiteral("mavrost"), impl_->bruecke);
+    impl_->seite->setWebChannel(impl_->kanal);
+    if (art == Art::MitAnsicht) {
+        impl_->ansicht = new QWebEngineView(eltern);
+        impl_->ansicht->setPage(impl_->seite);
+    }
+    impl_->skriptKanal->ziel = impl_->seite;
+    alle().push_back(this);
+}
+
+Seitenbrowser::~Seitenbrowser()
+{
+    std::erase(alle(), this);
+    {
+        std::lock_guard lock(impl_->skriptKanal->mutex);
+        impl_->skriptKanal->ziel = nullptr;
+    }
+    delete impl_->ansicht.data();
+    delete impl_->bruecke;
+    delete impl_->seite;
+}
+
+void Seitenbrowser::Laden(const std::filesystem::path& datei)
+{
+    impl_->seite->load(QUrl::fromLocalFile(QString::fromStdString(datei.string())));
+}
+
+QWebEnginePage* Seitenbrowser::Page() const
+{
+    return impl_->seite;
+}
+
+QWebEngineView* Seitenbrowser::View() const
+{
+    return impl_->ansicht.data();
+}
+
+void Seitenbrowser::SetSize(int breite, int hoehe)
+{
+    if (impl_->ansicht)
+        impl_->ansicht->resize(breite, hoehe);
+}
+
+void Seitenbrowser::ShowDevTools()
+{
+    auto* fenster = new QWebEngineView;
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->setWindowTitle(QStringLiteral("DevTools"));
+    auto* werkzeuge = new QWebEnginePage(Profil(), fenster);
+    fenster->setPage(werkzeuge);
+    impl_->seite->setDevToolsPage(werkzeuge);
+    fenster->show();
+}
+
+const std::vector<Seitenbrowser*>& Seitenbrowser::Alle()
+{
+    return alle();
+}
+
+bool Seitenbrowser::SkriptAusfuehren(const std::string& skript)
+{
+    return impl_->skriptKanal->Spaeter([s = QString::fromLatin1(skript.data(), static_cast<qsizetype>(skript.size()))](
+                                           QWebEnginePage& seite) { seite.runJavaScript(s); });
+}
+
+std::filesystem::path GuiOrdner()
+{
+    const std::filesystem::path daten = platform::DatenOrdner();
+    return daten.empty() ? daten : daten.parent_path() / "mavrost-gui";
+}
+
+std::filesystem::path SeitenDatei(const std::string& relativ)
+{
+    std::error_code ec;
+    if (!overlay.empty() && std::filesystem::is_regular_file(overlay / relativ, ec))
+        return overlay / relativ;
+    return GuiOrdner() / relativ;
+}
+
+std::vector<std::filesystem::path> Seitenordner()
+{
+    std::vector<std::filesystem::path> ordner {GuiOrdner(), platform::DatenOrdner()};
+    if (!overlay.empty())
+        ordner.push_back(overlay);
+    return ordner;
+}
+
+void OverlayOrdnerSetzen(const std::filesystem::path& ordner)
+{
+    overlay = ordner;
+}
+
+// The user-interface thread's queue inside Qt's event loop.
+class Pumpe : public QObject {
+public:
+    explicit Pumpe(std::function<bool(const platform::Message&)> v) : verteiler_(std::move(v))
+    {
+        kanal_->ziel = this;
+        uhr_.setSingleShot(true);
+        QObject::connect(&uhr_, &QTimer::timeout, this, &Pumpe::Leeren);
+        queue_.SetWecker([k = kanal_] { k->Spaeter([](Pumpe& p) { p.Leeren(); }); });
+        Leeren();
+    }
+    ~Pumpe() override
+    {
+        queue_.SetWecker({});
+        std::lock_guard lock(kanal_->mutex);
+        kanal_->ziel = nullptr;
+    }
+
+    void Leeren()
+    {
+        for (platform::Message m; queue_.Peek(m);)
+            if (!verteiler_(m) && m.message == kSeitenanfrage)
+                delete reinterpret_cast<CSyncObj*>(m.wParam);
+        if (const auto naechster = queue_.NextTimer()) {
+            const auto bis =
+                std::chrono::ceil<std::chrono::milliseconds>(*naechster - platform::MessageQueue::Clock::now());
+            uhr_.start(std::max<int>(0, static_cast<int>(bis.count())));
+        }
+    }
+
+private:
+    std::function<bool(const platform::Message&)> verteiler_;
+    platform::MessageQueue& queue_ = platform::ThreadQueue();
+    QTimer uhr_;
+    std::shared_ptr<Kanal<Pumpe>> kanal_ = std::make_shared<Kanal<Pumpe>>();
+};
+
+namespace {
+
+Pumpe* pumpe = nullptr;
+
+}  // namespace
+
+void NachrichtenpumpeStarten(std::function<bool(const platform::Message&)> verteiler)
+{
+    delete pumpe;
+    pumpe = new Pumpe(std::move(verteiler));
+}
+
+void NachrichtenpumpeAnhalten()
+{
+    delete pumpe;
+    pumpe = nullptr;
+}

@@ -1,0 +1,126 @@
+// The bridge between a page and the program: cefQuery over the channel, answers from any thread, what is
+// declined, script calls with every byte value, and the pages and addresses that are refused.
+#include "app/browser/tests/Seitenhilfen.h"
+#include "app/html/CSyncObj.h"
+
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+const char* const kFrageseite = R"(<html><body><script>
+window.antworten = [];
+function frage(r) {
+  cefQuery({request: r, onSuccess: function (t) { antworten.push('ok:' + t); },
+            onFailure: function (c, t) { antworten.push('fehler:' + c + ':' + t); }});
+}
+function merke(a) { window.gemerkt = a; }
+</script></body></html>)";
+
+// Takes the page requests and the other messages of the user-interface thread; each request is answered from
+// a thread of its own with "Antwort " before its data.
+struct Fenster {
+    std::vector<std::string> params;
+    std::vector<unsigned> nachrichten;
+    std::vector<std::thread> antworter;
+    Fenster()
+    {
+        NachrichtenpumpeStarten([this](const platform::Message& m) {
+            nachrichten.push_back(m.message);
+            if (m.message != kSeitenanfrage)
+                return true;
+            auto* anfrage = reinterpret_cast<CSyncObj*>(m.wParam);
+            params.push_back(anfrage->Params());
+            if (anfrage->Params() == "Aufg=Liegenlassen")
+                return false;
+            antworter.emplace_back([anfrage] {
+                anfrage->Daten() = "Antwort " + anfrage->Daten();
+                anfrage->SendAnswer(false);
+                delete anfrage;
+            });
+            return true;
+        });
+    }
+    ~Fenster()
+    {
+        for (std::thread& t : antworter)
+            t.join();
+        NachrichtenpumpeAnhalten();
+    }
+};
+
+QStringList Antworten(Seitenbrowser& b)
+{
+    return JsWert(*b.Page(), "antworten").toStringList();
+}
+
+}  // namespace
+
+TEST(Seitenbrowser, QueriesReachTheOwnerWindowAndTheirAnswersThePage)
+{
+    Testseiten o;
+    Fenster f;
+    Seitenbrowser b(Seitenbrowser::Art::OhneAnsicht);
+    ASSERT_TRUE(Geladen(b, o.Seite("frage.htm", kFrageseite)));
+    JsWert(*b.Page(),
+           "frage('http_post|@PARAM@|Aufg=Echo|@PARAM@|\\u00e4\\u20ac'); "
+           "frage('http_post|@PARAM@|Aufg=Liegenlassen'); frage('GuiIsReady'); frage('http_post'); "
+           "frage('Unbekannt')");
+    ASSERT_TRUE(Warten([&] { return Antworten(b).size() == 4; })) << Antworten(b).join("\n").toStdString();
+    // The declined kinds fail at once; the answer comes from another thread; the euro sign is no ISO-8859-1.
+    QStringList a = Antworten(b);
+    a.sort();
+    EXPECT_EQ(a,
+              QStringList({"fehler:-1:The query has been canceled", "fehler:-1:The query has been canceled",
+                           "fehler:-1:The query has been canceled", QString("ok:Antwort ") + QChar(0xE4) + "?"}));
+    EXPECT_EQ(f.params, (std::vector<std::string> {"Aufg=Echo", "Aufg=Liegenlassen"}));
+    EXPECT_TRUE(b.IsGuiReady());
+    EXPECT_NE(std::find(f.nachrichten.begin(), f.nachrichten.end(), kGuiIsReady), f.nachrichten.end());
+}
+
+TEST(Seitenbrowser, EveryByteValueArrivesThroughAScriptCallFromAnyThread)
+{
+    Testseiten o;
+    Seitenbrowser b;
+    b.SetSize(400, 300);
+    ASSERT_TRUE(Geladen(b, o.Seite("frage.htm", kFrageseite)));
+    std::string alle;
+    for (int i = 0; i < 256; ++i)
+        alle += static_cast<char>(i);
+    std::thread([&] { EXPECT_TRUE(b.ExecuteJSArgs("merke", {alle})); }).join();
+    ASSERT_TRUE(Warten([&] { return JsWert(*b.Page(), "typeof gemerkt").toString() == "string"; }));
+    const QByteArray zurueck = JsWert(*b.Page(), "gemerkt").toString().toLatin1();
+    EXPECT_EQ(zurueck.toStdString(), alle);
+
+    EXPECT_TRUE(b.ExecuteJSArg("merke", "a'b\\c\r\nd"));
+    ASSERT_TRUE(Warten([&] { return JsWert(*b.Page(), "gemerkt").toString() == "a'b\\c\r\nd"; }));
+    EXPECT_EQ(b.View()->size(), QSize(400, 300));
+}
+
+// Only files of the page folders load; no popups; a page loaded from elsewhere gets nothing through.
+TEST(Seitenbrowser, PagesFromElsewhereAreRefused)
+{
+    Testseiten o;
+    Fenster f;
+    Seitenbrowser b(Seitenbrowser::Art::OhneAnsicht);
+    const std::filesystem::path seite = o.Seite("frage.htm", kFrageseite);
+    ASSERT_TRUE(Geladen(b, seite));
+    const std::filesystem::path draussen = platform::GetUniqueTempName() + "/fremd.htm";
+    std::ofstream(draussen) << kFrageseite;
+    for (const QString& ziel : {QUrl::fromLocalFile(QString::fromStdString(draussen.string())).toString(),
+                                QString("data:text/html,<p>x</p>"), QString("http://127.0.0.1:9/")}) {
+        JsWert(*b.Page(), "location.href = '" + ziel + "'");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+        EXPECT_EQ(b.Page()->url(), QUrl::fromLocalFile(QString::fromStdString(seite.string()))) << ziel.toStdString();
+    }
+    EXPECT_EQ(JsWert(*b.Page(), "window.open('frage.htm') === null").toBool(), true);
+
+    b.Page()->setHtml("<script>cefQuery({request: 'http_post|@PARAM@|Aufg=Fremd'});</script>");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    Warten([] { return false; }, 500);
+    EXPECT_TRUE(f.params.empty());
+    std::filesystem::remove_all(draussen.parent_path());
+}

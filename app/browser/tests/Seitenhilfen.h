@@ -1,0 +1,69 @@
+// What the browser tests share: pages written into the process's own overlay folder, waiting inside Qt's event
+// loop, and script values read back from a page.
+#pragma once
+
+#include "app/browser/Seitenbrowser.h"
+#include "platform/Dateien.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QVariant>
+#include <QWebEnginePage>
+
+#include <fstream>
+
+// Runs the event loop until the condition holds or the time is up; whether it holds.
+template <class F> bool Warten(F bedingung, int ms = 10000)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The value of a script expression in the page's main frame.
+inline QVariant JsWert(QWebEnginePage& seite, const QString& ausdruck)
+{
+    bool fertig = false;
+    QVariant wert;
+    seite.runJavaScript(ausdruck, [&](const QVariant& v) {
+        wert = v;
+        fertig = true;
+    });
+    Warten([&] { return fertig; });
+    return wert;
+}
+
+// An overlay folder of this process with the pages of one test.
+struct Testseiten {
+    std::filesystem::path ordner = platform::GetUniqueTempName();
+    Testseiten() { OverlayOrdnerSetzen(ordner); }
+    ~Testseiten()
+    {
+        OverlayOrdnerSetzen({});
+        std::filesystem::remove_all(ordner);
+    }
+    std::filesystem::path Seite(const std::string& name, const std::string& html) const
+    {
+        std::ofstream(ordner / name, std::ios::binary) << html;
+        return ordner / name;
+    }
+};
+
+// Loads the page and waits until it has loaded.
+inline bool Geladen(Seitenbrowser& b, const std::filesystem::path& datei)
+{
+    bool fertig = false, ok = false;
+    auto verbindung = QObject::connect(b.Page(), &QWebEnginePage::loadFinished, [&](bool g) {
+        fertig = true;
+        ok = g;
+    });
+    b.Laden(datei);
+    Warten([&] { return fertig; });
+    QObject::disconnect(verbindung);
+    return ok;
+}
