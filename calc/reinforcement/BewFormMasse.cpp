@@ -271,5 +271,6 @@ void BewBiegeform::SetMasseGekroepft(double a0, double, double a2, double, doubl
     SetW(3, w3);
     if (s != 0)
         SetW(1, std::atan(h / s) / angles::radiansPerDegree);
-    SetzeAussen({{3, a3}, {2, a2}, {1, s != 0 ? std::sqrt(s * s + h * h) : 0}, {0, a0}}, ds);
+    // Lengths first: a hook or crank that had none gets its bends counted.
+    SetzeMasse({{3, a3}, {2, a2}, {1, s != 0 ? std::sqrt(s * s + h * h) : 0}, {0, a0}}, ds);
 }

@@ -106,6 +106,11 @@ Ttext BewMan::EisenToForm(XMLParser& doc, const Bewehrung& item)
                            "\" liegt nicht auf einer Linie quer durch den Querschnitt; ihr Formular kann sie nicht "
                            "zeigen.");
     const BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
+    // Beside shape 41 the form knows a bar and the legs at its two ends; a cranked bar would be bent anew.
+    if (std::string_view(f.TypeName()) != "41" && f.AnzahlLaengen() > 3)
+        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
+                           "\" hat mehr Schenkel, als das Stabformular "
+                           "zeigen kann.");
     const std::string teile = Skizzenteile(doc, item, f);
     if (teile.empty())
         return "";

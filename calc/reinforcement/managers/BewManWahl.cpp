@@ -8,6 +8,7 @@
 #include "calc/reinforcement/managers/bewManStuetze.h"
 #include "calc/reinforcement/managers/bewManTraeger.h"
 #include "calc/reinforcement/managers/bewManUser.h"
+#include "calc/reinforcement/managers/bewManWand.h"
 
 #include <string_view>
 
@@ -46,7 +47,7 @@ constexpr Zuordnung kManager[] = {
     {"PFSockel", Erzeugen<bewManPFSockel>, nullptr},
     {"Träger", Erzeugen<bewManTraeger>, nullptr},
     {"Stütze", Erzeugen<bewManStuetze>, nullptr},
-    {"Wand", nullptr, "Das Bewehrungsformular der Wände"},
+    {"Wand", Erzeugen<bewManWand>, nullptr},
     {"Platte", Erzeugen<bewManPlatte>, nullptr},
 };
 

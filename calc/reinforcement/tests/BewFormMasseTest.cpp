@@ -313,6 +313,11 @@ TEST(BewFormMasse, DimensionEdgeCases)
     EXPECT_NEAR(m[3], std::atan(0.75) * 180 / std::numbers::pi, kRechengenauigkeit);
     EXPECT_NEAR(m[4], 30, kRechengenauigkeit);
     EXPECT_NEAR(m[5], 40, kRechengenauigkeit);
+    // A hook that had no length gets its outside dimension with the bend it now has.
+    k->SetMasseGekroepft(50, 0, 60, 0, 30, 40, 0, 135, ds);
+    k->SetMasseGekroepft(50, 0, 60, 0, 30, 40, 10, 135, ds);
+    EXPECT_NEAR(k->GetAussenmass(3, ds), 10, kRechengenauigkeit);
+    EXPECT_NEAR(k->GetAussenmass(2, ds), 60, kRechengenauigkeit);
 
     // The frog is set in stored lengths from its outside dimensions.
     auto fr = Form("99Frosch");

@@ -127,6 +127,7 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // the point foundation's. The slab's five (bewman-platte.xml) go round
     // as user items, its two layers laid on another and its bar under the slab's own form, the bar also under the
     // beam's. The column's three (bewman-stuetze.xml) go round as user items and under the column's own form, its
-    // stirrup also under the beam's.
-    EXPECT_EQ(geprueft, (24 + 9 + 9 + 5 + 3) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2);
+    // stirrup also under the beam's. The wall's five (bewman-wand.xml) go round as user items and under the wall's
+    // own form.
+    EXPECT_EQ(geprueft, (24 + 9 + 9 + 5 + 3 + 5) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5);
 }

@@ -61,11 +61,16 @@ TEST(BewManAufruf, ChoosesTheUserManagerByTypeAndTheOthersByKey)
 
 TEST(BewManAufruf, AFailedApplyIsAFehlerOfTheDialogAndLeavesTheArrangement)
 {
-    // A manager still to be built, and a field that holds no number.
-    XMLParser doc = Gerade("Wahl");
+    // A bar the manager's form cannot take (the column's bars of Funktion 13 are cranked), and a field that holds
+    // no number.
+    Bewehrung b = Vorlagenbewehrung("DuStaDecke", "B1", "Wahl");
+    b.Funktion = 13;
+    XMLParser doc = Bauteil({b}, "B1");
     const std::string anordnung = ItemXml(doc, "B1");
-    EXPECT_EQ(BewManDokumentAusForm(doc, "Wand"), "Das Bewehrungsformular der Wände ist nicht verfügbar.");
-    EXPECT_EQ(Fehler(doc), "Das Bewehrungsformular der Wände ist nicht verfügbar.");
+    const std::string kein = "Bewehrung \"B1\": Die Bewehrung \"B1\" ist kein gekröpfter Stab mit vier geraden "
+                             "Schenkeln; ihr Formular kann sie nicht zeigen.";
+    EXPECT_EQ(BewManDokumentAusForm(doc, "Stütze"), kein);
+    EXPECT_EQ(Fehler(doc), kein);
     EXPECT_EQ(ItemXml(doc, "B1"), anordnung);
 
     for (const char* wert : {"abc", "inf", "nan", "1e999"}) {
