@@ -119,6 +119,18 @@ void BildVerweiseSetzen(xmlNode* e, xmlNs* xlink)
     }
 }
 
+// The head and foot images an earlier document copied into the work folder.
+void AlteBilderEntfernen(const std::string& arbeitsordner)
+{
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    if (arbeitsordner.empty())
+        return;
+    for (const fs::directory_entry& e : fs::directory_iterator(arbeitsordner, fehler))
+        if (e.path().filename().string().rfind("fop_", 0) == 0)
+            fs::remove(e.path(), fehler);
+}
+
 // The image of an area copied into the work folder; its file name, or empty when it has none.
 std::string BildKopieren(const std::string& quelle, const std::string& arbeitsordner)
 {
@@ -245,6 +257,7 @@ std::string ErzeugeDruckdokument(const std::string& eingabe, const Druckvorgaben
     int zeilen[kBereiche] = {0, 0, 0, 1, 0, 0};
     bool bild[kBereiche] = {};
     std::string bilder;
+    AlteBilderEntfernen(vorgaben.arbeitsordner);
     for (const Bereich& b : kBereichsfolge) {
         std::string erster;
         kopfFuss += BereichElemente(EscapeXmlText(liste.GetText(b.index, platzhalter)), b.ort, startseite, erster);

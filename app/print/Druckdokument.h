@@ -10,7 +10,8 @@ struct Druckvorgaben {
     KopfFuss kopfFuss;
     Projektangaben angaben;
     std::string version;  // "mavrost 0.9.0"; empty: the running program's
-    // Head and foot images are copied here as "fop_<GUID>.<ending>"; empty: no image is written.
+    // Head and foot images are copied here as "fop_<GUID>.<ending>", those of the document before removed;
+    // empty: no image is written.
     std::string arbeitsordner;
 };
 

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -50,8 +53,11 @@ TEST(Kopfhoehe, AusZeilenUndBildern)
     Druckvorgaben mitBild = MitTexten({{0, "a\r\nb"}, {1, "a\r\nb\r\nc"}});
     mitBild.kopfFuss.liste.SetImage(0, MAVROST_AUSGABE "/A4_seite.xsl");  // any file that is not empty
     mitBild.kopfFuss.seite.bildHoehe = 20;
-    // The copied image gets a new GUID name: runs at the same time share nothing.
-    mitBild.arbeitsordner = ::testing::TempDir();
+    // A folder of this process: each document removes the images the one before copied.
+    const std::filesystem::path ordner =
+        std::filesystem::path(::testing::TempDir()) / ("kopfhoehe-" + std::to_string(getpid()));
+    std::filesystem::create_directories(ordner);
+    mitBild.arbeitsordner = ordner.string();
     const Fall faelle[] = {
         // 3 x 4.5 + 1; the foot holds only the fixed line of foot left: 1 x 4.5 + 1.
         {"zwei und drei Zeilen", MitTexten({{0, "a\r\nb"}, {1, "a\r\nb\r\nc"}}), "14.500000", "5.500000"},
@@ -70,6 +76,14 @@ TEST(Kopfhoehe, AusZeilenUndBildern)
     const std::string bild = Attribut(Rand(g), "BildLinks");
     EXPECT_EQ(bild.substr(0, 4), "fop_");
     EXPECT_EQ(Attribut(Rand(g), "BildMitte"), "");
+    // The next document's copy replaces it.
+    const std::string zweites = Attribut(Rand(Druck(kErgebnis, mitBild)), "BildLinks");
+    std::vector<std::string> dateien;
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        dateien.push_back(e.path().filename().string());
+    EXPECT_EQ(dateien, std::vector<std::string> {zweites});
+    EXPECT_NE(zweites, bild);
+    std::filesystem::remove_all(ordner);
 }
 
 TEST(Kopfzeilen, JedeZeileEinBrMitAllenZeichen)
