@@ -180,10 +180,17 @@ bool Gleich4(double a, double b)
 Ttext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
 {
     Ttext t("");
+    BiegungBewehrung(x, modus, &t);
+    return t;
+}
+
+void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Ttext* text)
+{
     const BemQuerschnitt& q = Querschnitt;
     const bool oben = RundeAufStellen(Querschnitt.Mx, 0) > 0;
-    if ((Bauteil == "Träger" || Bauteil == "Platte") && LetzteLage(q.Bewehrung, oben ? "oben" : "unten").Length() == 0)
-        Zulage(t, q.Bewehrung, oben);
+    if (text && (Bauteil == "Träger" || Bauteil == "Platte") &&
+        LetzteLage(q.Bewehrung, oben ? "oben" : "unten").Length() == 0)
+        Zulage(*text, q.Bewehrung, oben);
     bool alleUnbeansprucht = true;
     for (const Stabgruppe& g : q.Zusammenfassung)
         alleUnbeansprucht = alleUnbeansprucht && g.Kategorie == 0;
@@ -197,23 +204,25 @@ Ttext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
     for (const Stabgruppe& g : q.Zusammenfassung) {
         const char* wahl = ja || zug ? "ja" : "nein";
         const int k = g.Kategorie;
+        bool zusatz = false;
         if (alleUnbeansprucht)
             wahl = "Add";
         else if (k == 2 && Gleich4(q.FaktorFliessen, q.FaktorOhneFliessen) && x > 1 && Bauteil != "Wand")
-            t.fmtcat("<Add>%s</Add>", static_cast<const char*>(g.Name));
+            zusatz = true;
         else if (k == 2 && v2 < 1 && RundeAufStellen(AsErf[3], 2) == 0) {
             wahl = "Add";
             AsErf[3] = 1.0;
         } else if ((k == 3 && v2 < 1) || (k == 2 && v1 < 1) || (k == 4 && v3 < 1))
             wahl = "ja";
-        if (std::strcmp(wahl, "Add") == 0)
-            t.fmtcat("<Add>%s</Add>", static_cast<const char*>(g.Name));
+        if (!text)
+            continue;
+        if (zusatz || std::strcmp(wahl, "Add") == 0)
+            text->fmtcat("<Add>%s</Add>", static_cast<const char*>(g.Name));
         double erf = Erforderlich(k == 2 ? ZugAnteil(x) : x, g.Asv);
         if ((nein && (k == 0 || k == 1)) || lbd || (zug && k != 1 && k != 2 && k != 4))
             erf = 0;
-        Posten(t, g, wahl, AserfAnteilig(erf));
+        Posten(*text, g, wahl, AserfAnteilig(erf));
     }
-    return t;
 }
 
 Ttext EC2Bemessung::GurtBewehrungXML(double x) const

@@ -214,6 +214,9 @@ struct EC2Bemessung {
     Ttext AserfLinienXML() const;
     Ttext SchubAserfXML() const;
     Ttext BiegungBewehrungXML(double x, const char* modus);
+    // The same request written into text, or with text null only its effect on the state (the first
+    // unloaded tension group marked as asked for): a table below the level that shows its request.
+    void BiegungBewehrung(double x, const char* modus, Ttext* text);
     // The request of a chord taken against the plane's own bending (GurtGegenlaeufig) at x times its
     // utilisation: its bars alone carry the shifted force, so they alone are asked for more.
     Ttext GurtBewehrungXML(double x) const;

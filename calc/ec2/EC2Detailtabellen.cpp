@@ -42,6 +42,13 @@ bool IstDruckglied(const Ttext& k)
     return k == "Stütze" || k == "Schnittkraft-Stütze" || k == "Wand" || k == "Schnittkraft-Wand";
 }
 
+// The bending request of a table, its text built only where the level shows it.
+void Biegeanforderung(Detailtabelle& d, EC2Bemessung& b, double u, const char* modus)
+{
+    d.MitAnforderung = true;
+    b.BiegungBewehrung(u, modus, d.ZeigtAnforderung() ? &d.Anforderung : nullptr);
+}
+
 Detailtabelle Detailrahmen(const char* name, int stufe)
 {
     Detailtabelle d;
@@ -71,13 +78,14 @@ Tabellentext EC2Bemessung::MindestbewehrungToXML()
     const double u = A > 0 ? min.As / A : Ausnutzungsquote::nichtBerechenbar;
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
     d.Ausnutzung = u;
-    d.MitAnforderung = true;
-    d.Anforderung = BiegungBewehrungXML(u, "Zug");
+    Biegeanforderung(d, *this, u, "Zug");
     d.Zaehler = min.As;
     d.Nenner = A;
     d.Hilfetext = "Mindestbewehrung Abschnitt 9.2.1.1(1)";
-    Flaechenzeilen(d.Info, "s,min", min.As, A);
-    Biegeminimuminfo(d.Info, min);
+    if (d.ZeigtInfo()) {
+        Flaechenzeilen(d.Info, "s,min", min.As, A);
+        Biegeminimuminfo(d.Info, min);
+    }
     return d.Text();
 }
 
@@ -93,13 +101,14 @@ Tabellentext EC2Bemessung::MindestbewehrungStuetzeToXML()
     d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze>", Am);
     d.Ausnutzung = u;
     d.NachAusnutzung.fmtcat("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
-    d.MitAnforderung = true;
-    d.Anforderung = BiegungBewehrungXML(u, "ja");
+    Biegeanforderung(d, *this, u, "ja");
     d.Zaehler = Am;
     d.Nenner = A;
     d.Hilfetext = "Mindestbewehrung Abschnitt 9.5.2";
-    Flaechenzeilen(d.Info, "s,min", Am, A);
-    Druckgliedinfo(d.Info, *this, m);
+    if (d.ZeigtInfo()) {
+        Flaechenzeilen(d.Info, "s,min", Am, A);
+        Druckgliedinfo(d.Info, *this, m);
+    }
     return d.Text();
 }
 
@@ -113,14 +122,15 @@ Tabellentext EC2Bemessung::MaximalbewehrungToXML()
     const double u = Quotient(A, Amax);
     d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", Amax);
     d.Ausnutzung = u;
-    d.MitAnforderung = true;
-    d.Anforderung = BiegungBewehrungXML(u, "nein");
+    Biegeanforderung(d, *this, u, "nein");
     d.Zaehler = A;
     d.Nenner = Amax;
     d.Hilfetext = "Maximalbewehrung Abschnitt 9.2.1.1";
-    Flaechenzeilen(d.Info, "s,max", Amax, A);
-    // The kernel's formatter writes "%%" as it stands: the sign goes in as text.
-    d.Info.fmtcat("A<T>s,max</T> = %.1f %s; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, "%", Querschnitt.Ac);
+    if (d.ZeigtInfo()) {
+        Flaechenzeilen(d.Info, "s,max", Amax, A);
+        // The kernel's formatter writes "%%" as it stands: the sign goes in as text.
+        d.Info.fmtcat("A<T>s,max</T> = %.1f %s; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, "%", Querschnitt.Ac);
+    }
     return d.Text();
 }
 
@@ -148,15 +158,16 @@ Tabellentext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
     }
     d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", grenze);
     d.Ausnutzung = u;
-    d.MitAnforderung = true;
-    d.Anforderung = BiegungBewehrungXML(u, "nein");
+    Biegeanforderung(d, *this, u, "nein");
     d.Zaehler = wert;
     d.Nenner = grenze;
-    Flaechenzeilen(d.Info, "s,max", grenze, wert);
-    if (druckglied)
-        Druckgliedinfo(d.Info, *this, m);
-    else
-        Biegeminimuminfo(d.Info, min);
+    if (d.ZeigtInfo()) {
+        Flaechenzeilen(d.Info, "s,max", grenze, wert);
+        if (druckglied)
+            Druckgliedinfo(d.Info, *this, m);
+        else
+            Biegeminimuminfo(d.Info, min);
+    }
     return d.Text();
 }
 
@@ -170,12 +181,13 @@ Tabellentext EC2Bemessung::MaximalbewehrungWandToXML()
     const double u = Quotient(A, L);
     d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", L);
     d.Ausnutzung = u;
-    d.MitAnforderung = true;
-    d.Anforderung = BiegungBewehrungXML(u, "nein");
+    Biegeanforderung(d, *this, u, "nein");
     d.Zaehler = A;
     d.Nenner = L;
-    Flaechenzeilen(d.Info, "s,max", L, A);
-    d.Info.fmtcat("A<T>c</T> = %.1f cm; ", Querschnitt.Ac);
+    if (d.ZeigtInfo()) {
+        Flaechenzeilen(d.Info, "s,max", L, A);
+        d.Info.fmtcat("A<T>c</T> = %.1f cm; ", Querschnitt.Ac);
+    }
     return d.Text();
 }
 
@@ -197,14 +209,18 @@ Tabellentext EC2Bemessung::HorizontalbewehrungWandToXML()
     d.Ausnutzung = u;
     d.NachAusnutzung.fmtcat("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
     d.MitAnforderung = true;
-    d.Anforderung = WandHorizontalXML(links.Name, L, links.Asv);
-    d.Anforderung.fmtcat("%s", static_cast<const char*>(WandHorizontalXML(rechts.Name, L, rechts.Asv)));
+    if (d.ZeigtAnforderung()) {
+        d.Anforderung = WandHorizontalXML(links.Name, L, links.Asv);
+        d.Anforderung.fmtcat("%s", static_cast<const char*>(WandHorizontalXML(rechts.Name, L, rechts.Asv)));
+    }
     d.Zaehler = L;
     d.Nenner = A;
     d.Hilfetext = "horizontale Mindestbewehrung Abschnitt 9.6.3";
-    d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", L, flaeche,
-                  links.Asv, flaeche, rechts.Asv, flaeche);
-    d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+    if (d.ZeigtInfo()) {
+        d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", L, flaeche,
+                      links.Asv, flaeche, rechts.Asv, flaeche);
+        d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+    }
     return d.Text();
 }
 
@@ -224,14 +240,18 @@ Tabellentext EC2Bemessung::MindestbewehrungWandToXML()
     d.Ausnutzung = Ausnutzungsquote::Betrag(H, A);
     d.NachAusnutzung.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
     d.MitAnforderung = true;
-    d.Anforderung = WandBiegungXML(Quotient(H, Al), "links");
-    d.Anforderung.fmtcat("%s", static_cast<const char*>(WandBiegungXML(Quotient(H, Ar), "rechts")));
+    if (d.ZeigtAnforderung()) {
+        d.Anforderung = WandBiegungXML(Quotient(H, Al), "links");
+        d.Anforderung.fmtcat("%s", static_cast<const char*>(WandBiegungXML(Quotient(H, Ar), "rechts")));
+    }
     d.Zaehler = H;
     d.Nenner = A;
     d.Hilfetext = "Mindestbewehrung Abschnitt 9.6.2";
-    d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", H, flaeche, Al,
-                  flaeche, Ar, flaeche);
-    d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+    if (d.ZeigtInfo()) {
+        d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", H, flaeche,
+                      Al, flaeche, Ar, flaeche);
+        d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+    }
     return d.Text();
 }
 
@@ -325,11 +345,14 @@ Tabellentext EC2Bemessung::MindestschubbewehrungToXML()
     d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));
     d.Ausnutzung = u;
     d.MitAnforderung = true;
-    d.Anforderung = SchubBewehrungXML(u, aserf);
+    if (d.ZeigtAnforderung())
+        d.Anforderung = SchubBewehrungXML(u, aserf);
     d.Zaehler = AswMin;
     d.Nenner = Asw;
     d.Hilfetext = "Mindestschubbewehrung Abschnitt 9.2.2";
     d.LeereHilfeInfo = false;
+    if (!d.ZeigtInfo())
+        return d.Text();
     d.Info
         .fmtcat("A<T>sw,min</T> = %.2f cm<H>2</H>/m; A<T>sw</T> = %.2f cm<H>2</H>/m; f<T>ck</T> = %.2f kN/cm<H>2</H>; ",
                 AswMin, Asw, m.fck);

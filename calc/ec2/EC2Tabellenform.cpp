@@ -70,14 +70,14 @@ Tabellentext Detailtabelle::Text() const
     t.fmtcat("%s", static_cast<const char*>(Kopf));
     Ausnutzungselement(e, Ausnutzung);
     t.fmtcat("%s", static_cast<const char*>(NachAusnutzung));
-    if (Stufe > 1) {
+    if (ZeigtAnforderung()) {
         if (MitAnforderung)
             t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(Anforderung));
         QuotientFormel(t, Zaehler, Nenner);
         if (Hilfetext)
             Hilfeformel(t, Hilfetext);
     }
-    if (Stufe > 2)
+    if (ZeigtInfo())
         t.fmtcat("<Info>%s</Info>%s", static_cast<const char*>(Info), LeereHilfeInfo ? "<HilfeInfo></HilfeInfo>" : "");
     e.Schliessen();
     return t;

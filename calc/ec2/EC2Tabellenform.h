@@ -83,5 +83,9 @@ struct Detailtabelle {
     Ttext Info;
     bool LeereHilfeInfo = true;
 
+    // What the level shows: a writer builds the request and the information only where they stand.
+    bool ZeigtAnforderung() const { return Stufe > 1; }
+    bool ZeigtInfo() const { return Stufe > 2; }
+
     Tabellentext Text() const;
 };
