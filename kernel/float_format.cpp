@@ -1,6 +1,7 @@
 #include "float_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -66,12 +67,69 @@ void write_exponent(const char* digits, int count, bool point, int exponent, boo
     out.length = static_cast<std::size_t>(o - out.text);
 }
 
+// Result tables write small numbers to a few decimals: those are rounded here in exact integer
+// arithmetic, v = m * 2^e times 10^p, half to even as the library does, without its general path.
+constexpr int kKurzeStellen = 9;
+constexpr double kKurzeGrenze = 1e9;
+
+bool short_fixed(double v, int p, FloatBody& out)
+{
+    if (p > kKurzeStellen || !(v < kKurzeGrenze) || std::signbit(v))
+        return false;  // a negative zero keeps the library's "-0"
+    // The binary form: v = m * 2^e exactly (a subnormal has no hidden bit).
+    const auto bits = std::bit_cast<unsigned long long>(v);
+    const int biased = static_cast<int>(bits >> 52);
+    unsigned long long m = bits & ((1ULL << 52) - 1);
+    int e = -1074;
+    if (biased != 0) {
+        m |= 1ULL << 52;
+        e = biased - 1075;
+    }
+    constexpr unsigned long long zehner[kKurzeStellen + 1] = {1,      10,      100,      1000,      10000,
+                                                              100000, 1000000, 10000000, 100000000, 1000000000};
+    const unsigned long long skala = zehner[p];
+    const unsigned __int128 n = static_cast<unsigned __int128>(m) * skala;
+    // Below the limit e is negative; below 2^-47 n < 2^83 stays under half a unit.
+    unsigned long long q = 0;
+    if (-e < 100) {
+        const int s = -e;
+        q = static_cast<unsigned long long>(n >> s);
+        const unsigned __int128 rest = n - (static_cast<unsigned __int128>(q) << s);
+        const unsigned __int128 halb = static_cast<unsigned __int128>(1) << (s - 1);
+        if (rest > halb || (rest == halb && (q & 1)))
+            ++q;
+    }
+    char ziffern[24];
+    char* ende = std::to_chars(ziffern, ziffern + sizeof ziffern, q).ptr;
+    const int anzahl = static_cast<int>(ende - ziffern);
+    char* o = out.text;
+    if (anzahl <= p) {  // 0.0ddd: the leading zeros of the fraction
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = anzahl; i < p; ++i)
+            *o++ = '0';
+        std::memcpy(o, ziffern, anzahl);
+        o += anzahl;
+    } else {
+        const int ganz = anzahl - p;
+        std::memcpy(o, ziffern, ganz);
+        o += ganz;
+        if (p > 0) {
+            *o++ = '.';
+            std::memcpy(o, ziffern + ganz, p);
+            o += p;
+        }
+    }
+    out.length = static_cast<std::size_t>(o - out.text);
+    return true;
+}
+
 }  // namespace
 
 void fixed_form(double v, int p, FloatBody& out)
 {
     out.fixed = true;
-    if (special(v, out))
+    if (special(v, out) || short_fixed(v, p, out))
         return;
     auto r = std::to_chars(out.text, out.text + sizeof out.text, v, std::chars_format::fixed, clamp_precision(p));
     out.length = static_cast<std::size_t>(r.ptr - out.text);

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 
 namespace {
@@ -63,6 +66,34 @@ TEST(Putf, FixedAndExponent)
         {out("%lf %lg", 0.25, 0.25), "0.250000 0.25"},
     };
     check(cases, std::size(cases));
+}
+
+// Few decimals take a short path of their own: it must round exactly as the library's general one, ties to
+// even included, at every magnitude it takes and at its limits.
+TEST(Putf, FixedFormsOfFewDecimalsRoundAsTheLibrary)
+{
+    auto library = [](double v, int p) {
+        char buf[400];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, p).ptr);
+    };
+    const struct {
+        double v;
+        int p;
+    } cases[] = {{0.125, 2},  {0.375, 2},   {2.5, 0},         {3.5, 0},           {0.5, 0},    {1.5, 0},
+                 {0.005, 2},  {1.005, 2},   {999999999.5, 0}, {999999999.996, 2}, {1e9, 2},    {4.35, 1},
+                 {1e-10, 9},  {5e-10, 9},   {0.0, 3},         {-0.0, 2},          {-0.004, 2}, {123.456, 9},
+                 {4e-320, 2}, {0x1p-60, 9}, {0.99999, 4},     {9.9999999995, 9},  {7.0, 0}};
+    for (const auto& c : cases) {
+        const std::string vorzeichen = std::signbit(c.v) ? "-" : "";
+        EXPECT_EQ(out("%.*f", c.p, c.v), vorzeichen + library(std::fabs(c.v), c.p)) << c.v << " to " << c.p;
+    }
+    std::mt19937_64 zufall(48);
+    std::uniform_real_distribution<double> exponent(-12, 10);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = std::pow(10.0, exponent(zufall));
+        const int p = static_cast<int>(zufall() % 11);
+        ASSERT_EQ(out("%.*f", p, v), library(v, p)) << v << " to " << p;
+    }
 }
 
 TEST(Putf, GeneralNotationRule)
