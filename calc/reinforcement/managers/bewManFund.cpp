@@ -80,6 +80,11 @@ std::string bewManFund::AsBereich()
     return DialogBereich("/Bereich[@Name='As']/Bereich[@Name='As']");
 }
 
+bool bewManFund::NurFlaeche(const Bewehrung& item)
+{
+    return item.Eisen && item.Eisen->Liste == "As erforderlich";
+}
+
 bool bewManFund::IstBogen(const BewVerlegung& v)
 {
     return std::string_view(v.TypeName()) == "EinzelBogen";

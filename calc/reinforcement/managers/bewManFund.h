@@ -59,6 +59,13 @@ public:
 protected:
     bewManFund() = default;
 
+    // The Aserf block of a zone list: the item's required area per zone (kept in AserfListe) when the dialog
+    // has none (neu), else the dialog's block as it came.
+    void AserfToForm(Ttext& form, XMLParser& doc, const Bewehrung& kopie, const char* const zonen[3], bool neu);
+    // The values a, b, c of the zone row the navigator is in made to add up to the total by the field edited
+    // last (a = b = 0: c is the total), and written back into the row.
+    static void ZeileAbgleichen(XMLParser& doc, const Ttext& element, double summe, double& a, double& b, double& c);
+
     // The item edited goes last, marked active by its name.
     static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
 
@@ -67,6 +74,8 @@ protected:
     // without any has no form of the bottom reinforcement.
     static Bewehrung Streifenkopie(const Bewehrung& item);
 
+    // An item that stands for its required area only, with no bar chosen.
+    static bool NurFlaeche(const Bewehrung& item);
     // The item's first layout; an item without one has no foundation form.
     static BewVerlegung& ErsteVerlegung(const Bewehrung& item);
     // The edited form's area "As" of the area parts.

@@ -49,6 +49,46 @@ struct Streifen {
 
 }  // namespace
 
+void bewManFund::AserfToForm(Ttext& form, XMLParser& doc, const Bewehrung& kopie, const char* const zonen[3], bool neu)
+{
+    if (neu) {
+        AserfListe.resize(3, 0.0);
+        form.fmtcat("<Aserf>");
+        for (int i = 0; i < 3; ++i) {
+            bool da = false;
+            for (const Besitz<BewVerlegung>& v : kopie.Verlegungen)
+                if (v->Name == zonen[i]) {
+                    form.fmtcat("<Erf>%f</Erf>", v->Aserf);
+                    AserfListe[static_cast<std::size_t>(i)] = v->Aserf;
+                    da = true;
+                }
+            if (!da)
+                form.fmtcat("<Erf>%f</Erf>", 0.0);
+        }
+        form.fmtcat("</Aserf>");
+    } else if (doc.ResetPosition(), doc.FindElement(DialogBereich("/Aserf").c_str()))
+        form.fmtcat("%s", doc.GetElemXml().c_str());
+    doc.ResetPosition();
+}
+
+void bewManFund::ZeileAbgleichen(XMLParser& doc, const Ttext& element, double summe, double& a, double& b, double& c)
+{
+    if (element == "lVera" || element == "lVerc")
+        b = summe - a - c;
+    else if (element == "lVerb")
+        c = summe - a - b;
+    if (a == 0 && b == 0)
+        c = summe;
+    for (const auto& [feld, wert] : {std::pair {"lVera", a}, {"lVerb", b}, {"lVerc", c}}) {
+        doc.ResetCurrentPosition();
+        if (doc.FindElement(feld)) {
+            Ttext text;
+            text.fmtcpy("%f", wert);
+            doc.SetElementDataAt(doc.GetCurrentIndex(), text);
+        }
+    }
+}
+
 Ttext bewManFund::FundFormToForm(XMLParser& doc, const Bewehrung& item)
 {
     const bool neu = LeseAserf(doc);
@@ -72,24 +112,7 @@ Ttext bewManFund::FundFormToForm(XMLParser& doc, const Bewehrung& item)
                 "<la Bezeichnung='a' Einheit='cm'>%f</la><lb Bezeichnung='b' Einheit='cm'>%f</lb>"
                 "<lc Bezeichnung='c' Einheit='cm'>%f</lc></Bereich></Bereich>",
                 a, r.L1 - a - m[2], h / 2 + l0.Strecke.von.z - kC);
-    if (neu) {
-        AserfListe.resize(3, 0.0);
-        form.fmtcat("<Aserf>");
-        for (int i = 0; i < 3; ++i) {
-            bool da = false;
-            for (const Besitz<BewVerlegung>& v : kopie.Verlegungen)
-                if (v->Name == kZonen[i]) {
-                    form.fmtcat("<Erf>%f</Erf>", v->Aserf);
-                    AserfListe[static_cast<std::size_t>(i)] = v->Aserf;
-                    da = true;
-                }
-            if (!da)
-                form.fmtcat("<Erf>%f</Erf>", 0.0);
-        }
-        form.fmtcat("</Aserf>");
-    } else if (doc.ResetPosition(), doc.FindElement(DialogBereich("/Aserf").c_str()))
-        form.fmtcat("%s", doc.GetElemXml().c_str());
-    doc.ResetPosition();
+    AserfToForm(form, doc, kopie, kZonen, neu);
 
     form.fmtcat("<Bereich Name='Verlegung' Hilfe='Fundamente/BewMan/FundBereiche' "
                 "Hilfe1='Fundamente/BewMan/FundVerlegung'>");
@@ -157,20 +180,7 @@ void bewManFund::FundFormFromForm(XMLParser& doc, Bewehrung& item)
             const std::string kopf = static_cast<const char*>(FeldWort(doc, "head"));
             if (!abgeglichen && doc.GetAttributeAt(doc.GetParentIndex(), "Aktiv") == "BewMan") {
                 abgeglichen = true;
-                if (AktivElement == "lVera" || AktivElement == "lVerc")
-                    z.b = r.L2 - z.a - z.c;
-                else if (AktivElement == "lVerb")
-                    z.c = r.L2 - z.a - z.b;
-                if (z.a == 0 && z.b == 0)
-                    z.c = r.L2;
-                for (const auto& [feld, wert] : {std::pair {"lVera", z.a}, {"lVerb", z.b}, {"lVerc", z.c}}) {
-                    doc.ResetCurrentPosition();
-                    if (doc.FindElement(feld)) {
-                        Ttext text;
-                        text.fmtcpy("%f", wert);
-                        doc.SetElementDataAt(doc.GetCurrentIndex(), text);
-                    }
-                }
+                ZeileAbgleichen(doc, AktivElement, r.L2, z.a, z.b, z.c);
             }
             doc.OutOfElement();
             if (z.ein && z.a + z.b > r.L2 + 1e-9)

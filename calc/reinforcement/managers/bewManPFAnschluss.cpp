@@ -8,11 +8,6 @@
 
 namespace {
 
-bool NurFlaeche(const Bewehrung& item)
-{
-    return item.Eisen && item.Eisen->Liste == "As erforderlich";
-}
-
 bool IstMatte(const Bewehrung& item)
 {
     return item.Eisen && std::string_view(item.Eisen->TypeName()) == "Matte";

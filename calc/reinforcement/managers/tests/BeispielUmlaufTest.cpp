@@ -128,6 +128,11 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // as user items, its two layers laid on another and its bar under the slab's own form, the bar also under the
     // beam's. The column's three (bewman-stuetze.xml) go round as user items and under the column's own form, its
     // stirrup also under the beam's. The wall's five (bewman-wand.xml) go round as user items and under the wall's
-    // own form.
-    EXPECT_EQ(geprueft, (24 + 9 + 9 + 5 + 3 + 5) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5);
+    // own form. The pocket's nine (bewman-koecherfundament.xml) go round as user items, all nine under the pocket's
+    // own form (both keys), its bottom bars and bars shown also under the point foundation's and the plinth's, its
+    // stirrups given by their area also under the beam's; the pocket's form also takes the pad's four and the
+    // T-beam's one items of Funktion 1 and 15 round (both keys).
+    EXPECT_EQ(geprueft,
+              (24 + 9 + 9 + 5 + 3 + 5 + 9) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5 + 9 * 2 +
+                  2 * 2 + 1 + 5 * 2);
 }

@@ -109,4 +109,20 @@ void BM_SohlbewehrungDreiStreifen(benchmark::State& state)
 }
 BENCHMARK(BM_SohlbewehrungDreiStreifen)->Unit(benchmark::kMillisecond);
 
+// A ring stirrup of the pocket example with its three zones, the middle row edited and balanced.
+void BM_KoecherZonen(benchmark::State& state)
+{
+    XMLParser vorlage = Beispielbauteil("bewman-koecherfundament.xml", "BüV");
+    std::string fehler;
+    FormularSeite::Zeigen(vorlage, std::string(BewManFormAusDokument(vorlage, "PFKöcher").Form), fehler);
+    FormularSeite::FeldSetzen(vorlage, "lVerb", "40", 2, fehler);
+    for (auto _ : state) {
+        state.PauseTiming();
+        XMLParser doc = vorlage;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BewManDokumentAusForm(doc, "PFKöcher"));
+    }
+}
+BENCHMARK(BM_KoecherZonen)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "BewManTraegerDokumente.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,4 +33,40 @@ inline Bewehrung Sohle(const std::vector<std::tuple<const char*, double, double>
         b.AddVerlegung(*t.get());
     }
     return b;
+}
+
+// The component of an example job (examples/datei) with the item of that name active.
+inline XMLParser Beispielbauteil(const std::string& datei, const std::string& aktiv)
+{
+    std::ifstream in(std::string(MAVROST_BEISPIELE) + "/" + datei, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    XMLParser ganz, doc;
+    EXPECT_TRUE(ganz.SetDocumentString(s.str())) << datei;
+    EXPECT_TRUE(ganz.FindElement("/mavrost/Eingabe/mavrost")) << datei;
+    EXPECT_TRUE(doc.SetDocumentString(ganz.GetElemXml())) << datei;
+    std::string fehler;
+    EXPECT_TRUE(FormularSeite::BewehrungWaehlen(doc, aktiv, fehler)) << fehler;
+    return doc;
+}
+
+// The rows of a zone list as "head:switch" in order.
+inline std::string Zeilen(const std::string& form)
+{
+    std::string zeilen;
+    for (std::size_t i = form.find("<head>B"); i != std::string::npos; i = form.find("<head>B", i + 1)) {
+        const std::size_t e = form.find("</head>", i), v = form.find("'Head'>", i) + 7;
+        zeilen += form.substr(i + 6, e - i - 6) + "=" + form.substr(v, form.find('<', v) - v) + " ";
+    }
+    return zeilen;
+}
+
+// The dialog copy of the form, as the page shows it after an edit.
+inline std::string DialogForm(XMLParser& doc)
+{
+    doc.ResetPosition();
+    const std::string form =
+        doc.FindElement("/mavrost/Dialog/Bewehrungsanordnung/Bewehrungen/Bewehrung/BewMan") ? doc.GetElemXml() : "";
+    doc.ResetPosition();
+    return form;
 }

@@ -87,17 +87,6 @@ Bewehrung Buegel(bool rund, double w = 135)
     return b;
 }
 
-// The rows of the strips as "head:switch" in order.
-std::string Zeilen(const std::string& form)
-{
-    std::string zeilen;
-    for (std::size_t i = form.find("<head>B"); i != std::string::npos; i = form.find("<head>B", i + 1)) {
-        const std::size_t e = form.find("</head>", i), v = form.find("'Head'>", i) + 7;
-        zeilen += form.substr(i + 6, e - i - 6) + "=" + form.substr(v, form.find('<', v) - v) + " ";
-    }
-    return zeilen;
-}
-
 std::string Feld(XMLParser& doc, const std::vector<std::tuple<std::string, std::string, int>>& felder)
 {
     std::string fehler;
@@ -120,16 +109,6 @@ std::string Bearbeiten(XMLParser& doc, const std::vector<std::pair<std::string, 
 bool Enthaelt(const std::string& text, const std::string& teil)
 {
     return text.find(teil) != std::string::npos;
-}
-
-// The dialog copy of the form, as the page shows it after an edit.
-std::string DialogForm(XMLParser& doc)
-{
-    doc.ResetPosition();
-    const std::string form =
-        doc.FindElement("/mavrost/Dialog/Bewehrungsanordnung/Bewehrungen/Bewehrung/BewMan") ? doc.GetElemXml() : "";
-    doc.ResetPosition();
-    return form;
 }
 
 }  // namespace
