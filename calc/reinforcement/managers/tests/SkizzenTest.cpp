@@ -1,7 +1,8 @@
-// The sketches the beam and user forms name: every part a form shows is one group of its topic's
+// The sketches the beam, wall and user forms name: every part a form shows is one group of its topic's
 // sketch, every group of a sketch is shown by some form, and each sketch draws.
 #include "BewManDokumente.h"
 #include "BewManTraegerDokumente.h"
+#include "BewManWandDokumente.h"
 
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -146,6 +147,51 @@ void TraegerTeile(SkizzenTeile& teile)
     Sammeln(Formular(nadel, "Träger"), teile);
 }
 
+// The item of the wall written back with its first layout at z.
+void Hoehe(XMLParser& doc, const char* name, double z)
+{
+    Bewehrung b = Item(doc, name);
+    b.Verlegungen[0]->Strecke.von.z = b.Verlegungen[0]->Strecke.bis.z = z;
+    BewMan::SchreibeAnordnung(doc, b);
+    Setzen(doc, name, "Aktiv", "Ja");
+}
+
+// Every branch of the wall writers that names parts: main bars and meshes on either face, each on either side of
+// its distribution bar, distribution bars likewise, edge bars and meshes with and without distribution bars on
+// both faces.
+void WandTeile(SkizzenTeile& teile)
+{
+    const struct {
+        const char* item;
+        const char* partner;
+        double links, rechts;  // z at the greater z than the partner's, and at the smaller
+    } faelle[] = {{"B1", "B2", 6.9, 4}, {"B3", "B4", -6.15, -8}, {"B2", "B1", 8, 5.8}};
+    for (const auto& f : faelle)
+        for (const char* zugDruck : {"1", "2"})
+            for (const double z : {f.links, f.rechts}) {
+                XMLParser doc = Wand(f.item);
+                Setzen(doc, f.item, "ZugDruck", zugDruck);
+                Setzen(doc, f.partner, "ZugDruck", zugDruck);
+                Hoehe(doc, f.item, z);
+                Sammeln(Formular(doc, "Wand"), teile);
+            }
+    for (const bool matte : {false, true})
+        for (const char* rechts : {"2", "1"}) {
+            XMLParser doc = Wand("B6");
+            Setzen(doc, "B4", "ZugDruck", rechts);
+            if (matte) {
+                Bewehrung u = Item(doc, "B6");
+                const Bewehrung m = Item(doc, "B3");
+                const Besitz<BewBiegeform> form = u.Eisen->Laengs.Biegeform;
+                u.Eisen = m.Eisen;
+                u.Eisen->Laengs.SetBiegeform(*form.get());
+                BewMan::SchreibeAnordnung(doc, u);
+                Setzen(doc, "B6", "Aktiv", "Ja");
+            }
+            Sammeln(Formular(doc, "Wand"), teile);
+        }
+}
+
 // The user form of every shape and of a mesh.
 void UserTeile(SkizzenTeile& teile)
 {
@@ -191,9 +237,14 @@ TEST(Skizzen, EveryPartAFormNamesIsOneGroupOfItsSketchAndEveryGroupIsNamed)
 {
     SkizzenTeile teile;
     TraegerTeile(teile);
+    WandTeile(teile);
     UserTeile(teile);
-    const std::set<std::string> themen = {Utf8(u8"BewManTräger"), Utf8(u8"BewManTrägerGurtSchub"),
-                                          Utf8(u8"BewManTrägerGurtSeite"), "BewManFormen", "BewManVerlegung"};
+    const std::set<std::string> themen = {Utf8(u8"BewManTräger"),
+                                          Utf8(u8"BewManTrägerGurtSchub"),
+                                          Utf8(u8"BewManTrägerGurtSeite"),
+                                          "BewManFormen",
+                                          "BewManVerlegung",
+                                          "BewManWand"};
     std::set<std::string> genannt;
     for (const auto& [hilfe, ids] : teile)
         genannt.insert(hilfe);
