@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -23,7 +25,9 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
+#include <sstream>
 
 namespace {
 
@@ -309,4 +313,67 @@ void NachrichtenpumpeAnhalten()
 {
     delete pumpe;
     pumpe = nullptr;
+}
+
+namespace {
+
+bool Fernsteuerung(const char* schalter)
+{
+    return std::strncmp(schalter, "--remote-debugging", 18) == 0 ||
+        std::strncmp(schalter, "-remote-debugging", 17) == 0;
+}
+
+class Desktopdialoge : public Rueckfragen {
+public:
+    std::filesystem::path Speichern(const std::string& endung) override
+    {
+        QFileDialog d;
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        const QString e = QString::fromLatin1(endung.c_str());
+        if (!e.isEmpty()) {
+            d.setDefaultSuffix(e);
+            d.setNameFilter(e + " (*." + e + ")");
+        }
+        return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()
+            ? std::filesystem::path(d.selectedFiles().front().toStdString())
+            : std::filesystem::path();
+    }
+    void Meldung(const std::string& text) override
+    {
+        QMessageBox::warning(nullptr, QStringLiteral("mavrost"), QString::fromLatin1(text.c_str()));
+    }
+};
+
+}  // namespace
+
+std::string OhneFernsteuerung(const std::string& flags)
+{
+    std::istringstream woerter(flags);
+    std::string ergebnis;
+    for (std::string wort; woerter >> wort;)
+        if (!Fernsteuerung(wort.c_str()))
+            ergebnis += (ergebnis.empty() ? "" : " ") + wort;
+    return ergebnis;
+}
+
+void BrowserVorbereiten(int& argc, char** argv)
+{
+    int behalten = 0;
+    for (int i = 0; i < argc; ++i)
+        if (i == 0 || !Fernsteuerung(argv[i]))
+            argv[behalten++] = argv[i];
+    argc = behalten;
+    argv[argc] = nullptr;
+    qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+    const std::string flags = OhneFernsteuerung(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            QByteArray::fromStdString(flags + (flags.empty() ? "" : " ") + "--no-proxy-server"));
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+Rueckfragen& DesktopRueckfragen()
+{
+    static Desktopdialoge dialoge;
+    return dialoge;
 }

@@ -3,6 +3,7 @@
 // folder and the data folder load; nothing else is fetched.
 #pragma once
 
+#include "app/html/Rueckfragen.h"
 #include "app/html/c_cefBrowser.h"
 #include "platform/MessageQueue.h"
 
@@ -59,3 +60,13 @@ private:
 // (false) is deleted unanswered.
 void NachrichtenpumpeStarten(std::function<bool(const platform::Message&)> verteiler);
 void NachrichtenpumpeAnhalten();
+
+// Before the QApplication: the browser's process settings. No remote-debugging port is opened, whatever the
+// command line or QTWEBENGINE_CHROMIUM_FLAGS say (their switches are taken out, argc shrinks), no proxy is
+// asked, and the OpenGL contexts are shared as WebEngine needs.
+void BrowserVorbereiten(int& argc, char** argv);
+// The flags text without its remote-debugging switches.
+std::string OhneFernsteuerung(const std::string& flags);
+
+// The desktop's dialogs: the save-as file dialog and the message box "mavrost".
+Rueckfragen& DesktopRueckfragen();

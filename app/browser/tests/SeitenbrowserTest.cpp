@@ -124,3 +124,18 @@ TEST(Seitenbrowser, PagesFromElsewhereAreRefused)
     EXPECT_TRUE(f.params.empty());
     std::filesystem::remove_all(draussen.parent_path());
 }
+
+TEST(Seitenbrowser, NoRemoteDebuggingSwitchSurvives)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"--disable-gpu --remote-debugging-port=9222", "--disable-gpu"},
+        {"--remote-debugging-address=0.0.0.0 --remote-debugging-pipe -remote-debugging-port=1", ""},
+        {"  --disable-gpu   --no-sandbox ", "--disable-gpu --no-sandbox"},
+        {"", ""},
+    };
+    for (const auto& [flags, soll] : faelle)
+        EXPECT_EQ(OhneFernsteuerung(flags), soll) << flags;
+    EXPECT_EQ(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString().find("remote-debugging"), std::string::npos);
+    EXPECT_TRUE(qgetenv("QTWEBENGINE_REMOTE_DEBUGGING").isEmpty());
+    EXPECT_FALSE(QCoreApplication::arguments().join(' ').contains("remote-debugging"));
+}
