@@ -115,6 +115,14 @@ public:
         if (!IstWortAus(woerter, wert))
             Fehler(feld, wert, "erwartet eines der Wörter " + Wortliste(woerter));
     }
+    // Every child of the current element one of the names; a misspelt one is refused at its place.
+    void Elemente(std::span<const char* const> namen, const char* wovon)
+    {
+        Jedes(nullptr, [&] {
+            if (!IstWortAus(namen, Tag()))
+                Fehler("", Tag(), std::string("erwartet ein Element ") + wovon + ": " + Wortliste(namen));
+        });
+    }
 
     // A number of the document by its row: required as the row says (a conditional one where bedingt holds), of
     // the kind the row names. The one reader of stated numbers: decimal point or comma, finite, within the bound.
@@ -266,6 +274,9 @@ void Namen1(Gang& g, Bauteil& b)
         g.Jedes("Parameter", [&] {
             Deckungen& d = b.deckungen[g.Attr("Name")];
             g.Jedes("Allgemein", [&] {
+                g.Elemente(kAllgemeinelemente, "von Allgemein");
+                g.Jedes("Gebrauchstauglichkeit",
+                        [&] { g.Elemente(kGebrauchstauglichkeitselemente, "der Gebrauchstauglichkeit"); });
                 g.Jedes("Betondeckung", [&] {
                     for (std::size_t i = 0; i < d.size(); ++i)
                         d[i] = g.Kindwert(eingabefeld::Nummer(eingabefeld::DeckungUnten + i)).value_or(0);

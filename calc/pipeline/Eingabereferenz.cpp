@@ -116,6 +116,9 @@ std::string Eingabereferenz()
         ergaenzungen.push_back(z.Typ);
     t += "| Ablauf: `Ergänzung` | `Typ` | " + Wortliste(ergaenzungen) + " |\n";
     t += "| `Nachweise` (beider Dokumente): die Elemente darin | Name | " + Wortliste(kNachweiselemente) + " |\n";
+    t += "| `Parameter/Parameter/Allgemein`: die Elemente darin | Name | " + Wortliste(kAllgemeinelemente) + " |\n";
+    t += "| `Parameter/Parameter/Allgemein/Gebrauchstauglichkeit`: die Elemente darin | Name | " +
+        Wortliste(kGebrauchstauglichkeitselemente) + " |\n";
     for (const Normwoerter& n : Normwoerterliste()) {
         const std::string nachweise = std::string("`Nachweise[@Name='") + n.name + "']";
         t += "| " + nachweise + "/Zustand/Nachweis` (Art des Nachweises) | `Typ` | " + Wortliste(n.arten) + " |\n";

@@ -1,4 +1,5 @@
-// The words the input check knows beside the numbers: the elements of the run control and of Nachweise, and per
+// The words the input check knows beside the numbers: the elements of the run control, of Nachweise and of a
+// parameter set's Allgemein, and per
 // check the Typ words of its entries and of its definitions. The check and the input reference read these lists.
 #pragma once
 
@@ -12,6 +13,15 @@ inline constexpr const char* kAblaufelemente[] = {"Wahldaten", "Ergänzung", "Fu
 // The elements of Nachweise: states with their check entries, definitions that switch partial checks on, the
 // post-processing.
 inline constexpr const char* kNachweiselemente[] = {"Zustand", "Nachweis", "Nachbearbeitung"};
+// The elements of a parameter set's Allgemein and of its Gebrauchstauglichkeit, as the checks and the completions
+// read them: a misspelt one would leave its check without its value (a crack width missing switches the crack check
+// off).
+inline constexpr const char* kAllgemeinelemente[] = {"Betondeckung",      "zulRissbreite",
+                                                     "MaxLängsbewehrung", "Gebrauchstauglichkeit",
+                                                     "Rundschnitt",       "Liste",
+                                                     "EisenTyp",          "HakenBügelWinkel"};
+inline constexpr const char* kGebrauchstauglichkeitselemente[] = {"LangzeitigeEinwirkung", "KurzzeitigeEinwirkung",
+                                                                  "RelativeLuftfeuchtigkeit"};
 
 // A check whose tables name the Typ words of its check entries (arten) and of the definitions directly under
 // Nachweise (schalter).

@@ -474,6 +474,37 @@ TEST(Eingabepruefung, EveryNumberOfTheTableIsCheckedAsItsRowSays)
     }
 }
 
+// A parameter set's Allgemein and Gebrauchstauglichkeit hold only the elements the checks read: a misspelt crack
+// width would switch the crack check off without a word, so it is refused at its place.
+TEST(Eingabepruefung, AParameterSetHoldsOnlyTheElementsTheChecksRead)
+{
+    const struct {
+        const char* allgemein;
+        std::string fehler;  // the Text of the one Fehler; empty where the job must pass
+    } faelle[] = {
+        {"<zulRissbreite>0.03</zulRissbreite><MaxLängsbewehrung>4</MaxLängsbewehrung><Gebrauchstauglichkeit>"
+         "<LangzeitigeEinwirkung>25000</LangzeitigeEinwirkung><KurzzeitigeEinwirkung>0</KurzzeitigeEinwirkung>"
+         "<RelativeLuftfeuchtigkeit>70</RelativeLuftfeuchtigkeit></Gebrauchstauglichkeit><Betondeckung><unten>3"
+         "</unten></Betondeckung><Rundschnitt><Erster>8</Erster></Rundschnitt>",
+         ""},
+        {"<zulRisbreite>0.03</zulRisbreite>",
+         "Bauteil, Parameter/Parameter[@Name='P']/Allgemein/zulRisbreite: erwartet ein Element von Allgemein: "
+         "\"Betondeckung\", \"zulRissbreite\", \"MaxLängsbewehrung\", \"Gebrauchstauglichkeit\", \"Rundschnitt\", "
+         "\"Liste\", \"EisenTyp\", \"HakenBügelWinkel\"."},
+        {"<Gebrauchstauglichkeit><RelativeFeuchte>70</RelativeFeuchte></Gebrauchstauglichkeit>",
+         "Bauteil, Parameter/Parameter[@Name='P']/Allgemein/Gebrauchstauglichkeit/RelativeFeuchte: erwartet ein "
+         "Element der Gebrauchstauglichkeit: \"LangzeitigeEinwirkung\", \"KurzzeitigeEinwirkung\", "
+         "\"RelativeLuftfeuchtigkeit\"."},
+    };
+    for (const auto& f : faelle) {
+        const std::string bauteil = Ersetzt(kBauteil, "</mavrost>",
+                                            std::string("<Parameter><Parameter Name=\"P\"><Allgemein>") + f.allgemein +
+                                                "</Allgemein></Parameter></Parameter></mavrost>",
+                                            false);
+        EXPECT_EQ(Pruefe(bauteil), EinFehler(f.fehler)) << f.allgemein;
+    }
+}
+
 // The definitions directly under Nachweise switch partial checks on: their Typ words are those of their check's
 // table, in the component document and the run control alike; Nachweise holds no element the run does not read.
 TEST(Eingabepruefung, TheDefinitionsOfEveryCheckUseItsWords)
