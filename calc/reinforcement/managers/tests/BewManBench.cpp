@@ -5,6 +5,7 @@
 #include "BewManFundamentDokumente.h"
 #include "BewManProbe.h"
 #include "BewManTraegerDokumente.h"
+#include "BewManWandDokumente.h"
 
 #include <benchmark/benchmark.h>
 
@@ -126,3 +127,34 @@ void BM_KoecherZonen(benchmark::State& state)
 BENCHMARK(BM_KoecherZonen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A wall's main bars B1 with their distribution bars B2 and ten further distribution bars measured from them, its
+// start dx edited: the partner follows (its row along the bar, its earlier form replaced) and all eleven are
+// rebuilt against the moved bars.
+void BM_WandHauptstabMitVerteilern(benchmark::State& state)
+{
+    XMLParser vorlage = Wand("B1");
+    Bewehrungsanordnung a = AnordnungLesen(vorlage);
+    const Bewehrung b2 = Item(vorlage, "B2");
+    for (int i = 10; i < 20; ++i) {
+        Bewehrung v = b2;
+        v.Name.fmtcpy("B%d", i);
+        v.Verlegungen[0]->Strecke.von.x += 0.1 * i;
+        a.Bewehrungen.push_back(v);
+    }
+    AnordnungSchreiben(vorlage, a);
+    Setzen(vorlage, "B1", "Aktiv", "Ja");
+    std::string fehler;
+    FormularSeite::Zeigen(vorlage, std::string(BewManFormAusDokument(vorlage, "Wand").Form), fehler);
+    FormularSeite::FeldSetzen(vorlage, "dx", "10", 0, fehler);
+    XMLParser probe = vorlage;
+    if (!BewManDokumentAusForm(probe, "Wand").empty() || Item(probe, "B2").Verlegungen[0]->Strecke.von.x != 10.5)
+        state.SkipWithError("the edit did not carry over to B2");
+    for (auto _ : state) {
+        state.PauseTiming();
+        XMLParser doc = vorlage;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BewManDokumentAusForm(doc, "Wand"));
+    }
+}
+BENCHMARK(BM_WandHauptstabMitVerteilern)->Unit(benchmark::kMillisecond);
