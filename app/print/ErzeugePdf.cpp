@@ -4,6 +4,7 @@
 #include "app/print/Knoten.h"
 #include "platform/Daten.h"
 #include "platform/Ordner.h"
+#include "platform/Prozesse.h"
 #include "platform/Zeichensatz.h"
 
 #include <cerrno>
@@ -53,6 +54,41 @@ Bauteilart ArtLesen(const std::string& ergebnis)
             (ziel[0] == 'N' ? art.nachweis : art.bauteil) = wert;
     }
     return art;
+}
+
+// Whether the file is a whole PDF: its header, and the end mark FOP writes last.
+bool GanzesPdf(const fs::path& datei)
+{
+    bool gelesen = false;
+    const std::string text = Lesen(datei, gelesen);
+    return gelesen && text.rfind("%PDF-", 0) == 0 &&
+        text.find("%%EOF", text.size() > 64 ? text.size() - 64 : 0) != std::string::npos;
+}
+
+// One document through Debian's fop launcher in the work folder. Its exit status is not told, so the PDF itself
+// says whether it succeeded; its output gives the reason when not.
+std::string FopExternStarten(const std::string& arbeitsordner, const std::string& xml, const std::string& pdf)
+{
+    const std::string ausgabe = platform::RunCapture("fop",
+                                                     {"-r", "-c", arbeitsordner + "cfg.xml", "-xsl",
+                                                      arbeitsordner + "A4_seite.xsl", "-xml", xml, "-pdf", pdf},
+                                                     arbeitsordner);
+    if (GanzesPdf(pdf))
+        return {};
+    if (ausgabe.empty())
+        return "fop kann nicht gestartet werden (Debian-Paket fop)";
+    // FOP's error line; else its output without the launcher's warnings and the Java stack.
+    std::string text;
+    std::istringstream zeilen(ausgabe);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        if (zeile.rfind("[ERROR] ", 0) == 0) {
+            zeile.erase(0, 8);
+            return zeile.rfind("FOP - ", 0) == 0 ? zeile.substr(6) : zeile;
+        }
+        if (!zeile.empty() && zeile.rfind("[warning] ", 0) != 0 && zeile.rfind("\tat ", 0) != 0 && text.size() < 2000)
+            text += (text.empty() ? "" : " ") + zeile;
+    }
+    return text.empty() ? "fop hat kein PDF geschrieben" : text;
 }
 
 }  // namespace
@@ -112,10 +148,14 @@ std::string Druckausgabe::Bereitstellen(const std::string& statik, const std::st
         vorbereitet_ = true;
     }
     const std::string schluessel = nachweis + '\n' + statik + '\n' + bauteil;
-    if (schluessel == geladen_ && helfer_.Laeuft())
+    if (schluessel == geladen_ && (extern_ || helfer_.Laeuft()))
         return {};
     if (std::string fehler = BuildBloeckeXsl(ausgabe_, arbeitsordner_, statik, nachweis, bauteil); !fehler.empty())
         return fehler;
+    if (extern_) {
+        geladen_ = schluessel;
+        return {};
+    }
     if (std::string fehler =
             helfer_.LoadXsl(arbeitsordner_ + "A4_seite.xsl", arbeitsordner_ + "cfg.xml", arbeitsordner_);
         !fehler.empty()) {
@@ -156,7 +196,8 @@ std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvor
     umask(maske);
     fchmod(fd, stat(pdf.c_str(), &alt) == 0 ? alt.st_mode & 07777 : 0666 & ~maske);
     close(fd);
-    const std::string fehler = helfer_.Start(xml, vorlaeufig, arbeitsordner_ + "FopErr.txt");
+    const std::string fehler = extern_ ? FopExternStarten(arbeitsordner_, xml, vorlaeufig)
+                                       : helfer_.Start(xml, vorlaeufig, arbeitsordner_ + "FopErr.txt");
     std::error_code ec;
     if (!fehler.empty()) {
         fs::remove(vorlaeufig, ec);

@@ -22,6 +22,10 @@ public:
     // FOP load the page stylesheet. Empty, or the error text.
     std::string UpdateTempFop(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
 
+    // FOP started for each document as a process of its own (Debian's fop launcher) in place of the helper
+    // that stays; chosen once at start-up, before the first document.
+    void SetFopExtern(bool fopExtern) { extern_ = fopExtern; }
+
     FopHelfer& Helfer() { return helfer_; }
 
 private:
@@ -32,6 +36,7 @@ private:
     std::string arbeitsordner_;
     bool vorbereitet_ = false;
     std::string geladen_;  // the check, statics and component whose stylesheet FOP holds
+    bool extern_ = false;
     FopHelfer helfer_;
 };
 

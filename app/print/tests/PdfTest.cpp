@@ -288,6 +288,47 @@ TEST_F(Pdf, DurchstanzenMitPlanGleichDenReferenzseiten)
     }
 }
 
+// FOP as a process of its own per document: the same PDF, no helper; a launcher that fails is told as the
+// helper's failures are, also when it leaves half a PDF behind.
+TEST_F(Pdf, ExternerLaufJeDokument)
+{
+    Druckausgabe extern_(*ordner_ / "Ausgabe", (*ordner_ / "extern").string());
+    extern_.SetFopExtern(true);
+    const std::string ergebnis = Lesen(MAVROST_DRUCKTESTS "/Durchstanzen.ergebnis.xml");
+    const fs::path pdf = *ordner_ / "extern.pdf";
+    ASSERT_EQ(extern_.ErzeugePdf(ergebnis, Vorgaben(), pdf), "");
+    const std::string text = Ausgabe("pdftotext -enc UTF-8 " + pdf.string() + " -");
+    EXPECT_NE(text.find("T57_7 Durchstanzwiderstand ohne und mit Bewehrung"), std::string::npos);
+    EXPECT_NE(text.find("wirksame B\xC3\xBCgel (64)"), std::string::npos);
+    EXPECT_FALSE(extern_.Helfer().Laeuft());
+
+    // A launcher of our own in place of Debian's: it notes its arguments and breaks off in the middle.
+    const fs::path ersatz = *ordner_ / "ersatz";
+    fs::create_directories(ersatz);
+    std::ofstream(ersatz / "fop") << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" << (ersatz / "argumente").string()
+                                  << "\"\nprintf '%%PDF-1.4 halb' > \"${10}\"\n"
+                                     "echo '[warning] /usr/bin/fop: Unable to locate xalan2'\n"
+                                     "echo '[ERROR] FOP - Exception <kaputt>'\necho '\tat org.apache.fop.cli.Main'\n"
+                                     "exit 1\n";
+    fs::permissions(ersatz / "fop", fs::perms::owner_all);
+    const std::string vorher = Lesen(pdf);
+    const char* pfad = std::getenv("PATH");
+    const std::string alt = pfad ? pfad : "";
+    setenv("PATH", ersatz.c_str(), 1);
+    EXPECT_EQ(extern_.ErzeugePdf(ergebnis, Vorgaben(), pdf), "FOP: Exception <kaputt>");
+    setenv("PATH", "/nirgends", 1);
+    EXPECT_EQ(extern_.ErzeugePdf(ergebnis, Vorgaben(), pdf), "FOP: fop kann nicht gestartet werden (Debian-Paket fop)");
+    setenv("PATH", alt.c_str(), 1);
+    EXPECT_EQ(Lesen(pdf), vorher) << "the PDF before stays";
+    for (const fs::directory_entry& e : fs::directory_iterator(*ordner_))
+        EXPECT_EQ(e.path().filename().string().find("extern.pdf."), std::string::npos) << "no temporary file stays";
+    const std::string a = (*ordner_ / "extern").string() + "/";
+    const std::string argumente = Lesen(ersatz / "argumente");
+    EXPECT_EQ(argumente.substr(0, argumente.rfind("-pdf\n") + 5),
+              "-r\n-c\n" + a + "cfg.xml\n-xsl\n" + a + "A4_seite.xsl\n-xml\n" + a + "Erg.xml\n-pdf\n");
+    EXPECT_EQ(argumente.substr(argumente.rfind("-pdf\n") + 5, pdf.string().size() + 1), pdf.string() + ".");
+}
+
 TEST(FopHelferOhneJava, NenntDasPaket)
 {
     const char* pfad = std::getenv("PATH");
