@@ -351,7 +351,7 @@ std::filesystem::path StandardDatenbank()
     return ordner.empty() ? ordner : ordner / "Projekte.db";
 }
 
-int DatenbankBeimStart(C_DBCON& con)
+int DatenbankBeimStart(C_DBCON& con, const std::function<int(const std::string&)>& verbinden)
 {
     Oberflaeche& ui = con.GetOberflaeche();
     std::string path = ui.DatenbankPfad();
@@ -364,8 +364,9 @@ int DatenbankBeimStart(C_DBCON& con)
         }
         path = standard.string();
     }
-    while (con.ConnectDatabase(path) != 1)
-        if (con.ConfigDatabase(path) == 2)
+    const auto verbunden = [&] { return verbinden ? verbinden(path) : con.ConnectDatabase(path); };
+    for (int r = verbunden(); r != 1; r = verbunden())
+        if (r == -1 || con.ConfigDatabase(path) == 2)
             return 0;
     ui.DatenbankPfadSetzen(path);
     return 1;

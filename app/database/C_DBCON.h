@@ -105,6 +105,8 @@ C_MavrDB* GetGlobalActDB();
 
 // The program's start: the stored database, or on first use
 // $XDG_DATA_HOME/mavrost/Projekte.db, made when missing; while that does
-// not connect, the choice dialog. 1 connected, 0 the start ends.
-int DatenbankBeimStart(C_DBCON& con);
+// not connect, the choice dialog. 1 connected, 0 the start ends. verbinden
+// connects a path in place of ConnectDatabase: 1 connected, -1 the user
+// gave up (the start ends), another value lets the user choose again.
+int DatenbankBeimStart(C_DBCON& con, const std::function<int(const std::string&)>& verbinden = {});
 std::filesystem::path StandardDatenbank();

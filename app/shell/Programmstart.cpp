@@ -28,12 +28,17 @@ void ProgrammStart()
 {
     SpeicherHalten();
     Heap.Reset();
-    Ttext start;
-    start.fmtcpy("<Memory Typ=\"Start\" Pool=\"%lld\"/>", Heap.Count(StcHeap::Pool));
-    platform::RunLogAnhaengen(static_cast<const char*>(start));
+    platform::RunLogAnhaengen(Speichersatz("Start"));
     GetTempDir();
     static std::once_flag einmal;
     std::call_once(einmal, [] { std::atexit(platform::ProzessTempOrdnerEntfernen); });
+}
+
+std::string Speichersatz(const char* typ)
+{
+    Ttext satz;
+    satz.fmtcpy("<Memory Typ=\"%s\" Pool=\"%lld\"/>", typ, Heap.Count(StcHeap::Pool));
+    return static_cast<const char*>(satz);
 }
 
 Ttext GetTempDir()

@@ -1,0 +1,264 @@
+#include "app/shell/desktop/Anwendung.h"
+
+#include "app/catalogues/AlleMaterialwerte.h"
+#include "app/database/C_DBCON.h"
+#include "app/database/Oberflaeche.h"
+#include "app/shell/Programmstart.h"
+#include "app/shell/desktop/C_INIT.h"
+#include "kernel/heap.h"
+#include "platform/Daten.h"
+#include "platform/Logdatei.h"
+#include "platform/Ordner.h"
+#include "platform/Prozesse.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The version steps of the stored database, each a bit of the conversion mask.
+constexpr int kSchwellen[] = {4500, 4600, 4602, 4604, 4700, 4800, 4900, 4901, 5000, 5002, 5100, 5200, 5204,
+                              5205, 5300, 5400, 5410, 5500, 5510, 5600, 5610, 5700, 5710, 5711, 5712};
+
+// The database dialogs of the user interface, with the path kept in the settings.
+class Pfadoberflaeche : public Oberflaeche {
+public:
+    Pfadoberflaeche(Oberflaeche& ui, std::string& pfad) : ui_(ui), pfad_(pfad) { }
+    void Meldung(const std::string& text) override { ui_.Meldung(text); }
+    int DatenbankWahl() override { return ui_.DatenbankWahl(); }
+    std::optional<std::string> DateiWahl(bool neu) override { return ui_.DateiWahl(neu); }
+    std::string DatenbankPfad() override { return pfad_; }
+    void DatenbankPfadSetzen(const std::string& pfad) override { pfad_ = pfad; }
+
+private:
+    Oberflaeche& ui_;
+    std::string& pfad_;
+};
+
+std::array<int, 4> Programmversion()
+{
+    std::array<int, 4> teile {};
+    const std::string text = MAVROST_VERSION;
+    const char* p = text.data();
+    const char* ende = p + text.size();
+    for (int& teil : teile) {
+        p = std::from_chars(p, ende, teil).ptr;
+        if (p == ende || *p != '.')
+            break;
+        ++p;
+    }
+    return teile;
+}
+
+fs::path Programmordner()
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path();
+}
+
+// The desktop's program for PDF files, as xdg-mime names it; "" without one.
+std::string PdfProgramm()
+{
+    std::string name = platform::RunCapture("xdg-mime", {"query", "default", "application/pdf"});
+    while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' '))
+        name.pop_back();
+    return name.find('\n') == std::string::npos ? name : std::string();
+}
+
+// The project and section of the component path "project\section\component" become the active ones, when the
+// database has them; the system project stays active otherwise.
+void AktivenPfadSetzen(C_DBCON& con, const std::string& pfad, C_INIT& init)
+{
+    const size_t erstes = pfad.find('\\');
+    const std::string projekt = pfad.substr(0, erstes);
+    const std::string abschnitt =
+        erstes == std::string::npos ? std::string() : pfad.substr(erstes + 1, pfad.find('\\', erstes + 1) - erstes - 1);
+    if (projekt.empty() || !con.GetDatabase())
+        return;
+    try {
+        odbc::Anweisung pro(con.GetDatabase()->Verbindung());
+        pro.Ausfuehren("SELECT PROnr, PROkurz, PROlang, PRObauherr, PROort FROM PRO WHERE PROkurz = ? AND PROnr > 1 "
+                       "ORDER BY PROnr",
+                       {odbc::Wert::Text(projekt)});
+        if (!pro.Naechste())
+            return;
+        const auto text = [&](int spalte) { return pro.Lesen(spalte, odbc::Wert::Art::Text).AlsText(); };
+        const int64_t nr = pro.Lesen(1, odbc::Wert::Art::Zahl).AlsZahl();
+        init.SetzeProjekt(static_cast<int32_t>(nr), text(2), text(3), text(4), text(5));
+        if (abschnitt.empty())
+            return;
+        odbc::Anweisung abs(con.GetDatabase()->Verbindung());
+        abs.Ausfuehren("SELECT ABSnr, ABSkurz, ABSlang FROM ABS WHERE PROnr = ? AND ABSkurz = ? ORDER BY ABSnr",
+                       {odbc::Wert::Ganz(nr), odbc::Wert::Text(abschnitt)});
+        if (abs.Naechste())
+            init.SetzeAbschnitt(static_cast<int32_t>(abs.Lesen(1, odbc::Wert::Art::Zahl).AlsZahl()),
+                                abs.Lesen(2, odbc::Wert::Art::Text).AlsText(),
+                                abs.Lesen(3, odbc::Wert::Art::Text).AlsText());
+    } catch (const CDBException&) {
+        // A database without these rows keeps the system project active.
+    }
+}
+
+}  // namespace
+
+uint32_t Umwandlungsschritte(int version)
+{
+    uint32_t maske = 0;
+    for (size_t bit = 0; bit < std::size(kSchwellen); ++bit)
+        if (version < kSchwellen[bit])
+            maske |= 1u << bit;
+    return maske;
+}
+
+C_mavrostApp::C_mavrostApp(C_DBCON& con, Oberflaeche& oberflaeche) : con_(con), ui_(oberflaeche) { }
+
+C_mavrostApp::~C_mavrostApp() = default;
+
+bool C_mavrostApp::InitInstance(const std::vector<std::string>& argumente)
+{
+    C_INIT& init = C_INIT::Get();
+    schritte.Beginnen("Befehlszeile");
+    befehlszeile.ParseCommandLine(argumente);
+
+    schritte.Beginnen("Einstellungen");
+    einstellungen.registry.SetRegistryKey(Registrierschluessel(befehlszeile.m_strRegPostfix));
+    einstellungen.ReadSettings({platform::GetDataFolder(), Programmordner(), PdfProgramm}, init.statFlag);
+    gelesen_ = true;
+
+    schritte.Beginnen("Datenordner");
+    platform::CreateDataFolder();
+    servicePackKanal = befehlszeile.m_bServicePack ? "ServicePacks/EntwicklerSP" : "ServicePacks";
+    version = Programmversion();
+
+    schritte.Beginnen("Basiskataloge");
+    kataloge = std::make_unique<Katalogdateien>(Katalogdokumente::Get(), platform::DatenOrdner(), Oberflaechenordner());
+    kataloge->verwaltung = einstellungen.verwaltung;
+
+    schritte.Beginnen("GlobalParam");
+    XMLParser leer;
+    kataloge->MergeGlobalParam(kataloge->verwaltung, leer);
+
+    schritte.Beginnen("Tempordner");
+    init.tempDir = platform::ProzessTempOrdner();
+
+    schritte.Beginnen("Kataloge");
+    if (!Kataloge())
+        return false;
+
+    schritte.Beginnen("Datenbank");
+    if (!Datenbank())
+        return false;
+
+    schritte.Beginnen("AktivesProjekt");
+    AktivenPfadSetzen(con_, einstellungen.aktivPfad, init);
+
+    schritte.Beginnen("Status");
+    WriteStatusInfo();
+    schritte.Beenden();
+
+    Heap.Reset();
+    platform::RunLogAnhaengen(schritte.Satz());
+    platform::RunLogAnhaengen(Speichersatz("Start"));
+    laufprotokoll_ = true;
+    return true;
+}
+
+bool C_mavrostApp::Kataloge()
+{
+    const char* gesperrt = nullptr;
+    if (!kataloge->LoadOrtsDaten())
+        gesperrt = "Ortsdaten";
+    else if (!kataloge->LoadEinwirkungen(1))
+        gesperrt = "Einwirkungen";
+    else if (!kataloge->MergeQuerschnittDaten() || !kataloge->LoadVerwaltungsDaten())
+        gesperrt = "Kennwerte";
+    Kataloghinweise();
+    if (gesperrt)
+        ui_.Meldung(std::string(gesperrt) +
+                    " werden von einem anderen Benutzer bearbeitet. mavrost kann nicht geöffnet werden.");
+    return gesperrt == nullptr;
+}
+
+void C_mavrostApp::Kataloghinweise()
+{
+    // The shipped catalogues' faults are in the run log already.
+    std::vector<Katalogdokumente::Stoerung> stoerungen = Katalogdokumente::Get().Stoerungen();
+    for (const Katalogdokumente::Stoerung& s : kataloge->Stoerungen()) {
+        platform::RunLogAnhaengen(Katalogdokumente::LogSatz(s));
+        stoerungen.push_back(s);
+    }
+    if (stoerungen.empty())
+        return;
+    std::string text = "Diese Katalogdateien kann mavrost nicht verwenden; es rechnet ohne sie:";
+    for (const Katalogdokumente::Stoerung& s : stoerungen)
+        text += "\n" + s.datei + ": " + s.grund;
+    ui_.Meldung(text);
+}
+
+bool C_mavrostApp::Datenbank()
+{
+    Pfadoberflaeche pfade(ui_, einstellungen.dbPath);
+    con_.SetOberflaeche(pfade);
+    const int verbunden = DatenbankBeimStart(con_, [this](const std::string& p) { return ConnectDatabase(p); });
+    con_.SetOberflaeche(StandardOberflaeche());
+    return verbunden == 1;
+}
+
+int C_mavrostApp::ConnectDatabase(const std::string& path)
+{
+    const int verbunden = con_.ConnectDatabase(path);
+    if (verbunden != 1)
+        return verbunden;
+    // The stored components cannot be converted yet, so a database that would need it is refused: the connection
+    // refuses it already, naming its version.
+    if (Umwandlungsschritte(con_.GetVersion()) != 0) {
+        con_.DisconnectDatabase();
+        return 0;
+    }
+    einstellungen.dbPath = path;
+    einstellungen.SaveSettings(C_INIT::Get().statFlag);
+    return 1;
+}
+
+void C_mavrostApp::WriteStatusInfo()
+{
+    std::lock_guard lock(statusLock_);
+    status_.SetDocumentString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<mavrost></mavrost>");
+    status_.FindElement("/mavrost");
+    status_.IntoElement();
+    status_.AddElement("Info");
+    status_.SetAttribute("Art", "mavrost");
+    status_.IntoElement();
+    char text[64];
+    std::snprintf(text, sizeof text, "V%d.%d.%d.%d", version[0], version[1], version[2], version[3]);
+    status_.AddElement("Version", text);
+    status_.SetAttribute("Status", "unbekannt");
+    status_.AddElement("Msg", "");
+    status_.SetAttribute("Status", "Info");
+    status_.AddElement("Datenbank", con_.GetCurrentPath().c_str());
+    status_.ResetPosition();
+}
+
+std::string C_mavrostApp::StatusText()
+{
+    std::lock_guard lock(statusLock_);
+    return status_.GetDocument();
+}
+
+int C_mavrostApp::ExitInstance()
+{
+    C_INIT& init = C_INIT::Get();
+    if (laufprotokoll_)
+        platform::RunLogAnhaengen(Speichersatz("Ende"));
+    laufprotokoll_ = false;
+    con_.DisconnectDatabase();
+    platform::ProzessTempOrdnerEntfernen();
+    init.tempDir.clear();
+    // Settings never read are not written over the stored ones.
+    if (gelesen_)
+        einstellungen.SaveSettings(init.statFlag);
+    init.FensterEntfernen();
+    return 0;
+}

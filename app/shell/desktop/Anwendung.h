@@ -1,0 +1,63 @@
+// The desktop program's application object: its start in a fixed order (command line, settings, data folder,
+// global parameters, temporary folder, catalogues with their locks, project database, active project, status,
+// run log) and its end in its own order, and the state other parts of the program share through it.
+#pragma once
+
+#include "app/catalogues/Katalogdateien.h"
+#include "app/shell/desktop/Befehlszeile.h"
+#include "app/shell/desktop/Einstellungen.h"
+#include "app/shell/desktop/Startschritte.h"
+#include "xml/XMLParser.h"
+
+#include <array>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class C_DBCON;
+class Oberflaeche;
+
+// The pending conversion steps of a database of that version: bit i set when the version is below the i-th
+// threshold (4500 … 5712); bit 24 (below 5712) asks for the conversion of every stored component.
+uint32_t Umwandlungsschritte(int version);
+inline constexpr uint32_t kKomponentenUmwandeln = 1u << 24;
+
+class C_mavrostApp {
+public:
+    // The connection and the user interface it asks (a box, the choice of a database, a file, the path setting).
+    C_mavrostApp(C_DBCON& con, Oberflaeche& oberflaeche);
+    ~C_mavrostApp();
+
+    // The whole start; false ends the program (ExitInstance still runs).
+    bool InitInstance(const std::vector<std::string>& argumente);
+    // The end in its order; the exit code.
+    int ExitInstance();
+
+    // 1 connected at the current version (the path stored and the settings saved); -1 the user gave up;
+    // another value: the connection failed and another database may be chosen.
+    int ConnectDatabase(const std::string& path);
+    // The status document made again: the program's version and the open database.
+    void WriteStatusInfo();
+    std::string StatusText();
+
+    CMavrCommandLineInfo befehlszeile;
+    Einstellungen einstellungen;
+    std::unique_ptr<Katalogdateien> kataloge;
+    Startschritte schritte;
+    std::array<int, 4> version {};  // major, minor, build, revision
+    std::string servicePackKanal = "ServicePacks";
+
+private:
+    bool Kataloge();
+    // A message box naming every catalogue file that could not be used, and their run-log records.
+    void Kataloghinweise();
+    bool Datenbank();
+
+    C_DBCON& con_;
+    Oberflaeche& ui_;
+    std::mutex statusLock_;
+    XMLParser status_;
+    bool laufprotokoll_ = false;
+    bool gelesen_ = false;  // the settings were read, so they may be written back
+};

@@ -1,0 +1,19 @@
+// What the project database asks of the desktop: message boxes through the process's dialogs, the choice of a
+// database, and a file.
+#pragma once
+
+#include "app/database/Oberflaeche.h"
+
+class Desktopoberflaeche : public Oberflaeche {
+public:
+    void Meldung(const std::string& text) override;
+    // The no-database page is not built yet: the choice counts as cancelled.
+    int DatenbankWahl() override;
+    std::optional<std::string> DateiWahl(bool neu) override;
+    // The path lives in the application's settings; this one keeps it for the run.
+    std::string DatenbankPfad() override { return pfad_; }
+    void DatenbankPfadSetzen(const std::string& pfad) override { pfad_ = pfad; }
+
+private:
+    std::string pfad_;
+};

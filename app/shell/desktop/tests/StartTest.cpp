@@ -1,0 +1,238 @@
+// The desktop program's start and end: the steps in their order, each in the run log; what is dropped stays
+// dropped; another user's lock on a catalogue ends the start; the database loop; the active project.
+#include "app/database/tests/Testdatenbank.h"
+#include "app/shell/desktop/Anwendung.h"
+#include "app/shell/desktop/C_INIT.h"
+#include "platform/Logdatei.h"
+#include "platform/Ordner.h"
+#include "platform/tests/Fremdsperre.h"
+
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <fstream>
+#include <regex>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Start : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wurzel_ = fs::path(std::getenv("XDG_CONFIG_HOME")).parent_path() /
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(wurzel_);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+            alt_.emplace_back(name, std::getenv(name));
+            ::setenv(name, (wurzel_ / name).c_str(), 1);
+        }
+        C_INIT& init = C_INIT::Get();
+        init.SetzeProjekt(1, "", "", "", "");
+        init.SetzeAbschnitt(1, "", "");
+        platform::RunLogSammeln(&log_);
+    }
+    void TearDown() override
+    {
+        platform::RunLogSammeln(nullptr);
+        for (const auto& [name, wert] : alt_)
+            ::setenv(name.c_str(), wert.c_str(), 1);
+        fs::remove_all(wurzel_);
+    }
+
+    fs::path Daten() const { return wurzel_ / "XDG_DATA_HOME/mavrost"; }
+    fs::path Katalogordner() const { return Daten() / "XMLOrdner"; }
+    // The settings before the start, under the program's key.
+    void Einstellen(const std::string& section, const std::string& entry, const std::string& text)
+    {
+        CRegistry r("mavrost");
+        r.SetRegistryKey("mavrost EC");
+        r.WriteProfileStringA(section, entry.c_str(), text.c_str());
+        r.Sync();
+    }
+    std::vector<std::string> Schritte() const
+    {
+        std::vector<std::string> namen;
+        const std::regex schritt("<Schritt Name=\"([^\"]+)\" Dauer=\"[0-9.]+\"/>");
+        for (std::sregex_iterator it(log_.begin(), log_.end(), schritt), e; it != e; ++it)
+            namen.push_back((*it)[1]);
+        return namen;
+    }
+
+    fs::path wurzel_;
+    std::vector<std::pair<std::string, std::string>> alt_;
+    std::string log_;
+    Aufzeichnung ui_;
+    C_DBCON con_;
+};
+
+TEST_F(Start, AFirstStartAsksNothingAndRunsEveryStepInOrder)
+{
+    const fs::path vorher = fs::current_path();
+    C_mavrostApp app(con_, ui_);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_TRUE(ui_.meldungen.empty()) << ui_.meldungen.front();
+    EXPECT_EQ(Schritte(),
+              (std::vector<std::string> {"Befehlszeile", "Einstellungen", "Datenordner", "Basiskataloge", "GlobalParam",
+                                         "Tempordner", "Kataloge", "Datenbank", "AktivesProjekt", "Status"}));
+    EXPECT_NE(log_.find("</Start><Memory Typ=\"Start\" Pool=\""), std::string::npos) << log_;
+    // The default database, the user's catalogue folder with its global parameters, the run's folder.
+    EXPECT_EQ(con_.GetCurrentPath(), (Daten() / "Projekte.db").string());
+    EXPECT_TRUE(fs::exists(Katalogordner() / "GlobalParam.xml"));
+    const fs::path temp = C_INIT::Get().tempDir;
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_TRUE(fs::is_empty(temp));  // no copies of page resources
+    EXPECT_EQ(fs::current_path(), vorher);
+    EXPECT_EQ(fegetexcept(), 0);  // no floating-point trap switched on
+    EXPECT_NE(app.StatusText().find("<Version Status=\"unbekannt\">V0.1.0.0</Version>"), std::string::npos)
+        << app.StatusText();
+    EXPECT_NE(app.StatusText().find("Projekte.db</Datenbank>"), std::string::npos) << app.StatusText();
+
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_NE(log_.find("<Memory Typ=\"Ende\" Pool=\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(temp));
+    EXPECT_EQ(con_.GetCurrentPath(), "");
+    CRegistry r("mavrost");
+    r.SetRegistryKey("mavrost EC");
+    EXPECT_EQ(r.GetProfileStringA("mavrDBPath", "mavrDBPath"), (Daten() / "Projekte.db").string());
+}
+
+TEST_F(Start, AWaitingServicePackIsNeitherAskedForNorRun)
+{
+    const fs::path update = Daten() / "Update";
+    fs::create_directories(update);
+    const fs::path marke = wurzel_ / "gelaufen";
+    {
+        std::ofstream bat(update / "SPmavrost.bat");
+        bat << "touch '" << marke.string() << "'\n";
+    }
+    fs::permissions(update / "SPmavrost.bat", fs::perms::owner_all);
+    C_mavrostApp app(con_, ui_);
+    ASSERT_TRUE(app.InitInstance({"-servicepack"}));
+    EXPECT_EQ(app.servicePackKanal, "ServicePacks/EntwicklerSP");
+    app.ExitInstance();
+    EXPECT_TRUE(ui_.meldungen.empty());
+    EXPECT_FALSE(fs::exists(marke));
+    EXPECT_TRUE(fs::exists(update / "SPmavrost.bat"));
+}
+
+TEST_F(Start, AnotherUsersLockOnACatalogueEndsTheStartWithItsMessage)
+{
+    struct Fall {
+        const char* datei;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"mavrUserOrtsDaten.xml",
+         "Ortsdaten werden von einem anderen Benutzer bearbeitet. mavrost kann nicht "
+         "geöffnet werden."},
+        {"EC1-1eigene.xml",
+         "Einwirkungen werden von einem anderen Benutzer bearbeitet. mavrost kann nicht "
+         "geöffnet werden."},
+        {"mavrUserQuerschnittDaten.xml",
+         "Kennwerte werden von einem anderen Benutzer bearbeitet. mavrost kann "
+         "nicht geöffnet werden."},
+        {"mavrUserBewehrungsDaten.xml",
+         "Kennwerte werden von einem anderen Benutzer bearbeitet. mavrost kann "
+         "nicht geöffnet werden."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        fs::create_directories(Katalogordner());
+        std::ofstream(Katalogordner() / f.datei) << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><mavrost/>";
+        fremd::Prozess halter(Katalogordner() / f.datei, true);
+        Aufzeichnung ui;
+        log_.clear();
+        C_mavrostApp app(con_, ui);
+        EXPECT_FALSE(app.InitInstance({}));
+        EXPECT_EQ(ui.meldungen, std::vector<std::string> {f.meldung});
+        EXPECT_EQ(con_.GetCurrentPath(), "");
+        app.ExitInstance();
+        EXPECT_EQ(log_.find("<Memory"), std::string::npos) << log_;
+        fs::remove(Katalogordner() / f.datei);
+    }
+}
+
+TEST_F(Start, ABrokenUserCatalogueIsNamedAndTheStartGoesOn)
+{
+    fs::create_directories(Katalogordner());
+    std::ofstream(Katalogordner() / "mavrUserOrtsDaten.xml") << "<mavrost>\n<Ort Name=\"A\">\n</mavrost>\n";
+    C_mavrostApp app(con_, ui_);
+    EXPECT_TRUE(app.InitInstance({}));
+    ASSERT_EQ(ui_.meldungen.size(), 1u);
+    EXPECT_NE(ui_.meldungen[0].find((Katalogordner() / "mavrUserOrtsDaten.xml").string() + ": "), std::string::npos)
+        << ui_.meldungen[0];
+    EXPECT_NE(ui_.meldungen[0].find("Zeile 3, Spalte"), std::string::npos) << ui_.meldungen[0];
+    EXPECT_NE(log_.find("<Katalog Datei=\"" + (Katalogordner() / "mavrUserOrtsDaten.xml").string() + "\" Zeile=\"3\">"),
+              std::string::npos)
+        << log_;
+    app.ExitInstance();
+}
+
+TEST(Umwandlungsschritte, OneBitPerVersionStep)
+{
+    EXPECT_EQ(Umwandlungsschritte(5711), 0x1000000u);
+    EXPECT_EQ(Umwandlungsschritte(4499), 0x1FFFFFFu);
+    EXPECT_EQ(Umwandlungsschritte(4500), 0x1FFFFFEu);
+    EXPECT_EQ(Umwandlungsschritte(5204), 0x1FFE000u);
+    EXPECT_EQ(Umwandlungsschritte(5712), 0u);
+    EXPECT_EQ(Umwandlungsschritte(6000), 0u);
+}
+
+TEST_F(Start, AnOlderDatabaseIsRefusedNamingItsVersionAndAnotherMayBeChosen)
+{
+    Testdatenbank alt;
+    alt.Verbinden();
+    alt.Sql("UPDATE PRO SET Version = 5711");
+    alt.con.DisconnectDatabase();
+    Einstellen("mavrDBPath", "mavrDBPath", alt.pfad);
+    {
+        // The choice cancelled: the start ends.
+        C_mavrostApp app(con_, ui_);
+        EXPECT_FALSE(app.InitInstance({}));
+        ASSERT_EQ(ui_.meldungen.size(), 1u);
+        EXPECT_NE(ui_.meldungen[0].find("Version 5711"), std::string::npos) << ui_.meldungen[0];
+        app.ExitInstance();
+    }
+    // An existing database chosen in its place is connected and kept.
+    Testdatenbank neu;
+    Aufzeichnung ui;
+    ui.wahl = 3008;
+    ui.datei = neu.pfad;
+    C_mavrostApp app(con_, ui);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(con_.GetCurrentPath(), neu.pfad);
+    EXPECT_EQ(app.einstellungen.dbPath, neu.pfad);
+    app.ExitInstance();
+    CRegistry r("mavrost");
+    r.SetRegistryKey("mavrost EC");
+    EXPECT_EQ(r.GetProfileStringA("mavrDBPath", "mavrDBPath"), neu.pfad);
+}
+
+TEST_F(Start, TheLastComponentsProjectAndSectionBecomeActive)
+{
+    Testdatenbank db;
+    db.Verbinden();
+    db.Projekt(5, "Haus");
+    db.Abschnitt(7, 5, "EG");
+    db.con.DisconnectDatabase();
+    Einstellen("mavrDBPath", "mavrDBPath", db.pfad);
+    Einstellen("AktivState", "Pfad", "Haus\\EG\\Träger 1");
+    C_mavrostApp app(con_, ui_);
+    ASSERT_TRUE(app.InitInstance({}));
+    EXPECT_EQ(C_INIT::Get().GetActivePathText(), "P: Haus A: EG ");
+    EXPECT_EQ(C_INIT::Get().activeProNr, 5);
+    EXPECT_EQ(C_INIT::Get().activeAbsNr, 7);
+    app.ExitInstance();
+
+    // A path the database does not hold leaves the system project active.
+    C_INIT::Get().SetzeProjekt(1, "", "", "", "");
+    Einstellen("AktivState", "Pfad", "Garage\\EG\\T");
+    C_mavrostApp zweite(con_, ui_);
+    ASSERT_TRUE(zweite.InitInstance({}));
+    EXPECT_EQ(C_INIT::Get().GetActivePathText(), "");
+    zweite.ExitInstance();
+}
+
+}  // namespace
