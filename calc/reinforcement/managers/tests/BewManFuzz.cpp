@@ -13,14 +13,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XMLParser doc;
     if (!doc.SetDocumentString(std::string(reinterpret_cast<const char*>(data), size)))
         return 0;
-    XMLParser eigen = doc;
-    (void)BewManDokumentAusForm(eigen, "Platte");
-    const BewManFormular f = BewManFormAusDokument(doc, "Platte");
-    std::string fehler;
-    if (!std::string(f.Form).empty() && FormularSeite::Zeigen(doc, std::string(f.Form), fehler)) {
-        FormularSeite::FeldSetzen(doc, "vonx", "3,5", 0, fehler);
-        FormularSeite::FeldSetzen(doc, "lA", "-1e300", 0, fehler);
-        (void)BewManDokumentAusForm(doc, "Platte");
+    // The slab's manager with the user form, and the column's and the wall's, which follow partners and links.
+    for (const char* bauteil : {"Platte", "Stütze", "Wand"}) {
+        XMLParser eigen = doc, seite = doc;
+        (void)BewManDokumentAusForm(eigen, bauteil);
+        const BewManFormular f = BewManFormAusDokument(seite, bauteil);
+        std::string fehler;
+        if (!std::string(f.Form).empty() && FormularSeite::Zeigen(seite, std::string(f.Form), fehler)) {
+            FormularSeite::FeldSetzen(seite, "vonx", "3,5", 0, fehler);
+            FormularSeite::FeldSetzen(seite, "lA", "-1e300", 0, fehler);
+            FormularSeite::FeldSetzen(seite, "BewLiRe", "rechts", 0, fehler);
+            (void)BewManDokumentAusForm(seite, bauteil);
+        }
     }
     return 0;
 }
