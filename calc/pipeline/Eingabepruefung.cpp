@@ -198,6 +198,8 @@ struct Stabdaten {
 
 struct Bauteil {
     Namen materialien, bewMaterialien, querschnitte, knoten, staebe, lastfaelle, zustaende, kombinationen;
+    // The Typ of every combination, which a deflection limit names.
+    Namen kombinationstypen;
     // The nodes with a restraint (a u or r of Def/Freiheit above 0), each with its wider support width Def/b (cm).
     std::map<std::string, double> lager;
     // A node whose coordinates do not read has no place: no length is worked out from it.
@@ -275,8 +277,12 @@ void Namen1(Gang& g, Bauteil& b)
             Deckungen& d = b.deckungen[g.Attr("Name")];
             g.Jedes("Allgemein", [&] {
                 g.Elemente(kAllgemeinelemente, "von Allgemein");
-                g.Jedes("Gebrauchstauglichkeit",
-                        [&] { g.Elemente(kGebrauchstauglichkeitselemente, "der Gebrauchstauglichkeit"); });
+                g.Jedes("Gebrauchstauglichkeit", [&] {
+                    g.Elemente(kGebrauchstauglichkeitselemente, "der Gebrauchstauglichkeit");
+                    for (const auto n : {eingabefeld::LangzeitigeEinwirkung, eingabefeld::KurzzeitigeEinwirkung,
+                                         eingabefeld::RelativeLuftfeuchtigkeit})
+                        g.Kindwert(n);
+                });
                 g.Jedes("Betondeckung", [&] {
                     for (std::size_t i = 0; i < d.size(); ++i)
                         d[i] = g.Kindwert(eingabefeld::Nummer(eingabefeld::DeckungUnten + i)).value_or(0);
@@ -293,7 +299,13 @@ void Namen1(Gang& g, Bauteil& b)
     g.Jedes("Lastfälle", [&] {
         g.Jedes("Lastfall", [&] { g.Name(b.lastfaelle, "Lastfall"); });
         g.Jedes("Kombinationen", [&] {
-            g.Jedes("Zustand", [&] { g.Jedes("Kombination", [&] { b.kombinationen.insert(g.Attr("Name")); }); });
+            g.Jedes("Zustand", [&] {
+                g.Jedes("Kombination", [&] {
+                    b.kombinationen.insert(g.Attr("Name"));
+                    if (const std::string typ = g.Attr("Typ"); !typ.empty())
+                        b.kombinationstypen.insert(typ);
+                });
+            });
         });
     });
 }
@@ -733,6 +745,26 @@ void Kombinationen(Gang& g, const Bauteil& b)
     });
 }
 
+// The deflection limits of each parameter set: a state the document defines, a combination type it uses or
+// "Zuwachs", a length; a limit the checks cannot place would leave its check out without a word.
+void Durchbiegungsgrenzen(Gang& g, const Bauteil& b)
+{
+    Namen typen = b.kombinationstypen;
+    if (!typen.empty())
+        typen.insert("Zuwachs");
+    g.Jedes("Parameter", [&] {
+        g.Jedes("Parameter", [&] {
+            g.Jedes("Zustand", [&] {
+                g.Verweis("Name", g.Attr("Name"), b.zustaende, "Zustände");
+                g.Jedes("ZulDurchbiegung", [&] {
+                    g.Verweis("Typ", g.Attr("Typ"), typen, "Lastfälle/Kombinationen als Typ einer Kombination");
+                    g.Wert(eingabefeld::ZulDurchbiegung, g.Daten());
+                });
+            });
+        });
+    });
+}
+
 // The check definitions of either document: states with their check entries, definitions that switch partial
 // checks on, the post-processing. The names the entries use are looked up where the document defines them (the
 // run control defines none). Whether an EC2 check is asked for.
@@ -813,6 +845,7 @@ Eingabebefund Eingabepruefung(XMLParser& ablauf, XMLParser& eingabe)
             Platte(g, b);
         Lasten(g, b, stabstatik);
         Kombinationen(g, b);
+        Durchbiegungsgrenzen(g, b);
         if (Nachweise(g, b))
             Teilnachweise(g);
     }

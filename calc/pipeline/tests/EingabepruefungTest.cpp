@@ -439,9 +439,12 @@ TEST(Eingabepruefung, EveryNumberOfTheTableIsCheckedAsItsRowSays)
              {"<Faktor>1.35</Faktor>", "<Faktor>1.35</Faktor><FaktorMin>1</FaktorMin>"},
              {"</mavrost>",
               "<Parameter><Parameter Name=\"P\"><Allgemein><zulRissbreite>0.03</zulRissbreite>"
-              "<MaxLängsbewehrung>4</MaxLängsbewehrung><Betondeckung><unten>3</unten><oben>3</oben>"
+              "<MaxLängsbewehrung>4</MaxLängsbewehrung><Gebrauchstauglichkeit><LangzeitigeEinwirkung>25000"
+              "</LangzeitigeEinwirkung><KurzzeitigeEinwirkung>0</KurzzeitigeEinwirkung><RelativeLuftfeuchtigkeit>70"
+              "</RelativeLuftfeuchtigkeit></Gebrauchstauglichkeit><Betondeckung><unten>3</unten><oben>3</oben>"
               "<seitlich>3</seitlich></Betondeckung></Allgemein><Druckstrebe><Theta>40</Theta></Druckstrebe>"
-              "<Längen><Knick Dir=\"2\">300</Knick></Längen></Parameter></Parameter></mavrost>"},
+              "<Längen><Knick Dir=\"2\">300</Knick></Längen><Zustand Name=\"GZT\"><ZulDurchbiegung "
+              "Typ=\"Zuwachs\">1.0</ZulDurchbiegung></Zustand></Parameter></Parameter></mavrost>"},
              {"</mavrost>", mitAnordnung.c_str()}})
         voll = Ersetzt(voll, alt, neu, false);
     ASSERT_EQ(Pruefe(voll), "");
@@ -502,6 +505,36 @@ TEST(Eingabepruefung, AParameterSetHoldsOnlyTheElementsTheChecksRead)
                                                 "</Allgemein></Parameter></Parameter></mavrost>",
                                             false);
         EXPECT_EQ(Pruefe(bauteil), EinFehler(f.fehler)) << f.allgemein;
+    }
+}
+
+// A deflection limit names a state the document defines and the type of one of its combinations, or "Zuwachs":
+// one that names neither is refused, since its check would run without it.
+TEST(Eingabepruefung, ADeflectionLimitNamesAStateAndACombinationType)
+{
+    const struct {
+        const char* zustand;
+        const char* typ;
+        std::string fehler;  // the Text of the one Fehler; empty where the job must pass
+    } faelle[] = {
+        {"GZT", "Quasi-ständig", ""},
+        {"GZT", "Zuwachs", ""},
+        {"GZT", "Quasiständig",
+         "Bauteil, Parameter/Parameter[@Name='P']/Zustand[@Name='GZT']/ZulDurchbiegung, Typ = 'Quasiständig': unter "
+         "Lastfälle/Kombinationen als Typ einer Kombination ist nichts dieses Namens definiert."},
+        {"GZG", "Zuwachs",
+         "Bauteil, Parameter/Parameter[@Name='P']/Zustand[@Name='GZG'], Name = 'GZG': unter Zustände ist nichts "
+         "dieses Namens definiert."},
+    };
+    for (const auto& f : faelle) {
+        std::string bauteil =
+            Ersetzt(kBauteil, "<Kombination Name=\"GZT\">", "<Kombination Name=\"GZT\" Typ=\"Quasi-ständig\">", false);
+        bauteil = Ersetzt(bauteil, "</mavrost>",
+                          std::string("<Parameter><Parameter Name=\"P\"><Zustand Name=\"") + f.zustand +
+                              "\"><ZulDurchbiegung Typ=\"" + f.typ +
+                              "\">2.0</ZulDurchbiegung></Zustand></Parameter></Parameter></mavrost>",
+                          false);
+        EXPECT_EQ(Pruefe(bauteil), EinFehler(f.fehler)) << f.zustand << " " << f.typ;
     }
 }
 
