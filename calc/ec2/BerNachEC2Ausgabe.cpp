@@ -49,7 +49,9 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     std::vector<std::pair<int*, int>> worte;
     selbst.Schalterworte([&](const char*, int& wort) { worte.emplace_back(&wort, wort); });
     selbst.SetAlleTeilnachweise(1);
+    selbst.Bemessung.NurAusnutzungen = selbst.Bemessung2.NurAusnutzungen = true;
     const Tabellentext text = selbst.Ausgabetext();
+    selbst.Bemessung.NurAusnutzungen = selbst.Bemessung2.NurAusnutzungen = false;
     for (const auto& [wort, wert] : worte)
         *wort = wert;
     return text.Ausnutzungen;

@@ -109,6 +109,8 @@ struct EC2Bemessung {
     };
 
     std::array<int, AnzahlTabellen> Schalter {};
+    // Set while the check collects only its tables' utilisations: a writer may leave out text that carries none.
+    bool NurAusnutzungen = false;
     Ttext QuerschnittName;
     // Such as "Platte", "Plattenbalken" or "Kreis".
     Ttext QuerschnittTyp;

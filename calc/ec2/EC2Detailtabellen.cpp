@@ -299,6 +299,14 @@ Tabellentext Verankerungstabelle(const char* name, const char* typ, int stufe, d
     return t;
 }
 
+// The anchorage request; where only the utilisations are collected, just its effect on the state.
+Ttext Verankerungsanforderung(EC2Bemessung& b, double u)
+{
+    Ttext t("");
+    b.BiegungBewehrung(u, "lbd", b.NurAusnutzungen ? nullptr : &t);
+    return t;
+}
+
 }  // namespace
 
 Tabellentext EC2Bemessung::VerankerungAnfangToXML(const char* Typ)
@@ -306,7 +314,7 @@ Tabellentext EC2Bemessung::VerankerungAnfangToXML(const char* Typ)
     if (Schalter[T1_08] <= 0)
         return {};
     const double u = VerankerungsAusnutzung(rAnfang);
-    return Verankerungstabelle("T1_08", Typ, Schalter[T1_08], u, BiegungBewehrungXML(u, "lbd"));
+    return Verankerungstabelle("T1_08", Typ, Schalter[T1_08], u, Verankerungsanforderung(*this, u));
 }
 
 Tabellentext EC2Bemessung::VerankerungEndeToXML(const char* Typ)
@@ -314,7 +322,7 @@ Tabellentext EC2Bemessung::VerankerungEndeToXML(const char* Typ)
     if (Schalter[T1_09] <= 0)
         return {};
     const double u = VerankerungsAusnutzung(rEnde);
-    return Verankerungstabelle("T1_09", Typ, Schalter[T1_09], u, BiegungBewehrungXML(u, "lbd"));
+    return Verankerungstabelle("T1_09", Typ, Schalter[T1_09], u, Verankerungsanforderung(*this, u));
 }
 
 Tabellentext EC2Bemessung::MindestschubbewehrungToXML()
