@@ -4,8 +4,10 @@
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 int TeilnachweisMaskeOder(int wort, int stufe)
 {
@@ -94,6 +96,35 @@ void Detailstufe::FromXML(XMLParser& doc)
         }
     }
     doc.RestorePosition("Detailstufe");
+    // Every coordinate of the level goes into each of its keys, a partial result's name into the keys of the
+    // tables it names.
+    const auto jedesKriterium = [&](auto&& besuch) {
+        for (const TeilnachweisGruppe& gruppe : Gruppen)
+            for (const Teilergebnis& teil : gruppe.Teilergebnisse)
+                for (const Kriterium& kriterium : teil.Kriterien)
+                    besuch(teil, kriterium);
+    };
+    jedesKriterium([&](const Teilergebnis&, const Kriterium& k) {
+        NachGruppennamen = NachGruppennamen || (!k.Koordinate && k.NachweisKriterien);
+        MitKombination = MitKombination || k.Koordinate == &BerNachweis::Kombination;
+        if (!k.Koordinate && !k.NachweisKriterien)
+            Schluesselplaene.try_emplace(static_cast<const char*>(k.Name));
+    });
+    for (auto& [tabelle, plan] : Schluesselplaene)
+        jedesKriterium([&](const Teilergebnis& teil, const Kriterium& k) {
+            if (k.Koordinate)
+                plan.push_back({k.Koordinate, {}});
+            else if (!k.NachweisKriterien && k.Name == tabelle.c_str())
+                plan.push_back(
+                    {nullptr,
+                     std::string(static_cast<const char*>(teil.Name), strnlen(teil.Name, teil.Name.Length()))});
+        });
+}
+
+const std::vector<Schluesselteil>* Detailstufe::Schluesselplan(const char* tabelle) const
+{
+    const auto it = Schluesselplaene.find(std::string_view(tabelle));
+    return it == Schluesselplaene.end() ? nullptr : &it->second;
 }
 
 std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc)
@@ -113,16 +144,6 @@ std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc)
 void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,
                        const std::vector<Detailstufe>& stufen, const Ttext& ergebnisName)
 {
-    // Whether a level names the table at all, before its key is built: most levels do not.
-    const auto nennt = [&](const Detailstufe& stufe) {
-        for (const TeilnachweisGruppe& gruppe : stufe.Gruppen)
-            for (const Teilergebnis& teil : gruppe.Teilergebnisse)
-                for (const Kriterium& kriterium : teil.Kriterien)
-                    if (!kriterium.Koordinate && !kriterium.NachweisKriterien &&
-                        kriterium.Name == static_cast<const char*>(ergebnisName))
-                        return true;
-        return false;
-    };
     // The key grows in one reused buffer and becomes a text once per level.
     std::string teile;
     const auto dazu = [&teile](const Ttext& t) {
@@ -130,30 +151,18 @@ void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachw
         teile.append(s, strnlen(s, t.Length()));
     };
     for (const Detailstufe& stufe : stufen) {
-        if (!nennt(stufe))
+        const std::vector<Schluesselteil>* plan = stufe.Schluesselplan(ergebnisName);
+        if (!plan)
             continue;
         teile.clear();
-        bool getroffen = false;
-        bool nachGruppennamen = false;
-        bool mitKombination = false;
-        for (const TeilnachweisGruppe& gruppe : stufe.Gruppen)
-            for (const Teilergebnis& teil : gruppe.Teilergebnisse)
-                for (const Kriterium& kriterium : teil.Kriterien) {
-                    if (kriterium.Koordinate) {
-                        dazu(instanz.*kriterium.Koordinate);
-                        if (kriterium.Koordinate == &BerNachweis::Kombination)
-                            mitKombination = true;
-                    } else if (kriterium.NachweisKriterien) {
-                        nachGruppennamen = true;
-                    } else if (kriterium.Name == static_cast<const char*>(ergebnisName)) {
-                        dazu(teil.Name);
-                        getroffen = true;
-                    }
-                }
-        if (!getroffen)
-            continue;
+        for (const Schluesselteil& teil : *plan)
+            if (teil.Koordinate)
+                dazu(instanz.*teil.Koordinate);
+            else
+                teile += teil.Name;
+        const bool mitKombination = stufe.MitKombination;
         const Ttext key(teile.data(), static_cast<unsigned>(teile.size()));
-        if (nachGruppennamen) {
+        if (stufe.NachGruppennamen) {
             Ttext name(ergebnisName);
             std::vector<Ttext> namen = instanz.Gruppennamen(name);
             if (namen.empty())

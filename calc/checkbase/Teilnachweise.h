@@ -4,6 +4,8 @@
 
 #include "kernel/text.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 class XMLParser;
@@ -37,12 +39,25 @@ struct TeilnachweisGruppe {
     void FromXML(XMLParser& doc, const char* name);
 };
 
+// One piece of a table's group key at a level: an instance's coordinate, or (Koordinate null) the name of a
+// partial result that names the table.
+struct Schluesselteil {
+    const Ttext BerNachweis::*Koordinate = nullptr;
+    std::string Name;
+};
+
 struct Detailstufe {
     int Wert = 0;
     std::vector<TeilnachweisGruppe> Gruppen;
+    // Read once from the groups: the evaluation builds a key for every table of every instance.
+    bool NachGruppennamen = false;
+    bool MitKombination = false;
+    std::map<std::string, std::vector<Schluesselteil>, std::less<>> Schluesselplaene;
 
     // The document stands at a Detailstufe element.
     void FromXML(XMLParser& doc);
+    // The pieces of the table's key in their order; null where the level does not name the table.
+    const std::vector<Schluesselteil>* Schluesselplan(const char* tabelle) const;
 };
 
 // One group key of a result table of a check instance.
