@@ -189,7 +189,10 @@
             <xsl:with-param name="art">Stütze</xsl:with-param>
             <xsl:with-param name="text">
               <xsl:choose>
-                <xsl:when test="$rund">Stütze Ø <xsl:value-of select="format-number($cx, '0.0#')"/> cm</xsl:when>
+                <xsl:when test="$rund">
+                  <!-- The diameter is the larger side, as the check takes it. -->
+                  <xsl:value-of select="concat('Stütze Ø ', format-number(($cx &gt;= $cy) * $cx + ($cx &lt; $cy) * $cy, '0.0#'), ' cm')"/>
+                </xsl:when>
                 <xsl:otherwise>
                   <xsl:value-of select="concat('Stütze ', format-number($cx, '0.0#'), ' × ', format-number($cy, '0.0#'), ' cm')"/>
                 </xsl:otherwise>

@@ -243,6 +243,15 @@ TEST(Durchstanzplan, NationalesVerfahrenAusPunktlisten)
         "Querkraftnachweis",
     };
     EXPECT_EQ(Legende(fo), legende);
+    // A round column's diameter is its larger side.
+    std::string rund = kNational;
+    Ersetze(rund, "St\xFCtzenform=\"Rechteck\"><c1>30</c1><c2>20</c2>",
+            "St\xFCtzenform=\"Rund\"><c1>30</c1><c2>40</c2>");
+    const Fo runde = Formatiert(rund);
+    EXPECT_EQ(runde.Alle(plan + "/svg:circle[@r = '20']").size(), 1u);
+    const std::string durchmesser = U8(u8"Stütze Ø 40.0 cm");
+    ASSERT_FALSE(Legende(runde).empty());
+    EXPECT_EQ(Legende(runde)[0], durchmesser);
 }
 
 TEST(Durchstanzplan, OhneUmrisseKeinPlan)
