@@ -667,7 +667,7 @@ bool CMarkupSTL::RemoveChildElement()
     return true;
 }
 
-bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements)
+bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, std::vector<size_t>* refused)
 {
     if (Rec(0).flags & ElemIllFormed)
         return false;
@@ -684,42 +684,57 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements)
         frei = bis[i];
     }
     // Each new markup parsed on its own under a holder; nothing is changed before all have parsed.
+    // A holder of 0 marks a refused markup.
     std::vector<int32_t> holders;
     const auto aufgeben = [&] {
         for (const int32_t h : holders)
-            ReleaseElement(h);
+            if (h != 0)
+                ReleaseElement(h);
         return false;
     };
     const auto markup = [](const Replacement& r) -> const std::string& { return r.from ? r.from->doc_ : r.markup; };
-    for (const Replacement& r : replacements) {
-        const int32_t holder = index_.Allocate();
-        holders.push_back(holder);
+    const auto wohlgeformt = [&](const Replacement& r, int32_t holder) {
         int32_t neu = 0;
         if (!r.from) {
             neu = ParseElement(holder, r.markup);
             if (Rec(holder).flags & ElemIllFormed)
-                return aufgeben();
+                return false;
         } else if (r.from != this && !(r.from->Rec(0).flags & ElemIllFormed) && r.from->Rec(0).firstChild != 0 &&
                    CopyRecords(*r.from, r.from->Rec(0).firstChild, holder, 0)) {
             neu = Rec(holder).firstChild;
         }
         if (neu == 0 || Rec(neu).next != 0 || Rec(neu).start != 0 || (Rec(neu).flags & ElemUnended))
-            return aufgeben();
+            return false;
         for (size_t p = static_cast<size_t>(Rec(neu).length); p < markup(r).size(); ++p)
             if (!IsWhite(markup(r)[p]))
-                return aufgeben();
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < replacements.size(); ++i) {
+        const int32_t holder = index_.Allocate();
+        holders.push_back(holder);
+        if (wohlgeformt(replacements[i], holder))
+            continue;
+        if (!refused)
+            return aufgeben();
+        ReleaseElement(holder);
+        holders.back() = 0;
+        refused->push_back(i);
     }
 
     std::string text;
     size_t zusatz = 0;
-    for (const Replacement& r : replacements)
-        zusatz += markup(r).size();
+    for (size_t i = 0; i < replacements.size(); ++i)
+        if (holders[i] != 0)
+            zusatz += markup(replacements[i]).size();
     text.reserve(doc_.size() + zusatz);
     size_t lesen = 0;
     // The growth of each element's span, summed up to the root.
     std::unordered_map<int32_t, int32_t> wachstum;
     std::unordered_set<int32_t> ersetzt;
     for (size_t i = 0; i < replacements.size(); ++i) {
+        if (holders[i] == 0)
+            continue;
         const int32_t e = replacements[i].element;
         text.append(doc_, lesen, at[i] - lesen);
         text += markup(replacements[i]);

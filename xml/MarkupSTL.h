@@ -108,13 +108,15 @@ public:
     // follow in document order, none inside another; the indices stay, their old content goes.
     // False, with the document unchanged, when one does not hold or a markup is not one
     // well-formed element. With from, the markup is from's document and its records are copied
-    // instead of parsing that text again (from must live until the call returns).
+    // instead of parsing that text again (from must live until the call returns). With refused, a markup
+    // that is not one well-formed element is left out, its element unchanged and its place in the list
+    // noted, and the others go in.
     struct Replacement {
         int32_t element = 0;
         std::string markup;
         const CMarkupSTL* from = nullptr;
     };
-    bool ReplaceElements(const std::vector<Replacement>& replacements);
+    bool ReplaceElements(const std::vector<Replacement>& replacements, std::vector<size_t>* refused = nullptr);
     // Each markup as the last children of its element, as AddSubDocument inside that element puts it,
     // all in one pass over the text: the text after each place is moved once, not once per insertion.
     // Elements inside another of the list, or named twice, get their markup one by one in list order.

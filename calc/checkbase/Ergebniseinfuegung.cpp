@@ -21,66 +21,58 @@ std::size_t Gruppenende(const std::vector<Ergebnisausgabe>& ausgabe, std::size_t
     return ende;
 }
 
-// What takes the place of the entry: its results [i, ende) in reverse, or the
-// entry closed empty, either without its NW_ID and with a line end after it.
+// The entry closed empty, without its NW_ID and with a line end after it.
+std::string LeererEintrag(const std::string& eintrag)
+{
+    std::string markup = OffenesTag(eintrag);
+    markup.pop_back();
+    return markup + "/>" + kZeilenende;
+}
+
+// What takes the place of the entry: its results [i, ende) in reverse, or the entry closed empty.
 std::string Eintragsmarkup(const std::vector<Ergebnisausgabe>& ausgabe, std::size_t i, std::size_t ende)
 {
-    std::string markup = OffenesTag(ausgabe[i].Eintrag);
+    const std::string& eintrag = ausgabe[i].Eintrag;
     std::string sammlung;
     for (; i < ende; ++i) {
         const std::string& ergebnis = ausgabe[i].Ergebnis;
         const bool trennen = !ergebnis.empty() && (i + 1 < ende || i + 1 == ausgabe.size());
         sammlung.insert(0, (trennen ? kZeilenende : "") + ergebnis);
     }
-    if (sammlung.empty()) {
-        markup.pop_back();
-        markup += "/>";
-        markup += kZeilenende;
-    } else {
-        markup += kZeilenende + sammlung + kZeilenende + "</Nachweis>" + kZeilenende;
-    }
-    return markup;
+    if (sammlung.empty())
+        return LeererEintrag(eintrag);
+    return OffenesTag(eintrag) + kZeilenende + sammlung + kZeilenende + "</Nachweis>" + kZeilenende;
 }
 
 }  // namespace
 
-std::string ErgebnisseEinfuegen(const std::string& quelle, const std::vector<Ergebnisausgabe>& ausgabe,
-                                std::vector<std::string>& uebersprungen)
+std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::vector<Ergebnisausgabe>& ausgabe)
 {
-    std::size_t gesamt = 0;
-    for (const Ergebnisausgabe& a : ausgabe)
-        gesamt += a.Ergebnis.size();
-    std::string ziel;
-    ziel.reserve(quelle.size() + gesamt + gesamt / 10);
-
-    std::size_t lesen = 0;
-    for (std::size_t i = 0; i < ausgabe.size();) {
-        const std::string& eintrag = ausgabe[i].Eintrag;
-        const std::size_t ende = Gruppenende(ausgabe, i);
-        const std::size_t bei = quelle.find(eintrag, lesen);
-        if (bei == std::string::npos) {
-            uebersprungen.push_back(eintrag);
-            i = ende;
-            continue;
-        }
-        ziel.append(quelle, lesen, bei - lesen);
-        ziel += Eintragsmarkup(ausgabe, i, ende);
-        lesen = bei + eintrag.size();
-        i = ende;
-    }
-    ziel.append(quelle, lesen, std::string::npos);
-    return ziel;
-}
-
-bool ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::vector<Ergebnisausgabe>& ausgabe)
-{
+    std::vector<std::string> fehlt;
     std::vector<CMarkupSTL::Replacement> ersatz;
+    std::vector<const std::string*> eintraege;
     for (std::size_t i = 0; i < ausgabe.size();) {
         const std::size_t ende = Gruppenende(ausgabe, i);
-        if (ausgabe[i].Element == 0 || dokument.GetElemXmlAt(ausgabe[i].Element) != ausgabe[i].Eintrag)
-            return false;
-        ersatz.push_back({ausgabe[i].Element, Eintragsmarkup(ausgabe, i, ende)});
+        const Ergebnisausgabe& a = ausgabe[i];
+        if (a.Element == 0 || dokument.GetElemXmlAt(a.Element) != a.Eintrag) {
+            fehlt.push_back("Der Nachweiseintrag " + a.Eintrag + " wurde nicht gefunden; sein Ergebnis fehlt.");
+        } else {
+            ersatz.push_back({a.Element, Eintragsmarkup(ausgabe, i, ende)});
+            eintraege.push_back(&a.Eintrag);
+        }
         i = ende;
     }
-    return dokument.ReplaceElements(ersatz);
+    std::vector<std::size_t> abgelehnt;
+    if (!dokument.ReplaceElements(ersatz, &abgelehnt)) {
+        fehlt.push_back("Die Ergebnisse der Nachweise konnten nicht in das Dokument eingesetzt werden; sie fehlen.");
+        return fehlt;
+    }
+    std::vector<CMarkupSTL::Replacement> leer;
+    for (const std::size_t i : abgelehnt) {
+        fehlt.push_back("Das Ergebnis des Nachweiseintrags " + OffenesTag(*eintraege[i]) +
+                        " ist kein wohlgeformtes XML; es fehlt.");
+        leer.push_back({ersatz[i].element, LeererEintrag(*eintraege[i])});
+    }
+    dokument.ReplaceElements(leer);
+    return fehlt;
 }

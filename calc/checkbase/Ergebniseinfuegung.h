@@ -1,5 +1,5 @@
-// The member results merged into the document text in one pass: each check
-// entry, found by its markup with its NW_ID, gets its result texts as content.
+// The member results put into the document in one pass over its index: each check entry gets its result
+// texts as content; only the results are parsed, never the document again.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +16,8 @@ struct Ergebnisausgabe {
     int32_t Element = 0;
 };
 
-// The entries must follow in document order; the results of one entry stand
-// after each other in the list and go in in reverse, CR LF between them. An
-// entry not found from the read offset on is skipped and named in
-// uebersprungen, which is left empty otherwise.
-std::string ErgebnisseEinfuegen(const std::string& quelle, const std::vector<Ergebnisausgabe>& ausgabe,
-                                std::vector<std::string>& uebersprungen);
-
-// The same merge on the document's own index: only the results are parsed, not
-// the document again. False, with the document unchanged, when an entry is no
-// longer its element there or a result is not well-formed markup; the text
-// merge above then takes them as they are.
-bool ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::vector<Ergebnisausgabe>& ausgabe);
+// The results of one entry stand after each other in the list, entries in document order; they go in in
+// reverse, CR LF between them, and the entry loses its NW_ID. What could not go in is named in the answer,
+// one text a reason, for the stage's Fehler: an entry that is no longer its element stays as it is, an entry
+// whose results are not well-formed markup is closed empty; the other entries get their results.
+std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::vector<Ergebnisausgabe>& ausgabe);

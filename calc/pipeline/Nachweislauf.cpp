@@ -286,20 +286,12 @@ void Lauf::InDieEintraege()
     for (std::size_t i = 0; i < liste_.size(); ++i)
         eintraege_[i].Ergebnis = static_cast<const char*>(liste_[i]->ToXML());
     uhr_.Zeile("ToXML1");
-    // The results go into the document's index; only a result that is not
-    // well-formed sends the whole document through the text merge and a new parse.
-    if (ErgebnisseEinsetzen(pass_, eintraege_)) {
-        uhr_.Zeile("ToXML2");
-        pass_.ResetPosition();
-    } else {
-        std::vector<std::string> uebersprungen;
-        const std::string text = ErgebnisseEinfuegen(pass_.GetDocument(), eintraege_, uebersprungen);
-        for (const std::string& eintrag : uebersprungen)
-            clog << FehlerElement("Der Nachweiseintrag " + eintrag + " wurde nicht gefunden; sein Ergebnis fehlt.")
-                        .c_str();
-        uhr_.Zeile("ToXML2");
-        pass_.SetDocument(text.c_str());
-    }
+    // The results go into the document's index; what cannot go in is a Fehler of the stage, and the document
+    // stays sound.
+    for (const std::string& fehlt : ErgebnisseEinsetzen(pass_, eintraege_))
+        FehlerMelden(fehlt);
+    uhr_.Zeile("ToXML2");
+    pass_.ResetPosition();
     uhr_.Zeile("ToXML3");
 }
 

@@ -579,6 +579,47 @@ TEST(EditReplaceElements, AnyFaultLeavesTheDocumentAsItWas)
     }
 }
 
+TEST(EditReplaceElements, WithRefusedTheIllFormedStayAndTheOthersGoIn)
+{
+    struct Fall {
+        const char* was;
+        std::initializer_list<std::pair<const char*, const char*>> ersatz;
+        const char* ergebnis;
+        std::vector<size_t> abgelehnt;
+    };
+    const Fall faelle[] = {
+        {"the first refused",
+         {{"/r/a", "<a>"}, {"/r/b", "<b>2</b>"}, {"/r/d", "<d/>"}},
+         "<r><a/><b>2</b><d/></r>",
+         {0}},
+        {"the middle one",
+         {{"/r/a", "<a>1</a>"}, {"/r/b", "<b/>x"}, {"/r/d", "<d>3</d>"}},
+         "<r><a>1</a><b><c/></b><d>3</d></r>",
+         {1}},
+        {"all refused", {{"/r/a", ""}, {"/r/d", "<d><e></d>"}}, "<r><a/><b><c/></b><d/></r>", {0, 1}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        CMarkupSTL doc;
+        ASSERT_TRUE(doc.SetDocument("<r><a/><b><c/></b><d/></r>"));
+        const auto ersatz = Ersetzungen(doc, f.ersatz);
+        std::vector<size_t> abgelehnt;
+        ASSERT_TRUE(doc.ReplaceElements(ersatz, &abgelehnt));
+        EXPECT_EQ(doc.GetDocument(), f.ergebnis);
+        EXPECT_EQ(abgelehnt, f.abgelehnt);
+        EXPECT_INDEX_IN_STEP(doc);
+        // A refused element keeps its index and its markup.
+        for (const size_t i : abgelehnt)
+            EXPECT_EQ(doc.GetTagNameAt(ersatz[i].element), std::string(1, f.ersatz.begin()[i].first[3]));
+    }
+    // A fault of the list itself still leaves everything as it was.
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocument("<r><a/><b><c/></b><d/></r>"));
+    std::vector<size_t> abgelehnt;
+    EXPECT_FALSE(doc.ReplaceElements(Ersetzungen(doc, {{"/r/b", "<b/>"}, {"/r/a", "<a/>"}}), &abgelehnt));
+    EXPECT_EQ(doc.GetDocument(), "<r><a/><b><c/></b><d/></r>");
+}
+
 TEST(EditLastChildren, TheSameTextAndIndexAsEachInsertedOnItsOwn)
 {
     struct Fall {

@@ -1,5 +1,7 @@
-// The member results merged into the document text in one pass.
+// The member results put into the document's index in one pass.
 #include "calc/checkbase/Ergebniseinfuegung.h"
+
+#include "xml/MarkupSTL.h"
 
 #include <gtest/gtest.h>
 
@@ -13,45 +15,78 @@ const std::string kB = "<Nachweis Name=\"B\" NW_ID='       1'/>";
 const std::string kC = "<Nachweis Name=\"C\" NW_ID='       2'/>";
 const std::string kQuelle = "<mavrost><Z>" + kA + kB + "</Z><Z>" + kC + "</Z></mavrost>";
 
+// The entry's element in the document.
+int32_t Element(CMarkupSTL& doc, const char* name)
+{
+    doc.ResetPosition();
+    EXPECT_TRUE(doc.FindElementWhere("//Nachweis", "Name", name)) << name;
+    return doc.GetCurrentIndex();
+}
+
+struct Ausgabe {
+    const std::string* eintrag;
+    const char* ergebnis;
+};
+
+std::vector<std::string> Einsetzen(CMarkupSTL& doc, std::initializer_list<Ausgabe> liste)
+{
+    std::vector<Ergebnisausgabe> ausgabe;
+    for (const Ausgabe& a : liste)
+        ausgabe.push_back({*a.eintrag, a.ergebnis, Element(doc, a.eintrag->substr(16, 1).c_str())});
+    return ErgebnisseEinsetzen(doc, ausgabe);
+}
+
 }  // namespace
 
 TEST(Ergebniseinfuegung, ResultsGoInReverseWithTheirLineEnds)
 {
     struct Fall {
         const char* name;
-        std::vector<Ergebnisausgabe> ausgabe;
+        std::initializer_list<Ausgabe> ausgabe;
         std::string erwartet;
     };
     const Fall faelle[] = {
         {"three results then another entry",
-         {{kA, "r1"}, {kA, "r2"}, {kA, "r3"}, {kC, "c"}},
-         "<mavrost><Z><Nachweis Name=\"A\">\r\nr3\r\nr2\r\nr1\r\n</Nachweis>\r\n" + kB +
-             "</Z><Z><Nachweis Name=\"C\">\r\n\r\nc\r\n</Nachweis>\r\n</Z></mavrost>"},
+         {{&kA, "<r1/>"}, {&kA, "<r2/>"}, {&kA, "<r3/>"}, {&kC, "<c/>"}},
+         "<mavrost><Z><Nachweis Name=\"A\">\r\n<r3/>\r\n<r2/>\r\n<r1/>\r\n</Nachweis>\r\n" + kB +
+             "</Z><Z><Nachweis Name=\"C\">\r\n\r\n<c/>\r\n</Nachweis>\r\n</Z></mavrost>"},
         {"the last entry gets one more line end",
-         {{kB, "r1"}, {kB, "r2"}, {kB, "r3"}},
-         "<mavrost><Z>" + kA + "<Nachweis Name=\"B\">\r\n\r\nr3\r\nr2\r\nr1\r\n</Nachweis>\r\n</Z><Z>" + kC +
+         {{&kB, "<r1/>"}, {&kB, "<r2/>"}, {&kB, "<r3/>"}},
+         "<mavrost><Z>" + kA + "<Nachweis Name=\"B\">\r\n\r\n<r3/>\r\n<r2/>\r\n<r1/>\r\n</Nachweis>\r\n</Z><Z>" + kC +
              "</Z></mavrost>"},
         {"empty results close the entry without NW_ID",
-         {{kA, ""}, {kA, ""}, {kB, "b"}},
-         "<mavrost><Z><Nachweis Name=\"A\"/>\r\n<Nachweis Name=\"B\">\r\n\r\nb\r\n</Nachweis>\r\n</Z><Z>" + kC +
+         {{&kA, ""}, {&kA, ""}, {&kB, "<b/>"}},
+         "<mavrost><Z><Nachweis Name=\"A\"/>\r\n<Nachweis Name=\"B\">\r\n\r\n<b/>\r\n</Nachweis>\r\n</Z><Z>" + kC +
              "</Z></mavrost>"},
-        {"nothing to merge", {}, kQuelle},
+        {"nothing to put in", {}, kQuelle},
     };
     for (const Fall& f : faelle) {
-        std::vector<std::string> uebersprungen;
-        EXPECT_EQ(ErgebnisseEinfuegen(kQuelle, f.ausgabe, uebersprungen), f.erwartet) << f.name;
-        EXPECT_TRUE(uebersprungen.empty()) << f.name;
+        CMarkupSTL doc;
+        ASSERT_TRUE(doc.SetDocumentString(kQuelle));
+        EXPECT_TRUE(Einsetzen(doc, f.ausgabe).empty()) << f.name;
+        EXPECT_EQ(doc.GetDocument(), f.erwartet) << f.name;
     }
 }
 
-TEST(Ergebniseinfuegung, AnEntryNotFoundAheadIsSkippedAndNamed)
+TEST(Ergebniseinfuegung, WhatCannotGoInIsNamedAndTheDocumentStaysSound)
 {
-    // C before A: after C the read offset is past A, so A is not found again;
-    // an unknown entry is not found at all. Neither writes at a wrong place.
-    const std::string fremd = "<Nachweis Name=\"X\" NW_ID='       9'/>";
-    std::vector<std::string> uebersprungen;
-    const std::string text =
-        ErgebnisseEinfuegen(kQuelle, {{kC, "c"}, {kA, "a"}, {fremd, "x"}, {kA, "a2"}}, uebersprungen);
-    EXPECT_EQ(text, "<mavrost><Z>" + kA + kB + "</Z><Z><Nachweis Name=\"C\">\r\nc\r\n</Nachweis>\r\n</Z></mavrost>");
-    EXPECT_EQ(uebersprungen, (std::vector<std::string> {kA, fremd, kA}));
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocumentString(kQuelle));
+    std::vector<Ergebnisausgabe> ausgabe = {{kA, "<Erg Name='T1'/><offen>", Element(doc, "A")},
+                                            {kB, "<b/>", Element(doc, "B")},
+                                            {kC, "<c/>", Element(doc, "C")}};
+    // C is no longer the entry it was read as.
+    ausgabe[2].Eintrag = "<Nachweis Name=\"C\" NW_ID='       9'/>";
+    const std::vector<std::string> fehlt = ErgebnisseEinsetzen(doc, ausgabe);
+    EXPECT_EQ(fehlt,
+              (std::vector<std::string> {
+                  "Der Nachweiseintrag " + ausgabe[2].Eintrag + " wurde nicht gefunden; sein Ergebnis fehlt.",
+                  "Das Ergebnis des Nachweiseintrags <Nachweis Name=\"A\"> ist kein wohlgeformtes XML; es fehlt.",
+              }));
+    // A is closed empty, B gets its result, C stays where and as it was.
+    EXPECT_EQ(doc.GetDocument(),
+              "<mavrost><Z><Nachweis Name=\"A\"/>\r\n<Nachweis Name=\"B\">\r\n<b/>\r\n</Nachweis>\r\n</Z><Z>" + kC +
+                  "</Z></mavrost>");
+    CMarkupSTL wieder;
+    EXPECT_TRUE(wieder.SetDocumentString(doc.GetDocument()));
 }

@@ -352,13 +352,15 @@ BerNachweis* NeuerOffenerNachweis()
 
 }  // namespace
 
-TEST_F(Nachweisstufe, AResultThatIsNotWellFormedStillGoesInAsItsText)
+TEST_F(Nachweisstufe, AResultThatIsNotWellFormedIsNamedAndItsEntryClosed)
 {
     NachweisHinzufuegen(PruefNachweis::kName, NeuerOffenerNachweis);
-    EXPECT_EQ(Rechne(Bauteil("Aus")), "");
-    EXPECT_NE(pass.GetDocument().find("<Nachweis Name=\"Biegung\">\r\n\r\n<Erg "
-                                      "Name='T1'><Detailstufe>2</Detailstufe><Ausnutzung>0.80</Ausnutzung>"
-                                      "<M>80</M></Erg><offen>\r\n</Nachweis>\r\n"),
+    const std::string fehler = Rechne(Bauteil("Aus"));
+    EXPECT_NE(fehler.find("Text=\"Das Ergebnis des Nachweiseintrags &lt;Nachweis Name=&quot;Biegung&quot;&gt; ist "
+                          "kein wohlgeformtes XML; es fehlt.\""),
               std::string::npos)
-        << pass.GetDocument();
+        << fehler;
+    EXPECT_EQ(Element(kEintrag.c_str()), "<Nachweis Name=\"Biegung\"/>\r\n");
+    CMarkupSTL ergebnis;
+    EXPECT_TRUE(ergebnis.SetDocumentString(pass.GetDocument())) << "the result document stays readable";
 }
