@@ -21,6 +21,8 @@ public:
     bool HatFehler() const { return hatFehler_; }
     bool ExecuteJSArg(const char* funktion, const char* text) override;
     std::thread::id Fenster() const override;
+    // The client of the page that sent it.
+    c_cefBrowser* Browser() const { return browser_; }
     // A new GUID text for every request.
     const std::string& Id() const { return id_; }
 

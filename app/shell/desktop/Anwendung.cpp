@@ -1,5 +1,6 @@
 #include "app/shell/desktop/Anwendung.h"
 
+#include "app/browser/CSplashWnd.h"
 #include "app/catalogues/AlleMaterialwerte.h"
 #include "app/database/C_DBCON.h"
 #include "app/database/Oberflaeche.h"
@@ -132,6 +133,12 @@ bool C_mavrostApp::InitInstance(const std::vector<std::string>& argumente)
     servicePackKanal = befehlszeile.m_bServicePack ? "ServicePacks/EntwicklerSP" : "ServicePacks";
     version = Programmversion();
 
+    // The information page while the program starts; the start does not wait for it.
+    schritte.Beginnen("Infoseite");
+    splash_ = std::make_unique<CSplashWnd>(CSplashWnd::kStartSchliessen);
+    splash_->Create(false);
+    splash_->Show(std::chrono::milliseconds(0));
+
     schritte.Beginnen("Basiskataloge");
     kataloge = std::make_unique<Katalogdateien>(Katalogdokumente::Get(), platform::DatenOrdner(), Oberflaechenordner());
     kataloge->verwaltung = einstellungen.verwaltung;
@@ -142,6 +149,9 @@ bool C_mavrostApp::InitInstance(const std::vector<std::string>& argumente)
 
     schritte.Beginnen("Tempordner");
     init.tempDir = platform::ProzessTempOrdner();
+
+    // Where the main window will be shown; until it exists the splash goes here, before any message.
+    splash_.reset();
 
     schritte.Beginnen("Kataloge");
     if (!Kataloge())
@@ -250,6 +260,7 @@ std::string C_mavrostApp::StatusText()
 int C_mavrostApp::ExitInstance()
 {
     C_INIT& init = C_INIT::Get();
+    splash_.reset();
     if (laufprotokoll_)
         platform::RunLogAnhaengen(Speichersatz("Ende"));
     laufprotokoll_ = false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 class C_DBCON;
+class CSplashWnd;
 class Oberflaeche;
 
 // The pending conversion steps of a database of that version: bit i set when the version is below the i-th
@@ -59,5 +60,6 @@ private:
     std::mutex statusLock_;
     XMLParser status_;
     bool laufprotokoll_ = false;
-    bool gelesen_ = false;  // the settings were read, so they may be written back
+    bool gelesen_ = false;
+    std::unique_ptr<CSplashWnd> splash_;  // the settings were read, so they may be written back
 };

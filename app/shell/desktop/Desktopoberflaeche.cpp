@@ -1,6 +1,7 @@
 #include "app/shell/desktop/Desktopoberflaeche.h"
 
 #include "app/html/Rueckfragen.h"
+#include "app/shell/desktop/Browserdialog.h"
 
 #include <QFileDialog>
 
@@ -11,7 +12,8 @@ void Desktopoberflaeche::Meldung(const std::string& text)
 
 int Desktopoberflaeche::DatenbankWahl()
 {
-    return 2;
+    CDlgDatenbank dialog;
+    return dialog.DoModal();
 }
 
 std::optional<std::string> Desktopoberflaeche::DateiWahl(bool neu)

@@ -7,7 +7,7 @@
 class Desktopoberflaeche : public Oberflaeche {
 public:
     void Meldung(const std::string& text) override;
-    // The no-database page is not built yet: the choice counts as cancelled.
+    // The no-database dialog: 3007 new, 3008 existing, 2 given up.
     int DatenbankWahl() override;
     std::optional<std::string> DateiWahl(bool neu) override;
     // The path lives in the application's settings; this one keeps it for the run.

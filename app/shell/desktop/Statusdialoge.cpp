@@ -23,7 +23,9 @@ constexpr int kIdOk = 1, kIdCancel = 2;
 
 void Zeichnen()
 {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Only layout and paint: a page request waiting on the thread's queue stays there until the work is done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 int CHListBox::AddString(const std::string& text)

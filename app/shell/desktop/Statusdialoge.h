@@ -85,5 +85,5 @@ private:
     QLabel* text_;
 };
 
-// Lets the windows repaint while the caller keeps the thread busy.
+// Lets the windows repaint while the caller keeps the thread busy; nothing else of the thread's events runs.
 void Zeichnen();

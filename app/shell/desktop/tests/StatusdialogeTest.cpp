@@ -1,5 +1,8 @@
-// The status window's ending, its list's width and lines, and the conversion windows before they exist.
+// The status window's ending, its list's width and lines, its repainting that runs no page request, and the
+// conversion windows before they exist.
 #include "app/shell/desktop/Statusdialoge.h"
+#include "app/browser/tests/Seitenhilfen.h"
+#include "platform/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +84,25 @@ TEST(CDlgMavrStatus, TheWidestLineKeepsTheScrollRange)
     status.AddTextError("kurz");
     EXPECT_EQ(status.Liste().Breiteste(), lang);
     status.DestroyDia();
+}
+
+TEST(CDlgMavrStatus, APageRequestWaitsWhileTheWindowRepaints)
+{
+    std::vector<unsigned> genommen;
+    NachrichtenpumpeStarten([&](const platform::Message& m) {
+        genommen.push_back(m.message);
+        return true;
+    });
+    CDlgMavrStatus status(nullptr);
+    status.CreateDia(nullptr);
+    platform::PostThreadMessage(std::this_thread::get_id(), 1099, 0, 0);
+    status.AddTextStatus("Konvertiere Bauteil 1");
+    status.AddTextError("Bauteil 1 ohne Querschnitt");
+    EXPECT_TRUE(genommen.empty());
+    EXPECT_TRUE(Warten([&] { return !genommen.empty(); }));
+    EXPECT_EQ(genommen, std::vector<unsigned> {1099});
+    status.DestroyDia();
+    NachrichtenpumpeAnhalten();
 }
 
 TEST(CDlgConvertDB, NothingHappensBeforeTheWindowIsMade)

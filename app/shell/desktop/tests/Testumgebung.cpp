@@ -1,44 +1,34 @@
-// Every desktop test runs headless, with settings, data and state folders of its own process, and one
-// application object of the toolkit for its windows.
-#include <gtest/gtest.h>
+// The desktop tests run inside one QApplication, headless, with the browser's process settings, and with
+// settings, data and state folders of their own process.
+#include "app/browser/Seitenbrowser.h"
 
 #include <QApplication>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <unistd.h>
 
-namespace {
-
-class Desktopumgebung : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        ordner_ = std::filesystem::temp_directory_path() / ("mavrost-desktop-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(ordner_);
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
-            const std::filesystem::path ordner = ordner_ / name;
-            std::filesystem::create_directories(ordner);
-            ::setenv(name, ordner.c_str(), 1);
-        }
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "desktop_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
+int main(int argc, char** argv)
+{
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("mavrost-desktop-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(ordner);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+        std::filesystem::create_directories(ordner / name);
+        ::setenv(name, (ordner / name).c_str(), 1);
     }
-    void TearDown() override
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+    int ergebnis = 0;
     {
-        app_.reset();
-        std::filesystem::remove_all(ordner_);
+        BrowserVorbereiten(argc, argv);
+        QApplication app(argc, argv);
+        testing::InitGoogleTest(&argc, argv);
+        ergebnis = RUN_ALL_TESTS();
     }
-
-private:
-    std::filesystem::path ordner_;
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const kUmgebung = ::testing::AddGlobalTestEnvironment(new Desktopumgebung);
-
-}  // namespace
+    std::filesystem::remove_all(ordner);
+    return ergebnis;
+}
