@@ -290,7 +290,10 @@ void Namen1(Gang& g, Bauteil& b)
                 g.Kindwert(eingabefeld::ZulRissbreite);
                 g.Kindwert(eingabefeld::MaxLaengsbewehrung);
             });
-            g.Jedes("Druckstrebe", [&] { g.Kindwert(eingabefeld::Theta); });
+            g.Jedes("Druckstrebe", [&] {
+                g.Elemente(kDruckstrebenelemente, "der Druckstrebe");
+                g.Kindwert(eingabefeld::Theta);
+            });
             g.Jedes("Längen", [&] { g.Jedes("Knick", [&] { g.Wert(eingabefeld::Knicklaenge, g.Daten()); }); });
         });
     });

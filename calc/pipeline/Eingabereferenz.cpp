@@ -119,6 +119,8 @@ std::string Eingabereferenz()
     t += "| `Parameter/Parameter/Allgemein`: die Elemente darin | Name | " + Wortliste(kAllgemeinelemente) + " |\n";
     t += "| `Parameter/Parameter/Allgemein/Gebrauchstauglichkeit`: die Elemente darin | Name | " +
         Wortliste(kGebrauchstauglichkeitselemente) + " |\n";
+    t +=
+        "| `Parameter/Parameter/Druckstrebe`: die Elemente darin | Name | " + Wortliste(kDruckstrebenelemente) + " |\n";
     for (const Normwoerter& n : Normwoerterliste()) {
         const std::string nachweise = std::string("`Nachweise[@Name='") + n.name + "']";
         t += "| " + nachweise + "/Zustand/Nachweis` (Art des Nachweises) | `Typ` | " + Wortliste(n.arten) + " |\n";

@@ -22,6 +22,8 @@ inline constexpr const char* kAllgemeinelemente[] = {"Betondeckung",      "zulRi
                                                      "EisenTyp",          "HakenBügelWinkel"};
 inline constexpr const char* kGebrauchstauglichkeitselemente[] = {"LangzeitigeEinwirkung", "KurzzeitigeEinwirkung",
                                                                   "RelativeLuftfeuchtigkeit"};
+// The strut of a parameter set holds its angle only.
+inline constexpr const char* kDruckstrebenelemente[] = {"Theta"};
 
 // A check whose tables name the Typ words of its check entries (arten) and of the definitions directly under
 // Nachweise (schalter).

@@ -477,34 +477,38 @@ TEST(Eingabepruefung, EveryNumberOfTheTableIsCheckedAsItsRowSays)
     }
 }
 
-// A parameter set's Allgemein and Gebrauchstauglichkeit hold only the elements the checks read: a misspelt crack
-// width would switch the crack check off without a word, so it is refused at its place.
+// A parameter set's Allgemein, Gebrauchstauglichkeit and Druckstrebe hold only the elements the checks read: a
+// misspelt crack width would switch the crack check off without a word, a misspelt strut angle change the links'
+// check, so each is refused at its place.
 TEST(Eingabepruefung, AParameterSetHoldsOnlyTheElementsTheChecksRead)
 {
     const struct {
-        const char* allgemein;
+        const char* satz;
         std::string fehler;  // the Text of the one Fehler; empty where the job must pass
     } faelle[] = {
-        {"<zulRissbreite>0.03</zulRissbreite><MaxLängsbewehrung>4</MaxLängsbewehrung><Gebrauchstauglichkeit>"
-         "<LangzeitigeEinwirkung>25000</LangzeitigeEinwirkung><KurzzeitigeEinwirkung>0</KurzzeitigeEinwirkung>"
-         "<RelativeLuftfeuchtigkeit>70</RelativeLuftfeuchtigkeit></Gebrauchstauglichkeit><Betondeckung><unten>3"
-         "</unten></Betondeckung><Rundschnitt><Erster>8</Erster></Rundschnitt>",
+        {"<Allgemein><zulRissbreite>0.03</zulRissbreite><MaxLängsbewehrung>4</MaxLängsbewehrung>"
+         "<Gebrauchstauglichkeit><LangzeitigeEinwirkung>25000</LangzeitigeEinwirkung><KurzzeitigeEinwirkung>0"
+         "</KurzzeitigeEinwirkung><RelativeLuftfeuchtigkeit>70</RelativeLuftfeuchtigkeit></Gebrauchstauglichkeit>"
+         "<Betondeckung><unten>3</unten></Betondeckung><Rundschnitt><Erster>8</Erster></Rundschnitt></Allgemein>"
+         "<Druckstrebe><Theta>40</Theta></Druckstrebe>",
          ""},
-        {"<zulRisbreite>0.03</zulRisbreite>",
+        {"<Allgemein><zulRisbreite>0.03</zulRisbreite></Allgemein>",
          "Bauteil, Parameter/Parameter[@Name='P']/Allgemein/zulRisbreite: erwartet ein Element von Allgemein: "
          "\"Betondeckung\", \"zulRissbreite\", \"MaxLängsbewehrung\", \"Gebrauchstauglichkeit\", \"Rundschnitt\", "
          "\"Liste\", \"EisenTyp\", \"HakenBügelWinkel\"."},
-        {"<Gebrauchstauglichkeit><RelativeFeuchte>70</RelativeFeuchte></Gebrauchstauglichkeit>",
+        {"<Allgemein><Gebrauchstauglichkeit><RelativeFeuchte>70</RelativeFeuchte></Gebrauchstauglichkeit></Allgemein>",
          "Bauteil, Parameter/Parameter[@Name='P']/Allgemein/Gebrauchstauglichkeit/RelativeFeuchte: erwartet ein "
          "Element der Gebrauchstauglichkeit: \"LangzeitigeEinwirkung\", \"KurzzeitigeEinwirkung\", "
          "\"RelativeLuftfeuchtigkeit\"."},
+        {"<Druckstrebe><Teta>40</Teta></Druckstrebe>",
+         "Bauteil, Parameter/Parameter[@Name='P']/Druckstrebe/Teta: erwartet ein Element der Druckstrebe: \"Theta\"."},
     };
     for (const auto& f : faelle) {
-        const std::string bauteil = Ersetzt(kBauteil, "</mavrost>",
-                                            std::string("<Parameter><Parameter Name=\"P\"><Allgemein>") + f.allgemein +
-                                                "</Allgemein></Parameter></Parameter></mavrost>",
-                                            false);
-        EXPECT_EQ(Pruefe(bauteil), EinFehler(f.fehler)) << f.allgemein;
+        const std::string bauteil =
+            Ersetzt(kBauteil, "</mavrost>",
+                    std::string("<Parameter><Parameter Name=\"P\">") + f.satz + "</Parameter></Parameter></mavrost>",
+                    false);
+        EXPECT_EQ(Pruefe(bauteil), EinFehler(f.fehler)) << f.satz;
     }
 }
 
