@@ -155,7 +155,8 @@
   <xsl:template match="text[@Seite = 'true']" mode="kopf"><fo:page-number/></xsl:template>
   <xsl:template match="text" mode="kopf"><xsl:value-of select="."/></xsl:template>
 
-  <!-- The component's designation, then its errors, then every member's tables. -->
+  <!-- The component's designation, then its errors, then every member's tables, then those of its nodes and
+       its foundation. -->
   <xsl:template match="Projekt">
     <fo:block font-size="8pt" space-after="1mm">
       <xsl:value-of select="@Name"/>
@@ -175,6 +176,24 @@
       </fo:block>
     </xsl:for-each>
     <xsl:apply-templates select="Stäbe/Stab"/>
+    <xsl:apply-templates select="Knoten/Knoten[.//Erg[@Name]] | Grundbau[.//Erg[@Name]]"/>
+  </xsl:template>
+
+  <!-- The tables a node (a support, a connection) or the foundation carries, in the order they stand. -->
+  <xsl:template match="Knoten/Knoten | Grundbau">
+    <fo:block font-size="11pt" font-weight="bold" space-before="4mm" space-after="2mm" keep-with-next="always">
+      <xsl:choose>
+        <xsl:when test="self::Grundbau">Gründung</xsl:when>
+        <xsl:otherwise>Knoten <xsl:value-of select="@Name"/></xsl:otherwise>
+      </xsl:choose>
+    </fo:block>
+    <xsl:call-template name="tabellen"/>
+  </xsl:template>
+
+  <!-- Every table below the current element, then the drawings of its checks. -->
+  <xsl:template name="tabellen">
+    <xsl:apply-templates select=".//Erg[@Name]" mode="tabelle"/>
+    <xsl:apply-templates select=".//Nachweis[Erg[@Name]]" mode="zeichnung"/>
   </xsl:template>
 
   <xsl:template match="Stab">
@@ -198,8 +217,7 @@
         </xsl:if>
       </fo:block>
       <xsl:apply-templates select="." mode="statik"/>
-      <xsl:apply-templates select=".//Erg[@Name]" mode="tabelle"/>
-      <xsl:apply-templates select=".//Nachweis[Erg[@Name]]" mode="zeichnung"/>
+      <xsl:call-template name="tabellen"/>
     </xsl:for-each>
   </xsl:template>
 </xsl:stylesheet>

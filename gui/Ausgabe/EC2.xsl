@@ -1,31 +1,15 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- The tables of the concrete checks: title, formula, the values with their units and the utilisation, and
-     the section drawing of a table with GrafikDaten; the plan of a punching check comes from Durchstanzen.xsl.
-     Detail level 3 shows the formula, the values and the drawing, the lower levels the title and the
-     utilisation. -->
+<!-- The drawings of the concrete checks' tables: the section of a table with GrafikDaten at detail level 3;
+     the plan of a punching check comes from Durchstanzen.xsl. The tables themselves print as every check's
+     do (Tabellen.xsl). -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
                 xmlns:fo="http://www.w3.org/1999/XSL/Format">
   <xsl:include href="Durchstanzen.xsl"/>
-  <xsl:template match="Erg" mode="tabelle">
-    <fo:block space-before="2mm" padding="1mm" border-top="solid 0.2mm #808080">
-      <xsl:call-template name="titel"/>
-      <xsl:if test="number(Detailstufe) &gt;= 3">
-        <xsl:if test="normalize-space(Formel) != ''">
-          <fo:block keep-with-next="always" start-indent="4mm">
-            <xsl:apply-templates select="Formel" mode="formel"/>
-          </fo:block>
-        </xsl:if>
-        <xsl:if test="normalize-space(Info) != ''">
-          <fo:block start-indent="4mm" font-size="8pt" keep-with-next="always">
-            <xsl:apply-templates select="Info" mode="formel"/>
-          </fo:block>
-        </xsl:if>
-      </xsl:if>
-      <xsl:call-template name="ausnutzung"/>
-      <xsl:if test="number(Detailstufe) &gt;= 3 and GrafikDaten/Linien">
-        <xsl:call-template name="querschnittsbild"/>
-      </xsl:if>
-    </fo:block>
+  <!-- At detail level 3 a table with GrafikDaten gets its section drawing below its utilisation. -->
+  <xsl:template match="Erg[GrafikDaten/Linien]" mode="tabellenbild">
+    <xsl:if test="number(Detailstufe) &gt;= 3">
+      <xsl:call-template name="querschnittsbild"/>
+    </xsl:if>
   </xsl:template>
 
   <!-- The section of the member with the bars of the place, the neutral axis and the centroids of the

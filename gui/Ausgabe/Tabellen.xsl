@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="UTF-8"?>
 <!-- What every check's tables share in print: formula texts with their indices (T), exponents (H) and
-     symbols (SZ), the utilisation with its mark, and the plain table of a check without a block stylesheet. -->
+     symbols (SZ), the utilisation with its mark, and the table itself with its title, formula and values. -->
 <xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
                 xmlns:fo="http://www.w3.org/1999/XSL/Format">
   <xsl:key name="teilergebnis" match="TeilNachweise/Gruppen/Gruppe/Teilergebnis" use="Kriterium/@Name"/>
@@ -85,11 +85,26 @@
   <!-- A check's drawing after its tables, when its block has one. -->
   <xsl:template match="*" mode="zeichnung"/>
 
-  <!-- A check without a block stylesheet: its title and its utilisation. -->
+  <!-- A table of any check: its title; at detail level 3 its formula and its values with their units; its
+       utilisation; then the drawing its check's block gives it, if any. -->
   <xsl:template match="Erg" mode="tabelle">
-    <fo:block space-before="2mm" keep-together.within-page="always">
+    <fo:block space-before="2mm" padding="1mm" border-top="solid 0.2mm #808080">
       <xsl:call-template name="titel"/>
+      <xsl:if test="number(Detailstufe) &gt;= 3">
+        <xsl:if test="normalize-space(Formel) != ''">
+          <fo:block keep-with-next="always" start-indent="4mm">
+            <xsl:apply-templates select="Formel" mode="formel"/>
+          </fo:block>
+        </xsl:if>
+        <xsl:if test="normalize-space(Info) != ''">
+          <fo:block start-indent="4mm" font-size="8pt" keep-with-next="always">
+            <xsl:apply-templates select="Info" mode="formel"/>
+          </fo:block>
+        </xsl:if>
+      </xsl:if>
       <xsl:call-template name="ausnutzung"/>
+      <xsl:apply-templates select="." mode="tabellenbild"/>
     </fo:block>
   </xsl:template>
+  <xsl:template match="*" mode="tabellenbild"/>
 </xsl:stylesheet>

@@ -1,117 +1,18 @@
 // The plan of a punching check in print: column, slab edges, perimeters and links as the check gives them,
 // to scale, with its legend; read from the formatting objects that the page stylesheet makes of the print
 // document.
-#include "app/print/Druckdokument.h"
-#include "app/print/FopOrdner.h"
-#include "app/print/Knoten.h"
-
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
-#include <libxslt/transform.h>
-#include <libxslt/xsltutils.h>
+#include "app/print/tests/Formatiert.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string Lesen(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The work folder for the EC2 check of a punching component, made once per process and removed with it.
-const std::string& Arbeitsordner()
-{
-    static const struct Ordner {
-        fs::path pfad = fs::path(::testing::TempDir()) / ("plan-test-" + std::to_string(getpid()));
-        std::string text = pfad.string() + "/";
-        Ordner()
-        {
-            fs::remove_all(pfad);
-            fs::create_directories(pfad);
-            EXPECT_EQ(PrepareFopFolder(MAVROST_AUSGABE, text, kSchriftenordner), "");
-            EXPECT_EQ(BuildBloeckeXsl(MAVROST_AUSGABE, text, "Stabwerk", "EC2", "Durchstanzen"), "");
-        }
-        ~Ordner() { fs::remove_all(pfad); }
-    } ordner;
-    return ordner.text;
-}
-
-struct Fo {
-    XmlDokument doc;
-    std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)> kontext {nullptr, xmlXPathFreeContext};
-
-    std::vector<xmlNode*> Alle(const std::string& pfad) const
-    {
-        std::vector<xmlNode*> knoten;
-        if (!kontext)
-            return knoten;
-        xmlXPathObject* r = xmlXPathEvalExpression(BAD_CAST pfad.c_str(), kontext.get());
-        if (r && r->nodesetval)
-            for (int i = 0; i < r->nodesetval->nodeNr; ++i)
-                knoten.push_back(r->nodesetval->nodeTab[i]);
-        xmlXPathFreeObject(r);
-        return knoten;
-    }
-    // The text of a node in UTF-8.
-    static std::string Text(xmlNode* n)
-    {
-        XmlText t(xmlNodeGetContent(n));
-        return t ? reinterpret_cast<const char*>(t.get()) : "";
-    }
-    static std::string Wert(xmlNode* e, const char* name)
-    {
-        XmlText t(xmlGetProp(e, BAD_CAST name));
-        return t ? reinterpret_cast<const char*>(t.get()) : "";
-    }
-};
-
-// The formatting objects of a result document (ISO-8859-1) as the page stylesheet makes them, by libxslt.
-Fo Formatiert(const std::string& ergebnis)
-{
-    std::string fehler;
-    const std::string druck = ErzeugeDruckdokument(ergebnis, Druckvorgaben {}, fehler);
-    EXPECT_EQ(fehler, "");
-    const std::string seite = Arbeitsordner() + "A4_seite.xsl";
-    std::unique_ptr<xsltStylesheet, decltype(&xsltFreeStylesheet)> stil(xsltParseStylesheetFile(BAD_CAST seite.c_str()),
-                                                                        xsltFreeStylesheet);
-    const XmlDokument eingabe = XmlLesen(druck, "ISO-8859-1");
-    Fo fo;
-    if (!stil || !eingabe) {
-        ADD_FAILURE() << "stylesheet or print document unreadable";
-        return fo;
-    }
-    fo.doc.reset(xsltApplyStylesheet(stil.get(), eingabe.get(), nullptr));
-    if (!fo.doc) {
-        ADD_FAILURE() << "the page stylesheet failed";
-        return fo;
-    }
-    fo.kontext.reset(xmlXPathNewContext(fo.doc.get()));
-    xmlXPathRegisterNs(fo.kontext.get(), BAD_CAST "fo", BAD_CAST "http://www.w3.org/1999/XSL/Format");
-    xmlXPathRegisterNs(fo.kontext.get(), BAD_CAST "svg", BAD_CAST "http://www.w3.org/2000/svg");
-    return fo;
-}
 
 std::string Beispiel()
 {
     return Lesen(MAVROST_DRUCKTESTS "/Durchstanzen.ergebnis.xml");
-}
-
-// Expected texts of the formatting objects, which are UTF-8.
-std::string U8(const char8_t* text)
-{
-    return reinterpret_cast<const char*>(text);
 }
 
 void Ersetze(std::string& text, const std::string& was, const std::string& durch)

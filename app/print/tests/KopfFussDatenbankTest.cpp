@@ -4,6 +4,7 @@
 #include "app/database/CHeadFoot.h"
 #include "app/database/tests/Testdatenbank.h"
 #include "app/print/Druckdokument.h"
+#include "app/print/tests/Formatiert.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lesen(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A stored picture block: the 4-byte little-endian count, then the bytes.
 std::string Block(const std::string& datei, std::uint32_t n)

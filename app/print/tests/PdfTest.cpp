@@ -1,6 +1,7 @@
 // The whole way to the PDF through FOP in its helper process: one helper for every test here, as one serves
 // a program's whole run.
 #include "app/print/ErzeugePdf.h"
+#include "app/print/tests/Formatiert.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -18,14 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lesen(const fs::path& datei)
-{
-    std::ifstream in(datei, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Ausgabe(const std::string& befehl)
 {
