@@ -6,6 +6,5 @@
 
 #include <memory>
 
-// Null when the key has no manager. A manager this program does not have yet answers both
-// operations with NichtVerfuegbar.
+// Null when the key has no manager.
 std::unique_ptr<BewMan> BewManWaehlen(const Ttext& typ, const Ttext& bauteil);

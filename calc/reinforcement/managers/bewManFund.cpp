@@ -4,6 +4,7 @@
 #include "calc/reinforcement/managers/BewManFehler.h"
 #include "calc/reinforcement/managers/Formularfeld.h"
 
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -80,9 +81,21 @@ std::string bewManFund::AsBereich()
     return DialogBereich("/Bereich[@Name='As']/Bereich[@Name='As']");
 }
 
+void bewManFund::AbstandSetzen(BewVerlegung& v, double s)
+{
+    // The form writes six decimals.
+    if (s > 0 && std::abs(s - v.GetAbstand()) > 1e-6)
+        v.SetAbstand(s);
+}
+
 bool bewManFund::NurFlaeche(const Bewehrung& item)
 {
     return item.Eisen && item.Eisen->Liste == "As erforderlich";
+}
+
+int bewManFund::Laengsschenkel(const BewBiegeform& f)
+{
+    return std::string_view(f.TypeName()) == "Gerade" && f.AnzahlLaengen() >= 3 ? 1 : 0;
 }
 
 bool bewManFund::IstBogen(const BewVerlegung& v)
@@ -108,4 +121,32 @@ void bewManFund::AnordnungZurueck(XMLParser& doc, const Bewehrung& item)
     if (FindeBewehrungElement(doc, std::string(item.Name)))
         AttributSetzen(doc, doc.GetCurrentIndex(), "Aktiv", "Ja");
     doc.ResetPosition();
+}
+
+Ttext bewManFund::FormDerBewehrung(XMLParser& doc, const Ttext& name, const char* formular,
+                                   const std::function<std::optional<Ttext>(const Bewehrung&)>& schreiber)
+{
+    Bewehrung item;
+    if (!HoleBewehrung(doc, item, name))
+        throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" steht nicht in der Bewehrungsanordnung.");
+    if (std::optional<Ttext> form = schreiber(item))
+        return *form;
+    throw BewManFehler("Für Bewehrungen der Funktion " + std::to_string(item.Funktion) +
+                       (NurFlaeche(item) ? " mit \"As erforderlich\"" : "") + " hat " + formular + " kein Formular.");
+}
+
+void bewManFund::BewehrungAnwenden(XMLParser& doc, const Ttext& name, const Ttext& element,
+                                   const std::function<void(Bewehrung&)>& leser)
+{
+    AktivElement = element;
+    LeseDialog(doc);
+    Bewehrung item;
+    if (!HoleBewehrung(doc, item, name))
+        return;
+    try {
+        leser(item);
+    } catch (const BewManFehler& e) {
+        throw BewManFehler("Bewehrung \"" + std::string(name) + "\": " + e.what());
+    }
+    AnordnungZurueck(doc, item);
 }

@@ -4,6 +4,8 @@
 
 #include "calc/reinforcement/managers/BewMan.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // The foundation's measures from /mavrost/Plattensystem (cm); all 0 without it.
@@ -36,8 +38,8 @@ public:
 
     // Bottom bars given by their area: the area and the layers' height above the underside.
     static Ttext AsToForm(XMLParser& doc, const Bewehrung& item);
-    // Every layout goes to the height read.
-    static void AsHoeheFromForm(XMLParser& doc, Bewehrung& item);
+    // Every layout goes to the height read (alle), or only the first.
+    static void AsHoeheFromForm(XMLParser& doc, Bewehrung& item, bool alle = true);
     // An area entered for an item given by its area alone.
     static Ttext AsEingabeToForm(XMLParser& doc, const Bewehrung& item);
     static void AsEingabeFromForm(XMLParser& doc, Bewehrung& item);
@@ -66,6 +68,15 @@ protected:
     // last (a = b = 0: c is the total), and written back into the row.
     static void ZeileAbgleichen(XMLParser& doc, const Ttext& element, double summe, double& a, double& b, double& c);
 
+    // The form of the last item of the name by the writer of its kind; a kind without one (nothing) is a
+    // BewManFehler naming the kind and the form.
+    static Ttext FormDerBewehrung(XMLParser& doc, const Ttext& name, const char* formular,
+                                  const std::function<std::optional<Ttext>(const Bewehrung&)>& schreiber);
+    // Reads the dialog, applies the form to the last item of the name with the reader of its kind and writes the
+    // item back last, marked active; what stops the reader names the item.
+    void BewehrungAnwenden(XMLParser& doc, const Ttext& name, const Ttext& element,
+                           const std::function<void(Bewehrung&)>& leser);
+
     // The item edited goes last, marked active by its name.
     static void AnordnungZurueck(XMLParser& doc, const Bewehrung& item);
 
@@ -74,8 +85,13 @@ protected:
     // without any has no form of the bottom reinforcement.
     static Bewehrung Streifenkopie(const Bewehrung& item);
 
+    // The layout takes a spacing above 0 that differs from its own as the form shows it; the same spacing leaves
+    // a counted layout's count as it is.
+    static void AbstandSetzen(BewVerlegung& v, double s);
     // An item that stands for its required area only, with no bar chosen.
     static bool NurFlaeche(const Bewehrung& item);
+    // The leg that gives a bar's length: the middle of a straight bar with end hooks, else the first.
+    static int Laengsschenkel(const BewBiegeform& f);
     // The item's first layout; an item without one has no foundation form.
     static BewVerlegung& ErsteVerlegung(const Bewehrung& item);
     // The edited form's area "As" of the area parts.

@@ -21,14 +21,14 @@ Ttext bewManFund::AsToForm(XMLParser& doc, const Bewehrung& item)
     return FlaechenForm(felder);
 }
 
-void bewManFund::AsHoeheFromForm(XMLParser& doc, Bewehrung& item)
+void bewManFund::AsHoeheFromForm(XMLParser& doc, Bewehrung& item, bool alle)
 {
     ErsteVerlegung(item);
     const FundGeometrie g = LeseGeometrie(doc);
     const double c = BereichZahl(doc, AsBereich(), "lc");
     LeseAsWert(item, BereichZahl(doc, AsBereich(), "lAsvorh"));
-    for (Besitz<BewVerlegung>& v : item.Verlegungen)
-        v->Strecke.von.z = v->Strecke.bis.z = c - g.h / 2;
+    for (std::size_t i = 0; i < (alle ? item.Verlegungen.size() : 1); ++i)
+        item.Verlegungen[i]->Strecke.von.z = item.Verlegungen[i]->Strecke.bis.z = c - g.h / 2;
     FormAuffrischen(doc, AsToForm(doc, item));
 }
 

@@ -26,8 +26,9 @@ Ttext bewManFund::FundPositionMatteToForm(XMLParser& doc, const Bewehrung& item)
     const Bewehrung kopie = Streifenkopie(item);
     const BewVerlegung& l0 = *kopie.Verlegungen.front().get();
     const double ds = item.Eisen->GetDs(0);
-    const double C =
-        std::string_view(item.Eisen->TypeName()) == "Matte" ? item.Eisen->Laengs.Biegeform->GetAussenmass(0, ds) : 0;
+    const double C = std::string_view(item.Eisen->TypeName()) == "Matte"
+        ? item.Eisen->Laengs.Biegeform->GetAussenmass(Laengsschenkel(*item.Eisen->Laengs.Biegeform.get()), ds)
+        : 0;
     const double kC = C != 0 ? ds / 2 : 0;
     const double a = r.L1 / 2 + (r.entlangX ? l0.Strecke.von.x : l0.Strecke.von.y);
     const double e = r.L2 / 2 - (r.entlangX ? l0.Strecke.bis.y : l0.Strecke.bis.x);
@@ -87,6 +88,7 @@ void bewManFund::FundPositionMatteFromForm(XMLParser& doc, Bewehrung& item) cons
     const double s = QuerLaenge(item) - ue;
     if (verlegung && s > 0)
         v.SetAbstand(s);
-    item.Eisen->Laengs.Biegeform->SetAussenmass(0, C, ds);
+    BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
+    f.SetAussenmass(Laengsschenkel(f), C, ds);
     FormAuffrischen(doc, FundPositionMatteToForm(doc, item));
 }

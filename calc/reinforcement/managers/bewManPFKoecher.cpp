@@ -55,69 +55,52 @@ bewManPFKoecher::Teil bewManPFKoecher::TeilFuer(const Bewehrung& item)
 
 Ttext bewManPFKoecher::FormAusDokument(XMLParser& doc, const Ttext& name)
 {
-    Bewehrung item;
-    if (!HoleBewehrung(doc, item, name))
-        throw BewManFehler("Die Bewehrung \"" + std::string(name) + "\" steht nicht in der Bewehrungsanordnung.");
-    switch (TeilFuer(item)) {
-    case Teil::Keiner:
-        break;
-    case Teil::AsHoehe:
-        return bewManFund::AsToForm(doc, item);
-    case Teil::AsBuegel:
-        return AsToForm(doc, item);
-    case Teil::AsEingabe:
-        return AsEingabeToForm(doc, item);
-    case Teil::AsAnzeige:
-        return AsAnzeigeToForm(doc, item);
-    case Teil::Matte:
-        return FundPositionMatteToForm(doc, item);
-    case Teil::FundForm:
-        return FundFormToForm(doc, item);
-    case Teil::Buegel:
-        return RingbuegelToForm(doc, item);
-    }
-    throw BewManFehler("Für Bewehrungen der Funktion " + std::to_string(item.Funktion) +
-                       (NurFlaeche(item) ? " mit \"As erforderlich\"" : "") +
-                       " hat das Bewehrungsformular der Köcherfundamente kein Formular.");
+    return FormDerBewehrung(doc, name, "das Bewehrungsformular der Köcherfundamente",
+                            [&](const Bewehrung& item) -> std::optional<Ttext> {
+                                switch (TeilFuer(item)) {
+                                case Teil::Keiner:
+                                    break;
+                                case Teil::AsHoehe:
+                                    return bewManFund::AsToForm(doc, item);
+                                case Teil::AsBuegel:
+                                    return AsToForm(doc, item);
+                                case Teil::AsEingabe:
+                                    return AsEingabeToForm(doc, item);
+                                case Teil::AsAnzeige:
+                                    return AsAnzeigeToForm(doc, item);
+                                case Teil::Matte:
+                                    return FundPositionMatteToForm(doc, item);
+                                case Teil::FundForm:
+                                    return FundFormToForm(doc, item);
+                                case Teil::Buegel:
+                                    return RingbuegelToForm(doc, item);
+                                }
+                                return std::nullopt;
+                            });
 }
 
 void bewManPFKoecher::DokumentAusForm(XMLParser& doc, const Ttext& name, const Ttext& element)
 {
-    AktivElement = element;
-    LeseDialog(doc);
-    Bewehrung item;
-    if (!HoleBewehrung(doc, item, name))
-        return;
-    try {
+    BewehrungAnwenden(doc, name, element, [&](Bewehrung& item) {
         switch (TeilFuer(item)) {
         case Teil::Keiner:
-            break;  // the item goes back as it was
+            return;  // the item goes back as it was
         case Teil::AsHoehe:
-            AsHoeheFromForm(doc, item);
-            break;
+            return AsHoeheFromForm(doc, item);
         case Teil::AsBuegel:
-            AsFromForm(doc, item);
-            break;
+            return AsFromForm(doc, item);
         case Teil::AsEingabe:
-            AsEingabeFromForm(doc, item);
-            break;
+            return AsEingabeFromForm(doc, item);
         case Teil::AsAnzeige:
-            AsAnzeigeFromForm(doc, item);
-            break;
+            return AsAnzeigeFromForm(doc, item);
         case Teil::Matte:
-            FundPositionMatteFromForm(doc, item);
-            break;
+            return FundPositionMatteFromForm(doc, item);
         case Teil::FundForm:
-            FundFormFromForm(doc, item);
-            break;
+            return FundFormFromForm(doc, item);
         case Teil::Buegel:
-            RingbuegelFromForm(doc, item);
-            break;
+            return RingbuegelFromForm(doc, item);
         }
-    } catch (const BewManFehler& e) {
-        throw BewManFehler("Bewehrung \"" + std::string(name) + "\": " + e.what());
-    }
-    AnordnungZurueck(doc, item);
+    });
 }
 
 Ttext bewManPFKoecher::AsToForm(XMLParser&, const Bewehrung& item)

@@ -131,8 +131,12 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // own form. The pocket's nine (bewman-koecherfundament.xml) go round as user items, all nine under the pocket's
     // own form (both keys), its bottom bars and bars shown also under the point foundation's and the plinth's, its
     // stirrups given by their area also under the beam's; the pocket's form also takes the pad's four and the
-    // T-beam's one items of Funktion 1 and 15 round (both keys).
+    // T-beam's one items of Funktion 1 and 15 round (both keys). The strip's nine (bewman-streifenfundament.xml) go
+    // round as user items and under the strip's own form (both keys), its two areas of Funktion 1 and its mesh also
+    // under the point foundation's and the pocket's (both keys), its mesh also under the plinth's, its three areas
+    // also under the beam's; the strip's form also takes 23 items of the other examples round
+    // (both keys: straight and bent-up bars of Funktion 1, bottom bars and areas of the foundations).
     EXPECT_EQ(geprueft,
-              (24 + 9 + 9 + 5 + 3 + 5 + 9) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5 + 9 * 2 +
-                  2 * 2 + 1 + 5 * 2);
+              (24 + 9 + 9 + 5 + 3 + 5 + 9 + 9) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5 + 9 * 2 +
+                  2 * 2 + 1 + 5 * 2 + 9 * 2 + 3 * 3 + 1 + 3 + 23 * 2);
 }

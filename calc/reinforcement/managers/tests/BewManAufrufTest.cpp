@@ -33,8 +33,10 @@ TEST(BewManAufruf, ChoosesTheUserManagerByTypeAndTheOthersByKey)
     } faelle[] = {
         {"User", "PFAnschluss", ""},
         {"User", "Treppe", ""},
-        {"Wahl", "SFSockel", "Das Bewehrungsformular der Streifenfundamente ist nicht verfügbar."},
-        {"Wahl", "SFAnschluss", "Das Bewehrungsformular der Streifenfundamente ist nicht verfügbar."},
+        {"Wahl", "SFSockel",
+         "Für Bewehrungen der Funktion 23 hat das Bewehrungsformular der Streifenfundamente kein Formular."},
+        {"Wahl", "SFAnschluss",
+         "Für Bewehrungen der Funktion 23 hat das Bewehrungsformular der Streifenfundamente kein Formular."},
         {"Wahl", "PFBlockRau",
          "Für Bewehrungen der Funktion 23 hat das Bewehrungsformular der Köcherfundamente kein Formular."},
         {"Wahl", "PFKöcher",
