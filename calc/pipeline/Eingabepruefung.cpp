@@ -677,8 +677,9 @@ void Platte(Gang& g, Bauteil& b)
     b.platte = std::array<double, 2> {*seiten[0], *seiten[1]};
 }
 
-// The frame statics reads the first Wert of a point load, and a line load from its first Wert to its second.
-void Lastform(Gang& g, const std::string& typ, const std::vector<std::optional<double>>& stellen)
+// The frame statics reads the first Wert of a point load, and a line load from its first Wert to its second. A line
+// load that stops short of a member's end is told: after a change of span its places are the first lines forgotten.
+void Lastform(Gang& g, const std::string& typ, const std::vector<std::optional<double>>& stellen, double l)
 {
     const std::string anzahl = Anzahl(stellen.size(), "Wert", "Werte");
     if (typ == "Punkt" && stellen.size() != 1)
@@ -689,6 +690,13 @@ void Lastform(Gang& g, const std::string& typ, const std::vector<std::optional<d
              std::fabs(*stellen[1] - *stellen[0]) < eingabe::kLageToleranz)
         g.Fehler("x", Zahltext(*stellen[0]) + ", " + Zahltext(*stellen[1]),
                  "erwartet Anfang und Ende der Linienlast an verschiedenen Stellen");
+    else if (typ == "Linien" && stellen[0] && stellen[1] && l > 0 &&
+             (std::min(*stellen[0], *stellen[1]) > eingabe::kLageToleranz ||
+              std::max(*stellen[0], *stellen[1]) < l - eingabe::kLageToleranz))
+        g.Warnung("x", Zahltext(*stellen[0]) + ", " + Zahltext(*stellen[1]),
+                  "der Stab ist " + Zahltext(l) +
+                      " cm lang, die Linienlast wirkt nur auf einem Teil davon (über den ganzen Stab von x = 0 bis " +
+                      Zahltext(l) + ")");
 }
 
 void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
@@ -718,7 +726,7 @@ void Lasten(Gang& g, const Bauteil& b, bool stabstatik)
                     AufDerPlatte(g, x, y, xWert, yWert, *b.platte);
             });
             if (stablast && stabstatik)
-                Lastform(g, g.Attr("Typ"), stellen);
+                Lastform(g, g.Attr("Typ"), stellen, l);
             // The plate statics reads a force at the first Wert's point, or a pressure between two corners.
             if (!stablast && b.platte && (stellen.empty() || stellen.size() > 2))
                 g.Fehler("Wert", Anzahl(stellen.size(), "Wert", "Werte"),

@@ -206,6 +206,39 @@ TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
     }
 }
 
+// A line load that stops short of either end of its 600 cm member is told, as a span changed without its loads
+// would be; it is still calculated as given.
+TEST(Eingabepruefung, ALineLoadOnPartOfItsMemberIsTold)
+{
+    const std::string teil = "der Stab ist 600 cm lang, die Linienlast wirkt nur auf einem Teil davon (über den ganzen "
+                             "Stab von x = 0 bis 600).";
+    const struct {
+        const char* stellen;
+        std::string warnung;
+    } faelle[] = {
+        {"<Wert x=\"0\">0.25</Wert><Wert x=\"600\">0.25</Wert>", ""},
+        {"<Wert x=\"600\">0.25</Wert><Wert x=\"0\">0.25</Wert>", ""},
+        {"<Wert x=\"0\">0.25</Wert><Wert x=\"500\">0.25</Wert>",
+         "Bauteil, Lasten/Last[@Name='G'], x = '0, 500': " + teil},
+        {"<Wert x=\"100\">0.25</Wert><Wert x=\"600\">0.25</Wert>",
+         "Bauteil, Lasten/Last[@Name='G'], x = '100, 600': " + teil},
+    };
+    for (const auto& f : faelle) {
+        XMLParser ablauf;
+        XMLParser eingabe;
+        ASSERT_TRUE(ablauf.SetDocument(kAblauf));
+        ASSERT_TRUE(eingabe.SetDocumentString(
+            Ersetzt(kBauteil, "<Wert x=\"0\">0.25</Wert><Wert x=\"600\">0.25</Wert>", f.stellen, false)));
+        const Eingabebefund befund = Eingabepruefung(ablauf, eingabe);
+        EXPECT_EQ(befund.fehler, "") << f.stellen;
+        EXPECT_EQ(befund.warnungen,
+                  f.warnung.empty() ? ""
+                                    : "<Warnung Stufe=\"Eingabe\" Text=\"" +
+                          XMLParser::EncodeText(f.warnung.c_str(), CMarkupSTL::EncodeQuotes) + "\"/>")
+            << f.stellen;
+    }
+}
+
 // A member may hold at most 10 000 positions: the 10 001st (after the member's own Pos 0) is named, once.
 TEST(Eingabepruefung, PositionsPerMemberAreBounded)
 {
