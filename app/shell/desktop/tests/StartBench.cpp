@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -35,10 +34,10 @@ void BM_MavrostStartUndEnde(benchmark::State& state)
     std::stringstream text;
     text << log.rdbuf();
     const std::string s = text.str();
-    const std::regex schritt("<Schritt Name=\"([^\"]+)\" Dauer=\"([0-9.]+)\"/>");
     double laengster = 0;
-    for (std::sregex_iterator it(s.begin(), s.end(), schritt), e; it != e; ++it)
-        laengster = std::max(laengster, std::stod((*it)[2]));
+    const std::string dauer = "Dauer=\"";
+    for (size_t p = s.find(dauer); p != std::string::npos; p = s.find(dauer, p + 1))
+        laengster = std::max(laengster, std::stod(s.substr(p + dauer.size(), 12)));
     state.counters["LaengsterSchritt_ms"] = laengster * 1000;
     fs::remove_all(ordner);
 }

@@ -11,7 +11,6 @@
 
 #include <cfenv>
 #include <fstream>
-#include <regex>
 
 namespace {
 
@@ -54,9 +53,13 @@ protected:
     std::vector<std::string> Schritte() const
     {
         std::vector<std::string> namen;
-        const std::regex schritt("<Schritt Name=\"([^\"]+)\" Dauer=\"[0-9.]+\"/>");
-        for (std::sregex_iterator it(log_.begin(), log_.end(), schritt), e; it != e; ++it)
-            namen.push_back((*it)[1]);
+        const std::string kopf = "<Schritt Name=\"";
+        for (size_t p = log_.find(kopf); p != std::string::npos; p = log_.find(kopf, p + 1)) {
+            const size_t anfang = p + kopf.size();
+            const size_t ende = log_.find('"', anfang);
+            namen.push_back(log_.substr(anfang, ende - anfang));
+            EXPECT_EQ(log_.compare(ende, 9, "\" Dauer=\""), 0) << log_.substr(p, 80);
+        }
         return namen;
     }
 
@@ -97,6 +100,14 @@ TEST_F(Start, AFirstStartAsksNothingAndRunsEveryStepInOrder)
     CRegistry r("mavrost");
     r.SetRegistryKey("mavrost EC");
     EXPECT_EQ(r.GetProfileStringA("mavrDBPath", "mavrDBPath"), (Daten() / "Projekte.db").string());
+}
+
+TEST_F(Start, AnEndWithoutAStartWritesNoSettings)
+{
+    C_mavrostApp app(con_, ui_);
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_FALSE(fs::exists(wurzel_ / "XDG_CONFIG_HOME"));
+    EXPECT_TRUE(log_.empty()) << log_;
 }
 
 TEST_F(Start, AWaitingServicePackIsNeitherAskedForNorRun)
