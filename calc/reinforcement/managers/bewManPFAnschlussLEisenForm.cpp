@@ -15,12 +15,16 @@ bool IstLBuegel(const BewBiegeform& f)
     return std::string_view(f.TypeName()) == "LBügel";
 }
 
-// The form shows five legs as an L-bar's; a shape of fewer has none.
+// The form shows five legs as an L-bar's; a shape of fewer has none, and a U-bar, whose legs the form would turn
+// into an L-bar's, has its own.
 const BewBiegeform& FuenfSchenkel(const Bewehrung& item)
 {
     const BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     if (f.AnzahlLaengen() < 5)
         throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) + "\" hat keine Biegeform aus fünf Schenkeln.");
+    if (std::string_view(f.TypeName()) == "Nadel")
+        throw BewManFehler("Die Bewehrung \"" + std::string(item.Name) +
+                           "\" ist ein U-Bügel (Nadel); das Formular der abgebogenen Anschlussstäbe zeigt ihn nicht.");
     return f;
 }
 

@@ -135,8 +135,12 @@ TEST(BeispielUmlauf, TheFormReturnedUnchangedGivesTheArrangementAndTheSameFormBa
     // round as user items and under the strip's own form (both keys), its two areas of Funktion 1 and its mesh also
     // under the point foundation's and the pocket's (both keys), its mesh also under the plinth's, its three areas
     // also under the beam's; the strip's form also takes 23 items of the other examples round
-    // (both keys: straight and bent-up bars of Funktion 1, bottom bars and areas of the foundations).
+    // (both keys: straight and bent-up bars of Funktion 1, bottom bars and areas of the foundations). The plinth's
+    // nine (bewman-sockelfundament.xml) go round as user items and under the plinth's own form, seven (not the U-bars
+    // of Funktion 14, not the L-bars given by their area) under the point foundation's, its bottom bars and its two
+    // areas of Funktion 15 under the pocket's (both keys), two under the beam's and its bottom bars under the
+    // strip's (both keys).
     EXPECT_EQ(geprueft,
-              (24 + 9 + 9 + 5 + 3 + 5 + 9 + 9) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5 + 9 * 2 +
-                  2 * 2 + 1 + 5 * 2 + 9 * 2 + 3 * 3 + 1 + 3 + 23 * 2);
+              (24 + 9 + 9 + 5 + 3 + 5 + 9 + 9 + 9) * 11 + 5 + 9 + 6 + 4 + 9 + 3 + 1 + 3 + 1 + 6 + 3 + 1 + 2 + 5 +
+                  9 * 2 + 2 * 2 + 1 + 5 * 2 + 9 * 2 + 3 * 3 + 1 + 3 + 23 * 2 + 9 + 7 + 3 * 2 + 2 + 2);
 }

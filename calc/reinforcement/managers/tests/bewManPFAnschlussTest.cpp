@@ -329,7 +329,9 @@ TEST(bewManPFSockel, ChoosesByItsOwnTableWhateverTheBarList)
         {mit(LEisen("B"), 13, "As erforderlich"), "Hilfe='Fundamente/BewMan/LEisenForm'",
          "Für Bewehrungen der Funktion 13 mit \"As erforderlich\" hat das Bewehrungsformular der Einzelfundamente "
          "kein Formular."},
-        {mit(LEisen("B"), 14, nullptr, "Nadel"), "Hilfe='Fundamente/BewMan/UEisenPosition'", "<lH Bezeichnung='h'"},
+        // The point foundation's L-bar form would bend a U-bar into an L-bar: it has none for it.
+        {mit(LEisen("B"), 14, nullptr, "Nadel"), "Hilfe='Fundamente/BewMan/UEisenPosition'",
+         "Die Bewehrung \"B\" ist ein U-Bügel (Nadel); das Formular der abgebogenen Anschlussstäbe zeigt ihn nicht."},
         {mit(LEisen("B"), 12), "<lH Bezeichnung='h'", "<lH Bezeichnung='h'"},
         {Flaeche("B", 15), "<lAsvorh Bezeichnung='As' sub='vorh'>", "<lAsvorh Bezeichnung='As' sub='vorh'>"},
         {Flaeche("B", 12), "Die Bewehrung \"B\" hat keine Biegeform aus fünf Schenkeln.", "<lb Bezeichnung='r'"},
