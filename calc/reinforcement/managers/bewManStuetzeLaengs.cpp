@@ -40,6 +40,21 @@ double Seite(const Bewehrung& item)
     return item.Darstellung == "unten" ? -1 : 1;
 }
 
+// The distance d of the first layout's bar: from the linked item, else from the face it is shown from.
+double Stababstand(XMLParser& doc, const Bewehrung& item)
+{
+    const BewVerlegung& v = ErsteVerlegung(item);
+    const BewManQuerschnitt q = QuerschnittLesen(doc, item.Bezug);
+    const double ds = item.Eisen->GetDs(0), s = Seite(item);
+    Bewehrung l;
+    Ttext regel;
+    if (!BewMan::LinkRegeln(doc, item, l, "ld", regel) || !l.Eisen || l.Verlegungen.empty())
+        return s * (q.VerschiebungZ + s * q.h / 2 - v.Strecke.von.z) - ds / 2;
+    const double dl = l.Eisen->GetDs(0);
+    return regel == "Norm" ? MinStababstand(std::max(dl, ds))
+                           : std::abs(l.Verlegungen[0]->Strecke.von.y + dl / 2 - (v.Strecke.von.y - ds / 2));
+}
+
 bool Winkel(double w, double soll)
 {
     return std::abs(w - soll) < BewTol::zero;
@@ -109,16 +124,7 @@ Ttext bewManStuetze::StuetzeLaengsToForm(XMLParser& doc, const Bewehrung& item)
 {
     const BewManKroepfung k = KroepfungLesen(item);
     const BewVerlegung& v = ErsteVerlegung(item);
-    const BewManQuerschnitt q = QuerschnittLesen(doc, item.Bezug);
-    const double ds = item.Eisen->GetDs(0), s = Seite(item);
-    Bewehrung l;
-    Ttext regel;
-    double d = s * (q.VerschiebungZ + s * q.h / 2 - v.Strecke.von.z) - ds / 2;
-    if (LinkRegeln(doc, item, l, "ld", regel) && l.Eisen && !l.Verlegungen.empty()) {
-        const double dl = l.Eisen->GetDs(0);
-        d = regel == "Norm" ? MinStababstand(std::max(dl, ds))
-                            : std::abs(l.Verlegungen[0]->Strecke.von.y + dl / 2 - (v.Strecke.von.y - ds / 2));
-    }
+    const double d = Stababstand(doc, item);
     Ttext form;
     form.fmtcat("<BewMan><Bereich Name='Form-Position' Hilfe='BewManTrägerBugel51'><Bereich Name='Form'>"
                 "<head>Eisen</head>");
@@ -141,7 +147,8 @@ void bewManStuetze::StuetzeLaengsFromForm(XMLParser& doc, Bewehrung& item) const
 {
     const BewManKroepfform w = KroepfformLesen(doc, std::string(FormPfad), item, "Haken");
     Ttext bezug = item.Bezug;
-    double d = 0;
+    // Without the Position area the bar keeps its distance.
+    double d = Stababstand(doc, item);
     if (BereichBetreten(doc, std::string(FormPfad) + "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']")) {
         bezug = FeldWort(doc, "Bezug");
         d = FeldZahl(doc, "ld");

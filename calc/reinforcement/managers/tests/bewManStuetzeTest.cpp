@@ -112,6 +112,26 @@ TEST(bewManStuetze, TheCrankedBarShowsItsOutsideDimensionsAndTheCrankByItsSineAn
     EXPECT_EQ(std::string(e.Darstellung), "unten");
 }
 
+TEST(bewManStuetze, AThickerBarOfFunktion13KeepsItsOuterFace)
+{
+    // Two bars ds 1.6 at y -10.9 and 10.9 (outer faces at -11.7 and 11.7) become ds 2: each moves by half the
+    // change towards the section's centre, to -10.7 and 10.7.
+    Bewehrung b = Vorlagenbewehrung("StützeLängs", "K", "Wahl", "Q1");
+    b.Funktion = 13;
+    Durchmesser(b, 1.6);
+    b.Verlegungen[0]->SetAnzahl(2);
+    b.Verlegungen[0]->Strecke.von = {0, -10.9, 0};
+    b.Verlegungen[0]->Strecke.bis = {0, 10.9, 0};
+    XMLParser doc = Bauteil({b}, "K", "", kStuetze);
+    ASSERT_EQ(Bearbeiten(doc, {{"ds", "2"}}), "");
+    const Bewehrung k = Item(doc, "K");
+    EXPECT_NEAR(k.Eisen->GetDs(0), 2, 1e-9);
+    EXPECT_NEAR(k.Verlegungen[0]->Strecke.von.y, -10.7, 1e-9);
+    EXPECT_NEAR(k.Verlegungen[0]->Strecke.bis.y, 10.7, 1e-9);
+    EXPECT_NEAR(k.Verlegungen[0]->Strecke.von.z, 0, 1e-9);
+    EXPECT_EQ(k.Verlegungen[0]->GetAnzahl(), 2);
+}
+
 TEST(bewManStuetze, TheHookFollowsItsSwitchAndKeepsItsDirection)
 {
     const struct {
