@@ -167,7 +167,7 @@ void Posten(Ttext& t, const Stabgruppe& g, const char* wahl, double erf)
 void Zulage(Ttext& t, const BewGruppen& lagen, bool oben)
 {
     t.fmtcat("<Add Typ='Zulage' Lage='%s'>%s</Add>", oben ? "oben" : "unten",
-             static_cast<const char*>(LetzteLage(lagen, oben ? "unten" : "oben")));
+             Kodiert(LetzteLage(lagen, oben ? "unten" : "oben")).c_str());
 }
 
 bool Gleich4(double a, double b)
@@ -217,7 +217,7 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Ttext* text)
         if (!text)
             continue;
         if (zusatz || std::strcmp(wahl, "Add") == 0)
-            text->fmtcat("<Add>%s</Add>", static_cast<const char*>(g.Name));
+            text->fmtcat("<Add>%s</Add>", Kodiert(g.Name).c_str());
         double erf = Erforderlich(k == 2 ? ZugAnteil(x) : x, g.Asv);
         if ((nein && (k == 0 || k == 1)) || lbd || (zug && k != 1 && k != 2 && k != 4))
             erf = 0;

@@ -1,6 +1,8 @@
 // The requirement output: rounding, bending items with their choice texts, per-side sums, shear and one-side sums.
 #include "calc/ec2/tests/Ergebnistabellen.h"
 
+#include "xml/MarkupSTL.h"
+
 #include <gtest/gtest.h>
 
 using ergebnis::Anzahl;
@@ -55,6 +57,27 @@ TEST(BiegungBewehrung, BeamWithoutBottomLayerGetsAnAddedBottomLayer)
     EXPECT_EQ(std::string(b.BiegungBewehrungXML(1, "nein")), "<Add Typ='Zulage' Lage='unten'>Oben1</Add>");
     b.Bauteil = "Stütze";
     EXPECT_EQ(std::string(b.BiegungBewehrungXML(1, "nein")), "");
+}
+
+TEST(BiegungBewehrung, AddedItemsKeepTheirNamesAsMarkup)
+{
+    // The selection reads the name back from the element's text: it must come back as it was.
+    const char* name = "O'1 <&>";
+    EC2Bemessung b = ergebnis::Balken();
+    for (Einzelstab& s : b.Querschnitt.Bewehrung.Gruppen.front().Staebe) {
+        s.Darstellung = "oben";
+        s.Name = name;
+    }
+    b.Querschnitt.Mx = 0.4;
+    b.Querschnitt.Zusammenfassung = {Gruppe(name, 0, 1)};
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocumentString("<x>" + std::string(b.BiegungBewehrungXML(1, "nein")) + "</x>"));
+    int gefunden = 0;
+    while (doc.FindElement("//Add")) {
+        EXPECT_EQ(doc.GetElementData(), name);
+        ++gefunden;
+    }
+    EXPECT_EQ(gefunden, 2) << doc.GetDocument();
 }
 
 TEST(BiegungBewehrung, AllUnstressedItemsAreAdded)
