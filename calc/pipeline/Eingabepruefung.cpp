@@ -591,6 +591,11 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik, bool positionenErgaenzt)
                 g.Fehler("Endknoten", bis,
                          "erwartet einen Stab bis " + Zahltext(eingabe::kGroessteLaenge) + " cm Länge, er ist " +
                              Zahltext(*l) + " cm lang");
+            // A node without its place lies at 0: a member whose span was not entered has no length.
+            if (stabstatik && l && *l < eingabe::kLageToleranz)
+                g.Fehler("Endknoten", bis,
+                         "erwartet einen Stab mit einer Länge, die Knoten " + von + " und " + bis +
+                             " liegen an derselben Stelle (ein Knoten ohne x, y, z liegt bei 0)");
             Stabdaten& daten = b.stabdaten[g.Attr("Name")];
             daten.laenge = l.value_or(-1);
             daten.rechteck = rechteck != b.rechtecke.end() ? &rechteck->second : nullptr;

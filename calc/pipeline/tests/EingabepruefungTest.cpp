@@ -239,6 +239,19 @@ TEST(Eingabepruefung, ALineLoadOnPartOfItsMemberIsTold)
     }
 }
 
+// A span left out (the end node without its x) gives a member without length under the frame statics: it is refused
+// at the member, naming both nodes, beside the places that then lie beyond it.
+TEST(Eingabepruefung, AMemberWithoutLengthIsRefused)
+{
+    const std::string fehler = Pruefe(Ersetzt(kBauteil, "<Knoten Name=\"K2\" x=\"600\"", "<Knoten Name=\"K2\"", false));
+    EXPECT_NE(fehler.find(XMLParser::EncodeText("Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K2': erwartet einen "
+                                                "Stab mit einer Länge, die Knoten K1 und K2 liegen an derselben "
+                                                "Stelle (ein Knoten ohne x, y, z liegt bei 0).",
+                                                CMarkupSTL::EncodeQuotes)),
+              std::string::npos)
+        << fehler;
+}
+
 // A member may hold at most 10 000 positions: the 10 001st (after the member's own Pos 0) is named, once.
 TEST(Eingabepruefung, PositionsPerMemberAreBounded)
 {
