@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 // Whether the address is a file of the page folders.
 bool SeiteErlaubt(const QUrl& url);
@@ -27,7 +29,7 @@ template <class T> struct Kanal {
         if (!ziel)
             return false;
         QMetaObject::invokeMethod(
-            ziel, [z = ziel, f = std::move(f)] { f(*z); }, Qt::QueuedConnection);
+            ziel, [z = ziel, f = std::move(f)]() mutable { f(*z); }, Qt::QueuedConnection);
         return true;
     }
 };
@@ -37,19 +39,21 @@ class Bruecke : public QObject {
     Q_OBJECT
 public:
     Bruecke(Seitenbrowser& client, QWebEnginePage& seite) : handler_(client), seite_(seite) { kanal_->ziel = this; }
-    ~Bruecke() override
-    {
-        std::lock_guard lock(kanal_->mutex);
-        kanal_->ziel = nullptr;
-    }
+    ~Bruecke() override;
 
     // A page from elsewhere (a data: page, say) gets nothing through.
     Q_INVOKABLE void query(int id, const QString& anfrage);
 
 signals:
     void answer(int id, bool ok, int code, const QString& text);
+    // A big answer waits under the token for the page to fetch it through the answer scheme.
+    void bigAnswer(int id, const QString& token);
 
 private:
+    // From any thread, while the page may go.
+    static void Beantworten(Kanal<Bruecke>& kanal, int id, const std::string& text);
+    // The tokens of big answers not yet fetched, dropped with the page.
+    std::vector<QString> token_;
     Handler handler_;
     QWebEnginePage& seite_;
     std::shared_ptr<Kanal<Bruecke>> kanal_ = std::make_shared<Kanal<Bruecke>>();

@@ -6,14 +6,17 @@
 #include "app/html/Handler.h"
 #include "platform/Dateien.h"
 #include "platform/Daten.h"
+#include "platform/Zeichensatz.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QUuid>
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -22,16 +25,24 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <sstream>
 
 namespace {
 
 std::filesystem::path overlay;
+
+// Answers from this size on travel through the answer scheme instead of the channel.
+constexpr std::size_t kGrosseAntwort = 256 << 10;
+constexpr const char* kAntwortSchema = "mavrost-antwort";
 
 }  // namespace
 
@@ -53,7 +64,7 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QString schema = info.requestUrl().scheme();
-        if (schema == "data" || schema == "blob" || schema == "qrc" || schema == "devtools")
+        if (schema == "data" || schema == "blob" || schema == "qrc" || schema == "devtools" || schema == kAntwortSchema)
             return;
         if (!SeiteErlaubt(info.requestUrl()))
             info.block(true);
@@ -68,6 +79,23 @@ constexpr const char* kSchnittstelle = R"JS(
     var offen = {}, naechste = 1, bruecke = null, wartend = [];
     new QWebChannel(qt.webChannelTransport, function (kanal) {
         bruecke = kanal.objects.mavrost;
+        // A big answer comes as a script of its own, which calls __mavrostAntwort with the token and the text.
+        var gross = {};
+        window.__mavrostAntwort = function (token, text) {
+            var q = gross[token];
+            delete gross[token];
+            if (q && q.onSuccess) q.onSuccess(text);
+        };
+        bruecke.bigAnswer.connect(function (id, token) {
+            var q = offen[id];
+            if (!q) return;
+            delete offen[id];
+            gross[token] = q;
+            var s = document.createElement('script');
+            s.src = 'mavrost-antwort:' + token;
+            s.onload = s.onerror = function () { s.remove(); };
+            (document.head || document.documentElement).appendChild(s);
+        });
         bruecke.answer.connect(function (id, ok, code, text) {
             var q = offen[id];
             if (!q) return;
@@ -89,6 +117,30 @@ constexpr const char* kSchnittstelle = R"JS(
 })();
 )JS";
 
+// Big answers waiting to be fetched, by token (user-interface thread only).
+std::map<QString, QByteArray>& Abholbereit()
+{
+    static std::map<QString, QByteArray> antworten;
+    return antworten;
+}
+
+// Hands a big answer to the page once, as a script in UTF-8 (a browser reads "ISO-8859-1" as windows-1252;
+// a script, unlike a request from the page, needs no CORS headers, which this Qt cannot send).
+class Antwortschema : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* auftrag) override
+    {
+        auto it = Abholbereit().find(auftrag->requestUrl().path());
+        if (it == Abholbereit().end())
+            return auftrag->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        auto* puffer = new QBuffer(auftrag);
+        puffer->setData(std::move(it->second));
+        Abholbereit().erase(it);
+        auftrag->reply("text/javascript;charset=utf-8", puffer);
+    }
+};
+
 QWebEngineProfile* Profil()
 {
     static QWebEngineProfile* profil = [] {
@@ -97,6 +149,7 @@ QWebEngineProfile* Profil()
         p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         p->setUrlRequestInterceptor(new Sperre(p));
+        p->installUrlSchemeHandler(kAntwortSchema, new Antwortschema(p));
         QFile kanal(":/qtwebchannel/qwebchannel.js");
         kanal.open(QIODevice::ReadOnly);
         QWebEngineScript s;
@@ -125,6 +178,36 @@ protected:
 
 }  // namespace
 
+Bruecke::~Bruecke()
+{
+    {
+        std::lock_guard lock(kanal_->mutex);
+        kanal_->ziel = nullptr;
+    }
+    for (const QString& t : token_)
+        Abholbereit().erase(t);
+}
+
+// On the answering thread: a big answer is made UTF-8 here, so the user-interface thread only stores it and
+// the page fetches it without stalling the channel.
+void Bruecke::Beantworten(Kanal<Bruecke>& kanal, int id, const std::string& text)
+{
+    if (text.size() < kGrosseAntwort) {
+        kanal.Spaeter([id, t = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))](Bruecke& b) {
+            emit b.answer(id, true, 0, t);
+        });
+        return;
+    }
+    const std::string token = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    kanal.Spaeter([id, token = QString::fromStdString(token),
+                   skript = QByteArray::fromStdString(Latin1NachUtf8(JsAufruf("__mavrostAntwort", {token, text})))](
+                      Bruecke& b) mutable {
+        Abholbereit()[token] = std::move(skript);
+        b.token_.push_back(token);
+        emit b.bigAnswer(id, token);
+    });
+}
+
 void Bruecke::query(int id, const QString& anfrage)
 {
     if (!SeiteErlaubt(seite_.url()))
@@ -132,9 +215,7 @@ void Bruecke::query(int id, const QString& anfrage)
     // Characters beyond ISO-8859-1 become "?".
     const QByteArray latin1 = anfrage.toLatin1();
     const bool angenommen = handler_.OnQuery(latin1.toStdString(), [kanal = kanal_, id](const std::string& text) {
-        kanal->Spaeter([id, t = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))](Bruecke& b) {
-            emit b.answer(id, true, 0, t);
-        });
+        Beantworten(*kanal, id, text);
     });
     if (!angenommen)
         emit answer(id, false, -1, QStringLiteral("The query has been canceled"));
@@ -366,6 +447,12 @@ void BrowserVorbereiten(int& argc, char** argv)
     argc = behalten;
     argv[argc] = nullptr;
     qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
+    QWebEngineUrlScheme schema(kAntwortSchema);
+    schema.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // Local like the pages' files: they may not reach remote addresses, and no remote page may reach it.
+    schema.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme |
+                    QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(schema);
     const std::string flags = OhneFernsteuerung(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString());
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
             QByteArray::fromStdString(flags + (flags.empty() ? "" : " ") + "--no-proxy-server"));

@@ -36,6 +36,15 @@ struct Fenster {
             params.push_back(anfrage->Params());
             if (anfrage->Params() == "Aufg=Liegenlassen")
                 return false;
+            if (anfrage->Params() == "Aufg=Gross") {
+                // Every byte value, past the size from which answers are fetched through their scheme.
+                anfrage->Daten().clear();
+                for (int i = 0; i < 300 << 10; ++i)
+                    anfrage->Daten() += static_cast<char>(i % 256);
+                anfrage->SendAnswer(false);
+                delete anfrage;
+                return true;
+            }
             antworter.emplace_back([anfrage] {
                 anfrage->Daten() = "Antwort " + anfrage->Daten();
                 anfrage->SendAnswer(false);
@@ -79,6 +88,24 @@ TEST(Seitenbrowser, QueriesReachTheOwnerWindowAndTheirAnswersThePage)
     EXPECT_EQ(f.params, (std::vector<std::string> {"Aufg=Echo", "Aufg=Liegenlassen"}));
     EXPECT_TRUE(b.IsGuiReady());
     EXPECT_NE(std::find(f.nachrichten.begin(), f.nachrichten.end(), kGuiIsReady), f.nachrichten.end());
+}
+
+TEST(Seitenbrowser, BigAnswersArriveWhole)
+{
+    Testseiten o;
+    Fenster f;
+    Seitenbrowser b(Seitenbrowser::Art::OhneAnsicht);
+    ASSERT_TRUE(Geladen(b, o.Seite("frage.htm", kFrageseite)));
+    JsWert(*b.Page(),
+           "cefQuery({request: 'http_post|@PARAM@|Aufg=Gross', "
+           "onSuccess: function (t) { gross = t; }})");
+    ASSERT_TRUE(Warten([&] { return JsWert(*b.Page(), "typeof gross").toString() == "string"; }));
+    const QByteArray gross = JsWert(*b.Page(), "gross").toString().toLatin1();
+    ASSERT_EQ(gross.size(), 300 << 10);
+    bool gleich = true;
+    for (int i = 0; i < gross.size(); ++i)
+        gleich = gleich && static_cast<unsigned char>(gross[i]) == i % 256;
+    EXPECT_TRUE(gleich);
 }
 
 TEST(Seitenbrowser, EveryByteValueArrivesThroughAScriptCallFromAnyThread)
