@@ -36,8 +36,11 @@ struct CSplashWnd::Impl : QObject {
 
     bool eventFilter(QObject* ziel, QEvent* e) override
     {
+        // The type first: other events reach the filter for objects still being made, which no cast may touch.
+        if (!fenster || !Schliesst(e->type()))
+            return false;
         auto* w = qobject_cast<QWidget*>(ziel);
-        if (fenster && w && Schliesst(e->type()) && (w == fenster || fenster->isAncestorOf(w))) {
+        if (w && (w == fenster || fenster->isAncestorOf(w))) {
             Schliessen();
             return true;  // not passed on
         }
