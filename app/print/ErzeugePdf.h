@@ -25,6 +25,7 @@ public:
     // FOP started for each document as a process of its own (Debian's fop launcher) in place of the helper
     // that stays; chosen once at start-up, before the first document.
     void SetFopExtern(bool fopExtern) { extern_ = fopExtern; }
+    bool FopExtern() const { return extern_; }
 
     FopHelfer& Helfer() { return helfer_; }
 

@@ -4,6 +4,7 @@
 #include "app/catalogues/AlleMaterialwerte.h"
 #include "app/database/C_DBCON.h"
 #include "app/database/Oberflaeche.h"
+#include "app/print/ErzeugePdf.h"
 #include "app/shell/Programmstart.h"
 #include "app/shell/desktop/C_INIT.h"
 #include "kernel/heap.h"
@@ -150,6 +151,10 @@ bool C_mavrostApp::InitInstance(const std::vector<std::string>& argumente)
     schritte.Beginnen("Tempordner");
     init.tempDir = platform::ProzessTempOrdner();
 
+    // FOP itself starts with the first document, in its helper or, by the setting, as a process per document.
+    schritte.Beginnen("PDF");
+    Anwendungsdruck().SetFopExtern(einstellungen.fopExtern != 0);
+
     // Where the main window will be shown; until it exists the splash goes here, before any message.
     splash_.reset();
 
@@ -265,6 +270,8 @@ int C_mavrostApp::ExitInstance()
         platform::RunLogAnhaengen(Speichersatz("Ende"));
     laufprotokoll_ = false;
     con_.DisconnectDatabase();
+    if (!Anwendungsdruck().FopExtern())
+        Anwendungsdruck().Helfer().Unload();
     platform::ProzessTempOrdnerEntfernen();
     init.tempDir.clear();
     // Settings never read are not written over the stored ones.

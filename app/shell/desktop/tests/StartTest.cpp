@@ -1,6 +1,7 @@
 // The desktop program's start and end: the steps in their order, each in the run log; what is dropped stays
 // dropped; another user's lock on a catalogue ends the start; the database loop; the active project.
 #include "app/database/tests/Testdatenbank.h"
+#include "app/print/ErzeugePdf.h"
 #include "app/shell/desktop/Anwendung.h"
 #include "app/shell/desktop/C_INIT.h"
 #include "platform/Logdatei.h"
@@ -78,7 +79,7 @@ TEST_F(Start, AFirstStartAsksNothingAndRunsEveryStepInOrder)
     EXPECT_TRUE(ui_.meldungen.empty()) << ui_.meldungen.front();
     EXPECT_EQ(Schritte(),
               (std::vector<std::string> {"Befehlszeile", "Einstellungen", "Datenordner", "Infoseite", "Basiskataloge",
-                                         "GlobalParam", "Tempordner", "Kataloge", "Datenbank", "AktivesProjekt",
+                                         "GlobalParam", "Tempordner", "PDF", "Kataloge", "Datenbank", "AktivesProjekt",
                                          "Status"}));
     EXPECT_NE(log_.find("</Start><Memory Typ=\"Start\" Pool=\""), std::string::npos) << log_;
     // The default database, the user's catalogue folder with its global parameters, the run's folder.
@@ -100,6 +101,18 @@ TEST_F(Start, AFirstStartAsksNothingAndRunsEveryStepInOrder)
     CRegistry r("mavrost");
     r.SetRegistryKey("mavrost EC");
     EXPECT_EQ(r.GetProfileStringA("mavrDBPath", "mavrDBPath"), (Daten() / "Projekte.db").string());
+}
+
+TEST_F(Start, TheSettingChoosesFopAsAProcessPerDocument)
+{
+    for (const char* wert : {"1", "0"}) {
+        Einstellen("PDF", "FopExtern", wert);
+        C_mavrostApp app(con_, ui_);
+        ASSERT_TRUE(app.InitInstance({}));
+        EXPECT_EQ(Anwendungsdruck().FopExtern(), std::string(wert) == "1");
+        app.ExitInstance();
+        EXPECT_FALSE(Anwendungsdruck().Helfer().Laeuft());
+    }
 }
 
 TEST_F(Start, AnEndWithoutAStartWritesNoSettings)
