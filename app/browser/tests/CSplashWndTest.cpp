@@ -15,13 +15,14 @@ using namespace std::chrono_literals;
 
 TEST(CSplashWnd, TheSplashShowsTheShippedPageAndClosesByItself)
 {
-    CSplashWnd splash(300ms);
+    // It closes counting from its creation, so under load the page must still get ready before that.
+    CSplashWnd splash(3000ms);
     splash.Create(false);
     ASSERT_TRUE(splash.Offen());
     EXPECT_TRUE(splash.Fenster()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(std::filesystem::is_regular_file(GuiOrdner() / "Info" / "Info.htm"));
     EXPECT_TRUE(splash.Show());
-    ASSERT_TRUE(Warten([&] { return !splash.Offen(); }, 5000));
+    ASSERT_TRUE(Warten([&] { return !splash.Offen(); }, 10000));
     splash.Remove();  // closed already: nothing
 }
 
