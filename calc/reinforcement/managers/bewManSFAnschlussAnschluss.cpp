@@ -37,23 +37,19 @@ void bewManSFAnschluss::UEisenFromForm(XMLParser& doc, Bewehrung& item) const
 {
     ErsteVerlegung(item);
     const FundGeometrie g = LeseGeometrie(doc);
-    Ttext hakenEin;
-    double w = 0, H = 0, b = 0, c = 0, s = 0;
-    const bool form = BereichBetreten(doc, DialogBereich(kForm));
-    if (form) {
-        hakenEin = FeldWort(doc, "HakenEin");
-        w = FeldZahl(doc, "HakenWinkel");
-    }
-    doc.ResetPosition();
     // Without the form's area nothing of the bar's place is known: it stays where it is.
-    if (!form) {
+    if (!BereichBetreten(doc, DialogBereich(kForm))) {
+        doc.ResetPosition();
         FormAuffrischen(doc, UEisenToForm(doc, item));
         return;
     }
-    H = BereichZahl(doc, DialogBereich(kPosition), "lH");
-    b = BereichZahl(doc, DialogBereich(kPosition), "Betondeckung");
-    c = BereichZahl(doc, DialogBereich(kPosition), "lc");
-    s = VerlegungAbstand(doc);
+    const Ttext hakenEin = FeldWort(doc, "HakenEin");
+    const double w = FeldZahl(doc, "HakenWinkel");
+    doc.ResetPosition();
+    const double H = BereichZahl(doc, DialogBereich(kPosition), "lH");
+    const double b = BereichZahl(doc, DialogBereich(kPosition), "Betondeckung");
+    const double c = BereichZahl(doc, DialogBereich(kPosition), "lc");
+    const double s = VerlegungAbstand(doc);
     BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     f.SetWinkelNadel(w);
     LeseEisenListe(doc, item);

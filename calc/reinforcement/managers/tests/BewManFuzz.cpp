@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     XMLParser doc;
     if (!doc.SetDocumentString(std::string(reinterpret_cast<const char*>(data), size)))
         return 0;
-    // The slab's manager with the user form, and the column's and the wall's, which follow partners and links.
-    for (const char* bauteil : {"Platte", "Stütze", "Wand"}) {
+    // The slab's manager with the user form, the column's and the wall's, which follow partners and links, and the
+    // pocket's and the strip's, which read the foundation's measures and balance zone rows.
+    for (const char* bauteil : {"Platte", "Stütze", "Wand", "PFKöcher", "SFAnschluss"}) {
         XMLParser eigen = doc, seite = doc;
         (void)BewManDokumentAusForm(eigen, bauteil);
         const BewManFormular f = BewManFormAusDokument(seite, bauteil);
@@ -23,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FormularSeite::FeldSetzen(seite, "vonx", "3,5", 0, fehler);
             FormularSeite::FeldSetzen(seite, "lA", "-1e300", 0, fehler);
             FormularSeite::FeldSetzen(seite, "BewLiRe", "rechts", 0, fehler);
+            FormularSeite::FeldSetzen(seite, "lVerb", "40", 1, fehler);
             (void)BewManDokumentAusForm(seite, bauteil);
         }
     }

@@ -171,6 +171,12 @@ TEST(bewManPFKoecher, ARingStirrupFollowsItsCoverAndTheEditedRowAddsUpToTheWallH
     EXPECT_NEAR(b.Verlegungen[1]->GetAbstand(), 15, 1e-9);
     EXPECT_NEAR(b.Verlegungen[2]->Aserf, 1.4, 1e-9);
 
+    // Walls 100 high: lVerb 40 with lVera 10 leaves lVerc 50.
+    XMLParser hoch0 = Koecher("BüV");
+    XMLParser hoch = Ersetzt(hoch0, "<Köcherhöhe>80</Köcherhöhe>", "<Köcherhöhe>100</Köcherhöhe>");
+    ASSERT_EQ(Feld(hoch, {{"lVera", "10", 2}, {"lVerb", "40", 2}}), "");
+    EXPECT_TRUE(Enthaelt(DialogForm(hoch), ">50.000000</lVerc>")) << DialogForm(hoch);
+
     // The middle zone switched on at BüL: a row of the spacing shown, aligned up; a = b = 0 spans the whole height.
     XMLParser l = Koecher("BüL");
     ASSERT_EQ(Feld(l, {{"VerlEin", "Ein", 2}, {"lAusrichtungOU", "oben", 1}, {"lVera", "0", 2}, {"lVerb", "0", 2}}),
@@ -183,6 +189,17 @@ TEST(bewManPFKoecher, ARingStirrupFollowsItsCoverAndTheEditedRowAddsUpToTheWallH
     EXPECT_NEAR(mitte.Strecke.von.z, 30, 1e-9);
     EXPECT_NEAR(mitte.Strecke.bis.z, 110, 1e-9);
     EXPECT_NEAR(mitte.Strecke.von.x, -30.5, 1e-9) << "the left wall's stirrup stays at its place";
+}
+
+TEST(bewManPFKoecher, StirrupsGivenByTheirAreaTakeTheAreaEntered)
+{
+    XMLParser doc = Koecher("AsK");
+    EXPECT_TRUE(Enthaelt(Formular(doc, "PFKöcher"), ">3.500000</lAserf>"));
+    ASSERT_EQ(Feld(doc, {{"lAsvorh", "4,25", 0}}), "");
+    const Bewehrung b = Item(doc, "AsK");
+    EXPECT_NEAR(b.GetAsvorh(), 4.25, 1e-9);
+    EXPECT_EQ(std::string(b.Eisen->Name), "4.25");
+    EXPECT_NEAR(b.Verlegungen.at(0)->Strecke.von.z, 40, 1e-9) << "the layout stays";
 }
 
 TEST(bewManPFKoecher, ARingStirrupOfAnotherNameKeepsItsSizeAndPlace)
