@@ -264,7 +264,8 @@ TEST_F(Pdf, DurchstanzenMitPlanGleichDenReferenzseiten)
     const bool neu = std::getenv("MAVROST_REFERENZ_NEU") != nullptr;
     for (int seite = 1; seite <= 2; ++seite) {
         const std::string name = "Durchstanzen-Seite" + std::to_string(seite) + ".png";
-        const fs::path gerendert = fs::path(::testing::TempDir()) / name;
+        // In this process's folder: runs at the same time render the same names.
+        const fs::path gerendert = *ordner_ / name;
         const Graubild ist = Seitenbild(pdf, seite, gerendert);
         const fs::path referenz = fs::path(MAVROST_DRUCKTESTS) / name;
         if (neu) {
@@ -273,11 +274,18 @@ TEST_F(Pdf, DurchstanzenMitPlanGleichDenReferenzseiten)
         }
         Graubild soll;
         ASSERT_TRUE(PngLesen(referenz, soll)) << referenz;
-        ASSERT_EQ(ist.breite, soll.breite) << name;
-        ASSERT_EQ(ist.hoehe, soll.hoehe) << name;
         // At most 0.1 % of the page may differ: one word less in a table or a perimeter drawn elsewhere is more.
-        EXPECT_LE(Abweichend(ist, soll), ist.punkte.size() / 1000)
-            << name << ": the page as rendered now is " << gerendert << "; set MAVROST_REFERENZ_NEU=1 to take it";
+        const bool gleich =
+            ist.breite == soll.breite && ist.hoehe == soll.hoehe && Abweichend(ist, soll) <= ist.punkte.size() / 1000;
+        if (!gleich) {
+            // Kept for a look, beside the test's folder, which goes at its end.
+            const fs::path behalten = fs::path(::testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
+            fs::copy_file(gerendert, behalten, fs::copy_options::overwrite_existing);
+            ADD_FAILURE() << name << " differs from the reference in " << Abweichend(ist, soll) << " of "
+                          << ist.punkte.size() << " pixels (" << ist.breite << " x " << ist.hoehe << " against "
+                          << soll.breite << " x " << soll.hoehe << "); the page as rendered now is " << behalten
+                          << "; set MAVROST_REFERENZ_NEU=1 to take it";
+        }
     }
 }
 
