@@ -200,6 +200,8 @@ struct Bauteil {
     Namen materialien, bewMaterialien, querschnitte, knoten, staebe, lastfaelle, zustaende, kombinationen;
     // The Typ of every combination, which a deflection limit names.
     Namen kombinationstypen;
+    // The parameter sets and detailing rules a member names.
+    Namen parameter, regeln;
     // The nodes with a restraint (a u or r of Def/Freiheit above 0), each with its wider support width Def/b (cm).
     std::map<std::string, double> lager;
     // A node whose coordinates do not read has no place: no length is worked out from it.
@@ -272,8 +274,10 @@ void Namen1(Gang& g, Bauteil& b)
                 b.lager[name] = breite;
         });
     });
+    g.Jedes("Konstruktionsregeln", [&] { g.Jedes("Konstruktionsregel", [&] { b.regeln.insert(g.Attr("Name")); }); });
     g.Jedes("Parameter", [&] {
         g.Jedes("Parameter", [&] {
+            b.parameter.insert(g.Attr("Name"));
             Deckungen& d = b.deckungen[g.Attr("Name")];
             g.Jedes("Allgemein", [&] {
                 g.Elemente(kAllgemeinelemente, "von Allgemein");
@@ -573,6 +577,7 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik, bool positionenErgaenzt)
         const std::string material = g.Attr("Material");
         const std::string querschnitt = g.Attr("Querschnitt");
         const std::string parameter = g.Attr("Parameter");
+        const std::string regel = g.Attr("Konstruktionsregel");
         g.Jedes("Stab", [&] {
             const std::string eigenes = g.Attr("Material");
             g.Verweis("Material", eigenes.empty() ? material : eigenes, b.materialien, "Materialien");
@@ -581,6 +586,9 @@ void Staebe(Gang& g, Bauteil& b, bool stabstatik, bool positionenErgaenzt)
             g.Verweis("Querschnitt", schnitt, b.querschnitte, "Querschnitte");
             const auto rechteck = b.rechtecke.find(schnitt);
             const std::string eigeneParameter = g.Attr("Parameter");
+            g.Verweis("Parameter", eigeneParameter.empty() ? parameter : eigeneParameter, b.parameter, "Parameter");
+            const std::string eigeneRegel = g.Attr("Konstruktionsregel");
+            g.Verweis("Konstruktionsregel", eigeneRegel.empty() ? regel : eigeneRegel, b.regeln, "Konstruktionsregeln");
             const auto deckung = b.deckungen.find(eigeneParameter.empty() ? parameter : eigeneParameter);
             const std::string von = g.Kind("Startknoten");
             const std::string bis = g.Kind("Endknoten");

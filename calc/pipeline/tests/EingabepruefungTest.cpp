@@ -197,6 +197,24 @@ TEST(Eingabepruefung, EachMistakeGivesItsOneFehlerAndSoundInputPasses)
          "\"Charakteristisch\", \"LagesicherheitEC7\", \"GeländebruchEC7\", \"Charakteristisch Setzung\"."},
         {"<Endknoten>K2</Endknoten>", "<Endknoten>K3</Endknoten>", false,
          "Bauteil, Stäbe/Stab[@Name='S1'], Endknoten = 'K3': unter Knoten ist nichts dieses Namens definiert."},
+        // a member's parameter set and detailing rule, where the document defines such
+        {"<Stäbe Material=\"C30/37\" Querschnitt=\"R\">",
+         "<Parameter><Parameter Name=\"Standard\"/></Parameter><Konstruktionsregeln><Konstruktionsregel Name=\"KR1\" "
+         "Typ=\"Träger\"/></Konstruktionsregeln><Stäbe Material=\"C30/37\" Querschnitt=\"R\" Parameter=\"Standard\" "
+         "Konstruktionsregel=\"KR1\">",
+         false, ""},
+        {"<Stäbe Material=\"C30/37\" Querschnitt=\"R\">",
+         "<Parameter><Parameter Name=\"Standard\"/></Parameter><Stäbe Material=\"C30/37\" Querschnitt=\"R\" "
+         "Parameter=\"Standart\">",
+         false,
+         "Bauteil, Stäbe/Stab[@Name='S1'], Parameter = 'Standart': unter Parameter ist nichts dieses Namens "
+         "definiert."},
+        {"<Stäbe Material=\"C30/37\" Querschnitt=\"R\">",
+         "<Konstruktionsregeln><Konstruktionsregel Name=\"KR1\" Typ=\"Träger\"/></Konstruktionsregeln><Stäbe "
+         "Material=\"C30/37\" Querschnitt=\"R\" Konstruktionsregel=\"KR2\">",
+         false,
+         "Bauteil, Stäbe/Stab[@Name='S1'], Konstruktionsregel = 'KR2': unter Konstruktionsregeln ist nichts dieses "
+         "Namens definiert."},
     };
     for (const auto& f : faelle) {
         const std::string job = Ersetzt(kBauteil, f.alt, f.neu, f.alle);
