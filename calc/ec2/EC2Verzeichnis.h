@@ -6,6 +6,7 @@
 
 #include "calc/ec2/BemMaterial.h"
 #include "calc/ec2/EC2Anordnung.h"
+#include "calc/ec2/GetQuerschnitt.h"
 #include "calc/ec2/Querschnittsteile.h"
 
 #include <cstdint>
@@ -39,4 +40,6 @@ struct EC2Verzeichnis {
     std::map<Plattenauflagerschluessel, Auflager> Plattenauflager;
     // A plate's spans X and Y: the x of its right edge node, the y of its top one.
     std::optional<std::pair<double, double>> Plattenspannweiten;
+    // The cross-sections as read by name and state: every place of a member reads the same one.
+    std::map<std::pair<std::string, std::string>, EC2QuerschnittGelesen> Querschnitte;
 };

@@ -289,7 +289,11 @@ void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     if (!querschnitt.empty())
         GetSchubgurtWerte(querschnitt.c_str(), doc, a);
     if (!Leer(a.QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
-        EC2QuerschnittGelesen q = GetQuerschnitt(a.QuerschnittName, a.Zustand, doc);
+        const auto [gelesen, neu] =
+            v.Querschnitte.try_emplace({std::string(a.QuerschnittName), std::string(a.Zustand)});
+        if (neu)
+            gelesen->second = GetQuerschnitt(a.QuerschnittName, a.Zustand, doc);
+        const EC2QuerschnittGelesen& q = gelesen->second;
         a.Querschnitt = q.Querschnitt;
         a.QuerschnittHoehe = q.h;
     }
