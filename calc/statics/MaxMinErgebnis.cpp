@@ -168,22 +168,32 @@ void GleicheZusammenfassen(KombinationMaxMin& k, bool fem)
     }
     auto wert = [&](std::size_t q, std::size_t j) { return k.Ergebnisse[q].Extremwerte[gesamt[q] + j].Wert; };
     // Equal instants lie within the tolerance of each other in the quantity that
-    // tells most instants apart: only that neighbourhood is compared.
-    std::vector<std::pair<double, std::size_t>> sortiert;
+    // tells most instants apart: only that neighbourhood is compared. The steps are
+    // counted on the sorted values alone; only that quantity's instants are sorted.
+    std::vector<double> werte;
     std::size_t trennend = 0;
+    std::size_t bester = 0;
     for (std::size_t q = 0; q < k.Ergebnisse.size(); ++q) {
-        std::vector<std::pair<double, std::size_t>> werte;
+        werte.clear();
         for (std::size_t j = 0; j < n; ++j)
             if (std::isfinite(wert(q, j)))
-                werte.emplace_back(wert(q, j), j);
+                werte.push_back(wert(q, j));
         std::sort(werte.begin(), werte.end());
         std::size_t stufen = 0;
         for (std::size_t i = 0; i < werte.size(); ++i)
-            stufen += i == 0 || werte[i].first - werte[i - 1].first >= statik::kNull;
+            stufen += i == 0 || werte[i] - werte[i - 1] >= statik::kNull;
         if (q == 0 || stufen > trennend) {
             trennend = stufen;
-            sortiert = std::move(werte);
+            bester = q;
         }
+    }
+    std::vector<std::pair<double, std::size_t>> sortiert;
+    if (!k.Ergebnisse.empty()) {
+        sortiert.reserve(n);
+        for (std::size_t j = 0; j < n; ++j)
+            if (std::isfinite(wert(bester, j)))
+                sortiert.emplace_back(wert(bester, j), j);
+        std::sort(sortiert.begin(), sortiert.end());
     }
     constexpr std::size_t kUnvergleichbar = static_cast<std::size_t>(-1);
     std::vector<std::size_t> platz(n, kUnvergleichbar);
