@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace mavrost::xml {
 
@@ -140,12 +141,24 @@ std::string DecodeEntities(std::string_view text, bool utf8)
 
 std::string EncodeEntities(std::string_view text, int flags)
 {
-    static constexpr ByteSet ohneQuotes("<>&"), mitQuotes("<>&'\"");
+    static constexpr const char* kOhneQuotes = "<>&";
+    static constexpr const char* kMitQuotes = "<>&'\"";
+    static constexpr ByteSet ohneQuotes(kOhneQuotes), mitQuotes(kMitQuotes);
     const ByteSet& besonders = (flags & Quotes) ? mitQuotes : ohneQuotes;
+    // Most texts hold none of these bytes: the library's scan finds the first one, each search only
+    // up to the earliest found so far.
+    if (text.empty())
+        return {};
+    size_t erstes = text.size();
+    for (const char* c = (flags & Quotes) ? kMitQuotes : kOhneQuotes; *c; ++c)
+        if (const void* p = std::memchr(text.data(), *c, erstes))
+            erstes = static_cast<size_t>(static_cast<const char*>(p) - text.data());
+    if (erstes == text.size())
+        return std::string(text);
     std::string out;
     out.reserve(text.size() + text.size() / 10 + 7);
     size_t lauf = 0;  // the start of the plain bytes not yet taken over
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = erstes; i < text.size(); ++i) {
         const char c = text[i];
         if (!besonders(c))
             continue;

@@ -120,6 +120,12 @@ TEST(TextCoding, Encoding)
     EXPECT_EQ(CMarkupSTL::EncodeText("&amp; &x; & x &#65; &;", CMarkupSTL::EncodeKeepReferences),
               "&amp; &x; &amp; x &#65; &amp;;");
     EXPECT_EQ(CMarkupSTL::EncodeText(nullptr), "");
+    // Plain text comes back as it is; the first markup byte is found whichever kind comes first.
+    EXPECT_EQ(CMarkupSTL::EncodeText("Mx(GZT-QMax),My(GZT-QMaxI)", CMarkupSTL::EncodeQuotes),
+              "Mx(GZT-QMax),My(GZT-QMaxI)");
+    EXPECT_EQ(CMarkupSTL::EncodeText("x>y<z&"), "x&gt;y&lt;z&amp;");
+    EXPECT_EQ(CMarkupSTL::EncodeText("ab\"c'd>", CMarkupSTL::EncodeQuotes), "ab&quot;c&apos;d&gt;");
+    EXPECT_EQ(CMarkupSTL::EncodeText("a'b\""), "a'b\"");
     // The one escape of names: every markup character, references included, so the text reads back as it was.
     EXPECT_EQ(Kodiert(std::string("S'1 \"<&amp;>")), "S&apos;1 &quot;&lt;&amp;amp;&gt;");
     EXPECT_EQ(Kodiert(static_cast<const char*>(nullptr)), "");
