@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -243,12 +244,19 @@ std::span<const EC2Teilnachweis> EC2Teilnachweise()
 
 void JedeErgebnisgruppe(const std::function<void(const EC2Teilnachweis&)>& besuch)
 {
-    for (std::size_t i = 0; i < std::size(arten); ++i) {
-        const char* name = arten[i].Name;
-        const auto frueher = [&](const EC2Teilnachweis& a) { return a.Name && std::strcmp(a.Name, name) == 0; };
-        if (name && std::none_of(arten, arten + i, frueher))
-            besuch(arten[i]);
-    }
+    // The first kind of each group name, found once: the writers ask for every table of every instance.
+    static const std::vector<const EC2Teilnachweis*> ersteJeGruppe = [] {
+        std::vector<const EC2Teilnachweis*> erste;
+        for (std::size_t i = 0; i < std::size(arten); ++i) {
+            const char* name = arten[i].Name;
+            const auto frueher = [&](const EC2Teilnachweis& a) { return a.Name && std::strcmp(a.Name, name) == 0; };
+            if (name && std::none_of(arten, arten + i, frueher))
+                erste.push_back(&arten[i]);
+        }
+        return erste;
+    }();
+    for (const EC2Teilnachweis* art : ersteJeGruppe)
+        besuch(*art);
 }
 
 std::vector<const char*> EC2Definitionen(bool durchstanzen)
