@@ -114,48 +114,55 @@ void Einzelregeln(XMLParser& doc, std::optional<std::vector<Stabschub>>& schub, 
                  b.GetAserfMax());
 }
 
-// The largest value of the child over the result tables of these names anywhere in the document.
-double Groesster(XMLParser& doc, std::initializer_list<const char*> tabellen, const char* kind)
+// What the minimum rules read of the result tables anywhere in the document, in one walk over it: the largest
+// bending and column minimum of T20 and T1, and the shear table (T22, T4) whose minimum lies farthest above the
+// links it shows itself ("Linien/Asvor"): the links of the arrangement's minimum category are not the links the
+// table checked.
+struct Tabellenminima {
+    double Biegung = 0;
+    double Stuetze = 0;
+    std::pair<double, double> Schubmangel {0, 0};
+};
+
+void Groesster(XMLParser& doc, const char* kind, double& groesster)
 {
-    double groesster = 0;
-    doc.RewindToStart();
-    while (doc.FindElement("//Erg")) {
-        const std::string name = doc.GetAttribute("Name");
-        if (std::none_of(tabellen.begin(), tabellen.end(), [&](const char* t) { return name == t; }))
-            continue;
-        doc.ResetChildPosition();
-        if (doc.FindChildElement(kind))
-            groesster = std::max(groesster, TextToDouble(doc.GetChildElementData()));
-    }
-    return groesster;
+    doc.ResetChildPosition();
+    if (doc.FindChildElement(kind))
+        groesster = std::max(groesster, TextToDouble(doc.GetChildElementData()));
 }
 
-// The shear table whose minimum lies farthest above the links it shows itself ("Linien/Asvor"): the links
-// of the arrangement's minimum category are not the links the table checked.
-std::pair<double, double> GroessterSchubmangel(XMLParser& doc)
+void Schubmangel(XMLParser& doc, std::pair<double, double>& mangel)
 {
-    std::pair<double, double> mangel {0, 0};
+    doc.ResetChildPosition();
+    if (!doc.FindChildElement("AsMin"))
+        return;
+    const double asMin = TextToDouble(doc.GetChildElementData());
+    doc.ResetChildPosition();
+    double asVor = 0;
+    if (doc.FindChildElement("Linien")) {
+        const std::string linien = doc.GetContentAt(doc.GetChildIndex());
+        const std::size_t at = linien.find("<Asvor>");
+        if (at != std::string::npos)
+            asVor = TextToDouble(linien.substr(at + 7).c_str());
+    }
+    if (asMin - asVor > mangel.first - mangel.second)
+        mangel = {asMin, asVor};
+}
+
+Tabellenminima LeseTabellenminima(XMLParser& doc)
+{
+    Tabellenminima m;
     doc.RewindToStart();
     while (doc.FindElement("//Erg")) {
         const std::string name = doc.GetAttribute("Name");
-        if (name != "T22" && name != "T4")
-            continue;
-        doc.ResetChildPosition();
-        if (!doc.FindChildElement("AsMin"))
-            continue;
-        const double asMin = TextToDouble(doc.GetChildElementData());
-        doc.ResetChildPosition();
-        double asVor = 0;
-        if (doc.FindChildElement("Linien")) {
-            const std::string linien = doc.GetContentAt(doc.GetChildIndex());
-            const std::size_t at = linien.find("<Asvor>");
-            if (at != std::string::npos)
-                asVor = TextToDouble(linien.substr(at + 7).c_str());
+        if (name == "T20" || name == "T1") {
+            Groesster(doc, "AsMin", m.Biegung);
+            Groesster(doc, "AsMinStütze", m.Stuetze);
+        } else if (name == "T22" || name == "T4") {
+            Schubmangel(doc, m.Schubmangel);
         }
-        if (asMin - asVor > mangel.first - mangel.second)
-            mangel = {asMin, asVor};
     }
-    return mangel;
+    return m;
 }
 
 void Mindestbewehrung(Ttext& t, const char* name, const char* was, double erforderlich, double vorhanden)
@@ -177,14 +184,12 @@ void BerNachEC2::Regeln(XMLParser& pass)
     for (const Bewehrung& b : anordnung.Bewehrungen)
         if (!b.Konstruktiv)
             Einzelregeln(pass, abstaende, b, t);
-    const double biegung = Groesster(pass, {"T20", "T1"}, "AsMin");
-    const double stuetze = Groesster(pass, {"T20", "T1"}, "AsMinStütze");
-    const auto [schub, p3] = GroessterSchubmangel(pass);
+    const Tabellenminima m = LeseTabellenminima(pass);
     const double p1 = anordnung.GetAsvorhAsMin(1), p2 = anordnung.GetAsvorhAsMin(2);
-    Mindestbewehrung(t, "AsMinBiegung", "Mindestbiegebewehrung", biegung, p1);
+    Mindestbewehrung(t, "AsMinBiegung", "Mindestbiegebewehrung", m.Biegung, p1);
     // The bending bars count for the column too, and the message shows the sum it was tested with.
-    Mindestbewehrung(t, "AsMinStütze", "Mindeststützenbewehrung", stuetze, p1 + p2);
-    Mindestbewehrung(t, "AsMinSchub", "Mindestschubbewehrung", schub, p3);
+    Mindestbewehrung(t, "AsMinStütze", "Mindeststützenbewehrung", m.Stuetze, p1 + p2);
+    Mindestbewehrung(t, "AsMinSchub", "Mindestschubbewehrung", m.Schubmangel.first, m.Schubmangel.second);
     t.fmtcat("</Regeln>");
     if (std::string(t) != "<Regeln></Regeln>") {
         pass.RewindToStart();
