@@ -76,10 +76,16 @@ void doCache(ErgebnisCache& cache, XMLParser& dokument, bool jeTeil)
 bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const char* typ, const char* dir,
                  const char* maxMin, double& wert, int& kennung, const Ttext& teil)
 {
-    const std::string stamm = std::string(kombination) + typ + dir + maxMin;
-    auto it = cache.find(stamm + static_cast<const char*>(teil));
-    if (it == cache.end() && teil.Length() == 0)
-        it = cache.find(stamm + "Gesamt");
+    // One key text, its source part replaced by "Gesamt" where needed.
+    std::string schluessel(static_cast<const char*>(kombination));
+    schluessel.append(typ).append(dir).append(maxMin);
+    const std::size_t stamm = schluessel.size();
+    schluessel.append(static_cast<const char*>(teil));
+    auto it = cache.find(schluessel);
+    if (it == cache.end() && teil.Length() == 0) {
+        schluessel.resize(stamm);
+        it = cache.find(schluessel.append("Gesamt"));
+    }
     if (it == cache.end())
         return false;
     wert = it->second.Wert;
