@@ -35,17 +35,28 @@ struct Brandergebnis {
     Ttext HilfeInfo;
 };
 
+// What the level shows: a writer builds formula and information only where they stand.
+bool ZeigtFormel(const Brandergebnis& e)
+{
+    return e.Stufe > 1;
+}
+
+bool ZeigtInfo(const Brandergebnis& e)
+{
+    return e.Stufe > 2;
+}
+
 void Schreibe(const Brandergebnis& e, const char* typ, Tabellentext& t)
 {
     Ergebnistabelle tab(t, {.Name = e.Name, .Stufe = e.Stufe, .Typ = typ});
     if (!tab.Offen())
         return;
     tab.Ausnutzung(e.Ausnutzung, e.Form);
-    if (e.Stufe > 1) {
+    if (ZeigtFormel(e)) {
         t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(e.Formel));
         Hilfeformel(t, e.Hilfetext);
     }
-    if (e.Stufe > 2)
+    if (ZeigtInfo(e))
         t.fmtcat("<Info>%s</Info><HilfeInfo>%s</HilfeInfo>", static_cast<const char*>(e.Info),
                  static_cast<const char*>(e.HilfeInfo));
     tab.Schliessen();
@@ -76,14 +87,13 @@ bool BreiteBestimmt(const std::vector<BrandWert>& zeilen, double a)
 Brandergebnis Mindestmass(const char* name, int stufe, double minimum, double vorh, const char* symbol,
                           const char* index, const char* pruefung, const char* textMin, const char* textVorh)
 {
-    Brandergebnis e {name,
-                     stufe,
-                     minimum / (10 * vorh),
-                     kVierStellen,
-                     Quotientformel(minimum / 10, vorh),
-                     Ttext(geometrie) + pruefung,
-                     "",
-                     ""};
+    Brandergebnis e {name, stufe, minimum / (10 * vorh), kVierStellen, "", "", "", ""};
+    if (ZeigtFormel(e)) {
+        e.Formel = Quotientformel(minimum / 10, vorh);
+        e.Hilfetext = Ttext(geometrie) + pruefung;
+    }
+    if (!ZeigtInfo(e))
+        return e;
     e.Info.fmtcat("%s<T>%smin</T> = %.2f %s; %s<T>%svorh</T> = %.2f %s; ", symbol, index, minimum / 10, "cm", symbol,
                   index, vorh, "cm");
     Ttext sMin("");
@@ -276,14 +286,14 @@ Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
     if (b != 0 && BreiteBestimmt(zeilen, a)) {
         Brandergebnis e = Mindestmass("T17_1", Schalter[T17_1], BrandTabelle::BminZuA(zeilen, 10 * a), b, "b", "",
                                       "Querschnittsabmessung", "Mindestabmessung", "Vorhandene Abmessung");
-        if (druckglied)
+        if (druckglied && ZeigtInfo(e))
             Kraftzeilen(*this, last, e.Info, e.HilfeInfo);
         Schreibe(e, Typ, t);
     }
     if (a != kOhneAchsabstand) {
         Brandergebnis e = Mindestmass("T17_2", Schalter[T17_2], BrandTabelle::AminZuB(zeilen, 10 * b), a, "a", "",
                                       "Achsabstand", "Mindestachsabstand", "Vorhandener Achsabstand");
-        if (aR >= EC2Tol::brandOberflaechenbewehrung) {
+        if (aR >= EC2Tol::brandOberflaechenbewehrung && ZeigtInfo(e)) {
             e.Info.fmtcat("a<T>Rand</T> = %.2f %s; <SZ>groessergleich</SZ> 7cm, Oberflächenbewehrung ist einzubauen; ",
                           aR, "cm");
             Hilfezeile(e.HilfeInfo, "a<T>Rand</T>", "Größter Achsabstand der am Rand liegenden Bewehrung");
@@ -297,9 +307,11 @@ Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
         Brandergebnis
             e {"T17_3", Schalter[T17_3], static_cast<double>(nmin) / q.Stabanzahl, kVierStellen, formel, "", "", ""};
         e.Hilfetext = Ttext(geometrie) + "Stabanzahl";
-        e.Info.fmtcat("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
-        Hilfezeile(e.HilfeInfo, "Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");
-        Hilfezeile(e.HilfeInfo, "Stabanzahl<T>vorh</T>", "Vorhandene Anzahl der Bewehrungseisen");
+        if (ZeigtInfo(e)) {
+            e.Info.fmtcat("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
+            Hilfezeile(e.HilfeInfo, "Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");
+            Hilfezeile(e.HilfeInfo, "Stabanzahl<T>vorh</T>", "Vorhandene Anzahl der Bewehrungseisen");
+        }
         Schreibe(e, Typ, t);
     }
     if (b != 0)
