@@ -4,7 +4,6 @@
 #include "xml/TextCoding.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 namespace {
@@ -18,10 +17,8 @@ void AttributAnhaengen(Ttext& t, const char* name, const char* wert)
 // The value as the table shows it, and the text it shows.
 Ttext Gezeigt(double u, int stellen)
 {
-    char format[8];
-    std::snprintf(format, sizeof format, "%%.%df", stellen);
     Ttext wert;
-    wert.fmtcpy(format, u);
+    wert.fmtcpy("%.*f", stellen, u);
     return wert;
 }
 
