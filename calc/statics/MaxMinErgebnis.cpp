@@ -27,7 +27,8 @@ struct Rohkandidat {
     bool MinVariante = false;
     int LF = 0;
     double Wert = 0;
-    FaktorListe Faktoren;
+    // The factors of the combination line's values: copied only for a candidate that stays.
+    const FaktorListe* Faktoren = nullptr;
 };
 
 // The groups of candidates of one state, combination, side and variant.
@@ -67,7 +68,7 @@ std::vector<Rohkandidat> Zusammenfassen(std::vector<Rohkandidat> liste, bool kno
         if (extremer && std::fabs(c.Wert - a.Wert) >= statik::kKandidatVorrang) {
             a.LF = c.LF;
             a.Wert = c.Wert;
-            a.Faktoren = std::move(c.Faktoren);
+            a.Faktoren = c.Faktoren;
         }
     }
     return aus;
@@ -368,8 +369,8 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
     for (const KombWert& w : werte) {
         const int zw = knoten ? 0 : w.ZugehoerigeWerte;
         const bool wz = knoten || w.WerteZusammenfassen;
-        roh.push_back({Quelle::Minimum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Min, w.FaktorenMin});
-        roh.push_back({Quelle::Maximum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Max, w.FaktorenMax});
+        roh.push_back({Quelle::Minimum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Min, &w.FaktorenMin});
+        roh.push_back({Quelle::Maximum, w.Zustand, w.Kombination, zw, wz, w.MinVariante, w.LF, w.Max, &w.FaktorenMax});
     }
     // The places of the states and their combinations, which keep the order first met, and of this
     // quantity in each combination.
@@ -400,7 +401,7 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
             const ErgMaxMin& erg = FindeOderNeu(ergebnisse, gleich, [&] { return ErgMaxMin {typ, dir, {}, {}}; });
             e->second = static_cast<std::size_t>(&erg - ergebnisse.data());
         }
-        ergebnisse[e->second].Kandidaten.push_back({c.MaxMin, c.MinVariante, c.LF, c.Wert, std::move(c.Faktoren)});
+        ergebnisse[e->second].Kandidaten.push_back({c.MaxMin, c.MinVariante, c.LF, c.Wert, *c.Faktoren});
     }
 }
 
