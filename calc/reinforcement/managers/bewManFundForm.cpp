@@ -52,7 +52,8 @@ struct Streifen {
 void bewManFund::AserfToForm(Ttext& form, XMLParser& doc, const Bewehrung& kopie, const char* const zonen[3], bool neu)
 {
     if (neu) {
-        AserfListe.resize(3, 0.0);
+        // A form built before by the same manager leaves nothing in the zones this item lacks.
+        AserfListe.assign(3, 0.0);
         form.fmtcat("<Aserf>");
         for (int i = 0; i < 3; ++i) {
             bool da = false;

@@ -202,6 +202,25 @@ TEST(bewManPFKoecher, StirrupsGivenByTheirAreaTakeTheAreaEntered)
     EXPECT_NEAR(b.Verlegungen.at(0)->Strecke.von.z, 40, 1e-9) << "the layout stays";
 }
 
+TEST(bewManPFKoecher, TheFormsKeptOfAllItemsAreEachItemsOwn)
+{
+    // One manager writes every item's form in turn: BüR (the middle zone alone) after BüV shows no required areas
+    // of BüV's outer zones.
+    XMLParser doc = Koecher("BüV");
+    bewManPFKoecher alle;
+    BewManFormenMerken(alle, doc);
+    for (const char* name : {"BüV", "BüL", "BüR", "StBüX", "U"}) {
+        bewManPFKoecher allein;
+        const std::string soll(allein.FormAusDokument(doc, name));
+        alle.AltBewMan.ResetPosition();
+        ASSERT_TRUE(alle.AltBewMan.FindElement("/altBewMan") && alle.AltBewMan.IntoElement() &&
+                    alle.AltBewMan.FindElementWhere("Bew", "Name", name))
+            << name;
+        ASSERT_TRUE(alle.AltBewMan.FindChildElement("BewMan")) << name;
+        EXPECT_EQ(alle.AltBewMan.GetChildElemXml(), soll) << name;
+    }
+}
+
 TEST(bewManPFKoecher, ARingStirrupOfAnotherNameKeepsItsSizeAndPlace)
 {
     XMLParser doc = Koecher("BüV");
