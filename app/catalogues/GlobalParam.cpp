@@ -37,8 +37,10 @@ void Katalogdateien::MergeGlobalParam(const std::filesystem::path& ordner, XMLPa
     if (!std::filesystem::exists(ordner, ec))
         std::filesystem::create_directories(ordner, ec);
     const std::filesystem::path vorlage = OrdnerOhneFall(gui_, kVorlage);
-    std::filesystem::path ziel = ordner / "GlobalParam.xml";
-    const bool vorhanden = std::filesystem::exists(ziel, ec);
+    // Read in whatever spelling it has, written in the one spelling.
+    const std::filesystem::path ziel = ordner / "GlobalParam.xml";
+    const std::filesystem::path bisher = DateiOhneFall(ordner, "GlobalParam.xml");
+    const bool vorhanden = std::filesystem::exists(bisher, ec);
     if (!vorhanden) {
         if (vorlage.empty() || !std::filesystem::copy_file(vorlage, ziel, ec)) {
             Stoerung(vorlage.empty() ? gui_ / "Eingabe/GlobalParam.xml" : ziel, 0,
@@ -56,7 +58,7 @@ void Katalogdateien::MergeGlobalParam(const std::filesystem::path& ordner, XMLPa
     if (!vorhanden)
         return;
     XMLParser alt;
-    const std::string altText = Lesen(ziel);
+    const std::string altText = Lesen(bisher);
     if (altText.empty() || !alt.SetDocumentString(altText) || Version(alt) >= kGlobalParamVersion)
         return;
     XMLParser neu;

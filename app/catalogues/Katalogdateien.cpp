@@ -16,11 +16,16 @@ Katalogdateien::Katalogdateien(Katalogdokumente& dokumente, std::filesystem::pat
 
 std::filesystem::path Katalogdateien::UserDatei(const std::string& name) const
 {
-    const std::filesystem::path genau = verwaltung / name;
+    return DateiOhneFall(verwaltung, name);
+}
+
+std::filesystem::path Katalogdateien::DateiOhneFall(const std::filesystem::path& ordner, const std::string& name)
+{
+    const std::filesystem::path genau = ordner / name;
     std::error_code ec;
     if (std::filesystem::exists(genau, ec))
         return genau;
-    for (std::filesystem::directory_iterator it(verwaltung, ec), e; !ec && it != e; it.increment(ec))
+    for (std::filesystem::directory_iterator it(ordner, ec), e; !ec && it != e; it.increment(ec))
         if (strcasecmp(it->path().filename().c_str(), name.c_str()) == 0)
             return it->path();
     return genau;

@@ -64,6 +64,8 @@ public:
     // The user file of that name in the user catalogue folder: the name as written when there, else the file
     // whose name differs only in case, else the name as written.
     std::filesystem::path UserDatei(const std::string& name) const;
+    // The same in any folder.
+    static std::filesystem::path DateiOhneFall(const std::filesystem::path& ordner, const std::string& name);
     // The faults found since the last call, each naming its file, line and why, and forgets them.
     std::vector<Katalogdokumente::Stoerung> Stoerungen();
 

@@ -154,6 +154,7 @@ int Katalogdateien::MergeQuerschnittDaten()
     }
     u.ResetPosition();
     if (u.FindElement("/mavrost/Verwaltung") && u.GetAttribute("Typ") == "Querschnitt")
-        Speichern(u, UserDatei(kArten[1].userDatei));
+        // Written in the one spelling, which is read first from then on.
+        Speichern(u, verwaltung / kArten[1].userDatei);
     return 1;
 }

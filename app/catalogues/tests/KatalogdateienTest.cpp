@@ -232,6 +232,12 @@ TEST_F(Katalogordner, TheUserCrossSectionsAreConvertedOnce)
     const std::vector<std::string> ey = XPath(einmal, "//Mat/ey");
     ASSERT_EQ(ey.size(), 1u);
     EXPECT_NEAR(std::stod(ey[0]), 12.9483, 1e-4) << einmal;
+    // A file of another spelling is read, and written in the one spelling.
+    fs::remove(wurzel_ / "xml/mavrUserQuerschnittDaten.xml");
+    User("MAVRUSERQUERSCHNITTDATEN.XML", kTProfil);
+    ASSERT_EQ(dateien_->MergeQuerschnittDaten(), 1);
+    EXPECT_EQ(Lies(wurzel_ / "xml/mavrUserQuerschnittDaten.xml"), einmal);
+    EXPECT_EQ(Lies(wurzel_ / "xml/MAVRUSERQUERSCHNITTDATEN.XML"), kTProfil);
     // A converted file is not written again.
     User("mavrUserQuerschnittDaten.xml", einmal + "<!-- x -->");
     ASSERT_EQ(dateien_->MergeQuerschnittDaten(), 1);
@@ -299,6 +305,13 @@ TEST_F(GlobalParam, CurrentBrokenAndNewFiles)
     const auto stoerungen = dateien_->Stoerungen();
     ASSERT_EQ(stoerungen.size(), 1u);
     EXPECT_EQ(stoerungen[0].zeile, 5u) << stoerungen[0].grund;
+
+    // A file of another spelling is read, and the current version written in the one spelling.
+    fs::remove(Ziel());
+    std::ofstream(wurzel_ / "xml/globalparam.XML", std::ios::binary) << kDekl + "<mavrost/>";
+    dateien_->MergeGlobalParam(wurzel_ / "xml", leer);
+    EXPECT_EQ(Lies(Ziel()), Vorlage());
+    fs::remove(wurzel_ / "xml/globalparam.XML");
 
     // An old file without Material/Bereich becomes the template.
     std::ofstream(Ziel(), std::ios::binary) << kDekl + "<mavrost/>";
