@@ -148,6 +148,7 @@ QWebEngineProfile* Profil()
         auto* p = new QWebEngineProfile(qApp);
         p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        p->setSpellCheckEnabled(false);
         p->setUrlRequestInterceptor(new Sperre(p));
         p->installUrlSchemeHandler(kAntwortSchema, new Antwortschema(p));
         QFile kanal(":/qtwebchannel/qwebchannel.js");
