@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,6 +44,8 @@ public:
 
     // A page from elsewhere (a data: page, say) gets nothing through.
     Q_INVOKABLE void query(int id, const QString& anfrage);
+    // A piece of a big request; its query brings the last piece.
+    Q_INVOKABLE void part(int id, const QString& stueck);
 
 signals:
     void answer(int id, bool ok, int code, const QString& text);
@@ -54,6 +57,7 @@ private:
     static void Beantworten(Kanal<Bruecke>& kanal, int id, const std::string& text);
     // The tokens of big answers not yet fetched, dropped with the page.
     std::vector<QString> token_;
+    std::map<int, QByteArray> teile_;
     Handler handler_;
     QWebEnginePage& seite_;
     std::shared_ptr<Kanal<Bruecke>> kanal_ = std::make_shared<Kanal<Bruecke>>();

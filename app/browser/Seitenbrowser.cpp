@@ -103,13 +103,19 @@ constexpr const char* kSchnittstelle = R"JS(
             if (ok) { if (q.onSuccess) q.onSuccess(text); }
             else if (q.onFailure) q.onFailure(code, text);
         });
-        wartend.forEach(function (w) { bruecke.query(w[0], w[1]); });
+        wartend.forEach(function (w) { senden(w[0], w[1]); });
         wartend = null;
     });
+    // A big request goes in pieces, so that the program's thread takes other work between them.
+    var STUECK = 1 << 20;
+    function senden(id, text) {
+        for (var i = 0; text.length - i > STUECK; i += STUECK) bruecke.part(id, text.substr(i, STUECK));
+        bruecke.query(id, i ? text.substr(i) : text);
+    }
     window.cefQuery = function (q) {
         var id = naechste++;
         offen[id] = q;
-        if (bruecke) bruecke.query(id, String(q.request));
+        if (bruecke) senden(id, String(q.request));
         else wartend.push([id, String(q.request)]);
         return id;
     };
@@ -209,12 +215,20 @@ void Bruecke::Beantworten(Kanal<Bruecke>& kanal, int id, const std::string& text
     });
 }
 
+void Bruecke::part(int id, const QString& stueck)
+{
+    if (SeiteErlaubt(seite_.url()))
+        teile_[id] += stueck.toLatin1();
+}
+
 void Bruecke::query(int id, const QString& anfrage)
 {
+    auto teile = teile_.extract(id);
     if (!SeiteErlaubt(seite_.url()))
         return;
     // Characters beyond ISO-8859-1 become "?".
-    const QByteArray latin1 = anfrage.toLatin1();
+    QByteArray latin1 = teile ? std::move(teile.mapped()) : QByteArray();
+    latin1 += anfrage.toLatin1();
     const bool angenommen = handler_.OnQuery(latin1.toStdString(), [kanal = kanal_, id](const std::string& text) {
         Beantworten(*kanal, id, text);
     });

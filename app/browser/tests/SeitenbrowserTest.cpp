@@ -24,6 +24,7 @@ function merke(a) { window.gemerkt = a; }
 // a thread of its own with "Antwort " before its data.
 struct Fenster {
     std::vector<std::string> params;
+    std::string lang;  // the data of "Lang"
     std::vector<unsigned> nachrichten;
     std::vector<std::thread> antworter;
     Fenster()
@@ -36,6 +37,8 @@ struct Fenster {
             params.push_back(anfrage->Params());
             if (anfrage->Params() == "Aufg=Liegenlassen")
                 return false;
+            if (anfrage->Params() == "Aufg=Lang")
+                lang = anfrage->Daten();
             if (anfrage->Params() == "Aufg=Gross") {
                 // Every byte value, past the size from which answers are fetched through their scheme.
                 anfrage->Daten().clear();
@@ -90,7 +93,7 @@ TEST(Seitenbrowser, QueriesReachTheOwnerWindowAndTheirAnswersThePage)
     EXPECT_NE(std::find(f.nachrichten.begin(), f.nachrichten.end(), kGuiIsReady), f.nachrichten.end());
 }
 
-TEST(Seitenbrowser, BigAnswersArriveWhole)
+TEST(Seitenbrowser, BigRequestsAndAnswersArriveWhole)
 {
     Testseiten o;
     Fenster f;
@@ -105,6 +108,17 @@ TEST(Seitenbrowser, BigAnswersArriveWhole)
     bool gleich = true;
     for (int i = 0; i < gross.size(); ++i)
         gleich = gleich && static_cast<unsigned char>(gross[i]) == i % 256;
+    EXPECT_TRUE(gleich);
+
+    // A request of 2.5 MB goes in pieces and arrives whole, in order, every byte value in place.
+    JsWert(*b.Page(),
+           "var b = ''; for (var i = 0; i < 256; ++i) b += String.fromCharCode(i); cefQuery({request: "
+           "'http_post|@PARAM@|Aufg=Lang|@PARAM@|' + b.repeat(10240) + b.substr(0, 5)}); 0");
+    ASSERT_TRUE(Warten([&] { return !f.lang.empty(); }));
+    ASSERT_EQ(f.lang.size(), 2621445u);
+    gleich = true;
+    for (std::size_t i = 0; i < f.lang.size(); ++i)
+        gleich = gleich && static_cast<unsigned char>(f.lang[i]) == i % 256;
     EXPECT_TRUE(gleich);
 }
 
