@@ -57,6 +57,9 @@ Katalogtext KatalogLesen(const std::filesystem::path& pfad)
     std::error_code ec;
     if (pfad.empty() || !std::filesystem::exists(pfad, ec))
         return {};
+    // A pipe or device in a file's place would never end or would not be a document.
+    if (!std::filesystem::is_regular_file(pfad, ec) && !std::filesystem::is_directory(pfad, ec))
+        return Fehlerhaft(0, "Die Datei ist keine gewöhnliche Datei.");
     std::string text, bericht;
     int flags = 0;
     if (!mavrost::xml::ReadTextFile(pfad.c_str(), text, bericht, flags))

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -211,6 +212,16 @@ TEST_F(Katalogordner, ABrokenUserFileIsNamedWithLineAndColumnAndTheBasisStays)
     EXPECT_EQ(stoerungen[0].zeile, 5u) << stoerungen[0].grund;
     EXPECT_NE(stoerungen[0].grund.find("Spalte"), std::string::npos) << stoerungen[0].grund;
     EXPECT_TRUE(dateien_->Stoerungen().empty());
+}
+
+TEST_F(Katalogordner, APipeInPlaceOfAUserFileIsNamedAndNotWaitedFor)
+{
+    ASSERT_EQ(::mkfifo((wurzel_ / "xml/mavrUserOrtsDaten.xml").c_str(), 0600), 0);
+    ASSERT_EQ(dateien_->LoadOrtsDaten(), 1);
+    const auto stoerungen = dateien_->Stoerungen();
+    ASSERT_EQ(stoerungen.size(), 1u);
+    EXPECT_NE(stoerungen[0].grund.find("keine gewöhnliche Datei"), std::string::npos) << stoerungen[0].grund;
+    EXPECT_EQ(XPath(dokumente_->Orte().GetDocument(), "//Ort/@Name"), (std::vector<std::string> {"Villach"}));
 }
 
 // A user T-section of 200 x 100 with 10 mm flange and web (tw empty: tf's): the centroid lies
