@@ -46,14 +46,18 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     // The check itself writes with every switch on and gets its own switches back: a copy of the whole check for
     // this one text took a tenth of a search.
     auto& selbst = const_cast<BerNachEC2&>(*this);
+    // Each switch is kept and turned on in one visit; they go back in reverse, so a word visited twice ends
+    // with the value it had before the first visit.
     std::vector<std::pair<int*, int>> worte;
-    selbst.Schalterworte([&](const char*, int& wort) { worte.emplace_back(&wort, wort); });
-    selbst.SetAlleTeilnachweise(1);
+    selbst.Schalterworte([&](const char*, int& wort) {
+        worte.emplace_back(&wort, wort);
+        wort |= 1;
+    });
     selbst.Bemessung.NurAusnutzungen = selbst.Bemessung2.NurAusnutzungen = true;
     const Tabellentext text = selbst.Ausgabetext();
     selbst.Bemessung.NurAusnutzungen = selbst.Bemessung2.NurAusnutzungen = false;
-    for (const auto& [wort, wert] : worte)
-        *wort = wert;
+    for (auto it = worte.rbegin(); it != worte.rend(); ++it)
+        *it->first = it->second;
     return text.Ausnutzungen;
 }
 
