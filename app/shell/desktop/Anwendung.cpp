@@ -214,11 +214,10 @@ void C_mavrostApp::Kataloghinweise()
 
 bool C_mavrostApp::Datenbank()
 {
-    Pfadoberflaeche pfade(ui_, einstellungen.dbPath);
-    con_.SetOberflaeche(pfade);
-    const int verbunden = DatenbankBeimStart(con_, [this](const std::string& p) { return ConnectDatabase(p); });
-    con_.SetOberflaeche(StandardOberflaeche());
-    return verbunden == 1;
+    // The connection's boxes and dialogs are the desktop's from now on, until the end.
+    pfade_ = std::make_unique<Pfadoberflaeche>(ui_, einstellungen.dbPath);
+    con_.SetOberflaeche(*pfade_);
+    return DatenbankBeimStart(con_, [this](const std::string& p) { return ConnectDatabase(p); }) == 1;
 }
 
 int C_mavrostApp::ConnectDatabase(const std::string& path)
@@ -270,6 +269,8 @@ int C_mavrostApp::ExitInstance()
         platform::RunLogAnhaengen(Speichersatz("Ende"));
     laufprotokoll_ = false;
     con_.DisconnectDatabase();
+    con_.SetOberflaeche(StandardOberflaeche());
+    pfade_.reset();
     if (!Anwendungsdruck().FopExtern())
         Anwendungsdruck().Helfer().Unload();
     platform::ProzessTempOrdnerEntfernen();

@@ -61,5 +61,7 @@ private:
     XMLParser status_;
     bool laufprotokoll_ = false;
     bool gelesen_ = false;
-    std::unique_ptr<CSplashWnd> splash_;  // the settings were read, so they may be written back
+    std::unique_ptr<CSplashWnd> splash_;
+    std::unique_ptr<Oberflaeche> pfade_;  // the connection's user interface with the path of the settings  // the
+                                          // settings were read, so they may be written back
 };

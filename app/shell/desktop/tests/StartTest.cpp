@@ -93,6 +93,10 @@ TEST_F(Start, AFirstStartAsksNothingAndRunsEveryStepInOrder)
     EXPECT_NE(app.StatusText().find("<Version Status=\"unbekannt\">V0.1.0.0</Version>"), std::string::npos)
         << app.StatusText();
     EXPECT_NE(app.StatusText().find("Projekte.db</Datenbank>"), std::string::npos) << app.StatusText();
+    // The connection's later boxes reach the desktop's user interface.
+    con_.GetOberflaeche().Meldung("Später");
+    EXPECT_EQ(ui_.meldungen, std::vector<std::string> {"Später"});
+    ui_.meldungen.clear();
 
     EXPECT_EQ(app.ExitInstance(), 0);
     EXPECT_NE(log_.find("<Memory Typ=\"Ende\" Pool=\""), std::string::npos);
