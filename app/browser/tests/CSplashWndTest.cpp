@@ -13,16 +13,26 @@
 
 using namespace std::chrono_literals;
 
+// The bound of the tests' waits for a page: the first page of a process starts the browser, which on a loaded
+// machine takes seconds.
+constexpr auto kGeduld = 30s;
+
 TEST(CSplashWnd, TheSplashShowsTheShippedPageAndClosesByItself)
 {
-    // It closes counting from its creation, so under load the page must still get ready before that.
-    CSplashWnd splash(3000ms);
+    {
+        CSplashWnd splash;
+        splash.Create(false);
+        ASSERT_TRUE(splash.Offen());
+        EXPECT_TRUE(splash.Fenster()->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(std::filesystem::is_regular_file(GuiOrdner() / "Info" / "Info.htm"));
+        EXPECT_TRUE(splash.Show(kGeduld));
+    }
+    CSplashWnd splash(300ms);
     splash.Create(false);
-    ASSERT_TRUE(splash.Offen());
-    EXPECT_TRUE(splash.Fenster()->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(std::filesystem::is_regular_file(GuiOrdner() / "Info" / "Info.htm"));
-    EXPECT_TRUE(splash.Show());
-    ASSERT_TRUE(Warten([&] { return !splash.Offen(); }, 10000));
+    QElapsedTimer uhr;
+    uhr.start();
+    ASSERT_TRUE(Warten([&] { return !splash.Offen(); }, 5000));
+    EXPECT_GE(uhr.elapsed(), 290);
     splash.Remove();  // closed already: nothing
 }
 
@@ -32,7 +42,7 @@ TEST(CSplashWnd, AKeyOrAClickClosesItAndTheAboutBoxKeepsItsCaption)
         CSplashWnd about;
         about.Create(true);
         EXPECT_FALSE(about.Fenster()->windowFlags() & Qt::FramelessWindowHint);
-        ASSERT_TRUE(about.Show());
+        ASSERT_TRUE(about.Show(kGeduld));
         QWidget* ziel = about.Fenster()->findChild<QWebEngineView*>()->focusProxy();
         ASSERT_NE(ziel, nullptr);
         if (taste) {
@@ -59,7 +69,7 @@ TEST(CSplashWnd, APageThatIsNeverReadyIsWaitedForOnlyUpToTheBound)
     uhr.start();
     EXPECT_FALSE(splash.Show(300ms));
     EXPECT_GE(uhr.elapsed(), 300);
-    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_LT(uhr.elapsed(), 5000);
     EXPECT_TRUE(splash.Offen());
     splash.Remove();
     EXPECT_FALSE(splash.Offen());

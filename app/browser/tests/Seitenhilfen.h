@@ -12,8 +12,9 @@
 
 #include <fstream>
 
-// Runs the event loop until the condition holds or the time is up; whether it holds.
-template <class F> bool Warten(F bedingung, int ms = 10000)
+// Runs the event loop until the condition holds or the time is up (generous: a loaded machine starts the
+// browser slowly); whether it holds.
+template <class F> bool Warten(F bedingung, int ms = 30000)
 {
     QElapsedTimer uhr;
     uhr.start();

@@ -2,12 +2,15 @@
 // their log, and files a page writes inside the test folder.
 #include "app/browser/Testbetrieb.h"
 #include "app/browser/tests/Seitenhilfen.h"
+#include "app/html/Rueckfragen.h"
 
 #include <QImage>
 #include <QLocalSocket>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -97,5 +100,24 @@ TEST(Testbetrieb, DialogsAreAnsweredFromTheScriptAndLogged)
         fs::remove_all(fs::path(draussen).parent_path());
     }
     TestbetriebBeenden();
+    fs::remove_all(ordner.parent_path());
+}
+
+// The start-up starts the facilities only for an absolute folder in MAVROST_TESTBETRIEB.
+TEST(Testbetrieb, TheEnvironmentStartsThemOnlyForAnAbsoluteFolder)
+{
+    const fs::path ordner = fs::path(platform::GetUniqueTempName()) / "umgebung";
+    unsetenv("MAVROST_TESTBETRIEB");
+    EXPECT_FALSE(TestbetriebAusUmgebung());
+    setenv("MAVROST_TESTBETRIEB", "relativ/ordner", 1);
+    EXPECT_FALSE(TestbetriebAusUmgebung());
+    EXPECT_TRUE(Testordner().empty());
+    setenv("MAVROST_TESTBETRIEB", ordner.c_str(), 1);
+    EXPECT_TRUE(TestbetriebAusUmgebung());
+    EXPECT_EQ(Testordner(), ordner);
+    EXPECT_TRUE(fs::is_socket(ordner / "steuerung"));
+    TestbetriebBeenden();
+    unsetenv("MAVROST_TESTBETRIEB");
+    EXPECT_TRUE(Testordner().empty());
     fs::remove_all(ordner.parent_path());
 }
