@@ -1,6 +1,7 @@
 #include "app/html/SeiteAusgabe.h"
 
 #include "app/html/Anfrageparameter.h"
+#include "app/html/Bezeichnungspruefung.h"
 #include "app/print/ErzeugePdf.h"
 #include "app/print/KopfFussDatenbank.h"
 #include "xml/TextCoding.h"
@@ -18,6 +19,23 @@ std::string Ausgabepfad(std::string pfad)
         if (c == '\\')
             c = '/';
     return pfad;
+}
+
+// The name a PDF is offered under: the page's, else the active project and section before the component's
+// designation; a backslash between them reads " - ".
+std::string VorgeschlagenerName(const std::string& parameter, const AktiverStand& aktiv)
+{
+    std::string name = GetUrlParam(parameter, "BtlName");
+    if (name.empty()) {
+        if (!aktiv.projektKurz.empty())
+            name = aktiv.projektKurz + "\\" + aktiv.abschnittKurz + "\\";
+        const std::string vorgabe = GetUrlParam(parameter, "Default");
+        name += vorgabe.empty() ? "Unbenannt" : CheckPDFName(vorgabe);
+    }
+    std::string mitTrennern;
+    for (const char c : name)
+        mitTrennern += c == '\\' ? std::string(" - ") : std::string(1, c);
+    return mitTrennern;
 }
 
 }  // namespace
@@ -40,13 +58,17 @@ Ausgabeantwort ErzeugeAusgabe(Druckausgabe& druck, const std::string& parameter,
         dokument = std::move(latin1);
     }
     antwort.testLauf = GetUrlParam(parameter, "Test") == "auto";
+    const AktiverStand aktiv = druck.Aktiv();
     const std::string pfad = GetUrlParam(parameter, "Pfad");
-    if (pfad.empty()) {
-        antwort.text = "ErzeugeAusgabe ohne Pfad braucht den Dateidialog des Programmfensters";
+    if (!pfad.empty()) {
+        antwort.pdf = Ausgabepfad(pfad);
+    } else if (!druck.SavePdfAs(VorgeschlagenerName(parameter, aktiv), antwort.pdf)) {
+        antwort.text = "für das PDF lässt sich im temporären Ordner kein Ordner anlegen";
         antwort.hatFehler = true;
         return antwort;
     }
     Druckvorgaben vorgaben;
+    vorgaben.angaben = aktiv.angaben;
     if (!DruckKopfFuss(vorgaben.kopfFuss, antwort.text)) {
         antwort.hatFehler = true;
         return antwort;
@@ -54,7 +76,7 @@ Ausgabeantwort ErzeugeAusgabe(Druckausgabe& druck, const std::string& parameter,
     XMLParser doc;
     if (doc.SetDocumentString(dokument) && doc.FindElement("/mavrost/Überschrift/Bezeichnung"))
         vorgaben.angaben.bauteil = doc.GetElementData();
-    antwort.text = druck.ErzeugePdf(dokument, vorgaben, Ausgabepfad(pfad));
+    antwort.text = druck.ErzeugePdf(dokument, vorgaben, antwort.pdf);
     antwort.hatFehler = !antwort.text.empty();
     return antwort;
 }

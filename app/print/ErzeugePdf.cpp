@@ -3,6 +3,7 @@
 #include "app/print/FopOrdner.h"
 #include "app/print/Knoten.h"
 #include "platform/Daten.h"
+#include "platform/Kennung.h"
 #include "platform/Ordner.h"
 #include "platform/Prozesse.h"
 #include "platform/Zeichensatz.h"
@@ -134,11 +135,11 @@ std::string Druckausgabe::UpdateTempFop(const std::string& statik, const std::st
 {
     vorbereitet_ = false;
     geladen_.clear();
-    return Bereitstellen(statik, nachweis, bauteil);
+    return BauteilartLaden(statik, nachweis, bauteil);
 }
 
-std::string Druckausgabe::Bereitstellen(const std::string& statik, const std::string& nachweis,
-                                        const std::string& bauteil)
+std::string Druckausgabe::BauteilartLaden(const std::string& statik, const std::string& nachweis,
+                                          const std::string& bauteil)
 {
     if (arbeitsordner_.empty())
         return "kein temporärer Ordner für FOP";
@@ -166,10 +167,23 @@ std::string Druckausgabe::Bereitstellen(const std::string& statik, const std::st
     return {};
 }
 
+bool Druckausgabe::SavePdfAs(std::string name, std::string& pfad) const
+{
+    std::erase(name, '/');
+    if (arbeitsordner_.empty())
+        return false;
+    const std::string ordner = arbeitsordner_ + platform::NewGuidString();
+    std::error_code ec;
+    if (!fs::create_directories(ordner, ec))
+        return false;
+    pfad = ordner + "/" + name + ".pdf";
+    return true;
+}
+
 std::string Druckausgabe::ErzeugePdf(const std::string& ergebnis, const Druckvorgaben& vorgaben, const fs::path& pdf)
 {
     const Bauteilart art = ArtLesen(ergebnis);
-    if (std::string fehler = Bereitstellen(art.statik, art.nachweis, art.bauteil); !fehler.empty())
+    if (std::string fehler = BauteilartLaden(art.statik, art.nachweis, art.bauteil); !fehler.empty())
         return fehler;
 
     Druckvorgaben mit = vorgaben;

@@ -6,7 +6,15 @@
 #include "app/print/FopHelfer.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+
+// The program's active project and section as a printed document takes them: long names, client and place for
+// the head and foot, the short names for the PDF's proposed name. Empty texts while none is active.
+struct AktiverStand {
+    Projektangaben angaben;
+    std::string projektKurz, abschnittKurz;
+};
 
 class Druckausgabe {
 public:
@@ -22,6 +30,20 @@ public:
     // FOP load the page stylesheet. Empty, or the error text.
     std::string UpdateTempFop(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
 
+    // Builds Bloecke.xsl for the component kind and lets FOP load the page stylesheet, the work folder prepared
+    // first when it is not yet; nothing when FOP holds that kind's stylesheet already. The component window
+    // calls it when it opens, so that its first document costs FOP's rendering only. Empty, or the error text.
+    std::string BauteilartLaden(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
+
+    // Where a PDF goes when nobody is asked: a new folder named by a fresh identifier in the work folder, in it
+    // the name with ".pdf" ("/" left out, so the file stays in that folder). False when the folder cannot be
+    // made. Asking the user first (the setting PDF/SaveBeforeOpen) is the desktop's file dialog.
+    bool SavePdfAs(std::string name, std::string& pfad) const;
+
+    // Who holds the active project: the desktop sets it at its start; without it nothing is active.
+    void SetAktiverStand(std::function<AktiverStand()> quelle) { aktiverStand_ = std::move(quelle); }
+    AktiverStand Aktiv() const { return aktiverStand_ ? aktiverStand_() : AktiverStand {}; }
+
     // FOP started for each document as a process of its own (Debian's fop launcher) in place of the helper
     // that stays; chosen once at start-up, before the first document.
     void SetFopExtern(bool fopExtern) { extern_ = fopExtern; }
@@ -30,14 +52,12 @@ public:
     FopHelfer& Helfer() { return helfer_; }
 
 private:
-    // The work folder prepared once and the stylesheet of the component kind loaded when it changed.
-    std::string Bereitstellen(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
-
     std::filesystem::path ausgabe_;
     std::string arbeitsordner_;
     bool vorbereitet_ = false;
     std::string geladen_;  // the check, statics and component whose stylesheet FOP holds
     bool extern_ = false;
+    std::function<AktiverStand()> aktiverStand_;
     FopHelfer helfer_;
 };
 

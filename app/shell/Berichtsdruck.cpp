@@ -26,6 +26,7 @@ bool PdfZielPruefen(const std::string& pdf, std::string& fehler)
 std::string BerichtDrucken(const std::string& ergebnis, const std::string& pdf)
 {
     Druckvorgaben vorgaben;
+    vorgaben.angaben = Anwendungsdruck().Aktiv().angaben;
     std::string fehler;
     if (!DruckKopfFuss(vorgaben.kopfFuss, fehler))
         return Latin1NachUtf8(fehler);

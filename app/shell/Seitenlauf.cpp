@@ -94,6 +94,10 @@ int Seitenlauf(int argc, char** argv)
                        " ist kein wohlgeformtes Dokument: " + Latin1NachUtf8(pruefung.GetError()));
 
     if (aufgabe == "ErzeugeAusgabe") {
+        // Without a path the PDF would go into the run's temporary folder, which ends with the run.
+        if (GetUrlParam(anfrage, "Pfad").empty())
+            return Abbruch(Latin1NachUtf8("ErzeugeAusgabe braucht hier einen Pfad: ohne ihn läge das PDF im "
+                                          "temporären Ordner des Laufs, der mit ihm gelöscht wird"));
         const Ausgabeantwort ausgabe = ErzeugeAusgabe(Anwendungsdruck(), anfrage, seite.text);
         if (!ErgebnisSchreiben(ziel, ausgabe.text, fehler))
             return Abbruch(fehler);

@@ -1,5 +1,6 @@
 // The whole way to the PDF through FOP in its helper process: one helper for every test here, as one serves
 // a program's whole run.
+#include "app/html/SeiteAusgabe.h"
 #include "app/print/ErzeugePdf.h"
 #include "app/print/tests/Formatiert.h"
 
@@ -197,6 +198,71 @@ TEST_F(Pdf, StilfehlerLaesstDasAlteDokumentStehen)
     // The helper serves the next document with the good stylesheet again.
     EXPECT_EQ(druck_->ErzeugePdf(Lesen(MAVROST_BEISPIELE "/auftrag-ohne-eingabe.erwartet.xml"), Vorgaben(), pdf), "");
     EXPECT_EQ(Lesen(pdf).substr(0, 5), "%PDF-");
+}
+
+// The page command without a path, as the component window sends it: the PDF in a new folder of the work folder,
+// named by the active project, section and designation, its head with the active project's names.
+TEST_F(Pdf, SeitenbefehlOhnePfadDruecktDasAktiveProjekt)
+{
+    druck_->SetAktiverStand([] {
+        return AktiverStand {{"Haus M\xFCller", "Erdgescho\xDF", "Fa. A&B", "Wien", ""}, "Bau", "EG"};
+    });
+    const Ausgabeantwort antwort = ErzeugeAusgabe(*druck_, "Aufg=ErzeugeAusgabe&Default=Wand%201%3F&Test=auto",
+                                                  Lesen(MAVROST_BEISPIELE "/auftrag-ohne-eingabe.erwartet.xml"));
+    druck_->SetAktiverStand(nullptr);
+    ASSERT_FALSE(antwort.hatFehler) << antwort.text;
+    const fs::path pdf(antwort.pdf);
+    EXPECT_EQ(pdf.filename(), "Bau - EG - Wand 1.pdf");
+    EXPECT_EQ(pdf.parent_path().parent_path(), *ordner_ / "arbeit");
+    const std::string kopf = Ausgabe("pdftotext -enc UTF-8 -l 1 '" + pdf.string() + "' -");
+    EXPECT_NE(kopf.find("Haus M\xC3\xBCller\nErdgescho\xC3\x9F"), std::string::npos) << kopf;
+    // Client and place go to the stylesheets with the project.
+    const std::string druckdokument = Lesen(*ordner_ / "arbeit" / "Erg.xml");
+    EXPECT_NE(druckdokument.find("<Projekt Name=\"Haus M\xFCller\" Bauherr=\"Fa. A&amp;B\" Ort=\"Wien\">"),
+              std::string::npos)
+        << druckdokument.substr(0, 2000);
+}
+
+// What the component window asks when it opens: the block stylesheet of its kind, loaded once; a kind whose
+// stylesheet fails is tried again. With FOP run per document nothing is loaded, the stylesheet is still built.
+TEST_F(Pdf, BauteilartLadenBautDieBloeckeEinmal)
+{
+    const fs::path bloecke = *ordner_ / "arbeit" / "Bloecke.xsl";
+    ASSERT_EQ(druck_->BauteilartLaden("Stabwerk", "EC2", "Tr\xE4ger"), "");
+    EXPECT_TRUE(druck_->Helfer().Laeuft());
+    fs::remove(bloecke);
+    EXPECT_EQ(druck_->BauteilartLaden("Stabwerk", "EC2", "Tr\xE4ger"), "");
+    EXPECT_FALSE(fs::exists(bloecke)) << "FOP holds that kind's stylesheet already";
+    EXPECT_EQ(druck_->BauteilartLaden("", "EC2", "Kaputt").rfind("FOP: ", 0), 0u);
+    fs::remove(bloecke);
+    EXPECT_EQ(druck_->BauteilartLaden("", "EC2", "Kaputt").rfind("FOP: ", 0), 0u);
+    EXPECT_TRUE(fs::exists(bloecke)) << "a failed kind is built again";
+    EXPECT_EQ(druck_->BauteilartLaden("Stabwerk", "EC2", "Tr\xE4ger"), "");
+
+    Druckausgabe einzeln(*ordner_ / "Ausgabe", (*ordner_ / "einzeln").string());
+    einzeln.SetFopExtern(true);
+    EXPECT_EQ(einzeln.BauteilartLaden("", "EC2", "Kaputt"), "");
+    EXPECT_NE(Lesen(*ordner_ / "einzeln" / "Bloecke.xsl").find("href=\"Bauteil_Kaputt.xsl\""), std::string::npos);
+    EXPECT_FALSE(einzeln.Helfer().Laeuft());
+}
+
+// Where a PDF goes that nobody is asked for: each time a new folder of the work folder, the name in it.
+TEST(SavePdfAs, NeuerOrdnerImArbeitsordner)
+{
+    const fs::path arbeit = fs::path(::testing::TempDir()) / ("savepdfas-" + std::to_string(getpid()));
+    const Druckausgabe druck(MAVROST_AUSGABE, arbeit.string());
+    std::string erster, zweiter;
+    ASSERT_TRUE(druck.SavePdfAs("Bau - EG - Wand 1", erster));
+    ASSERT_TRUE(druck.SavePdfAs("a/../b", zweiter));
+    EXPECT_EQ(fs::path(erster).filename(), "Bau - EG - Wand 1.pdf");
+    EXPECT_EQ(fs::path(zweiter).filename(), "a..b.pdf") << "a name cannot leave its folder";
+    EXPECT_EQ(fs::path(erster).parent_path().parent_path(), arbeit);
+    EXPECT_NE(fs::path(erster).parent_path(), fs::path(zweiter).parent_path());
+    EXPECT_TRUE(fs::is_empty(fs::path(erster).parent_path()));
+    std::string pfad = "vorher";
+    EXPECT_FALSE(Druckausgabe(MAVROST_AUSGABE, "").SavePdfAs("x", pfad));
+    EXPECT_EQ(pfad, "vorher");
+    fs::remove_all(arbeit);
 }
 
 // A page rendered in grey, one byte per pixel.

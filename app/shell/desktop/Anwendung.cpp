@@ -154,6 +154,12 @@ bool C_mavrostApp::InitInstance(const std::vector<std::string>& argumente)
     // FOP itself starts with the first document, in its helper or, by the setting, as a process per document.
     schritte.Beginnen("PDF");
     Anwendungsdruck().SetFopExtern(einstellungen.fopExtern != 0);
+    Anwendungsdruck().SetAktiverStand([] {
+        const C_INIT& init = C_INIT::Get();
+        return AktiverStand {{init.activeProLang, init.activeAbsLang, init.activeBauherr, init.activeOrt, ""},
+                             init.activeProKurz,
+                             init.activeAbsKurz};
+    });
 
     // Where the main window will be shown; until it exists the splash goes here, before any message.
     splash_.reset();

@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
               "$RUN --seite \"Aufg=ErzeugeAusgabe&Pfad=.\\\\s.pdf&Test=auto\" e.xml a.xml && test ! -s a.xml && "
               "ls -l s.pdf | cut -c1-10 && pdftotext s.pdf - | grep Pos",
               0, "-rw-r--r--\nPos. 7 & 8\n", "s.pdf"},
-        Fall {"$RUN --seite \"Aufg=ErzeugeAusgabe&Test=auto\" alt.xml", 1,
-              "Fehler: ErzeugeAusgabe ohne Pfad braucht den Dateidialog des Programmfensters"},
+        Fall {"$RUN --seite \"Aufg=ErzeugeAusgabe&Test=auto\" alt.xml", 2,
+              "ErzeugeAusgabe braucht hier einen Pfad: ohne ihn l\xC3\xA4ge das PDF im tempor\xC3\xA4ren Ordner"},
         // The job: missing, empty, a folder, a FIFO without writer, a device; each refused at once.
         Fall {"$RUN fehlt.xml", 2, "der Auftrag fehlt.xml kann nicht gelesen werden: No such file or directory"},
         Fall {"$RUN leer.xml r.xml", 2, "der Auftrag leer.xml ist leer", nullptr, "r.xml"},
