@@ -98,7 +98,10 @@ Tabellentext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     const bool unbekannt = stab && !zwischen && (!r.Zugkraft() || !Vorhanden(r.AsVorh));
     // An end support that no bar below mid-depth reaches cannot anchor its force.
     const bool ohneStaebe = !zwischen && !stab;
-    const double auswertung = unbekannt || ohneStaebe ? Ausnutzungsquote::nichtBerechenbar : Quotient(erforderlich, a);
+    // The anchorage length is at least its minimum (EN 1992-1-1 (8.4), 8.4.4(1)): the verdict reads this value.
+    const double mindestens = zwischen ? 0 : EC2_lbmin(sigma < 0, b.ds, b.lbrqd, r.Auflagerart == 0);
+    const double auswertung =
+        unbekannt || ohneStaebe ? Ausnutzungsquote::nichtBerechenbar : Quotient(std::max(erforderlich, mindestens), a);
     Ergebnistabelle e = Kopf(t, "T70_03", typ, r.T70_03);
     e.Ausnutzung(ohneStaebe ? Ausnutzungsquote::nichtBerechenbar : VerankerungsAusnutzung(r, b),
                  {.Stellen = 4, .Auswertung = auswertung});
@@ -120,7 +123,7 @@ Tabellentext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
         t.fmtcat("l<T>bd,erf</T>= %.2f cm; ", erforderlich);
         if (!zwischen) {
             const bool druck = sigma < 0;
-            t.fmtcat("l<T>bd,min</T>= %.2f cm; ", EC2_lbmin(druck, b.ds, b.lbrqd, r.Auflagerart == 0));
+            t.fmtcat("l<T>bd,min</T>= %.2f cm; ", mindestens);
             t.fmtcat("d<T>s</T>= %.2f cm; ", b.ds);
             Kraftzeilen(t, r);
             t.fmtcat("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);

@@ -251,11 +251,13 @@ std::vector<Handwert> Handrechnungen()
          {"S1", "T70_03", "", "15"},
          0.74074,
          "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 200 / 270"},
+        // The verdict reads the evaluated value, which holds the minimum as well: with l_bd / l_b,vorh = 0.925 *
+        // 0.94908 * 191.3 / 270 = 0.622 alone a bar 167.9 mm long would pass where 200 mm are required.
         {"ec2-traeger",
-         "T70_03 l_bd / l_b,vorh",
+         "T70_03 Auswertung",
          {"S1", "T70_03", "@Auswertung", "15"},
-         0.62203,
-         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.925 * 0.94908 * 191.3 / 270"},
+         0.74074,
+         "EN 1992-1-1 (8.4), 8.4.4(1), 9.2.1.4(3): max(l_bd, l_b,min) / l_b,vorh = max(167.9, 200) / 270"},
         {"ec2-traeger",
          "T1_01 AsMin",
          {"S1", "T1_01", "AsMin"},
@@ -357,10 +359,10 @@ std::vector<Handwert> Handrechnungen()
          0.74074,
          "EN 1992-1-1 8.4.4(1), (8.6): max(l_bd, l_b,min) / l_b,vorh = 200 / 270"},
         {"ec2-traeger-suche",
-         "T70_03 l_bd / l_b,vorh",
+         "T70_03 Auswertung",
          {"S1", "T70_03", "@Auswertung", "15"},
-         0.60505,
-         "EN 1992-1-1 (8.4), (8.5), Table 8.2, 9.2.1.4(2): l_bd / l_b,vorh = 0.83519 * 195.6 / 270"},
+         0.74074,
+         "EN 1992-1-1 (8.4), 8.4.4(1), Table 8.2: max(l_bd, l_b,min) / l_b,vorh = max(0.83519 * 195.6, 200) / 270"},
         // Two spans of 500 cm, c = 1 + 7.8 I / (A_v L^2) = 1.012414 (shear deformation, G = E / 2.6, the web's
         // shear area A_v = 30 * 50 = 1500 cm2), w = 0.63 kN/cm.
         {"ec2-zweifeldtraeger",
@@ -407,10 +409,10 @@ std::vector<Handwert> Handrechnungen()
          1.66667,
          "EN 1992-1-1 9.2.1.4(3), 8.4.4(1): max(l_bd, l_b,min) / l_b,vorh = 200 / 120"},
         {"ec2-zweifeldtraeger",
-         "T70_03 l_bd / l_b,vorh Endauflager",
+         "T70_03 Auswertung Endauflager",
          {"S1", "T70_03", "@Auswertung", "0"},
-         1.01981,
-         "EN 1992-1-1 (8.3), (8.4), Table 8.2, 9.2.1.4(2), (3): l_bd / l_b,vorh = 0.925 * 132.3 / 120"},
+         1.66667,
+         "EN 1992-1-1 (8.4), 8.4.4(1), 9.2.1.4(3): max(l_bd, l_b,min) / l_b,vorh = max(0.925 * 132.3, 200) / 120"},
         // Near the zero point, 343.75 in span 1 and its mirror 156.25 in span 2: the least moment -6.97 kNm bends the
         // top in tension, the 2 dia 12 there are the chord, F_s,Rd = 2.2619 * 47.826 = 108.18 kN at z_s = 44.49 cm.
         // The envelope's own extremes belong to no instant: its moment meets the shear larger in size, 97.95 kN
