@@ -244,7 +244,10 @@ TEST_F(Start, TheLastComponentsProjectAndSectionBecomeActive)
     Testdatenbank db;
     db.Verbinden();
     db.Projekt(5, "Haus");
+    db.Sql("UPDATE PRO SET PROlang = ?, PRObauherr = ?, PROort = ? WHERE PROnr = 5",
+           {odbc::Wert::Text("Haus Müller"), odbc::Wert::Text("Fa. Bau"), odbc::Wert::Text("Graz")});
     db.Abschnitt(7, 5, "EG");
+    db.Sql("UPDATE ABS SET ABSlang = ? WHERE ABSnr = 7", {odbc::Wert::Text("Erdgeschoß")});
     db.con.DisconnectDatabase();
     Einstellen("mavrDBPath", "mavrDBPath", db.pfad);
     Einstellen("AktivState", "Pfad", "Haus\\EG\\Träger 1");
@@ -253,6 +256,11 @@ TEST_F(Start, TheLastComponentsProjectAndSectionBecomeActive)
     EXPECT_EQ(C_INIT::Get().GetActivePathText(), "P: Haus A: EG ");
     EXPECT_EQ(C_INIT::Get().activeProNr, 5);
     EXPECT_EQ(C_INIT::Get().activeAbsNr, 7);
+    // Printed documents take them for their head and foot and the PDF's proposed name.
+    const AktiverStand druck = Anwendungsdruck().Aktiv();
+    EXPECT_EQ(druck.angaben.projekt + "|" + druck.angaben.abschnitt + "|" + druck.angaben.bauherr + "|" +
+                  druck.angaben.ort + "|" + druck.projektKurz + "|" + druck.abschnittKurz,
+              "Haus Müller|Erdgeschoß|Fa. Bau|Graz|Haus|EG");
     app.ExitInstance();
 
     // A path the database does not hold leaves the system project active.
