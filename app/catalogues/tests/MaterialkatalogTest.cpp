@@ -1,11 +1,13 @@
 // The shipped material catalogue against the standards it transcribes: concrete by the formulae of EN 1992-1-1
-// Table 3.1 to the table's rounding, reinforcing steel by 3.2.7, steels by EN 1993-1-1 3.2, timber by the
-// relations of EN 384 to EN 338's rounding; and the EC2, EC5 and EC7 record files agree with it value for value.
+// Table 3.1 to the table's rounding, lightweight concrete by Table 11.3.1, reinforcing steel by 3.2.7, steels by
+// EN 1993-1-1 3.2, timber by the relations of EN 384 to EN 338's rounding; and the EC2, EC5 and EC7 record files
+// agree with it value for value.
 #include "KatalogEintraege.h"
 #include "app/catalogues/MaterialAntworten.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -95,6 +97,91 @@ TEST(Materialkatalog, HandRowsOfTable31)
     }
 }
 
+// The lightweight classes of EN 1992-1-1 Table 11.3.1, each in the six density classes of Table 11.1.
+std::vector<std::string> Leichtbetonnamen()
+{
+    std::vector<std::string> namen;
+    for (const char* klasse : {"LC12/13", "LC16/18", "LC20/22", "LC25/28", "LC30/33", "LC35/38", "LC40/44", "LC45/50",
+                               "LC50/55", "LC55/60", "LC60/66", "LC70/77", "LC80/88"})
+        for (const char* dichte : {"1.0", "1.2", "1.4", "1.6", "1.8", "2.0"})
+            namen.push_back(std::string(klasse) + " D" + dichte);
+    return namen;
+}
+
+TEST(Materialkatalog, LightweightClassesFollowTable1131FromTheNormalClassOfTheirStrength)
+{
+    const auto beton = Material({"Bereich EC2", "Sektion Beton"});
+    const auto leicht = Material({"Bereich EC2", "Sektion Leichtbeton"});
+    std::vector<std::string> namen;
+    for (const KatalogEintrag& l : leicht) {
+        SCOPED_TRACE(l.Name());
+        namen.push_back(l.Name());
+        const double flck = std::stod(l.Name().substr(2, l.Name().find('/') - 2));
+        const KatalogEintrag* c = nullptr;
+        for (const KatalogEintrag& e : beton)
+            if (e.Zahl("fck") == flck)
+                c = &e;
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(l.Name().substr(l.Name().find('/') + 1, l.Name().find(' ') - l.Name().find('/') - 1),
+                  l.werte.at("fckcube"));
+        // rho is the upper limit of the density class (Table 11.1), the one eta_1 and eta_E take.
+        EXPECT_EQ(l.werte.at("Rohdichteklasse"), l.Name().substr(l.Name().find(" D") + 2));
+        const double rho = 1000 * l.Zahl("Rohdichteklasse");
+        EXPECT_EQ(l.Zahl("rho"), rho);
+        const double eta1 = 0.40 + 0.60 * rho / 2200;
+        const double etaE = (rho / 2200) * (rho / 2200);
+        EXPECT_EQ(l.Zahl("fck"), flck);
+        EXPECT_EQ(l.Zahl("fcm"), flck + 8);
+        // Tension from Table 3.1's printed values times eta_1, to 0.01 N/mm²; E_lcm = E_cm eta_E to 100 N/mm².
+        for (const char* zug : {"fctm", "fctk005", "fctk095"})
+            EXPECT_NEAR(l.Zahl(zug), c->Zahl(zug) * eta1, 0.005 + 1e-9) << zug;
+        EXPECT_NEAR(l.Zahl("Em"), c->Zahl("Em") * etaE, 50 + 1e-9);
+        // n and eps_lc2 as Table 3.1; eps_lcu2 = eps_cu2 eta_1, never below eps_lc2, to 0.01 per mille.
+        EXPECT_EQ(l.Zahl("Arbeitslinie.Potenz_D"), c->Zahl("Arbeitslinie.Potenz_D"));
+        EXPECT_EQ(l.Zahl("Arbeitslinie.EpsFliess_D"), c->Zahl("Arbeitslinie.EpsFliess_D"));
+        EXPECT_EQ(l.Zahl("Arbeitslinie.Eps0_D"), c->Zahl("Arbeitslinie.Eps0_D"));
+        EXPECT_NEAR(l.Zahl("Arbeitslinie.EpsGrenz_D"),
+                    std::max(c->Zahl("Arbeitslinie.EpsGrenz_D") * eta1, c->Zahl("Arbeitslinie.EpsFliess_D")),
+                    0.005 + 1e-9);
+        EXPECT_EQ(l.Zahl("Arbeitslinie.fk_D"), flck);
+        EXPECT_EQ(l.Zahl("Arbeitslinie.fk_Z"), 0);
+        // alpha_lcc 0.85 (EN 1992-1-1 11.3.5, recommended), gamma_c 1.5.
+        EXPECT_EQ(l.Zahl("Alpha"), 0.85);
+        EXPECT_EQ(l.Zahl("Gamma"), 1.5);
+    }
+    EXPECT_EQ(namen, Leichtbetonnamen());
+}
+
+TEST(Materialkatalog, HandRowsOfTable1131)
+{
+    // By hand to EN 1992-1-1 11.3.1-11.3.2 and Table 11.3.1 from Table 3.1:
+    // LC25/28 D1.6: eta_1 = 0.4 + 0.6 x 1600/2200 = 0.836364, eta_E = 0.528926: 2.6 eta_1 = 2.1745,
+    //   31000 eta_E = 16397, 3.5 eta_1 = 2.927.
+    // LC60/66 D1.0: eta_1 = 0.672727, eta_E = 0.206612: 4.4 eta_1 = 2.96, 39000 eta_E = 8058,
+    //   2.9 eta_1 = 1.95 below eps_lc2 2.3, so eps_lcu2 = 2.3.
+    // LC12/13 D2.0: eta_1 = 0.945455, eta_E = 0.826446: 1.6 eta_1 = 1.5127, 27000 eta_E = 22314, 3.5 eta_1 = 3.309.
+    struct Zeile {
+        const char* name;
+        double fctm, Em, n, elc2, elcu2;
+    };
+    const Zeile zeilen[] = {
+        {"LC25/28 D1.6", 2.17, 16400, 2.0, 2.0, 2.93},
+        {"LC60/66 D1.0", 2.96, 8100, 1.6, 2.3, 2.3},
+        {"LC12/13 D2.0", 1.51, 22300, 2.0, 2.0, 3.31},
+    };
+    const auto leicht = Material({"Bereich EC2", "Sektion Leichtbeton"});
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        const KatalogEintrag* it = Finden(leicht, z.name);
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->Zahl("fctm"), z.fctm);
+        EXPECT_EQ(it->Zahl("Em"), z.Em);
+        EXPECT_EQ(it->Zahl("Arbeitslinie.Potenz_D"), z.n);
+        EXPECT_EQ(it->Zahl("Arbeitslinie.EpsFliess_D"), z.elc2);
+        EXPECT_EQ(it->Zahl("Arbeitslinie.EpsGrenz_D"), z.elcu2);
+    }
+}
+
 TEST(Materialkatalog, ReinforcingSteelYieldsAtFykOverEsAndEndsAtNinetyPercentOfEpsUk)
 {
     const auto stahl = Material({"Bereich EC2", "Sektion BetonStahl"});
@@ -140,6 +227,31 @@ TEST(Materialkatalog, StructuralSteelsKeepTheRulesOfEn199311Section32)
     };
     EXPECT_NE(fu("S355"), fu("S355N"));
     EXPECT_NE(fu("S275"), fu("S275N"));
+}
+
+TEST(Materialkatalog, PublishedRowsOfTable31OfEn199311)
+{
+    // EN 1993-1-1 Table 3.1 as printed (cross-read at eurocodeapplied.com, table of structural steel properties):
+    // f_y, f_u for t <= 40 mm and for 40 < t <= 80 mm. S355N (490 there up to 40 mm) is not among them.
+    struct Zeile {
+        const char* name;
+        double fy, fu, fy80, fu80;
+    };
+    const Zeile zeilen[] = {
+        {"S235", 235, 360, 215, 360}, {"S275", 275, 430, 255, 410},  {"S355", 355, 490, 335, 470},
+        {"S450", 440, 550, 410, 550}, {"S275N", 275, 390, 255, 370}, {"S420N", 420, 520, 390, 520},
+    };
+    const auto stahl = Material({"Bereich EC3", "Sektion Stahl"});
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        const KatalogEintrag* it = Finden(stahl, z.name);
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->Zahl("fy"), z.fy);
+        EXPECT_EQ(it->Zahl("fu"), z.fu);
+        EXPECT_EQ(it->Zahl("fy80"), z.fy80);
+        EXPECT_EQ(it->Zahl("fu80"), z.fu80);
+        EXPECT_TRUE(it->geprueft.empty());
+    }
 }
 
 TEST(Materialkatalog, StainlessSteelsCarryTheirModulusAndExpansion)
@@ -484,13 +596,16 @@ TEST(Materialkatalog, EveryEntryNamesItsSourceAndTheUncheckedOnesAreKnown)
         if (e.geprueft == "nein")
             ungeprueft.insert(e.Unter("Bereich EC9") ? legierungen.at(e.Name()) : e.Name());
     }
-    const std::set<std::string> bekannt = {"S355", "S450", "S275N", "S355N", "S420N", "S460N", "1.4301", "1.4307",
-                                           "1.4401", "1.4404", "1.4571", "1.4462", "GL22h", "GL26h", "GL20c", "GL22c",
-                                           "GL24c", "GL26c", "GL28c", "GL30c", "GL32c", "EN AW-6082",
-                                           // The soils' orientation values, as the EC7 soil file marks them.
-                                           "Kies, mitteldicht", "Sand-Kies, dicht", "Sand, locker", "Sand, mitteldicht",
-                                           "Schluff, steif", "Ton, leicht plastisch, steif",
-                                           "Ton, ausgeprägt plastisch, steif", "Ton, ausgeprägt plastisch, weich"};
+    std::set<std::string> bekannt = {"S355N", "S460N", "1.4301", "1.4307", "1.4401", "1.4404", "1.4571", "1.4462",
+                                     "GL22h", "GL26h", "GL20c", "GL22c", "GL24c", "GL26c", "GL28c", "GL30c", "GL32c",
+                                     "EN AW-6082",
+                                     // The soils' orientation values, as the EC7 soil file marks them.
+                                     "Kies, mitteldicht", "Sand-Kies, dicht", "Sand, locker", "Sand, mitteldicht",
+                                     "Schluff, steif", "Ton, leicht plastisch, steif",
+                                     "Ton, ausgeprägt plastisch, steif", "Ton, ausgeprägt plastisch, weich"};
+    // The lightweight classes: alpha_lcc of the Austrian annex and Table 11.3.1 itself not at hand.
+    for (const std::string& name : Leichtbetonnamen())
+        bekannt.insert(name);
     EXPECT_EQ(ungeprueft, bekannt);
 }
 
