@@ -268,6 +268,32 @@ TEST(Materialkatalog, StainlessSteelsCarryTheirModulusAndExpansion)
     }
 }
 
+TEST(Materialkatalog, PublishedRowsOfTheAusteniticGrades)
+{
+    // EN 10088-2 cold-rolled strip, 0.2 % proof and minimum tensile strength, and EN 10088-1's expansion
+    // 20-100 °C (cross-read at bssa.org.uk, Structural design of stainless steel).
+    struct Zeile {
+        const char* name;
+        double fy, fu, alpha;
+    };
+    const Zeile zeilen[] = {
+        {"1.4301", 230, 540, 16e-6},
+        {"1.4307", 220, 520, 16e-6},
+        {"1.4401", 240, 530, 16e-6},
+        {"1.4404", 240, 530, 16e-6},
+    };
+    const auto stahl = Material({"Bereich EC3", "Sektion StahlNR"});
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        const KatalogEintrag* it = Finden(stahl, z.name);
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->Zahl("fy"), z.fy);
+        EXPECT_EQ(it->Zahl("fu"), z.fu);
+        EXPECT_EQ(it->Zahl("alpha"), z.alpha);
+        EXPECT_TRUE(it->geprueft.empty());
+    }
+}
+
 TEST(Materialkatalog, SoftwoodClassesKeepTheRelationsOfEn384ToTheRoundingOfEn338)
 {
     const auto holz = Material({"Bereich EC5", "Sektion Vollholz"});
@@ -596,9 +622,8 @@ TEST(Materialkatalog, EveryEntryNamesItsSourceAndTheUncheckedOnesAreKnown)
         if (e.geprueft == "nein")
             ungeprueft.insert(e.Unter("Bereich EC9") ? legierungen.at(e.Name()) : e.Name());
     }
-    std::set<std::string> bekannt = {"S355N", "S460N", "1.4301", "1.4307", "1.4401", "1.4404", "1.4571", "1.4462",
-                                     "GL22h", "GL26h", "GL20c", "GL22c", "GL24c", "GL26c", "GL28c", "GL30c", "GL32c",
-                                     "EN AW-6082",
+    std::set<std::string> bekannt = {"S355N", "S460N", "1.4571", "1.4462", "GL22h", "GL26h", "GL20c", "GL22c", "GL24c",
+                                     "GL26c", "GL28c", "GL30c", "GL32c", "EN AW-6082",
                                      // The soils' orientation values, as the EC7 soil file marks them.
                                      "Kies, mitteldicht", "Sand-Kies, dicht", "Sand, locker", "Sand, mitteldicht",
                                      "Schluff, steif", "Ton, leicht plastisch, steif",
