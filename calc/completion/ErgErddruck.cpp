@@ -197,8 +197,12 @@ Ttext ErgaenzeErddruck(ArbeitsXML& arbeit, XMLParser& ablauf, const ErddruckSchr
     ablauf.SavePosition("tmpErgaenzeErddruck");
     arbeit.SavePosition("tmpErgaenzeErddruck");
     const bool ec7Wahl = erg::Vorhanden(ablauf, "/mavrost/Wahldaten[@NachweisNorm='EC7']");
+    // The external stability is computed from the combinations as entered: the base-pressure step below rewrites
+    // the load cases of the members' combinations into member factors, which name the loads of the internal
+    // stability and would leave the external rows of those combinations without a factor.
+    const std::string eingabe = arbeit.GetDocument();
     ArbeitsXML lastKopie;
-    lastKopie.SetDocumentString(arbeit.GetDocument());
+    lastKopie.SetDocumentString(eingabe);
     s.LastenErddruck(ablauf, lastKopie);
     Ttext text;
     ArbeitsXML pruef;
@@ -215,7 +219,7 @@ Ttext ErgaenzeErddruck(ArbeitsXML& arbeit, XMLParser& ablauf, const ErddruckSchr
         text.fmtcat("%s", static_cast<const char*>(FehlerElemente(nachweise)));
     }
     ArbeitsXML stand;
-    stand.SetDocumentString(arbeit.GetDocument());
+    stand.SetDocumentString(eingabe);
     Standsicherheitskopie(stand, lastKopie);
     s.StatikGrundbau(ablauf, stand);
     if (erg::Vorhanden(stand, "/mavrost/Grundbau") && erg::Vorhanden(arbeit, "/mavrost/Grundbau")) {

@@ -368,7 +368,8 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         const char* job;
         std::filesystem::path bauteil;
         std::filesystem::path ablauf;
-        // the buckling lengths of the given-force members, the deflection limits of the beams
+        // the buckling lengths of the given-force members, the deflection limits of the beams, the retaining wall
+        // search's check entries
         std::set<std::string> auchGefuellt = {};
     };
     const Fall faelle[] = {
@@ -383,7 +384,8 @@ TEST(Vorlagen, ExamplesKeepTheirTemplates)
         {"vorlage-stuetze.xml", u8"Stütze.xml", u8"Stütze Schnittkräfte EC2.xml"},
         {"vorlage-punktfundament.xml", "Punktfundament.xml", "Punktfundament EC7.xml"},
         {"ec7-stuetzmauer.xml", u8"Stützmauer.xml", u8"Stützmauer EC7.xml"},
-        {"ec7-stuetzmauer-suche.xml", u8"Stützmauer.xml", u8"Stützmauer EC7 Suche.xml"},
+        // the search sizes the base alone: no wall statics, so no base pressure under the members
+        {"ec7-stuetzmauer-suche.xml", u8"Stützmauer.xml", u8"Stützmauer EC7 Suche.xml", {"Nachweise"}},
         {"vorlage-platte.xml", "Platte.xml", "Platte FE-Statik EC2.xml"},
         {"ec5-holztraeger.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5.xml"},
         {"ec5-holztraeger-suche.xml", u8"Holzträger.xml", u8"Träger Stabstatik EC5 Suche.xml"},

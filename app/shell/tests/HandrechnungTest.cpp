@@ -1505,6 +1505,78 @@ TEST_F(Handrechnung, RetainingWallWithTheSoilOnItsHeelSlidesOverturnsAndBears)
     EXPECT_NEAR(anhangD, 0.406, 1e-3);
 }
 
+// The wall statics of ec7-stuetzmauer.xml by hand: three cantilevers from the wall axis on the base's top (node K1
+// held). Stem S1 at its foot (Coulomb K_a = 1/3, δ 0): the soil's triangle 0 to γ K_a H = 18 kN/m² over H = 3 m,
+// E_a = 27 kN/m at H/3: M = 27 kNm/m, V = 27 kN/m; the traffic's rectangle q K_a = 3.333 kN/m² over 3 m, 10 kN/m at
+// H/2: 15 kNm/m (its ordinate is written to four decimals, 0.0333 kN/cm: 14.985, 0.1 % low); the stem's weight
+// 0.3 · 3 · 25 = 22.5 kN/m. GZT (EN 1990 6.10): 1.35 · 27 + 1.5 · 15 = 58.95 kNm/m, 1.35 · 27 + 1.5 · 10 = 51.45 kN/m.
+// Heel S3 at the stem's earth-side face (x 15 from the axis, 2.0 m to its end) and toe S2 at the air-side face (x 60,
+// 0.6 m from its edge), characteristic permanent loads: soil 18 · 3.0 = 54 on the heel and the base 0.5 · 25 = 12.5
+// kN/m² down, up the linear base pressure of T106 above (V = 166.75 kN/m, M_G = -1002.5 kNcm/m, e = 6.01 cm to the
+// toe: σ = V/B (1 ± 6e/B) = 64.65 at the toe, 50.35 kN/m² at the heel's end). Heel: M = 66.5 · 2² / 2 - 107.27 =
+// 25.73 kNm/m, V = 133 - 110.56 = 22.44 kN/m; toe: M = 9.21 kNm/m, V = 37.90 - 7.5 = 30.40 kN/m.
+TEST_F(Handrechnung, RetainingWallMembersAreCantileversFromTheWallAxis)
+{
+    StillerBrowser browser;
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocumentString(
+        Einzelrechnung(DateiLesen(fs::path(MAVROST_BEISPIELE) / "ec7-stuetzmauer.xml"), browser).Dokument));
+    const double b = 290, v = 166.75, e = 1002.5 / v;
+    const auto sigma = [&](double x) {  // [kN/m²] at x cm from the toe's edge
+        return v / b * 100 * (1 + 6 * e / b * (1 - 2 * x / b));
+    };
+    // Moment [kNcm] and shear [kN] of the pressure over the length l [cm] beyond the section at x from the toe.
+    const auto pressung = [&](double x, double l, double richtung) {
+        const double innen = sigma(x), aussen = sigma(x + richtung * l), m = l / 100;
+        return std::pair {(aussen * m * m / 2 + (innen - aussen) * m / 2 * m / 3) * 100, (innen + aussen) / 2 * m};
+    };
+    const auto [mFerse, vFerse] = pressung(90, 200, 1);
+    const auto [mSporn, vSporn] = pressung(60, 60, -1);
+    const double gFerse = (54 + 12.5) * 2, gSporn = 12.5 * 0.6;
+    EXPECT_NEAR(sigma(0), 64.65, 0.01);
+    EXPECT_NEAR(sigma(290), 50.35, 0.01);
+    const std::string staendig = "Charakteristisch-st\xE4ndig";
+    const struct {
+        const char* stab;
+        const char* pos;
+        std::string kombination;
+        const char* groesse;
+        const char* maxMin;
+        double hand, genau;
+    } faelle[] = {
+        {"S1", "Fu\xDF", staendig, "M", "Max", 2700, 0.5},
+        {"S1", "Fu\xDF", staendig, "F", "Max", -27, 0.005},
+        {"S1", "Fu\xDF", staendig, "F1", "Min", -22.5, 0.005},
+        {"S1", "Fu\xDF", "GZT", "M", "Max", 5895, 5.9},
+        {"S1", "Fu\xDF", "GZT", "F", "Min", -51.45, 0.05},
+        {"S3",
+         "Wandfl\xE4"
+         "che",
+         staendig, "M", "Min", -(gFerse * 100 - mFerse), 2},
+        {"S3",
+         "Wandfl\xE4"
+         "che",
+         staendig, "F", "Max", gFerse - vFerse, 0.02},
+        {"S2",
+         "Wandfl\xE4"
+         "che",
+         staendig, "M", "Max", mSporn - gSporn * 30, 2},
+        {"S2",
+         "Wandfl\xE4"
+         "che",
+         staendig, "F", "Max", vSporn - gSporn, 0.02},
+    };
+    for (const auto& f : faelle) {
+        const std::string groesse = f.groesse;
+        const char* dir = groesse == "M" ? "2" : groesse == "F1" ? "1" : "3";
+        const double wert = Huellwert(doc, Gzt(Stelle(f.stab, f.pos), f.kombination.c_str(), "Z1"),
+                                      groesse.substr(0, 1).c_str(), dir, f.maxMin);
+        EXPECT_NEAR(wert, f.hand, f.genau) << f.stab << " " << f.groesse << " " << f.kombination;
+    }
+    EXPECT_NEAR(gFerse * 100 - mFerse, 2573, 1);
+    EXPECT_NEAR(mSporn - gSporn * 30, 921, 1);
+}
+
 // The wall's search ends at the base width 250 cm (toe 110, heel 110); the pass before it, 240 cm with toe 100, fails
 // in bearing: the same wall checked with those dimensions shows T102 above 1 and with the chosen ones every table
 // within 1.
@@ -1515,7 +1587,7 @@ TEST_F(Handrechnung, RetainingWallSearchEndsAtTheFirstWidthThatPasses)
         std::string job = DateiLesen(beispiele / "ec7-stuetzmauer.xml");
         const std::pair<std::string, std::string> ersetzt[] = {
             {"<L\xE4ngeX>290</L\xE4ngeX>", std::string("<L\xE4ngeX>") + laenge + "</L\xE4ngeX>"},
-            {"<c3>-30</c3>", std::string("<c3>") + c3 + "</c3>"},
+            {"<c3>-70</c3>", std::string("<c3>") + c3 + "</c3>"},
             {"\"Vorsprung\">60<", std::string("\"Vorsprung\">") + vorsprung + "<"},
             {"\"Rücksprung\">200<", std::string("\"Rücksprung\">") + ruecksprung + "<"},
         };

@@ -72,6 +72,32 @@ TEST(Erddruck, MitEC7WahldatenOhneCharakteristischeStatik)
     EXPECT_EQ(d.gelaende.size(), 1u);
 }
 
+// The base-pressure step turns the load cases of a member combination into member factors of the internal loads
+// (and their base pressure); the external stability still computes that combination from its loads as entered.
+TEST(Erddruck, AeussereStandsicherheitMitDenKombinationenDerEingabe)
+{
+    ArbeitsXML arbeit = Arbeit(kArbeit);
+    XMLParser ablauf = AblaufBei("<Ergänzung Typ='Erddruck'/>");
+    Dienste d;
+    d.schritte.STM_Bodenpressung = [](XMLParser&, XMLParser&, XMLParser& ziel) {
+        ziel.ResetPosition();
+        if (ziel.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K2']/LF")) {
+            ziel.RemoveElement();
+            ziel.FindElement("/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K2']");
+            erg::HaengeKindAn(ziel, "<LF><Fakt Name='I1' Stab='S1'>1.35</Fakt><Fakt Name='P' Stab='S2'>1</Fakt></LF>");
+        }
+        return Ttext();
+    };
+    ErgaenzeErddruck(arbeit, ablauf, d.schritte);
+    EXPECT_TRUE(erg::Vorhanden(arbeit, "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K2']/LF/Fakt"));
+    ASSERT_EQ(d.statik.size(), 2u);
+    XMLParser stand;
+    ASSERT_TRUE(stand.SetDocumentString(d.statik[1]));
+    const char* k2 = "/mavrost/Lastfälle/Kombinationen/Zustand/Kombination[@Name='K2']/LF";
+    EXPECT_TRUE(erg::Vorhanden(stand, (std::string(k2) + "/Last[@Name='E1-Gruppe B']").c_str()));
+    EXPECT_FALSE(erg::Vorhanden(stand, (std::string(k2) + "/Fakt").c_str()));
+}
+
 TEST(Erddruck, OhneGrundbauKeineStatikergebnisse)
 {
     std::string ohne = kArbeit;
