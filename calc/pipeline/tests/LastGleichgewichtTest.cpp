@@ -59,7 +59,12 @@ std::map<std::string, Kraft> Lastsummen(XMLParser& d)
     while (d.FindElement("Last")) {
         const std::string name = d.GetAttribute("Name"), typ = d.GetAttribute("Typ"), dir = d.GetAttribute("Dir");
         const bool kraft = d.GetAttribute("Art") == "F";
-        EXPECT_FALSE(d.FindChildElement("Winkel")) << name << ": the sum takes no rotated loads";
+        // The earth pressure's loads carry an angle of 0.
+        d.ResetChildPosition();
+        if (d.FindChildElement("Winkel")) {
+            for (const char* achse : {"x", "y", "z"})
+                EXPECT_EQ(TextToDouble(d.GetChildAttribute(achse)), 0) << name << ": the sum takes no rotated loads";
+        }
         std::vector<std::pair<double, double>> werte;  // x, value
         d.ResetChildPosition();
         d.IntoElement();
@@ -113,9 +118,6 @@ void PruefeGleichgewicht(const std::string& was, const std::string& job)
     XMLParser ablauf;
     ArbeitsXML pass;
     ASSERT_EQ(SplitJobXml(job.c_str(), pass, ablauf), "");
-    pass.RewindToStart();
-    const std::map<std::string, Kraft> lasten = Lastsummen(pass);
-    ASSERT_FALSE(lasten.empty());
     std::vector<std::string> zustaende;
     pass.RewindToStart();
     if (pass.FindElement("/mavrost/Zustände") && pass.IntoElement())
@@ -123,6 +125,9 @@ void PruefeGleichgewicht(const std::string& was, const std::string& job)
             zustaende.push_back(pass.GetAttribute("Name"));
     BerStaRahmen statik;
     const LFErgebnisse ergebnisse = Statik(ablauf, pass, statik);
+    // The loads as the completions left them: they fill in the self weight and add the earth pressure.
+    const std::map<std::string, Kraft> lasten = Lastsummen(pass);
+    ASSERT_FALSE(lasten.empty());
     std::map<Lastfall, Kraft> reaktionen;
     for (const KnotenErgebnis& k : ergebnisse.Knoten)
         for (const Groesse& g : k.Groessen)
