@@ -1,13 +1,14 @@
-// The page commands on the request's key "Aufg": each answers the page with its operation's text in place of
-// the request's data text.
+// The page commands of a component's pages, named by the request's key "Aufg": each carried out by the first
+// name of the table that equals it, then answered, handed on, or ended without an answer.
 #pragma once
 
 #include <memory>
-#include <string>
 
 class CSyncObj;
+class C_HtmlWnd;
 
-// "addDetailstufen", "Material", "GetAlleMatWerte", "UpdateTempFop" (answered with the data text) and
-// "ErzeugeAusgabe" (with its "Pfad"; the answer is empty or the Fehler); false, with the request unanswered, for any
-// other command and for a "Material" kind none of the table's.
-bool DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, const std::string& parameter);
+// Takes the request over. fenster is the component window whose page sent it; nullptr for a dialog's page,
+// which then gets a Fehler for "Berechnung". A name that is not in the table, or no "Aufg", is answered with
+// the request's own data text; a command of the table that this program does not carry out yet is answered
+// with a Fehler that names it.
+void DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, C_HtmlWnd* fenster = nullptr);

@@ -3,6 +3,7 @@
 
 #include "app/html/Anfrageparameter.h"
 #include "app/html/CSyncObj.h"
+#include "app/html/Fehlerantwort.h"
 
 #include <algorithm>
 #include <array>
@@ -67,12 +68,7 @@ void SeiteDetailstufen(std::unique_ptr<CSyncObj> anfrage, const std::string& par
         daten = std::move(e.Text);
         fehler = e.HatFehler;
     } catch (const std::invalid_argument& e) {
-        XMLParser antwort;
-        antwort.SetDocument("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?><mavrost></mavrost>");
-        antwort.FindIntoElement("mavrost");
-        antwort.AddElement("Fehler");
-        antwort.SetAttribute("Text", e.what());
-        daten = antwort.GetDocument();
+        daten = Fehlerantwort(e.what());
         fehler = true;
     }
     anfrage->SendAnswer(fehler);

@@ -151,20 +151,23 @@ TEST(SeiteMaterial, AnUnknownKindIsNotAnsweredAndNamed)
 TEST(SeiteMaterial, TheDispatcherAnswersInPlaceOfTheDataText)
 {
     std::vector<std::string> antworten;
-    const auto anfrage = [&](std::string daten) {
-        return std::make_unique<CSyncObj>(nullptr, std::move(daten),
-                                          [&](const std::string& text) { antworten.push_back(text); });
+    const auto anfrage = [&](std::string daten, std::string parameter) {
+        auto a = std::make_unique<CSyncObj>(nullptr, std::move(daten),
+                                            [&](const std::string& text) { antworten.push_back(text); });
+        a->Params() = std::move(parameter);
+        return a;
     };
-    EXPECT_TRUE(DispatchAufgabe(anfrage("Seite"), "Aufg=Material&Typ=Rohdichteklassen"));
-    EXPECT_TRUE(DispatchAufgabe(anfrage("<mavrost><Gruppe><Mat><Name>C25/30</Name></Mat></Gruppe></mavrost>"),
-                                "Aufg=GetAlleMatWerte"));
-    EXPECT_FALSE(DispatchAufgabe(anfrage("Seite"), "Aufg=Material&Typ=Rohdichte"));
-    EXPECT_FALSE(DispatchAufgabe(anfrage("Seite"), "Aufg=Unbekannt"));
-    ASSERT_EQ(antworten.size(), 2u);
+    DispatchAufgabe(anfrage("Seite", "Aufg=Material&Typ=Rohdichteklassen"));
+    DispatchAufgabe(
+        anfrage("<mavrost><Gruppe><Mat><Name>C25/30</Name></Mat></Gruppe></mavrost>", "Aufg=GetAlleMatWerte"));
+    // A kind the query does not know keeps the data text.
+    DispatchAufgabe(anfrage("Seite", "Aufg=Material&Typ=Rohdichte"));
+    ASSERT_EQ(antworten.size(), 3u);
     EXPECT_EQ(Inhalt(antworten[0]),
               "<mavrost><Rohdichteklassen><Roh>1.0</Roh><Roh>1.2</Roh><Roh>1.4</Roh>"
               "<Roh>1.6</Roh><Roh>1.8</Roh><Roh>2.0</Roh></Rohdichteklassen></mavrost>");
     // The program's own catalogues and stylesheets.
     EXPECT_NE(antworten[1].find("<Mat Quelle="), std::string::npos);
     EXPECT_NE(antworten[1].find("<Name>C25/30</Name><fck>25</fck>"), std::string::npos) << antworten[1];
+    EXPECT_EQ(antworten[2], "Seite");
 }

@@ -1,0 +1,99 @@
+// The page dispatcher: the table's names compared whole, the three ways a request ends, the commands carried out
+// here and the Fehler of those that are not.
+#include "app/html/DispatchAufgabe.h"
+
+#include "app/html/CSyncObj.h"
+#include "app/html/C_HtmlWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+struct Seite {
+    std::vector<std::string> antworten;
+    std::vector<bool> fehler;
+
+    std::unique_ptr<CSyncObj> Anfrage(std::string daten, std::string parameter)
+    {
+        auto a = std::make_unique<CSyncObj>(nullptr, std::move(daten),
+                                            [this](const std::string& text) { antworten.push_back(text); });
+        a->Params() = std::move(parameter);
+        return a;
+    }
+    // The one answer of a request; nothing when none came.
+    std::optional<std::string> Antwort(std::string daten, std::string parameter, C_HtmlWnd* fenster = nullptr)
+    {
+        antworten.clear();
+        DispatchAufgabe(Anfrage(std::move(daten), std::move(parameter)), fenster);
+        EXPECT_LE(antworten.size(), 1u);
+        if (antworten.empty())
+            return std::nullopt;
+        return antworten.front();
+    }
+};
+
+bool Hat(const std::optional<std::string>& antwort, const std::string& teil)
+{
+    return antwort && antwort->find(teil) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(DispatchAufgabe, NamesOutsideTheTableAnswerTheDataText)
+{
+    Seite seite;
+    for (const char* parameter :
+         {"Aufg=Unbekannt", "Aufg=material", "Aufg=Material%20", "Typ=Beton", "", "Aufg=", "Aufg=callbackWorker"})
+        EXPECT_EQ(seite.Antwort("abc", parameter), "abc") << parameter;
+}
+
+TEST(DispatchAufgabe, CommandsNotCarriedOutYetAnswerAFehlerNamingThem)
+{
+    Seite seite;
+    for (const char* befehl : {"PlabalBreite", "Speichern", "callWorkerFunction", "ErgExport", "calcEG"}) {
+        const auto antwort = seite.Antwort("abc", std::string("Aufg=") + befehl);
+        EXPECT_TRUE(Hat(antwort, "<Fehler Text=\"Der Seitenbefehl &quot;" + std::string(befehl) + "&quot;"))
+            << befehl << ": " << antwort.value_or("keine Antwort");
+    }
+    EXPECT_TRUE(Hat(seite.Antwort("abc", "Aufg=Berechnung"), "<Fehler Text=\"Berechnung: nur das Bauteilfenster"));
+    EXPECT_TRUE(Hat(seite.Antwort("kein <Dokument", "Aufg=Erg%C3%A4nzung"), "kein wohlgeformtes Dokument"));
+    EXPECT_TRUE(Hat(seite.Antwort("kein <Dokument", "Aufg=VolumenBerechnen"), "kein wohlgeformtes Dokument"));
+    // No database is open here.
+    EXPECT_TRUE(Hat(seite.Antwort("abc", "Aufg=LoadBtlXML&Pfad=P1%5CA1%5CT1"),
+                    "Bauteil konnte nicht gefunden werden! (P1\\A1\\T1)"));
+}
+
+TEST(DispatchAufgabe, TheCommandsCarriedOutHere)
+{
+    Seite seite;
+    EXPECT_TRUE(Hat(seite.Antwort("abc", "Aufg=GetAlleOrte"), "<Bundesland "));
+
+    const std::string querschnitt =
+        "<mavrost><Querschnitte><Querschnitt Name='Q1' Typ='Rechteck'><Zustand><b>30</b><h>50</h></Zustand>"
+        "</Querschnitt></Querschnitte></mavrost>";
+    const auto ergaenzt = seite.Antwort(querschnitt, "Aufg=Erg%C3%A4nzung&Typ=Querschnitt");
+    EXPECT_TRUE(Hat(ergaenzt, "<A>1500")) << ergaenzt.value_or("keine Antwort");
+    // Another kind changes nothing.
+    EXPECT_EQ(seite.Antwort(querschnitt, "Aufg=Erg%C3%A4nzung&Typ=Lasten"), querschnitt);
+
+    const auto volumen = seite.Antwort(querschnitt, "Aufg=VolumenBerechnen");
+    EXPECT_TRUE(Hat(volumen, "<Geometrie>")) << volumen.value_or("keine Antwort");
+}
+
+TEST(DispatchAufgabe, CalculationsGoToTheWindowAndAStopIsNeverAnswered)
+{
+    Seite seite;
+    EXPECT_EQ(seite.Antwort("abc", "Aufg=BerechnungAbbrechen"), std::nullopt);
+    Berechnungsauftraege auftraege;
+    {
+        C_HtmlWnd fenster(auftraege);
+        EXPECT_EQ(seite.Antwort("<mavrost/>", "Aufg=Berechnung", &fenster), std::nullopt);
+        EXPECT_EQ(auftraege.Auftraege.size(), 1u);
+        EXPECT_EQ(seite.Antwort("abc", "Aufg=BerechnungAbbrechen", &fenster), std::nullopt);
+    }
+    // The closed window dropped its waiting job unanswered.
+    EXPECT_TRUE(auftraege.Auftraege.empty());
+    EXPECT_TRUE(seite.antworten.empty());
+}
