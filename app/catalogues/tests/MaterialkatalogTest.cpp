@@ -376,6 +376,37 @@ TEST(Materialkatalog, GlulamClassesKeepTheirOrderAndPartialFactor)
     EXPECT_EQ(gl24h.Zahl("rhomean"), 420);
 }
 
+TEST(Materialkatalog, PublishedRowsOfEn14080)
+{
+    // EN 14080:2013 as structuralbasics.com prints it: f_t,0,g,k, f_c,0,g,k, E_0,g,mean, E_0,g,05 and, for the
+    // homogeneous classes, rho_g,k and rho_g,mean (the combined classes' densities were not printed there).
+    struct Zeile {
+        const char* name;
+        double ft0k, fc0k, E0mean, E005, rhok, rhomean;
+    };
+    const Zeile zeilen[] = {
+        {"GL20h", 16, 20, 8400, 7000, 340, 370},     {"GL24h", 19.2, 24, 11500, 9600, 385, 420},
+        {"GL28h", 22.3, 28, 12600, 10500, 425, 460}, {"GL30h", 24, 30, 13600, 11300, 430, 480},
+        {"GL32h", 25.6, 32, 14200, 11800, 440, 490}, {"GL20c", 15, 18.5, 10400, 8600, 0, 0},
+        {"GL24c", 17, 21.5, 11000, 9100, 0, 0},      {"GL28c", 19.5, 24, 12500, 10400, 0, 0},
+        {"GL30c", 19.5, 24.5, 13000, 10800, 0, 0},   {"GL32c", 19.5, 24.5, 13500, 11200, 0, 0},
+    };
+    const auto gl = Material({"Bereich EC5", "Sektion Brettschichtholz"});
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.name);
+        const KatalogEintrag* it = Finden(gl, z.name);
+        ASSERT_NE(it, nullptr);
+        EXPECT_EQ(it->Zahl("ft0k"), z.ft0k);
+        EXPECT_EQ(it->Zahl("fc0k"), z.fc0k);
+        EXPECT_EQ(it->Zahl("E0mean"), z.E0mean);
+        EXPECT_EQ(it->Zahl("E005"), z.E005);
+        if (z.rhok > 0) {
+            EXPECT_EQ(it->Zahl("rhok"), z.rhok);
+            EXPECT_EQ(it->Zahl("rhomean"), z.rhomean);
+        }
+    }
+}
+
 TEST(Materialkatalog, TheEc2RecordFileAgreesValueForValue)
 {
     XMLParser datei;
