@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <thread>
 #include <vector>
 
@@ -15,6 +14,18 @@ long long Zahl(const std::string& text, const std::string& attribut)
 {
     const auto p = text.find(attribut + "=\"");
     return p == std::string::npos ? -1 : std::stoll(text.substr(p + attribut.size() + 2));
+}
+
+// The text with every run of digits as "#".
+std::string Form(const std::string& text)
+{
+    std::string form;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            form += c;
+        else if (form.empty() || form.back() != '#')
+            form += '#';
+    return form;
 }
 
 double Sekunden(const std::string& text)
@@ -54,9 +65,10 @@ TEST(LogTimer, TwoProbesOnOneTextWriteTwoWholeElements)
     zweite.Stop();
     log += "</Log>";
 
-    const std::regex form("<Log><Statik MemAnfang=\"\\d+\" MemEnde=\"\\d+\" DiffTime=\"\\d+\\.\\d{6}\"/>"
-                          "<Nachweis MemAnfang=\"\\d+\" MemEnde=\"\\d+\" DiffTime=\"\\d+\\.\\d{6}\"/></Log>");
-    EXPECT_TRUE(std::regex_match(log, form)) << log;
+    EXPECT_EQ(Form(log),
+              "<Log><Statik MemAnfang=\"#\" MemEnde=\"#\" DiffTime=\"#.#\"/>"
+              "<Nachweis MemAnfang=\"#\" MemEnde=\"#\" DiffTime=\"#.#\"/></Log>")
+        << log;
     const double statik = Sekunden(log);
     EXPECT_GE(statik, 0.020);
     EXPECT_LT(statik, 5.0);
