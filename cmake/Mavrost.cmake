@@ -3,9 +3,7 @@
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   # The base directory makes a clean clone in another folder hit the same cache.
-  # A precompiled header is made just before the sources that use it and may set macros ccache cannot see.
-  set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true
-    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+  set(_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=true ${CCACHE_PROGRAM})
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
 endif()
@@ -31,55 +29,14 @@ if(MAVROST_FUZZ)
   add_custom_target(fuzzers)
 endif()
 
-# GCC 12 does not keep the standard library's own diagnostic pragmas in a precompiled header, so the
-# string copies they silence would warn (falsely) in every user of the header.
-function(_mavrost_pch_warnings target)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-  endif()
-endfunction()
-
-# Every test source parses GoogleTest and the same standard headers: they are compiled once, in a
-# precompiled header.
-function(_mavrost_tests_pch_headers target)
-  _mavrost_pch_warnings(${target})
-  target_precompile_headers(${target} PRIVATE
-    "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h$<ANGLE-R>>"
-    "$<$<COMPILE_LANGUAGE:CXX>:<algorithm$<ANGLE-R>>"
-    "$<$<COMPILE_LANGUAGE:CXX>:<cmath$<ANGLE-R>>"
-    "$<$<COMPILE_LANGUAGE:CXX>:<filesystem$<ANGLE-R>>"
-    "$<$<COMPILE_LANGUAGE:CXX>:<fstream$<ANGLE-R>>"
-    "$<$<COMPILE_LANGUAGE:CXX>:<numbers$<ANGLE-R>>")
-endfunction()
-
-# The test binaries take it from this one, an executable like them, so that its -fPIE matches (GCC checks).
-function(_mavrost_tests_pch)
-  if(TARGET mavrost_tests_pch)
-    return()
-  endif()
-  set(_main ${CMAKE_BINARY_DIR}/mavrost_tests_pch.cpp)
-  file(CONFIGURE OUTPUT ${_main} CONTENT "// holds the tests' precompiled header\n")
-  add_executable(mavrost_tests_pch ${_main})
-  target_link_libraries(mavrost_tests_pch PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
-  _mavrost_tests_pch_headers(mavrost_tests_pch)
-endfunction()
-
-# One GoogleTest binary per subsystem, registered with CTest as one test. QT: the tests link Qt, which
-# compiles its users with -fPIC, so they make the precompiled header for themselves.
+# One GoogleTest binary per subsystem, registered with CTest as one test.
 function(mavrost_add_tests name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(MAVROST_FUZZ)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  if(T_QT)
-    _mavrost_tests_pch_headers(${name})
-  else()
-    _mavrost_tests_pch()
-    _mavrost_pch_warnings(${name})
-    target_precompile_headers(${name} REUSE_FROM mavrost_tests_pch)
-  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit)
 endfunction()
