@@ -32,6 +32,14 @@ public:
     static FundGeometrie LeseGeometrie(XMLParser& doc);
     // The edited form's area below the dialog copy of the item ("" is the form itself).
     static std::string DialogBereich(const std::string& unterpfad);
+    // The areas of the two form layouts, below the dialog copy: a bar's shape with its position,
+    // and a layout's position with its spacing.
+    static constexpr const char* kFormPositionForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
+    static constexpr const char* kFormPositionPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
+    static constexpr const char* kPositionVerlegungPosition =
+        "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Position']";
+    static constexpr const char* kPositionVerlegungVerlegung =
+        "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Verlegung']";
     // The dialog copy of the item gets the form in place of the one it had; without the dialog
     // copy the old form is only removed.
     static void FormAuffrischen(XMLParser& doc, const Ttext& form);

@@ -14,8 +14,6 @@ namespace {
 
 const char* const kZonen[3] = {"RandA", "Mitte", "RandE"};
 const char* const kKoepfe[3] = {"B1:links", "B2:mitte", "B3:rechts"};
-const char* const kForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
-const char* const kPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
 
 int ZonenIndex(const BewVerlegung& v)
 {
@@ -150,11 +148,11 @@ void bewManFund::FundFormFromForm(XMLParser& doc, Bewehrung& item)
     const FundRichtung r = RichtungDer(ErsteVerlegung(item), LeseGeometrie(doc));
     const double h = LeseGeometrie(doc).h;
     std::array<double, 5> m {};
-    if (BereichBetreten(doc, DialogBereich(kForm)))
+    if (BereichBetreten(doc, DialogBereich(kFormPositionForm)))
         for (int i = 0; i < 5; ++i)
             m[static_cast<std::size_t>(i)] = FeldZahl(doc, (std::string("l") + char('A' + i)).c_str());
     double a = 0, b = 0, c = 0;
-    if (BereichBetreten(doc, DialogBereich(kPosition))) {
+    if (BereichBetreten(doc, DialogBereich(kFormPositionPosition))) {
         a = FeldZahl(doc, "la");
         b = FeldZahl(doc, "lb");
         c = FeldZahl(doc, "lc");

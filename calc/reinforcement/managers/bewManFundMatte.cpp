@@ -8,9 +8,6 @@
 
 namespace {
 
-const char* const kPosition = "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Position']";
-const char* const kVerlegung = "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Verlegung']";
-
 double QuerLaenge(const Bewehrung& item)
 {
     const BewBiegeform* quer = item.Eisen->GetQuerBiegeform();
@@ -57,12 +54,12 @@ void bewManFund::FundPositionMatteFromForm(XMLParser& doc, Bewehrung& item) cons
     const FundRichtung r = RichtungDer(ErsteVerlegung(item), g);
     double a = 0, b = 0, c = 0, C = 0, e = 0, ue = 0;
     bool verlegung = false;
-    if (BereichBetreten(doc, DialogBereich(kPosition))) {
+    if (BereichBetreten(doc, DialogBereich(kPositionVerlegungPosition))) {
         a = FeldZahl(doc, "la");
         b = FeldZahl(doc, "lb");
         c = FeldZahl(doc, "lc");
         C = FeldZahl(doc, "lC");
-        if ((verlegung = BereichBetreten(doc, DialogBereich(kVerlegung)))) {
+        if ((verlegung = BereichBetreten(doc, DialogBereich(kPositionVerlegungVerlegung)))) {
             e = FeldZahl(doc, "Seitenabstand");
             ue = FeldZahl(doc, "lAbstand");
         }

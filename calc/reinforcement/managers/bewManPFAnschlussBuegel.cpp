@@ -11,9 +11,6 @@
 
 namespace {
 
-const char* const kPosition = "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Position']";
-const char* const kVerlegung = "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Verlegung']";
-
 bool IstRund(const BewBiegeform& f)
 {
     return std::string_view(f.TypeName()) == "BügelRund";
@@ -94,10 +91,10 @@ void bewManPFAnschluss::BuegelPositionRundFromForm(XMLParser& doc, Bewehrung& it
     ErsteVerlegung(item);
     const FundGeometrie g = LeseGeometrie(doc);
     // A part the form lacks stays as it was.
-    const bool position = BereichBetreten(doc, DialogBereich(kPosition));
+    const bool position = BereichBetreten(doc, DialogBereich(kPositionVerlegungPosition));
     const double c = position ? FeldZahl(doc, "Betondeckung") : 0;
     const double w = position ? FeldZahl(doc, "HakenWinkel") : 0;
-    const bool verlegung = position && BereichBetreten(doc, DialogBereich(kVerlegung));
+    const bool verlegung = position && BereichBetreten(doc, DialogBereich(kPositionVerlegungVerlegung));
     const double s = verlegung ? FeldZahl(doc, "lAbstand") : 0;
     const Ttext wort = verlegung ? FeldWort(doc, "lAusrichtungOU") : Ttext("");
     const double b = verlegung ? FeldZahl(doc, "lVera") : 0;

@@ -5,9 +5,6 @@
 
 namespace {
 
-const char* const kForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
-const char* const kPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
-
 // Layouts in a line along y stand beside the column faces across x.
 bool EntlangY(const BewVerlegung& v)
 {
@@ -97,13 +94,13 @@ void bewManPFAnschluss::LEisenFromForm(XMLParser& doc, Bewehrung& item) const
 bewManPFAnschluss::LEisenWerte bewManPFAnschluss::LeseLEisenForm(XMLParser& doc)
 {
     LEisenWerte f;
-    if (BereichBetreten(doc, DialogBereich(kForm))) {
+    if (BereichBetreten(doc, DialogBereich(kFormPositionForm))) {
         f.A = FeldZahl(doc, "lA");
         f.B = FeldZahl(doc, "lB");
         f.C = FeldZahl(doc, "lC");
         f.hakenEin = FeldWort(doc, "HakenEin");
         f.w = FeldZahl(doc, "HakenWinkel");
-        if (BereichBetreten(doc, DialogBereich(kPosition))) {
+        if (BereichBetreten(doc, DialogBereich(kFormPositionPosition))) {
             f.H = FeldZahl(doc, "lH");
             f.b = FeldZahl(doc, "lb");
             f.c = FeldZahl(doc, "lc");

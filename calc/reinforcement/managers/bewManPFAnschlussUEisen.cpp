@@ -4,13 +4,6 @@
 
 #include "calc/reinforcement/managers/Formularfeld.h"
 
-namespace {
-
-const char* const kForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
-const char* const kPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
-
-}  // namespace
-
 Ttext bewManPFAnschluss::UEisenPositionToForm(XMLParser& doc, const Bewehrung& item)
 {
     const BewVerlegung& l0 = ErsteVerlegung(item);
@@ -42,10 +35,10 @@ void bewManPFAnschluss::UEisenPositionFromForm(XMLParser& doc, Bewehrung& item) 
     const FundGeometrie g = LeseGeometrie(doc);
     double w = 0, H = 0, b = 0, c = 0;
     Ttext hakenEin;
-    if (BereichBetreten(doc, DialogBereich(kForm))) {
+    if (BereichBetreten(doc, DialogBereich(kFormPositionForm))) {
         hakenEin = FeldWort(doc, "HakenEin");
         w = FeldZahl(doc, "HakenWinkel");
-        if (BereichBetreten(doc, DialogBereich(kPosition))) {
+        if (BereichBetreten(doc, DialogBereich(kFormPositionPosition))) {
             H = FeldZahl(doc, "lH");
             b = FeldZahl(doc, "Betondeckung");
             c = FeldZahl(doc, "lc");

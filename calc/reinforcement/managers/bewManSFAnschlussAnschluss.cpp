@@ -4,13 +4,6 @@
 
 #include "calc/reinforcement/managers/Formularfeld.h"
 
-namespace {
-
-const char* const kForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
-const char* const kPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
-
-}  // namespace
-
 Ttext bewManSFAnschluss::UEisenToForm(XMLParser& doc, const Bewehrung& item)
 {
     const BewVerlegung& l0 = ErsteVerlegung(item);
@@ -38,7 +31,7 @@ void bewManSFAnschluss::UEisenFromForm(XMLParser& doc, Bewehrung& item) const
     ErsteVerlegung(item);
     const FundGeometrie g = LeseGeometrie(doc);
     // Without the form's area nothing of the bar's place is known: it stays where it is.
-    if (!BereichBetreten(doc, DialogBereich(kForm))) {
+    if (!BereichBetreten(doc, DialogBereich(kFormPositionForm))) {
         doc.ResetPosition();
         FormAuffrischen(doc, UEisenToForm(doc, item));
         return;
@@ -46,9 +39,9 @@ void bewManSFAnschluss::UEisenFromForm(XMLParser& doc, Bewehrung& item) const
     const Ttext hakenEin = FeldWort(doc, "HakenEin");
     const double w = FeldZahl(doc, "HakenWinkel");
     doc.ResetPosition();
-    const double H = BereichZahl(doc, DialogBereich(kPosition), "lH");
-    const double b = BereichZahl(doc, DialogBereich(kPosition), "Betondeckung");
-    const double c = BereichZahl(doc, DialogBereich(kPosition), "lc");
+    const double H = BereichZahl(doc, DialogBereich(kFormPositionPosition), "lH");
+    const double b = BereichZahl(doc, DialogBereich(kFormPositionPosition), "Betondeckung");
+    const double c = BereichZahl(doc, DialogBereich(kFormPositionPosition), "lc");
     const double s = VerlegungAbstand(doc);
     BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     f.SetWinkelNadel(w);
@@ -103,7 +96,7 @@ void bewManSFAnschluss::LEisenFromForm(XMLParser& doc, Bewehrung& item) const
 {
     ErsteVerlegung(item);
     const FundGeometrie g = LeseGeometrie(doc);
-    if (!BereichBetreten(doc, DialogBereich(kForm))) {
+    if (!BereichBetreten(doc, DialogBereich(kFormPositionForm))) {
         doc.ResetPosition();
         FormAuffrischen(doc, LEisenToForm(doc, item));
         return;
@@ -112,9 +105,9 @@ void bewManSFAnschluss::LEisenFromForm(XMLParser& doc, Bewehrung& item) const
     const Ttext hakenEin = FeldWort(doc, "HakenEin");
     const double w = FeldZahl(doc, "HakenWinkel");
     doc.ResetPosition();
-    const double H = BereichZahl(doc, DialogBereich(kPosition), "lH");
-    const double b = BereichZahl(doc, DialogBereich(kPosition), "lb");
-    const double c = BereichZahl(doc, DialogBereich(kPosition), "lc");
+    const double H = BereichZahl(doc, DialogBereich(kFormPositionPosition), "lH");
+    const double b = BereichZahl(doc, DialogBereich(kFormPositionPosition), "lb");
+    const double c = BereichZahl(doc, DialogBereich(kFormPositionPosition), "lc");
     const double s = VerlegungAbstand(doc);
     BewBiegeform& f = *item.Eisen->Laengs.Biegeform.get();
     f.SetWinkelLEisen(w);

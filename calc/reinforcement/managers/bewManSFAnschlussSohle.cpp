@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const kForm = "/Bereich[@Name='Form-Position']/Bereich[@Name='Form']";
-const char* const kPosition = "/Bereich[@Name='Form-Position']/Bereich[@Name='Position']";
 const char* const kVerteilung = "/Bereich[@Name='Verlegung']/Bereich[@Name='VerlegungY']";
 
 bool IstGerade(const BewBiegeform& f)
@@ -71,7 +69,7 @@ void bewManSFAnschluss::FundFormFromForm(XMLParser& doc, Bewehrung& item) const
     double s = 0;
     if (r.entlangX) {
         // Without the bar's area the bar stays as it is.
-        if (!BereichBetreten(doc, DialogBereich(kForm))) {
+        if (!BereichBetreten(doc, DialogBereich(kFormPositionForm))) {
             doc.ResetPosition();
             FormAuffrischen(doc, FundFormToForm(doc, item));
             return;
@@ -81,7 +79,7 @@ void bewManSFAnschluss::FundFormFromForm(XMLParser& doc, Bewehrung& item) const
             m[static_cast<std::size_t>(i)] = FeldZahl(doc, (std::string("l") + char('A' + i)).c_str());
         doc.ResetPosition();
         double la = 0, lb = 0, lc = 0;
-        if (BereichBetreten(doc, DialogBereich(kPosition))) {
+        if (BereichBetreten(doc, DialogBereich(kFormPositionPosition))) {
             la = FeldZahl(doc, "la");
             lb = FeldZahl(doc, "lb");
             lc = FeldZahl(doc, "lc");

@@ -10,9 +10,6 @@
 
 namespace {
 
-const char* const kPosition = "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Position']";
-const char* const kVerlegung = "/Bereich[@Name='Position-Verlegung']/Bereich[@Name='Verlegung']";
-
 int Ausrichtung(const BewVerlegung& v)
 {
     const auto* reihe = dynamic_cast<const BewVerlegungReihe*>(&v);
@@ -81,11 +78,11 @@ void bewManSFAnschluss::PositionFromForm(XMLParser& doc, Bewehrung& item) const
     const FundGeometrie g = LeseGeometrie(doc);
     LeseEisenListe(doc, item);
     const double ds = item.Eisen->GetDs(0);
-    const double la = BereichZahl(doc, DialogBereich(kPosition), "la");
-    const double lb = BereichZahl(doc, DialogBereich(kPosition), "lb");
-    const double c = BereichZahl(doc, DialogBereich(kPosition), "Betondeckung");
+    const double la = BereichZahl(doc, DialogBereich(kPositionVerlegungPosition), "la");
+    const double lb = BereichZahl(doc, DialogBereich(kPositionVerlegungPosition), "lb");
+    const double c = BereichZahl(doc, DialogBereich(kPositionVerlegungPosition), "Betondeckung");
     // Without the area of the rows their heights and spacing stay.
-    const bool verlegung = BereichBetreten(doc, DialogBereich(kVerlegung));
+    const bool verlegung = BereichBetreten(doc, DialogBereich(kPositionVerlegungVerlegung));
     double a = 0, b = 0, s = 0;
     Ttext wort;
     if (verlegung) {
