@@ -1,5 +1,6 @@
 // The main frame's component commands: new, open, store, store as, reload, the global-parameter window, and the
 // closing of the one component window before another opens (what waits for it is carried out afterwards).
+#include "app/catalogues/Katalogdateien.h"
 #include "app/database/C_DBCON.h"
 #include "app/database/C_DBPATH.h"
 #include "app/html/Bauteilart.h"
@@ -303,10 +304,8 @@ int GU_CL_APPWND::OnBtlGlobalParam(const std::string& text)
     }
     const std::string name = teile[0] + "." + teile[1] + "." + teile[2];
     C_HtmlWndFenster* f = NeuesFenster("Globale Parameter");
-    XMLMavr datei;
-    const bool gelesen = CheckText(name) && datei.Load((platform::GetDataFolder() / (name + ".xml")).c_str());
-    f->CreateBrowser("GlobalParam", "", gelesen ? datei.GetDocument() : std::string(), name, "", "", "", "", "Aus",
-                     false);
+    f->CreateBrowser("GlobalParam", "", Katalogdateien::LoadGlobalParamFile(platform::GetDataFolder(), name), name, "",
+                     "", "", "", "Aus", false);
     C_INIT::Get().statFlag &= ~kFensterart;
     return 0;
 }
