@@ -6,6 +6,7 @@
 #include "app/html/Bauteilart.h"
 #include "app/html/Bezeichnungspruefung.h"
 #include "app/html/CSyncObj.h"
+#include "app/html/Fehlerantwort.h"
 #include "app/html/Rueckfragen.h"
 #include "app/shell/desktop/Anwendung.h"
 #include "app/shell/desktop/C_HtmlWndFenster.h"
@@ -120,32 +121,36 @@ int GU_CL_APPWND::OnBtlOpen(const std::string& pfad, std::unique_ptr<CSyncObj> e
     app_.pendingOpen = exportModus ? std::string() : pfad;
     if (!exportModus && CheckOpenWindows() != 1)
         return 0;
+    // Nothing waits for a document that is not opened: the user is told, an export run's page gets the Fehler
+    // as its answer, since it would wait for ever.
+    const auto ablehnen = [&](const std::string& text) {
+        app_.pendingOpen.clear();
+        if (exportModus) {
+            exportAnfrage->Daten() = Fehlerantwort(text);
+            exportAnfrage->SendAnswer(true);
+        } else {
+            AktuelleRueckfragen().Meldung(text);
+        }
+        return 0;
+    };
+    const std::string name = exportModus ? std::string("des Exports") : pfad;
     XMLMavr doc;
     C_DBPATH bauteil(con_, "");
     if (exportModus) {
-        doc.SetDocument(pfad.c_str());
+        if (!doc.SetDocument(pfad.c_str()))
+            return ablehnen("Das Bauteil des Exports ist kein lesbares Dokument und kann nicht geöffnet werden.");
     } else {
         std::string eingabe, ergebnis;
-        if (bauteil.setPath(pfad) == 0 || bauteil.BTLnr() == 0 || !con_.GetBauteilXML(bauteil, eingabe, ergebnis)) {
-            // Nothing waits for this path any more.
-            app_.pendingOpen.clear();
-            AktuelleRueckfragen().Meldung("Bauteil konnte nicht gefunden werden!");
-            return 0;
-        }
-        if (!doc.SetDocument(eingabe.c_str())) {
-            app_.pendingOpen.clear();
-            AktuelleRueckfragen().Meldung("Das gespeicherte Bauteil " + pfad +
-                                          " ist kein lesbares Dokument und kann nicht geöffnet werden.");
-            return 0;
-        }
+        if (bauteil.setPath(pfad) == 0 || bauteil.BTLnr() == 0 || !con_.GetBauteilXML(bauteil, eingabe, ergebnis))
+            return ablehnen("Bauteil konnte nicht gefunden werden!");
+        if (!doc.SetDocument(eingabe.c_str()))
+            return ablehnen("Das gespeicherte Bauteil " + pfad +
+                            " ist kein lesbares Dokument und kann nicht geöffnet werden.");
     }
-    if (!doc.GetValue("Bauteil.Typ").empty() && !doc.GetValue("Bauteil.Material").empty()) {
-        // A document of the old program: it cannot be opened here.
-        app_.pendingOpen.clear();
-        AktuelleRueckfragen().Meldung("Das Bauteil " + pfad +
-                                      " stammt aus einer älteren Programmversion und kann nicht geöffnet werden.");
-        return 0;
-    }
+    // A document of the old program: it cannot be opened here.
+    if (!doc.GetValue("Bauteil.Typ").empty() && !doc.GetValue("Bauteil.Material").empty())
+        return ablehnen("Das Bauteil " + name +
+                        " stammt aus einer älteren Programmversion und kann nicht geöffnet werden.");
     Bauteilnamen namen;
     GetBauteilNamen(doc, namen);
     const std::string brandfall = doc.FindElementWhere("/mavrost/Zustände/Zustand", "Typ", "Brand") ? "Ein" : "Aus";

@@ -6,7 +6,9 @@
 #include "app/shell/desktop/C_DocManager.h"
 #include "app/shell/desktop/C_StartSeite.h"
 #include "app/shell/desktop/Nachrichten.h"
+#include "app/shell/desktop/Statusdialoge.h"
 #include "app/shell/desktop/tests/Hauptfensterhilfen.h"
+#include "calc/checkbase/CalcInfo.h"
 #include "platform/tests/Fremdsperre.h"
 
 #include <QApplication>
@@ -569,4 +571,72 @@ TEST_F(Hauptfenster, ThePropertyMessagesRenameOnlyWhatChangedAndNeverToANameTake
             EXPECT_EQ(u.db.Wert(f.zeile), f.erwartet);
         }
     }
+}
+
+// An export run opens a hidden window over the document, whose page's result answers the run; a document that
+// cannot be opened answers the run at once with the reason, so its page does not wait for ever.
+TEST_F(Hauptfenster, AnExportRunIsAnsweredByItsHiddenWindowOrAtOnceWithTheReasonItCannotOpen)
+{
+    C_HtmlWndFenster* f = Neu();
+    ASSERT_NE(f, nullptr);
+    const auto fenster = [&] {
+        std::vector<C_HtmlWndFenster*> alle;
+        for (QMdiSubWindow* w : u.Rahmen().MdiClient()->subWindowList())
+            if (auto* h = dynamic_cast<C_HtmlWndFenster*>(w); h && !h->Geschlossen())
+                alle.push_back(h);
+        return alle;
+    };
+    const struct {
+        const char* dokument;
+        const char* grund;
+    } abgelehnt[] = {
+        {"<mavrost><Bauteil><Typ>1</Typ><Material>2</Material></Bauteil></mavrost>", "älteren Programmversion"},
+        {"<mavrost><Bauteil>", "kein lesbares Dokument"},
+    };
+    for (const auto& fall : abgelehnt) {
+        u.antworten.clear();
+        Befehl(*f, fall.dokument, "Aufg=StartExportWindber");
+        ASSERT_EQ(u.antworten.size(), 1u) << fall.dokument;
+        EXPECT_NE(u.antworten[0].find("<Fehler"), std::string::npos) << u.antworten[0];
+        EXPECT_NE(u.antworten[0].find(fall.grund), std::string::npos) << u.antworten[0];
+        EXPECT_EQ(fenster().size(), 1u);
+        EXPECT_TRUE(u.fragen.meldungen.empty());
+    }
+
+    u.antworten.clear();
+    Befehl(*f, kVorlage, "Aufg=StartExportWindber");
+    EXPECT_TRUE(u.antworten.empty());
+    const std::vector<C_HtmlWndFenster*> offen = fenster();
+    ASSERT_EQ(offen.size(), 2u);
+    C_HtmlWndFenster* exportfenster = offen[0] == f ? offen[1] : offen[0];
+    EXPECT_FALSE(exportfenster->isVisible());
+    EXPECT_TRUE(C_INIT::Get().Status().IsOpen());
+    const QJsonArray oeffnen = Fensterumgebung::WartenAuf(*exportfenster->Eingabeseite(), 1)[0].toArray();
+    EXPECT_EQ(oeffnen[0].toString(), "Oeffnen");
+    EXPECT_EQ(oeffnen[9].toString(), "true");
+
+    exportfenster->OnQuery(u.Anfrage(exportfenster->Eingabeseite(), "<svg/>", "Aufg=ErgExport"));
+    EXPECT_EQ(u.antworten, std::vector<std::string> {"<svg/>"});
+    EXPECT_FALSE(C_INIT::Get().Status().IsOpen());
+    EXPECT_TRUE(Warten([&] { return fenster().size() == 1; }));
+}
+
+// The calculation notes: nothing while the list is empty, even when the calculation holds messages; then the
+// list's lines and the calculation's messages in one box, and both emptied.
+TEST_F(Hauptfenster, TheCalculationNotesShowTheListWithTheCalculationsMessagesOnce)
+{
+    C_INIT& init = C_INIT::Get();
+    init.calcInfo.clear();
+    AddCalcInfo("Stab S3 zu kurz");
+    EXPECT_EQ(u.Rahmen().OnShowCalcInfo(), 0);
+    EXPECT_TRUE(u.fragen.meldungen.empty());
+
+    init.calcInfo = {"Lastfall G fehlt", "Ort unbekannt"};
+    EXPECT_EQ(u.Rahmen().OnShowCalcInfo(), 0);
+    EXPECT_EQ(u.fragen.meldungen,
+              std::vector<std::string> {"Lastfall G fehlt\r\nOrt unbekannt\r\nStab S3 zu kurz\r\n"});
+    EXPECT_TRUE(init.calcInfo.empty());
+    EXPECT_EQ(GetCalcInfo().Length(), 0u);
+    u.Rahmen().OnShowCalcInfo();
+    EXPECT_EQ(u.fragen.meldungen.size(), 1u);
 }
