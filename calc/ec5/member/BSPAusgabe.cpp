@@ -277,26 +277,17 @@ Tabellentext BerNachweis_BSP::StabilitaetToXML(const Ttext& ergebnisTyp)
     return t;
 }
 
-Tabellentext BerNachweis_BSP::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName)
+void BerNachweis_BSP::DurchbiegungQuerschnitt(Ttext& t) const
 {
-    Tabellentext tabelle = BerNachweis::DurchbiegungToXML(ergebnisTyp, wertName);
-    std::string t = static_cast<const char*>(tabelle);
-    const std::size_t info = t.find("<Info>");
-    const std::size_t hilfe = t.rfind("</HilfeInfo>");
-    if (info == std::string::npos || hilfe == std::string::npos)
-        return tabelle;
-    Ttext zusatz;
-    Hilfezeile(zusatz, "I<T>2,ef</T>", "effektive Trägheitsmoment mit Berücksichtigung der Schubnachgiebigkeit");
-    Hilfezeile(zusatz, "l<T>2,ref</T>", "Referenzlänge");
-    Hilfezeile(zusatz, "I<T>3,net</T>", "Trägheitsmoment");
-    t.insert(hilfe, static_cast<const char*>(zusatz));
-    Ttext werte;
-    werte.fmtcpy("I<T>2,ef</T> = %.1f cm<H>4</H>; l<T>2,ref</T> = %.1f cm; I<T>3,net</T> = %.1f cm<H>4</H>; ",
-                 bsp.I_0_ef, bsp.l2_0_ref, bsp.I3_0_net);
-    t.insert(info + 6, static_cast<const char*>(werte));
-    // The lines go into the information, not into the rows.
-    static_cast<Ttext&>(tabelle) = t.c_str();
-    return OhneNichtZahlen(tabelle);
+    t.fmtcat("I<T>2,ef</T> = %.1f cm<H>4</H>; l<T>2,ref</T> = %.1f cm; I<T>3,net</T> = %.1f cm<H>4</H>; ", bsp.I_0_ef,
+             bsp.l2_0_ref, bsp.I3_0_net);
+}
+
+void BerNachweis_BSP::DurchbiegungHilfe(Ttext& t) const
+{
+    Hilfezeile(t, "I<T>2,ef</T>", "effektive Trägheitsmoment mit Berücksichtigung der Schubnachgiebigkeit");
+    Hilfezeile(t, "l<T>2,ref</T>", "Referenzlänge");
+    Hilfezeile(t, "I<T>3,net</T>", "Trägheitsmoment");
 }
 
 Tabellentext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double tA, double winkel,
@@ -311,7 +302,7 @@ Tabellentext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double
         return t;
     Ergebnistabelle tab(t, {.Name = "T24", .Stufe = stufe, .Gruppe = "T24"});
     if (stufe > 1)
-        t.fmtcat("<Formel>%s: %.3f / %.3f =</Formel>", static_cast<const char*>(bezeichnung1), tau32, fvrd);
+        t.fmtcat("<Formel>%s: %.3f / %.3f =</Formel>", Kodiert(bezeichnung1).c_str(), tau32, fvrd);
     if (stufe > 2) {
         t.fmtcat("<Info>");
         Auflagerkraefte(t);

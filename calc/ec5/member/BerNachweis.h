@@ -200,6 +200,9 @@ protected:
     virtual void KippQuerschnitt(Ttext& t) const;
     // Whether the member gets a lateral-torsional buckling table.
     virtual bool MitKippen() const;
+    // The section lines of the deflection table before the deflection, and their help rows.
+    virtual void DurchbiegungQuerschnitt(Ttext& t) const;
+    virtual void DurchbiegungHilfe(Ttext& t) const;
 
 private:
     // The modulus of the governing section point about one axis under (M2, M3).
@@ -217,7 +220,6 @@ public:
     void BerStabilitaet() override;
     Tabellentext QuerschnittToXML(const Ttext& ergebnisTyp) override;
     Tabellentext StabilitaetToXML(const Ttext& ergebnisTyp) override;
-    Tabellentext DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttext& wertName) override;
     void BerPressung() override;
     // T10 and T24 of Stab 1; nothing for Stab 2.
     Tabellentext PressungToXML(const Ttext& stab, double bA, double tA, double winkel, const Ttext& lagerung,
@@ -252,6 +254,8 @@ protected:
     void StabilitaetBeiwerte(Ttext& t) const override;
     void KippQuerschnitt(Ttext& t) const override;
     bool MitKippen() const override;
+    void DurchbiegungQuerschnitt(Ttext& t) const override;
+    void DurchbiegungHilfe(Ttext& t) const override;
 };
 
 // A new member check of the class the source names (Klassenname), with all its fields.

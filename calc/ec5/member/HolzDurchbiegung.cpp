@@ -48,8 +48,10 @@ Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttex
             t.fmtcat("<Text>Gesamte Enddurchbiegung Formel (NA.7.2)</Text></HilfeFormel>");
         }
         if (stufe > 2) {
-            t.fmtcat(end ? "<Info>w<T>fin</T> = %.2f cm; "
-                         : (anfang ? "<Info>w<T>inst</T> = %.2f cm; " : "<Info>w<T>net,fin</T> = %.2f cm; "),
+            t.Oeffnen("Info");
+            DurchbiegungQuerschnitt(t);
+            t.fmtcat(end ? "w<T>fin</T> = %.2f cm; "
+                         : (anfang ? "w<T>inst</T> = %.2f cm; " : "w<T>net,fin</T> = %.2f cm; "),
                      wVorh);
             if (!end)
                 t.fmtcat("w<T>zul</T> = %.2f cm; ", wGrenz);
@@ -57,7 +59,8 @@ Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttex
             t.fmtcat("E<T>0,mean</T> = %.1f kN/cm<H>2</H>; ", E0mean1);
             t.fmtcat(ein ? "die negativen Durchbiegungen werden berücksichtigt"
                          : "die negativen Durchbiegungen werden nicht berücksichtigt");
-            t.fmtcat("</Info><HilfeInfo>");
+            t.Schliessen("Info");
+            t.Oeffnen("HilfeInfo");
             if (end)
                 Hilfezeile(t, "w<T>fin</T>", "Enddurchbiegung");
             else if (anfang)
@@ -67,7 +70,8 @@ Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttex
             if (!end)
                 Hilfezeile(t, "w<T>zul</T>", "zulässige Durchbiegung");
             Hilfezeile(t, "k<T>def</T>", "Verformungsbeiwert");
-            t.fmtcat("</HilfeInfo>");
+            DurchbiegungHilfe(t);
+            t.Schliessen("HilfeInfo");
         }
     }
     if (wGrenz != 0 && (ein || wVorh >= 0))
@@ -91,5 +95,9 @@ Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttex
     e.Schliessen();
     return OhneNichtZahlen(t);
 }
+
+void BerNachweis::DurchbiegungQuerschnitt(Ttext&) const { }
+
+void BerNachweis::DurchbiegungHilfe(Ttext&) const { }
 
 }  // namespace B1995

@@ -2,6 +2,7 @@
 // table T10 per member.
 #include "calc/ec5/member/BerNachweis.h"
 #include "calc/ec5/member/HolzTabelle.h"
+#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ Tabellentext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA,
     const double sigma = erster ? sigmaCad1 : sigmaCad2, f = erster ? fcad1 : fcad2;
     if (stufe > 1) {
         Ttext formel;
-        formel.fmtcpy("%s: %.3f / %.3f =", static_cast<const char*>(erster ? bezeichnung1 : bezeichnung2), sigma, f);
+        formel.fmtcpy("%s: %.3f / %.3f =", Kodiert(erster ? bezeichnung1 : bezeichnung2).c_str(), sigma, f);
         HolzFormel(t, formel, "Druck, Formel (6.16)");
     }
     if (stufe > 2) {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -248,6 +249,12 @@ TEST(BSPNachweis, BearingOnTheLayers)
     EXPECT_NE(Tabelle(t, "T24").find("<Formel>Wand: 0.028 / 0.080 =</Formel>"), std::string::npos) << t;
     EXPECT_NE(Tabelle(t, "T24").find("<Ausnutzung>0.35</Ausnutzung>"), std::string::npos);
     EXPECT_EQ(Anzahl(t, "<Erg Name='T10'"), 1);
+    // A name of markup characters stands escaped in both formulas.
+    n.bezeichnung1 = "S'1 <&>";
+    const std::string k = static_cast<const char*>(n.PressungToXMLBeide());
+    EXPECT_NE(Tabelle(k, "T10").find("<Formel>S&apos;1 &lt;&amp;&gt;: 0.093 / 0.160 =</Formel>"), std::string::npos)
+        << k;
+    EXPECT_NE(Tabelle(k, "T24").find("<Formel>S&apos;1 &lt;&amp;&gt;: 0.028 / 0.080 =</Formel>"), std::string::npos);
 }
 
 // One metre of panel: (EI)_l = E·I_ef/10 whatever the beam spacing, (EI)_b = 10 % of it for every floor kind.
@@ -274,3 +281,32 @@ TEST(BSPNachweis, FloorVibrationOfAPanelStrip)
 }
 
 }  // namespace
+
+// The deflection table of a panel shows its effective section first in the information and its help rows
+// last, written in place, so its elements are the ones a reading of the text finds.
+TEST(BSPNachweis, DeflectionTableWithTheEffectiveSection)
+{
+    B1995::BerNachweis_BSP n = Nachweis(kFuenf);
+    n.wZul = 450.0 / 300;
+    n.dxz = 1.0;
+    n.negativeDurchbiegung = "Aus";
+    n.durchbiegungsTyp = "Elastische Anfangsdurchbiegung";
+    n.Durchbiegung();
+    const Tabellentext tabelle = n.DurchbiegungToXML("Gesamt", "");
+    const std::string t = static_cast<const char*>(tabelle);
+    EXPECT_NE(t.find("<Info>I<T>2,ef</T> = 28124.7 cm<H>4</H>; l<T>2,ref</T> = 450.0 cm; I<T>3,net</T> = "),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("<Sp1>I<T>3,net</T></Sp1><Sp2>Trägheitsmoment</Sp2></Spalten></HilfeInfo>"), std::string::npos);
+    mavrost::xml::Markupbau gelesen;
+    gelesen.Nachlesen(t);
+    ASSERT_TRUE(tabelle.Elemente().Wohlgeformt());
+    ASSERT_EQ(tabelle.Elemente().Elemente().size(), gelesen.Elemente().size());
+    for (size_t i = 0; i < gelesen.Elemente().size(); ++i) {
+        const auto& a = tabelle.Elemente().Elemente()[i];
+        const auto& b = gelesen.Elemente()[i];
+        EXPECT_EQ(std::tie(a.start, a.length, a.startTagLength, a.endTagLength, a.parent),
+                  std::tie(b.start, b.length, b.startTagLength, b.endTagLength, b.parent))
+            << i;
+    }
+}
