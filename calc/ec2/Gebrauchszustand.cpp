@@ -70,7 +70,15 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
         if (!g.wert)
             break;
         double f;
-        if (g.wert != vorige) {
+        // The service laws of reinforced sections are linear: the load factor grows in proportion to the limit,
+        // and the limit over the factor is where it is 1. Where that step does not halve the distance (a law
+        // beyond its yield strain, plain concrete), the limit is halved and then bisected.
+        const bool proportional =
+            Unbewehrt == 0 && lambda > 0 && (g.wert != vorige || std::fabs(d) < std::fabs(dVorher) / 2);
+        if (proportional) {
+            f = *g.wert * (1 / lambda - 1);
+            eingegrenzt = false;
+        } else if (g.wert != vorige) {
             f = *g.wert * (lambda < 1 ? 0.5 : -0.5);
             eingegrenzt = false;
         } else if ((d < 0) != (dVorher < 0)) {
