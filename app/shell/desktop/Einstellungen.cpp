@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr size_t kSchriftname = 31;
 // The kind of window opened last: not carried into the next run.
 constexpr uint32_t kFensterart = 0x1F;
 
@@ -28,7 +27,7 @@ void Einstellungen::ReadSettings(const Umgebung& umgebung, uint32_t& zustand)
     saveBeforeOpen = r.GetProfileIntA("PDF", "SaveBeforeOpen", 0);
     fopExtern = r.GetProfileIntA("PDF", "FopExtern", 0);
     fontHeight = r.GetProfileIntA("Font", "Height", 10);
-    fontName = r.GetProfileStringA("Font", "Name", "Times New Roman").substr(0, kSchriftname);
+    fontName = r.GetProfileStringA("Font", "Name", "Times New Roman").substr(0, kSchriftnameLaenge);
     fontSize = r.GetProfileIntA("Font", "FontSize", 0);
     dbPath = r.GetProfileStringA("mavrDBPath", "mavrDBPath");
     verwaltung = r.GetProfileStringA("Verwaltung", "Pfad", (umgebung.datenOrdner / "XMLOrdner").string());

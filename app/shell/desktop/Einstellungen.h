@@ -21,7 +21,8 @@ public:
         int left = 2000, top = 2000, right = 2000, bottom = 2000;
     };
     int fontHeight = 10;
-    std::string fontName = "Times New Roman";  // at most 31 characters
+    static constexpr size_t kSchriftnameLaenge = 31;
+    std::string fontName = "Times New Roman";  // at most kSchriftnameLaenge characters
     int fontSize = 0;
     Raender margins;
     int startPage = 0;

@@ -19,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QThread>
 
 #include <algorithm>
@@ -33,10 +34,36 @@ constexpr int kEinstellungsversion = 5712;
 // Output switches of the state word: short text, output table, no text.
 constexpr uint32_t kBitKurztext = 64, kBitTabelle = 32, kBitKeinText = 128;
 
+int Ansichtsbefehl(int befehl)
+{
+    switch (befehl) {
+    case befehl::kKopieren:
+        return befehl::kAnsichtKopieren;
+    case befehl::kEinfuegen:
+        return befehl::kAnsichtEinfuegen;
+    case befehl::kLoeschen:
+        return befehl::kAnsichtLoeschen;
+    default:
+        return befehl::kAnsichtEigenschaften;
+    }
+}
+
 [[maybe_unused]] bool AufOberflaechenThread(const QWidget* w)
 {
     return w->thread() == QThread::currentThread();
 }
+
+// The menu bar opens by the mouse only: Alt and F10 alone do not take the keyboard into it.
+class OhneMenuetaste : public QProxyStyle {
+public:
+    int styleHint(StyleHint hinweis, const QStyleOption* option, const QWidget* w,
+                  QStyleHintReturn* rueckgabe) const override
+    {
+        if (hinweis == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hinweis, option, w, rueckgabe);
+    }
+};
 
 }  // namespace
 
@@ -73,11 +100,13 @@ bool GU_CL_APPWND::OnCreate()
     QMenu* ansicht = menuBar()->addMenu("&Ansicht");
     eintrag(ansicht, "mavrost-Leiste", befehl::kWerkzeugleiste);
     QMenu* extras = menuBar()->addMenu("E&xtras");
+    eintrag(extras, "&Fernwartung...", befehl::kFernwartung);
     eintrag(extras, "Autom. Updates", befehl::kAutoUpdate, true);
     eintrag(extras, "Kurztext", befehl::kKurztext, true);
     eintrag(extras, "Ausgabetabelle", befehl::kAusgabetabelle, true);
     eintrag(extras, "Kein Text", befehl::kKeinText, true);
     QMenu* hilfe = menuBar()->addMenu("&Hilfe");
+    eintrag(hilfe, "&Inhalt und Index...", befehl::kHilfeInhalt);
     eintrag(hilfe, "Inf&o", befehl::kInfo);
     for (QMenu* menu : {datei, ansicht, extras, hilfe})
         QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] {
@@ -88,6 +117,16 @@ bool GU_CL_APPWND::OnCreate()
                     a->setChecked(Markiert(b));
             }
         });
+
+    auto* stil = new OhneMenuetaste;
+    stil->setParent(menuBar());
+    menuBar()->setStyle(stil);
+    // F1 asks for the help wherever the focus is in the frame.
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence::HelpContents);
+    f1->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(f1, &QAction::triggered, this, [this] { OnCommand(befehl::kHilfe); });
+    addAction(f1);
 
     leiste_ = new QDockWidget("mavrost-Leiste", this);
     leiste_->setObjectName("mavrost-Leiste");
@@ -104,6 +143,11 @@ bool GU_CL_APPWND::Aktiviert(int befehl) const
     case befehl::kDateiSpeichernUnter:
     case befehl::kBtlDelete:
         return (C_INIT::Get().statFlag & 0x1F) != 0;
+    case befehl::kKopieren:
+    case befehl::kEinfuegen:
+    case befehl::kLoeschen:
+    case befehl::kEigenschaften:
+        return false;  // no view of the program handles the edit commands
     default:
         return true;
     }
@@ -187,13 +231,45 @@ bool GU_CL_APPWND::OnCommand(int befehl)
     case befehl::kBtlDelete:
         OnUpdateToolbars();
         return true;
+    case befehl::kSchriftart:
+        OnCalcFont();
+        return true;
+    case befehl::kFernwartung:
+        OnHotlineTool();
+        return true;
+    case befehl::kHilfe:
+    case befehl::kHilfeInhalt:
+    case befehl::kHilfeIndex:
+    case befehl::kHilfeFinden:
+    case befehl::kHilfeHandbuch:
+        OnHelp();
+        return true;
+    case befehl::kKopieren:
+    case befehl::kEinfuegen:
+    case befehl::kLoeschen:
+    case befehl::kEigenschaften:
+        if (auto* f = dynamic_cast<C_HtmlWndFenster*>(mdi_->activeSubWindow()))
+            f->OnCommand(Ansichtsbefehl(befehl));
+        return true;
+    case befehl::kProjektverwaltung:
+        AktuelleRueckfragen().Meldung("Die Projektverwaltung ist in dieser Programmversion nicht verfügbar.");
+        return true;
     case befehl::kGlobalParam:
     case 42200:
     case 42212:
         return true;  // accepted: the dialogs behind them are not part of this program yet
     default:
-        return false;
+        if (befehl < befehl::kUmleitung || befehl > befehl::kUmleitungEnde)
+            return false;
+        Posten(nachricht::kCommand, befehl::kUmleitung, befehl);
+        return true;
     }
+}
+
+int GU_CL_APPWND::OnZoomMaxPaper()
+{
+    Posten(nachricht::kCommand, befehl::kUmleitung, befehl::kZoomMaxPaperBefehl);
+    return 0;
 }
 
 void GU_CL_APPWND::Verwalten(int befehl)
@@ -231,6 +307,10 @@ bool GU_CL_APPWND::Verteilen(const platform::Message& m)
         OnCancelClose();
         return true;
     case nachricht::kCommand:
+        // A command posted again carries its number in lParam: it is the active child's to interpret, and none of
+        // the program's windows has a use for one, so it ends here and is not posted once more.
+        if (m.wParam == befehl::kUmleitung && m.lParam != 0)
+            return true;
         if (m.lParam == 0)
             return OnCommand(static_cast<int>(m.wParam)), true;
         for (QMdiSubWindow* w : mdi_->subWindowList())

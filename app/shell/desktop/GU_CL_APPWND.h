@@ -18,6 +18,7 @@ class C_DBCON;
 class C_HtmlWndFenster;
 class C_StartSeite;
 class C_mavrostApp;
+class Hilfefenster;
 class QAction;
 class QDockWidget;
 class QMdiArea;
@@ -44,6 +45,7 @@ public:
     int OnBtlProper(int32_t bauteil);
     int OnBtlNew(const std::string& vorlage);  // 1034
     int OnUpdateCaption();  // 1039
+    int OnZoomMaxPaper();  // 1040: posts command 40000 with 40049
     int OnStartWnd();  // 1041
     int OnShowCalcInfo();  // 1042
     // 1044: a component path; in export mode the document with the export run's request.
@@ -112,6 +114,12 @@ protected:
 private:
     // A component window framed and shown in the MDI area with its title.
     C_HtmlWndFenster* NeuesFenster(const std::string& titel, bool sichtbar = true);
+    // 42034: the output font, chosen in the font dialog among the scalable fonts.
+    void OnCalcFont();
+    // 42211: the remote-support client "FastClient.exe" of the program's folder, started with that folder.
+    void OnHotlineTool();
+    // 57670 and the Hilfe menu: the help window at its table of contents.
+    void OnHelp();
     // 42168 to 42173: the administration window of that catalogue.
     void Verwalten(int befehl);
     // A new project or section becomes the current one and joins the trees below the parent's path.
@@ -125,6 +133,7 @@ private:
     QMdiArea* mdi_ = nullptr;
     QDockWidget* leiste_ = nullptr;
     C_StartSeite* startseite_ = nullptr;
+    Hilfefenster* hilfe_ = nullptr;  // a child window of the frame, made at the first help command
     std::vector<c_cefBrowser*> baeume_;
     int cursor_ = -1;  // the child cursor of GetNextMDIChildWnd
 };
