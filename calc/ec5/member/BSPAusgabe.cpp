@@ -67,7 +67,7 @@ namespace {
             return;
         Formel(5, Summe(p.termeT5), "Biegung u. Druck, Formel (6.19, 6.20)");
         if (p.Wort(5) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             Spannungen("<SZ>sigma</SZ><T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", p.sigmaC0d);
             text.fmtcat("f<T>c,0,d</T> = %.3f; ", p.fc0d);
             text.fmtcat("f<T>m,d</T> = %.3f kN/cm<H>2</H>; ", p.fm2d);
@@ -76,9 +76,10 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
             p.KonzentrationUndSystem(text);
             GammaOhneLeerzeichen();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             BiegungHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
             biegungHilfe = gammaGeschrieben = true;
         }
         Ende(p.etaBiegungDruck);
@@ -90,7 +91,7 @@ namespace {
             return;
         Formel(6, Summe(p.termeT6), "Biegung u. Zug, Formel (6.17, 6.18)");
         if (p.Wort(6) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             Spannungen("<SZ>sigma</SZ><T>t,0,d</T> = %.3f kN/cm<H>2</H>; ", p.sigmaT0d);
             text.fmtcat("f<T>t,0,d</T> = %.3f; ", p.ft0d);
             text.fmtcat("f<T>m,d</T> = %.3f; ", p.fm2d);
@@ -99,10 +100,11 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
             p.KonzentrationUndSystem(text);
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             ZugHilfe();
             BiegungHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
         }
         Ende(p.etaBiegungZug);
     }
@@ -113,7 +115,7 @@ namespace {
             return;
         Formel(2, Quotient(p.tauDFormel, p.fvdFormel), "Schub, Formel (NA.K.4)");
         if (p.Wort(2) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             text.fmtcat("<SZ>tau</SZ><T>v,0,d</T> = %.3f kN/cm<H>2</H>; ", p.tauV0);
             text.fmtcat("f<T>v,0,d</T> = %.3f kN/cm<H>2</H>; ", p.fv0d);
             Kraft("V<T>2,Ed</T>", p.V2Ed);
@@ -122,12 +124,13 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
             text.fmtcat("k<T>cr</T> = %.2f; ", p.kcr);
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             Hilfezeile(text, "<SZ>tau</SZ><T>v,0,d</T>", "Bemessungswert der Schubspannung");
             Hilfezeile(text, "f<T>v,0,d</T>", "Schub Bemessungswert");
             KrHilfe();
             GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
             gammaGeschrieben = true;
         }
         Ende(p.tauV0 / p.fv0d);
@@ -140,7 +143,7 @@ namespace {
         Formel(22, Quotient(p.tauVrFormel, p.fvrdFormel), "Rollschub, B 1995-1-1, Abschnitt K.6.1.7");
         if (p.Wort(22) > 2) {
             const bool laengs = p.Laengs();
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             text.fmtcat("<SZ>tau</SZ><T>d</T> = %.3f kN/cm<H>2</H>; ", p.tauVr);
             text.fmtcat("f<T>v,r,d</T> = %.3f kN/cm<H>2</H>; ", p.fvrd);
             Kraft("V<T>3,Ed</T>", p.V3Ed);
@@ -149,12 +152,13 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
             text.fmtcat("k<T>cr</T> = %.2f; ", p.kcr);
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             Hilfezeile(text, "<SZ>tau</SZ><T>d</T>", "Bemessungswert der Schubspannung");
             Hilfezeile(text, "f<T>v,r,d</T>", "Rollschub Bemessungswert");
             KrHilfe();
             GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
             gammaGeschrieben = true;
         }
         Ende(p.tauVr / p.fvrd);
@@ -168,7 +172,7 @@ namespace {
         formel.fmtcpy("%.3f / %.3f + %.3f / %.3f=", p.tauTorFormel, p.ftordFormel, p.tau31Formel, p.fvrdFormel2);
         Formel(23, formel, "Schub Klebefläche, Formel (NA.K.6)");
         if (p.Wort(23) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             text.fmtcat("<SZ>tau</SZ><T>tor,d</T> = %.3f kN/cm<H>2</H>; ", p.tauTor);
             text.fmtcat("f<T>tor,d</T> = %.3f kN/cm<H>2</H>; ", p.ftord);
             text.fmtcat("<SZ>tau</SZ><T>3,1,d</T> = %.3f kN/cm<H>2</H>; ", p.tau31);
@@ -181,7 +185,8 @@ namespace {
             Gamma();
             text.fmtcat("Bei Einleitung von konzentrierten Lasten (z.B. Einzellasten) ist ein zusätzlicher Nachweis "
                         "notwendig <SZ>tau</SZ><T>tor,d</T> + <SZ>tau</SZ><T>3,2,d</T>;");
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             Hilfezeile(text, "<SZ>tau</SZ><T>tor,d</T>", "Bemessungswert der Torsionsschubspannung");
             Hilfezeile(text, "<SZ>tau</SZ><T>3,1,d</T>", "Bemessungswert der Schubspannung parallel zur Bauteilachse");
             Hilfezeile(text, "f<T>tor,d</T>", "Torsionsschub Bemessungswert");
@@ -190,7 +195,7 @@ namespace {
             Hilfezeile(text, "n<T>s</T>", "Anzahl der Klebefugen zwischen normal zueinander stehenden Lagen");
             Hilfezeile(text, "n<T>f</T>", "Anzahl der Kreuzungsfelder");
             GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
             gammaGeschrieben = true;
         }
         Ende(p.tauTor / p.ftord + p.tau31 / p.fvrd);
@@ -202,7 +207,7 @@ namespace {
             return;
         Formel(4, Quotient(p.sigmaT0dFormel, p.ft0dFormel), "Zug, Formel (6.1)");
         if (p.Wort(4) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             text.fmtcat("<SZ>sigma</SZ><T>t,0,d</T> = %.3f; ", p.sigmaT0d);
             text.fmtcat("f<T>t,0</T> = %.3f; ", p.ft0d);
             Kraft("N<T>Ed</T>", p.NEd);
@@ -210,10 +215,11 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", p.kmod1);
             text.fmtcat("k<T>sys</T> = %.2f; ", p.ksys);
             GammaOhneLeerzeichen();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             ZugHilfe();
             GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
         }
         Ende(p.sigmaT0d / p.ft0d, p.ft0d != 0);
     }
@@ -302,9 +308,9 @@ Tabellentext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double
         return t;
     Ergebnistabelle tab(t, {.Name = "T24", .Stufe = stufe, .Gruppe = "T24"});
     if (stufe > 1)
-        t.fmtcat("<Formel>%s: %.3f / %.3f =</Formel>", Kodiert(bezeichnung1).c_str(), tau32, fvrd);
+        t.Elementf("Formel", "%s: %.3f / %.3f =", Kodiert(bezeichnung1).c_str(), tau32, fvrd);
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Oeffnen("Info");
         Auflagerkraefte(t);
         t.fmtcat("<SZ>tau</SZ><T>3,2,d</T> = %.3f kN/cm<H>2</H>; ", tau32);
         t.fmtcat("f<T>v,r,d</T> = %.3f kN/cm<H>2</H>; ", fvrd);
@@ -314,11 +320,12 @@ Tabellentext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double
         t.fmtcat("<SZ>alpha</SZ> = %.1f °; ", alphaKraft1);
         t.fmtcat("h = %.1f cm; ", b);
         t.fmtcat("b = %.1f cm; ", bA1);
-        t.fmtcat("</Info><HilfeInfo>");
+        t.Schliessen("Info");
+        t.Oeffnen("HilfeInfo");
         Hilfezeile(t, "<SZ>tau</SZ><T>3,2,d</T>", "Bemessungswert der Schubspannung rechtwinklig zur Bauteilachse");
         Hilfezeile(t, "f<T>v,r,d</T>", "Rollschub Bemessungswert");
         Hilfezeile(t, "h", "Trägerhöhe");
-        t.fmtcat("</HilfeInfo>");
+        t.Schliessen("HilfeInfo");
     }
     HolzAusnutzung(tab, etaT24, nichtBerechnet);
     tab.Schliessen();

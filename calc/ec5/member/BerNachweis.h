@@ -74,7 +74,8 @@ public:
     void PressungStab(const Pressungsstab& stab);
     // The bearing forces that are not zero, as the bearing tables list them.
     void Auflagerkraefte(Ttext& t) const;
-    Ttext AusQuerschnittXML() const;
+    // The required section values of the check, once in a result.
+    void AusQuerschnitt(Tabellentext& t) const;
     // The detail word of table T<tabelle>.
     int Wort(int tabelle) const;
 

@@ -42,10 +42,15 @@ Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttex
             else
                 formel.fmtcpy("(l / %s; %.2fcm) / (l / %.0f; %.2fcm) =", static_cast<const char*>(r), wVorh, l / wZul,
                               wGrenz);
-            t.fmtcat("<Formel>%s</Formel><HilfeFormel>", static_cast<const char*>(formel));
-            t.fmtcat("<Text>Enddurchbiegung Formel (NA.7.2-E1)</Text>");
-            t.fmtcat("<Text>elast. Anfangsdurchbiegung Formel (NA.7.2-E2)</Text>");
-            t.fmtcat("<Text>Gesamte Enddurchbiegung Formel (NA.7.2)</Text></HilfeFormel>");
+            // The formula may hold the sign of infinity, markup the builder reads.
+            t.Oeffnen("Formel");
+            t.strcat(formel, formel.Length());
+            t.Schliessen("Formel");
+            t.Oeffnen("HilfeFormel");
+            t.Element("Text", "Enddurchbiegung Formel (NA.7.2-E1)");
+            t.Element("Text", "elast. Anfangsdurchbiegung Formel (NA.7.2-E2)");
+            t.Element("Text", "Gesamte Enddurchbiegung Formel (NA.7.2)");
+            t.Schliessen("HilfeFormel");
         }
         if (stufe > 2) {
             t.Oeffnen("Info");

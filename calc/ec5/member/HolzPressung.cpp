@@ -127,7 +127,7 @@ Tabellentext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA,
         HolzFormel(t, formel, "Druck, Formel (6.16)");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Oeffnen("Info");
         Auflagerkraefte(t);
         t.fmtcat("<SZ>sigma</SZ><T>c,a,d</T> = %.3f kN/cm<H>2</H>; ", sigma);
         t.fmtcat("f<T>c,a,d</T> = %.3f kN/cm<H>2</H>; ", f);
@@ -151,7 +151,7 @@ Tabellentext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA,
         }
         if (AAbmind != 0)
             t.fmtcat("A<T>Abmind.</T> = %.1f cm<H>2</H>; ", AAbmind);
-        t.fmtcat("</Info>");
+        t.Schliessen("Info");
     }
     HolzAusnutzung(tab, eta, nichtBerechnet);
     tab.Schliessen();

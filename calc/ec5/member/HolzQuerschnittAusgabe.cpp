@@ -24,7 +24,7 @@ namespace {
             return;
         Formel(2, Quotient(n.tauDFormel, n.fvdFormel), "Schub, Formel (6.13)");
         if (n.Wort(2) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             text.fmtcat("<SZ>tau</SZ><T>d</T> = %.3f kN/cm<H>2</H>; ", n.tauD);
             text.fmtcat("f<T>v,d</T> = %.3f kN/cm<H>2</H>; ", n.fvd);
             Kraft("V<T>2,Ed</T>", n.V2Ed);
@@ -32,12 +32,13 @@ namespace {
             text.fmtcat("k<T>mod</T> = %.2f; ", n.kmod1);
             text.fmtcat("k<T>cr</T> = %.2f; ", n.kcr);
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             Hilfezeile(text, "<SZ>tau</SZ><T>d</T>", "Bemessungswert der Schubspannung");
             Hilfezeile(text, "f<T>v,d</T>", "Bemessungswert");
             Hilfezeile(text, "k<T>cr</T>", "Abminderungsfaktor (Risse)");
             GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
             gammaGeschrieben = true;
         }
         Ende(std::fabs(n.tauD / n.fvd), n.fvd != 0);
@@ -50,7 +51,7 @@ namespace {
             return;
         Formel(nummer, formel, hilfe);
         if (n.Wort(nummer) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             TorsionInfo(mitSchub);
             gammaGeschrieben = true;
         }
@@ -76,7 +77,7 @@ namespace {
             return;
         Formel(5, Summe(n.termeT5), "Biegung u. Druck, Formel (6.19, 6.20)");
         if (n.Wort(5) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             Wert("<SZ>sigma</SZ><T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", n.sigmaC0d, true);
             Biegespannungen();
             text.fmtcat("f<T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", n.fc0d);
@@ -86,13 +87,14 @@ namespace {
             text.fmtcat("k<T>h</T> = %.2f; ", n.khB);
             text.fmtcat("k<T>mod</T> = %.2f; ", n.kmod1);
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             if (n.sigmaC0d == 0) {
                 Hilfezeile(text, "<SZ>sigma</SZ><T>c,0,d</T>", "Bemessungswert der Druckspannung");
                 Hilfezeile(text, "f<T>c,0,d</T>", "Bemessungswert");
             }
             BiegungHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
         }
         Ende(n.etaBiegungDruck);
     }
@@ -103,7 +105,7 @@ namespace {
             return;
         Formel(6, Summe(n.termeT6), "Biegung u. Zug, Formel (6.17, 6.18)");
         if (n.Wort(6) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             Wert("<SZ>sigma</SZ><T>t,0,d</T> = %.3f kN/cm<H>2</H>; ", n.sigmaT0d, true);
             Biegespannungen();
             text.fmtcat("f<T>t,0,d</T> = %.3f; ", n.ft0d);
@@ -118,10 +120,11 @@ namespace {
             }
             text.fmtcat("k<T>mod</T> = %.2f; ", n.kmod1);
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             ZugHilfe();
             BiegungHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
         }
         Ende(n.etaBiegungZug);
     }
@@ -135,16 +138,17 @@ namespace {
                 return;
             Formel(nummer, formel, nullptr);
             if (n.Wort(nummer) > 2) {
-                text.fmtcat("<Info>");
+                text.Oeffnen("Info");
                 info();
                 Gamma();
-                text.fmtcat("</Info><HilfeInfo>");
+                text.Schliessen("Info");
+                text.Oeffnen("HilfeInfo");
                 if (nummer == 18) {
                     Hilfezeile(text, "k<T>m,<SZ>alpha</SZ>,t</T>", "Beiwert");
                     Hilfezeile(text, "k<T>m,<SZ>alpha</SZ>,c</T>", "Beiwert");
                 }
                 GammaHilfe();
-                text.fmtcat("</HilfeInfo>");
+                text.Schliessen("HilfeInfo");
                 gammaGeschrieben = true;
             }
             Ende(std::fabs(eta));
@@ -190,11 +194,13 @@ int BerNachweis::Wort(int tabelle) const
     return detailstufe[tabelle <= 12 ? tabelle - 1 : tabelle - 2];
 }
 
-Ttext BerNachweis::AusQuerschnittXML() const
+void BerNachweis::AusQuerschnitt(Tabellentext& t) const
 {
-    Ttext t;
-    t.fmtcpy("<Aerf>%.2f</Aerf><W2erf>%.2f</W2erf><W3erf>%.2f</W3erf>", Aerf, W2erf, W3erf);
-    return t;
+    t.Oeffnen("AusQuerschnitt");
+    t.Elementf("Aerf", "%.2f", Aerf);
+    t.Elementf("W2erf", "%.2f", W2erf);
+    t.Elementf("W3erf", "%.2f", W3erf);
+    t.Schliessen("AusQuerschnitt");
 }
 
 Tabellentext BerNachweis::QuerschnittToXML(const Ttext& ergebnisTyp)

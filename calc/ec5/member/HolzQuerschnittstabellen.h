@@ -57,7 +57,7 @@ struct Querschnittstabellen {
             return;
         Formel(3, Quotient(n.sigmaC0dBetrag, n.fc0dFormel), "Druck, Formel (6.2)");
         if (n.Wort(3) > 2) {
-            text.fmtcat("<Info>");
+            text.Oeffnen("Info");
             text.fmtcat("<SZ>sigma</SZ><T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", n.sigmaC0d);
             text.fmtcat("f<T>c,0,d</T> = %.3f kN/cm<H>2</H>; ", n.fc0d);
             Kraft("N<T>Ed</T>", n.NEd);
@@ -65,18 +65,19 @@ struct Querschnittstabellen {
             text.fmtcat("k<T>mod</T> = %.2f; ", n.kmod1);
             text.fmtcat("%s", static_cast<const char*>(zusatzNachKmod));
             Gamma();
-            text.fmtcat("</Info><HilfeInfo>");
+            text.Schliessen("Info");
+            text.Oeffnen("HilfeInfo");
             Hilfezeile(text, "<SZ>sigma</SZ><T>c,0,d</T>", "Bemessungswert der Druckspannung");
             Hilfezeile(text, "f<T>c,0,d</T>", "Bemessungswert");
             GammaHilfe();
-            text.fmtcat("</HilfeInfo>");
+            text.Schliessen("HilfeInfo");
         }
         Ende(std::fabs(n.sigmaC0d / n.fc0d), n.fc0d != 0);
     }
     void Erforderlich(int stufe, bool erforderlich)
     {
         if (erforderlich && stufe > 1 && !erforderlichGeschrieben) {
-            text.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(n.AusQuerschnittXML()));
+            n.AusQuerschnitt(text);
             erforderlichGeschrieben = true;
         }
     }
@@ -161,13 +162,14 @@ struct Querschnittstabellen {
         text.fmtcat("k<T>shape</T> = %.2f; ", n.kshape);
         text.fmtcat("W<T>tor</T> = %.2f cm<H>3</H>; ", n.Wtor);
         Gamma();
-        text.fmtcat("</Info><HilfeInfo>");
+        text.Schliessen("Info");
+        text.Oeffnen("HilfeInfo");
         Hilfezeile(text, "<SZ>tau</SZ><T>tor,d</T>", "Bemessungswert der Schubspannung aus Torsion");
         Hilfezeile(text, "f<T>v,d</T>", "Bemessungswert");
         Hilfezeile(text, "k<T>shape</T>", "Beiwert Querschnittsform");
         Hilfezeile(text, "W<T>tor</T>", "Torsionswiderstandsmoment");
         GammaHilfe();
-        text.fmtcat("</HilfeInfo>");
+        text.Schliessen("HilfeInfo");
     }
 };
 

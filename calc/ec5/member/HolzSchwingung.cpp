@@ -2,6 +2,7 @@
 // floor, and its tables T14, T15 and T17.
 #include "calc/ec5/member/BerNachweis.h"
 #include "calc/ec5/member/HolzTabelle.h"
+#include "xml/TextCoding.h"
 
 #include <cmath>
 #include <limits>
@@ -187,11 +188,12 @@ Tabellentext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
         if (stufe > 1 && formel.Length())
             HolzFormel(t, formel, hilfe);
         if (stufe > 2) {
-            t.fmtcat("<Info>");
+            t.Oeffnen("Info");
             info();
-            t.fmtcat("</Info><HilfeInfo>");
+            t.Schliessen("Info");
+            t.Oeffnen("HilfeInfo");
             hilfeInfo();
-            t.fmtcat("</HilfeInfo>");
+            t.Schliessen("HilfeInfo");
         }
         HolzAusnutzung(e, eta, nichtBerechnet);
         e.Schliessen();
@@ -208,7 +210,7 @@ Tabellentext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
         tabelle(
             14, formel, frequenzText, etaFrequenz,
             [&] {
-                t.fmtcat("Deckenklasse: %s; ", static_cast<const char*>(deckenklasse));
+                t.fmtcat("Deckenklasse: %s; ", Kodiert(deckenklasse).c_str());
                 t.fmtcat("f<T>1</T> = %.2f Hz; ", f1);
                 t.fmtcat("f<T>gr</T> = %.2f Hz; ", fGr);
                 keZeilen();

@@ -118,9 +118,9 @@ Tabellentext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         Ergebnistabelle tab(t,
                             {.Name = name, .Stufe = stufe, .Gruppe = "T13", .Typ = ergebnisTyp, .AuchOhneStufe = true});
         if (stufe > 1)
-            t.fmtcat("<Formel>%s</Formel>", formel);
+            t.Element("Formel", formel);
         if (stufe > 2)
-            t.fmtcat("<Info>%s</Info>", info);
+            t.Element("Info", info);
         tab.Marke(kNichtBerechenbar);
         tab.Schliessen();
     };
@@ -174,11 +174,12 @@ Tabellentext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         if (Wort(7) > 1)
             HolzFormel(t, summe(termeT7), "Biegeknicken, Formel (6.23,6.24)");
         if (Wort(7) > 2) {
-            t.fmtcat("<Info>");
+            t.Oeffnen("Info");
             info("<SZ>lambda</SZ><T>2</T> = %.3f; <SZ>lambda</SZ><T>rel,2</T> = %.3f; ", false);
-            t.fmtcat("</Info><HilfeInfo>");
+            t.Schliessen("Info");
+            t.Oeffnen("HilfeInfo");
             knickHilfe();
-            t.fmtcat("</HilfeInfo>");
+            t.Schliessen("HilfeInfo");
         }
         HolzAusnutzung(t7, etaKnicken, nichtBerechnet);
         t7.Schliessen();
@@ -192,7 +193,7 @@ Tabellentext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         if (Wort(8) > 1)
             HolzFormel(t, summe(termeT8), "Biegedrillknicken, Formel (NA.6.35-E1, NA.6.35-E2)");
         if (Wort(8) > 2) {
-            t.fmtcat("<Info>");
+            t.Oeffnen("Info");
             info("<SZ>lambda</SZ><T>2</T> = %.2f; <SZ>lambda</SZ><T>rel,2</T> = %.2f; ", true);
             const auto achse = [&](int a, double lef, double sigmaCrit, double lambdaRelM, double kcrit, double kc,
                                    const char* ende) {
@@ -207,13 +208,14 @@ Tabellentext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
                 achse(2, lef2, sigmaMcrit2, lambdaRelM2, kcrit2, kc2, "; ");
             if (M3Ed != 0)
                 achse(3, lef3, sigmaMcrit3, lambdaRelM3, kcrit3, kc3, "");
-            t.fmtcat("</Info><HilfeInfo>");
+            t.Schliessen("Info");
+            t.Oeffnen("HilfeInfo");
             knickHilfe();
             Hilfezeile(t, "l<T>ef</T>", "Kipphaltungsabstand in Achse");
             Hilfezeile(t, "<SZ>lambda</SZ><T>rel,m</T>", "Kippschlankheitsgrad um Achse");
             Hilfezeile(t, "<SZ>sigma</SZ><T>m,crit</T>", "kritische Biegespannung");
             Hilfezeile(t, "k<T>crit</T>", "Kippbeiwert");
-            t.fmtcat("</HilfeInfo>");
+            t.Schliessen("HilfeInfo");
         }
         HolzAusnutzung(t8, etaKippen, nichtBerechnet);
         t8.Schliessen();

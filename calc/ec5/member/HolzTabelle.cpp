@@ -12,9 +12,9 @@ HolzEinheiten::HolzEinheiten(const Ttext& querschnittTyp)
     moment = platte ? "kNm/m" : "kNm";
 }
 
-void HolzFormel(Ttext& t, const Ttext& formel, const char* hilfe)
+void HolzFormel(Tabellentext& t, const Ttext& formel, const char* hilfe)
 {
-    t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(formel));
+    t.Element("Formel", formel);
     if (hilfe)
         Hilfeformel(t, hilfe);
 }

@@ -22,8 +22,9 @@ struct HolzEinheiten {
     const char* moment;
 };
 
-// "<Formel>formel</Formel>" and, with a text, "<HilfeFormel><Text>text</Text></HilfeFormel>".
-void HolzFormel(Ttext& t, const Ttext& formel, const char* hilfe);
+// "<Formel>formel</Formel>" and, with a text, "<HilfeFormel><Text>text</Text></HilfeFormel>"; the formula
+// holds numbers and escaped names, no markup.
+void HolzFormel(Tabellentext& t, const Ttext& formel, const char* hilfe);
 // The utilisation with two decimals (Virtuell='1' on request); a non-finite value is written as 1000
 // and its table named in fehlend.
 void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fehlend, bool virtuell = false);

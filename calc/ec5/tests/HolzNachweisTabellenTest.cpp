@@ -136,6 +136,12 @@ TEST(HolzSchwingungAusgabe, MassAndClass)
     n.Schwingung();
     EXPECT_NE(Text(n.SchwingungToXML("Gesamt")).find("<Ausnutzung>1000.00</Ausnutzung>"), std::string::npos);
     EXPECT_FALSE(n.nichtBerechnet.empty());
+    // Nor a class of another name, which stands escaped.
+    n.deckenklasse = "S'1 <&>";
+    n.Schwingung();
+    const std::string k = Text(n.SchwingungToXML("Gesamt"));
+    EXPECT_NE(k.find("Deckenklasse: S&apos;1 &lt;&amp;&gt;; "), std::string::npos) << k;
+    EXPECT_NE(k.find("<Ausnutzung>1000.00</Ausnutzung>"), std::string::npos);
     // An empty class is class I.
     n.deckenklasse = "";
     n.Schwingung();
