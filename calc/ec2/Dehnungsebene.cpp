@@ -13,6 +13,8 @@ constexpr double gross = std::numeric_limits<double>::max();
 constexpr int winkelschritte = 30;
 constexpr int versatzzyklen = 30;
 constexpr double ersterWinkelschritt = std::numbers::pi / 10;
+// The first offset step of a search continued from an earlier plane, as a part of the depth.
+constexpr double folgeschritt = 0.1;
 
 enum Statistik { BetonDruck, BetonZug, StahlDruck, StahlZug };
 
@@ -383,6 +385,11 @@ void BemQuerschnitt::Dehnungsebene(double& q, double& phi, bool alleStaebe)
         double L = 0;
         if (zyklus == 1 && !mitStart) {
             L = r > 0 ? 0.5 * g.yMax : 0.5 * g.yMin;
+            // A search continued from an earlier plane starts near its solution: a short trial step gives
+            // the secant its slope instead of a jump across half the section.
+            const double versuch = folgeschritt * (g.yMax - g.yMin);
+            if (!Null(q) && std::fabs(L) > versuch)
+                L = Vorzeichen(L) * versuch;
         } else {
             if (mitStart) {
                 rVorher = NormalkraftRest;

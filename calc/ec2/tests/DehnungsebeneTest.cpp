@@ -75,3 +75,26 @@ TEST(Dehnungsebene, SymmetricRectangleKeepsItsAngleAndFindsEquilibrium)
     // The governing strain is the concrete's.
     EXPECT_NEAR(q.EpsBetonUnten, -3.5, 1e-9);
 }
+
+TEST(Dehnungsebene, SearchContinuedFromANearbyPlaneFindsTheSamePlane)
+{
+    // The designs continue from an earlier plane with a short first step: from either side of the
+    // solution it is the plane the search from the centroid finds.
+    BemQuerschnitt q;
+    q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
+    q.Vordrehen(-100, 0);
+    q.SetzeDehnungsgrenzen();
+    double loesung = 0, phi = 0;
+    q.Dehnungsebene(loesung, phi, true);
+    ASSERT_TRUE(q.Puffer.Konvergiert);
+    const double lambda = q.LastfaktorWiderstand;
+    for (const double abstand : {-3.0, 0.5, 4.0}) {
+        double off = loesung + abstand;
+        phi = 0;
+        q.Dehnungsebene(off, phi, true);
+        EXPECT_TRUE(q.Puffer.Konvergiert) << abstand;
+        EXPECT_NEAR(off, loesung, 1e-3) << abstand;
+        EXPECT_NEAR(q.LastfaktorWiderstand, lambda, 1e-5 * lambda) << abstand;
+    }
+}
