@@ -59,6 +59,11 @@ public:
             return kOk;
         return k == Knoepfe::JaNein ? kNein : kAbbrechen;
     }
+    std::optional<std::string> Bauteilwahl(const std::string& titel, const std::string& name) override
+    {
+        Protokoll("Bauteilwahl " + titel + " [" + name + "]");
+        return Antwort().string();
+    }
     std::optional<std::string> Eingabe(const std::string& frage, const std::string& vorschlag) override
     {
         Protokoll("Eingabe " + frage + " [" + vorschlag + "]");

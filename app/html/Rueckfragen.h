@@ -28,6 +28,13 @@ public:
     // A question box "mavrost" with these buttons; without a host every choice is cancelled (No where there is
     // no Cancel).
     virtual int Auswahl(const std::string& /*text*/, Knoepfe k) { return k == Knoepfe::JaNein ? kNein : kAbbrechen; }
+    // The component dialog ("Speichern unter" or "Öffnen", the component's name shown) answered by a script: what
+    // its OK sends, "Pfad=…&Bezeichnung=…" or "Pfade=…", or an empty text to cancel; nothing where the user
+    // answers the dialog itself.
+    virtual std::optional<std::string> Bauteilwahl(const std::string& /*titel*/, const std::string& /*name*/)
+    {
+        return std::nullopt;
+    }
     // A line of text asked of the user, the proposal filled in; nothing when cancelled.
     virtual std::optional<std::string> Eingabe(const std::string& /*frage*/, const std::string& /*vorschlag*/)
     {

@@ -107,7 +107,7 @@ TEST(Testbetrieb, ChoicesAndTextsAreAnsweredFromTheScriptWithTheirButtons)
 {
     const fs::path ordner = fs::path(platform::GetUniqueTempName()) / "lauf";
     ASSERT_TRUE(TestbetriebStarten(ordner));
-    std::ofstream(ordner / "antworten") << "ja\nok\nnein\nP\\A\\T\n\nweiter\n";
+    std::ofstream(ordner / "antworten") << "ja\nok\nnein\nP\\A\\T\n\nPfad=P%5CA&Bezeichnung=T\n\nweiter\n";
     using K = Rueckfragen::Knoepfe;
     Rueckfragen& r = AktuelleRueckfragen();
     EXPECT_EQ(r.Auswahl("eins", K::JaNeinAbbrechen), Rueckfragen::kJa);
@@ -115,11 +115,13 @@ TEST(Testbetrieb, ChoicesAndTextsAreAnsweredFromTheScriptWithTheirButtons)
     EXPECT_EQ(r.Auswahl("drei", K::OkAbbrechen), Rueckfragen::kAbbrechen);  // no No button: cancelled
     EXPECT_EQ(r.Eingabe("Name", "Unbenannt"), "P\\A\\T");
     EXPECT_EQ(r.Eingabe("Name", "Unbenannt"), std::nullopt);  // an empty line cancels
+    EXPECT_EQ(r.Bauteilwahl("Speichern unter", "T"), "Pfad=P%5CA&Bezeichnung=T");
+    EXPECT_EQ(r.Bauteilwahl("Speichern unter", "T"), "");
     EXPECT_EQ(r.Auswahl("vier", K::JaNeinAbbrechen), Rueckfragen::kAbbrechen);
     EXPECT_EQ(r.Auswahl("fuenf", K::JaNein), Rueckfragen::kNein);  // the answers are used up
     EXPECT_EQ(platform::ReadTextFile(ordner / "dialoge.log"),
               "Auswahl eins\nAuswahl zwei\nAuswahl drei\nEingabe Name [Unbenannt]\nEingabe Name [Unbenannt]\n"
-              "Auswahl vier\nAuswahl fuenf\n");
+              "Bauteilwahl Speichern unter [T]\nBauteilwahl Speichern unter [T]\nAuswahl vier\nAuswahl fuenf\n");
     TestbetriebBeenden();
     fs::remove_all(ordner.parent_path());
 }

@@ -9,6 +9,7 @@
 #include "app/html/Fehlerantwort.h"
 #include "app/html/Rueckfragen.h"
 #include "app/shell/desktop/Anwendung.h"
+#include "app/shell/desktop/CDlgSaveAs.h"
 #include "app/shell/desktop/C_HtmlWndFenster.h"
 #include "app/shell/desktop/C_INIT.h"
 #include "app/shell/desktop/GU_CL_APPWND.h"
@@ -187,15 +188,14 @@ int GU_CL_APPWND::OnBtlOpen(const std::string& pfad, std::unique_ptr<CSyncObj> e
     return 0;
 }
 
-std::optional<std::string> GU_CL_APPWND::BezeichnungErfragen(const std::string& vorschlag)
+std::optional<std::string> GU_CL_APPWND::Bauteildialog(int modus, bool mehrere, const std::string& pfad)
 {
-    for (;;) {
-        std::optional<std::string> pfad =
-            AktuelleRueckfragen().Eingabe("Projekt\\Abschnitt\\Name", vorschlag.empty() ? "Unbenannt" : vorschlag);
-        if (!pfad || PfadZulaessig(*pfad))
-            return pfad;
-        AktuelleRueckfragen().Meldung(kBezeichnungUnzulaessig);
-    }
+    CDlgSaveAs dialog(modus, mehrere ? 1 : 0, mehrere ? 3 : 2, this, con_);
+    // A component to store without a proposal is proposed as "Unbenannt".
+    dialog.m_strPfad = modus == 1 && pfad.empty() ? "Unbenannt" : pfad;
+    if (dialog.DoModal() != 1)
+        return std::nullopt;
+    return mehrere ? dialog.m_strPfade : dialog.m_strPfad;
 }
 
 int GU_CL_APPWND::OnBtlSave(const std::string& dokument, BtlSaveRequest& anfrage)
@@ -203,7 +203,7 @@ int GU_CL_APPWND::OnBtlSave(const std::string& dokument, BtlSaveRequest& anfrage
     std::string pfad = anfrage.Pfad;
     Rueckfragen& frage = AktuelleRueckfragen();
     if (pfad.empty() && anfrage.Dialog) {
-        std::optional<std::string> gewaehlt = BezeichnungErfragen(anfrage.Default);
+        std::optional<std::string> gewaehlt = Bauteildialog(1, false, anfrage.Default);
         if (!gewaehlt)
             return 0;
         pfad = *gewaehlt;
@@ -268,7 +268,7 @@ int GU_CL_APPWND::OnBtlSave(const std::string& dokument, BtlSaveRequest& anfrage
 
 int GU_CL_APPWND::OnBtlSaveAs(const std::string& dokument, BtlSaveRequest& anfrage)
 {
-    std::optional<std::string> gewaehlt = BezeichnungErfragen(anfrage.Default);
+    std::optional<std::string> gewaehlt = Bauteildialog(1, false, anfrage.Default);
     if (!gewaehlt)
         return 0;
     C_DBPATH ziel(con_, *gewaehlt);

@@ -531,9 +531,9 @@ void GU_CL_APPWND::SetSchriftgroesse(int groesse)
     app_.einstellungen.fontSize = groesse;
 }
 
-std::optional<std::string> GU_CL_APPWND::BauteilWaehlen(bool)
+std::optional<std::string> GU_CL_APPWND::BauteilWaehlen(bool mehrere)
 {
-    return BezeichnungErfragen("");
+    return Bauteildialog(0, mehrere, app_.einstellungen.aktivPfad);
 }
 
 void GU_CL_APPWND::GlobalParamPosten()

@@ -125,8 +125,10 @@ private:
     // A new project or section becomes the current one and joins the trees below the parent's path.
     void NeuerOrt(const std::string& pfad, const std::string& baum);
     void Rundruf(const char* funktion, const std::vector<std::string>& argumente);
-    // The component dialog's stand-in: asks "Projekt\Abschnitt\Name"; nothing when cancelled.
-    std::optional<std::string> BezeichnungErfragen(const std::string& vorschlag);
+    // The component dialog over the path: modus 1 asks where a component is stored and under which designation,
+    // 0 which component or (mehrere) components are opened; the chosen path, or the paths joined by "+", or
+    // nothing when cancelled.
+    std::optional<std::string> Bauteildialog(int modus, bool mehrere, const std::string& pfad);
 
     C_mavrostApp& app_;
     C_DBCON& con_;

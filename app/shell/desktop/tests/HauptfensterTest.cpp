@@ -3,6 +3,7 @@
 // the failures of storing and opening, and the frame's own rules (one start page, caption, enable rules).
 #include "app/catalogues/AlleMaterialwerte.h"
 #include "app/catalogues/Katalogdateien.h"
+#include "app/html/Bezeichnungspruefung.h"
 #include "app/shell/desktop/C_DocManager.h"
 #include "app/shell/desktop/C_StartSeite.h"
 #include "app/shell/desktop/Nachrichten.h"
@@ -116,16 +117,19 @@ TEST_F(Hauptfenster, StoringWithoutDialogGoesBelowTheTestSectionAndAnEmptyPathAs
     EXPECT_EQ(f->windowTitle(), "B: NEU");  // without a dialog the title stays
     EXPECT_TRUE(u.fragen.fragen.empty());
 
-    // An empty path asks; a designation the database cannot keep is refused and asked again.
-    u.fragen.eingaben = {"P2\\A2\\T:2", "P2\\A2\\T2"};
+    // An empty path asks in the component dialog; a designation the database cannot keep is refused there and
+    // asked again.
+    u.fragen.bauteilwahl = {"Pfad=P2%5CA2&Bezeichnung=T%3A2", "Pfad=P2%5CA2&Bezeichnung=T2"};
     Befehl(*f, kVorlage, "Aufg=Speichern&Default=T2&Close=false");
-    EXPECT_EQ(u.fragen.fragen, (std::vector<std::string> {"Projekt\\Abschnitt\\Name", "Projekt\\Abschnitt\\Name"}));
-    ASSERT_EQ(u.fragen.meldungen.size(), 1u);
+    EXPECT_EQ(u.fragen.fragen, (std::vector<std::string> {"Speichern unter [T2]", "Speichern unter [T2]"}));
+    EXPECT_EQ(u.fragen.meldungen, std::vector<std::string> {kBezeichnungUnzulaessig});
     EXPECT_EQ(Spalte("ABSnr", "T2"), "8");
-    // Cancelled: nothing stored.
+    // Cancelled: nothing stored; without a proposal the dialog proposes "Unbenannt".
     const std::string vorher = u.db.Wert("SELECT COUNT(*) FROM BTL");
+    u.fragen.fragen.clear();
     Befehl(*f, kVorlage, "Aufg=Speichern&Close=false");
     EXPECT_EQ(u.db.Wert("SELECT COUNT(*) FROM BTL"), vorher);
+    EXPECT_EQ(u.fragen.fragen, std::vector<std::string> {"Speichern unter [Unbenannt]"});
 }
 
 TEST_F(Hauptfenster, AStoreThatCannotBeDoneSaysSoAndLeavesTheWindowAsItWas)
@@ -417,9 +421,9 @@ TEST_F(Hauptfenster, TheOpenCommandOpensTheChosenComponent)
     u.db.Bauteil(9, 7, "B");
     u.db.con.SetBauteilXML(9, kVorlage, "");
     EXPECT_TRUE(u.Rahmen().OnCommand(befehl::kDateiOeffnen));
-    EXPECT_EQ(u.fragen.fragen, std::vector<std::string> {"Projekt\\Abschnitt\\Name"});
+    EXPECT_EQ(u.fragen.fragen, std::vector<std::string> {"Öffnen []"});
     EXPECT_EQ(u.Rahmen().FindHtmlWnd(), nullptr);
-    u.fragen.eingaben = {"P1\\A1\\B"};
+    u.fragen.bauteilwahl = {"Pfad=P1%5CA1%5CB&Bezeichnung=B"};
     u.Rahmen().OnCommand(befehl::kDateiOeffnen);
     C_HtmlWndFenster* f = u.Rahmen().FindHtmlWnd();
     ASSERT_NE(f, nullptr);

@@ -35,6 +35,7 @@ struct Testfragen : Rueckfragen {
     std::vector<std::string> meldungen;
     std::deque<int> auswahl;  // answers of the choices; cancelled when used up
     std::deque<std::string> eingaben;
+    std::deque<std::string> bauteilwahl;  // what the component dialog's OK sends; cancelled when used up
     std::vector<std::string> fragen;
 
     std::filesystem::path Speichern(const std::string&) override { return {}; }
@@ -46,6 +47,16 @@ struct Testfragen : Rueckfragen {
             return k == Knoepfe::JaNein ? kNein : kAbbrechen;
         const int a = auswahl.front();
         auswahl.pop_front();
+        return a;
+    }
+    std::optional<std::string> Bauteilwahl(const std::string& titel, const std::string& name) override
+    {
+        fragen.push_back(titel + " [" + name + "]");
+        std::string a;
+        if (!bauteilwahl.empty()) {
+            a = bauteilwahl.front();
+            bauteilwahl.pop_front();
+        }
         return a;
     }
     std::optional<std::string> Eingabe(const std::string& frage, const std::string&) override
