@@ -25,6 +25,8 @@
 #include "calc/reinforcement/managers/BewManDlg.h"
 #include "drawing/GraGrafik3D.h"
 #include "platform/Dateien.h"
+#include "platform/LogTimer.h"
+#include "platform/Logdatei.h"
 #include "platform/Zeichensatz.h"
 #include "xml/ArbeitsXML.h"
 #include "xml/TextCoding.h"
@@ -609,7 +611,13 @@ void DispatchAufgabe(std::unique_ptr<CSyncObj> anfrage, Bauteilfenster* fenster,
     for (const Eintrag& e : kBefehle) {
         if (e.name != aufgabe)
             continue;
+        // Each command's time and memory go to the run log.
+        std::string schritt;
+        platform::LogTimer probe;
+        probe.Start(schritt, "Schritt Aufg=\"" + Kodiert(e.name) + "\"");
         abschluss = e.aktion(befehl);
+        probe.Stop();
+        platform::RunLogAnhaengen(schritt);
         break;
     }
     if (abschluss == Abschluss::Antwort)

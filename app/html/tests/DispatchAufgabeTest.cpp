@@ -8,10 +8,12 @@
 #include "app/html/tests/Testfenster.h"
 #include "calc/pipeline/Berechnungsablauf.h"
 #include "platform/Dateien.h"
+#include "platform/Logdatei.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 
 TEST(DispatchAufgabe, NamesOutsideTheTableAnswerTheDataText)
 {
@@ -129,4 +131,30 @@ TEST(DispatchAufgabe, LoadBtlXMLAnswersTheStoredInputOfThePath)
     Seite seite;
     EXPECT_EQ(seite.Antwort("abc", "Aufg=LoadBtlXML&Pfad=p%5Ca%5Cb"), "<mavrost><Eingabe b=\"30\"/></mavrost>");
     EXPECT_TRUE(Hat(seite.Antwort("abc", "Aufg=LoadBtlXML&Pfad=P%5CA%5CC"), "Bauteil konnte nicht gefunden werden!"));
+}
+
+// Every command of the table leaves one step in the run log with its name, the memory before and after and its
+// time; a name outside the table leaves none.
+TEST(DispatchAufgabe, EachCommandLeavesItsStepInTheRunLog)
+{
+    Seite seite;
+    std::string protokoll;
+    platform::RunLogSammeln(&protokoll);
+    seite.Antwort("abc", "Aufg=GetAlleOrte");
+    seite.Antwort("kein <Dokument", "Aufg=Erg%C3%A4nzung");
+    seite.Antwort("abc", "Aufg=Unbekannt");
+    seite.Antwort("abc", "Aufg=BerechnungAbbrechen");
+    platform::RunLogSammeln(nullptr);
+
+    const std::regex schritt(R"re(<Schritt Aufg="([^"]*)" MemAnfang="(\d+)" MemEnde="\d+" DiffTime="\d+\.\d{6}"/>)re");
+    std::vector<std::string> namen;
+    size_t gelesen = 0;
+    for (std::sregex_iterator it(protokoll.begin(), protokoll.end(), schritt), ende; it != ende; ++it) {
+        EXPECT_EQ(static_cast<size_t>(it->position()), gelesen) << protokoll;
+        gelesen += it->length();
+        namen.push_back((*it)[1]);
+        EXPECT_GT(std::stoll((*it)[2]), 0) << it->str();
+    }
+    EXPECT_EQ(gelesen, protokoll.size()) << protokoll;
+    EXPECT_EQ(namen, (std::vector<std::string> {"GetAlleOrte", "Ergänzung", "BerechnungAbbrechen"}));
 }

@@ -89,3 +89,23 @@ TEST_F(Bauteilrechnung, ClosingDuringARunDropsTheWaitingJobAndTheQueueGoesOn)
     naechstes->OnQuery(u.Anfrage(naechstes->Eingabeseite(), "<mavrost/>", "Aufg=Berechnung"));
     EXPECT_TRUE(Warten([&] { return u.antworten.size() == 2; }, 60000));
 }
+
+// The worker page loads anew for "ReLoadWorker": its start function gets the five texts once, and the request
+// is answered when the reloaded page says it is ready.
+TEST_F(Bauteilrechnung, TheWorkerPageReloadsWithItsStartFunctionAndAnswersWhenReady)
+{
+    C_HtmlWndFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    auto* worker = dynamic_cast<Seitenbrowser*>(f->Workerseite());
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(Warten([&] { return worker->IsGuiReady(); }));
+    f->OnQuery(u.Anfrage(f->Eingabeseite(), "d",
+                         "Aufg=ReLoadWorker&Mode=GlobalParam&Statik=Fem&Nachweis=EC2&Bauteil=Torvaxe&Brandfall=Ein"));
+    EXPECT_TRUE(u.antworten.empty());
+    ASSERT_TRUE(Warten([&] { return u.antworten.size() == 1; }));
+    EXPECT_EQ(u.antworten[0], "d");
+    const QJsonArray aufrufe = Fensterumgebung::Aufrufe(*worker);
+    ASSERT_EQ(aufrufe.size(), 2);
+    EXPECT_EQ(aufrufe[0].toArray(), (QJsonArray {"GlobalParam", "Fem", "EC2", "Torvaxe", "", "Ein"}));
+    EXPECT_EQ(aufrufe[1].toArray(), (QJsonArray {"mavrost_GUI_SetFontSize", "0"}));
+}
