@@ -317,15 +317,20 @@ bool CMarkupSTL::AddBuilt(const mavrost::xml::Markupbau& bau, int flags)
 {
     if (!bau.Wohlgeformt())
         return AddSubDocument(bau.Text().c_str(), flags);
+    return AddWithRecords(bau.Text(), bau.Elemente(), flags);
+}
+
+bool CMarkupSTL::AddWithRecords(std::string_view text, const std::vector<mavrost::xml::Bauelement>& elemente, int flags)
+{
     int32_t parent, reference;
     if (!Target(flags, parent, reference))
         return false;
     const int32_t holder = index_.Allocate();
-    if (BuiltRecords(bau.Elemente(), holder) == 0) {
+    if (BuiltRecords(elemente, holder) == 0) {
         ReleaseElement(holder);
         return false;
     }
-    return InsertHeld(holder, bau.Text(), parent, reference, flags);
+    return InsertHeld(holder, text, parent, reference, flags);
 }
 
 bool CMarkupSTL::AddContentOf(const CMarkupSTL& from, int32_t element, int flags)

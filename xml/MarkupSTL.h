@@ -103,6 +103,9 @@ public:
     // As AddSubDocument of the builder's text, with the records it built instead of parsing that text; a
     // text that is not well-formed is parsed (and refused).
     bool AddBuilt(const mavrost::xml::Markupbau& bau, int flags = 0);
+    // As AddSubDocument of text, with the records of its elements as the writer that built it knows them
+    // instead of parsing it: they must be those of a well-formed text. False when there are none.
+    bool AddWithRecords(std::string_view text, const std::vector<mavrost::xml::Bauelement>& elemente, int flags = 0);
     // As AddSubDocument of from's content of that element, with the index
     // records copied from from instead of parsing the text again.
     bool AddContentOf(const CMarkupSTL& from, int32_t element, int flags = 0);

@@ -58,12 +58,12 @@ int ZahlDerKinder(XMLParser& doc, const char* name)
 
 // Inserts the text as last children of the index-th (or, for -1, of every)
 // child element of that name of the current parent.
-void AlsLetzteKinder(XMLParser& doc, const char* name, int index, const std::string& text)
+void AlsLetzteKinder(XMLParser& doc, const char* name, int index, const std::string& text, const Elementbuch& buch)
 {
     doc.RestartChildSearch();
     for (int i = 0; doc.FindElement(name); ++i)
         if (index < 0 || i == index)
-            doc.AddSubDocument(text.c_str(), CMarkupSTL::InsertAsChild);
+            doc.AddWithRecords(text, buch.Elemente(), CMarkupSTL::InsertAsChild);
     doc.RestartChildSearch();
 }
 
@@ -236,6 +236,7 @@ void KnotenZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Elementkopi
         for (const ZustandMaxMin& zustand : knoten.Zustaende) {
             std::string text;
             Zustandszahlen zahlen;
+            schreiber.buch->Leeren();
             schreiber.KnotenStatik(zustand, text, geschrieben.Aktiv() ? &zahlen : nullptr);
             if (text.empty())
                 continue;
@@ -252,7 +253,7 @@ void KnotenZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Elementkopi
                 kopie->RestartChildSearch();
                 if (eineStatik && leer && geschrieben.Aktiv())
                     zustaende.push_back({std::string(namen.Sicht(zustand.Name)), std::move(zahlen)});
-                kopie->AddSubDocument(text.c_str(), CMarkupSTL::InsertBefore);
+                kopie->AddWithRecords(text, schreiber.buch->Elemente(), CMarkupSTL::InsertBefore);
             }
             kopie->ResetPosition();
             kopie->FindElement();
@@ -268,17 +269,21 @@ void SeiteSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const Po
                     const std::string& auflagerPos, int vorhandeneSeiten, std::vector<Zustandszahlen>* zahlen)
 {
     const std::size_t n = pos.Seiten.size();
+    Elementbuch& buch = *schreiber.buch;
+    buch.Leeren();
     // A new Seite element is written around the content as it grows: the content is not copied into it.
-    std::string inhalt = vorhandeneSeiten == 0 ? SeitenAnfang(n, k, auflagerPos.c_str()) : std::string();
+    std::string inhalt;
+    if (vorhandeneSeiten == 0)
+        schreiber.Oeffnen(inhalt, SeitenAnfang(n, k, auflagerPos.c_str()));
     schreiber.SeitenInhalt(pos.Seiten[k], inhalt, zahlen);
     if (vorhandeneSeiten == 0) {
-        inhalt += "</Seite>";
-        doc.AddSubDocument(inhalt.c_str());
+        schreiber.Schliessen(inhalt, "</Seite>");
+        doc.AddWithRecords(inhalt, buch.Elemente());
     } else if (n >= 2) {
         if (k < 2)
-            AlsLetzteKinder(doc, "Seite", static_cast<int>(k), inhalt);
+            AlsLetzteKinder(doc, "Seite", static_cast<int>(k), inhalt, buch);
     } else {
-        AlsLetzteKinder(doc, "Seite", -1, inhalt);
+        AlsLetzteKinder(doc, "Seite", -1, inhalt, buch);
     }
 }
 
@@ -345,7 +350,9 @@ void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Elementkopien
 
 bool BerStatik::ToXML(XMLParser& dokument, MaxMinModell& modell, bool mitMax, bool mitMin)
 {
-    const ErgebnisSchreiber schreiber {modell, mitMax, mitMin};
+    // The results go in with the records of the elements written: they are not parsed again.
+    Elementbuch buch;
+    const ErgebnisSchreiber schreiber {modell, mitMax, mitMin, &buch};
     Elementkopien kopien;
     Geschrieben geschrieben(Zahlen);
     dokument.SavePosition("tmpToXML");

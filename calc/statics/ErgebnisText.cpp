@@ -16,6 +16,50 @@ Ttext Attribut(const char* wert)
 
 namespace {
 
+int32_t I32(std::size_t n)
+{
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+void Elementbuch::Oeffnen(const std::string& text, std::size_t at)
+{
+    mavrost::xml::Bauelement e;
+    e.start = I32(at);
+    e.startTagLength = I32(text.size() - at);
+    e.length = e.startTagLength;
+    e.parent = offen_.empty() ? -1 : offen_.back();
+    offen_.push_back(I32(elemente_.size()));
+    elemente_.push_back(e);
+}
+
+void Elementbuch::Schliessen(const std::string& text, std::size_t at)
+{
+    mavrost::xml::Bauelement& e = elemente_[static_cast<std::size_t>(offen_.back())];
+    e.length = I32(text.size()) - e.start;
+    e.endTagLength = I32(text.size() - at);
+    offen_.pop_back();
+}
+
+void Elementbuch::Ganz(const std::string& text, std::size_t at, std::size_t inhalt, std::size_t endtag)
+{
+    mavrost::xml::Bauelement& e = elemente_.emplace_back();
+    e.start = I32(at);
+    e.startTagLength = I32(inhalt - at);
+    e.length = I32(text.size() - at);
+    e.endTagLength = I32(text.size() - endtag);
+    e.parent = offen_.empty() ? -1 : offen_.back();
+}
+
+void Elementbuch::Leeren()
+{
+    elemente_.clear();
+    offen_.clear();
+}
+
+namespace {
+
 bool Gesamtquelle(const Quelle& q)
 {
     // Interned names compare by their pointer.
@@ -104,10 +148,13 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
         zahlen->Verworfen = zahlen->Verworfen || Maskiert(Sicht(erg.Typ)) || Maskiert(Sicht(erg.Dir));
     }
     const std::size_t stamm = schluessel.size();
+    const std::size_t ergAnfang = ziel.size();
     ziel += "<Erg";
     AttributAnhaengen(ziel, "Typ", Sicht(erg.Typ));
     AttributAnhaengen(ziel, "Dir", Sicht(erg.Dir));
     ziel += '>';
+    if (buch)
+        buch->Oeffnen(ziel, ergAnfang);
     const std::size_t n = erg.Extremwerte.size();
     Quellentexte diese {std::vector<const Quellenliste*>(n), std::vector<std::string>(n)};
     auto typText = [&](std::size_t i) -> const std::string& {
@@ -129,6 +176,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
             if (std::strcmp(k.label, seite) != 0 || !(seite[1] == 'a' ? mitMax : mitMin))
                 continue;
             const std::string& typ = typText(i);
+            const std::size_t anfang = ziel.size();
             ziel += '<';
             ziel += k.label;
             ziel += " Typ='";
@@ -155,12 +203,15 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
                                           CacheWert {TextToDouble(ziel.substr(wertAnfang)),
                                                      knoten ? 0 : KennungAusKZ(wert.KZ)});
             }
+            const std::size_t endtag = ziel.size();
             ziel += "</";
             ziel += k.label;
             ziel += '>';
+            if (buch)
+                buch->Ganz(ziel, anfang, wertAnfang, endtag);
         }
     }
-    ziel += "</Erg>";
+    Schliessen(ziel, "</Erg>");
     vorige = std::move(diese);
 }
 
@@ -168,9 +219,12 @@ void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool k
                                     Zustandszahlen* zahlen) const
 {
     const std::string_view name = modell.Namen.Sicht(kombination.Name);
+    const std::size_t anfang = ziel.size();
     ziel += "<Kombination";
     AttributAnhaengen(ziel, "Name", name);
     ziel += '>';
+    if (buch)
+        buch->Oeffnen(ziel, anfang);
     if (zahlen) {
         zahlen->Kombination = name;
         zahlen->Verworfen = zahlen->Verworfen || Maskiert(name);
@@ -186,7 +240,7 @@ void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool k
         }
         Erg(erg, knoten, vorige, ziel, zahlen);
     }
-    ziel += "</Kombination>";
+    Schliessen(ziel, "</Kombination>");
 }
 
 void ErgebnisSchreiber::KnotenStatik(const ZustandMaxMin& zustand, std::string& ziel, Zustandszahlen* zahlen) const
@@ -199,14 +253,35 @@ void ErgebnisSchreiber::SeitenInhalt(const SeiteMaxMin& seite, std::string& ziel
                                      std::vector<Zustandszahlen>* zahlen) const
 {
     for (const ZustandMaxMin& zustand : seite.Zustaende) {
+        const std::size_t anfang = ziel.size();
         ziel += "<Zustand";
         AttributAnhaengen(ziel, "Name", modell.Namen.Sicht(zustand.Name));
-        ziel += "><Statik>";
+        ziel += '>';
+        if (buch)
+            buch->Oeffnen(ziel, anfang);
+        Oeffnen(ziel, "<Statik>");
         Zustandszahlen* diese = zahlen ? &zahlen->emplace_back() : nullptr;
         for (const KombinationMaxMin& k : zustand.Kombinationen)
             Kombination(k, false, ziel, diese);
-        ziel += "</Statik></Zustand>";
+        Schliessen(ziel, "</Statik>");
+        Schliessen(ziel, "</Zustand>");
     }
+}
+
+void ErgebnisSchreiber::Oeffnen(std::string& ziel, std::string_view starttag) const
+{
+    const std::size_t anfang = ziel.size();
+    ziel += starttag;
+    if (buch)
+        buch->Oeffnen(ziel, anfang);
+}
+
+void ErgebnisSchreiber::Schliessen(std::string& ziel, std::string_view endtag) const
+{
+    const std::size_t anfang = ziel.size();
+    ziel += endtag;
+    if (buch)
+        buch->Schliessen(ziel, anfang);
 }
 
 std::string SeitenAnfang(std::size_t n, std::size_t k, const char* auflagerPos)

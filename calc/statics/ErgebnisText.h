@@ -5,12 +5,33 @@
 #include "calc/statics/ErgebnisCache.h"
 #include "calc/statics/MaxMinModell.h"
 #include "kernel/text.h"
+#include "xml/Markupbau.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class NamensListe;
+
+// The element records of the markup a writer appends to its text, so that the text goes into a document
+// without being parsed there. Places are offsets in the writer's text.
+class Elementbuch {
+public:
+    // A start tag from at to the text's end.
+    void Oeffnen(const std::string& text, std::size_t at);
+    // The end tag of the innermost open element, from at to the text's end.
+    void Schliessen(const std::string& text, std::size_t at);
+    // An element without children from at to the text's end, its content from inhalt to endtag.
+    void Ganz(const std::string& text, std::size_t at, std::size_t inhalt, std::size_t endtag);
+    void Leeren();
+    const std::vector<mavrost::xml::Bauelement>& Elemente() const { return elemente_; }
+
+private:
+    std::vector<mavrost::xml::Bauelement> elemente_;
+    std::vector<int32_t> offen_;
+};
 
 // A text as an attribute value between quotes.
 Ttext Attribut(const char* wert);
@@ -30,6 +51,8 @@ struct ErgebnisSchreiber {
     MaxMinModell& modell;
     bool mitMax;
     bool mitMin;
+    // With buch, every element written is entered there.
+    Elementbuch* buch = nullptr;
 
     // The combinations of one node state, leaving out quantities whose
     // values all stay below 0.01. With zahlen, each value written is entered there too.
@@ -49,6 +72,9 @@ struct ErgebnisSchreiber {
     };
     void Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vorige, std::string& ziel,
              Zustandszahlen* zahlen = nullptr) const;
+    // A tag without attributes appended, entered in buch.
+    void Oeffnen(std::string& ziel, std::string_view starttag) const;
+    void Schliessen(std::string& ziel, std::string_view endtag) const;
 };
 
 // The start tag of the Seite element of side k of n; its content follows it in the same text.

@@ -4,6 +4,7 @@
 #include "calc/statics/ErgebnisText.h"
 #include "calc/statics/StatikZahlen.h"
 #include "xml/XMLParser.h"
+#include "xml/tests/MarkupTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ struct Zweig : ::testing::Test {
     std::string run()
     {
         statik.ToXML(doc, modell, true, true);
+        // The results go in with the records their writer built: the index must be that of the text.
+        EXPECT_EQ(MarkupTestAccess::CompareWithFreshParse(doc), "");
         // The engine puts line breaks between inserted elements.
         std::string text = doc.GetDocument();
         for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
