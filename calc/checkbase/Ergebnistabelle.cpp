@@ -99,8 +99,11 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
         tag += std::to_string(*form.Virtuell);
         tag += '\'';
     }
-    if (form.Auswertung) {
-        auswertung = Gezeigt(*form.Auswertung, 6);
+    constexpr int kVoll = 6;
+    const std::optional<double> voll =
+        form.Auswertung || form.Stellen <= kGelesenStellen || form.Stellen >= kVoll ? form.Auswertung : u;
+    if (voll) {
+        auswertung = Gezeigt(*voll, kVoll);
         tag += " Auswertung='";
         tag += auswertung;
         tag += '\'';
@@ -108,7 +111,7 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
     tag += '>';
     Ganz(tag, wert, "Ausnutzung");
     const double gezeigt = TextToNumber(wert);
-    Zeile(gezeigt, form.Auswertung ? TextToNumber(auswertung) : gezeigt, form.Virtuell.value_or(0) != 0);
+    Zeile(gezeigt, voll ? TextToNumber(auswertung) : gezeigt, form.Virtuell.value_or(0) != 0);
 }
 
 void Ergebnistabelle::Marke(double marke)

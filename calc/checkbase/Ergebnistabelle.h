@@ -24,7 +24,11 @@ struct Tabellenkopf {
 
 // How a utilisation stands in the table: with Stellen decimals; Virtuell, where given (0 too), marks a
 // value shown for information; the evaluation takes Auswertung in place of the value shown when it is given;
-// Status, where given, qualifies the value for the reader (such as "Warnung").
+// Status, where given, qualifies the value for the reader (such as "Warnung"). A value shown with more
+// decimals than the summary rounds it to (kGelesenStellen), and fewer than Auswertung's six, carries its
+// full value as Auswertung unless one is given: the summary rounds the computed value, not the shown one.
+constexpr int kGelesenStellen = 3;
+
 struct Ausnutzungsform {
     int Stellen = 2;
     std::optional<int> Virtuell {};

@@ -261,6 +261,24 @@ std::vector<std::string> Zusammenfassung(const char* datei)
 
 }  // namespace
 
+namespace {
+
+// The summary's rows with the place left out of the rows of the table named: a tie at several places, of which the
+// summary names the first, and the long form states other places than the completion writes.
+std::vector<std::string> OhneStelle(std::vector<std::string> zeilen, const char* tabelle)
+{
+    if (!tabelle)
+        return zeilen;
+    const std::string name = std::string(" ") + tabelle + " ";
+    for (std::string& zeile : zeilen)
+        if (const std::size_t von = zeile.find(" x = ");
+            zeile.find(name) != std::string::npos && von != std::string::npos)
+            zeile.erase(von, zeile.find(" m", von + 5) + 2 - von);
+    return zeilen;
+}
+
+}  // namespace
+
 // Each short example, which states no bar at a place and no section value (nor positions where the statics writes
 // them from the members), gives the governing results of its long form
 // to the printed digits: per member and table the utilisation, its place and combination, and the verdict.
@@ -270,7 +288,10 @@ TEST_F(KurzerAuftrag, EveryShortExampleGivesTheSummaryOfItsLongForm)
         const char* lang;
         const char* kurz;
         std::vector<const char*> fehlt;
+        const char* gleichstand = nullptr;
     } paare[] = {
+        // T1_01 is 0.200 at every place of the field.
+        {"ec2-traeger.xml", "ec2-traeger-kurz.xml", {"<Pos ", "<A>", "<I2>", "<Bewehrungen"}, "T1_01"},
         {"ec2-zweifeldtraeger.xml", "ec2-zweifeldtraeger-kurz.xml", {"<Pos ", "<A>", "<I2>", "<Bewehrungen"}},
         {"ec2-stuetze.xml", "ec2-stuetze-kurz.xml", {"<A>", "<Bewehrungen"}},
         {"ec2-wand.xml", "ec2-wand-kurz.xml", {"<A>", "<I2>", "<Bewehrungen"}},
@@ -282,9 +303,9 @@ TEST_F(KurzerAuftrag, EveryShortExampleGivesTheSummaryOfItsLongForm)
         const std::string kurz = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / p.kurz);
         for (const char* fehlt : p.fehlt)
             EXPECT_EQ(kurz.find(fehlt), std::string::npos) << fehlt;
-        const std::vector<std::string> lang = Zusammenfassung(p.lang);
+        const std::vector<std::string> lang = OhneStelle(Zusammenfassung(p.lang), p.gleichstand);
         ASSERT_GT(lang.size(), 4u);
-        EXPECT_EQ(Zusammenfassung(p.kurz), lang);
+        EXPECT_EQ(OhneStelle(Zusammenfassung(p.kurz), p.gleichstand), lang);
     }
 }
 

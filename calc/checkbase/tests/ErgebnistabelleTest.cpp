@@ -38,14 +38,19 @@ TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
          },
          "<Erg Name='T1_01'><Detailstufe>3</Detailstufe><Ausnutzung>0.46</Ausnutzung></Erg>",
          "T1_01||0.460000|0.460000|;"},
-        {"the value shown is what counts: a tie stays a tie",
+        {"more decimals than the summary's three carry the full value: 0.52155 is 0.522, not 0.5216 rounded again",
          [](Tabellentext& t) {
-             Ergebnistabelle e(t, {.Name = "T4", .Stufe = 1, .Typ = ""});
-             e.Ausnutzung(0.99996, {.Stellen = 4});
+             Ergebnistabelle e(t, {.Name = "T16", .Stufe = 1, .Typ = ""});
+             e.Ausnutzung(0.52154045, {.Stellen = 4});
+             e.Ausnutzung(0.99996, {.Stellen = 4, .Virtuell = 1});
+             e.Ausnutzung(0.4, {.Stellen = 4, .Auswertung = 0.41});
+             e.Ausnutzung(0.123456789, {.Stellen = 8});
              e.Schliessen();
          },
-         "<Erg Name='T4' Typ=''><Detailstufe>1</Detailstufe><Ausnutzung>1.0000</Ausnutzung></Erg>",
-         "T4||1.000000|1.000000|;"},
+         "<Erg Name='T16' Typ=''><Detailstufe>1</Detailstufe><Ausnutzung Auswertung='0.521540'>0.5215</Ausnutzung>"
+         "<Ausnutzung Virtuell='1' Auswertung='0.999960'>1.0000</Ausnutzung>"
+         "<Ausnutzung Auswertung='0.410000'>0.4000</Ausnutzung><Ausnutzung>0.12345679</Ausnutzung></Erg>",
+         "T16||0.521500|0.521540|;T16||1.000000|0.999960|v;T16||0.400000|0.410000|;T16||0.123457|0.123457|;"},
         {"Gruppe, Typ and d in that order, every text escaped",
          [](Tabellentext& t) {
              Ergebnistabelle
@@ -65,7 +70,7 @@ TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
              e.Ausnutzung(0.4, {.Virtuell = 0});
              e.Schliessen();
          },
-         "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='2'>0.0100</Ausnutzung>"
+         "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='2' Auswertung='0.010000'>0.0100</Ausnutzung>"
          "<Ausnutzung Auswertung='0.800500'>0.8000</Ausnutzung><Ausnutzung Virtuell='1'>0.30</Ausnutzung>"
          "<Ausnutzung Virtuell='0'>0.40</Ausnutzung></Erg>",
          "T1||0.010000|0.010000|v;T1||0.800000|0.800500|;T1||0.300000|0.300000|v;T1||0.400000|0.400000|;"},
@@ -111,10 +116,12 @@ TEST(Ergebnistabelle, TextsPutTogetherKeepTheirRowsInOrder)
     ganz.Anhaengen(a);
     ganz.Anhaengen(c);
     ganz.Anhaengen(b);
-    EXPECT_EQ(std::string_view(ganz, ganz.Length()),
-              "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung>0.20</Ausnutzung></Erg>"
-              "<Erg Name='T34' d='1.50'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='1'>0.3000</Ausnutzung></Erg>"
-              "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung></Erg>");
+    EXPECT_EQ(
+        std::string_view(ganz, ganz.Length()),
+        "<Erg Name='T1'><Detailstufe>1</Detailstufe><Ausnutzung>0.20</Ausnutzung></Erg>"
+        "<Erg Name='T34' d='1.50'><Detailstufe>1</Detailstufe><Ausnutzung Virtuell='1' Auswertung='0.300000'>0.3000"
+        "</Ausnutzung></Erg>"
+        "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung></Erg>");
     EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T1||0.200000|0.200000|;T34|1.50|0.300000|0.300000|v;T2||0.700000|0.700000|;");
 }
 

@@ -65,7 +65,8 @@ TEST(Brandnachweis, BeamAgainstTheTabulatedRows)
     EXPECT_EQ(Tabelle(t, "T17_3"), "");
     // A_c,min = 2 * 16² = 512 cm² below 1000 cm².
     const std::string t4 = Tabelle(t, "T17_4");
-    EXPECT_NE(t4.find("<Ausnutzung Virtuell='2'>0.0100</Ausnutzung><Formel>eingehalten</Formel>"), std::string::npos)
+    EXPECT_NE(t4.find("<Ausnutzung Virtuell='2' Auswertung='0.010000'>0.0100</Ausnutzung><Formel>eingehalten</Formel>"),
+              std::string::npos)
         << t4;
     const std::string t5 = Tabelle(t, "T17_5");
     EXPECT_EQ(Element(t5, "Ausnutzung"), "0.8000") << t;
@@ -130,8 +131,9 @@ TEST(Brandnachweis, HighStrengthConcreteBreaksTheRules)
     // C55/67: f_ctk,0.05 = 3.0 MPa.
     b.Querschnitt.Beton.Teile.front().Material.fctk005 = 0.30;
     const std::string t4 = Tabelle(std::string(b.BrandToXML("Max")), "T17_4");
-    EXPECT_NE(t4.find("<Ausnutzung Virtuell='2'>1.0100</Ausnutzung><Formel>nicht eingehalten</Formel>"),
-              std::string::npos)
+    EXPECT_NE(
+        t4.find("<Ausnutzung Virtuell='2' Auswertung='1.010000'>1.0100</Ausnutzung><Formel>nicht eingehalten</Formel>"),
+        std::string::npos)
         << t4;
     EXPECT_NE(t4.find("Hochfester Beton; "), std::string::npos);
 }

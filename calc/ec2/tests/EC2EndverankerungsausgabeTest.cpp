@@ -73,8 +73,8 @@ TEST(Endverankerungstabellen, SupportShareOfTheSpanReinforcement)
         double feld, auflager;
         const char* ausnutzung;
     } faelle[] = {
-        {"slab takes half", 1, 10, 4, "<Ausnutzung>1.2500</Ausnutzung>"},
-        {"beam takes a quarter", 0, 10, 4, "<Ausnutzung>0.6250</Ausnutzung>"},
+        {"slab takes half", 1, 10, 4, "<Ausnutzung Auswertung='1.250000'>1.2500</Ausnutzung>"},
+        {"beam takes a quarter", 0, 10, 4, "<Ausnutzung Auswertung='0.625000'>0.6250</Ausnutzung>"},
         {"nothing at the support", 0, 10, 0, "<Ausnutzung><SZ>unendlich</SZ></Ausnutzung>"},
     };
     for (const auto& f : faelle) {
@@ -88,12 +88,14 @@ TEST(Endverankerungstabellen, SupportShareOfTheSpanReinforcement)
     r.Platte = 1;
     r.AsFeld = 10;
     r.AsAuflager = 4;
-    EXPECT_EQ(std::string(r.AuflagerbewehrungToXML("Max")),
-              "<Erg Name='T70_02' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>1.2500</Ausnutzung>"
-              "<Formel>(10.00 / 2) / 4.00</Formel><Info>A<T>sv</T>= 4.00 cm;A<T>sv, Feld</T>= 10.00 cm;</Info></Erg>");
+    EXPECT_EQ(
+        std::string(r.AuflagerbewehrungToXML("Max")),
+        "<Erg Name='T70_02' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung Auswertung='1.250000'>1.2500</Ausnutzung>"
+        "<Formel>(10.00 / 2) / 4.00</Formel><Info>A<T>sv</T>= 4.00 cm;A<T>sv, Feld</T>= 10.00 cm;</Info></Erg>");
     r.T70_02 = 1;
     EXPECT_EQ(std::string(r.AuflagerbewehrungToXML("Max")),
-              "<Erg Name='T70_02' Typ='Max'><Detailstufe>1</Detailstufe><Ausnutzung>1.2500</Ausnutzung></Erg>");
+              "<Erg Name='T70_02' Typ='Max'><Detailstufe>1</Detailstufe><Ausnutzung "
+              "Auswertung='1.250000'>1.2500</Ausnutzung></Erg>");
     r.T70_02 = 0;
     EXPECT_EQ(std::string(r.AuflagerbewehrungToXML("Max")), "");
 }
@@ -164,12 +166,14 @@ TEST(Endverankerungstabellen, LoopAreaAndLap)
     Endverankerungsdaten r = Auflager();
     Schlaufen(r);
     const std::string t(r.VerankerungToXML("Max"));
-    EXPECT_NE(t.find("<Erg Name='T70_04' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>1.0177</Ausnutzung>"
+    EXPECT_NE(t.find("<Erg Name='T70_04' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung "
+                     "Auswertung='1.017699'>1.0177</Ausnutzung>"
                      "<Formel>2.30 / 2.26</Formel>"),
               std::string::npos)
         << t;
     EXPECT_NE(t.find("f<T>yd</T> = 43.48 kN/cm²; "), std::string::npos) << t;
-    EXPECT_NE(t.find("<Erg Name='T70_05' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>1.1062</Ausnutzung>"
+    EXPECT_NE(t.find("<Erg Name='T70_05' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung "
+                     "Auswertung='1.106195'>1.1062</Ausnutzung>"
                      "<Formel>66.37 / 60.00</Formel>"),
               std::string::npos)
         << t;
@@ -218,9 +222,11 @@ TEST(Endverankerungstabellen, AnUnknownAnchorageForceIsNotComputable)
     schlaufen.theta = 0;
     const std::string t(schlaufen.VerankerungToXML("Max"));
     for (const char* tabelle : {"T70_04", "T70_05"})
-        EXPECT_NE(t.find(std::string("<Erg Name='") + tabelle +
-                         "' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>9999.0000</Ausnutzung>"),
-                  std::string::npos)
+        EXPECT_NE(
+            t.find(
+                std::string("<Erg Name='") + tabelle +
+                "' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung Auswertung='9999.000000'>9999.0000</Ausnutzung>"),
+            std::string::npos)
             << tabelle << "\n"
             << t;
     // An intermediate support asks 10 d_s whatever the force.
@@ -237,10 +243,12 @@ TEST(Endverankerungstabellen, LoopsWithoutLengthOrAreaAreNotComputable)
     for (Einzelstab& s : r.Gruppen.Gruppen.front().Staebe)
         s.LaengeVor = s.Asv = 0;
     const std::string t(r.VerankerungToXML("Max"));
-    EXPECT_NE(t.find("<Erg Name='T70_04' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>9999.0000</Ausnutzung>"),
+    EXPECT_NE(t.find("<Erg Name='T70_04' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung "
+                     "Auswertung='9999.000000'>9999.0000</Ausnutzung>"),
               std::string::npos)
         << t;
-    EXPECT_NE(t.find("<Erg Name='T70_05' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>9999.0000</Ausnutzung>"),
+    EXPECT_NE(t.find("<Erg Name='T70_05' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung "
+                     "Auswertung='9999.000000'>9999.0000</Ausnutzung>"),
               std::string::npos)
         << t;
 }

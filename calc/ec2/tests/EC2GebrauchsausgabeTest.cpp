@@ -46,7 +46,9 @@ TEST(GebrauchstauglichkeitXML, CrackWidthTableByDetailAndJoint)
 {
     Gebrauchswerte w = Balken();
     w.T14 = 1;
-    EXPECT_EQ(Xml(w), "<Erg Name='T14' Typ='GZG'><Detailstufe>1</Detailstufe><Ausnutzung>0.8000</Ausnutzung></Erg>");
+    EXPECT_EQ(Xml(w),
+              "<Erg Name='T14' Typ='GZG'><Detailstufe>1</Detailstufe><Ausnutzung "
+              "Auswertung='0.800000'>0.8000</Ausnutzung></Erg>");
     w.T14 = 3;
     const std::string t = Xml(w);
     EXPECT_TRUE(Enthaelt(t,
@@ -76,12 +78,13 @@ TEST(GebrauchstauglichkeitXML, DeflectionAgainstItsLimit)
     const Fall faelle[] = {
         // w_tot = 2.5 x 0.8 = 2.0 = l / 300 against l / 250 = 2.4.
         {"long-term", 1, false, "<Formel>(l / 300; 2.00cm) / (l / 250; 2.40cm) =</Formel>",
-         "<Ausnutzung Virtuell='0'>0.8333</Ausnutzung>"},
+         "<Ausnutzung Virtuell='0' Auswertung='0.833333'>0.8333</Ausnutzung>"},
         // Precamber 0.5: w_max = 1.5 = l / 400.
         {"precambered", 1, true, "<Formel>(l / 400; 1.50cm) / (l / 250; 2.40cm) =</Formel>",
-         "<Ausnutzung Virtuell='0'>0.6250</Ausnutzung>"},
+         "<Ausnutzung Virtuell='0' Auswertung='0.625000'>0.6250</Ausnutzung>"},
         // Short-term: no precamber, virtual utilisation against 1.0.
-        {"short-term", 0, true, "<Formel>2.00cm</Formel>", "<Ausnutzung Virtuell='1'>2.0000</Ausnutzung>"},
+        {"short-term", 0, true, "<Formel>2.00cm</Formel>",
+         "<Ausnutzung Virtuell='1' Auswertung='2.000000'>2.0000</Ausnutzung>"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -109,7 +112,8 @@ TEST(GebrauchstauglichkeitXML, DeflectionIncrementAndTheDeformationValues)
                          "w<T>tot</T>= 2.00 cm; w<T>zul</T>= 1.20 cm; <Formel>(l / 750; 0.80cm) / (l / 500; "
                          "1.20cm) =</Formel>"));
     EXPECT_TRUE(Enthaelt(t, "1/r<T>inst</T>= 1.50; 1/r<T>zuw</T>= 1.00; 1/r<T>tot</T>= 2.50; </Info>"));
-    EXPECT_TRUE(Enthaelt(t, "<KrümmFaktor>1.000</KrümmFaktor><Ausnutzung>0.6667</Ausnutzung></Erg>"));
+    EXPECT_TRUE(
+        Enthaelt(t, "<KrümmFaktor>1.000</KrümmFaktor><Ausnutzung Auswertung='0.666667'>0.6667</Ausnutzung></Erg>"));
 
     Gebrauchswerte v = Balken();
     v.T15 = 1;
@@ -126,8 +130,8 @@ TEST(GebrauchstauglichkeitXML, MembersGivenByForcesShowTheCurvatureFactor)
         double rTot;
         const char* ausnutzung;
     };
-    for (const Fall& f : {Fall {1.0, "<Ausnutzung Virtuell='1'>0.0001</Ausnutzung>"},
-                          Fall {2.0, "<Ausnutzung Virtuell='1'>0.5000</Ausnutzung>"}}) {
+    for (const Fall& f : {Fall {1.0, "<Ausnutzung Virtuell='1' Auswertung='0.000100'>0.0001</Ausnutzung>"},
+                          Fall {2.0, "<Ausnutzung Virtuell='1' Auswertung='0.500000'>0.5000</Ausnutzung>"}}) {
         SCOPED_TRACE(f.rTot);
         Gebrauchswerte w = Balken();
         w.Schnittkraefte = true;

@@ -102,7 +102,10 @@ TEST(GebtaugKurzzeitRechnen, ShortTermDeflectionTakesTheCrackedCurvatureRatio)
     const std::string t15 = ergebnis::Tabelle(t, "T15");
     EXPECT_EQ(ergebnis::Element(t15, "Formel"), Format("%.2fcm", b.rTot * 0.5));
     EXPECT_EQ(ergebnis::Element(t15, "KrümmFaktor"), Format("%.3f", b.rTot));
-    EXPECT_NE(t15.find("<Ausnutzung Virtuell='1'>" + Format("%.4f", b.rTot * 0.5)), std::string::npos) << t15;
+    EXPECT_NE(t15.find("<Ausnutzung Virtuell='1' Auswertung='" + Format("%.6f", b.rTot * 0.5) + "'>" +
+                       Format("%.4f", b.rTot * 0.5)),
+              std::string::npos)
+        << t15;
 }
 
 TEST(BerNachEC2, ServiceabilityGroupWritesWithTheResultTypeAndTheExtremeValueKey)

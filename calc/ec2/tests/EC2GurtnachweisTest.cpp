@@ -127,7 +127,7 @@ TEST(Gurtdaten, FlangesWithoutTransverseReinforcementWriteOnlyT55_3)
     EXPECT_EQ(Text(g.ToXML("Biegung")), "");
     g.T55_3 = 2;
     const std::string t = Text(g.ToXML("Biegung"));
-    EXPECT_EQ(t.find("<Erg Name='T55_3' Typ='Biegung'><Detailstufe>2</Detailstufe><Ausnutzung>"), 0u);
+    EXPECT_EQ(t.find("<Erg Name='T55_3' Typ='Biegung'><Detailstufe>2</Detailstufe><Ausnutzung Auswertung="), 0u);
     EXPECT_EQ(t.find("T55_1"), std::string::npos);
     // The left flange of a tension flange holds no bar: it asks for one.
     EXPECT_NE(t.find("<Add Typ='Gurt' Lage='links' NameQuerschnitt='PB1' Betondruckstrebe='26.50'>N1</Add>"),
@@ -147,7 +147,8 @@ TEST(Gurtdaten, OverloadedReinforcementAsksForMoreInProportion)
     const std::string t = Text(g.ToXML("Biegung"));
     // v_Ed = 150 / 2000 = 0.075 above k f_ctd = 0.0533; u = 0.075 / 0.021802 = 3.4401 on the left, so
     // 0.5 x 3.4401 is asked for; the right flange has none and a thickness of its own.
-    EXPECT_NE(t.find("<Erg Name='T55_1' Typ='Biegung'><Detailstufe>2</Detailstufe><Ausnutzung>3.4401</Ausnutzung>"),
+    EXPECT_NE(t.find("<Erg Name='T55_1' Typ='Biegung'><Detailstufe>2</Detailstufe><Ausnutzung "
+                     "Auswertung='3.440075'>3.4401</Ausnutzung>"),
               std::string::npos);
     EXPECT_NE(t.find("<Bewehrung Name='Q1' Wahl='ja'><Aserf>1.72</Aserf></Bewehrung>"), std::string::npos);
     EXPECT_NE(t.find("<Add Typ='SchubGurt' Lage='rechts' NameQuerschnitt='PB1'></Add>"), std::string::npos);

@@ -26,13 +26,15 @@ inline int Anzahl(const std::string& text, const std::string& teil)
     return n;
 }
 
-// The content of the first element of that name inside the text.
+// The content of the first element of that name inside the text, whatever its attributes.
 inline std::string Element(const std::string& text, const std::string& name)
 {
-    const std::size_t von = text.find("<" + name + ">");
+    std::size_t von = text.find("<" + name);
+    while (von != std::string::npos && text[von + name.size() + 1] != '>' && text[von + name.size() + 1] != ' ')
+        von = text.find("<" + name, von + 1);
     if (von == std::string::npos)
         return "";
-    const std::size_t start = von + name.size() + 2;
+    const std::size_t start = text.find('>', von) + 1;
     return text.substr(start, text.find("</" + name + ">", start) - start);
 }
 

@@ -193,7 +193,8 @@ TEST(Konsole, TablesAndRequirements)
         vorher = p;
     }
     EXPECT_TRUE(Enthaelt(t.c_str(),
-                         "<Detailstufe>3</Detailstufe><Ausnutzung>0.8125</Ausnutzung><Formel>5.10 / 6.28 =</Formel>"));
+                         "<Detailstufe>3</Detailstufe><Ausnutzung "
+                         "Auswertung='0.812515'>0.8125</Ausnutzung><Formel>5.10 / 6.28 =</Formel>"));
     EXPECT_TRUE(Enthaelt(t.c_str(), "<SZ>Theta</SZ> = 57.40 \xB0; F<T>td</T> = 221.85 kN; "));
     EXPECT_TRUE(Enthaelt(t.c_str(), "v' = 0.88 ; "));
     EXPECT_TRUE(Enthaelt(t.c_str(), "A<T>s,main</T> = 5.10 cm\xB2; horizontale B\xFCgel; "));
@@ -204,14 +205,15 @@ TEST(Konsole, TablesAndRequirements)
     EXPECT_FALSE(Enthaelt(t.c_str(), "VerlBeginn")) << "links that suffice ask for nothing";
     EXPECT_EQ(t.find("<AusBewehrungen>"),
               t.find("<Erg Name='T56_5'") +
-                  std::string(
-                      "<Erg Name='T56_5' Typ='Grund'><Detailstufe>3</Detailstufe><Ausnutzung>1.6428</Ausnutzung>")
+                  std::string("<Erg Name='T56_5' Typ='Grund'><Detailstufe>3</Detailstufe><Ausnutzung "
+                              "Auswertung='1.642776'>1.6428</Ausnutzung>")
                       .size());
 
     k.T56_1 = k.T56_2 = k.T56_4 = k.T56_5 = k.T56_6 = 0;
     k.T56_3 = 1;
     EXPECT_EQ(std::string(k.ToXML("Grund")),
-              "<Erg Name='T56_3' Typ='Grund'><Detailstufe>1</Detailstufe><Ausnutzung>0.8125</Ausnutzung></Erg>");
+              "<Erg Name='T56_3' Typ='Grund'><Detailstufe>1</Detailstufe><Ausnutzung "
+              "Auswertung='0.812515'>0.8125</Ausnutzung></Erg>");
 }
 
 TEST(Konsole, LinkAndLapRequirements)

@@ -207,7 +207,7 @@ TEST(Setzung, ACentricPadSettlesEvenlyWithoutTilt)
     EXPECT_TRUE(Hat(t,
                     "<Erg Name='T109' Gruppe='T109'><Detailstufe>3</Detailstufe><Formel>maximale Setzung 1.6 cm"
                     "</Formel>"));
-    EXPECT_TRUE(Hat(t, "<Ausnutzung Virtuell='1'>1.6000</Ausnutzung>"));
+    EXPECT_TRUE(Hat(t, "<Ausnutzung Virtuell='1' Auswertung='1.600000'>1.6000</Ausnutzung>"));
     EXPECT_TRUE(Hat(t, "E<T>s</T> = 10.0 MN/m<H>2</H>; f<T>k</T> = 0.8000; z = 400.0 cm; </Info>"));
     EXPECT_TRUE(Hat(t, "<Punkt x=\"-100.00\" y=\"-100.00\" z=\"1.6\"/>"));
     // T111 leaves z to T109.
@@ -235,7 +235,7 @@ TEST(Setzung, AnEccentricPadTiltsAndItsCornersSettleApart)
                     "</Info>"));
     EXPECT_TRUE(Hat(t, "<Ausnutzung Virtuell='1'>273.64864865</Ausnutzung>"));
     EXPECT_TRUE(Hat(t, "maximale Setzung 2.2 cm"));
-    EXPECT_TRUE(Hat(t, "<Ausnutzung Virtuell='1'>2.1654</Ausnutzung>"));
+    EXPECT_TRUE(Hat(t, "<Ausnutzung Virtuell='1' Auswertung='2.165432'>2.1654</Ausnutzung>"));
     // The pad turned: the longer side along x reads the other tilt table.
     GrundbauModell quer = Fundament(300, 200, 600, 0, 20);
     Texte(quer);

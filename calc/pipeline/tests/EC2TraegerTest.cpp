@@ -1,6 +1,7 @@
 // The example beam run end to end with the EC2 checks: the governing bending and shear tables it writes
 // at mid-span and at the support, with the member's coverage of the tension force, and its crack-width
 // and deflection tables, against the hand calculation.
+#include "calc/ec2/tests/Ergebnistabellen.h"
 #include "calc/pipeline/Auftrag.h"
 #include "calc/pipeline/BerJob.h"
 #include "calc/pipeline/Berechnungsablauf.h"
@@ -103,14 +104,7 @@ std::string Position(const std::string& dokument, const char* name)
     return doc.GetElemXml();
 }
 
-std::string Element(const std::string& text, const std::string& name)
-{
-    const std::size_t von = text.find("<" + name + ">");
-    if (von == std::string::npos)
-        return "";
-    const std::size_t start = von + name.size() + 2;
-    return text.substr(start, text.find("</" + name + ">", start) - start);
-}
+using ergebnis::Element;
 
 }  // namespace
 

@@ -51,8 +51,9 @@ TEST(DstEC2Ausgabe, WithoutLinksTheResistanceTableAndItsRequest)
     const std::string t = Ergebnis(dstbeispiel::Innenstuetze());
     const std::string t5 = Tabelle(t, "T57_5");
     // v_Ed / v_Rd,c = 0.08387 / 0.06923
-    EXPECT_TRUE(
-        Enthaelt(t5, "<Erg Name='T57_5' Typ='Ergebnis'><Detailstufe>3</Detailstufe><Ausnutzung>1.2116</Ausnutzung>"));
+    EXPECT_TRUE(Enthaelt(t5,
+                         "<Erg Name='T57_5' Typ='Ergebnis'><Detailstufe>3</Detailstufe><Ausnutzung "
+                         "Auswertung='1.211574'>1.2116</Ausnutzung>"));
     EXPECT_TRUE(Enthaelt(t5, "<SVGGrafik><SVGPath Name='Stanz' Class='RundschnittK'>M "));
     // uBew = a_out - 1.5 d = 54 - 30, s = floor(0.75 d)
     EXPECT_TRUE(
@@ -65,14 +66,18 @@ TEST(DstEC2Ausgabe, WithoutLinksTheResistanceTableAndItsRequest)
     for (const char* fehlt : {"T57_7", "T57_8", "T57_3", "T57_4"})
         EXPECT_EQ(Tabelle(t, fehlt), "") << fehlt;
     // The face is checked without links too: 0.2156 / 0.4224 on u0 = 160 (EN 1992-1-1 6.4.5(3))
-    EXPECT_TRUE(Enthaelt(Tabelle(t, "T57_6"), "<Ausnutzung>0.5105</Ausnutzung><Formel>0.216 / 0.422</Formel>"));
+    EXPECT_TRUE(Enthaelt(Tabelle(t, "T57_6"),
+                         "<Ausnutzung Auswertung='0.510476'>0.5105</Ausnutzung><Formel>0.216 / 0.422</Formel>"));
     // Top bars 16 cm²/m against 9.58 required
     const std::string t1 = Tabelle(t, "T57_1");
     EXPECT_TRUE(
-        Enthaelt(t1, "<Ausnutzung>0.5990</Ausnutzung><AusBewehrungen></AusBewehrungen><Formel>9.58 / 16.00</Formel>"));
+        Enthaelt(t1,
+                 "<Ausnutzung Auswertung='0.598958'>0.5990</Ausnutzung><AusBewehrungen></AusBewehrungen><Formel>9.58 / "
+                 "16.00</Formel>"));
     EXPECT_TRUE(Enthaelt(t1, "e/b<T>eff</T> = 0.125 ; b<T>eff</T> = 180.00 cm; "));
     EXPECT_TRUE(
-        Enthaelt(Tabelle(t, "T57_9"), "<Ausnutzung Virtuell='2'>0.0100</Ausnutzung><Formel>eingehalten</Formel>"));
+        Enthaelt(Tabelle(t, "T57_9"),
+                 "<Ausnutzung Virtuell='2' Auswertung='0.010000'>0.0100</Ausnutzung><Formel>eingehalten</Formel>"));
     // The drawing shows the basic perimeter only: no links
     EXPECT_TRUE(
         Enthaelt(t, "<SVGGrafik Abstand='54.00'><SVGPath Name='Stanz 1' Class='RundschnittK' Abstand='40.00'>"));
@@ -90,15 +95,17 @@ TEST(DstEC2Ausgabe, WithLinksTheDetailingMaximumAndLinkTables)
     EXPECT_EQ(Tabelle(t, "T57_5"), "");
     // every limit kept: the largest ratio is 1.0 (s_r, d_s and the laying width on their limits)
     EXPECT_TRUE(Enthaelt(Tabelle(t, "T57_8"),
-                         "<Ausnutzung Virtuell='2'>0.0100</Ausnutzung><AusBewehrungen>"
+                         "<Ausnutzung Virtuell='2' Auswertung='0.010000'>0.0100</Ausnutzung><AusBewehrungen>"
                          "</AusBewehrungen><Formel>eingehalten</Formel>"));
     // 0.2156 / 0.4224 at the column face, u0 = 160
     const std::string t6 = Tabelle(t, "T57_6");
-    EXPECT_TRUE(Enthaelt(t6, "<Ausnutzung>0.5105</Ausnutzung><Formel>0.216 / 0.422</Formel>"));
+    EXPECT_TRUE(Enthaelt(t6, "<Ausnutzung Auswertung='0.510476'>0.5105</Ausnutzung><Formel>0.216 / 0.422</Formel>"));
     EXPECT_TRUE(Enthaelt(t6, "u<T>0</T> = 160.00 cm; d = 20.00 cm; v = 0.53 ; f<T>cd</T> = 2.00 kN/cm²; "));
     const std::string t7 = Tabelle(t, "T57_7");
     EXPECT_TRUE(
-        Enthaelt(t7, "<Ausnutzung>0.8842</Ausnutzung><AusBewehrungen></AusBewehrungen><Formel>0.084 / 0.095</Formel>"));
+        Enthaelt(t7,
+                 "<Ausnutzung Auswertung='0.884184'>0.8842</Ausnutzung><AusBewehrungen></AusBewehrungen><Formel>0.084 "
+                 "/ 0.095</Formel>"));
     EXPECT_TRUE(Enthaelt(t7,
                          "s<T>r</T> = 15.00 cm; A<T>sw</T> = 5.89 cm²; f<T>ywd,ef</T> = 30.00 kN/cm²; "
                          "<SZ>alpha</SZ> = 90.00 °; Bewehrungsreihe= 1 ; A<T>sw,vorh</T>(+60%) = 9.42 cm²; "
@@ -124,13 +131,14 @@ TEST(DstEC2Ausgabe, AnEmptyRowFailsWithLinksAndInTheDetailing)
         dstbeispiel::Buegelreihe(a.Bewehrung.Gruppen[0], 40, 40, r, 1.13097, 1.0);
     const std::string t = Ergebnis(a);
     const std::string t7 = Tabelle(t, "T57_7");
-    EXPECT_TRUE(Enthaelt(t7,
-                         "<Ausnutzung>2.0193</Ausnutzung><AusBewehrungen><Bewehrung Typ='DstStanz' "
-                         "Wahl='ja'><Faktor>2.02</Faktor></Bewehrung></AusBewehrungen>"));
+    EXPECT_TRUE(
+        Enthaelt(t7,
+                 "<Ausnutzung Auswertung='2.019289'>2.0193</Ausnutzung><AusBewehrungen><Bewehrung Typ='DstStanz' "
+                 "Wahl='ja'><Faktor>2.02</Faktor></Bewehrung></AusBewehrungen>"));
     EXPECT_TRUE(Enthaelt(t7, "A<T>sw</T> = 0.00 cm²; "));
     EXPECT_TRUE(Enthaelt(t7, "Bewehrungsreihe= 2 ; "));
     const std::string t8 = Tabelle(t, "T57_8");
-    EXPECT_TRUE(Enthaelt(t8, "<Ausnutzung Virtuell='2'>2.0000</Ausnutzung>"));
+    EXPECT_TRUE(Enthaelt(t8, "<Ausnutzung Virtuell='2' Auswertung='2.000000'>2.0000</Ausnutzung>"));
     EXPECT_TRUE(Enthaelt(t8, "<Formel>radialer Abstand nicht eingehalten</Formel>"));
     EXPECT_TRUE(Enthaelt(t8, "s<T>r,max</T> = 15.00 cm; s<T>r,vorh</T> = 30.00 cm; "));
 }
@@ -157,17 +165,19 @@ TEST(DstEC2Ausgabe, SlabReinforcementCases)
         const char* teil;
     } const faelle[] = {
         {"no bars", 0, 200,
-         "<Ausnutzung Virtuell='2'>1.0100</Ausnutzung><AusBewehrungen><Add Funktion='24' Typ='DstDecke' "
+         "<Ausnutzung Virtuell='2' Auswertung='1.010000'>1.0100</Ausnutzung><AusBewehrungen><Add Funktion='24' "
+         "Typ='DstDecke' "
          "z='10.00'></Add></AusBewehrungen><Formel>Deckenbewehrung fehlt</Formel><Info>Lage = oben; Richtung = x; "
          "</Info><HilfeInfo></HilfeInfo>"},
         // laid over [-40, 40] where [-90, 90] is required: from floor(-90 - d_s) to ceil(d_s + 90)
         {"range too small", 16, 40,
-         "<Ausnutzung Virtuell='2'>1.0100</Ausnutzung><AusBewehrungen><Bewehrung Name='Pos x' Typ='DstDecke' "
+         "<Ausnutzung Virtuell='2' Auswertung='1.010000'>1.0100</Ausnutzung><AusBewehrungen><Bewehrung Name='Pos x' "
+         "Typ='DstDecke' "
          "Wahl='ja'><Aserf>9.58</Aserf><LängeVorn>0.00</LängeVorn><LängeNach>0.00</LängeNach><VerlBeginn "
          "y='-92.00'/><VerlEnde y='92.00'/></Bewehrung></AusBewehrungen><Formel>Verlegebereich zu klein</Formel>"},
         // 5 cm²/m against 9.58: 1.917
         {"too little", 5, 200,
-         "<Ausnutzung>1.9167</Ausnutzung><AusBewehrungen><Bewehrung Name='Pos x' Typ='DstDecke' "
+         "<Ausnutzung Auswertung='1.916667'>1.9167</Ausnutzung><AusBewehrungen><Bewehrung Name='Pos x' Typ='DstDecke' "
          "Wahl='ja'><Aserf>9.58</Aserf><LängeVorn>0.00</LängeVorn><LängeNach>0.00</LängeNach><VerlBeginn "
          "y='0.00'/><VerlEnde y='0.00'/></Bewehrung></AusBewehrungen><Formel>9.58 / 5.00</Formel>"},
     };
@@ -186,7 +196,8 @@ TEST(DstEC2Ausgabe, EdgeBarsAndDetailingTexts)
     r.UXErf = r.UYErf = true;
     EXPECT_STREQ(
         r.ErgXML("E"),
-        "<Erg Name='T57_9' Typ='E'><Detailstufe>3</Detailstufe><Ausnutzung Virtuell='2'>1.0100</Ausnutzung>"
+        "<Erg Name='T57_9' Typ='E'><Detailstufe>3</Detailstufe><Ausnutzung Virtuell='2' "
+        "Auswertung='1.010000'>1.0100</Ausnutzung>"
         "<Formel>U-Bügel in X-Richtung erforderlich, U-Bügel in Y-Richtung erforderlich</Formel>"
         "<Info>X-Richtung = U-Bügel<T>erf</T> ; Y-Richtung = U-Bügel<T>erf</T> ; </Info><HilfeInfo></HilfeInfo></Erg>");
     r.UXVorh = true;
@@ -205,21 +216,23 @@ TEST(DstEC2Ausgabe, EdgeBarsAndDetailingTexts)
     b.VerlegebreiteErf = b.VerlegebreiteVorh = 38;
     b.ErsteReihe = 5;  // below 0.3 d = 6: named, but the utilisation takes only 5 / 10
     b.Limits();
-    EXPECT_TRUE(Enthaelt(std::string(b.ErgXML("E")),
-                         "<Ausnutzung Virtuell='2'>0.0100</Ausnutzung><AusBewehrungen></AusBewehrungen>"
-                         "<Formel>Abstand 1. Bewehrungsreihe nicht eingehalten</Formel>"));
+    EXPECT_TRUE(
+        Enthaelt(std::string(b.ErgXML("E")),
+                 "<Ausnutzung Virtuell='2' Auswertung='0.010000'>0.0100</Ausnutzung><AusBewehrungen></AusBewehrungen>"
+                 "<Formel>Abstand 1. Bewehrungsreihe nicht eingehalten</Formel>"));
     b.sr = 20;  // A_sw,min = 0.08 sqrt(30) 20 x 15 / (1.5 x 500) = 0.1753 over 0.1; 20 / 15; laid to 30 of 38
     b.AswVorh = 0.1;
     b.VerlegebreiteVorh = 30;
     b.Limits();
-    EXPECT_TRUE(
-        Enthaelt(std::string(b.ErgXML("E")),
-                 "<Ausnutzung Virtuell='2'>1.7527</Ausnutzung><AusBewehrungen><Add Typ='Dst' d='20.00' "
-                 "uBew='38.00' s='19.00'></Add></AusBewehrungen><Formel>Mindestdurchmesser, Abstand 1. "
-                 "Bewehrungsreihe, radialer Abstand, Verlegebreich der Stanzbewehrung nicht eingehalten</Formel>"));
+    EXPECT_TRUE(Enthaelt(
+        std::string(b.ErgXML("E")),
+        "<Ausnutzung Virtuell='2' Auswertung='1.752712'>1.7527</Ausnutzung><AusBewehrungen><Add Typ='Dst' d='20.00' "
+        "uBew='38.00' s='19.00'></Add></AusBewehrungen><Formel>Mindestdurchmesser, Abstand 1. "
+        "Bewehrungsreihe, radialer Abstand, Verlegebreich der Stanzbewehrung nicht eingehalten</Formel>"));
     // No link found at all: not computable rather than a division by 0
     b.AswVorh = 0;
-    EXPECT_TRUE(Enthaelt(std::string(b.ErgXML("E")), "<Ausnutzung Virtuell='2'>9999.0000</Ausnutzung>"));
+    EXPECT_TRUE(Enthaelt(std::string(b.ErgXML("E")),
+                         "<Ausnutzung Virtuell='2' Auswertung='9999.000000'>9999.0000</Ausnutzung>"));
 }
 
 TEST(DstEC2Ausgabe, LinkTableOfAnOuterRowAndAboveTheCap)
@@ -232,9 +245,10 @@ TEST(DstEC2Ausgabe, LinkTableOfAnOuterRowAndAboveTheCap)
     P.vRdcs = 0.05;
     P.UnterKappe = false;
     const std::string t = std::string(P.ErgXML("E", d));
-    EXPECT_TRUE(Enthaelt(t,
-                         "<Ausnutzung>1.6775</Ausnutzung><AusBewehrungen><Bewehrung Typ='DstDecke' Wahl='ja'>"
-                         "<Faktor>1.10</Faktor></Bewehrung><RemPlus Funktion='30'/></AusBewehrungen>"));
+    EXPECT_TRUE(Enthaelt(
+        t,
+        "<Ausnutzung Auswertung='1.677496'>1.6775</Ausnutzung><AusBewehrungen><Bewehrung Typ='DstDecke' Wahl='ja'>"
+        "<Faktor>1.10</Faktor></Bewehrung><RemPlus Funktion='30'/></AusBewehrungen>"));
     EXPECT_FALSE(Enthaelt(t, "(+60%)"));
     P.UnterKappe = true;
     EXPECT_TRUE(Enthaelt(std::string(P.LinkRequest(1.6775)),
@@ -254,7 +268,7 @@ TEST(DstEC2Ausgabe, NoLoadAndNoResistance)
     d.Widerstand.Detailstufe = 1;
     d.Widerstand.vRdc = 0;
     EXPECT_TRUE(Enthaelt(std::string(d.Widerstand.ErgXML("E", d.Perimeter("1"), 600, 1.15)),
-                         "<Ausnutzung>9999.0000</Ausnutzung>"));
+                         "<Ausnutzung Auswertung='9999.000000'>9999.0000</Ausnutzung>"));
 }
 
 TEST(DstEC2Ausgabe, DegenerateInputWritesNumbersOnly)

@@ -294,7 +294,8 @@ TEST(DstEC2Berechnung, EdgeColumnFaceByHand)
     EXPECT_NEAR(u0.vEd / d.MaxWiderstand.vRdmax, 1.077178, 1e-6);
     d.DetailstufenErgebnis[1] = 3;
     const std::string t(d.ErgXML("Ergebnis"));
-    EXPECT_NE(t.find("<Erg Name='T57_6' Typ='Ergebnis'><Detailstufe>3</Detailstufe><Ausnutzung>1.0772</Ausnutzung>"),
+    EXPECT_NE(t.find("<Erg Name='T57_6' Typ='Ergebnis'><Detailstufe>3</Detailstufe><Ausnutzung "
+                     "Auswertung='1.077178'>1.0772</Ausnutzung>"),
               std::string::npos)
         << t;
     EXPECT_NE(t.find("u<T>0</T> = 100.00 cm; "), std::string::npos);
