@@ -32,9 +32,11 @@ Tabellentext Kippen(const GrundbauModell& m, const Kippfall& f)
     const char* einheit = ec7::Krafteinheit(m.Fundamentform);
     Ergebnistabelle e = ec7::Tabellenkopf(t, f.tabelle, stufe);
     if (stufe > 1) {
-        t.fmtcat("<AusFund><Res_ex>%.2f</Res_ex></AusFund>", f.r.e_b);
-        t.fmtcat("<Formel>%.3f / %.3f =</Formel>", f.verhaeltnis, f.k);
-        t.fmtcat("<HilfeFormel><Text>%s</Text></HilfeFormel>", f.formel);
+        t.Oeffnen("AusFund");
+        t.Elementf("Res_ex", "%.2f", f.r.e_b);
+        t.Schliessen("AusFund");
+        t.Elementf("Formel", "%.3f / %.3f =", f.verhaeltnis, f.k);
+        Hilfeformel(t, f.formel);
         t.fmtcat("%s", static_cast<const char*>(m.GrundrissGrafik(f.grundriss)));
         // Only a wall has an earth side a horizontal resultant could push against.
         if (m.Fundamentform == kStuetzmauer && f.r.Fx > grundbauTol::kRxErdseite) {
@@ -45,18 +47,19 @@ Tabellentext Kippen(const GrundbauModell& m, const Kippfall& f)
         }
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Oeffnen("Info");
         ec7::Kraftzeile(t, f.namen[1], f.r.Fz, einheit);
         ec7::Kraftzeile(t, f.namen[2], f.r.Fx, einheit);
         ec7::Kraftzeile(t, f.namen[3], f.r.Fy, einheit);
         t.fmtcat("%s = %.2f %s; ", f.namen[0], f.r.R, einheit);
-        t.fmtcat("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; </Info>", f.r.e_b, f.r.e_l);
+        t.fmtcat("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; ", f.r.e_b, f.r.e_l);
+        t.Schliessen("Info");
         if (f.hilfeInfo) {
-            t.fmtcat("<HilfeInfo>");
-            ec7::Spalte(t, "R<T>G</T>", "R aus ständigen Lasten");
-            ec7::Spalte(t, "R", "R aus Gesamtlast");
-            ec7::Spalte(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
-            t.fmtcat("</HilfeInfo>");
+            t.Oeffnen("HilfeInfo");
+            Hilfezeile(t, "R<T>G</T>", "R aus ständigen Lasten");
+            Hilfezeile(t, "R", "R aus Gesamtlast");
+            Hilfezeile(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
+            t.Schliessen("HilfeInfo");
         }
     }
     if (f.ausnutzung != 0)

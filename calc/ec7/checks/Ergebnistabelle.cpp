@@ -53,11 +53,6 @@ void Kraftzeile(Ttext& t, const char* name, double wert, const char* einheit)
         t.fmtcat("%s = %.2f %s; ", name, wert, einheit);
 }
 
-void Spalte(Ttext& t, const char* zeichen, const char* bedeutung)
-{
-    t.fmtcat("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", zeichen, bedeutung);
-}
-
 Tabellentext NichtNachweisbar(const char* tabelle, int stufe)
 {
     Tabellentext t;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "calc/checkbase/Ergebnistabelle.h"
+#include "calc/checkbase/Tabellenrahmen.h"
 #include "kernel/text.h"
 
 #include <cstdint>
@@ -26,8 +27,6 @@ Ergebnistabelle Tabellenkopf(Tabellentext& t, const char* tabelle, int stufe);
 void Abschluss(Ergebnistabelle& e, double u);
 // "name = %.2f unit; " when the value is not 0.
 void Kraftzeile(Ttext& t, const char* name, double wert, const char* einheit);
-// A HilfeInfo row.
-void Spalte(Ttext& t, const char* zeichen, const char* bedeutung);
 // A pressure [kN/m²] as printed: within ±0.005 a plain 0, never "-0.00".
 double Druckwert(double sigma);
 // A table that cannot be verified: its head and the utilisation 1000.

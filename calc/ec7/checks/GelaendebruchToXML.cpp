@@ -26,10 +26,11 @@ bool Rasterrandpunkt(const GrundbauModell& m)
     return rand && !nah(g.Mx, m.LaengeX / 2);
 }
 
-void Info(Ttext& t, const GrundbauModell& m, bool rand)
+void Info(Tabellentext& t, const GrundbauModell& m, bool rand)
 {
     const GleitkreisErgebnis& g = m.Gleitkreis;
-    t.fmtcat("<Info>Mittelpkt.<T>x</T> = %.2f cm; Mittelpkt.<T>y</T> = %.2f cm; ", g.Mx, g.My);
+    t.Oeffnen("Info");
+    t.fmtcat("Mittelpkt.<T>x</T> = %.2f cm; Mittelpkt.<T>y</T> = %.2f cm; ", g.Mx, g.My);
     if (rand)
         t.fmtcat("Rasterrandpunkt!; ");
     t.fmtcat("r = %.2f cm; <SZ>Sigma</SZ>M<T>i,d,tr</T> = %.2f kNm/m; ", g.r, g.summeMidtr);
@@ -45,16 +46,16 @@ void Info(Ttext& t, const GrundbauModell& m, bool rand)
              g.summeTfid);
     t.fmtcat("<SZ>Sigma</SZ>V<T>i,d,ha</T> = %.2f kN/m; ", g.summeVid);
     t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; <SZ>gamma</SZ><T>c'</T> = %.2f; ", m.gamma_phi, m.gamma_c);
-    t.fmtcat("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; </Info>", m.gamma_cu,
-             m.gamma_g);
-    t.fmtcat("<HilfeInfo>");
-    ec7::Spalte(t, "r", "Radius Gleitkreis");
-    ec7::Spalte(t, "<SZ>Sigma</SZ>M<T>i,d,tr</T>", "Summe treibenden Momente");
-    ec7::Spalte(t, "<SZ>Sigma</SZ>M<T>i,d,ha</T>", "Summe haltenden Momente");
-    ec7::Spalte(t, "<SZ>Sigma</SZ>T<T>f,i,d tr</T>", "Summe Scherwiderstände");
-    ec7::Spalte(t, "<SZ>Sigma</SZ>V<T>i,d,ha</T>", "Summe treibenden Kräfte");
-    ec7::Spalte(t, "<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
-    t.fmtcat("</HilfeInfo>");
+    t.fmtcat("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; ", m.gamma_cu, m.gamma_g);
+    t.Schliessen("Info");
+    t.Oeffnen("HilfeInfo");
+    Hilfezeile(t, "r", "Radius Gleitkreis");
+    Hilfezeile(t, "<SZ>Sigma</SZ>M<T>i,d,tr</T>", "Summe treibenden Momente");
+    Hilfezeile(t, "<SZ>Sigma</SZ>M<T>i,d,ha</T>", "Summe haltenden Momente");
+    Hilfezeile(t, "<SZ>Sigma</SZ>T<T>f,i,d tr</T>", "Summe Scherwiderstände");
+    Hilfezeile(t, "<SZ>Sigma</SZ>V<T>i,d,ha</T>", "Summe treibenden Kräfte");
+    Hilfezeile(t, "<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
+    t.Schliessen("HilfeInfo");
 }
 
 // The governing circle's slices (the first, of width 0, left out) and every centre.
@@ -112,7 +113,7 @@ Tabellentext GrundbauModell::GelaendebruchToXML() const
     // A search whose every circle was not computable verifies nothing.
     if (Gleitkreise.empty()) {
         if (stufe > 1)
-            t.fmtcat("<Formel>kein Gleitkreis berechenbar</Formel>");
+            t.Element("Formel", "kein Gleitkreis berechenbar");
         e.Marke(ec7::kNichtNachweisbar);
         e.Schliessen();
         return t;
@@ -121,13 +122,12 @@ Tabellentext GrundbauModell::GelaendebruchToXML() const
     const bool rand = Rasterrandpunkt(*this);
     if (stufe > 1) {
         if (g.mWandGes == 0 && g.summeMidN == 0)
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", g.summeMidtr, g.summeMidha);
+            t.Elementf("Formel", "%.2f / %.2f =", g.summeMidtr, g.summeMidha);
         else
-            t.fmtcat("<Formel>(%.2f + %.2f + %.2f) / %.2f =</Formel>", g.summeMidtr, g.mWandGes, g.summeMidN,
-                     g.summeMidha);
+            t.Elementf("Formel", "(%.2f + %.2f + %.2f) / %.2f =", g.summeMidtr, g.mWandGes, g.summeMidN, g.summeMidha);
         if (rand)
             t.fmtcat("<Tipp>Rasterrandpunkt: Raster bzw. Bereich X bzw. Bereich Y ändern!</Tipp>");
-        t.fmtcat("<HilfeFormel><Text>Geländebruchsicherheit, B1997-1-1 Punkt 4.8</Text></HilfeFormel>");
+        Hilfeformel(t, "Geländebruchsicherheit, B1997-1-1 Punkt 4.8");
         t.fmtcat("%s", static_cast<const char*>(GleitkreisGrafik()));
         if (stufe > 2) {
             Info(t, *this, rand);

@@ -21,13 +21,14 @@ Gelaendepruefung Gelaendeneigung(const GrundbauModell& m)
     return g;
 }
 
-void ZuSteilesGelaende(Ttext& t, const GrundbauModell& m, const Gelaendepruefung& g, int stufe, bool unter)
+void ZuSteilesGelaende(Tabellentext& t, const GrundbauModell& m, const Gelaendepruefung& g, int stufe, bool unter)
 {
     if (stufe > 1)
         t.fmtcat("<Formel>Boden: Reibungswinkel <SZ>phi</SZ> zu klein!</Formel>");
     if (stufe <= 2)
         return;
-    t.fmtcat("<Info>Geländeneigung: Winkel <SZ>beta</SZ> muss kleiner als <SZ>phi</SZ><T>,d</T> sein!; ");
+    t.Oeffnen("Info");
+    t.fmtcat("Geländeneigung: Winkel <SZ>beta</SZ> muss kleiner als <SZ>phi</SZ><T>,d</T> sein!; ");
     if (g.betaLuft != 0)
         t.fmtcat("<SZ>beta</SZ><T>Luftseite</T> = %.2f°; ", g.betaLuft);
     if (g.betaErd != 0)
@@ -35,7 +36,8 @@ void ZuSteilesGelaende(Ttext& t, const GrundbauModell& m, const Gelaendepruefung
     t.fmtcat("<SZ>phi</SZ><T>d, über Fundamentsohle</T> = %.2f°; ", m.phi_d_ueber);
     if (unter)
         t.fmtcat("<SZ>phi</SZ><T>d, unter Fundamentsohle</T> = %.2f°; ", m.phi_d_unter);
-    t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; </Info>", m.gamma_phi);
+    t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; ", m.gamma_phi);
+    t.Schliessen("Info");
 }
 
 }  // namespace ec7

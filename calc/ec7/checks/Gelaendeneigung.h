@@ -2,6 +2,7 @@
 // unverifiable.
 #pragma once
 
+#include "calc/checkbase/Tabellentext.h"
 #include "kernel/text.h"
 
 class GrundbauModell;
@@ -19,6 +20,6 @@ Gelaendepruefung Gelaendeneigung(const GrundbauModell& m);
 
 // At level 2 the formula "friction angle too small", at level 3 the slopes against φ_d above (and, with unter,
 // below) the base underside and γ_φ.
-void ZuSteilesGelaende(Ttext& t, const GrundbauModell& m, const Gelaendepruefung& g, int stufe, bool unter);
+void ZuSteilesGelaende(Tabellentext& t, const GrundbauModell& m, const Gelaendepruefung& g, int stufe, bool unter);
 
 }  // namespace ec7

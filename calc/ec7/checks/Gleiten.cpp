@@ -54,7 +54,9 @@ Tabellentext GrundbauModell::GleitenToXML() const
     };
     const auto kopf = [&](const char* tabelle, int stufe) {
         Ergebnistabelle e = ec7::Tabellenkopf(t, tabelle, stufe);
-        t.fmtcat("<AusFund><Res_Fx>%.2f</Res_Fx></AusFund>", L.Ea_Hx);
+        t.Oeffnen("AusFund");
+        t.Elementf("Res_Fx", "%.2f", L.Ea_Hx);
+        t.Schliessen("AusFund");
         return e;
     };
     const int s104 = ec7::Detailstufe(*this, "T104");
@@ -62,13 +64,14 @@ Tabellentext GrundbauModell::GleitenToXML() const
         Ergebnistabelle e = kopf("T104", s104);
         if (s104 > 1) {
             if (Rp_t != 0)
-                t.fmtcat("<Formel>%.2f / (%.2f + %.2f) =</Formel>", g.Q_t, g.R_d, g.R_pd);
+                t.Elementf("Formel", "%.2f / (%.2f + %.2f) =", g.Q_t, g.R_d, g.R_pd);
             else
-                t.fmtcat("<Formel>%.2f / %.2f =</Formel>", g.Q_t, g.R_d);
-            t.fmtcat("<HilfeFormel><Text>Gleitsicherheit, B4435-2 Formel (43)</Text></HilfeFormel>");
+                t.Elementf("Formel", "%.2f / %.2f =", g.Q_t, g.R_d);
+            Hilfeformel(t, "Gleitsicherheit, B4435-2 Formel (43)");
         }
         if (s104 > 2) {
-            t.fmtcat("<Info>Q<T>t</T> = %.2f %s; R<T>d</T> = %.2f %s; ", g.Q_t, einheit, g.R_d, einheit);
+            t.Oeffnen("Info");
+            t.fmtcat("Q<T>t</T> = %.2f %s; R<T>d</T> = %.2f %s; ", g.Q_t, einheit, g.R_d, einheit);
             if (Rp_t != 0)
                 t.fmtcat("R<T>p,d</T> = %.2f %s; ", g.R_pd, einheit);
             kraefte();
@@ -80,37 +83,40 @@ Tabellentext GrundbauModell::GleitenToXML() const
                      gamma_Rh);
             if (Rp_t != 0)
                 t.fmtcat("<SZ>gamma</SZ><T>R,e</T> = %.2f ; ", gamma_Re);
-            t.fmtcat("</Info><HilfeInfo>");
-            ec7::Spalte(t, "R<T>d</T>", "Scherwiderstand");
+            t.Schliessen("Info");
+            t.Oeffnen("HilfeInfo");
+            Hilfezeile(t, "R<T>d</T>", "Scherwiderstand");
             if (Rp_t != 0)
-                ec7::Spalte(t, "R<T>p,d</T>", "passiver Scherwiderstand");
-            ec7::Spalte(t, "<SZ>delta</SZ><T>s</T>", "Lastneigung der Resultierenden");
-            ec7::Spalte(t, "<SZ>phi</SZ><T>d</T>", "Reibungswinkel des Bodens unter der Sohle");
-            ec7::Spalte(t, "<SZ>delta</SZ>", "Sohlreibungswinkel");
-            ec7::Spalte(t, "<SZ>delta</SZ><T>d</T>",
-                        "Bemessungswert des Sohlreibungswinkels, höchstens <SZ>phi</SZ><T>d</T>");
-            ec7::Spalte(t, "<SZ>alpha</SZ>", "rechnerische Sohlneigung");
-            ec7::Spalte(t, "<SZ>gamma</SZ><T>R,h</T>", "Teilsicherheitsbeiwert");
-            t.fmtcat("</HilfeInfo>");
+                Hilfezeile(t, "R<T>p,d</T>", "passiver Scherwiderstand");
+            Hilfezeile(t, "<SZ>delta</SZ><T>s</T>", "Lastneigung der Resultierenden");
+            Hilfezeile(t, "<SZ>phi</SZ><T>d</T>", "Reibungswinkel des Bodens unter der Sohle");
+            Hilfezeile(t, "<SZ>delta</SZ>", "Sohlreibungswinkel");
+            Hilfezeile(t, "<SZ>delta</SZ><T>d</T>",
+                       "Bemessungswert des Sohlreibungswinkels, höchstens <SZ>phi</SZ><T>d</T>");
+            Hilfezeile(t, "<SZ>alpha</SZ>", "rechnerische Sohlneigung");
+            Hilfezeile(t, "<SZ>gamma</SZ><T>R,h</T>", "Teilsicherheitsbeiwert");
+            t.Schliessen("HilfeInfo");
         }
         ec7::Abschluss(e, Ausnutzung_Gleiten);
     }
     const int s105 = ec7::Detailstufe(*this, "T105");
     if (SchalterGleitenAn == "Ein" && cu_d != 0 && s105 > 0) {
         Ergebnistabelle e = kopf("T105", s105);
-        if (s105 > 1)
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel><HilfeFormel><Text>Gleitsicherheit, B4435-2 Formel (43)</Text>"
-                     "</HilfeFormel>",
-                     g.Q_t, g.R_u);
+        if (s105 > 1) {
+            t.Elementf("Formel", "%.2f / %.2f =", g.Q_t, g.R_u);
+            Hilfeformel(t, "Gleitsicherheit, B4435-2 Formel (43)");
+        }
         if (s105 > 2) {
-            t.fmtcat("<Info>Q<T>t</T> = %.2f %s; ", g.Q_t, einheit);
+            t.Oeffnen("Info");
+            t.fmtcat("Q<T>t</T> = %.2f %s; ", g.Q_t, einheit);
             kraefte();
             t.fmtcat("A' = %.2f m<H>2</H>; c<T>u,d</T> = %.2f kN/m<H>2</H>; <SZ>delta</SZ><T>s</T> = %.2f°; "
-                     "Sohlneigung = %.2f°; <SZ>alpha</SZ> = %.2f°; <SZ>gamma</SZ><T>R,h</T> = %.2f ; </Info>",
+                     "Sohlneigung = %.2f°; <SZ>alpha</SZ> = %.2f°; <SZ>gamma</SZ><T>R,h</T> = %.2f ; ",
                      L.OF_A_eff, cu_d, L.Ea_Neigung, Sohlneigung, alpha, gamma_Rh);
-            t.fmtcat("<HilfeInfo>");
-            ec7::Spalte(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
-            t.fmtcat("</HilfeInfo>");
+            t.Schliessen("Info");
+            t.Oeffnen("HilfeInfo");
+            Hilfezeile(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
+            t.Schliessen("HilfeInfo");
         }
         ec7::Abschluss(e, Ausnutzung_GleitenAn);
     }

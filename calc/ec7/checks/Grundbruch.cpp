@@ -190,7 +190,7 @@ Tabellentext GrundbauModell::GrundbruchToXML() const
     const bool kohaesion = cu_d != 0 || c_d != 0;
     // The information both tables share up to the depth, and the drained factors.
     const auto info = [&](double Q, double Ng, double Nq, double Nc) {
-        t.fmtcat("<Info>");
+        t.Oeffnen("Info");
         if (L.OF_Ersatz)
             t.fmtcat("ohne Ergebnisse der Gruppe -OF: Resultierende der Kombination; ");
         t.fmtcat("Q = %.2f %s; Q<T>f,d</T> = %.2f %s; ", ResGesamt.R, einheit, Q, einheit);
@@ -207,28 +207,29 @@ Tabellentext GrundbauModell::GrundbruchToXML() const
                  w.i_g, w.g_g, w.t_g, w.s_g, w.i_q, w.g_q, w.t_q, w.s_q);
     };
     const auto hilfe = [&] {
-        t.fmtcat("<HilfeInfo>");
-        ec7::Spalte(t, "Q", "wirksame Sohldruckkraft");
-        ec7::Spalte(t, "Q<T>f,d</T>", "Bemessungswert der Grundbruchslast");
-        ec7::Spalte(t, "A'", "rechnerische Sohlfläche");
-        ec7::Spalte(t, "b'", "rechnerische Sohlflächenbreite");
-        ec7::Spalte(t, "l'", "rechnerische Sohlflächenlänge");
-        ec7::Spalte(t, "t", "Gründungstiefe");
-        ec7::Spalte(t, "N", "Tragfähigkeitsbeiwerte für den allg. Fall");
-        ec7::Spalte(t, "i", "Lastneigungsbeiwerte");
-        ec7::Spalte(t, "g", "Geländeneigungsbeiwerte");
-        ec7::Spalte(t, "t", "Sohlneigungsbeiwerte");
-        ec7::Spalte(t, "s", "Formbeiwerte");
-        ec7::Spalte(t, "<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
+        t.Oeffnen("HilfeInfo");
+        Hilfezeile(t, "Q", "wirksame Sohldruckkraft");
+        Hilfezeile(t, "Q<T>f,d</T>", "Bemessungswert der Grundbruchslast");
+        Hilfezeile(t, "A'", "rechnerische Sohlfläche");
+        Hilfezeile(t, "b'", "rechnerische Sohlflächenbreite");
+        Hilfezeile(t, "l'", "rechnerische Sohlflächenlänge");
+        Hilfezeile(t, "t", "Gründungstiefe");
+        Hilfezeile(t, "N", "Tragfähigkeitsbeiwerte für den allg. Fall");
+        Hilfezeile(t, "i", "Lastneigungsbeiwerte");
+        Hilfezeile(t, "g", "Geländeneigungsbeiwerte");
+        Hilfezeile(t, "t", "Sohlneigungsbeiwerte");
+        Hilfezeile(t, "s", "Formbeiwerte");
+        Hilfezeile(t, "<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
     };
     const int s102 = ec7::Detailstufe(*this, "T102");
     if (SchalterGrundbruch == "Ein" && s102 > 0) {
         Ergebnistabelle e = ec7::Tabellenkopf(t, "T102", s102);
         if (s102 > 1) {
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel><HilfeFormel><Text>Grundbruchsicherheit, B4435-2 Formel (3, 4.a); "
-                     "N<SZ>gamma</SZ> = (N<T>q</T> - 1) tan <SZ>phi</SZ> zu <SZ>gamma</SZ> b', halb so groß wie "
-                     "in EN 1997-1 Anhang D zu 1/2 <SZ>gamma</SZ> B'</Text></HilfeFormel>",
-                     ResGesamt.R, w.Q_fd);
+            t.Elementf("Formel", "%.2f / %.2f =", ResGesamt.R, w.Q_fd);
+            Hilfeformel(t,
+                        "Grundbruchsicherheit, B4435-2 Formel (3, 4.a); N<SZ>gamma</SZ> = (N<T>q</T> - 1) tan "
+                        "<SZ>phi</SZ> zu <SZ>gamma</SZ> b', halb so groß wie in EN 1997-1 Anhang D zu 1/2 "
+                        "<SZ>gamma</SZ> B'");
             if (Ausnutzung_Grundbruch <= kZeichnungsgrenze && Ausnutzung_Gleiten <= kZeichnungsgrenze)
                 t.fmtcat("%s", static_cast<const char*>(GleitflaechenGrafik()));
         }
@@ -240,30 +241,31 @@ Tabellentext GrundbauModell::GrundbruchToXML() const
             t.fmtcat("<SZ>gamma</SZ><T>R,v</T> = %.2f ; l<T>G</T> = %.1f cm; ", gamma_Rv, Bruch.l_G);
             if (Gelaendewinkel != 0)
                 t.fmtcat("l<T>G,h</T> = %.1f cm; ", Bruch.l_Gh);
-            t.fmtcat("</Info>");
+            t.Schliessen("Info");
             hilfe();
-            ec7::Spalte(t, "l<T>G</T>", "Länge des Gleitkörpers vor der Fundamentkante");
+            Hilfezeile(t, "l<T>G</T>", "Länge des Gleitkörpers vor der Fundamentkante");
             if (Gelaendewinkel != 0)
-                ec7::Spalte(t, "l<T>G,h</T>", "horizontale Länge des Gleitkörpers");
-            t.fmtcat("</HilfeInfo>");
+                Hilfezeile(t, "l<T>G,h</T>", "horizontale Länge des Gleitkörpers");
+            t.Schliessen("HilfeInfo");
         }
         ec7::Abschluss(e, Ausnutzung_Grundbruch);
     }
     const int s103 = ec7::Detailstufe(*this, "T103");
     if (SchalterGrundbruchAn == "Ein" && cu_d != 0 && s103 > 0) {
         Ergebnistabelle e = ec7::Tabellenkopf(t, "T103", s103);
-        if (s103 > 1)
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel><HilfeFormel><Text>Grundbruchsicherheit, B4435-2 Formel (3, 4.a)"
-                     "</Text></HilfeFormel>",
-                     ResGesamt.R, w.Q_fdu);
+        if (s103 > 1) {
+            t.Elementf("Formel", "%.2f / %.2f =", ResGesamt.R, w.Q_fdu);
+            Hilfeformel(t, "Grundbruchsicherheit, B4435-2 Formel (3, 4.a)");
+        }
         if (s103 > 2) {
             info(w.Q_fdu, 0, w.cos_beta, w.N_cu);
             t.fmtcat("i<T>c</T> = %.3f ; g<T>c</T> = %.3f ; t<T>c</T> = %.3f ; s<T>c</T> = %.3f ; "
-                     "<SZ>gamma</SZ><T>R,v,cu</T> = %.2f ; c<T>u,d</T> = %.2f kN/m<H>2</H>; </Info>",
+                     "<SZ>gamma</SZ><T>R,v,cu</T> = %.2f ; c<T>u,d</T> = %.2f kN/m<H>2</H>; ",
                      w.i_cu, w.g_cu, w.t_cu, w.s_cu, gamma_Rvcu, cu_d);
+            t.Schliessen("Info");
             hilfe();
-            ec7::Spalte(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
-            t.fmtcat("</HilfeInfo>");
+            Hilfezeile(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
+            t.Schliessen("HilfeInfo");
         }
         ec7::Abschluss(e, Ausnutzung_GrundbruchAn);
     }

@@ -33,12 +33,12 @@ void Resultierendenzeilen(Ttext& t, const GrundbauModell& m)
     t.fmtcat("R<T>d</T> = %.2f %s; e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; ", r.R, einheit, r.e_b, r.e_l);
 }
 
-void HilfeInfo(Ttext& t)
+void HilfeInfo(Tabellentext& t)
 {
-    t.fmtcat("<HilfeInfo>");
-    ec7::Spalte(t, "R", "R aus Gesamtlast");
-    ec7::Spalte(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
-    t.fmtcat("</HilfeInfo>");
+    t.Oeffnen("HilfeInfo");
+    Hilfezeile(t, "R", "R aus Gesamtlast");
+    Hilfezeile(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
+    t.Schliessen("HilfeInfo");
 }
 
 Tabellentext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int stufe)
@@ -63,23 +63,24 @@ Tabellentext Kippen(const GrundbauModell& m, int stufe)
     const double e_b = std::abs(r.e_b), e_l = std::abs(r.e_l), b2 = m.LaengeX / 2, l2 = m.LaengeY / 2;
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T112", stufe);
     if (stufe > 1) {
-        t.fmtcat("<Formel>");
         if (e_b != 0 && e_l != 0)
-            t.fmtcat("%.1f / %.1f; %.1f / %.1f", e_b, b2, e_l, l2);
+            t.Elementf("Formel", "%.1f / %.1f; %.1f / %.1f", e_b, b2, e_l, l2);
         else if (e_b != 0)
-            t.fmtcat("%.1f / %.1f =", e_b, b2);
+            t.Elementf("Formel", "%.1f / %.1f =", e_b, b2);
         else if (e_l != 0)
-            t.fmtcat("%.1f / %.1f =", e_l, l2);
-        t.fmtcat("</Formel><HilfeFormel><Text>Lagesicherheit, EN 1997-1 Pkt. 2.4.7.2</Text></HilfeFormel>");
+            t.Elementf("Formel", "%.1f / %.1f =", e_l, l2);
+        else
+            t.Element("Formel", "");
+        Hilfeformel(t, "Lagesicherheit, EN 1997-1 Pkt. 2.4.7.2");
         t.fmtcat("%s", static_cast<const char*>(m.GrundrissGrafik("Lagesicherheit")));
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Oeffnen("Info");
         Resultierendenzeilen(t, m);
         t.fmtcat("<T>zul</T>e<T>b</T> = %.1f cm; <T>zul</T>e<T>l</T> = %.1f cm; ", b2, l2);
         t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; <SZ>gamma</SZ><T>c'</T> = %.2f; ", m.gamma_phi, m.gamma_c);
-        t.fmtcat("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; </Info>", m.gamma_cu,
-                 m.gamma_g);
+        t.fmtcat("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; ", m.gamma_cu, m.gamma_g);
+        t.Schliessen("Info");
         HilfeInfo(t);
     }
     ec7::Abschluss(e, ausnutzung);
@@ -95,12 +96,12 @@ Tabellentext Abheben(const GrundbauModell& m, int stufe)
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T113", stufe);
     if (stufe > 1) {
         t.fmtcat("<Formel>R<T>d,z</T> = %.2f %s</Formel>", Rz, Rz > 0 ? "keine Abhebekraft" : "Abhebekraft");
-        t.fmtcat("<HilfeFormel><Text>Abhebesicherheit, EN 1997-1 Pkt. 2.4.7.2</Text></HilfeFormel>");
+        Hilfeformel(t, "Abhebesicherheit, EN 1997-1 Pkt. 2.4.7.2");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Oeffnen("Info");
         Resultierendenzeilen(t, m);
-        t.fmtcat("</Info>");
+        t.Schliessen("Info");
         HilfeInfo(t);
     }
     // Without uplift the table is for information: a small value falling with the compression.

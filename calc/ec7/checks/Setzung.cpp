@@ -141,12 +141,6 @@ std::array<Satz, 2> Lastsaetze(const GrundbauModell& m)
              {m.ResGesamt, m.Setzungen.Q, m.SchalterSetzungGesamt, "T110", "T111", false}}};
 }
 
-void NichtNull(Ttext& t, const char* zeile, double wert)
-{
-    if (wert != 0)
-        t.fmtcat(zeile, wert);
-}
-
 }  // namespace
 
 Tabellentext GrundbauModell::VerdrehungToXML() const
@@ -161,28 +155,28 @@ Tabellentext GrundbauModell::VerdrehungToXML() const
             continue;
         Ergebnistabelle e = ec7::Tabellenkopf(t, z.verdrehung, stufe);
         if (stufe > 1 && !Kany(z.r, LaengeX, LaengeY)) {
-            t.fmtcat("<Formel>%s</Formel>", kKlaffendVerdrehung);
+            t.Element("Formel", kKlaffendVerdrehung);
         } else if (stufe > 1) {
-            t.fmtcat("<Formel>");
+            t.Oeffnen("Formel");
             Neigungszeile(t, z.s);
-            t.fmtcat("</Formel>");
+            t.Schliessen("Formel");
             if (stufe > 2) {
-                t.fmtcat("<Info>");
-                NichtNull(t, "tan<SZ>alpha</SZ><T>x</T> = %.6f; ", z.s.tan_x);
-                NichtNull(t, "tan<SZ>alpha</SZ><T>y</T> = %.6f; ", z.s.tan_y);
+                t.Oeffnen("Info");
+                WennNichtNull(t, "tan<SZ>alpha</SZ><T>x</T> = %.6f; ", z.s.tan_x);
+                WennNichtNull(t, "tan<SZ>alpha</SZ><T>y</T> = %.6f; ", z.s.tan_y);
                 t.fmtcat("z = %.1f cm; ", Tiefe_z);
-                NichtNull(t, "f<T>x</T> = %.4f; ", z.s.f_x);
-                NichtNull(t, "f<T>y</T> = %.4f; ", z.s.f_y);
-                NichtNull(t, "i<SZ>alpha</SZ> = %.4f; ", w.K_s);
+                WennNichtNull(t, "f<T>x</T> = %.4f; ", z.s.f_x);
+                WennNichtNull(t, "f<T>y</T> = %.4f; ", z.s.f_y);
+                WennNichtNull(t, "i<SZ>alpha</SZ> = %.4f; ", w.K_s);
                 if (w.RandVerdrehung)
                     t.fmtcat("%s", kRand);
-                t.fmtcat("</Info>");
+                t.Schliessen("Info");
                 // The total-load table explains q_d and z only where the permanent one does not.
                 if (z.staendig || SchalterSetzungStaendig == "Aus") {
-                    t.fmtcat("<HilfeInfo>");
-                    ec7::Spalte(t, "q<T>d</T>", "Bemessungswert des Sohldrucks");
-                    ec7::Spalte(t, "z", "Grenztiefe");
-                    t.fmtcat("</HilfeInfo>");
+                    t.Oeffnen("HilfeInfo");
+                    Hilfezeile(t, "q<T>d</T>", "Bemessungswert des Sohldrucks");
+                    Hilfezeile(t, "z", "Grenztiefe");
+                    t.Schliessen("HilfeInfo");
                 }
             }
         }
@@ -209,12 +203,11 @@ Tabellentext GrundbauModell::SetzungToXML() const
         Ergebnistabelle e = ec7::Tabellenkopf(t, z.setzung, stufe);
         const bool mitZ = ohneNeigung && (z.staendig || SchalterSetzungStaendig == "Aus");
         if (stufe > 1 && !Kany(z.r, LaengeX, LaengeY)) {
-            t.fmtcat("<Formel>%s</Formel>", kKlaffendSetzung);
+            t.Element("Formel", kKlaffendSetzung);
         } else if (stufe > 1) {
-            t.fmtcat("<Formel>maximale Setzung %.1f cm</Formel>", z.s.s_max * 100);
+            t.Elementf("Formel", "maximale Setzung %.1f cm", z.s.s_max * 100);
             if (z.staendig)
-                t.fmtcat(
-                    "<HilfeFormel><Text>Setzungsberechnung mit geschlossenen Formeln nach Kany</Text></HilfeFormel>");
+                Hilfeformel(t, "Setzungsberechnung mit geschlossenen Formeln nach Kany");
             t.fmtcat("<Grafik Bezeichnung='%s' Typ='Grundriss'><Linie Typ='Sohldruck'>",
                      z.staendig ? "Setzungen ständige Lasten" : "Setzungen Gesamtlast");
             const double x = LaengeX / 2, y = LaengeY / 2;
@@ -223,33 +216,33 @@ Tabellentext GrundbauModell::SetzungToXML() const
                 t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\" z=\"%.1f\"/>", punkte[i][0], punkte[i][1], z.s.Ecken[i] * 100);
             t.fmtcat("</Linie></Grafik>");
             if (stufe > 2) {
-                t.fmtcat("<Info>");
-                NichtNull(t, "s<T>m</T> = %.1f cm; ", z.s.s_m * 100);
-                NichtNull(t, "<SZ>Delta</SZ>s<T>x</T> = %.1f cm; ", z.s.ds_x * 100);
-                NichtNull(t, "<SZ>Delta</SZ>s<T>y</T> = %.1f cm; ", z.s.ds_y * 100);
+                t.Oeffnen("Info");
+                WennNichtNull(t, "s<T>m</T> = %.1f cm; ", z.s.s_m * 100);
+                WennNichtNull(t, "<SZ>Delta</SZ>s<T>x</T> = %.1f cm; ", z.s.ds_x * 100);
+                WennNichtNull(t, "<SZ>Delta</SZ>s<T>y</T> = %.1f cm; ", z.s.ds_y * 100);
                 t.fmtcat("<SZ>sigma</SZ><T>0</T> = %.2f kN/m<H>2</H>; ", z.s.sigma_0);
-                NichtNull(t, "<SZ>sigma</SZ><T>V</T> = %.2f kN/m<H>2</H>; ", sigma_V);
+                WennNichtNull(t, "<SZ>sigma</SZ><T>V</T> = %.2f kN/m<H>2</H>; ", sigma_V);
                 // The modulus the settlement is computed with.
                 t.fmtcat("E<T>s</T> = %.1f MN/m<H>2</H>; ", Es2 / 1000);
-                NichtNull(t, "f<T>k</T> = %.4f; ", w.f_k);
+                WennNichtNull(t, "f<T>k</T> = %.4f; ", w.f_k);
                 if (mitZ)
                     t.fmtcat("z = %.1f cm; ", Tiefe_z);
                 if (w.RandSetzung)
                     t.fmtcat("%s", kRand);
-                t.fmtcat("</Info>");
+                t.Schliessen("Info");
                 if (z.staendig) {
-                    t.fmtcat("<HilfeInfo>");
-                    ec7::Spalte(t, "<SZ>sigma</SZ><T>0</T>", "mittlere Sohldruck");
+                    t.Oeffnen("HilfeInfo");
+                    Hilfezeile(t, "<SZ>sigma</SZ><T>0</T>", "mittlere Sohldruck");
                     if (sigma_V != 0)
-                        ec7::Spalte(t, "<SZ>sigma</SZ><T>V</T>", "Sohldruck aus Vorbelastung");
-                    ec7::Spalte(t, "f<T>k</T>", "Setzungsbeiwert");
+                        Hilfezeile(t, "<SZ>sigma</SZ><T>V</T>", "Sohldruck aus Vorbelastung");
+                    Hilfezeile(t, "f<T>k</T>", "Setzungsbeiwert");
                     if (mitZ)
-                        ec7::Spalte(t, "z", "Grenztiefe");
-                    t.fmtcat("</HilfeInfo>");
+                        Hilfezeile(t, "z", "Grenztiefe");
+                    t.Schliessen("HilfeInfo");
                 } else if (mitZ) {
-                    t.fmtcat("<HilfeInfo>");
-                    ec7::Spalte(t, "z", "Grenztiefe");
-                    t.fmtcat("</HilfeInfo>");
+                    t.Oeffnen("HilfeInfo");
+                    Hilfezeile(t, "z", "Grenztiefe");
+                    t.Schliessen("HilfeInfo");
                 }
             }
         }
