@@ -4,6 +4,7 @@
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/checkbase/Ergebnistabelle.h"
+#include "calc/checkbase/Tabellenrahmen.h"
 #include "xml/TextCoding.h"
 
 #include <cctype>
@@ -119,16 +120,17 @@ Tabellentext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
             verhaeltnis = "<SZ>unendlich</SZ>";
         else
             verhaeltnis.fmtcpy("%.0f", LaengeDurchbiegung / std::fabs(wert));
-        Anhaengen(t, "<Formel>");
+        t.Oeffnen("Formel");
         if (grenze)
             t.fmtcat("(l / %s; %.2fcm) / (l / %.0f; %.2fcm) =", static_cast<const char*>(verhaeltnis), wert,
                      Druckbar(LaengeDurchbiegung / ZulDurchbiegung), zul);
         else
             t.fmtcat("l / %s;  w vorh = %.2fcm", static_cast<const char*>(verhaeltnis), wert);
-        Anhaengen(t, "</Formel>");
+        t.Schliessen("Formel");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>w<T>vorh</T> = %.2f cm; ", wert);
+        t.Oeffnen("Info");
+        t.fmtcat("w<T>vorh</T> = %.2f cm; ", wert);
         if (informativ)
             t.fmtcat("E = %.1f kN/cm<H>2</H>; ", E);
         if (grenze) {
@@ -141,10 +143,12 @@ Tabellentext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
         Anhaengen(t,
                   Durchbiegungnegativ == "Ein" ? "die negativen Durchbiegungen werden berücksichtigt"
                                                : "die negativen Durchbiegungen werden nicht berücksichtigt");
-        Anhaengen(t, "</Info><HilfeInfo><Spalten><Sp1>w<T>vorh</T></Sp1><Sp2>vorhandene Durchbiegung</Sp2></Spalten>");
+        t.Schliessen("Info");
+        t.Oeffnen("HilfeInfo");
+        Hilfezeile(t, "w<T>vorh</T>", "vorhandene Durchbiegung");
         if (grenze)
-            Anhaengen(t, "<Spalten><Sp1>w<T>zul</T></Sp1><Sp2>zulässige Durchbiegung</Sp2></Spalten>");
-        Anhaengen(t, "</HilfeInfo>");
+            Hilfezeile(t, "w<T>zul</T>", "zulässige Durchbiegung");
+        t.Schliessen("HilfeInfo");
     }
     if (zul != 0 && (grenze || informativ)) {
         const double u = Druckbar(std::fabs(wert / zul));
@@ -178,10 +182,13 @@ Tabellentext MetallStab::PressungToXML() const
     Ergebnistabelle tab(t, {.Name = "T26", .Stufe = stufe, .Gruppe = "T26"});
     if (stufe > 1)
         t.fmtcat("<Formel>%.3f kN/cm<H>2</H></Formel>", sigmaD);
-    if (stufe > 2)
-        t.fmtcat("<Info>F<T>z,d</T> = %.2f kN; <SZ>sigma</SZ><T>D,vorh</T> = %.3f kN/cm<H>2</H>; Breite = %.1f cm; "
-                 "Tiefe = %.1f cm </Info>",
+    if (stufe > 2) {
+        t.Oeffnen("Info");
+        t.fmtcat("F<T>z,d</T> = %.2f kN; <SZ>sigma</SZ><T>D,vorh</T> = %.3f kN/cm<H>2</H>; Breite = %.1f cm; "
+                 "Tiefe = %.1f cm ",
                  Fz, sigmaD, Breite, Tiefe);
+        t.Schliessen("Info");
+    }
     tab.Ausnutzung(sigmaD, {.Virtuell = 1});
     tab.Schliessen();
     return t;

@@ -10,9 +10,13 @@ void Markentabelle(Tabellentext& t, int stufe, const char* name, const char* gru
     if (!e.Offen())
         return;
     if (stufe > 1)
-        t.fmtcat("<Formel>%s</Formel>", formel);
-    if (stufe > 2)
-        t.fmtcat("<Info>%s</Info>", info);
+        t.Element("Formel", formel);
+    // The information may hold the class text's markup.
+    if (stufe > 2) {
+        t.Oeffnen("Info");
+        t.fmtcat("%s", info);
+        t.Schliessen("Info");
+    }
     e.Marke(ausnutzung::nichtNachweisbar);
     e.Schliessen();
 }

@@ -322,7 +322,7 @@ struct MetallStab {
     bool StabilitaetVerweigert(Tabellentext& t, const Ttext& typ, int nummer = 16) const;
     // The formula and information of an interaction table at level stufe for a member unstable under its axial
     // force (Instabil).
-    void InstabilToXML(Ttext& t, int stufe) const;
+    void InstabilToXML(Tabellentext& t, int stufe) const;
     // The column help of the interaction tables: M_b,Rd and M_cr (when formed) with χ, or, with laengen, k_c,
     // λ, l_k, l_ef and the amplification factor (when one is not 1); brand: M_b,fi,Rd and M_cr,fi whatever M_b,Rd.
     void KippSpalten(Ttext& t, bool laengen, bool brand = false) const;

@@ -91,7 +91,7 @@ void Brandschreiber::T12T13(bool achse2)
         Hilfe(biegehilfe_, sw_.biegehilfe);
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         Klassenzeilen(achse2 ? 12 : 13);
         t_.fmtcat("M<T>%s,Ed</T> = %.2f kNm; M<T>%s,V,fi,Rd</T> = %.2f kNm; ", a, m, a, rd);
         if (achse2)
@@ -105,7 +105,8 @@ void Brandschreiber::T12T13(bool achse2)
             t_.fmtcat("<SZ>rho</SZ><T>%s</T> = %.4f; ", a, rho);
         Widerstandsmomente();
         Abminderungsfaktoren();
-        t_.fmtcat("</Info><HilfeInfo>");
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
         if (!sw_.momentspalte)
             Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
         if (achse2 || !sw_.schubspalten)
@@ -116,7 +117,7 @@ void Brandschreiber::T12T13(bool achse2)
         }
         Abminderungsspalte();
         Widerstandsmomentspalte();
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
         sw_.klassentext = sw_.moduli = sw_.momentspalte = sw_.reduziertspalten = abminderung_ = true;
     }
     Schliessen(axial + std::fabs(m / rd) + Flanschverhaeltnis(), rd != 0);
@@ -130,12 +131,12 @@ void Brandschreiber::T7T8(bool druck)
     const double rd = druck ? s_.NRdFi : s_.NtRdFi;
     if (Formel(false)) {
         Quotient(s_.N, rd);
-        t_.fmtcat("</Formel>");
+        t_.Schliessen("Formel");
         if (!druck)
             Hilfeformel(t_, "Zug, Formel (4.3)");
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         if (druck)
             Klassenzeilen(7);
         t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,fi,Rd</T> = %.2f kN; "
@@ -146,7 +147,8 @@ void Brandschreiber::T7T8(bool druck)
         Teilfaktor();
         t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", Axialspannung(druck));
         Abminderungsfaktoren();
-        t_.fmtcat("</Info><HilfeInfo>");
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
         Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
         if (druck)
             Hilfezeile(t_, "N<T>c,fi,Rd</T>", "Normaltragfähigkeit unter Druck");
@@ -155,7 +157,7 @@ void Brandschreiber::T7T8(bool druck)
         Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
         if (druck)
             Abminderungsspalte();
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
         sw_.klassentext = sw_.klassentext || druck;
         abminderung_ = true;
     }
@@ -176,7 +178,7 @@ void Brandschreiber::T3T4(bool achse2)
         Hilfe(texte_.querkraft, sw_.schubhilfe);
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         Klassenzeilen(achse2 ? 3 : 4);
         t_.fmtcat("V<T>%s,Ed</T> = %.2f kN; ", a, v);
         if (achse2) {
@@ -197,9 +199,9 @@ void Brandschreiber::T3T4(bool achse2)
                 t_.fmtcat("<SZ>S</SZ><T>2</T> = %.1f cm<H>3</H>; <SZ>S</SZ><T>3</T> = %.1f cm<H>3</H>; ", s_.S2, s_.S3);
         }
         Abminderungsfaktoren();
-        t_.fmtcat("</Info>");
+        t_.Schliessen("Info");
         if (achse2 || !sw_.schubspalten) {
-            t_.fmtcat("<HilfeInfo>");
+            t_.Oeffnen("HilfeInfo");
             Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
             if (achse2 && s_.VFl != 0)
                 Hilfezeile(t_, "V<T>Fl,Ed</T>", "Wölbquerkraft im Flansch");
@@ -207,7 +209,7 @@ void Brandschreiber::T3T4(bool achse2)
             Hilfezeile(t_, "A<T>v</T>", "wirksame Schubfläche");
             if (!winkel)
                 Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", achse2 ? "Schubspannung" : "Bemessungswert der Schubspannung");
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
         }
         sw_.klassentext = sw_.schubspalten = sw_.statisch = abminderung_ = true;
     }
@@ -227,10 +229,10 @@ void Brandschreiber::T29()
                       std::fabs(s_.TtEd) + std::fabs(s_.TwEd));
         else
             t_.fmtcat("%.3f / %.3f =", s_.TtEd, tRd);
-        t_.fmtcat("</Formel>");
+        t_.Schliessen("Formel");
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         WennNichtNull(t_, "M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
         t_.fmtcat("T<T>Ed</T> = %.3f kNm; T<T>t,Ed</T> = %.3f kNm; ", s_.TEd, s_.TtEd);
         if (woelb)
@@ -240,10 +242,11 @@ void Brandschreiber::T29()
         Torsionsspannungen();
         t_.fmtcat("<SZ>tau</SZ><T>1,fi,Rd</T> = %.3f kN/cm<H>2</H>; ", tau1);
         WennNichtNull(t_, "W<T>T</T> = %.2f cm<H>3</H>; ", s_.Wt);
-        t_.fmtcat("</Info><HilfeInfo>");
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
         if (!woelb)
             Hilfezeile(t_, "T<T>fi,Rd</T>", "Torsionsbeanspruchbarkeit");
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
     Schliessen(woelb ? std::fabs(Torsionsschub() / tau1) : std::fabs(s_.TEd / tRd), tRd != 0);
 }
@@ -253,8 +256,10 @@ void Brandschreiber::T30()
     if (!Oeffnen(30, "T30"))
         return;
     const double zul = Widerstandsfaktor() * s_.zulSigmaW;
-    if (Formel(false))
-        t_.fmtcat("%.3f / %.3f =</Formel>", s_.sigmaW, zul);
+    if (Formel(false)) {
+        t_.fmtcat("%.3f / %.3f =", s_.sigmaW, zul);
+        t_.Schliessen("Formel");
+    }
     if (stufe_ > 2)
         Woelbinfo();
     Schliessen(std::fabs(s_.sigmaW / zul), s_.TRd != 0 && zul != 0);

@@ -91,16 +91,17 @@ void Elastischschreiber::Vergleichsspannung(double rSigma, double rTau, double s
     if (!Oeffnen(27))
         return;
     if (stufe_ > 1) {
-        t_.fmtcat("<Formel>%.3f + 3 x %.3f =</Formel>", rSigma, rTau);
+        t_.Elementf("Formel", "%.3f + 3 x %.3f =", rSigma, rTau);
         Hilfeformel(t_, "Formel (6.1)");
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         Kraefte(true);
         Querschnittswerte();
-        t_.fmtcat("</Info><HilfeInfo>");
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
         Spaltenblock();
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
     Schliessen(summe);
 }
@@ -111,12 +112,12 @@ void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
         return;
     const double nRd = s_.N > 0 ? w.nt : w.nc;
     if (stufe_ > 1) {
-        t_.fmtcat("<Formel>%.3f + %.3f + %.3f =</Formel>", std::fabs(s_.N) / nRd, std::fabs(m2_) / w.m2,
-                  std::fabs(m3_) / w.m3);
+        t_.Elementf("Formel", "%.3f + %.3f + %.3f =", std::fabs(s_.N) / nRd, std::fabs(m2_) / w.m2,
+                    std::fabs(m3_) / w.m3);
         Hilfeformel(t_, "Formel (6.2)");
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
         if (s_.N < 0)
             t_.fmtcat("N<T>c,%sRd</T> = %.2f kN; ", w.fi, w.nc);
@@ -127,7 +128,8 @@ void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
         if (m3_ != 0)
             t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>3,%sRd</T> = %.2f kNm; ", m3_, w.fi, w.m3);
         Querschnittswerte();
-        t_.fmtcat("</Info><HilfeInfo>");
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
         Spaltenblock();
         const auto zeile = [&](const char* symbol, const char* text) {
             Ttext s;
@@ -140,19 +142,19 @@ void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
             zeile("N<T>t,%sRd</T>", "Normaltragfähigkeit unter Zug");
         if (m2_ != 0 || m3_ != 0)
             zeile("M<T>%sRd</T>", "Momententragfähigkeit");
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
     Schliessen(summe);
 }
 
 void Elastischschreiber::Schubinfo()
 {
-    t_.fmtcat("<Info>");
+    t_.Oeffnen("Info");
     WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
     WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
     WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
     Querschnittswerte();
-    t_.fmtcat("</Info>");
+    t_.Schliessen("Info");
 }
 
 void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
@@ -163,11 +165,11 @@ void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
         t_.fmtcat("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =</Formel>", s_.tau23, f);
     if (stufe_ > 2) {
         Schubinfo();
-        t_.fmtcat("<HilfeInfo>");
+        t_.Oeffnen("HilfeInfo");
         Spalten({false, true, false, true, false});
         if (mitFaktor)
             Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
     Schliessen(u);
 }

@@ -79,13 +79,13 @@ bool Querschnittsschreiber::Formel(bool mitErforderlich)
         t_.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(s_.ErforderlicheWerteToXML()));
         sw_.erforderlich = true;
     }
-    t_.fmtcat("<Formel>");
+    t_.Oeffnen("Formel");
     return true;
 }
 
 void Querschnittsschreiber::Hilfe(const char* text, bool& schalter, bool setzen)
 {
-    t_.fmtcat("</Formel>");
+    t_.Schliessen("Formel");
     if (!schalter && text)
         Hilfeformel(t_, text);
     if (setzen)
@@ -241,7 +241,7 @@ void Querschnittsschreiber::T11()
               sw_.t11hilfe);
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         Klassentext();
         Momentzeilen();
         if (summe) {
@@ -259,7 +259,7 @@ void Querschnittsschreiber::T11()
         if (sw != 0)
             Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung");
         ModulSpalte();
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
         Spannungsbild();
         sw_.klassentext = sw_.moduli = true;
     }
@@ -276,7 +276,7 @@ void Querschnittsschreiber::T12T13(bool achse2)
         Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         Klassentext();
         if (achse2)
             t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; ", m, mnv);
@@ -288,7 +288,7 @@ void Querschnittsschreiber::T12T13(bool achse2)
         InfoEnde();
         Momentspalten(achse2, "M<T>N,V,Rd</T>");
         ModulSpalte();
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
         Spannungsbild();
         if (achse2)
             sw_.momentspalte = true;
@@ -320,7 +320,7 @@ void Querschnittsschreiber::Biaxialspalten()
         Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
     }
     ModulSpalte();
-    t_.fmtcat("</HilfeInfo>");
+    t_.Schliessen("HilfeInfo");
 }
 
 void Querschnittsschreiber::T14()
@@ -335,7 +335,7 @@ void Querschnittsschreiber::T14()
         Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         Klassentext();
         t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
                   "M<T>N,3,V,Rd</T> = %.2f kNm; ",
@@ -364,7 +364,7 @@ void Querschnittsschreiber::Axialspalten(bool druck)
     else
         Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
     Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
-    t_.fmtcat("</HilfeInfo>");
+    t_.Schliessen("HilfeInfo");
 }
 
 void Querschnittsschreiber::T7T8(bool druck)
@@ -375,11 +375,11 @@ void Querschnittsschreiber::T7T8(bool druck)
     const double rd = druck ? s_.NcRd : std::fmin(s_.NtRd, s_.NuRd);
     if (Formel()) {
         Quotient(std::fabs(s_.N), rd);
-        t_.fmtcat("</Formel>");
+        t_.Schliessen("Formel");
         Hilfeformel(t_, druck ? "Druck, Formel (6.9, 6.10)" : "Zug, Formel (6.5, 6.6)");
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         if (druck)
             Klassentext();
         t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
@@ -431,7 +431,8 @@ void Querschnittsschreiber::T3T4(bool achse2)
     }
     if (stufe_ > 2) {
         const char* achse = achse2 ? "2" : "3";
-        t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; ", achse, v);
+        t_.Oeffnen("Info");
+        t_.fmtcat("V<T>%s,Ed</T> = %.2f kN; ", achse, v);
         if (achse2 && s_.VFl != 0)
             t_.fmtcat("V<T>Fl,Ed</T> = %.2f kN; ", s_.VFl);
         if (el)
@@ -448,23 +449,23 @@ void Querschnittsschreiber::T3T4(bool achse2)
             if (achse2 || !sw_.statisch)
                 StatischeMomente();
         }
-        t_.fmtcat("</Info>");
+        t_.Schliessen("Info");
         if (achse2) {
-            t_.fmtcat("<HilfeInfo>");
+            t_.Oeffnen("HilfeInfo");
             Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
             if (s_.VFl != 0)
                 Hilfezeile(t_, "V<T>Fl,Ed</T>", "Wölbquerkraft im Flansch");
             Widerstandsspalten(el);
             if (!winkel)
                 Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Schubspannung");
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
         } else if (!sw_.schubspalten) {
-            t_.fmtcat("<HilfeInfo>");
+            t_.Oeffnen("HilfeInfo");
             Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
             Widerstandsspalten(el);
             if (!winkel)
                 Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Bemessungswert der Schubspannung");
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
         }
         sw_.schubspalten = sw_.klassentext = sw_.statisch = true;
     }
@@ -489,11 +490,11 @@ void Querschnittsschreiber::T29()
                       std::fabs(s_.TtEd) + std::fabs(s_.TwEd));
         else
             t_.fmtcat("%.3f / %.3f =", std::fabs(s_.TtEd), s_.TRd);
-        t_.fmtcat("</Formel>");
+        t_.Schliessen("Formel");
         Hilfeformel(t_, texte_.torsion);
     }
     if (stufe_ > 2) {
-        t_.fmtcat("<Info>");
+        t_.Oeffnen("Info");
         if (s_.T != 0)
             t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
         t_.fmtcat("T<T>Ed</T> = %.2f kNm; T<T>t,Ed</T> = %.2f kNm; ", s_.TEd, s_.TtEd);
@@ -503,7 +504,8 @@ void Querschnittsschreiber::T29()
         Torsionsspannungen();
         t_.fmtcat("<SZ>tau</SZ><T>1,Rd</T> = %.3f kN/cm<H>2</H>; ", s_.tau1Rd);
         WennNichtNull(t_, "W<T>T</T> = %.2f cm<H>3</H>; ", s_.Wt);
-        t_.fmtcat("</Info><HilfeInfo>");
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
         if (s_.TwEd == 0) {
             if (s_.TtEd != 0) {
                 Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
@@ -516,7 +518,7 @@ void Querschnittsschreiber::T29()
             if (s_.tauw != 0)
                 Hilfezeile(t_, "<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
         }
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
     Schliessen(beide ? std::fabs(Torsionsschub() / s_.tau1Rd) : std::fabs(s_.TEd / s_.TRd), s_.TRd != 0);
 }
@@ -530,11 +532,13 @@ void Querschnittsschreiber::T30()
 {
     if (!Oeffnen(30, "T30"))
         return;
-    if (Formel(false))
-        t_.fmtcat("%.3f / %.3f =</Formel>", std::fabs(s_.sigmaW), s_.zulSigmaW);
+    if (Formel(false)) {
+        t_.fmtcat("%.3f / %.3f =", std::fabs(s_.sigmaW), s_.zulSigmaW);
+        t_.Schliessen("Formel");
+    }
     if (stufe_ > 2) {
         Woelbinfo();
-        t_.fmtcat("<HilfeInfo>");
+        t_.Oeffnen("HilfeInfo");
         if (s_.TtEd != 0)
             Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
         if (s_.TwEd != 0)
@@ -548,14 +552,14 @@ void Querschnittsschreiber::T30()
         Hilfezeile(t_, "B<T>Ed</T>", "Bimoment");
         if (s_.sigmaW != 0)
             Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung infolge B<T>Ed</T>");
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
     Schliessen(std::fabs(s_.sigmaW / s_.zulSigmaW), s_.TRd != 0 && s_.zulSigmaW != 0);
 }
 
 void Querschnittsschreiber::Woelbinfo()
 {
-    t_.fmtcat("<Info>");
+    t_.Oeffnen("Info");
     if (s_.T != 0)
         t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
     WennNichtNull(t_, "T<T>t,Ed</T> = %.2f kNm; ", s_.TtEd);
@@ -566,8 +570,8 @@ void Querschnittsschreiber::Woelbinfo()
               s_.B, s_.omega, s_.sigmaW);
     if (!s_.ElastischElastisch && s_.alphaT != 0)
         t_.fmtcat("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
-    t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; </Info>", Fi(),
-              Widerstandsfaktor() * s_.zulSigmaW);
+    t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; ", Fi(), Widerstandsfaktor() * s_.zulSigmaW);
+    t_.Schliessen("Info");
 }
 
 void Querschnittsschreiber::T31T32(bool achse2)
@@ -577,13 +581,18 @@ void Querschnittsschreiber::T31T32(bool achse2)
     const bool el = s_.ElastischElastisch || s_.Klasse == 3;
     const double v = achse2 ? s_.V2 : s_.V3;
     const double rd = Widerstandsfaktor() * (achse2 ? (el ? s_.VelTRd2 : s_.VplTRd2) : (el ? s_.VelTRd3 : s_.VplTRd3));
-    if (Formel(false))
-        t_.fmtcat("%.3f / %.3f =</Formel>", v, rd);
+    if (Formel(false)) {
+        t_.fmtcat("%.3f / %.3f =", v, rd);
+        t_.Schliessen("Formel");
+    }
     if (stufe_ > 1 && texte_.querkraftTorsion)
         Hilfeformel(t_, texte_.querkraftTorsion);
-    if (stufe_ > 2)
-        t_.fmtcat("<Info>V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s%sT,Rd</T> = %.2f kN; </Info>", achse2 ? "2" : "3", v,
-                  el ? "el" : "pl", achse2 ? "2" : "3", Fi(), rd);
+    if (stufe_ > 2) {
+        t_.Oeffnen("Info");
+        t_.fmtcat("V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s%sT,Rd</T> = %.2f kN; ", achse2 ? "2" : "3", v, el ? "el" : "pl",
+                  achse2 ? "2" : "3", Fi(), rd);
+        t_.Schliessen("Info");
+    }
     // V_Ed over the resistance reduced for torsion, as Ausnutzungen holds it.
     Schliessen(v / rd);
 }

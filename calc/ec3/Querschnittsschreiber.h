@@ -60,7 +60,11 @@ protected:
     double Biegespannung() const;
     void Gamma() { t_.fmtcat("<SZ>gamma</SZ><T>%s</T> = %.2f ; ", texte_.gamma, s_.Gamma_M0); }
     void Spannungsbild() { t_.fmtcat("%s", static_cast<const char*>(s_.GrafikDatenToXML("NMyMz"))); }
-    void InfoEnde() { t_.fmtcat("</Info><HilfeInfo>"); }
+    void InfoEnde()
+    {
+        t_.Schliessen("Info");
+        t_.Oeffnen("HilfeInfo");
+    }
     void T11();
     void T12T13(bool achse2);
     // The columns of T12 (achse2) or T13 with the symbol of the moment resistance.

@@ -69,7 +69,7 @@ private:
         const bool auf2 = AlphaAuf2(nummer);
         const double fl = Flanschbiegung();
         if (stufe_ > 1) {
-            t_.fmtcat("<Formel>");
+            t_.Oeffnen("Formel");
             if (s_.Hauptebene == "2,1" || s_.Hauptebene == "3,1") {
                 const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
                 if (fl == 0)
@@ -77,15 +77,15 @@ private:
                 else
                     t_.fmtcat("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
             }
-            t_.fmtcat("</Formel>");
+            t_.Schliessen("Formel");
             if (!formelhilfe_)
                 Hilfeformel(t_, "Biegedrillknicken, Formel (4.21a bis 4.21d)");
             formelhilfe_ = true;
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             Info(nummer);
-            t_.fmtcat("</Info>");
+            t_.Schliessen("Info");
             if (nummer == 20 || !spalten_)
                 Spalten(nummer);
             spalten_ = true;
@@ -155,7 +155,7 @@ private:
 
     void Spalten(int nummer)
     {
-        t_.fmtcat("<HilfeInfo>");
+        t_.Oeffnen("HilfeInfo");
         Hilfezeile(t_, "<SZ>chi</SZ>", "Abminderungsbeiwert");
         Hilfezeile(t_, "<SZ>mu</SZ>", "Beiwert");
         if (nummer == 20) {
@@ -167,7 +167,7 @@ private:
         }
         if (s_.alphaA2 != 1 || s_.alphaA3 != 1)
             Hilfezeile(t_, "Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
 
     const MetallStab& s_;

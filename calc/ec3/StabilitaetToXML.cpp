@@ -70,18 +70,18 @@ private:
         const double fl = Flanschbiegung();
         if (stufe_ > 1) {
             const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
-            t_.fmtcat("<Formel>");
+            t_.Oeffnen("Formel");
             if (fl == 0)
                 t_.fmtcat("%.3f + %.3f + %.3f =", g.n, b, c);
             else
                 t_.fmtcat("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
-            t_.fmtcat("</Formel>");
+            t_.Schliessen("Formel");
             Hilfe(tab.hilfe);
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             Info(tab, auf2);
-            t_.fmtcat("</Info>");
+            t_.Schliessen("Info");
             Spalten(tab);
         }
         tabelle_->Verhaeltnis(g.u + fl);
@@ -175,7 +175,7 @@ private:
         if (spalten_)
             return;
         spalten_ = true;
-        t_.fmtcat("<HilfeInfo>");
+        t_.Oeffnen("HilfeInfo");
         if (s_.N != 0) {
             Hilfezeile(t_, "N<T>b</T>",
                        tab.nummer == 24 ? "BiegeknickBeanspruchbarkeit" : "Biegeknick Beanspruchbarkeit");
@@ -186,7 +186,7 @@ private:
         Hilfezeile(t_, "k<T>2,2</T>, k<T>3,3</T>", "Interaktionsfaktoren");
         Hilfezeile(t_, "k<T>2,3</T>, k<T>3,2</T>", "Interaktionsfaktoren");
         s_.KippSpalten(t_, true);
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
 
     const MetallStab& s_;
@@ -231,16 +231,16 @@ void T17(Tabellentext& t, const MetallStab& s, const Ttext& typ)
     const Schubplatte p = Platte(s);
     if (p.verhaeltnis == 0) {
         if (stufe > 1)
-            t.fmtcat("<Formel>c/t = 0</Formel>");
+            t.Element("Formel", "c/t = 0");
         if (stufe > 2)
-            t.fmtcat("<Info>Die Plattenschlankheit c/t des Querschnitts wurde nicht eingegeben!</Info>");
+            t.Element("Info", "Die Plattenschlankheit c/t des Querschnitts wurde nicht eingegeben!");
         e.Marke(ausnutzung::nichtNachweisbar);
         e.Schliessen();
         return;
     }
     const double grenze = s.zulHwTw;
     if (stufe > 1) {
-        t.fmtcat("<Formel>%.3f / %.3f =</Formel>", p.verhaeltnis, grenze);
+        t.Elementf("Formel", "%.3f / %.3f =", p.verhaeltnis, grenze);
         if (s.Norm == "1993-1-1")
             Hilfeformel(t, "Schubbeulen, Formel (6.22)");
         else if (s.Norm == "1993-1-4")
@@ -248,15 +248,17 @@ void T17(Tabellentext& t, const MetallStab& s, const Ttext& typ)
         else if (s.Norm == "1999-1-1")
             Hilfeformel(t, "Schubbeulen, Formel (6.29)");
         else
-            t.fmtcat("<HilfeFormel></HilfeFormel>");
+            t.Element("HilfeFormel", "");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>h<T>w</T> = %.1f cm; h<T>w</T> / t<T>w</T> = %.2f; zul. h<T>w</T> / t<T>w</T> = %.2f; ",
-                 p.tiefe, p.verhaeltnis, grenze);
+        t.Oeffnen("Info");
+        t.fmtcat("h<T>w</T> = %.1f cm; h<T>w</T> / t<T>w</T> = %.2f; zul. h<T>w</T> / t<T>w</T> = %.2f; ", p.tiefe,
+                 p.verhaeltnis, grenze);
         t.fmtcat(p.verhaeltnis / grenze < 1 ? "ein Nachweis des Stegs gegen Schubbeulen ist nicht notwendig; "
                                             : "ein Nachweis des Stegs gegen Schubbeulen ist notwendig; ");
         t.fmtcat("lokales Beulen, bei Einleitung von konzentrierten Lasten (z.B. Einzellasten), wird nicht "
-                 "nachgewiesen;</Info>");
+                 "nachgewiesen;");
+        t.Schliessen("Info");
     }
     if (grenze != 0)
         e.Verhaeltnis(std::fabs(p.verhaeltnis / grenze));
@@ -301,16 +303,19 @@ void MetallStab::KippSpalten(Ttext& t, bool laengen, bool brand) const
         Hilfezeile(t, "Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
 }
 
-void MetallStab::InstabilToXML(Ttext& t, int stufe) const
+void MetallStab::InstabilToXML(Tabellentext& t, int stufe) const
 {
     const double ncr = std::fmin(Ncr2, Ncr3);
     if (stufe > 1)
         t.fmtcat("<Formel>|N<T>Ed</T>| = %.2f kN &gt;= N<T>cr</T> / <SZ>gamma</SZ><T>M1</T> = %.2f kN</Formel>",
                  std::fabs(N), ncr / Gamma_M1);
-    if (stufe > 2)
-        t.fmtcat("<Info>Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
-                 "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; </Info>",
+    if (stufe > 2) {
+        t.Oeffnen("Info");
+        t.fmtcat("Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
+                 "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; ",
                  Ncr2, Ncr3, Gamma_M1);
+        t.Schliessen("Info");
+    }
 }
 
 bool MetallStab::StabilitaetVerweigert(Tabellentext& t, const Ttext& typ, int nummer) const

@@ -67,19 +67,19 @@ private:
         }
         const bool auf2 = AlphaAuf2(tab);
         if (stufe > 1) {
-            t_.fmtcat("<Formel>");
+            t_.Oeffnen("Formel");
             if (Ebene())
                 Formel(tab, g, auf2);
-            t_.fmtcat("</Formel>");
+            t_.Schliessen("Formel");
             Hilfe(tab.kippen);
         }
         if (stufe > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             if (brand_)
                 InfoBrand(tab, auf2);
             else
                 Info(tab, auf2);
-            t_.fmtcat("</Info>");
+            t_.Schliessen("Info");
             Spalten(tab);
         }
         e.Verhaeltnis(g.u + Flanschbiegung());
@@ -259,12 +259,12 @@ private:
         if (spalten_)
             return;
         spalten_ = true;
-        t_.fmtcat("<HilfeInfo>");
+        t_.Oeffnen("HilfeInfo");
         if (s_.N != 0)
             Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
         s_.KippSpalten(t_, false, brand_ && tab.nummer == 20 && m2_ != 0);
         s_.KippSpalten(t_, true);
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
 
     const AluminiumStab& a_;

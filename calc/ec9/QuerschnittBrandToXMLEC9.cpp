@@ -45,15 +45,16 @@ private:
             Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.38 bis 6.47)", t14hilfe_);
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
             if (s_.N < 0)
                 t_.fmtcat("N<T>c,fi,Rd</T> = %.2f kN; ", s_.NRdFi);
             if (s_.N > 0)
                 t_.fmtcat("N<T>t,fi,Rd</T> = %.2f kN; ", s_.NtRdFi);
             t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,fi,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
-                      "M<T>3,V,fi,Rd</T> = %.2f kNm; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; </Info>",
+                      "M<T>3,V,fi,Rd</T> = %.2f kNm; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; ",
                       m2_, s_.MVRdFi2, m3_, s_.MVRdFi3, s_.Gamma_Mfi);
+            t_.Schliessen("Info");
         }
         Schliessen(a_.Interaktion + Flanschverhaeltnis());
     }

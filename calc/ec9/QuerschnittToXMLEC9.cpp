@@ -143,7 +143,7 @@ private:
             Hilfe(kBiegehilfe, sw_.biegehilfe);
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             Klassen(false);
             Axialzeilen();
             t_.fmtcat(achse2 ? "M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; "
@@ -157,7 +157,7 @@ private:
             InfoEnde();
             Momentspalten(achse2, "M<T>V,Rd</T>");
             ModulSpalte();
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
             if (achse2)
                 sw_.momentspalte = true;
             sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
@@ -176,7 +176,7 @@ private:
             Hilfe(kBiegehilfe, sw_.biegehilfe);
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             Klassen(false);
             Axialzeilen();
             t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
@@ -202,11 +202,11 @@ private:
         const double rd = druck ? s_.NcRd : s_.NtRd;
         if (Formel()) {
             Quotient(std::fabs(s_.N), rd);
-            t_.fmtcat("</Formel>");
+            t_.Schliessen("Formel");
             Hilfeformel(t_, druck ? "Druck, Formel (6.20)" : "Zug, Formel (6.17)");
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             if (druck)
                 Klassen(true);
             t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "

@@ -69,7 +69,7 @@ private:
 
     void Formel(const char* hilfe)
     {
-        t_.fmtcat("</Formel>");
+        t_.Schliessen("Formel");
         Hilfeformel(t_, hilfe);
     }
 
@@ -78,17 +78,19 @@ private:
         if (!Oeffnen(34))
             return;
         if (stufe_ > 1) {
-            t_.fmtcat("<Formel>%.3f + 3 x %.3f = %.3f zul. C = 1.2", s_.rSigma, s_.rTau, s_.rSigma + 3 * s_.rTau);
+            t_.Oeffnen("Formel");
+            t_.fmtcat("%.3f + 3 x %.3f = %.3f zul. C = 1.2", s_.rSigma, s_.rTau, s_.rSigma + 3 * s_.rTau);
             Formel("Formel (6.15)");
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             Kraefte(true);
             Querschnittswerte();
-            t_.fmtcat("</Info><HilfeInfo>");
+            t_.Schliessen("Info");
+            t_.Oeffnen("HilfeInfo");
             if (!spalten_)
                 Spaltenzeilen({true, true, true, true, true});
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
             spalten_ = schubspalten_ = true;
         }
         Schliessen(a_.Elastisch);
@@ -99,22 +101,24 @@ private:
         if (!Oeffnen(35))
             return;
         if (stufe_ > 1) {
-            t_.fmtcat("<Formel>%.3f / %.3f =", s_.sigma123, a_.fdElastisch);
+            t_.Oeffnen("Formel");
+            t_.fmtcat("%.3f / %.3f =", s_.sigma123, a_.fdElastisch);
             Formel("Formel (6.15a)");
         }
         if (stufe_ > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
             WennNichtNull(t_, "M<T>2,Ed</T> = %.2f kNm; ", m2_);
             WennNichtNull(t_, "M<T>3,Ed</T> = %.2f kNm; ", m3_);
             WennNichtNull(t_, "<SZ>sigma</SZ><T>1,2,3</T> = %.2f kN/cm<H>2</H>; ", s_.sigma123);
             Querschnittswerte();
-            t_.fmtcat("</Info><HilfeInfo>");
+            t_.Schliessen("Info");
+            t_.Oeffnen("HilfeInfo");
             if (!spalten_) {
                 Spaltenzeilen({true, !schubspalten_, true, !schubspalten_, true});
                 schubspalten_ = true;
             }
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
             spalten_ = true;
         }
         Schliessen(a_.Normalspannung);
@@ -125,15 +129,16 @@ private:
         if (!Oeffnen(36))
             return;
         if (stufe_ > 1) {
-            t_.fmtcat("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =", s_.tau23, a_.fdElastisch);
+            t_.Oeffnen("Formel");
+            t_.fmtcat("<SZ>wurzel</SZ>3 x %.3f / %.3f =", s_.tau23, a_.fdElastisch);
             Formel("Formel (6.15c)");
         }
         if (stufe_ > 2) {
             Schubinfo();
-            t_.fmtcat("<HilfeInfo>");
+            t_.Oeffnen("HilfeInfo");
             if (!schubspalten_)
                 Spaltenzeilen({false, true, false, true, false});
-            t_.fmtcat("</HilfeInfo>");
+            t_.Schliessen("HilfeInfo");
             schubspalten_ = true;
         }
         Schliessen(a_.Schubspannung);

@@ -120,18 +120,18 @@ private:
             return;
         const double nb = brand_ ? (zwei ? a_.NbfiRd2 : a_.NbfiRd3) : (zwei ? s_.NbRd2 : s_.NbRd3);
         if (stufe > 1) {
-            t_.fmtcat("<Formel>%.3f / %.3f =</Formel>", s_.N, nb);
+            t_.Elementf("Formel", "%.3f / %.3f =", s_.N, nb);
             if (!hilfe_)
                 Hilfeformel(t_, brand_ ? "Knicken, Formel (4.9)" : "Knicken, Formel (6.48)");
             hilfe_ = true;
         }
         if (stufe > 2) {
-            t_.fmtcat("<Info>");
+            t_.Oeffnen("Info");
             if (brand_)
                 InfoBrand(zwei, nb);
             else
                 Info(zwei);
-            t_.fmtcat("</Info>");
+            t_.Schliessen("Info");
             if (!zwei)
                 Spalten();
         }
@@ -184,7 +184,7 @@ private:
 
     void Spalten()
     {
-        t_.fmtcat("<HilfeInfo>");
+        t_.Oeffnen("HilfeInfo");
         Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
         Hilfezeile(t_, "N<T>b,fi,Rd</T>", "Biegeknickbeanspruch-");
         Hilfezeile(t_, "", "barkeit");
@@ -193,7 +193,7 @@ private:
         Hilfezeile(t_, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
         Hilfezeile(t_, "<SZ>Phi</SZ>", "Abminderungsbeiwert");
         Hilfezeile(t_, "<SZ>chi</SZ>", "Reduktionsbeiwert");
-        t_.fmtcat("</HilfeInfo>");
+        t_.Schliessen("HilfeInfo");
     }
 
     const AluminiumStab& a_;
