@@ -85,7 +85,10 @@ bool BerNachEC2::WieBerechnet(const BerNachweis& vorbild)
         return false;
     const auto& v = static_cast<const BerNachEC2&>(vorbild);
     const EC2Teilnachweis* art = EC2TeilnachweisZu(NachweisArt);
-    if (!art || v.NachweisArt != NachweisArt || (v.ErgName != ErgName && LiestErgebnissatz(*art)))
+    if (!art || v.NachweisArt != NachweisArt)
+        return false;
+    // Another result set gives the same input where the forces read from it are the same.
+    if (v.ErgName != ErgName && LiestErgebnissatz(*art) && !GleicheKraefte(*art, *this, v))
         return false;
     // An entry alike at the same place gives the same input where its definition is the same.
     if (v.NachweisName != NachweisName && (v.Kombination != Kombination || v.Dir != Dir || v.MinMax != MinMax))

@@ -18,11 +18,16 @@ void Bemessungskraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, Ergebni
 }
 
 // A plain foundation also reads the soil pressures of its result set.
+bool LiestSohldruck(const BerNachEC2& n)
+{
+    return n.BewArt == "unbewehrt" &&
+        EinerVon(n.KonstruktionsregelTyp, {"Streifenfundament", "Punktfundament", "StreifenfundamentStm"});
+}
+
 void QuerschnittKraefte(BerNachEC2& n, XMLParser& input, XMLParser& pass, ErgebnisCache& cache, const Ttext& typ)
 {
     GetSchnittgroessen(input, pass, cache, n.Stab, typ);
-    if (n.BewArt == "unbewehrt" &&
-        EinerVon(n.KonstruktionsregelTyp, {"Streifenfundament", "Punktfundament", "StreifenfundamentStm"}))
+    if (LiestSohldruck(n))
         GetSohldruckErgebnisse(pass, n.Stab, n.ZustandName, n.NachweisName, typ);
 }
 
@@ -233,6 +238,12 @@ const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art)
 bool LiestErgebnissatz(const EC2Teilnachweis& art)
 {
     return art.Schnittgroessen != Gebrauchskraefte;
+}
+
+bool GleicheKraefte(const EC2Teilnachweis& art, const BerNachEC2& a, const BerNachEC2& b)
+{
+    const bool schnittgroessen = art.Schnittgroessen == Bemessungskraefte || art.Schnittgroessen == QuerschnittKraefte;
+    return schnittgroessen && !LiestSohldruck(a) && !LiestSohldruck(b) && GleicheSchnittgroessen(a.Stab, b.Stab);
 }
 
 std::vector<const char*> EC2Nachweisarten()

@@ -42,6 +42,9 @@ std::span<const EC2Teilnachweis> EC2Teilnachweise();
 const EC2Teilnachweis* EC2TeilnachweisZu(const Ttext& art);
 // Whether the kind's forces are those of its result set (serviceability reads the whole combination).
 bool LiestErgebnissatz(const EC2Teilnachweis& art);
+// Whether two instances of the kind read the same forces from their result sets (the kinds that read
+// member forces only, which their calculation leaves as read).
+bool GleicheKraefte(const EC2Teilnachweis& art, const BerNachEC2& a, const BerNachEC2& b);
 // Every kind of the table, in its order: the Typ words of a check entry the check calculates.
 std::vector<const char*> EC2Nachweisarten();
 // The first row of every result group, in the order of the result text.

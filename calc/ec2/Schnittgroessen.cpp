@@ -6,6 +6,7 @@
 #include "xml/XMLParser.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -164,6 +165,20 @@ void GetSchnittgroessen(XMLParser& input, XMLParser& pass, const ErgebnisCache& 
     }
     pass.RestorePosition("BerNachEC2");
     pass.OutOfElement();
+}
+
+bool GleicheSchnittgroessen(const B1992::Adapter& a, const B1992::Adapter& b)
+{
+    // Bit for bit: a sign test tells -0 from 0.
+    const auto gleich = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const EC2Verformung& u = a.Verformung;
+    const EC2Verformung& v = b.Verformung;
+    return gleich(a.TEd, b.TEd) && gleich(a.NEd, b.NEd) && gleich(a.MEd, b.MEd) && gleich(a.M2Ed, b.M2Ed) &&
+        gleich(a.VEd, b.VEd) && gleich(a.V2Ed, b.V2Ed) && gleich(a.VEdRed, b.VEdRed) && gleich(a.V2EdRed, b.V2EdRed) &&
+        a.BiegungAktiv == b.BiegungAktiv && a.RissbreiteRechnen == b.RissbreiteRechnen &&
+        a.DurchbiegungRechnen == b.DurchbiegungRechnen && u.uxGefunden == v.uxGefunden &&
+        u.uyGefunden == v.uyGefunden && u.uzGefunden == v.uzGefunden && gleich(u.ux, v.ux) && gleich(u.uy, v.uy) &&
+        gleich(u.uz, v.uz) && gleich(u.dxz, v.dxz) && gleich(u.dy, v.dy);
 }
 
 void GetDstSchnittgroessen(const ErgebnisCache& cache, B1992::Adapter& a, const Ttext& typ)

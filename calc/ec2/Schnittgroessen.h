@@ -13,6 +13,8 @@ class Adapter;
 // Moments, forces, shears, deflections and the design flags of a member place.
 void GetSchnittgroessen(XMLParser& input, XMLParser& pass, const ErgebnisCache& cache, B1992::Adapter& a,
                         const Ttext& typ);
+// Whether two member records hold, bit for bit, the same values of what GetSchnittgroessen reads.
+bool GleicheSchnittgroessen(const B1992::Adapter& a, const B1992::Adapter& b);
 // The vertical force of a punching zone.
 void GetDstSchnittgroessen(const ErgebnisCache& cache, B1992::Adapter& a, const Ttext& typ);
 // The horizontal and vertical force of a corbel.

@@ -428,9 +428,9 @@ TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
 }
 
 // An instance of an entry takes an earlier one's calculation only where its forces are that one's: the same
-// result set, or serviceability, which reads the whole combination; an instance of another entry (one alike at
-// the same place) only with the same definition. What it takes writes what calculating itself would, under its
-// own entry and result set.
+// result set, another set of a member design from which it read the same forces, or serviceability, which reads
+// the whole combination; an instance of another entry (one alike at the same place) only with the same
+// definition. What it takes writes what calculating itself would, under its own entry and result set.
 TEST(BerNachEC2, InstanceTakesAnEarlierOnesCalculationOnlyWhereItsForcesAreThatOnes)
 {
     struct Fall {
@@ -439,19 +439,25 @@ TEST(BerNachEC2, InstanceTakesAnEarlierOnesCalculationOnlyWhereItsForcesAreThatO
         const char* vorbildSatz;
         const char* vorbildEintrag;
         const char* vorbildMinMax;
+        // Added to the model's shear force (kN): -0 differs from 0 to a sign test.
+        double vorbildQuerkraft;
         bool nimmt;
     };
     const Fall faelle[] = {
-        {"BiegeSchub", "BiegeSchub", "Gesamt", "E", "Max", true},
-        {"BiegeSchub", "BiegeSchub", "M2(GZT-QMax)", "E", "Max", false},
-        {"GebtaugLangzeit", "GebtaugLangzeit", "M2(GZG-QMax)", "E", "Max", true},
-        {"GebtaugKurzzeit", "GebtaugLangzeit", "Gesamt", "E", "Max", false},
-        {"GebtaugLangzeit", "GebtaugLangzeit", "Gesamt", "Rissbreite", "Max", true},
-        {"GebtaugLangzeit", "GebtaugLangzeit", "Gesamt", "Rissbreite", "Min", false},
-        {"BiegeSchub", "BiegeSchub", "Gesamt", "BiegeSchubMin", "Min", false},
+        {"BiegeSchub", "BiegeSchub", "Gesamt", "E", "Max", 0, true},
+        {"BiegeSchub", "BiegeSchub", "M2(GZT-QMax)", "E", "Max", 0, true},
+        {"BiegeSchub", "BiegeSchub", "M2(GZT-QMax)", "E", "Max", 0.01, false},
+        {"BiegeSchub", "BiegeSchub", "M2(GZT-QMax)", "E", "Max", -0.0, false},
+        {"Endverankerung", "Endverankerung", "M2(GZT-QMax)", "E", "Max", 0, true},
+        {"GebtaugLangzeit", "GebtaugLangzeit", "M2(GZG-QMax)", "E", "Max", 0, true},
+        {"GebtaugKurzzeit", "GebtaugLangzeit", "Gesamt", "E", "Max", 0, false},
+        {"GebtaugLangzeit", "GebtaugLangzeit", "Gesamt", "Rissbreite", "Max", 0, true},
+        {"GebtaugLangzeit", "GebtaugLangzeit", "Gesamt", "Rissbreite", "Min", 0, false},
+        {"BiegeSchub", "BiegeSchub", "Gesamt", "BiegeSchubMin", "Min", 0, false},
     };
     for (const Fall& f : faelle) {
         BerNachEC2 vorbild = Rechteckpruefung();
+        vorbild.Stab.VEd = std::signbit(f.vorbildQuerkraft) ? -vorbild.Stab.VEd : vorbild.Stab.VEd + f.vorbildQuerkraft;
         vorbild.NachweisArt = f.vorbildArt;
         vorbild.ErgName = f.vorbildSatz;
         vorbild.MaxMin = "1";
