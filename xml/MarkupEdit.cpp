@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -42,13 +43,25 @@ bool IsMarkupName(const char* name, bool element)
 struct CMarkupSTL::Insertion {
     size_t at = 0;  // splice position in the document
     size_t replaced = 0;  // characters replaced there
-    std::string text;  // what goes in
-    size_t payload = 0;  // where the inserted markup starts inside text
+    // What goes in: the markup between what goes before and after it. The markup is the caller's and is
+    // copied only into the document.
+    std::string before;
+    std::string_view markup;
+    std::string behind;
     int32_t after = 0;  // sibling the new elements follow; 0 = first child
     bool closedEmpty = false;
     bool unended = false;
     size_t nameLength = 0;
-    int32_t Shift() const { return static_cast<int32_t>(text.size()) - static_cast<int32_t>(replaced); }
+    size_t Size() const { return before.size() + markup.size() + behind.size(); }
+    // Where the inserted markup starts in what goes in.
+    size_t Payload() const { return before.size(); }
+    int32_t Shift() const { return static_cast<int32_t>(Size()) - static_cast<int32_t>(replaced); }
+    void CopyTo(char* to) const
+    {
+        std::memcpy(to, before.data(), before.size());
+        std::memcpy(to + before.size(), markup.data(), markup.size());
+        std::memcpy(to + before.size() + markup.size(), behind.data(), behind.size());
+    }
 };
 
 bool CMarkupSTL::Target(int flags, int32_t& parent, int32_t& reference) const
@@ -86,31 +99,29 @@ CMarkupSTL::Insertion CMarkupSTL::PrepareInsert(int32_t parent, int32_t referenc
         ins.nameLength = name.size();
         ins.at = contentStart - (ins.unended ? 1 : 2);
         ins.replaced = ins.unended ? 0 : 1;
-        ins.text.assign(1, '>');
+        ins.before.assign(1, '>');
         if (lineBreak)
-            ins.text += LineBreak;
-        ins.payload = ins.text.size();
-        ins.text += text;
+            ins.before += LineBreak;
+        ins.markup = text;
         if (lineBreak)
-            ins.text += LineBreak;
-        ins.text += "</";
-        ins.text += name;
+            ins.behind = LineBreak;
+        ins.behind += "</";
+        ins.behind += name;
         return ins;
     }
     if (flags & InsertReplaceContent) {
         ins.at = contentStart;
         ins.replaced = static_cast<size_t>(e.length - e.startTagLength - e.endTagLength);
-        ins.text = text;
+        ins.markup = text;
         return ins;
     }
     if (noContent) {
         ins.at = contentStart;
         if (lineBreak)
-            ins.text = LineBreak;
-        ins.payload = ins.text.size();
-        ins.text += text;
+            ins.before = LineBreak;
+        ins.markup = text;
         if (lineBreak)
-            ins.text += LineBreak;
+            ins.behind = LineBreak;
         return ins;
     }
     size_t at;
@@ -135,15 +146,26 @@ CMarkupSTL::Insertion CMarkupSTL::PrepareInsert(int32_t parent, int32_t referenc
             at = p;
     }
     ins.at = at;
-    ins.text = text;
+    ins.markup = text;
     if (lineBreak)
-        ins.text += LineBreak;
+        ins.behind = LineBreak;
     return ins;
 }
 
 void CMarkupSTL::ApplyInsert(int32_t parent, const Insertion& insertion)
 {
-    ReplaceDocumentRange(insertion.at, insertion.replaced, insertion.text);
+    // A markup that is a piece of this document would move under the splice.
+    const std::less<const char*> vor;
+    if (!insertion.markup.empty() && !vor(insertion.markup.data(), doc_.data()) &&
+        vor(insertion.markup.data(), doc_.data() + doc_.size())) {
+        std::string text;
+        text.resize(insertion.Size());
+        insertion.CopyTo(text.data());
+        ReplaceDocumentRange(insertion.at, insertion.replaced, text);
+    } else {
+        ReplaceDocumentRange(insertion.at, insertion.replaced, std::string_view(), insertion.Size());
+        insertion.CopyTo(doc_.data() + insertion.at);
+    }
     if (!insertion.closedEmpty)
         return;
     Record& e = Rec(parent);
@@ -153,12 +175,16 @@ void CMarkupSTL::ApplyInsert(int32_t parent, const Insertion& insertion)
     e.flags &= ~ElemUnended;
 }
 
-void CMarkupSTL::ReplaceDocumentRange(size_t pos, size_t length, std::string_view text)
+void CMarkupSTL::ReplaceDocumentRange(size_t pos, size_t length, std::string_view text, size_t room)
 {
-    const size_t size = doc_.size() - length + text.size();
+    const size_t neu = text.empty() ? room : text.size();
+    const size_t size = doc_.size() - length + neu;
     if (size > doc_.capacity())
         doc_.reserve(size + size / 2 + 128);
-    doc_.replace(pos, length, text);
+    if (text.empty())
+        doc_.replace(pos, length, neu, ' ');
+    else
+        doc_.replace(pos, length, text);
 }
 
 void CMarkupSTL::AdjustOffsets(int32_t element, int32_t shift, bool shiftChildren)
@@ -281,7 +307,7 @@ bool CMarkupSTL::AddElement(const char* name, const char* value, int flags)
     const int32_t element = index_.Allocate();
     ApplyInsert(parent, ins);
     Record& r = Rec(element);
-    r.start = static_cast<int32_t>(ins.at + ins.payload) - Start(parent);
+    r.start = static_cast<int32_t>(ins.at + ins.Payload()) - Start(parent);
     r.length = static_cast<int32_t>(markup.size());
     r.startTagLength = static_cast<int32_t>(nameLength + (endTag ? 2 : 3));
     r.endTagLength = endTag;
@@ -431,7 +457,7 @@ bool CMarkupSTL::InsertHeld(int32_t holder, std::string_view fragment, int32_t p
     const size_t cutEnd = static_cast<size_t>(Rec(last).start + Rec(last).length);
     const Insertion ins = PrepareInsert(parent, reference, fragment.substr(cut, cutEnd - cut), flags & InsertBefore);
     ApplyInsert(parent, ins);
-    const int32_t base = static_cast<int32_t>(ins.at + ins.payload - cut) - Start(parent);
+    const int32_t base = static_cast<int32_t>(ins.at + ins.Payload() - cut) - Start(parent);
     Rec(holder).firstChild = 0;
     index_.Release(holder);
     int32_t after = ins.after;
@@ -519,16 +545,16 @@ bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
     // The text grows once; from the back, each piece after a place moves once to where it ends up.
     size_t wachstum = 0;
     for (const Stelle& st : stellen)
-        wachstum += st.ins.text.size() - st.ins.replaced;
+        wachstum += st.ins.Size() - st.ins.replaced;
     size_t ende = doc_.size();
-    ReplaceDocumentRange(ende, 0, std::string(wachstum, ' '));
+    ReplaceDocumentRange(ende, 0, {}, wachstum);
     size_t ziel = doc_.size();
     for (auto st = stellen.rbegin(); st != stellen.rend(); ++st) {
         const size_t von = st->ins.at + st->ins.replaced;
         ziel -= ende - von;
         std::memmove(doc_.data() + ziel, doc_.data() + von, ende - von);
-        ziel -= st->ins.text.size();
-        std::memcpy(doc_.data() + ziel, st->ins.text.data(), st->ins.text.size());
+        ziel -= st->ins.Size();
+        st->ins.CopyTo(doc_.data() + ziel);
         ende = st->ins.at;
     }
     // The index as InsertHeld leaves it after each insertion, the places moved by those before.
@@ -546,7 +572,7 @@ bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
         std::vector<int32_t> tops;
         for (int32_t c = Rec(st.holder).firstChild; c != 0; c = Rec(c).next)
             tops.push_back(c);
-        const int32_t base = static_cast<int32_t>(ins.at + ins.payload - st.cut) - Start(st.parent);
+        const int32_t base = static_cast<int32_t>(ins.at + ins.Payload() - st.cut) - Start(st.parent);
         Rec(st.holder).firstChild = 0;
         index_.Release(st.holder);
         int32_t after = ins.after;
@@ -581,7 +607,7 @@ bool CMarkupSTL::SetElementContent(const char* text)
     Rec(element).firstChild = 0;
     CheckSavedPositions();
     const Insertion ins = ReplaceContent(element, fragment);
-    const int32_t base = static_cast<int32_t>(ins.at + ins.payload) - Start(element);
+    const int32_t base = static_cast<int32_t>(ins.at + ins.Payload()) - Start(element);
     for (int32_t c = first; c != 0; c = Rec(c).next) {
         Rec(c).start += base;
         Rec(c).parent = element;
@@ -704,6 +730,55 @@ bool CMarkupSTL::RemoveChildElement()
     return true;
 }
 
+void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, const std::vector<int32_t>& holders,
+                               const std::vector<size_t>& at, const std::vector<size_t>& bis)
+{
+    const auto markup = [&](size_t i) -> const std::string& {
+        const Replacement& r = replacements[i];
+        return r.from ? r.from->doc_ : r.markup;
+    };
+    // Where no text before a place shrinks, every piece moves back or stays: the text grows in its own
+    // room from the end, without a second copy of the document.
+    size_t groesse = doc_.size();
+    bool vonHinten = true;
+    for (size_t i = 0; i < replacements.size(); ++i) {
+        if (holders[i] == 0)
+            continue;
+        vonHinten = vonHinten && groesse + markup(i).size() >= doc_.size() + (bis[i] - at[i]);
+        groesse = groesse + markup(i).size() - (bis[i] - at[i]);
+    }
+    if (!vonHinten) {
+        std::string text;
+        // Room to grow into: pages not written take no memory.
+        text.reserve(groesse + groesse / 2);
+        size_t lesen = 0;
+        for (size_t i = 0; i < replacements.size(); ++i) {
+            if (holders[i] == 0)
+                continue;
+            text.append(doc_, lesen, at[i] - lesen);
+            text += markup(i);
+            lesen = bis[i];
+        }
+        text.append(doc_, lesen, std::string::npos);
+        doc_ = std::move(text);
+        return;
+    }
+    size_t ende = doc_.size();
+    if (groesse > doc_.capacity())
+        doc_.reserve(groesse + groesse / 2);
+    doc_.resize(groesse);
+    size_t ziel = groesse;
+    for (size_t i = replacements.size(); i-- > 0;) {
+        if (holders[i] == 0)
+            continue;
+        ziel -= ende - bis[i];
+        std::memmove(doc_.data() + ziel, doc_.data() + bis[i], ende - bis[i]);
+        ziel -= markup(i).size();
+        std::memcpy(doc_.data() + ziel, markup(i).data(), markup(i).size());
+        ende = at[i];
+    }
+}
+
 bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, std::vector<size_t>* refused)
 {
     if (Rec(0).flags & ElemIllFormed)
@@ -761,13 +836,7 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, s
         refused->push_back(i);
     }
 
-    std::string text;
-    size_t zusatz = 0;
-    for (size_t i = 0; i < replacements.size(); ++i)
-        if (holders[i] != 0)
-            zusatz += markup(replacements[i]).size();
-    text.reserve(doc_.size() + zusatz);
-    size_t lesen = 0;
+    ReplaceRanges(replacements, holders, at, bis);
     // The growth of each element's span, summed up to the root.
     std::unordered_map<int32_t, int32_t> wachstum;
     std::unordered_set<int32_t> ersetzt;
@@ -775,9 +844,6 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, s
         if (holders[i] == 0)
             continue;
         const int32_t e = replacements[i].element;
-        text.append(doc_, lesen, at[i] - lesen);
-        text += markup(replacements[i]);
-        lesen = bis[i];
         const int32_t shift = static_cast<int32_t>(markup(replacements[i]).size() - (bis[i] - at[i]));
         ersetzt.insert(e);
         for (int32_t x = e;; x = Rec(x).parent) {
@@ -806,8 +872,6 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, s
         index_.Release(neu);
         index_.Release(holders[i]);
     }
-    text.append(doc_, lesen, std::string::npos);
-    doc_ = std::move(text);
 
     // Starts count from the parent: within each parent whose content grew, every child moves by
     // the growth of the children before it.

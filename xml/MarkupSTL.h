@@ -230,9 +230,14 @@ private:
     int32_t BuiltRecords(const std::vector<mavrost::xml::Bauelement>& elemente, int32_t holder);
     // Inserts the top-level elements parsed or copied under holder, whose starts count from fragment.
     bool InsertHeld(int32_t holder, std::string_view fragment, int32_t parent, int32_t reference, int flags);
+    // The text of ReplaceElements: each accepted replacement's markup (holders[i] not 0) in place of its
+    // range [at[i], bis[i]).
+    void ReplaceRanges(const std::vector<Replacement>& replacements, const std::vector<int32_t>& holders,
+                       const std::vector<size_t>& at, const std::vector<size_t>& bis);
     Insertion PrepareInsert(int32_t parent, int32_t reference, std::string_view text, int flags) const;
     void ApplyInsert(int32_t parent, const Insertion& insertion);
-    void ReplaceDocumentRange(size_t pos, size_t length, std::string_view text);
+    // The length characters from pos by text, or, with an empty text, by room characters the caller writes.
+    void ReplaceDocumentRange(size_t pos, size_t length, std::string_view text, size_t room = 0);
     void AdjustOffsets(int32_t element, int32_t shift, bool shiftChildren);
     void LinkElement(int32_t parent, int32_t after, int32_t element);
     int32_t UnlinkElement(int32_t element);

@@ -15,11 +15,13 @@ namespace {
 // Every pass copies and parses documents of a few megabytes. With its
 // adaptive limits the C library hands that memory back to the system after
 // each pass and takes it again, page by page, in the next; fixed limits keep
-// it in the process between passes.
+// it in the process between passes. One arena for every thread: what the
+// calculation's thread frees serves the thread that reads and writes its result.
 void SpeicherHalten()
 {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace

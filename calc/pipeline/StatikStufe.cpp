@@ -178,21 +178,25 @@ Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner, 
         Stoppuhr uhr;
         statik->FromXML(ablauf, pass);
         uhr.Zeile("FromXML");
-        LFErgebnisse ergebnisse;
-        statik->Berechnung(ergebnisse);
-        uhr.Zeile("Berechnung");
-        Optimierung(ablauf, ergebnisse);
-        uhr.Zeile("Optimierung");
-        ZustandGeruest(pass);
         const Ttext typ = statik->TypeName();
-        LastKombinationen kombinationen(typ, statik->Namen);
-        kombinationen.FromXML(pass.GetDocument().c_str(), Ausgeschlossen(ablauf));
-        KombErgebnisse komb;
-        kombinationen.Superposition(ergebnisse, komb);
-        uhr.Zeile("Superposition");
-        MaxMinErgebnis builder(statik->Namen, typ == "Fem");
         MaxMinModell modell(statik->Namen);
-        builder.BildeMaxMin(ergebnisse, komb, modell);
+        {
+            // The load-case and combination results go before the envelopes are written: their memory
+            // serves the writing.
+            LFErgebnisse ergebnisse;
+            statik->Berechnung(ergebnisse);
+            uhr.Zeile("Berechnung");
+            Optimierung(ablauf, ergebnisse);
+            uhr.Zeile("Optimierung");
+            ZustandGeruest(pass);
+            LastKombinationen kombinationen(typ, statik->Namen);
+            kombinationen.FromXML(pass.GetDocument().c_str(), Ausgeschlossen(ablauf));
+            KombErgebnisse komb;
+            kombinationen.Superposition(ergebnisse, komb);
+            uhr.Zeile("Superposition");
+            MaxMinErgebnis builder(statik->Namen, typ == "Fem");
+            builder.BildeMaxMin(ergebnisse, komb, modell);
+        }
         uhr.Zeile("MaxMin");
         if (HatStatik(ablauf, "Kennzeichnung") || typ == "Anschluss")
             Markieren(pass, modell, HatStatik(ablauf, "Fem"));

@@ -211,6 +211,20 @@ TEST(EditSubDocument, ContentOfItself)
     EXPECT_INDEX_IN_STEP(doc);
 }
 
+// A fragment that is the document's own text goes in as a copy of it would.
+TEST(EditSubDocument, FragmentInTheDocumentsOwnText)
+{
+    CMarkupSTL doc, kopie;
+    for (CMarkupSTL* d : {&doc, &kopie}) {
+        d->SetDocument("<x>1</x>");
+        ASSERT_TRUE(d->FindElement("x"));
+    }
+    ASSERT_TRUE(doc.AddSubDocument(doc.GetDocument().c_str(), CMarkupSTL::InsertAsChild));
+    ASSERT_TRUE(kopie.AddSubDocument(std::string(kopie.GetDocument()).c_str(), CMarkupSTL::InsertAsChild));
+    EXPECT_EQ(doc.GetDocument(), kopie.GetDocument());
+    EXPECT_INDEX_IN_STEP(doc);
+}
+
 TEST(EditContent, ReplacesChildrenAndDropsTheirBookmarks)
 {
     CMarkupSTL doc;
@@ -478,6 +492,13 @@ TEST(EditReplaceElements, TheTextAndTheIndexAreThoseOfTheReplacedTextParsedAgain
         // An element with content loses it; a shorter markup moves the rest back.
         {"<r><e id='1'><old><older/></old></e><f/></r>", {{"/r/e", "<e/>"}}, "<r><e/><f/></r>"},
         {"<r><e/><f/></r>", {}, "<r><e/><f/></r>"},
+        // A longer markup after a shorter one, and a shorter one after a longer one.
+        {"<r><e id='1'><old/></e><f id='2'/></r>",
+         {{"/r/e", "<e/>"}, {"/r/f", "<f><g/><g/><g/></f>"}},
+         "<r><e/><f><g/><g/><g/></f></r>"},
+        {"<r><e/><f id='2'><old/></f></r>",
+         {{"/r/e", "<e><x>12345678901234</x></e>"}, {"/r/f", "<f/>"}},
+         "<r><e><x>12345678901234</x></e><f/></r>"},
         // The line end after an element goes with it, as GetElemXml shows it.
         {"<r>\r\n<e id='1'/>\r\n  <f/>\r\n<e id='2'/>\r\n</r>",
          {{"/r/e", "<e>x</e>\r\n"}, {"/r/e[@id='2']", "<e/>"}},
