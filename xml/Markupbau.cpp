@@ -13,6 +13,8 @@ namespace {
         return static_cast<int32_t>(n);
     }
 
+    thread_local size_t geleseneBytes = 0;
+
 }  // namespace
 
 void Markupbau::Nachlesen(std::string_view neu)
@@ -23,6 +25,7 @@ void Markupbau::Nachlesen(std::string_view neu)
         *this = Markupbau();
     text_.append(neu, text_.size());
     const std::string_view text = text_;
+    geleseneBytes += text.size() - gelesen_;
     wartet_ = 0;
     Scanner scanner(text, gelesen_);
     for (;;) {
@@ -53,6 +56,11 @@ void Markupbau::Nachlesen(std::string_view neu)
         }
         gelesen_ = scanner.Position();
     }
+}
+
+size_t Markupbau::GeleseneBytes()
+{
+    return geleseneBytes;
 }
 
 void Markupbau::Pruefen(std::string_view text)
@@ -105,7 +113,7 @@ void Markupbau::Oeffnen(std::string_view text, size_t at, size_t startTagLength)
     Beginnen(at, startTagLength, at + 1, name.size(), false);
 }
 
-void Markupbau::Schliessen(std::string_view text, size_t at, size_t endTagLength)
+void Markupbau::Schliessen(std::string_view text, size_t at, size_t endTagLength, std::string_view name)
 {
     Bis(text, at, at + endTagLength);
     if (offen_.empty()) {
@@ -113,7 +121,7 @@ void Markupbau::Schliessen(std::string_view text, size_t at, size_t endTagLength
         return;
     }
     const Offen& o = offen_.back();
-    Beenden(at, endTagLength, std::string_view(text_).substr(o.nameStart, o.nameLength));
+    Beenden(at, endTagLength, name.empty() ? std::string_view(text_).substr(o.nameStart, o.nameLength) : name);
 }
 
 void Markupbau::Ganz(std::string_view text, size_t at, size_t startTagLength, size_t length, size_t endTagLength)
@@ -123,6 +131,28 @@ void Markupbau::Ganz(std::string_view text, size_t at, size_t startTagLength, si
     Bauelement& e = elemente_.back();
     e.length = I32(length);
     e.endTagLength = I32(endTagLength);
+}
+
+void Markupbau::Geschrieben(std::string_view text, size_t at, std::span<const Tag> tags)
+{
+    Bis(text, at, text.size());
+    for (const Tag& t : tags) {
+        switch (t.art) {
+        case Tag::Start:
+            Beginnen(t.at, t.laenge, t.at + 1, StartTagName(text_, t.at).size(), false);
+            break;
+        case Tag::Ende:
+            Beenden(t.at, t.laenge, t.name);
+            break;
+        case Tag::Ganz: {
+            Beginnen(t.at, t.startTag, 0, 0, true);
+            Bauelement& e = elemente_.back();
+            e.length = I32(t.laenge);
+            e.endTagLength = t.endTag;
+            break;
+        }
+        }
+    }
 }
 
 void Markupbau::Anhaengen(std::string_view text, const Markupbau& anderer, size_t at)

@@ -33,8 +33,21 @@ public:
     void Pruefen(std::string_view text);
     // The caller wrote a start tag of that length at `at` (read up to there).
     void Oeffnen(std::string_view text, size_t at, size_t startTagLength);
-    // The caller wrote the end tag of the innermost open element at `at`.
-    void Schliessen(std::string_view text, size_t at, size_t endTagLength);
+    // The caller wrote the end tag of the innermost open element at `at`; one that names another element
+    // (name given) is an error.
+    void Schliessen(std::string_view text, size_t at, size_t endTagLength, std::string_view name = {});
+    // One tag of a text the caller wrote: a start or end tag, or a whole element without children ("<x/>",
+    // "<x>text</x>"); offsets from the text's start. An end tag names its element.
+    struct Tag {
+        enum Art : uint8_t { Start, Ende, Ganz } art;
+        uint32_t at;
+        uint32_t laenge;
+        uint16_t startTag = 0;
+        uint16_t endTag = 0;
+        std::string_view name {};
+    };
+    // The caller wrote from `at` to the text's end, these tags (ascending) and data between them.
+    void Geschrieben(std::string_view text, size_t at, std::span<const Tag> tags);
     // The caller wrote a whole element without children at `at`: "<x>text</x>" or "<x/>".
     void Ganz(std::string_view text, size_t at, size_t startTagLength, size_t length, size_t endTagLength);
     // Another builder's elements, for its text appended at `at`; the other must have been checked.
@@ -42,6 +55,9 @@ public:
     // The bytes at these places (ascending) are taken out of the text seen, none of them inside a tag's
     // name; the writer takes them out of its own.
     void Entfernen(std::span<const size_t> stellen);
+
+    // The bytes the builders of this thread have read with the scanner, for tests and measurements.
+    static size_t GeleseneBytes();
 
     // Everything read, every element closed and no tag out of place.
     bool Wohlgeformt() const { return !fehler_ && offen_.empty() && wartet_ == 0; }

@@ -1,14 +1,22 @@
 // A check's result text as its writers build it: the text, the utilisations its tables show and the records of
-// its elements, so that the stage puts it into the document without parsing it. Writers append to the text;
-// what they write by hand is read by the builder as it catches up, what Ergebnistabelle and the element calls
-// here write goes in without being read.
+// its elements, so that the stage puts it into the document without parsing it. Writers write through Markup
+// and the element calls here (and Ergebnistabelle), which tell the builder of every tag they write; what is
+// still appended by hand is read by the builder as it catches up.
 #pragma once
 
 #include "kernel/text.h"
 #include "xml/Markupbau.h"
+#include "xml/Markupformat.h"
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
+
+// A fragment of inline markup without values, such as a unit "cm<H>2</H>" or a symbol "V<T>Ed</T>".
+using Markupstueck = mavrost::xml::Markupstueck;
 
 class CMarkupSTL;
 
@@ -31,6 +39,19 @@ struct Tabellentext : Ttext {
 
     std::vector<Tabellenausnutzung> Ausnutzungen;
 
+    // The fragment of inline markup with its values (xml/Markupformat.h), its tags told to the builder as
+    // written: t.Markup("<Info>V<T>Ed</T> = %.2f %s; ", ved, einheit). Numbers as their place says, a text
+    // escaped, a Markupstueck as its markup.
+    template <class... A> void Markup(mavrost::xml::Markupformat<std::type_identity_t<A>...> format, const A&... werte)
+    {
+        const std::array<mavrost::xml::Markupwert, sizeof...(A)> w {mavrost::xml::Markupwert(werte)...};
+        Schreiben(format, w);
+    }
+    // One Spalten row of a HilfeInfo.
+    void Hilfezeile(Markupstueck symbol, Markupstueck beschreibung);
+    // "<HilfeFormel><Text>text</Text></HilfeFormel>", the text escaped.
+    void Hilfeformel(std::string_view text);
+
     // Text, rows and elements of another result text behind this one's.
     void Anhaengen(const Tabellentext& t);
     // "<name>" opened, "</name>" of the innermost element opened so.
@@ -51,6 +72,7 @@ struct Tabellentext : Ttext {
     void ElementGeschrieben(size_t at, size_t starttag, size_t laenge, size_t endtag);
 
 private:
+    void Schreiben(const mavrost::xml::Markupquelle& format, std::span<const mavrost::xml::Markupwert> werte);
     std::string_view Sicht() const { return {static_cast<const char*>(*this), Length()}; }
     mutable mavrost::xml::Markupbau bau_;
 };

@@ -47,7 +47,7 @@ const char* Wahl(double x)
 
 }  // namespace
 
-Ttext EC2Bemessung::AserfLinienXML() const
+Tabellentext EC2Bemessung::AserfLinienXML() const
 {
     const double c = Kehrwert(LambdaM);
     const double d = Kehrwert(LambdaFtd);
@@ -71,10 +71,10 @@ Ttext EC2Bemessung::AserfLinienXML() const
             erf[seite] += s.As * cl;
             erfFtd[seite] += s.As * dl;
         }
-    Ttext t("");
-    t.fmtcat("<AserfOben>%.2f</AserfOben><AserfUnten>%.2f</AserfUnten>", erf[0], erf[1]);
-    t.fmtcat("<AserfOben_dFtd>%.2f</AserfOben_dFtd><AserfUnten_dFtd>%.2f</AserfUnten_dFtd>", erfFtd[0], erfFtd[1]);
-    t.fmtcat("<AsvorOben>%.2f</AsvorOben><AsvorUnten>%.2f</AsvorUnten>", vor[0], vor[1]);
+    Tabellentext t;
+    t.Markup("<AserfOben>%.2f</AserfOben><AserfUnten>%.2f</AserfUnten>", erf[0], erf[1]);
+    t.Markup("<AserfOben_dFtd>%.2f</AserfOben_dFtd><AserfUnten_dFtd>%.2f</AserfUnten_dFtd>", erfFtd[0], erfFtd[1]);
+    t.Markup("<AsvorOben>%.2f</AsvorOben><AsvorUnten>%.2f</AsvorUnten>", vor[0], vor[1]);
     return t;
 }
 
@@ -96,46 +96,46 @@ double EC2Bemessung::AserfAnteilig(double aserf) const
     return TextToDouble(static_cast<const char*>(gezeigt)) / f;
 }
 
-Ttext EC2Bemessung::SchubAserfXML() const
+Tabellentext EC2Bemessung::SchubAserfXML() const
 {
     const double asw = AswVorhanden();
-    Ttext t("");
-    t.fmtcat("<Aserf>%.2f</Aserf><Asvor>%.2f</Asvor>", AserfAnteilig(Quotient(asw, Querschnitt.FaktorBuegel)), asw);
+    Tabellentext t;
+    t.Markup("<Aserf>%.2f</Aserf><Asvor>%.2f</Asvor>", AserfAnteilig(Quotient(asw, Querschnitt.FaktorBuegel)), asw);
     return t;
 }
 
-Ttext EC2Bemessung::SchubBewehrungXML(double x, double aserf) const
+Tabellentext EC2Bemessung::SchubBewehrungXML(double x, double aserf) const
 {
     const double asw = AswVorhanden();
-    Ttext t("");
-    t.fmtcat("<Bewehrung Name='%s' Typ='Schub' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
-             Kodiert(Querschnitt.Buegelname).c_str(), Wahl(x), AserfAnteilig(aserf >= 0 ? aserf : x * asw), asw);
+    Tabellentext t;
+    t.Markup("<Bewehrung Name='%s' Typ='Schub' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
+             Querschnitt.Buegelname, Wahl(x), AserfAnteilig(aserf >= 0 ? aserf : x * asw), asw);
     return t;
 }
 
-Ttext EC2Bemessung::WandHorizontalXML(const char* name, double erforderlich, double As) const
+Tabellentext EC2Bemessung::WandHorizontalXML(const char* name, double erforderlich, double As) const
 {
-    Ttext t("");
+    Tabellentext t;
     // A face without its item has nothing to ask for more of; its table fails.
     if (!name || !*name)
         return t;
-    t.fmtcat("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>",
-             Kodiert(name).c_str(), Wahl(Ausnutzungsquote::Betrag(erforderlich, As)), AserfAnteilig(erforderlich), As);
+    t.Markup("<Bewehrung Name='%s' Typ='WandHorizontal' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As></Bewehrung>", name,
+             Wahl(Ausnutzungsquote::Betrag(erforderlich, As)), AserfAnteilig(erforderlich), As);
     return t;
 }
 
-Ttext EC2Bemessung::WandBiegungXML(double x, const char* seite) const
+Tabellentext EC2Bemessung::WandBiegungXML(double x, const char* seite) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (Querschnitt.Bewehrung.Gruppen.empty())
         return t;
     const bool rechts = std::strcmp(seite, "rechts") == 0;
     for (const Einzelstab& s : Querschnitt.Bewehrung.Gruppen.front().Staebe) {
         if ((s.y > 0) != rechts)
             continue;
-        t.fmtcat("<Bewehrung Name='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As><Anzahl>1</Anzahl>"
+        t.Markup("<Bewehrung Name='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As><Anzahl>1</Anzahl>"
                  "<Test>3</Test></Bewehrung>",
-                 Kodiert(s.Name).c_str(), Wahl(x), AserfAnteilig(Erforderlich(x, s.Asv)), s.Asv);
+                 s.Name, Wahl(x), AserfAnteilig(Erforderlich(x, s.Asv)), s.Asv);
     }
     return t;
 }
@@ -154,20 +154,19 @@ Ttext LetzteLage(const BewGruppen& lagen, const char* seite)
 }
 
 // One bar item of a bending request.
-void Posten(Ttext& t, const Stabgruppe& g, const char* wahl, double erf)
+void Posten(Tabellentext& t, const Stabgruppe& g, const char* wahl, double erf)
 {
-    t.fmtcat("<Bewehrung Name='%s' VerlName='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As>"
+    t.Markup("<Bewehrung Name='%s' VerlName='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As>"
              "<Anzahl>%d</Anzahl><Test>%d</Test><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach>"
              "</Bewehrung>",
-             Kodiert(g.Name).c_str(), Kodiert(g.VerlName).c_str(), wahl, erf, g.Asv, g.Anzahl, g.Kategorie,
-             g.LaengeVorn, g.LaengeNach);
+             g.Name, g.VerlName, wahl, erf, g.Asv, g.Anzahl, g.Kategorie, g.LaengeVorn, g.LaengeNach);
 }
 
 // A layer asked for on the tension side (the top where oben), copied from the other side's.
-void Zulage(Ttext& t, const BewGruppen& lagen, bool oben)
+void Zulage(Tabellentext& t, const BewGruppen& lagen, bool oben)
 {
-    t.fmtcat("<Add Typ='Zulage' Lage='%s'>%s</Add>", oben ? "oben" : "unten",
-             Kodiert(LetzteLage(lagen, oben ? "unten" : "oben")).c_str());
+    t.Markup("<Add Typ='Zulage' Lage='%s'>%s</Add>", oben ? "oben" : "unten",
+             LetzteLage(lagen, oben ? "unten" : "oben"));
 }
 
 bool Gleich4(double a, double b)
@@ -177,14 +176,14 @@ bool Gleich4(double a, double b)
 
 }  // namespace
 
-Ttext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
+Tabellentext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
 {
-    Ttext t("");
+    Tabellentext t;
     BiegungBewehrung(x, modus, &t);
     return t;
 }
 
-void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Ttext* text)
+void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* text)
 {
     const BemQuerschnitt& q = Querschnitt;
     const bool oben = RundeAufStellen(Querschnitt.Mx, 0) > 0;
@@ -217,7 +216,7 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Ttext* text)
         if (!text)
             continue;
         if (zusatz || std::strcmp(wahl, "Add") == 0)
-            text->fmtcat("<Add>%s</Add>", Kodiert(g.Name).c_str());
+            text->Markup("<Add>%s</Add>", g.Name);
         double erf = Erforderlich(k == 2 ? ZugAnteil(x) : x, g.Asv);
         if ((nein && (k == 0 || k == 1)) || lbd || (zug && k != 1 && k != 2 && k != 4))
             erf = 0;
@@ -225,9 +224,9 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Ttext* text)
     }
 }
 
-Ttext EC2Bemessung::GurtBewehrungXML(double x) const
+Tabellentext EC2Bemessung::GurtBewehrungXML(double x) const
 {
-    Ttext posten("");
+    Tabellentext posten;
     bool gurtstaebe = false;
     for (const Stabgruppe& g : Querschnitt.Zusammenfassung) {
         bool gurt = false;
@@ -238,9 +237,9 @@ Ttext EC2Bemessung::GurtBewehrungXML(double x) const
         Posten(posten, g, gurt ? Wahl(x) : "nein", AserfAnteilig(gurt ? Erforderlich(x, g.Asv) : 0));
     }
     // A chord side without bars asks for a layer there.
-    Ttext t("");
+    Tabellentext t;
     if (!gurtstaebe && (Bauteil == "Träger" || Bauteil == "Platte"))
         Zulage(t, Querschnitt.Bewehrung, Querschnitt.GurtOben());
-    t.fmtcat("%s", static_cast<const char*>(posten));
+    t.Anhaengen(posten);
     return t;
 }

@@ -213,19 +213,19 @@ struct EC2Bemessung {
     void Laengsflaechen();
 
     // Requirement output for the reinforcement selection; x is the utilisation.
-    Ttext AserfLinienXML() const;
-    Ttext SchubAserfXML() const;
-    Ttext BiegungBewehrungXML(double x, const char* modus);
+    Tabellentext AserfLinienXML() const;
+    Tabellentext SchubAserfXML() const;
+    Tabellentext BiegungBewehrungXML(double x, const char* modus);
     // The same request written into text, or with text null only its effect on the state (the first
     // unloaded tension group marked as asked for): a table below the level that shows its request.
-    void BiegungBewehrung(double x, const char* modus, Ttext* text);
+    void BiegungBewehrung(double x, const char* modus, Tabellentext* text);
     // The request of a chord taken against the plane's own bending (GurtGegenlaeufig) at x times its
     // utilisation: its bars alone carry the shifted force, so they alone are asked for more.
-    Ttext GurtBewehrungXML(double x) const;
-    Ttext WandHorizontalXML(const char* name, double erforderlich, double As) const;
-    Ttext WandBiegungXML(double x, const char* seite) const;
+    Tabellentext GurtBewehrungXML(double x) const;
+    Tabellentext WandHorizontalXML(const char* name, double erforderlich, double As) const;
+    Tabellentext WandBiegungXML(double x, const char* seite) const;
     // aserf: a required link area that replaces x times the provided one (minimum links).
-    Ttext SchubBewehrungXML(double x, double aserf = -1) const;
+    Tabellentext SchubBewehrungXML(double x, double aserf = -1) const;
     // The provided link area the shear requests compare with.
     double AswVorhanden() const;
     // A required area as the requests write it: under the older punching method's link share divided by

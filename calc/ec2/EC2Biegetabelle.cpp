@@ -63,7 +63,7 @@ double Gurtmoment(const EC2Bemessung& b)
     return q.GurtGegenlaeufig || m < std::hypot(b.M2Rd, b.M3Rd) ? m : 0;
 }
 
-void Kopf(const Tabellenlauf& l, Ergebnistabelle& e, Ttext& t)
+void Kopf(const Tabellenlauf& l, Ergebnistabelle& e, Tabellentext& t)
 {
     const int stufe = e.Stufe();
     EC2Bemessung& b = l.B;
@@ -71,24 +71,25 @@ void Kopf(const Tabellenlauf& l, Ergebnistabelle& e, Ttext& t)
     const double u = Kehrwert(b.LambdaFtd);
     if (l.M.Bewehrt) {
         if (q.Unbewehrt == 0)
-            t.fmtcat("<AsMin>%.2f</AsMin>", 0.0);
-        t.fmtcat("<AsMax>%.2f</AsMax><Linien>%s</Linien>", 0.0, static_cast<const char*>(b.AserfLinienXML()));
+            t.Markup("<AsMin>%.2f</AsMin>", 0.0);
+        t.Markup("<AsMax>%.2f</AsMax><Linien>", 0.0);
+        t.Anhaengen(b.AserfLinienXML());
+        t.Markup("</Linien>");
     }
     e.Ausnutzung(u, {.Stellen = 4, .Auswertung = u + 0.001 * Kehrwert(b.LambdaM)});
     if (stufe <= 1 || !l.M.Bewehrt)
         return;
     if (b.Bauteil == "Träger" || b.Bauteil == "Schnittkraft")
-        t.fmtcat("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub(q.d, q.alpha));
+        t.Markup("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub(q.d, q.alpha));
     else if (b.Bauteil == "Stütze" || b.Bauteil == "Schnittkraft-Stütze") {
         const double bx = q.Beton.Grenzen.xMax - q.Beton.Grenzen.xMin;
         const double by = q.Beton.Grenzen.yMax - q.Beton.Grenzen.yMin;
-        t.fmtcat("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub12(std::min(bx, by), KleinsterDurchmesser(q)));
+        t.Markup("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub12(std::min(bx, by), KleinsterDurchmesser(q)));
     }
-    const Ttext anforderung = q.GurtGegenlaeufig ? b.GurtBewehrungXML(u) : b.BiegungBewehrungXML(u, "nein");
-    t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(anforderung));
+    Anforderung(t, q.GurtGegenlaeufig ? b.GurtBewehrungXML(u) : b.BiegungBewehrungXML(u, "nein"));
 }
 
-void Interaktion(const EC2Bemessung& b, Ttext& t)
+void Interaktion(const EC2Bemessung& b, Tabellentext& t)
 {
     const double a = EC2Tol::anzeige;
     const bool e2 = Vorhanden(b.M2Ed, a) && Vorhanden(b.M2Rd, a);
@@ -97,83 +98,83 @@ void Interaktion(const EC2Bemessung& b, Ttext& t)
     const bool ftd = Vorhanden(b.MdFtd, a);
     const bool wurzel =
         (Vorhanden(b.M2Ed, a) && Vorhanden(b.M3Ed, a)) || (Vorhanden(b.M2Rd, a) && Vorhanden(b.M3Rd, a));
-    const char* R = wurzel ? "<SZ>wurzel</SZ>" : "";
+    const Markupstueck R = wurzel ? Markupstueck("<SZ>wurzel</SZ>") : Markupstueck("");
     const char* Q = wurzel ? "²" : "";
     const char* s3 = e2 && -b.M3Ed >= 0 ? "+" : "";
     const char* sF = ftd && -b.MdFtd >= 0 ? "+" : "";
     const char* sN = (e2 || e3) && b.Querschnitt.N >= 0 ? "+" : "";
-    t.fmtcat("(");
+    t.Markup("(");
     if (e2)
-        t.fmtcat("%s%.2f%s", R, -b.M2Ed, Q);
+        t.Markup("%s%.2f%s", R, -b.M2Ed, Q);
     if (e3)
-        t.fmtcat("%s%.2f%s", s3, -b.M3Ed, Q);
+        t.Markup("%s%.2f%s", s3, -b.M3Ed, Q);
     if (ftd)
-        t.fmtcat("%s%.2f", sF, -b.MdFtd);
+        t.Markup("%s%.2f", sF, -b.MdFtd);
     if (eN)
-        t.fmtcat("%s%.2f", sN, b.Querschnitt.N);
-    t.fmtcat(") / (");
+        t.Markup("%s%.2f", sN, b.Querschnitt.N);
+    t.Markup(") / (");
     if (const double gurt = Gurtmoment(b); gurt > 0) {
-        t.fmtcat("%.2f)", -b.MdFtd < 0 ? -gurt : gurt);
+        t.Markup("%.2f)", -b.MdFtd < 0 ? -gurt : gurt);
         return;
     }
     if (e2)
-        t.fmtcat("%s%.2f%s", R, -b.M2Rd, Q);
+        t.Markup("%s%.2f%s", R, -b.M2Rd, Q);
     if (e3)
-        t.fmtcat("%s%.2f%s", s3, -b.M3Rd, Q);
+        t.Markup("%s%.2f%s", s3, -b.M3Rd, Q);
     if (eN)
-        t.fmtcat("%s%.2f", sN, b.NRd);
-    t.fmtcat(")");
+        t.Markup("%s%.2f", sN, b.NRd);
+    t.Markup(")");
 }
 
-void Formel(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
+void Formel(const Tabellenlauf& l, Fundamentfall fall, Tabellentext& t)
 {
     const EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
-    t.fmtcat("<Formel>");
+    t.Markup("<Formel>");
     if (fall == Fundamentfall::Gleichmaessig)
-        t.fmtcat("%.3f / %.3f", std::sqrt(Quotient(3 * q.Bodenpressung2, l.M.fctd)),
+        t.Markup("%.3f / %.3f", std::sqrt(Quotient(3 * q.Bodenpressung2, l.M.fctd)),
                  Quotient(0.85 * q.hF, q.Ueberstand));
     else if (fall == Fundamentfall::Exzentrisch)
-        t.fmtcat("%.3f / %.3f", Betonzugspannung(b), l.M.fctd);
+        t.Markup("%.3f / %.3f", Betonzugspannung(b), l.M.fctd);
     else
         Interaktion(b, t);
-    t.fmtcat("</Formel>");
+    t.Markup("</Formel>");
     if (fall == Fundamentfall::Gleichmaessig)
-        Hilfeformel(t, "Unbewehrtes Fundament Abschnitt (12.9.3)");
+        t.Hilfeformel("Unbewehrtes Fundament Abschnitt (12.9.3)");
     else if (fall == Fundamentfall::Exzentrisch)
-        Hilfeformel(t, "Exzentrisch belastetes unbewehrtes Fundament");
+        t.Hilfeformel("Exzentrisch belastetes unbewehrtes Fundament");
     else if (q.Unbewehrt == 2)
-        Hilfeformel(t, "Biegung u. Normalkraft Abschnitt (12.6.1)");
+        t.Hilfeformel("Biegung u. Normalkraft Abschnitt (12.6.1)");
     else
-        Hilfeformel(t, "Biegung u. Normalkraft Abschnitt (6.1)");
+        t.Hilfeformel("Biegung u. Normalkraft Abschnitt (6.1)");
 }
 
 // The moment lines of one axis: first-order moment, design moment and, given, the resistance.
 void Momentzeilen(const EC2Bemessung& b, const char* achse, double m0, double m, const double* mRd, const char* einheit,
-                  Ttext& t)
+                  Tabellentext& t)
 {
     if (Vorhanden(m0, EC2Tol::anzeigeMoment0) && b.Querschnitt.N != 0)
-        t.fmtcat("M<T>%s,Ed0</T> = %.2f %s; ", achse, -m0, einheit);
-    t.fmtcat("M<T>%s,Ed</T> = %.2f %s; ", achse, -m, einheit);
+        t.Markup("M<T>%s,Ed0</T> = %.2f %s; ", achse, -m0, einheit);
+    t.Markup("M<T>%s,Ed</T> = %.2f %s; ", achse, -m, einheit);
     if (mRd)
-        t.fmtcat("M<T>%s,Rd</T> = %.2f %s; ", achse, -*mRd, einheit);
+        t.Markup("M<T>%s,Rd</T> = %.2f %s; ", achse, -*mRd, einheit);
 }
 
-void Info(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
+void Info(const Tabellenlauf& l, Fundamentfall fall, Tabellentext& t)
 {
     const EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
     const double a = EC2Tol::anzeige;
-    t.fmtcat("<Info>");
+    t.Markup("<Info>");
     if (fall == Fundamentfall::Gleichmaessig) {
-        t.fmtcat("h<T>F</T> = %.1f cm; a = %.1f cm; <SZ>sigma</SZ><T>gd</T> = %.3f kN/cm<H>2</H>; ", q.hF, q.Ueberstand,
+        t.Markup("h<T>F</T> = %.1f cm; a = %.1f cm; <SZ>sigma</SZ><T>gd</T> = %.3f kN/cm<H>2</H>; ", q.hF, q.Ueberstand,
                  q.Bodenpressung2);
-        t.fmtcat("f<T>ctd</T> = %.3f kN/cm<H>2</H>; Normformel (12.13)", l.M.fctd);
+        t.Markup("f<T>ctd</T> = %.3f kN/cm<H>2</H>; Normformel (12.13)", l.M.fctd);
     } else if (fall == Fundamentfall::Exzentrisch) {
-        t.fmtcat("M<T>2,Ed</T> = %.2f %s; W<T>2,eff</T> = %.2f cm³; ", -b.M2Ed, l.E.M, q.hF * q.hF * 85 / 6);
-        t.fmtcat("<SZ>sigma</SZ><T>ct</T> = %.3f kN/cm<H>2</H>; f<T>ctd</T> = %.3f kN/cm<H>2</H>; ",
+        t.Markup("M<T>2,Ed</T> = %.2f %s; W<T>2,eff</T> = %.2f cm³; ", -b.M2Ed, l.E.M, q.hF * q.hF * 85 / 6);
+        t.Markup("<SZ>sigma</SZ><T>ct</T> = %.3f kN/cm<H>2</H>; f<T>ctd</T> = %.3f kN/cm<H>2</H>; ",
                  Betonzugspannung(b), l.M.fctd);
-        t.fmtcat("Berechnung ist nach 12.9.3 EC2 nicht geregelt: Nachweis erfolgt durch Vergleich der vorhandenen "
+        t.Markup("Berechnung ist nach 12.9.3 EC2 nicht geregelt: Nachweis erfolgt durch Vergleich der vorhandenen "
                  "Betonzugspannung mit dem Bemessungswert der Betonzugfestigkeit.");
     } else {
         if (Vorhanden(b.M2Ed, a) || !Vorhanden(b.M3Ed, a))
@@ -181,93 +182,93 @@ void Info(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
         if (Vorhanden(b.M3Ed, a))
             Momentzeilen(b, "3", b.Querschnitt.My, b.M3Ed, &b.M3Rd, l.E.M, t);
         if (Vorhanden(b.MdFtd, a))
-            t.fmtcat("M<SZ>Delta</SZ><T>Ftd</T> = %.2f %s; ", -b.MdFtd, l.E.M);
+            t.Markup("M<SZ>Delta</SZ><T>Ftd</T> = %.2f %s; ", -b.MdFtd, l.E.M);
         if (Gurtmoment(b) > 0)
-            t.fmtcat("F<T>s,Rd</T> = %.2f %s; z<T>s</T> = %.1f cm; ", b.Querschnitt.FsGurt, l.E.N, b.Querschnitt.zGurt);
+            t.Markup("F<T>s,Rd</T> = %.2f %s; z<T>s</T> = %.1f cm; ", b.Querschnitt.FsGurt, l.E.N, b.Querschnitt.zGurt);
         if (Vorhanden(b.Querschnitt.N, a))
-            t.fmtcat("N<T>Ed</T> = %.2f %s; N<T>Rd</T> = %.2f %s; ", b.Querschnitt.N, l.E.N, b.NRd, l.E.N);
+            t.Markup("N<T>Ed</T> = %.2f %s; N<T>Rd</T> = %.2f %s; ", b.Querschnitt.N, l.E.N, b.NRd, l.E.N);
         l.Materialzeilen(t, "yd");
         if (l.M.Bewehrt) {
             const double as2 = SummeErf(b, 3, 5);
             const double as1 = SummeErf(b, 0, 3);
             if (Vorhanden(as2))
-                t.fmtcat("A<T>s2</T> = %.2f %s; ", as2, l.E.A2);
+                t.Markup("A<T>s2</T> = %.2f %s; ", as2, l.E.A2);
             if (Vorhanden(as1))
-                t.fmtcat("A<T>s1</T> = %.2f %s; ", as1, l.E.A2);
+                t.Markup("A<T>s1</T> = %.2f %s; ", as1, l.E.A2);
         }
-        t.fmtcat("<SZ>epsilon</SZ><T>c,min</T> = %.2f <SZ>Promille</SZ>; ", std::min(q.EpsBetonOben, q.EpsBetonUnten));
-        t.fmtcat("<SZ>epsilon</SZ><T>c,max</T> = %.2f <SZ>Promille</SZ>; ", std::max(q.EpsBetonOben, q.EpsBetonUnten));
+        t.Markup("<SZ>epsilon</SZ><T>c,min</T> = %.2f <SZ>Promille</SZ>; ", std::min(q.EpsBetonOben, q.EpsBetonUnten));
+        t.Markup("<SZ>epsilon</SZ><T>c,max</T> = %.2f <SZ>Promille</SZ>; ", std::max(q.EpsBetonOben, q.EpsBetonUnten));
         if (l.M.Bewehrt)
-            t.fmtcat("<SZ>epsilon</SZ><T>s</T> = %.2f <SZ>Promille</SZ>; ", q.EpsZugresultierende);
-        t.fmtcat("<SZ>alpha</SZ><T>0</T> = %.1f °; x = %.1f cm; z = %.1f cm; ", q.NulllinieWinkel, q.x, q.z);
+            t.Markup("<SZ>epsilon</SZ><T>s</T> = %.2f <SZ>Promille</SZ>; ", q.EpsZugresultierende);
+        t.Markup("<SZ>alpha</SZ><T>0</T> = %.1f °; x = %.1f cm; z = %.1f cm; ", q.NulllinieWinkel, q.x, q.z);
         Ausmittenzeilen(b, t);
     }
-    t.fmtcat("</Info>");
+    t.Markup("</Info>");
 }
 
-void Hilfe(const Tabellenlauf& l, Fundamentfall fall, Ttext& t)
+void Hilfe(const Tabellenlauf& l, Fundamentfall fall, Tabellentext& t)
 {
     const EC2Bemessung& b = l.B;
-    t.fmtcat("<HilfeInfo>");
+    t.Markup("<HilfeInfo>");
     if (fall == Fundamentfall::Gleichmaessig) {
-        Hilfezeile(t, "h<T>F</T>", "Fundamenthöhe");
-        Hilfezeile(t, "a", "Überstand von der Stützenseite an");
-        Hilfezeile(t, "<SZ>sigma</SZ><T>gd</T>", "Bemessungswert der Bodenpressung");
-        Hilfezeile(t, "f<T>ctd</T>", "Zugfestigkeit des Betons");
+        t.Hilfezeile("h<T>F</T>", "Fundamenthöhe");
+        t.Hilfezeile("a", "Überstand von der Stützenseite an");
+        t.Hilfezeile("<SZ>sigma</SZ><T>gd</T>", "Bemessungswert der Bodenpressung");
+        t.Hilfezeile("f<T>ctd</T>", "Zugfestigkeit des Betons");
     } else if (fall == Fundamentfall::Exzentrisch) {
-        Hilfezeile(t, "M<T>Ed</T>", "Einwirkendes Biegemoment");
-        Hilfezeile(t, "W<T>2,eff</T>", "Widerstandsmoment x 0.85");
-        Hilfezeile(t, "<SZ>sigma</SZ><T>ct</T>", "Vorhandene Betonzugspannung");
-        Hilfezeile(t, "f<T>ctd</T>", "Zugfestigkeit des Betons");
+        t.Hilfezeile("M<T>Ed</T>", "Einwirkendes Biegemoment");
+        t.Hilfezeile("W<T>2,eff</T>", "Widerstandsmoment x 0.85");
+        t.Hilfezeile("<SZ>sigma</SZ><T>ct</T>", "Vorhandene Betonzugspannung");
+        t.Hilfezeile("f<T>ctd</T>", "Zugfestigkeit des Betons");
     } else {
         const bool n = Vorhanden(b.Querschnitt.N);
         if (n)
-            Hilfezeile(t, "M<T>Ed0</T>", "Einwirkendes Biegemoment ohne zusätzliche Ausmitten");
-        Hilfezeile(t, "M<T>Ed</T>", "Einwirkendes Biegemoment");
-        Hilfezeile(t, "M<T>Rd</T>", "Aufnehmbares Biegemoment");
+            t.Hilfezeile("M<T>Ed0</T>", "Einwirkendes Biegemoment ohne zusätzliche Ausmitten");
+        t.Hilfezeile("M<T>Ed</T>", "Einwirkendes Biegemoment");
+        t.Hilfezeile("M<T>Rd</T>", "Aufnehmbares Biegemoment");
         if (Vorhanden(b.MdFtd))
-            Hilfezeile(t, "M<SZ>Delta</SZ><T>Ftd</T>", "zusätzliches Moment aufgrund der Zugkraftdeckung");
+            t.Hilfezeile("M<SZ>Delta</SZ><T>Ftd</T>", "zusätzliches Moment aufgrund der Zugkraftdeckung");
         if (Gurtmoment(b) > 0) {
-            Hilfezeile(t, "F<T>s,Rd</T>", "Zugkraft des Zuggurts (Zugstäbe jenseits des Schwerpunkts) im Bruchzustand");
-            Hilfezeile(t, "z<T>s</T>", "Hebelarm des Zuggurts; Nenner der Formel: F<T>s,Rd</T> z<T>s</T>");
+            t.Hilfezeile("F<T>s,Rd</T>", "Zugkraft des Zuggurts (Zugstäbe jenseits des Schwerpunkts) im Bruchzustand");
+            t.Hilfezeile("z<T>s</T>", "Hebelarm des Zuggurts; Nenner der Formel: F<T>s,Rd</T> z<T>s</T>");
         }
         if (n) {
-            Hilfezeile(t, "N<T>Ed</T>", "Einwirkende Normalkraft");
-            Hilfezeile(t, "N<T>Rd</T>", "Aufnehmbare Normalkraft");
+            t.Hilfezeile("N<T>Ed</T>", "Einwirkende Normalkraft");
+            t.Hilfezeile("N<T>Rd</T>", "Aufnehmbare Normalkraft");
         }
-        Hilfezeile(t, "<SZ>gamma</SZ><T>c</T>", "Teilsicherheitsbeiwert für Beton");
-        Hilfezeile(t, "f<T>cd</T>", "Druckfestigkeit des Betons");
-        Hilfezeile(t, "<SZ>gamma</SZ><T>s</T>", "Teilsicherheitsbeiwert für Betonstahl");
-        Hilfezeile(t, "f<T>yd</T>", "Streckgrenze des Betonstahls");
+        t.Hilfezeile("<SZ>gamma</SZ><T>c</T>", "Teilsicherheitsbeiwert für Beton");
+        t.Hilfezeile("f<T>cd</T>", "Druckfestigkeit des Betons");
+        t.Hilfezeile("<SZ>gamma</SZ><T>s</T>", "Teilsicherheitsbeiwert für Betonstahl");
+        t.Hilfezeile("f<T>yd</T>", "Streckgrenze des Betonstahls");
         if (Vorhanden(SummeErf(b, 3, 5)))
-            Hilfezeile(t, "A<T>s2</T>", "Druckbewehrung");
+            t.Hilfezeile("A<T>s2</T>", "Druckbewehrung");
         if (Vorhanden(SummeErf(b, 0, 3)))
-            Hilfezeile(t, "A<T>s1</T>", "Zugbewehrung");
-        Hilfezeile(t, "<SZ>epsilon</SZ><T>c,min</T>, <SZ>epsilon</SZ><T>c,max</T>", "Betondehnung");
-        Hilfezeile(t, "<SZ>epsilon</SZ><T>s</T>", "Stahldehnung");
-        Hilfezeile(t, "<SZ>alpha</SZ><T>0</T>", "Winkel der Nulllinie");
-        Hilfezeile(t, "x", "Höhe der Druckzone");
-        Hilfezeile(t, "d", "statische Nutzhöhe");
-        Hilfezeile(t, "z", "Hebelarm der inneren Kräfte");
+            t.Hilfezeile("A<T>s1</T>", "Zugbewehrung");
+        t.Hilfezeile("<SZ>epsilon</SZ><T>c,min</T>, <SZ>epsilon</SZ><T>c,max</T>", "Betondehnung");
+        t.Hilfezeile("<SZ>epsilon</SZ><T>s</T>", "Stahldehnung");
+        t.Hilfezeile("<SZ>alpha</SZ><T>0</T>", "Winkel der Nulllinie");
+        t.Hilfezeile("x", "Höhe der Druckzone");
+        t.Hilfezeile("d", "statische Nutzhöhe");
+        t.Hilfezeile("z", "Hebelarm der inneren Kräfte");
         if (n)
             Ausmittenhilfe(t);
     }
-    t.fmtcat("</HilfeInfo>");
+    t.Markup("</HilfeInfo>");
 }
 
-void Grafik(const BemQuerschnitt& q, Ttext& t)
+void Grafik(const BemQuerschnitt& q, Tabellentext& t)
 {
     const B2dLine& n = q.Nulllinie;
-    t.fmtcat("<GrafikDaten><Linien Typ='Nulllinie' Text='%.1f °'><Punkt x='%.2f' y='%.2f'/><Punkt x='%.2f' y='%.2f'/>"
+    t.Markup("<GrafikDaten><Linien Typ='Nulllinie' Text='%.1f °'><Punkt x='%.2f' y='%.2f'/><Punkt x='%.2f' y='%.2f'/>"
              "</Linien>",
              q.NulllinieWinkel, n.x1, n.y1, n.x2, n.y2);
-    t.fmtcat("<Linien Typ='SPDruck' Text='SP-Druck'><Punkt x='%.2f' y='%.2f'/></Linien>", q.Druck.x, q.Druck.y);
-    t.fmtcat("<Linien Typ='SPZug' Text='SP-Zug'><Punkt x='%.2f' y='%.2f'/></Linien></GrafikDaten>", q.Zug.x, q.Zug.y);
+    t.Markup("<Linien Typ='SPDruck' Text='SP-Druck'><Punkt x='%.2f' y='%.2f'/></Linien>", q.Druck.x, q.Druck.y);
+    t.Markup("<Linien Typ='SPZug' Text='SP-Zug'><Punkt x='%.2f' y='%.2f'/></Linien></GrafikDaten>", q.Zug.x, q.Zug.y);
 }
 
 }  // namespace
 
-void Ausmittenzeilen(const EC2Bemessung& b, Ttext& t)
+void Ausmittenzeilen(const EC2Bemessung& b, Tabellentext& t)
 {
     const BemQuerschnitt& q = b.Querschnitt;
     if (!Vorhanden(b.Querschnitt.N))
@@ -276,30 +277,30 @@ void Ausmittenzeilen(const EC2Bemessung& b, Ttext& t)
         if (!Vorhanden(q.eGesamt[i]))
             continue;
         const int a = i + 2;
-        t.fmtcat("e<T>%d</T> = %.1f cm; e<T>%d,0</T> = %.1f cm; e<T>%d,i</T> = %.1f cm; ", a, q.eGesamt[i], a, q.e1[i],
+        t.Markup("e<T>%d</T> = %.1f cm; e<T>%d,0</T> = %.1f cm; e<T>%d,i</T> = %.1f cm; ", a, q.eGesamt[i], a, q.e1[i],
                  a, q.ei[i]);
         if (b.Querschnitt.N < 0)
-            t.fmtcat("e<T>%d,2</T> = %.1f cm; ", a, q.e2[i]);
+            t.Markup("e<T>%d,2</T> = %.1f cm; ", a, q.e2[i]);
     }
     if (Vorhanden(q.l01))
-        t.fmtcat("<SZ>l</SZ><T>k,2</T> = %.1f cm; ", q.l01);
+        t.Markup("<SZ>l</SZ><T>k,2</T> = %.1f cm; ", q.l01);
     if (Vorhanden(q.l02))
-        t.fmtcat("<SZ>l</SZ><T>k,3</T> = %.1f cm; ", q.l02);
+        t.Markup("<SZ>l</SZ><T>k,3</T> = %.1f cm; ", q.l02);
     if (Vorhanden(q.Schlankheit[0]))
-        t.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; ", q.Schlankheit[0]);
+        t.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; ", q.Schlankheit[0]);
     if (Vorhanden(q.Schlankheit[1]))
-        t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; ", q.Schlankheit[1]);
+        t.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; ", q.Schlankheit[1]);
     if (Vorhanden(q.Grenzschlankheit[0]) && Vorhanden(q.l02))
-        t.fmtcat("<SZ>lambda</SZ><T>2,lim</T> = %.2f; ", q.Grenzschlankheit[0]);
+        t.Markup("<SZ>lambda</SZ><T>2,lim</T> = %.2f; ", q.Grenzschlankheit[0]);
     if (Vorhanden(q.Grenzschlankheit[1]) && Vorhanden(q.l01))
-        t.fmtcat("<SZ>lambda</SZ><T>3,lim</T> = %.2f; ", q.Grenzschlankheit[1]);
+        t.Markup("<SZ>lambda</SZ><T>3,lim</T> = %.2f; ", q.Grenzschlankheit[1]);
 }
 
-void Ausmittenhilfe(Ttext& t)
+void Ausmittenhilfe(Tabellentext& t)
 {
-    Hilfezeile(t, "e", "Lastausmitte in Achse");
-    Hilfezeile(t, "l<T>k</T>", "Knicklänge in Achse");
-    Hilfezeile(t, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
+    t.Hilfezeile("e", "Lastausmitte in Achse");
+    t.Hilfezeile("l<T>k</T>", "Knicklänge in Achse");
+    t.Hilfezeile("<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
 }
 
 void BiegungToXML(Tabellenlauf& l, Tabellentext& t)
@@ -357,7 +358,7 @@ Tabellentext EC2Bemessung::AusmitteToXML()
             Momentzeilen(*this, "2", Querschnitt.Mx, M2Ed, nullptr, "kNm", t);
         if (Vorhanden(M3Ed, a))
             Momentzeilen(*this, "3", Querschnitt.My, M3Ed, nullptr, "kNm", t);
-        t.fmtcat("N<T>Ed</T> = %.2f %s; ", Querschnitt.N, "kN");
+        t.Markup("N<T>Ed</T> = %.2f %s; ", Querschnitt.N, "kN");
         Ausmittenzeilen(*this, t);
         t.Schliessen("Info");
         t.Oeffnen("HilfeInfo");

@@ -289,20 +289,21 @@ double VerankerungsAusnutzung(double r)
 }
 
 // The anchorage tables have no formula and no information: their request stands at every level.
-Tabellentext Verankerungstabelle(const char* name, const char* typ, int stufe, double u, const Ttext& anforderung)
+Tabellentext Verankerungstabelle(const char* name, const char* typ, int stufe, double u,
+                                 const Tabellentext& anforderung)
 {
     Tabellentext t;
     Ergebnistabelle e(t, {.Name = name, .Stufe = stufe, .Typ = typ});
     e.Ausnutzung(u);
-    t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(anforderung));
+    Anforderung(t, anforderung);
     e.Schliessen();
     return t;
 }
 
 // The anchorage request; where only the utilisations are collected, just its effect on the state.
-Ttext Verankerungsanforderung(EC2Bemessung& b, double u)
+Tabellentext Verankerungsanforderung(EC2Bemessung& b, double u)
 {
-    Ttext t("");
+    Tabellentext t;
     b.BiegungBewehrung(u, "lbd", b.NurAusnutzungen ? nullptr : &t);
     return t;
 }

@@ -3,11 +3,11 @@
 
 #include "calc/common/OhneMinusNull.h"
 
-void Tabellenlauf::Materialzeilen(Ttext& t, const char* stahl) const
+void Tabellenlauf::Materialzeilen(Tabellentext& t, const char* stahl) const
 {
-    t.fmtcat("<SZ>gamma</SZ><T>c</T> = %.2f; f<T>cd</T> = %.2f kN/cm<H>2</H>; ", M.gammaC, M.fcd);
+    t.Markup("<SZ>gamma</SZ><T>c</T> = %.2f; f<T>cd</T> = %.2f kN/cm<H>2</H>; ", M.gammaC, M.fcd);
     if (M.Bewehrt)
-        t.fmtcat("<SZ>gamma</SZ><T>s</T> = %.2f; f<T>%s</T> = %.2f kN/cm<H>2</H>; ", M.gammaS, stahl, M.fyd);
+        t.Markup("<SZ>gamma</SZ><T>s</T> = %.2f; f<T>%s</T> = %.2f kN/cm<H>2</H>; ", M.gammaS, stahl, M.fyd);
 }
 
 namespace {

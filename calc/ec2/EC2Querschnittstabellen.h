@@ -25,7 +25,7 @@ struct Tabellenlauf {
     const char* Typ;
 
     // gamma_c and f_cd; with groups gamma_s and the steel's design strength under its name.
-    void Materialzeilen(Ttext& t, const char* stahl) const;
+    void Materialzeilen(Tabellentext& t, const char* stahl) const;
 };
 
 void BiegungToXML(Tabellenlauf& l, Tabellentext& t);
@@ -33,5 +33,5 @@ void SchubToXML(Tabellenlauf& l, Tabellentext& t);
 void TorsionToXML(Tabellenlauf& l, Tabellentext& t);
 // The eccentricity, buckling-length and slenderness lines of a member under axial force, and
 // their help rows.
-void Ausmittenzeilen(const EC2Bemessung& b, Ttext& t);
-void Ausmittenhilfe(Ttext& t);
+void Ausmittenzeilen(const EC2Bemessung& b, Tabellentext& t);
+void Ausmittenhilfe(Tabellentext& t);

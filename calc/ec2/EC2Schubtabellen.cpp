@@ -35,31 +35,31 @@ const DstSchubanteil* Aufteilung(const Tabellenlauf& l)
     return l.B.Stanzanteil.Aufteilung && !Plattenteil(l.B) ? &l.B.Stanzanteil : nullptr;
 }
 
-void Aufteilungshinweis(Ttext& t)
+void Aufteilungshinweis(Tabellentext& t)
 {
-    t.fmtcat("<Text>Die Aufteilung der Belastung in Schub- und Stanzanzeil erfolgt im Verhältnis der "
+    t.Markup("<Text>Die Aufteilung der Belastung in Schub- und Stanzanzeil erfolgt im Verhältnis der "
              "Lasteinflussflächen im kritischen Rundschnitt.</Text>");
 }
 
 // The link spacing of the punching request, a share of the depth.
 constexpr double dstAbstandsanteil = 0.75;
 
-void Schubformel(const Tabellenlauf& l, Ttext& t, double ed, double rd)
+void Schubformel(const Tabellenlauf& l, Tabellentext& t, double ed, double rd)
 {
-    t.fmtcat("<Formel>%s%.2f / %.2f =</Formel>", static_cast<const char*>(l.B.Textvorsatz), ed, rd);
+    t.Markup("<Formel>%s%.2f / %.2f =</Formel>", static_cast<const char*>(l.B.Textvorsatz), ed, rd);
 }
 
-void Breitenzeilen(const BemQuerschnitt& q, Ttext& t)
+void Breitenzeilen(const BemQuerschnitt& q, Tabellentext& t)
 {
     if (Vorhanden(q.bw1))
-        t.fmtcat("b<T>w,2</T> = %.1f cm; ", q.bw1);
+        t.Markup("b<T>w,2</T> = %.1f cm; ", q.bw1);
     if (Vorhanden(q.bw2))
-        t.fmtcat("b<T>w,3</T> = %.1f cm; ", q.bw2);
+        t.Markup("b<T>w,3</T> = %.1f cm; ", q.bw2);
 }
 
-void Winkelzeilen(const BemQuerschnitt& q, Ttext& t)
+void Winkelzeilen(const BemQuerschnitt& q, Tabellentext& t)
 {
-    t.fmtcat("<SZ>Theta</SZ> = %.1f °; <SZ>alpha</SZ> = %.1f °; ", q.theta, q.alpha);
+    t.Markup("<SZ>Theta</SZ> = %.1f °; <SZ>alpha</SZ> = %.1f °; ", q.theta, q.alpha);
 }
 
 void T2(Tabellenlauf& l, Tabellentext& t)
@@ -76,54 +76,54 @@ void T2(Tabellenlauf& l, Tabellentext& t)
     e.Ausnutzung(q.KeineSchubbemessung ? Kehrwert(q.FaktorVRdc) : 0.0);
     if (stufe > 1) {
         Schubformel(l, t, ved, q.VRdcErgebnis);
-        Hilfeformel(t, "Querkraft Formel (6.2)");
+        t.Hilfeformel("Querkraft Formel (6.2)");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>V<T>Ed,red</T> = %.2f %s; V<T>Rd,c</T> = %.2f %s; ", ved, l.E.N, q.VRdcErgebnis, l.E.N);
+        t.Markup("<Info>V<T>Ed,red</T> = %.2f %s; V<T>Rd,c</T> = %.2f %s; ", ved, l.E.N, q.VRdcErgebnis, l.E.N);
         l.Materialzeilen(t, "ywd");
         // The face opposite the moment's where that one holds no bars and does not crack.
         const bool gegenseite = q.SchubZuggurt.Gegenseite;
         const double Asl = gegenseite ? q.SchubZuggurt.Asl : l.B.AslV;
         const double d3 = gegenseite ? q.SchubZuggurt.d : q.dKomponenten[1];
         if (Vorhanden(Asl))
-            t.fmtcat("A<T>s1</T> = %.2f %s; ", Asl, l.E.A2);
+            t.Markup("A<T>s1</T> = %.2f %s; ", Asl, l.E.A2);
         Breitenzeilen(q, t);
         if (Vorhanden(q.dKomponenten[0]))
-            t.fmtcat("d<T>2</T> = %.1f cm; ", std::fabs(q.dKomponenten[0]));
+            t.Markup("d<T>2</T> = %.1f cm; ", std::fabs(q.dKomponenten[0]));
         if (Vorhanden(d3))
-            t.fmtcat("d<T>3</T> = %.1f cm; ", std::fabs(d3));
+            t.Markup("d<T>3</T> = %.1f cm; ", std::fabs(d3));
         if (stanzen)
             Aufteilungshinweis(t);
-        t.fmtcat("</Info>");
+        t.Markup("</Info>");
         if (!l.K.Querkraft) {
-            t.fmtcat("<HilfeInfo>");
-            Hilfezeile(t, "V<T>Ed,red</T>", "Einwirkende reduzierte Querkraft");
-            Hilfezeile(t, "V<T>Rd,c</T>", "Aufnehmbare Querkraft ohne Querkraftbewehrung");
-            Hilfezeile(t, "A<T>sl</T>", "Fläche der Zugbewehrung");
-            Hilfezeile(t, "b<T>w</T>", "kleinste Querschnittsbreite");
-            Hilfezeile(t, "d", "statische Nutzhöhe");
-            t.fmtcat("</HilfeInfo>");
+            t.Markup("<HilfeInfo>");
+            t.Hilfezeile("V<T>Ed,red</T>", "Einwirkende reduzierte Querkraft");
+            t.Hilfezeile("V<T>Rd,c</T>", "Aufnehmbare Querkraft ohne Querkraftbewehrung");
+            t.Hilfezeile("A<T>sl</T>", "Fläche der Zugbewehrung");
+            t.Hilfezeile("b<T>w</T>", "kleinste Querschnittsbreite");
+            t.Hilfezeile("d", "statische Nutzhöhe");
+            t.Markup("</HilfeInfo>");
             l.K.Querkraft = true;
         }
     }
     if (stanzen && 1 / q.FaktorVRdc > 1)
-        t.fmtcat("<AusBewehrungen><Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add></AusBewehrungen>", dst->d,
+        t.Markup("<AusBewehrungen><Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add></AusBewehrungen>", dst->d,
                  dst->uBew, std::floor(dstAbstandsanteil * dst->d));
     e.Schliessen();
 }
 
-void Strebenhilfe(Ttext& t)
+void Strebenhilfe(Tabellentext& t)
 {
-    Hilfezeile(t, "<SZ>Theta</SZ>", "Winkel der Betondruckstrebe");
-    Hilfezeile(t, "<SZ>alpha</SZ>", "Winkel der Schubbewehrung");
+    t.Hilfezeile("<SZ>Theta</SZ>", "Winkel der Betondruckstrebe");
+    t.Hilfezeile("<SZ>alpha</SZ>", "Winkel der Schubbewehrung");
 }
 
-void Hebelzeilen(const BemQuerschnitt& q, Ttext& t)
+void Hebelzeilen(const BemQuerschnitt& q, Tabellentext& t)
 {
     if (Vorhanden(q.zKomponenten.x))
-        t.fmtcat("z<T>2</T> = %.1f cm; ", std::fabs(q.zKomponenten.x));
+        t.Markup("z<T>2</T> = %.1f cm; ", std::fabs(q.zKomponenten.x));
     if (Vorhanden(q.zKomponenten.y))
-        t.fmtcat("z<T>3</T> = %.1f cm; ", std::fabs(q.zKomponenten.y));
+        t.Markup("z<T>3</T> = %.1f cm; ", std::fabs(q.zKomponenten.y));
 }
 
 void T3(Tabellenlauf& l, Tabellentext& t)
@@ -138,27 +138,27 @@ void T3(Tabellenlauf& l, Tabellentext& t)
     if (stufe > 1) {
         Schubformel(l, t, ved, q.VRdmax);
         if (l.B.Textvorsatz.Length())
-            t.fmtcat("<AusBewehrungen><Bewehrung Name='%s'><Anzahl>%d</Anzahl></Bewehrung></AusBewehrungen>",
-                     Kodiert(q.Buegelname).c_str(), q.AnzahlSchubbewehrung);
-        Hilfeformel(t, "Querkraft Formel (6.9)");
+            t.Markup("<AusBewehrungen><Bewehrung Name='%s'><Anzahl>%d</Anzahl></Bewehrung></AusBewehrungen>",
+                     q.Buegelname, q.AnzahlSchubbewehrung);
+        t.Hilfeformel("Querkraft Formel (6.9)");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>V<T>Ed</T> = %.2f %s; ", ved, l.E.N);
+        t.Markup("<Info>V<T>Ed</T> = %.2f %s; ", ved, l.E.N);
         if (Vorhanden(q.VRdmax))
-            t.fmtcat("V<T>Rd,max</T> = %.2f %s; ", q.VRdmax, l.E.N);
+            t.Markup("V<T>Rd,max</T> = %.2f %s; ", q.VRdmax, l.E.N);
         l.Materialzeilen(t, "ywd");
         Winkelzeilen(q, t);
         Breitenzeilen(q, t);
         Hebelzeilen(q, t);
-        t.fmtcat("</Info>");
+        t.Markup("</Info>");
         if (!l.K.Strebe) {
-            t.fmtcat("<HilfeInfo>");
-            Hilfezeile(t, "V<T>Ed</T>", "Einwirkende Querkraft");
-            Hilfezeile(t, "V<T>Rd,max</T>", "Aufnehmbare Querkraft der Druckstrebe");
+            t.Markup("<HilfeInfo>");
+            t.Hilfezeile("V<T>Ed</T>", "Einwirkende Querkraft");
+            t.Hilfezeile("V<T>Rd,max</T>", "Aufnehmbare Querkraft der Druckstrebe");
             Strebenhilfe(t);
-            Hilfezeile(t, "b<T>w</T>", "kleinste Querschnittsbreite");
-            Hilfezeile(t, "z", "Hebelarm der inneren Kräfte");
-            t.fmtcat("</HilfeInfo>");
+            t.Hilfezeile("b<T>w</T>", "kleinste Querschnittsbreite");
+            t.Hilfezeile("z", "Hebelarm der inneren Kräfte");
+            t.Markup("</HilfeInfo>");
             l.K.Strebe = true;
         }
     }
@@ -198,64 +198,66 @@ void T4(Tabellenlauf& l, Tabellentext& t)
     const DstSchubanteil* dst = Aufteilung(l);
     const bool stanzen = dst && stufe > 1 && Vorhanden(q.asw2);
     Ergebnistabelle e = Oeffnung(l, t, "T4", "T44", stufe);
-    t.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", aswMin, static_cast<const char*>(l.B.SchubAserfXML()));
+    t.Markup("<AsMin>%.2f</AsMin><Linien>", aswMin);
+    t.Anhaengen(l.B.SchubAserfXML());
+    t.Markup("</Linien>");
     e.Ausnutzung(q.KeineSchubbemessung ? 0.0 : Kehrwert(q.FaktorBuegel));
     if (stufe > 1) {
         if (!dst)
-            t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(b.SchubBewehrungXML(us, aserf)));
+            Anforderung(t, b.SchubBewehrungXML(us, aserf));
         Schubformel(l, t, ved, vrds);
-        Hilfeformel(t, "Querkraft Formel (6.8)");
+        t.Hilfeformel("Querkraft Formel (6.8)");
     }
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Markup("<Info>");
         l.Materialzeilen(t, "ywd");
         if (Vorhanden(ved))
-            t.fmtcat("V<T>Ed,red</T> = %.2f %s; ", ved, l.E.N);
+            t.Markup("V<T>Ed,red</T> = %.2f %s; ", ved, l.E.N);
         if (Vorhanden(vrds))
-            t.fmtcat("V<T>Rd,s</T> = %.2f %s; ", vrds, l.E.N);
+            t.Markup("V<T>Rd,s</T> = %.2f %s; ", vrds, l.E.N);
         Winkelzeilen(q, t);
         const bool platte = b.Textvorsatz.Length() > 0;
-        const char* a3 = platte ? "cm<H>2</H>" : l.E.A3;
-        const char* a1 = platte ? "cm<H>2</H>" : l.E.A1;
-        const char* a4 = platte ? "cm<H>2</H>/m" : l.E.A4;
+        const Markupstueck& a3 = platte ? l.E.A1 : l.E.A3;
+        const Markupstueck& a1 = l.E.A1;
+        const Markupstueck& a4 = l.E.A4;
         if (Vorhanden(asv))
-            t.fmtcat("A<T>sv</T> = %.2f %s; ", asv, a3);
+            t.Markup("A<T>sv</T> = %.2f %s; ", asv, a3);
         if (Vorhanden(aswMin))
-            t.fmtcat("A<T>sv,min</T> = %.2f %s; ", aswMin, a3);
+            t.Markup("A<T>sv,min</T> = %.2f %s; ", aswMin, a3);
         if (Vorhanden(q.aswErf))
-            t.fmtcat("A<T>sv,stat</T> = %.2f %s; ", q.aswErf, a3);
+            t.Markup("A<T>sv,stat</T> = %.2f %s; ", q.aswErf, a3);
         if (Vorhanden(asw))
-            t.fmtcat("A<T>sw</T> = %.2f %s; ", asw, a1);
-        t.fmtcat("A<T>sl</T> = %.2f %s; ", b.Asl, a4);
+            t.Markup("A<T>sw</T> = %.2f %s; ", asw, a1);
+        t.Markup("A<T>sl</T> = %.2f %s; ", b.Asl, a4);
         if (richtung2)
-            t.fmtcat("b<T>w,3</T> = %.1f cm; z<T>2</T> = %.1f cm; ", q.bw2, std::fabs(q.zKomponenten.x));
+            t.Markup("b<T>w,3</T> = %.1f cm; z<T>2</T> = %.1f cm; ", q.bw2, std::fabs(q.zKomponenten.x));
         else
-            t.fmtcat("b<T>w,2</T> = %.1f cm; z<T>3</T> = %.1f cm; ", q.bw1, std::fabs(q.zKomponenten.y));
+            t.Markup("b<T>w,2</T> = %.1f cm; z<T>3</T> = %.1f cm; ", q.bw1, std::fabs(q.zKomponenten.y));
         if (stanzen)
             Aufteilungshinweis(t);
-        t.fmtcat("</Info>");
+        t.Markup("</Info>");
         if (!l.K.Querkraft) {
-            t.fmtcat("<HilfeInfo>");
-            Hilfezeile(t, "V<T>Ed,red</T>", "Einwirkende reduzierte Querkraft");
-            Hilfezeile(t, "V<T>Rd,s</T>", "Aufnehmbare Querkraft mit Querkraftbewehrung");
+            t.Markup("<HilfeInfo>");
+            t.Hilfezeile("V<T>Ed,red</T>", "Einwirkende reduzierte Querkraft");
+            t.Hilfezeile("V<T>Rd,s</T>", "Aufnehmbare Querkraft mit Querkraftbewehrung");
             if (!l.K.Strebe)
                 Strebenhilfe(t);
             if (Vorhanden(std::hypot(b.Asv2, b.Asv3)))
-                Hilfezeile(t, "A<T>sv</T>", "Fläche der Querkraftbewehrung / m");
+                t.Hilfezeile("A<T>sv</T>", "Fläche der Querkraftbewehrung / m");
             if (Vorhanden(std::hypot(b.Asw2, b.Asw3)))
-                Hilfezeile(t, "A<T>sw</T>", "Fläche der Querkraftbewehrung");
-            Hilfezeile(t, "A<T>sl</T>", "Fläche der Zugbewehrung");
+                t.Hilfezeile("A<T>sw</T>", "Fläche der Querkraftbewehrung");
+            t.Hilfezeile("A<T>sl</T>", "Fläche der Zugbewehrung");
             if (!l.K.Strebe) {
-                Hilfezeile(t, "b<T>w</T>", "kleinste Querschnittsbreite");
-                Hilfezeile(t, "z", "Hebelarm der inneren Kräfte");
+                t.Hilfezeile("b<T>w</T>", "kleinste Querschnittsbreite");
+                t.Hilfezeile("z", "Hebelarm der inneren Kräfte");
                 l.K.Strebe = true;
             }
-            t.fmtcat("</HilfeInfo>");
+            t.Markup("</HilfeInfo>");
             l.K.Querkraft = true;
         }
     }
     if (stanzen && 1 / q.FaktorBuegel > 1)
-        t.fmtcat("<AusBewehrungen><Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>%.2f</Faktor></Bewehrung>"
+        t.Markup("<AusBewehrungen><Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>%.2f</Faktor></Bewehrung>"
                  "</AusBewehrungen>",
                  1 / q.FaktorBuegel);
     e.Schliessen();
@@ -276,15 +278,15 @@ void SchubToXML(Tabellenlauf& l, Tabellentext& t)
 
 namespace {
 
-void Torsionshilfeformel(Tabellenlauf& l, Ttext& t)
+void Torsionshilfeformel(Tabellenlauf& l, Tabellentext& t)
 {
     if (l.K.TorsionFormel)
         return;
-    Hilfeformel(t, "Torsion u. Querkraft");
+    t.Hilfeformel("Torsion u. Querkraft");
     l.K.TorsionFormel = true;
 }
 
-void TorsionInfo(Tabellenlauf& l, Ttext& t)
+void TorsionInfo(Tabellenlauf& l, Tabellentext& t)
 {
     const EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
@@ -292,52 +294,52 @@ void TorsionInfo(Tabellenlauf& l, Ttext& t)
     double summe = 0;
     for (double a : b.AsErf)
         summe += a;
-    t.fmtcat("A<T>sl</T> = %.2f %s; ", Quotient(summe, q.uk / 100), l.E.A4);
-    t.fmtcat("A<T>sl,stat</T> = %.2f %s; ", q.AslErfTorsion, l.E.A4);
-    t.fmtcat("A<T>sv</T> = %.2f %s; ", std::max(b.Asv2, b.Asv3), l.E.A3);
-    t.fmtcat("A<T>sv,stat</T> = %.2f %s; ", q.AswErfTorsion, l.E.A3);
+    t.Markup("A<T>sl</T> = %.2f %s; ", Quotient(summe, q.uk / 100), l.E.A4);
+    t.Markup("A<T>sl,stat</T> = %.2f %s; ", q.AslErfTorsion, l.E.A4);
+    t.Markup("A<T>sv</T> = %.2f %s; ", std::max(b.Asv2, b.Asv3), l.E.A3);
+    t.Markup("A<T>sv,stat</T> = %.2f %s; ", q.AswErfTorsion, l.E.A3);
     if (l.K.TorsionGeometrie)
         return;
-    t.fmtcat("<SZ>Theta</SZ> = %.1f °; t<T>ef,i</T> = %.1f cm; A<T>k</T> = %.2f cm<H>2</H>; u<T>k</T> = %.1f cm; ",
+    t.Markup("<SZ>Theta</SZ> = %.1f °; t<T>ef,i</T> = %.1f cm; A<T>k</T> = %.2f cm<H>2</H>; u<T>k</T> = %.1f cm; ",
              q.theta, q.tef, q.Ak, q.uk);
-    t.fmtcat("<SZ>tau</SZ><T>t,i</T> t<T>ef,i</T> = %.2f kN/cm; ", q.Schubfluss);
+    t.Markup("<SZ>tau</SZ><T>t,i</T> t<T>ef,i</T> = %.2f kN/cm; ", q.Schubfluss);
     l.K.TorsionGeometrie = true;
 }
 
-void TorsionHilfe(Tabellenlauf& l, Ttext& t)
+void TorsionHilfe(Tabellenlauf& l, Tabellentext& t)
 {
     if (l.K.TorsionHilfe)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
-    t.fmtcat("<HilfeInfo>");
-    Hilfezeile(t, "T<T>Ed</T>", "Einwirkendes Torsionsmoment");
+    t.Markup("<HilfeInfo>");
+    t.Hilfezeile("T<T>Ed</T>", "Einwirkendes Torsionsmoment");
     if (q.KeineTorsionsbewehrung)
-        Hilfezeile(t, "T<T>Rd,c</T>", "Aufnehmbares Torsionsmoment ohne Bewehrung");
+        t.Hilfezeile("T<T>Rd,c</T>", "Aufnehmbares Torsionsmoment ohne Bewehrung");
     else {
-        Hilfezeile(t, "T<T>Rd,max</T>", "Aufnehmbares Torsionsmoment der Druckstrebe");
-        Hilfezeile(t, "T<T>Rd,s</T>", "Aufnehmbares Torsionsmoment mit Bewehrung");
+        t.Hilfezeile("T<T>Rd,max</T>", "Aufnehmbares Torsionsmoment der Druckstrebe");
+        t.Hilfezeile("T<T>Rd,s</T>", "Aufnehmbares Torsionsmoment mit Bewehrung");
     }
     if (!l.K.Strebe)
-        Hilfezeile(t, "<SZ>Theta</SZ>", "Winkel der Betondruckstrebe");
-    t.fmtcat("</HilfeInfo>");
+        t.Hilfezeile("<SZ>Theta</SZ>", "Winkel der Betondruckstrebe");
+    t.Markup("</HilfeInfo>");
     l.K.TorsionHilfe = true;
 }
 
 // Which moment lines a torsion table shows in its information.
 enum Zeile { Ed = 1, Rdc = 2, Rdmax = 4, Rds = 8, Rdsl = 16 };
 
-void Momentzeilen(const BemQuerschnitt& q, int zeilen, Ttext& t)
+void Momentzeilen(const BemQuerschnitt& q, int zeilen, Tabellentext& t)
 {
     if (zeilen & Ed)
-        t.fmtcat("T<T>Ed</T> = %.2f kNm; ", q.TEd);
+        t.Markup("T<T>Ed</T> = %.2f kNm; ", q.TEd);
     if (zeilen & Rdc)
-        t.fmtcat("T<T>Rd,c</T> = %.2f kNm; ", q.TRdc);
+        t.Markup("T<T>Rd,c</T> = %.2f kNm; ", q.TRdc);
     if (zeilen & Rds)
-        t.fmtcat("T<T>Rd,s</T> = %.2f kNm; ", q.TRds);
+        t.Markup("T<T>Rd,s</T> = %.2f kNm; ", q.TRds);
     if (zeilen & Rdsl)
-        t.fmtcat("T<T>Rd,sl</T> = %.2f kNm; ", q.TRdl);
+        t.Markup("T<T>Rd,sl</T> = %.2f kNm; ", q.TRdl);
     if (zeilen & Rdmax)
-        t.fmtcat("T<T>Rd,max</T> = %.2f kNm; ", q.TRdmax);
+        t.Markup("T<T>Rd,max</T> = %.2f kNm; ", q.TRdmax);
 }
 
 // One torsion table: its moment lines are guarded by the switch when one is given.
@@ -345,10 +347,10 @@ struct Torsionstabelle {
     const char* Name;
     int Stufe;
     double Ausnutzung;
-    Ttext Formel;
+    Tabellentext Formel;
     bool* Schalter;
     int Zeilen;
-    Ttext Anforderung;
+    Tabellentext Anforderung;
     bool AnforderungImmer;
     bool MitFormel = true;
 };
@@ -360,38 +362,40 @@ void Schreibe(Tabellenlauf& l, const Torsionstabelle& tt, Tabellentext& t)
     Ergebnistabelle e(t, {.Name = tt.Name, .Stufe = tt.Stufe, .Typ = l.Typ});
     e.Ausnutzung(tt.Ausnutzung);
     if (tt.Anforderung.Length() && (tt.AnforderungImmer || tt.Stufe > 1))
-        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(tt.Anforderung));
+        Anforderung(t, tt.Anforderung);
     if (tt.MitFormel) {
         if (tt.Stufe > 1) {
-            t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(tt.Formel));
+            t.Markup("<Formel>");
+            t.Anhaengen(tt.Formel);
+            t.Markup("</Formel>");
             Torsionshilfeformel(l, t);
         }
         if (tt.Stufe > 2) {
-            t.fmtcat("<Info>");
+            t.Markup("<Info>");
             if (!tt.Schalter || !*tt.Schalter) {
                 Momentzeilen(l.B.Querschnitt, tt.Zeilen, t);
                 if (tt.Schalter)
                     *tt.Schalter = true;
             }
             TorsionInfo(l, t);
-            t.fmtcat("</Info>");
+            t.Markup("</Info>");
             TorsionHilfe(l, t);
         }
     }
     e.Schliessen();
 }
 
-Ttext Quotientformel(double a, double b)
+Tabellentext Quotientformel(double a, double b)
 {
-    Ttext f("");
-    f.fmtcat("%.2f / %.2f =", a, b);
+    Tabellentext f;
+    f.Markup("%.2f / %.2f =", a, b);
     return f;
 }
 
-Ttext Summenformel(double a, double b)
+Tabellentext Summenformel(double a, double b)
 {
-    Ttext f("");
-    f.fmtcat("%.3f + %.3f =", a, b);
+    Tabellentext f;
+    f.Markup("%.3f + %.3f =", a, b);
     return f;
 }
 
@@ -417,7 +421,7 @@ void TorsionToXML(Tabellenlauf& l, Tabellentext& t)
     t5.MitFormel = lTc >= 1 || !Vorhanden(lTs);
     t5.Formel = Quotientformel(q.TEd, q.TRdc);
     if (lTc <= 0.99)
-        t5.Formel.fmtcat(" %.2f", uTc);
+        t5.Formel.Markup(" %.2f", uTc);
     Schreibe(l, t5, t);
     Schreibe(l, {"T6", S[Tab::T6], uTmax, Quotientformel(q.TEd, q.TRdmax), nullptr, Ed | Rdmax, "", false}, t);
     Schreibe(l, {"T7", S[Tab::T7], uTs, Quotientformel(q.TEd, q.TRds), &l.K.TorsionStahl, Ed | Rds, "", false}, t);
@@ -429,9 +433,9 @@ void TorsionToXML(Tabellenlauf& l, Tabellentext& t)
                  t);
     if (Vorhanden(lTVmax)) {
         const bool vmax = Vorhanden(q.FaktorDruckstrebe);
-        Ttext f("");
+        Tabellentext f;
         if (vmax)
-            f.fmtcat("%.3f<H>2</H> + %.3f<H>2</H> =", uTmax, uVmax);
+            f.Markup("%.3f<H>2</H> + %.3f<H>2</H> =", uTmax, uVmax);
         else
             f = Summenformel(uTmax, 0);
         Schreibe(l, {"T10", S[Tab::T10], vmax ? Kehrwert(lTVmax) : uTmax, f, nullptr, Ed | Rds | Rdmax, "", false}, t);
@@ -445,7 +449,7 @@ void TorsionToXML(Tabellenlauf& l, Tabellentext& t)
     }
     if (Vorhanden(lTM)) {
         const double u = Kehrwert(lTM);
-        Ttext anforderung = S[Tab::T12] > 1 ? b.BiegungBewehrungXML(u, "nein") : Ttext("");
+        Tabellentext anforderung = S[Tab::T12] > 1 ? b.BiegungBewehrungXML(u, "nein") : Tabellentext();
         Schreibe(l,
                  {"T12", S[Tab::T12], u, Summenformel(uTsl, Kehrwert(b.LambdaFtd)), &l.K.TorsionStahl, Ed | Rds | Rdmax,
                   anforderung, false},

@@ -5,9 +5,16 @@
 
 #include <cstring>
 
-void QuotientFormel(Ttext& t, double a, double b)
+void QuotientFormel(Tabellentext& t, double a, double b)
 {
-    t.fmtcat("<Formel>%.2f / %.2f =</Formel>", a, b);
+    t.Markup("<Formel>%.2f / %.2f =</Formel>", a, b);
+}
+
+void Anforderung(Tabellentext& t, const Tabellentext& anforderung)
+{
+    t.Markup("<AusBewehrungen>");
+    t.Anhaengen(anforderung);
+    t.Markup("</AusBewehrungen>");
 }
 
 void Ausnutzungselement(Ergebnistabelle& e, double u)
@@ -18,14 +25,19 @@ void Ausnutzungselement(Ergebnistabelle& e, double u)
         e.Ausnutzung(u);
 }
 
+namespace {
+constexpr Markupstueck cm2 = "cm<H>2</H>";
+constexpr Markupstueck cm2m = "cm<H>2</H>/m";
+}  // namespace
+
 Einheiten::Einheiten(const char* querschnittTyp)
     : Platte(std::strcmp(querschnittTyp, "Platte") == 0),
       M(Platte ? "kNm/m" : "kNm"),
       N(Platte ? "kN/m" : "kN"),
-      A1("cm<H>2</H>"),
-      A2(Platte ? "cm<H>2</H>/m" : "cm<H>2</H>"),
-      A3(Platte ? "cm<H>2</H>" : "cm<H>2</H>/m"),
-      A4("cm<H>2</H>/m")
+      A1(cm2),
+      A2(Platte ? cm2m : cm2),
+      A3(Platte ? cm2 : cm2m),
+      A4(cm2m)
 {
 }
 
@@ -67,18 +79,23 @@ Tabellentext Detailtabelle::Text() const
     Ergebnistabelle e(t, {.Name = Name, .Stufe = Stufe});
     if (!e.Offen())
         return t;
-    t.fmtcat("%s", static_cast<const char*>(Kopf));
+    t.Anhaengen(Kopf);
     Ausnutzungselement(e, Ausnutzung);
-    t.fmtcat("%s", static_cast<const char*>(NachAusnutzung));
+    t.Anhaengen(NachAusnutzung);
     if (ZeigtAnforderung()) {
         if (MitAnforderung)
-            t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(Anforderung));
+            ::Anforderung(t, Anforderung);
         QuotientFormel(t, Zaehler, Nenner);
         if (Hilfetext)
-            Hilfeformel(t, Hilfetext);
+            t.Hilfeformel(Hilfetext);
     }
-    if (ZeigtInfo())
-        t.fmtcat("<Info>%s</Info>%s", static_cast<const char*>(Info), LeereHilfeInfo ? "<HilfeInfo></HilfeInfo>" : "");
+    if (ZeigtInfo()) {
+        t.Markup("<Info>");
+        t.Anhaengen(Info);
+        t.Markup("</Info>");
+        if (LeereHilfeInfo)
+            t.Markup("<HilfeInfo></HilfeInfo>");
+    }
     e.Schliessen();
     return t;
 }

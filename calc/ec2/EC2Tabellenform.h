@@ -31,7 +31,9 @@ inline bool Vorhanden(double v, double schwelle = EC2Tol::null)
 }
 
 // "<Formel>a / b =</Formel>" with two decimals.
-void QuotientFormel(Ttext& t, double a, double b);
+void QuotientFormel(Tabellentext& t, double a, double b);
+// A request of bars "<AusBewehrungen>...</AusBewehrungen>" as its writer gave it.
+void Anforderung(Tabellentext& t, const Tabellentext& anforderung);
 // The utilisation with two decimals, the not-computable mark as "9999".
 void Ausnutzungselement(Ergebnistabelle& e, double u);
 
@@ -41,10 +43,10 @@ struct Einheiten {
     bool Platte;
     const char* M;
     const char* N;
-    const char* A1;
-    const char* A2;
-    const char* A3;
-    const char* A4;
+    Markupstueck A1;
+    Markupstueck A2;
+    Markupstueck A3;
+    Markupstueck A4;
 };
 
 // The materials the tables print: concrete of the first part, steel of the first group.
@@ -72,15 +74,15 @@ double AswMinimum(const Tabellenmaterial& m, double bw, double alpha);
 struct Detailtabelle {
     const char* Name = "";
     int Stufe = 0;
-    Ttext Kopf;
+    Tabellentext Kopf;
     double Ausnutzung = 0;
-    Ttext NachAusnutzung;
+    Tabellentext NachAusnutzung;
     bool MitAnforderung = false;
-    Ttext Anforderung;
+    Tabellentext Anforderung;
     double Zaehler = 0;
     double Nenner = 0;
     const char* Hilfetext = nullptr;
-    Ttext Info;
+    Tabellentext Info;
     bool LeereHilfeInfo = true;
 
     // What the level shows: a writer builds the request and the information only where they stand.

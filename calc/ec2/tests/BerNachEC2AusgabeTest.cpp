@@ -265,3 +265,49 @@ TEST(Ausnutzungen, EveryGroupGivesWhatItsDocumentGives)
 }
 
 }  // namespace
+
+namespace {
+
+std::string Elemente(const mavrost::xml::Markupbau& bau)
+{
+    std::string s;
+    for (const mavrost::xml::Bauelement& e : bau.Elemente())
+        s += std::to_string(e.start) + ',' + std::to_string(e.length) + ',' + std::to_string(e.parent) + ';';
+    return s;
+}
+
+}  // namespace
+
+// Every group's tables at the highest level: the elements handed with the text are those its text reads as,
+// and the names of markup characters it writes come back from the document unchanged.
+TEST(Ergebnistext, TheElementsHandedAreThoseOfTheText)
+{
+    const char* name = "S'1 <&>";
+    std::size_t namen = 0;
+    JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
+        BerNachEC2 n = Pruefung();
+        n.ErgName = name;
+        n.Bemessung.Textvorsatz = name;
+        n.Bemessung.Querschnitt.Buegelname = name;
+        n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
+        n.Bemessung.Brandschutz = 90;
+        n.Bemessung.Querschnitt.RissbreiteBerechnen = n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
+        n.DstZeilen.front().Art = "Platte";
+        n.DurchgefuehrteNachweise[g.Name] = true;
+        n.SetAlleTeilnachweise(3);
+        const Tabellentext t = n.ToXML();
+        const std::string text(t, t.Length());
+        mavrost::xml::Markupbau frisch;
+        frisch.Nachlesen(text);
+        ASSERT_TRUE(t.Elemente().Wohlgeformt()) << g.Name << text;
+        EXPECT_EQ(Elemente(t.Elemente()), Elemente(frisch)) << g.Name;
+        XMLParser doc;
+        ASSERT_TRUE(doc.SetDocument(("<x>" + text + "</x>").c_str())) << g.Name;
+        for (const char* pfad : {"//Bewehrung[@Name]", "//Erg[@Typ]"})
+            if (doc.FindElement(pfad)) {
+                EXPECT_EQ(doc.GetAttribute(pfad[2] == 'B' ? "Name" : "Typ"), name) << g.Name << " " << pfad;
+                ++namen;
+            }
+    });
+    EXPECT_GT(namen, 1u);
+}

@@ -1,0 +1,152 @@
+// The writers' markup calls: the text as printf would write it with every text escaped, and the elements the
+// builder is told of equal to what reading the text gives, without the builder reading any of it.
+#include "calc/checkbase/Tabellentext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kZehnerFuerTest[] = {1, 10, 100, 1000, 1e4, 1e5, 1e6};
+
+std::string Elemente(const mavrost::xml::Markupbau& bau)
+{
+    std::string s;
+    for (const mavrost::xml::Bauelement& e : bau.Elemente())
+        s += std::to_string(e.start) + ',' + std::to_string(e.length) + ',' + std::to_string(e.startTagLength) + ',' +
+            std::to_string(e.endTagLength) + ',' + std::to_string(e.parent) + ';';
+    return s;
+}
+
+}  // namespace
+
+TEST(Tabellentext, MarkupBuildsItsElementsAsWritten)
+{
+    const Markupstueck cm2 = "cm<H>2</H>";
+    struct Fall {
+        const char* was;
+        std::function<void(Tabellentext&)> schreiben;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"a formula line with indices, numbers and a unit of markup",
+         [&](Tabellentext& t) {
+             t.Markup("<Info>V<T>Ed,red</T> = %.2f %s; A<T>s1</T> = %.1f %s; ", 12.345, "kN", -0.04, cm2);
+         },
+         "<Info>V<T>Ed,red</T> = 12.35 kN; A<T>s1</T> = -0.0 cm<H>2</H>; "},
+        {"an element closed in a later call, with integers and a percent sign",
+         [](Tabellentext& t) {
+             t.Markup("<Info>");
+             t.Markup("n = %d; %i%%</Info>", 3, -7L);
+         },
+         "<Info>n = 3; -7%</Info>"},
+        {"values in attributes, an empty tag and one without values",
+         [](Tabellentext& t) {
+             t.Markup("<AusBewehrungen><Add Typ='Dst' d='%.2f' s=\"%.0f\"></Add><Leer a='1'/><Bewehrung Name='%s'/>"
+                      "</AusBewehrungen>",
+                      0.125, 2.5, "S'1 <&>");
+         },
+         "<AusBewehrungen><Add Typ='Dst' d='0.12' s=\"2\"></Add><Leer a='1'/><Bewehrung Name='S&apos;1 &lt;&amp;&gt;'/>"
+         "</AusBewehrungen>"},
+        {"a name as data, references kept, nested elements",
+         [](Tabellentext& t) {
+             t.Markup("<Sp1><SZ>alpha</SZ><T>%s</T> &lt; 1</Sp1><Text></Text>", std::string("a\"b"));
+         },
+         "<Sp1><SZ>alpha</SZ><T>a&quot;b</T> &lt; 1</Sp1><Text></Text>"},
+        {"help rows and help formula",
+         [](Tabellentext& t) {
+             t.Hilfezeile("z<T>s</T>", "Nenner: F<T>s,Rd</T> z<T>s</T>");
+             t.Hilfeformel("Formel (6.2) <a & b>");
+         },
+         "<Spalten><Sp1>z<T>s</T></Sp1><Sp2>Nenner: F<T>s,Rd</T> z<T>s</T></Sp2></Spalten>"
+         "<HilfeFormel><Text>Formel (6.2) &lt;a &amp; b&gt;</Text></HilfeFormel>"},
+        {"after text written by hand, which the builder reads",
+         [&](Tabellentext& t) {
+             t.fmtcat("<Formel>%.2f</Formel>", 1.0);
+             t.Markup("<Info>%s</Info>", cm2);
+         },
+         "<Formel>1.00</Formel><Info>cm<H>2</H></Info>"},
+    };
+    for (const Fall& f : faelle) {
+        Tabellentext t;
+        const size_t vorher = mavrost::xml::Markupbau::GeleseneBytes();
+        f.schreiben(t);
+        const std::string text(t, t.Length());
+        EXPECT_EQ(text, f.text) << f.was;
+        const mavrost::xml::Markupbau& bau = t.Elemente();
+        // Only what was written by hand is read.
+        const size_t vonHand = text.starts_with("<Formel>") ? text.find("<Info>") : 0;
+        EXPECT_EQ(mavrost::xml::Markupbau::GeleseneBytes() - vorher, vonHand) << f.was;
+        mavrost::xml::Markupbau frisch;
+        frisch.Nachlesen(text);
+        EXPECT_EQ(Elemente(bau), Elemente(frisch)) << f.was;
+        EXPECT_EQ(bau.Wohlgeformt(), frisch.Wohlgeformt()) << f.was;
+    }
+}
+
+TEST(Tabellentext, AnEndTagOfAnotherElementIsNotWellFormed)
+{
+    Tabellentext t;
+    t.Markup("<Info>");
+    t.Markup("</Formel>");
+    EXPECT_FALSE(t.Elemente().Wohlgeformt());
+}
+
+TEST(Tabellentext, WithoutElementsOnlyTheTextIsWritten)
+{
+    Tabellentext t;
+    {
+        const OhneElemente ohne;
+        t.Markup("<Info>V<T>Ed</T> = %.2f; </Info>", 1.5);
+    }
+    const size_t vorher = mavrost::xml::Markupbau::GeleseneBytes();
+    EXPECT_TRUE(t.Elemente().Wohlgeformt());
+    EXPECT_EQ(mavrost::xml::Markupbau::GeleseneBytes() - vorher, t.Length());
+}
+
+// Numbers come out as printf writes them, ties and values near a half included.
+TEST(Tabellentext, NumbersAsPrintfWritesThem)
+{
+    std::vector<double> werte = {0,
+                                 -0.0,
+                                 0.125,
+                                 0.375,
+                                 2.5,
+                                 -2.5,
+                                 1.005,
+                                 1.015,
+                                 -0.001,
+                                 -0.004,
+                                 0.0049,
+                                 0.5,
+                                 1.5,
+                                 1e-7,
+                                 123456.785,
+                                 999999999.5,
+                                 1e12,
+                                 -1e300,
+                                 1e300,
+                                 HUGE_VAL,
+                                 -HUGE_VAL,
+                                 std::nan(""),
+                                 4503599627370497.0};
+    uint64_t x = 88172645463325252u;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        werte.push_back(static_cast<double>(static_cast<int64_t>(x % 2000000001) - 1000000000) /
+                        kZehnerFuerTest[x % 7]);
+    }
+    for (const double v : werte) {
+        Tabellentext t;
+        t.Markup("%.0f|%.1f|%.2f|%.3f|%.4f|%f|%.12f", v, v, v, v, v, v, v);
+        char erwartet[4096];
+        std::snprintf(erwartet, sizeof erwartet, "%.0f|%.1f|%.2f|%.3f|%.4f|%f|%.12f", v, v, v, v, v, v, v);
+        ASSERT_EQ(std::string(t, t.Length()), erwartet) << v;
+    }
+}
