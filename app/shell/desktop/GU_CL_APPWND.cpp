@@ -105,6 +105,19 @@ bool GU_CL_APPWND::OnCreate()
     eintrag(extras, "Kurztext", befehl::kKurztext, true);
     eintrag(extras, "Ausgabetabelle", befehl::kAusgabetabelle, true);
     eintrag(extras, "Kein Text", befehl::kKeinText, true);
+    // The open windows, the active one checked; "Alle" has no handler.
+    QMenu* fenster = menuBar()->addMenu("&Fenster");
+    QObject::connect(fenster, &QMenu::aboutToShow, this, [this, fenster] {
+        fenster->clear();
+        fenster->addAction("Alle")->setEnabled(false);
+        fenster->addSeparator();
+        for (QMdiSubWindow* w : mdi_->subWindowList()) {
+            QAction* a = fenster->addAction(w->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(w == mdi_->activeSubWindow());
+            QObject::connect(a, &QAction::triggered, w, [this, w] { mdi_->setActiveSubWindow(w); });
+        }
+    });
     QMenu* hilfe = menuBar()->addMenu("&Hilfe");
     eintrag(hilfe, "&Inhalt und Index...", befehl::kHilfeInhalt);
     eintrag(hilfe, "Inf&o", befehl::kInfo);

@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWebEnginePage>
@@ -189,4 +191,33 @@ TEST_F(Rahmenbefehle, CommandsWithoutTheirWindowsAreAcceptedAndSaySo)
     start->OnQuery(u.Anfrage(start->Client(), "", "Aufg=OnBtlOpen&Id=Projektverwaltung"));
     EXPECT_EQ(u.fragen.meldungen,
               std::vector<std::string>(2, "Die Projektverwaltung ist in dieser Programmversion nicht verfügbar."));
+}
+
+// The Fenster menu lists the open windows with the active one checked; choosing one brings it to the front.
+TEST_F(Rahmenbefehle, TheWindowMenuListsTheOpenWindowsAndActivatesTheChosenOne)
+{
+    u.Rahmen().OnNew();
+    u.Rahmen().OnBtlNew(
+        "<mavrost><Statik Name=\"Rahmen\"/><Nachweis Name=\"EC2\"/><Bauteil Name=\"Decke\"/></mavrost>");
+    QMdiArea* mdi = u.Rahmen().MdiClient();
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    QMenu* fenster = nullptr;
+    for (QAction* a : u.Rahmen().menuBar()->actions())
+        if (a->text() == "&Fenster")
+            fenster = a->menu();
+    ASSERT_NE(fenster, nullptr);
+    emit fenster->aboutToShow();
+    QStringList texte;
+    QAction* startseite = nullptr;
+    for (QAction* a : fenster->actions())
+        if (!a->isSeparator()) {
+            texte << a->text() + (a->isChecked() ? " *" : "");
+            if (a->text() == "Startseite")
+                startseite = a;
+        }
+    EXPECT_EQ(texte, (QStringList {"Alle", "Startseite", "B: NEU *"}));
+    EXPECT_FALSE(fenster->actions()[0]->isEnabled());
+    ASSERT_NE(startseite, nullptr);
+    startseite->trigger();
+    EXPECT_EQ(mdi->activeSubWindow(), u.Rahmen().Startseite());
 }
