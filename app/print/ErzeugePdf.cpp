@@ -130,16 +130,41 @@ Druckausgabe::Druckausgabe(fs::path ausgabe, std::string arbeitsordner)
         arbeitsordner_ += '/';
 }
 
+Druckausgabe::~Druckausgabe()
+{
+    Abwarten();
+}
+
+void Druckausgabe::Abwarten()
+{
+    if (vorbereitung_.joinable())
+        vorbereitung_.join();
+}
+
 std::string Druckausgabe::UpdateTempFop(const std::string& statik, const std::string& nachweis,
                                         const std::string& bauteil)
 {
+    Abwarten();
     vorbereitet_ = false;
     geladen_.clear();
-    return BauteilartLaden(statik, nachweis, bauteil);
+    return Laden(statik, nachweis, bauteil);
 }
 
 std::string Druckausgabe::BauteilartLaden(const std::string& statik, const std::string& nachweis,
                                           const std::string& bauteil)
+{
+    Abwarten();
+    return Laden(statik, nachweis, bauteil);
+}
+
+void Druckausgabe::BauteilartVorbereiten(const std::string& statik, const std::string& nachweis,
+                                         const std::string& bauteil)
+{
+    Abwarten();
+    vorbereitung_ = std::thread([this, statik, nachweis, bauteil] { Laden(statik, nachweis, bauteil); });
+}
+
+std::string Druckausgabe::Laden(const std::string& statik, const std::string& nachweis, const std::string& bauteil)
 {
     if (arbeitsordner_.empty())
         return "kein temporärer Ordner für FOP";

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 
 // The program's active project and section as a printed document takes them: long names, client and place for
 // the head and foot, the short names for the PDF's proposed name. Empty texts while none is active.
@@ -20,6 +21,9 @@ class Druckausgabe {
 public:
     // ausgabe: the folder of the output stylesheets (gui/Ausgabe); arbeitsordner: the FOP work folder.
     Druckausgabe(std::filesystem::path ausgabe, std::string arbeitsordner);
+    ~Druckausgabe();
+    Druckausgabe(const Druckausgabe&) = delete;
+    Druckausgabe& operator=(const Druckausgabe&) = delete;
 
     // Writes the PDF of the result document (ISO-8859-1) to pdf through a temporary file beside it, so a
     // failure leaves an older file as it was. Empty, or the error text (FOP's own where it failed).
@@ -31,9 +35,12 @@ public:
     std::string UpdateTempFop(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
 
     // Builds Bloecke.xsl for the component kind and lets FOP load the page stylesheet, the work folder prepared
-    // first when it is not yet; nothing when FOP holds that kind's stylesheet already. The component window
-    // calls it when it opens, so that its first document costs FOP's rendering only. Empty, or the error text.
+    // first when it is not yet; nothing when FOP holds that kind's stylesheet already. Empty, or the error text.
     std::string BauteilartLaden(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
+    // BauteilartLaden on a thread of its own: the component window starts it when it opens, so that it does not
+    // wait for FOP and its first document costs FOP's rendering only. A failure shows at the first document.
+    // Every other use of FOP here waits until it has ended.
+    void BauteilartVorbereiten(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
 
     // Where a PDF goes: a new folder named by a fresh identifier in the work folder, in it the name with ".pdf"
     // ("/" left out, so the file stays in that folder); with the setting PDF/SaveBeforeOpen (SetPdfFrage) the
@@ -61,10 +68,18 @@ public:
     void SetFopExtern(bool fopExtern) { extern_ = fopExtern; }
     bool FopExtern() const { return extern_; }
 
-    FopHelfer& Helfer() { return helfer_; }
+    FopHelfer& Helfer()
+    {
+        Abwarten();
+        return helfer_;
+    }
     const std::string& Arbeitsordner() const { return arbeitsordner_; }
 
 private:
+    std::string Laden(const std::string& statik, const std::string& nachweis, const std::string& bauteil);
+    // The preparation that runs, ended.
+    void Abwarten();
+
     std::filesystem::path ausgabe_;
     std::string arbeitsordner_;
     bool vorbereitet_ = false;
@@ -74,6 +89,7 @@ private:
     std::function<std::filesystem::path(const std::string&)> frage_;
     std::function<void(const std::filesystem::path&)> oeffner_;
     FopHelfer helfer_;
+    std::thread vorbereitung_;  // started and joined by the user-interface thread only
 };
 
 // The program's one FOP holder, its work folder below the process's temporary folder; the helper starts at the

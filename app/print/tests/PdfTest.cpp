@@ -288,6 +288,23 @@ TEST_F(Pdf, BauteilartLadenBautDieBloeckeEinmal)
     EXPECT_FALSE(einzeln.Helfer().Laeuft());
 }
 
+// The component window's preparation runs beside it: what comes next of FOP waits for it and finds the kind
+// loaded, a second preparation waits for the first, and a holder that goes waits for the one still running.
+TEST_F(Pdf, DieVorbereitungLaeuftNebenherUndWasFopBrauchtWartetAufSie)
+{
+    const fs::path bloecke = *ordner_ / "arbeit" / "Bloecke.xsl";
+    druck_->BauteilartVorbereiten("", "EC2", "Kaputt");
+    druck_->BauteilartVorbereiten("Stabwerk", "EC2", "Tr\xE4ger");
+    EXPECT_TRUE(druck_->Helfer().Laeuft());
+    fs::remove(bloecke);
+    EXPECT_EQ(druck_->BauteilartLaden("Stabwerk", "EC2", "Tr\xE4ger"), "");
+    EXPECT_FALSE(fs::exists(bloecke)) << "the preparation had loaded that kind";
+
+    Druckausgabe kurz(*ordner_ / "Ausgabe", (*ordner_ / "kurz").string());
+    kurz.SetFopExtern(true);
+    kurz.BauteilartVorbereiten("Stabwerk", "EC2", "Tr\xE4ger");
+}
+
 // Where a PDF goes that nobody is asked for: each time a new folder of the work folder, the name in it.
 TEST(SavePdfAs, NeuerOrdnerImArbeitsordner)
 {

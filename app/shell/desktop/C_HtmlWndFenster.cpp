@@ -59,9 +59,10 @@ void C_HtmlWndFenster::CreateBrowser(const std::string& mode, const std::string&
     OnGuiReady();
     eingabe_->Laden(SeitenDatei("Eingabe/Start.htm"));
     worker_->Laden(SeitenDatei("Eingabe/Worker.htm"));
-    // FOP holds this kind's stylesheet before the user asks for a document; a fault shows when one is made.
+    // FOP holds this kind's stylesheet before the user asks for a document, made ready beside the window's
+    // start; a fault shows when a document is made.
     if (!exportFenster)
-        Anwendungsdruck().BauteilartLaden(statik, nachweis, bauteil);
+        Anwendungsdruck().BauteilartVorbereiten(statik, nachweis, bauteil);
 }
 
 void C_HtmlWndFenster::ReloadWorker(const std::string& startfunktion, const std::array<std::string, 5>& parameter,

@@ -29,11 +29,11 @@ TEST(Druckanbindung, DasBauteilfensterLaedtSeineArtInFop)
     u.Rahmen().OnBtlNew("<mavrost><Statik Name=\"Stabwerk\"/><Nachweis Name=\"EC3\"/><Bauteil Name=\"Träger\"/>"
                         "</mavrost>");
     ASSERT_NE(u.Rahmen().FindHtmlWnd(), nullptr);
-    // Built when the window opened, before any document is asked for.
+    // Built beside the window's start, before any document is asked for: what uses FOP next waits for it.
+    EXPECT_TRUE(Anwendungsdruck().Helfer().Laeuft());
     const std::string bloecke = Bloecke();
     EXPECT_NE(bloecke.find("href=\"EC3.xsl\""), std::string::npos) << bloecke;
     EXPECT_NE(bloecke.find("href=\"Statik_Stabwerk.xsl\""), std::string::npos) << bloecke;
-    EXPECT_TRUE(Anwendungsdruck().Helfer().Laeuft());
 }
 
 struct PdfFragen : Rueckfragen {
