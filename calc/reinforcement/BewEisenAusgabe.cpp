@@ -123,8 +123,8 @@ Ttext Bewehrung::EisenToXML(BewStab stab, int k, const BewAusgabeStab& ausgabe, 
     B3dPoint W = strecke[1];
     if (quer > 0)
         (v.Richtung != 0 ? W.y : W.x) += quer;
-    // A mesh's bars are written with its area per metre, as its cross bars.
-    const double a = (quer > 0 ? GetAsQuer() : GetAsFaktor(i) * GetAsStab()) / std::max(1, form->Schnittigkeit());
+    // A mesh's bars are written with its area per metre as the item counts it (an overlap once), as its cross bars.
+    const double a = (quer > 0 ? GetAsQuer() : GetAsvorhVerlegung(i)) / std::max(1, form->Schnittigkeit());
     const double ds = Eisen->GetDs(0);
     const double winkel = ausgabe.Winkel;
 

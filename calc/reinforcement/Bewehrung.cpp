@@ -35,12 +35,17 @@ double Bewehrung::GetAsStab(int schenkel) const
 double Bewehrung::AsLegung(const BewVerlegung& v, int schenkel) const
 {
     const double as = GetAsStab(schenkel);
-    if (!Eisen || std::string_view(Eisen->TypeName()) != "Matte" || std::string_view(v.TypeName()) == "Fläche")
+    if (!Eisen || std::string_view(Eisen->TypeName()) != "Matte")
         return as;
-    const double ueber = std::string_view(v.TypeName()) == "Reihe" ? v.GetAbstand() : v.GetLaenge();
+    // The area across the sheet's width, as the catalogue answer "Eisen" gives it; a mesh without a width states
+    // its area per metre.
     const double breite = Eisen->GetQuerLagerlaenge();
+    const double proMeter = breite > 0 ? as * 100 / breite : as;
+    if (std::string_view(v.TypeName()) == "Fläche")
+        return proMeter;
+    const double ueber = std::string_view(v.TypeName()) == "Reihe" ? v.GetAbstand() : v.GetLaenge();
     const double bedeckt = breite > 0 && (ueber <= 0 || breite < ueber) ? breite : ueber;
-    return as * bedeckt / 100;
+    return proMeter * bedeckt / 100;
 }
 
 double Bewehrung::GetAsvorh(int schenkel) const

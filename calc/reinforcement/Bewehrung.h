@@ -131,9 +131,10 @@ public:
     std::vector<Besitz<BewVerlegung>> Verlegungen;
 
 private:
-    // The area one laying gives in layout v: GetAsStab for a bar and for a mesh laid as a surface; a mesh, whose
-    // area is per metre, gives it over the width it covers: its own width at most, over a row's spacing or across a
-    // counted layout's line.
+    // The area one laying gives in layout v: GetAsStab for a bar. A mesh's definition holds the area of one sheet
+    // across its width (the cross bar's bearing length), so its area per metre is As · 100 / width: laid as a surface
+    // it gives that, otherwise that over the width it covers: its own width at most (an overlap counts once), over a
+    // row's spacing or across a counted layout's line.
     double AsLegung(const BewVerlegung& v, int schenkel) const;
     // An item that stands for a required area placed bar by bar on an arc.
     bool AserfBogen() const;

@@ -192,15 +192,12 @@ TEST(BewehrungsAntworten, EisenOverTheShippedListsGivesTheSearchTemplatesLists)
                 EXPECT_EQ(TextToDouble(ist[i].at(wert)), TextToDouble(soll[i].at(wert))) << wert;
             const bool matte = soll[i].count("dsy") > 0;
             EXPECT_EQ(ist[i].count("dsy") > 0, matte);
-            // A mesh's area per metre in the template, across the sheet in the answer: the unit the dialogs
-            // take (a mesh is laid as one bar of its sheet's width).
-            const double breite = matte ? TextToDouble(soll[i].at("Breite")) / 100 : 1;
-            EXPECT_NEAR(TextToDouble(ist[i].at("As")), TextToDouble(soll[i].at("As")) * breite, 1e-6);
+            // A mesh's areas across its sheet in both, the unit an item's definition holds.
+            EXPECT_NEAR(TextToDouble(ist[i].at("As")), TextToDouble(soll[i].at("As")), 1e-6);
             if (matte) {
-                EXPECT_EQ(TextToDouble(ist[i].at("dsy")), TextToDouble(soll[i].at("dsy")));
-                EXPECT_EQ(TextToDouble(ist[i].at("Breite")), TextToDouble(soll[i].at("Breite")));
-                const double laenge = TextToDouble(soll[i].at("Lagerlänge")) / 100;
-                EXPECT_NEAR(TextToDouble(ist[i].at("Asy")), TextToDouble(soll[i].at("Asy")) * laenge, 1e-6);
+                for (const char* wert : {"dsy", "Breite"})
+                    EXPECT_EQ(TextToDouble(ist[i].at(wert)), TextToDouble(soll[i].at(wert))) << wert;
+                EXPECT_NEAR(TextToDouble(ist[i].at("Asy")), TextToDouble(soll[i].at("Asy")), 1e-6);
             }
         }
     }

@@ -1,5 +1,5 @@
 // The shipped reinforcement catalogue: bars by As = pi ds²/4 and 7850 kg/m³, the AQ mesh series of ÖNORM B 4707,
-// and the bar and mesh lists of the run-control templates equal to the catalogue's.
+// and the bar and mesh lists of the run-control templates equal to the catalogue's (a mesh's areas across its sheet).
 #include "KatalogEintraege.h"
 #include "platform/Zeichensatz.h"
 
@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -127,7 +128,12 @@ TEST(Bewehrungskatalog, TheListsOfTheSearchTemplatesAreTheCataloguesBarsAndMeshe
                 EXPECT_EQ(eisen[i].at("Name"), k.Name());
                 for (const auto& [vorlage, wert] : *werte) {
                     ASSERT_TRUE(eisen[i].count(vorlage)) << vorlage;
-                    EXPECT_EQ(TextToNumber(eisen[i].at(vorlage)), k.Zahl(wert)) << vorlage;
+                    // A mesh's areas across its sheet: the catalogue's per metre times the sheet's width or length.
+                    const double ueber = werte != &mattenwerte ? 1
+                        : std::string_view(vorlage) == "As"    ? k.Zahl("Breite") / 100
+                        : std::string_view(vorlage) == "Asy"   ? k.Zahl("Laenge") / 100
+                                                               : 1;
+                    EXPECT_NEAR(TextToNumber(eisen[i].at(vorlage)), k.Zahl(wert) * ueber, 1e-9) << vorlage;
                 }
             }
         }

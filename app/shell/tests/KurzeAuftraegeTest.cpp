@@ -412,8 +412,9 @@ TEST_F(KurzerAuftrag, EveryBarOfTheCatalogueRunsInTheShortBeam)
 }
 
 // Each mesh of the catalogue's list "Matten", as the dialog's answer gives it (the areas across its sheet,
-// As x Breite / 100), laid as the short wall's face layer B1 in one row at the sheet's width: the wall runs to its
-// bending check and every place counts the mesh's main bars with the catalogue's area per metre.
+// As x Breite / 100, the sheet's length and width as the definitions' bearing lengths, as a list entry sets them),
+// laid as the short wall's face layer B1 in one row at the sheet's width: the wall runs to its bending check and
+// every place counts the mesh's main bars with the catalogue's area per metre.
 TEST_F(KurzerAuftrag, EveryMeshOfTheCatalogueRunsInTheShortWall)
 {
     const std::string wand = DateiLesen(std::filesystem::path(MAVROST_BEISPIELE) / "ec2-wand-kurz.xml");
@@ -438,10 +439,11 @@ TEST_F(KurzerAuftrag, EveryMeshOfTheCatalogueRunsInTheShortWall)
             "<Bewehrung Name='B1' Typ='Fix' Funktion='1' Konstruktiv='nein' Rand='nein' BemForm='cm2' ZugDruck='1' "
             "Lage='1' Darstellung='unten'><Eisen Name='" +
             name + "' Liste='Matten' Typ='Matte' Material='B550B'><Stab Typ='Längs'><Definition Name='" + name +
-            "'><ds>" + ds + "</ds><As>" + KindText(antwort, "As") + "</As></Definition>" + gerade("420", "0") +
+            "'><ds>" + ds + "</ds><As>" + KindText(antwort, "As") + "</As><Lagerlänge>" +
+            KindText(antwort, "Lagerlänge") + "</Lagerlänge></Definition>" + gerade("420", "0") +
             "</Stab><Stab Typ='Quer'><Definition Name='" + name + "'><ds>" + KindText(antwort, "dsy") + "</ds><As>" +
-            KindText(antwort, "Asy") + "</As></Definition>" + gerade(breite, "90") +
-            "</Stab></Eisen><Verlegung Name='V1' Typ='Reihe'><Stab>S1</Stab><Abstand>" + breite +
+            KindText(antwort, "Asy") + "</As><Lagerlänge>" + breite + "</Lagerlänge></Definition>" +
+            gerade(breite, "90") + "</Stab></Eisen><Verlegung Name='V1' Typ='Reihe'><Stab>S1</Stab><Abstand>" + breite +
             "</Abstand><Strecke><von><x>-60</x><y>-50</y><z>-6.5</z></von><bis><x>-60</x><y>50</y><z>-6.5</z>"
             "</bis></Strecke></Verlegung></Bewehrung>";
         std::string job = wand;

@@ -184,17 +184,19 @@ TEST(BewEisenAusgabe, PointsOfALayoutOnAnotherMemberAreMovedIntoTheOutputMember)
 
 TEST(BewEisenAusgabe, AMeshWritesItsCrossBarsWithTheirAreaPerMetre)
 {
-    const std::string stab = "<Definition><As>0.5</As><ds>0.8</ds><Lagerlänge>500</Lagerlänge></Definition>"
+    // One sheet 240 wide laid once: its longitudinal bars give the sheet's area across its width.
+    const std::string stab = "<Definition><As>1.2</As><ds>0.8</ds><Lagerlänge>500</Lagerlänge></Definition>"
                              "<Biegeform Typ='Frei'>" +
         Gerade(1000) + "</Biegeform>";
     const Bewehrungsanordnung a = AufBalken(
         "<Bewehrung Name='M' BemForm='cm2'><Eisen Typ='Matte'><Stab Typ='Längs'>" + stab + "</Stab><Stab Typ='Quer'>" +
-        "<Definition><As>0.283</As><ds>0.6</ds></Definition><Biegeform Typ='Frei'>" + Gerade(1000) +
+        "<Definition><As>0.283</As><ds>0.6</ds><Lagerlänge>240</Lagerlänge></Definition><Biegeform Typ='Frei'>" +
+        Gerade(1000) +
         "</Biegeform></Stab></Eisen><Verlegung Name='V1' Typ='Einzel'><Stab>S1</Stab><Anzahl>1</Anzahl>"
         "</Verlegung></Bewehrung>");
     const std::string t(a.Bewehrungen[0].EisenSegmenteToXML(Balken()));
     EXPECT_EQ(Anzahl(t, "<Eisen "), 2) << t;
-    EXPECT_NE(t.find("<Asv>0.500</Asv><ds>0.80</ds>"), std::string::npos) << t;
+    EXPECT_NE(t.find("<Asv>1.200</Asv><ds>0.80</ds>"), std::string::npos) << t;
     // 0.283 / (500 / 100) per metre.
     EXPECT_NE(t.find("<Asv>0.057</Asv><ds>0.60</ds>"), std::string::npos) << t;
 }

@@ -53,9 +53,12 @@ TEST(BewListenDaten, BarsAndMeshesFollowTheirGeometry)
         ASSERT_TRUE(matten.LeseListen(doc, "Matten", "MatteDlg")) << ablauf;
         ASSERT_FALSE(matten.Liste.Eintraege.empty());
         for (const WahlListeEintrag& e : matten.Liste.Eintraege) {
-            // Square AQ meshes of ÖNORM B 4707: wires of ds at 10 cm both ways.
-            EXPECT_NEAR(e.As, std::numbers::pi * e.ds * e.ds / 4 * 100 / 10, kDrei) << e.Name;
-            EXPECT_EQ(e.As, e.Asy) << e.Name;
+            // Square AQ meshes of ÖNORM B 4707: wires of ds at 10 cm both ways, the areas across the sheet's
+            // width and along its length (the catalogue's per metre to three decimals, times the sheet's size).
+            const double proMeter = std::numbers::pi * e.ds * e.ds / 4 * 100 / 10;
+            EXPECT_NEAR(e.As, proMeter * e.Breite / 100, kDrei * e.Breite / 100) << e.Name;
+            EXPECT_NEAR(e.Asy, proMeter * e.Lagerlaenge / 100, kDrei * e.Lagerlaenge / 100) << e.Name;
+            EXPECT_NEAR(e.As / e.Breite, e.Asy / e.Lagerlaenge, 1e-12) << e.Name;
             EXPECT_EQ(e.ds, e.dsy) << e.Name;
             EXPECT_GT(e.Breite, 0) << e.Name;
         }

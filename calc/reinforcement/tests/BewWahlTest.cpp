@@ -370,13 +370,14 @@ TEST(BewWahl, AreaShownInTheListOfChoices)
         EXPECT_NEAR(f.b.GetAsvorhListe(), f.as, kFlaeche) << f.fall;
 }
 
-// A mesh's area is per metre (AQ50 of ÖNORM B 4707: 1.963 cm²/m, sheets 240 cm wide): one laying gives it over the
-// width it covers, its own width at most. By hand: a row of sheets at 15 cm covers 15 cm each, 100/15 · 1.963 · 0.15
-// = 1.963 cm²/m (read as a bar, 100/15 · 1.963 = 13.087); sheets at 300 leave gaps, 100/300 · 1.963 · 2.40 = 1.5704;
-// two layings across a line of 21.4 cm give 2 · 1.963 · 0.214 = 0.84016 cm² (read as a bar, 3.926); a surface 1.963.
+// A mesh's definition holds its sheet's area across the sheet's width (AQ50 of ÖNORM B 4707: 1.963 cm²/m on sheets
+// 240 cm wide, 4.7112 cm²): one laying gives its area per metre over the width it covers, its own width at most. By
+// hand: a row of sheets at 15 cm covers 15 cm each, 100/15 · 1.963 · 0.15 = 1.963 cm²/m (read as a bar, 100/15 · 1.963
+// = 13.087); sheets at 300 leave gaps, 100/300 · 1.963 · 2.40 = 1.5704; two layings across a line of 21.4 cm give 2
+// · 1.963 · 0.214 = 0.84016 cm² (read as a bar, 3.926); a surface 1.963.
 TEST(BewWahl, AMeshGivesItsAreaPerMetreOverTheWidthItCovers)
 {
-    const WahlListeEintrag aq50 {"AQ50", 1.963, 0.5, 3.083, 600, 1.963, 0.5, 240};
+    const WahlListeEintrag aq50 {"AQ50", 4.7112, 0.5, 3.083, 600, 11.778, 0.5, 240};
     const auto matte = [&](const char* verlegung, double wert, double laenge) {
         Bewehrung b;
         b.SetEisenDefinition(aq50);
@@ -407,12 +408,39 @@ TEST(BewWahl, AMeshGivesItsAreaPerMetreOverTheWidthItCovers)
     // (2.827) does at each, and the widest spacing has the fewest layings.
     BewAuswahl a = Auswahl("MatteDlg", {15, 20, 25, 30});
     a.Liste.Eintraege = {aq50,
-                         {"AQ55", 2.376, 0.55, 3.730, 600, 2.376, 0.55, 240},
-                         {"AQ60", 2.827, 0.6, 4.439, 600, 2.827, 0.6, 240}};
+                         {"AQ55", 5.7024, 0.55, 3.730, 600, 14.256, 0.55, 240},
+                         {"AQ60", 6.7848, 0.6, 4.439, 600, 16.962, 0.6, 240}};
     a.Aserf = 2.5;
     Bewehrung b = matte("Reihe", 20, 300);
     ASSERT_TRUE(a.WahlAusListe(b, 0));
     EXPECT_STREQ(b.Eisen->GetName(), "AQ60");
     EXPECT_DOUBLE_EQ(b.Verlegungen[0]->GetAbstand(), 30);
     EXPECT_NEAR(b.GetAsvorh(), 2.827, 1e-5);
+}
+
+// The area of a mesh as the catalogue answer "Eisen", the templates' lists and the item's definition hold it: across
+// one sheet (As · Breite / 100 along, Asy · Laenge / 100 across), counted per metre once, an overlap not twice. By
+// hand: Q257, 2.57 cm²/m on sheets 600 x 215 laid every 200 (15 overlap), 5.5255 cm² give 2.57 cm²/m (5.5255 / 2.00
+// = 2.763 would count the overlap twice), its cross bars 15.42 cm² along 600 cm give 2.57; AQ60 of ÖNORM B 4707,
+// 6.785 cm² over a 240 cm sheet laid every 240, 2.827 cm²/m, its cross bars 16.962 / 6.00 = 2.827.
+TEST(BewWahl, AMeshDefinitionHoldsTheAreaAcrossItsSheet)
+{
+    const struct {
+        WahlListeEintrag matte;
+        double abstand, laengs, quer;
+    } faelle[] = {
+        {{"Q257", 5.5255, 0.7, 4.1, 600, 15.42, 0.7, 215}, 200, 2.57, 2.57},
+        {{"AQ60", 6.785, 0.6, 4.439, 600, 16.962, 0.6, 240}, 240, 2.827, 2.827},
+    };
+    for (const auto& f : faelle) {
+        Bewehrung b;
+        b.SetEisenDefinition(f.matte);
+        BewVerlegungCreate(b, "Reihe");
+        b.Verlegungen.back()->Strecke.bis = {0, 600, 0};
+        b.Verlegungen.back()->SetAbstand(f.abstand);
+        ASSERT_STREQ(b.Eisen->TypeName(), "Matte");
+        EXPECT_NEAR(b.GetAsvorh(), f.laengs, 5e-4) << f.matte.Name;
+        EXPECT_NEAR(b.GetAsvorhVerlegung(0), f.laengs, 5e-4) << f.matte.Name;
+        EXPECT_NEAR(b.GetAsQuer(), f.quer, 5e-4) << f.matte.Name;
+    }
 }
