@@ -43,6 +43,10 @@ ErgebnisMap BerNachweis::Ergebnisnamen()
 {
     return {};
 }
+bool BerNachweis::GleicheErgebnisnamen(const BerNachweis&) const
+{
+    return false;
+}
 ErgebnisMap BerNachweis::GueltigeErgebnisnamen()
 {
     return {};

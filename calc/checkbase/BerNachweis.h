@@ -75,6 +75,8 @@ public:
     virtual std::vector<Tabellenausnutzung> Ausnutzungen() const;
     // ... the result names of the instance and the switch words of its tables.
     virtual ErgebnisMap Ergebnisnamen();
+    // Whether Ergebnisnamen gives what it gives for vorige (the default: not known, false).
+    virtual bool GleicheErgebnisnamen(const BerNachweis& vorige) const;
     virtual ErgebnisMap GueltigeErgebnisnamen();
     virtual Ttext NamensZusatz(Ttext name);
     virtual std::vector<Ttext> Gruppennamen(Ttext& name);

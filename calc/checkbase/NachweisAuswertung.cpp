@@ -104,9 +104,11 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
 {
     const std::vector<Detailstufe> stufen = GetDetailstufenstruktur(pass);
     ErgebnisMap gueltig;
-    for (const auto& instanz : liste)
-        for (const auto& [name, wert] : instanz->Ergebnisnamen())
-            gueltig[name] = wert;
+    // An instance whose names are those the one before it has just set would set them again to the same.
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (i == 0 || !liste[i]->GleicheErgebnisnamen(*liste[i - 1]))
+            for (const auto& [name, wert] : liste[i]->Ergebnisnamen())
+                gueltig[name] = wert;
     for (const auto& instanz : liste)
         for (const auto& [name, wert] : instanz->GueltigeErgebnisnamen())
             gueltig[name] = wert;

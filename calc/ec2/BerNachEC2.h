@@ -47,6 +47,7 @@ public:
     virtual void Schalterworte(const Wortbesuch& besuch);
     std::vector<Ttext> Gruppennamen(Ttext& name) override;
     ErgebnisMap Ergebnisnamen() override;
+    bool GleicheErgebnisnamen(const BerNachweis& vorige) const override;
     ErgebnisMap GueltigeErgebnisnamen() override;
     Ttext NamensZusatz(Ttext name) override;
     // After all checks of a run: the demands of the results into the arrangement, and the detailing

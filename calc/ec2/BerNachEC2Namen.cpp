@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -78,6 +79,15 @@ ErgebnisMap BerNachEC2::Ergebnisnamen()
         m[Kopfname(StabName, "T36", zeile)] = false;
     }
     return m;
+}
+
+bool BerNachEC2::GleicheErgebnisnamen(const BerNachweis& vorige) const
+{
+    // The names come from the member and the punching rows alone.
+    if (typeid(vorige) != typeid(*this))
+        return false;
+    const auto& v = static_cast<const BerNachEC2&>(vorige);
+    return v.StabName == StabName && v.DstZeilen.Teilt(DstZeilen);
 }
 
 ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()

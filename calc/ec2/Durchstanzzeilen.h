@@ -21,6 +21,8 @@ public:
     std::vector<DstDaten>::const_iterator end() const { return zeilen_->end(); }
     // Still the default row every new record starts with, shared and never changed.
     bool Vorgabe() const;
+    // Whether both hold the same rows, not copies of them: rows held twice are never changed in place.
+    bool Teilt(const Durchstanzzeilen& andere) const { return zeilen_ == andere.zeilen_; }
 
     // The rows to change: this record's own from here on.
     std::vector<DstDaten>& Eigene();

@@ -138,6 +138,21 @@ TEST(Ergebnisnamen, FixedNamesAndOnePerPunchingRow)
     EXPECT_EQ(n.Ergebnisnamen().size(), 17u);
 }
 
+TEST(Ergebnisnamen, ACopyGivesTheSameNamesUntilItsMemberOrRowsChange)
+{
+    // The evaluation skips an instance whose names are the previous one's: only what does give them may say so.
+    const BerNachEC2 n = Pruefung();
+    BerNachEC2 kopie = n;
+    EXPECT_TRUE(kopie.GleicheErgebnisnamen(n));
+    EXPECT_EQ(kopie.Ergebnisnamen(), BerNachEC2(n).Ergebnisnamen());
+    kopie.DstZeilen.front().def = 18.5;
+    EXPECT_FALSE(kopie.GleicheErgebnisnamen(n));
+    BerNachEC2 andererStab = n;
+    andererStab.StabName = "S2";
+    EXPECT_FALSE(andererStab.GleicheErgebnisnamen(n));
+    EXPECT_FALSE(BerNachweis().GleicheErgebnisnamen(n));
+}
+
 TEST(Ergebnisnamen, ShearWithLinksTakesTheLinkTables)
 {
     BerNachEC2 n = Pruefung();
