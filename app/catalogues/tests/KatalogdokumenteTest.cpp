@@ -18,16 +18,15 @@ const char* const kProgrammPfade[] = {"DatenBank\\mavrBasisMaterialDaten.xml",
                                       "DatenBank\\mavrBasisQuerschnittDaten.xml",
                                       "DatenBank\\mavrBasisBewehrungsDaten.xml",
                                       "Access\\SchneeWind\\ORTE_GRUNDDATEN.XML"};
-const char* const kDeklaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+// A string, not a pointer: g++ 12 at -O3 takes a temporary string + literal for an overflow (-Warray-bounds).
+const std::string kDeklaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
 
 std::string Gut(int i)
 {
     static const char* const typ[] = {"Material", "Querschnitt", "Bewehrung"};
     if (i < 3)
-        return std::string(kDeklaration) + "<mavrost><Verwaltung Typ=\"" + typ[i] +
-            "\"><Gruppe/></Verwaltung></mavrost>\n";
-    return std::string(kDeklaration) +
-        "<mavrost><Bundesländer><Bundesland Name=\"Kärnten\" Nr=\"2\"/></Bundesländer></mavrost>\n";
+        return kDeklaration + "<mavrost><Verwaltung Typ=\"" + typ[i] + "\"><Gruppe/></Verwaltung></mavrost>\n";
+    return kDeklaration + "<mavrost><Bundesländer><Bundesland Name=\"Kärnten\" Nr=\"2\"/></Bundesländer></mavrost>\n";
 }
 
 XMLParser& Dokument(Katalogdokumente& k, int i)
@@ -183,7 +182,7 @@ TEST_F(KatalogOrdner, NoDataFolderLeavesAllFourEmpty)
 TEST_F(KatalogOrdner, EachFaultIsOneRunLogRecordWithFileAndLine)
 {
     fs::remove(ordner_ / kDateien[0]);
-    Schreiben(kDateien[1], std::string(kDeklaration) + "<mavrost>\n<a>\n</b>\n</mavrost>\n");
+    Schreiben(kDateien[1], kDeklaration + "<mavrost>\n<a>\n</b>\n</mavrost>\n");
     Katalogdokumente k(ordner_);
     std::string gesammelt;
     platform::RunLogSammeln(&gesammelt);
