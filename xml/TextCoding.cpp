@@ -139,24 +139,42 @@ std::string DecodeEntities(std::string_view text, bool utf8)
     return out;
 }
 
+namespace {
+
+    constexpr const char* kOhneQuotes = "<>&";
+    constexpr const char* kMitQuotes = "<>&'\"";
+
+    // The place of the first byte that EncodeEntities replaces, the text's length without one.
+    size_t ErstesBesonderes(std::string_view text, int flags)
+    {
+        // Most texts hold none of these bytes: the library's scan finds the first one, each search only
+        // up to the earliest found so far.
+        size_t erstes = text.size();
+        for (const char* c = (flags & Quotes) ? kMitQuotes : kOhneQuotes; *c; ++c)
+            if (const void* p = std::memchr(text.data(), *c, erstes))
+                erstes = static_cast<size_t>(static_cast<const char*>(p) - text.data());
+        return erstes;
+    }
+
+}  // namespace
+
 std::string EncodeEntities(std::string_view text, int flags)
 {
-    static constexpr const char* kOhneQuotes = "<>&";
-    static constexpr const char* kMitQuotes = "<>&'\"";
+    std::string out;
+    AppendEncoded(out, text, flags);
+    return out;
+}
+
+void AppendEncoded(std::string& out, std::string_view text, int flags)
+{
     static constexpr ByteSet ohneQuotes(kOhneQuotes), mitQuotes(kMitQuotes);
     const ByteSet& besonders = (flags & Quotes) ? mitQuotes : ohneQuotes;
-    // Most texts hold none of these bytes: the library's scan finds the first one, each search only
-    // up to the earliest found so far.
-    if (text.empty())
-        return {};
-    size_t erstes = text.size();
-    for (const char* c = (flags & Quotes) ? kMitQuotes : kOhneQuotes; *c; ++c)
-        if (const void* p = std::memchr(text.data(), *c, erstes))
-            erstes = static_cast<size_t>(static_cast<const char*>(p) - text.data());
-    if (erstes == text.size())
-        return std::string(text);
-    std::string out;
-    out.reserve(text.size() + text.size() / 10 + 7);
+    const size_t erstes = ErstesBesonderes(text, flags);
+    if (erstes == text.size()) {
+        out += text;
+        return;
+    }
+    out.reserve(out.size() + text.size() + text.size() / 10 + 7);
     size_t lauf = 0;  // the start of the plain bytes not yet taken over
     for (size_t i = erstes; i < text.size(); ++i) {
         const char c = text[i];
@@ -190,7 +208,6 @@ std::string EncodeEntities(std::string_view text, int flags)
         }
     }
     out.append(text.substr(lauf));
-    return out;
 }
 
 namespace {
@@ -377,4 +394,14 @@ std::string Kodiert(std::string_view text)
 std::string Kodiert(const char* text)
 {
     return Kodiert(std::string_view(text ? text : ""));
+}
+
+void KodiertAnhaengen(std::string& ziel, std::string_view text)
+{
+    mavrost::xml::AppendEncoded(ziel, text, mavrost::xml::Quotes);
+}
+
+bool Maskiert(std::string_view text)
+{
+    return mavrost::xml::ErstesBesonderes(text, mavrost::xml::Quotes) != text.size();
 }

@@ -26,6 +26,8 @@ bool DeclaresUtf8(std::string_view text);
 std::string DecodeEntities(std::string_view text, bool utf8);
 // flags: CMarkupSTL::EncodeKeepReferences, CMarkupSTL::EncodeQuotes.
 std::string EncodeEntities(std::string_view text, int flags);
+// EncodeEntities of text appended to out.
+void AppendEncoded(std::string& out, std::string_view text, int flags);
 
 }  // namespace mavrost::xml
 
@@ -34,6 +36,10 @@ std::string EncodeEntities(std::string_view text, int flags);
 std::string Kodiert(std::string_view text);
 // The same for a C text; null reads as empty.
 std::string Kodiert(const char* text);
+// Kodiert of text appended to ziel.
+void KodiertAnhaengen(std::string& ziel, std::string_view text);
+// Whether Kodiert changes the text.
+bool Maskiert(std::string_view text);
 
 // The plain number conversion: leading white space skipped, the longest valid
 // prefix taken, 0 without one; a decimal comma ends the number ("2,5" is 2).

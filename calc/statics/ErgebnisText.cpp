@@ -92,19 +92,13 @@ void AttributAnhaengen(std::string& ziel, std::string_view name, std::string_vie
     ziel += ' ';
     ziel += name;
     ziel += "='";
-    ziel += Kodiert(wert);
+    KodiertAnhaengen(ziel, wert);
     ziel += '\'';
 }
 
 std::string_view Sicht(const Ttext& t)
 {
     return {static_cast<const char*>(t), t.Length()};
-}
-
-// Whether the text changes when escaped: read back, it would come decoded.
-bool Maskiert(std::string_view text)
-{
-    return Kodiert(text) != text;
 }
 
 bool GleicheQuellen(const Quellenliste& a, const Quellenliste& b)
@@ -164,8 +158,8 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
         diese.quellen[i] = &quellen;
         if (i < vorige.quellen.size() && vorige.quellen[i] && GleicheQuellen(*vorige.quellen[i], quellen))
             diese.texte[i] = std::move(vorige.texte[i]);
-        else
-            diese.texte[i] = Kodiert(TypText(erg.Extremwerte[i], modell.Namen));
+        else if (std::string& text = diese.texte[i] = TypText(erg.Extremwerte[i], modell.Namen); Maskiert(text))
+            text = Kodiert(text);  // most source texts need no escape and are not copied for it
         return diese.texte[i];
     };
     // The maxima first, then the minima, each in the order of the values.

@@ -129,6 +129,13 @@ TEST(TextCoding, Encoding)
     // The one escape of names: every markup character, references included, so the text reads back as it was.
     EXPECT_EQ(Kodiert(std::string("S'1 \"<&amp;>")), "S&apos;1 &quot;&lt;&amp;amp;&gt;");
     EXPECT_EQ(Kodiert(static_cast<const char*>(nullptr)), "");
+    // Appended to a text, and told apart from a text that needs none, as Kodiert writes it.
+    for (const char* text : {"", "Mx(GZT-QMax)", "S'1", "a\"b", "<", "x>", "&amp;"}) {
+        std::string ziel = "vor ";
+        KodiertAnhaengen(ziel, text);
+        EXPECT_EQ(ziel, "vor " + Kodiert(text)) << text;
+        EXPECT_EQ(Maskiert(text), Kodiert(text) != text) << text;
+    }
 }
 
 TEST(TextNumbers, LocaleFreeWithDecimalComma)
