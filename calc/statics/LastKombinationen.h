@@ -129,4 +129,8 @@ private:
                                      const std::vector<std::array<double, 3>>* momente = nullptr);
     // "Phi" of a plate position from the combined moments of each line, with the factors of its "M 1".
     void PhiAusMomenten(const PosErgebnis& pos, KombPos& komb);
+
+    // Per combination line of every state, the factor lists of its last values (the variant's maximum and
+    // minimum): the values of one line mostly carry the same factors from point to point, and share them.
+    std::vector<std::array<FaktorListe, 4>> letzteFaktoren_;
 };

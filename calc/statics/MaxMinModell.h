@@ -6,6 +6,8 @@
 #include "kernel/text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -43,6 +45,14 @@ public:
 
     std::size_t size() const { return anzahl_; }
     bool empty() const { return anzahl_ == 0; }
+    // The same factors, bit for bit, in the same order.
+    bool Gleich(std::span<const LFFaktor> faktoren) const
+    {
+        return std::equal(begin(), end(), faktoren.begin(), faktoren.end(), [](const LFFaktor& a, const LFFaktor& b) {
+            return a.LF == b.LF && a.Stab == b.Stab &&
+                std::bit_cast<std::uint64_t>(a.Faktor) == std::bit_cast<std::uint64_t>(b.Faktor);
+        });
+    }
     const LFFaktor& operator[](std::size_t i) const { return liste_[i]; }
     const LFFaktor* begin() const { return liste_.get(); }
     const LFFaktor* end() const { return begin() + anzahl_; }

@@ -29,13 +29,30 @@ std::vector<GruppenSumme> GruppenDerLinie(const KombLF& linie, const LFSummen& l
     return gruppen;
 }
 
+// The list of these factors: the last one where it holds the same.
+const FaktorListe& Geteilt(FaktorListe& letzte, const std::vector<LFFaktor>& faktoren)
+{
+    if (!letzte.Gleich(faktoren))
+        letzte = FaktorListe(faktoren);
+    return letzte;
+}
+
+// letzte: the factor lists of the line's variant, as Geteilt takes them.
 KombWert WertAus(const KombSumme& summe, int zustand, const Kombination& k, const KombLF& linie, bool minVariante,
-                 bool richtung)
+                 bool richtung, FaktorListe* letzte)
 {
     const double max = richtung ? PhiDerMomente(summe.MomenteMax) : summe.Max;
     const double min = richtung ? PhiDerMomente(summe.MomenteMin) : summe.Min;
-    return {zustand, k.Name, k.ZugehoerigeWerte, k.WerteZusammenfassen, minVariante, linie.Name,
-            max,     min,    summe.FaktorenMin,  summe.FaktorenMax};
+    return {zustand,
+            k.Name,
+            k.ZugehoerigeWerte,
+            k.WerteZusammenfassen,
+            minVariante,
+            linie.Name,
+            max,
+            min,
+            Geteilt(letzte[0], summe.FaktorenMin),
+            Geteilt(letzte[1], summe.FaktorenMax)};
 }
 
 const PosGroesse* GroesseZu(const PosErgebnis& pos, const char* typ, const char* dir)
@@ -75,8 +92,14 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
     // The sums of a line's two variants; their factor lists keep their room from line to line.
     KombSumme erste;
     KombSumme zweite;
+    // The number of the combination line among those of every state.
+    std::size_t nummer = 0;
     for (const KombZustand& z : Zustaende) {
         for (const Kombination& k : z.Kombinationen) {
+            const std::size_t ersteNummer = nummer;
+            nummer += k.LF.size();
+            if (letzteFaktoren_.size() < nummer)
+                letzteFaktoren_.resize(nummer);
             if (k.Umfang == (knoten ? Kombination::NurStab : Kombination::NurKnoten))
                 continue;
             if (AktTyp == "u" && k.ZugehoerigeWerte != 1 && k.ZugehoerigeWerte != 2)
@@ -84,6 +107,8 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
             for (const KombLF& linie : k.LF) {
                 if (AktTyp == "Fred" && !k.Querkraftreduktion)
                     continue;
+                FaktorListe* letzte =
+                    letzteFaktoren_[ersteNummer + static_cast<std::size_t>(&linie - k.LF.data())].data();
                 const std::vector<GruppenSumme> gruppen = GruppenDerLinie(linie, lfSummen);
                 erste.Anfangen();
                 zweite.Anfangen();
@@ -104,9 +129,9 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     if (fakt != linie.Fakten.end())
                         erste.AddFakt(satz, fakt->Wert);
                 }
-                ergebnis.push_back(WertAus(erste, z.Name, k, linie, false, momente != nullptr));
+                ergebnis.push_back(WertAus(erste, z.Name, k, linie, false, momente != nullptr, letzte));
                 if (getroffen)
-                    ergebnis.push_back(WertAus(zweite, z.Name, k, linie, true, momente != nullptr));
+                    ergebnis.push_back(WertAus(zweite, z.Name, k, linie, true, momente != nullptr, letzte + 2));
             }
         }
     }

@@ -62,6 +62,27 @@ std::vector<double> WerteVon(const ErgMaxMin& erg)
 
 }  // namespace
 
+// Values share a factor list only where it holds the same factors bit for bit: a factor of -0 is not 0.
+TEST(FaktorListe, EqualOnlyWithTheSameFactorsBitForBit)
+{
+    const FaktorListe liste {{1, 2, 1.35}, {3, 2, 0.0}};
+    struct Fall {
+        std::vector<LFFaktor> faktoren;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {{{1, 2, 1.35}, {3, 2, 0.0}}, true},
+        {{{1, 2, 1.35}, {3, 2, -0.0}}, false},
+        {{{1, 2, 1.35}, {4, 2, 0.0}}, false},
+        {{{1, 2, 1.35}, {3, 5, 0.0}}, false},
+        {{{1, 2, 1.35}}, false},
+        {{}, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(liste.Gleich(f.faktoren), f.gleich) << f.faktoren.size();
+    EXPECT_TRUE(FaktorListe().Gleich({}));
+}
+
 TEST_F(Huelle, AtANodeALaterLineReplacesOnlyWhenClearlyMoreExtreme)
 {
     struct Fall {
