@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace B1995 {
 
@@ -251,7 +252,8 @@ Tabellentext BerNachweis_BSP::QuerschnittToXML(const Ttext& ergebnisTyp)
     system.fmtcpy("k<T>sys</T> = %.2f; ", ksys);
     q.T3(flaeche, system);
     q.T4();
-    return OhneNichtZahlen(q.text);
+    OhneNichtZahlen(q.text);
+    return std::move(q.text);
 }
 
 void BerNachweis_BSP::StabilitaetBeiwerte(Ttext& t) const
@@ -329,7 +331,8 @@ Tabellentext BerNachweis_BSP::PressungToXML(const Ttext& stab, double bA, double
     }
     HolzAusnutzung(tab, etaT24, nichtBerechnet);
     tab.Schliessen();
-    return OhneNichtZahlen(t);
+    OhneNichtZahlen(t);
+    return t;
 }
 
 }  // namespace B1995

@@ -98,7 +98,8 @@ Tabellentext BerNachweis::DurchbiegungToXML(const Ttext& ergebnisTyp, const Ttex
             wert("u", "z", uz);
     }
     e.Schliessen();
-    return OhneNichtZahlen(t);
+    OhneNichtZahlen(t);
+    return t;
 }
 
 void BerNachweis::DurchbiegungQuerschnitt(Ttext&) const { }

@@ -155,7 +155,8 @@ Tabellentext BerNachweis::PressungToXML(const Ttext& stab, double bA, double tA,
     }
     HolzAusnutzung(tab, eta, nichtBerechnet);
     tab.Schliessen();
-    return OhneNichtZahlen(t);
+    OhneNichtZahlen(t);
+    return t;
 }
 
 }  // namespace B1995

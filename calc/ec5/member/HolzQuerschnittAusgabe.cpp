@@ -3,6 +3,7 @@
 #include "calc/ec5/member/HolzQuerschnittstabellen.h"
 
 #include <cmath>
+#include <utility>
 
 namespace B1995 {
 
@@ -213,7 +214,8 @@ Tabellentext BerNachweis::QuerschnittToXML(const Ttext& ergebnisTyp)
     q.T5();
     q.T6();
     q.Traeger();
-    return OhneNichtZahlen(q.text);
+    OhneNichtZahlen(q.text);
+    return std::move(q.text);
 }
 
 }  // namespace B1995

@@ -292,7 +292,8 @@ Tabellentext BerNachweis::SchwingungToXML(const Ttext& ergebnisTyp)
                 steifigkeitHilfe();
             });
     }
-    return OhneNichtZahlen(t);
+    OhneNichtZahlen(t);
+    return t;
 }
 
 }  // namespace B1995

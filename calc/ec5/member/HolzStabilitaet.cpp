@@ -220,7 +220,8 @@ Tabellentext BerNachweis::StabilitaetToXML(const Ttext& ergebnisTyp)
         HolzAusnutzung(t8, etaKippen, nichtBerechnet);
         t8.Schliessen();
     }
-    return OhneNichtZahlen(t);
+    OhneNichtZahlen(t);
+    return t;
 }
 
 }  // namespace B1995

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace B1995 {
 
@@ -28,24 +30,34 @@ void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fe
     e.Ausnutzung(eta, {.Virtuell = virtuell ? std::optional(1) : std::nullopt});
 }
 
-Tabellentext OhneNichtZahlen(const Tabellentext& text)
+namespace {
+
+    // Where the word stands as a number of its own, not inside a word; npos without one.
+    size_t NichtZahl(std::string_view t, std::string_view wort, size_t ab)
+    {
+        const auto buchstabe = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(t[i])) != 0; };
+        for (size_t p = t.find(wort, ab); p != std::string_view::npos; p = t.find(wort, p + 1))
+            if (!(p > 0 && buchstabe(p - 1)) && !(p + 3 < t.size() && buchstabe(p + 3)))
+                return p;
+        return std::string_view::npos;
+    }
+
+}  // namespace
+
+void OhneNichtZahlen(Tabellentext& text)
 {
-    std::string t = static_cast<const char*>(text);
-    const auto buchstabe = [&](size_t i) { return std::isalpha(static_cast<unsigned char>(t[i])) != 0; };
-    bool geaendert = false;
+    const std::string_view sicht(text, text.Length());
+    if (NichtZahl(sicht, "nan", 0) == std::string_view::npos && NichtZahl(sicht, "inf", 0) == std::string_view::npos)
+        return;
+    std::string t(sicht);
     for (const char* wort : {"nan", "inf"})
-        for (size_t p = t.find(wort); p != std::string::npos; p = t.find(wort, p + 1)) {
-            if ((p > 0 && buchstabe(p - 1)) || (p + 3 < t.size() && buchstabe(p + 3)))
-                continue;
+        for (size_t p = NichtZahl(t, wort, 0); p != std::string::npos; p = NichtZahl(t, wort, p + 1)) {
             const size_t anfang = p > 0 && t[p - 1] == '-' ? p - 1 : p;
             t.replace(anfang, p + 3 - anfang, "1000");
             p = anfang;
-            geaendert = true;
         }
-    Tabellentext ersetzt = text;
-    if (geaendert)
-        static_cast<Ttext&>(ersetzt) = t.c_str();
-    return ersetzt;
+    // The builder finds the text changed and reads it again.
+    static_cast<Ttext&>(text) = t.c_str();
 }
 
 }  // namespace B1995

@@ -28,8 +28,8 @@ void HolzFormel(Tabellentext& t, const Ttext& formel, const char* hilfe);
 // The utilisation with two decimals (Virtuell='1' on request); a non-finite value is written as 1000
 // and its table named in fehlend.
 void HolzAusnutzung(Ergebnistabelle& e, double eta, std::vector<std::string>& fehlend, bool virtuell = false);
-// The text with every number printf wrote as "nan" or "inf" (with its sign) replaced by 1000:
-// formula and information lines never show them.
-Tabellentext OhneNichtZahlen(const Tabellentext& text);
+// Every number printf wrote as "nan" or "inf" (with its sign) replaced by 1000: formula and information
+// lines never show them. A text without one is left as it is, its elements too.
+void OhneNichtZahlen(Tabellentext& text);
 
 }  // namespace B1995
