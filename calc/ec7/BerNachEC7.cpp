@@ -147,7 +147,7 @@ void BerNachEC7::Melden(const std::string& text, bool fuerAnalyse) const
         cout << FehlerElement(text).c_str();
 }
 
-Tabellentext BerNachEC7::Ergebnisse() const
+Tabellentext BerNachEC7::Ergebnisse(bool mitStatik) const
 {
     Tabellentext t;
     for (const ec7::Ausgabe& a : ec7::Ausgaben()) {
@@ -159,7 +159,7 @@ Tabellentext BerNachEC7::Ergebnisse() const
                     t.Anhaengen(ec7::NichtNachweisbar(tabelle, ec7::Detailstufe(Modell, tabelle)));
         } else if (a.Schreiber) {
             t.Anhaengen((Modell.*a.Schreiber)());
-        } else if (a.Statikschreiber) {
+        } else if (a.Statikschreiber && mitStatik) {
             t.fmtcat("%s", static_cast<const char*>((Modell.*a.Statikschreiber)(ErgName, MaxMin)));
         }
     }
@@ -175,7 +175,8 @@ std::vector<Tabellenausnutzung> BerNachEC7::Ausnutzungen() const
 {
     BerNachEC7 klon(*this);
     klon.SetAlleTeilnachweise(1);
-    return klon.Ergebnisse().Ausnutzungen;
+    // The statics' base pressures are no table and hold no utilisation.
+    return klon.Ergebnisse(false).Ausnutzungen;
 }
 
 void BerNachEC7::PosAusgabe(XMLParser& ziel)

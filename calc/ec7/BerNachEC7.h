@@ -75,8 +75,8 @@ public:
     bool Suche = false;
 
 private:
-    // The text and rows of ToXML.
-    Tabellentext Ergebnisse() const;
+    // The text and rows of ToXML; without the statics' base pressures (mitStatik false) the rows alone.
+    Tabellentext Ergebnisse(bool mitStatik = true) const;
     // Writes the Fehler once per run; one for the analysis does not end a search.
     void Melden(const std::string& text, bool fuerAnalyse = false) const;
     std::shared_ptr<std::set<std::string>> gemeldet_ = std::make_shared<std::set<std::string>>();
