@@ -60,18 +60,19 @@ void ErgebnisEinfuegen(XMLParser& ziel, const Tabellentext& text)
     ziel.RestorePosition("PosAusgabe");
 }
 
-Ttext GepruefterText(const std::function<Ttext()>& schreiben, const std::function<void(const std::string&)>& melden)
+Tabellentext GepruefterText(const std::function<Tabellentext()>& schreiben,
+                            const std::function<void(const std::string&)>& melden)
 {
-    Ttext t;
+    Tabellentext t;
     try {
         t = schreiben();
     } catch (const std::exception& e) {
         melden(e.what());
-        return Ttext();
+        return Tabellentext();
     }
     if (NichtEndlich(t)) {
         melden(kNichtEndlich);
-        return Ttext();
+        return Tabellentext();
     }
     return t;
 }

@@ -31,9 +31,10 @@ extern const char* const kNichtEndlich;
 // The text, when there is one, before the element the document stands at; its position is kept.
 void ErgebnisEinfuegen(XMLParser& ziel, const Tabellentext& text);
 
-// The text schreiben gives; empty, with the reason handed to melden, when it throws or holds a value
-// that is not finite.
-Ttext GepruefterText(const std::function<Ttext()>& schreiben, const std::function<void(const std::string&)>& melden);
+// The text schreiben gives, with its elements; empty, with the reason handed to melden, when it throws or
+// holds a value that is not finite.
+Tabellentext GepruefterText(const std::function<Tabellentext()>& schreiben,
+                            const std::function<void(const std::string&)>& melden);
 // The utilisations the tables of schreiben hold as written, or those of ersatz when schreiben writes nothing;
 // none when schreiben throws (the result text reports it) or a value is not finite.
 std::vector<Tabellenausnutzung> GeschriebeneAusnutzungen(const std::function<Tabellentext()>& schreiben,

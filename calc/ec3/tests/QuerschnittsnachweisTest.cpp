@@ -2,6 +2,8 @@
 // EN 1993-1-1 6.2, the tables it writes, and the partial checks it refuses with a Fehler.
 #include "calc/ec3/BerNachEC3.h"
 
+#include "calc/checkbase/Tabellenausnutzungen.h"
+
 #include "calc/ec3/tests/SteelFixture.h"
 #include "xml/TextCoding.h"
 
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,7 +101,14 @@ TEST(Querschnittsnachweis, TabellenNachKraeften)
     for (const Fall& f : faelle) {
         std::string fehler;
         auto n = Rechnen(Ipe300Job(), f.k, fehler);
-        const std::string t(n->ToXML());
+        const Tabellentext text = n->ToXML();
+        const std::string t(text);
+        // The text reaches the document with the rows and elements it was written with.
+        const std::vector<Tabellenausnutzung> gelesen = TabellenausnutzungenAus(t);
+        ASSERT_EQ(text.Ausnutzungen.size(), gelesen.size()) << f.tabellen;
+        for (std::size_t i = 0; i < gelesen.size(); ++i)
+            EXPECT_EQ(text.Ausnutzungen[i].Wert, gelesen[i].Wert) << f.tabellen << i;
+        EXPECT_TRUE(text.Elemente().Wohlgeformt());
         std::string namen;
         for (std::size_t p = t.find("<Erg Name='"); p != std::string::npos; p = t.find("<Erg Name='", p + 1)) {
             if (!namen.empty())
