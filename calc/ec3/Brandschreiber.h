@@ -35,7 +35,7 @@ protected:
     bool abminderung_ = false;
 
 private:
-    void Teilfaktor() { t_.fmtcat("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", s_.Gamma_Mfi); }
+    void Teilfaktor() { t_.Markup("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", s_.Gamma_Mfi); }
     void Widerstandsmomente();
     void Widerstandsmomentspalte();
     void T12T13(bool achse2);

@@ -120,35 +120,33 @@ Tabellentext MetallStab::DurchbiegungToXML(const Ttext& typ, const Ttext& label)
             verhaeltnis = "<SZ>unendlich</SZ>";
         else
             verhaeltnis.fmtcpy("%.0f", LaengeDurchbiegung / std::fabs(wert));
-        t.Oeffnen("Formel");
+        t.Markup("<Formel>");
         if (grenze)
             t.fmtcat("(l / %s; %.2fcm) / (l / %.0f; %.2fcm) =", static_cast<const char*>(verhaeltnis), wert,
                      Druckbar(LaengeDurchbiegung / ZulDurchbiegung), zul);
         else
             t.fmtcat("l / %s;  w vorh = %.2fcm", static_cast<const char*>(verhaeltnis), wert);
-        t.Schliessen("Formel");
+        t.Markup("</Formel>");
     }
     if (stufe > 2) {
-        t.Oeffnen("Info");
-        t.fmtcat("w<T>vorh</T> = %.2f cm; ", wert);
+        t.Markup("<Info>w<T>vorh</T> = %.2f cm; ", wert);
         if (informativ)
-            t.fmtcat("E = %.1f kN/cm<H>2</H>; ", E);
+            t.Markup("E = %.1f kN/cm<H>2</H>; ", E);
         if (grenze) {
-            t.fmtcat("w<T>zul</T>= %.2f cm; ", zul);
+            t.Markup("w<T>zul</T>= %.2f cm; ", zul);
             if (Norm == "1993-1-4")
-                t.fmtcat("E<T>s,ser</T> = %.1f kN/cm<H>2</H>; ", E_sser);
+                t.Markup("E<T>s,ser</T> = %.1f kN/cm<H>2</H>; ", E_sser);
             else
-                t.fmtcat("E = %.1f kN/cm<H>2</H>; ", E);
+                t.Markup("E = %.1f kN/cm<H>2</H>; ", E);
         }
         Anhaengen(t,
                   Durchbiegungnegativ == "Ein" ? "die negativen Durchbiegungen werden berücksichtigt"
                                                : "die negativen Durchbiegungen werden nicht berücksichtigt");
-        t.Schliessen("Info");
-        t.Oeffnen("HilfeInfo");
-        Hilfezeile(t, "w<T>vorh</T>", "vorhandene Durchbiegung");
+        t.Markup("</Info><HilfeInfo>");
+        t.Hilfezeile("w<T>vorh</T>", "vorhandene Durchbiegung");
         if (grenze)
-            Hilfezeile(t, "w<T>zul</T>", "zulässige Durchbiegung");
-        t.Schliessen("HilfeInfo");
+            t.Hilfezeile("w<T>zul</T>", "zulässige Durchbiegung");
+        t.Markup("</HilfeInfo>");
     }
     if (zul != 0 && (grenze || informativ)) {
         const double u = Druckbar(std::fabs(wert / zul));
@@ -181,13 +179,13 @@ Tabellentext MetallStab::PressungToXML() const
         return t;
     Ergebnistabelle tab(t, {.Name = "T26", .Stufe = stufe, .Gruppe = "T26"});
     if (stufe > 1)
-        t.fmtcat("<Formel>%.3f kN/cm<H>2</H></Formel>", sigmaD);
+        t.Markup("<Formel>%.3f kN/cm<H>2</H></Formel>", sigmaD);
     if (stufe > 2) {
-        t.Oeffnen("Info");
-        t.fmtcat("F<T>z,d</T> = %.2f kN; <SZ>sigma</SZ><T>D,vorh</T> = %.3f kN/cm<H>2</H>; Breite = %.1f cm; "
+        t.Markup("<Info>");
+        t.Markup("F<T>z,d</T> = %.2f kN; <SZ>sigma</SZ><T>D,vorh</T> = %.3f kN/cm<H>2</H>; Breite = %.1f cm; "
                  "Tiefe = %.1f cm ",
                  Fz, sigmaD, Breite, Tiefe);
-        t.Schliessen("Info");
+        t.Markup("</Info>");
     }
     tab.Ausnutzung(sigmaD, {.Virtuell = 1});
     tab.Schliessen();

@@ -13,9 +13,9 @@ void Markentabelle(Tabellentext& t, int stufe, const char* name, const char* gru
         t.Element("Formel", formel);
     // The information may hold the class text's markup.
     if (stufe > 2) {
-        t.Oeffnen("Info");
+        t.Markup("<Info>");
         t.fmtcat("%s", info);
-        t.Schliessen("Info");
+        t.Markup("</Info>");
     }
     e.Marke(ausnutzung::nichtNachweisbar);
     e.Schliessen();

@@ -39,14 +39,14 @@ private:
 
     void Materialzeilen() override
     {
-        t_.fmtcat("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; k<T>y,</T><SZ><T>Theta</T></SZ> = %.4f; "
+        t_.Markup("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; k<T>y,</T><SZ><T>Theta</T></SZ> = %.4f; "
                   "k<T>E,</T><SZ><T>Theta</T></SZ> = %.4f; ",
                   s_.Gamma_Mfi, s_.ky_Theta, s_.kE_Theta);
     }
 
     void Abminderungsspalte()
     {
-        Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>, k<T>E,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktoren");
+        t_.Hilfezeile("k<T>y,</T><SZ><T>Theta</T></SZ>, k<T>E,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktoren");
     }
 
     void Spaltenblock() override

@@ -24,7 +24,7 @@ bool Elastischschreiber::Oeffnen(int nummer)
 
 void Elastischschreiber::Materialzeilen()
 {
-    t_.fmtcat("f<T>y,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M0</T> = %.2f ; ", s_.fy / s_.Gamma_M0, s_.Gamma_M0);
+    t_.Markup("f<T>y,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M0</T> = %.2f ; ", s_.fy / s_.Gamma_M0, s_.Gamma_M0);
 }
 
 void Elastischschreiber::Querschnittswerte()
@@ -34,35 +34,35 @@ void Elastischschreiber::Querschnittswerte()
     werte_ = true;
     Materialzeilen();
     if (s_.Klasse != 4) {
-        t_.fmtcat("W<T>2</T> = %.1f cm<H>3</H>; W<T>3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
+        t_.Markup("W<T>2</T> = %.1f cm<H>3</H>; W<T>3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
     } else {
         if (s_.Aeff != 0 && s_.N < 0)
-            t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+            t_.Markup("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
         WennNichtNull(t_, "W<T>eff,2</T> = %.1f cm<H>3</H>; ", s_.Weff2);
         WennNichtNull(t_, "W<T>eff,3</T> = %.1f cm<H>3</H>; ", s_.Weff3);
     }
     if (s_.tau23 != 0)
-        t_.fmtcat("A<T>v,2</T> = %.2f cm<H>2</H>; A<T>v,3</T> = %.2f cm<H>2</H>; ", s_.Av2, s_.Av3);
+        t_.Markup("A<T>v,2</T> = %.2f cm<H>2</H>; A<T>v,3</T> = %.2f cm<H>2</H>; ", s_.Av2, s_.Av3);
 }
 
 void Elastischschreiber::Spalten(const Spaltenwahl& wahl)
 {
     if (wahl.kraefte && s_.N != 0)
-        Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+        t_.Hilfezeile("N<T>Ed</T>", "einwirkende Normalkraft");
     if (wahl.kraefte && (m2_ != 0 || m3_ != 0))
-        Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
+        t_.Hilfezeile("M<T>Ed</T>", "einwirkendes Moment um Achse");
     if (wahl.querkraft && (s_.V2 != 0 || s_.V3 != 0))
-        Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
+        t_.Hilfezeile("V<T>Ed</T>", "einwirkende Querkraft");
     if (wahl.sigma && s_.sigma123 != 0)
-        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        t_.Hilfezeile("<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
     if (wahl.schub && s_.tau23 != 0) {
-        Hilfezeile(t_, "<SZ>tau</SZ><T>2,3</T>", "Schubspannung");
-        Hilfezeile(t_, "A<T>v</T>", "Schubfläche in Achse");
+        t_.Hilfezeile("<SZ>tau</SZ><T>2,3</T>", "Schubspannung");
+        t_.Hilfezeile("A<T>v</T>", "Schubfläche in Achse");
     }
     if (wahl.modul && s_.Klasse != 4)
-        Hilfezeile(t_, "W<T></T>", "Widerstandsmoment um die Achse");
+        t_.Hilfezeile("W<T></T>", "Widerstandsmoment um die Achse");
     else if (wahl.modul)
-        Hilfezeile(t_, "W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
+        t_.Hilfezeile("W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
 }
 
 void Elastischschreiber::Kraefte(bool mitSpannungen)
@@ -73,9 +73,9 @@ void Elastischschreiber::Kraefte(bool mitSpannungen)
     WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
     WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
     if (mitSpannungen && s_.sigma123 != 0)
-        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3</T> = %.2f kN/cm<H>2</H>; ", s_.sigma123);
+        t_.Markup("<SZ>sigma</SZ><T>1,2,3</T> = %.2f kN/cm<H>2</H>; ", s_.sigma123);
     if (mitSpannungen && s_.tau23 != 0)
-        t_.fmtcat("<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
+        t_.Markup("<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
 }
 
 void Elastischschreiber::Spaltenblock()
@@ -91,17 +91,16 @@ void Elastischschreiber::Vergleichsspannung(double rSigma, double rTau, double s
     if (!Oeffnen(27))
         return;
     if (stufe_ > 1) {
-        t_.Elementf("Formel", "%.3f + 3 x %.3f =", rSigma, rTau);
-        Hilfeformel(t_, "Formel (6.1)");
+        t_.Markup("<Formel>%.3f + 3 x %.3f =</Formel>", rSigma, rTau);
+        t_.Hilfeformel("Formel (6.1)");
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         Kraefte(true);
         Querschnittswerte();
-        t_.Schliessen("Info");
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("</Info><HilfeInfo>");
         Spaltenblock();
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
     }
     Schliessen(summe);
 }
@@ -112,29 +111,28 @@ void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
         return;
     const double nRd = s_.N > 0 ? w.nt : w.nc;
     if (stufe_ > 1) {
-        t_.Elementf("Formel", "%.3f + %.3f + %.3f =", std::fabs(s_.N) / nRd, std::fabs(m2_) / w.m2,
-                    std::fabs(m3_) / w.m3);
-        Hilfeformel(t_, "Formel (6.2)");
+        t_.Markup("<Formel>%.3f + %.3f + %.3f =</Formel>", std::fabs(s_.N) / nRd, std::fabs(m2_) / w.m2,
+                  std::fabs(m3_) / w.m3);
+        t_.Hilfeformel("Formel (6.2)");
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
         if (s_.N < 0)
-            t_.fmtcat("N<T>c,%sRd</T> = %.2f kN; ", w.fi, w.nc);
+            t_.Markup("N<T>c,%sRd</T> = %.2f kN; ", w.fi, w.nc);
         if (s_.N > 0)
-            t_.fmtcat("N<T>t,%sRd</T> = %.2f kN; ", w.fi, w.nt);
+            t_.Markup("N<T>t,%sRd</T> = %.2f kN; ", w.fi, w.nt);
         if (m2_ != 0)
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,%sRd</T> = %.2f kNm; ", m2_, w.fi, w.m2);
+            t_.Markup("M<T>2,Ed</T> = %.2f kNm; M<T>2,%sRd</T> = %.2f kNm; ", m2_, w.fi, w.m2);
         if (m3_ != 0)
-            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>3,%sRd</T> = %.2f kNm; ", m3_, w.fi, w.m3);
+            t_.Markup("M<T>3,Ed</T> = %.2f kNm; M<T>3,%sRd</T> = %.2f kNm; ", m3_, w.fi, w.m3);
         Querschnittswerte();
-        t_.Schliessen("Info");
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("</Info><HilfeInfo>");
         Spaltenblock();
-        const auto zeile = [&](const char* symbol, const char* text) {
-            Ttext s;
-            s.fmtcpy(symbol, w.fi);
-            Hilfezeile(t_, s, text);
+        const auto zeile = [&](mavrost::xml::Markupformat<const char*> symbol, const char* text) {
+            t_.Markup("<Spalten><Sp1>");
+            t_.Markup(symbol, w.fi);
+            t_.Markup("</Sp1><Sp2>%s</Sp2></Spalten>", text);
         };
         if (s_.N < 0)
             zeile("N<T>c,%sRd</T>", "Normaltragfähigkeit unter Druck");
@@ -142,19 +140,19 @@ void Elastischschreiber::LineareSumme(const Widerstaende& w, double summe)
             zeile("N<T>t,%sRd</T>", "Normaltragfähigkeit unter Zug");
         if (m2_ != 0 || m3_ != 0)
             zeile("M<T>%sRd</T>", "Momententragfähigkeit");
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
     }
     Schliessen(summe);
 }
 
 void Elastischschreiber::Schubinfo()
 {
-    t_.Oeffnen("Info");
+    t_.Markup("<Info>");
     WennNichtNull(t_, "V<T>2,Ed</T> = %.2f kN; ", s_.V2);
     WennNichtNull(t_, "V<T>3,Ed</T> = %.2f kN; ", s_.V3);
     WennNichtNull(t_, "<SZ>tau</SZ><T>2,3</T> = %.2f kN/cm<H>2</H>; ", s_.tau23);
     Querschnittswerte();
-    t_.Schliessen("Info");
+    t_.Markup("</Info>");
 }
 
 void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
@@ -162,14 +160,14 @@ void Elastischschreiber::Schubspannung(double f, double u, bool mitFaktor)
     if (!Oeffnen(37))
         return;
     if (stufe_ > 1)
-        t_.fmtcat("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =</Formel>", s_.tau23, f);
+        t_.Markup("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =</Formel>", s_.tau23, f);
     if (stufe_ > 2) {
         Schubinfo();
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("<HilfeInfo>");
         Spalten({false, true, false, true, false});
         if (mitFaktor)
-            Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
-        t_.Schliessen("HilfeInfo");
+            t_.Hilfezeile("k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
+        t_.Markup("</HilfeInfo>");
     }
     Schliessen(u);
 }

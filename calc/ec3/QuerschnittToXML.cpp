@@ -79,13 +79,13 @@ bool Querschnittsschreiber::Formel(bool mitErforderlich)
         t_.fmtcat("<AusQuerschnitt>%s</AusQuerschnitt>", static_cast<const char*>(s_.ErforderlicheWerteToXML()));
         sw_.erforderlich = true;
     }
-    t_.Oeffnen("Formel");
+    t_.Markup("<Formel>");
     return true;
 }
 
 void Querschnittsschreiber::Hilfe(const char* text, bool& schalter, bool setzen)
 {
-    t_.Schliessen("Formel");
+    t_.Markup("</Formel>");
     if (!schalter && text)
         Hilfeformel(t_, text);
     if (setzen)
@@ -140,11 +140,11 @@ void Querschnittsschreiber::Momentzeilen()
 {
     WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
     if (m2_ != 0) {
-        t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+        t_.Markup("M<T>2,Ed</T> = %.2f kNm; ", m2_);
         WennNichtNull(t_, "M<T>2,Rd</T> = %.2f kNm; ", s_.MRd2);
     }
     if (m3_ != 0) {
-        t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+        t_.Markup("M<T>3,Ed</T> = %.2f kNm; ", m3_);
         WennNichtNull(t_, "M<T>3,Rd</T> = %.2f kNm; ", s_.MRd3);
     }
 }
@@ -154,9 +154,9 @@ void Querschnittsschreiber::Moduli(bool mitFlaeche)
     if (sw_.moduli)
         return;
     if (s_.Klasse < 3) {
-        t_.fmtcat("W<T>pl,2</T> = %.1f cm<H>3</H>; W<T>pl,3</T> = %.1f cm<H>3</H> ", s_.Wpl2, s_.Wpl3);
+        t_.Markup("W<T>pl,2</T> = %.1f cm<H>3</H>; W<T>pl,3</T> = %.1f cm<H>3</H> ", s_.Wpl2, s_.Wpl3);
     } else if (s_.Klasse == 3) {
-        t_.fmtcat("W<T>el,2</T> = %.1f cm<H>3</H>; W<T>el,3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
+        t_.Markup("W<T>el,2</T> = %.1f cm<H>3</H>; W<T>el,3</T> = %.1f cm<H>3</H>; ", s_.W2, s_.W3);
     } else {
         if (mitFlaeche)
             WennNichtNull(t_, "A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
@@ -174,11 +174,11 @@ void Querschnittsschreiber::ModulSpalte()
     if (sw_.moduli)
         return;
     if (s_.Klasse < 3)
-        Hilfezeile(t_, "W<T>pl</T>", "plastisches Widerstandsmoment um die Achse");
+        t_.Hilfezeile("W<T>pl</T>", "plastisches Widerstandsmoment um die Achse");
     else if (s_.Klasse == 3)
-        Hilfezeile(t_, "W<T>el</T>", "elastisches Widerstandsmoment um die Achse");
+        t_.Hilfezeile("W<T>el</T>", "elastisches Widerstandsmoment um die Achse");
     else
-        Hilfezeile(t_, "W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
+        t_.Hilfezeile("W<T>eff</T>", "effektives Widerstandsmoment um die Achse");
 }
 
 void Querschnittsschreiber::Flanschblock()
@@ -188,11 +188,11 @@ void Querschnittsschreiber::Flanschblock()
     const double f = Widerstandsfaktor();
     const char* fi = Fi();
     if (s_.Klasse <= 2)
-        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>pl,Fl%sRd</T> = %.2f kNm; ", s_.MFl / 100, fi, f * s_.MplFlRd);
+        t_.Markup("M<T>Fl,Ed</T> = %.2f kNm; M<T>pl,Fl%sRd</T> = %.2f kNm; ", s_.MFl / 100, fi, f * s_.MplFlRd);
     else if (!s_.ElastischElastisch)
-        t_.fmtcat("M<T>Fl,Ed</T> = %.2f kNm; M<T>el,Fl%sRd</T> = %.2f kNm; ", s_.MFl / 100, fi, f * s_.MelFlRd);
+        t_.Markup("M<T>Fl,Ed</T> = %.2f kNm; M<T>el,Fl%sRd</T> = %.2f kNm; ", s_.MFl / 100, fi, f * s_.MelFlRd);
     if (s_.ElastischElastisch)
-        t_.fmtcat("<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; "
+        t_.Markup("<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; "
                   "<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; ",
                   s_.sigmaW, fi, f * s_.zulSigmaW);
 }
@@ -201,9 +201,9 @@ void Querschnittsschreiber::Flanschblock()
 void Querschnittsschreiber::Quotient(double a, double b)
 {
     if (s_.FlZaehler != 0)
-        t_.fmtcat("%.3f / %.3f + %.3f / %.3f =", a, b, std::fabs(s_.FlZaehler), Flanschnenner());
+        t_.Markup("%.3f / %.3f + %.3f / %.3f =", a, b, std::fabs(s_.FlZaehler), Flanschnenner());
     else
-        t_.fmtcat("%.3f / %.3f =", a, b);
+        t_.Markup("%.3f / %.3f =", a, b);
 }
 
 double Querschnittsschreiber::Biegespannung() const
@@ -228,26 +228,26 @@ void Querschnittsschreiber::T11()
     const bool summe = s_.Klasse == 4 && elastisch <= s_.SummeEff + (fd != 0 ? std::fabs(sw) / fd : 0);
     if (Formel()) {
         if (summe && sw != 0)
-            t_.fmtcat("%.3f + %.3f + %.3f + (%.3f) / %.3f =", s_.nEff, s_.m2Eff, s_.m3Eff, std::fabs(sw), fd);
+            t_.Markup("%.3f + %.3f + %.3f + (%.3f) / %.3f =", s_.nEff, s_.m2Eff, s_.m3Eff, std::fabs(sw), fd);
         else if (summe)
-            t_.fmtcat("%.3f + %.3f + %.3f =", s_.nEff, s_.m2Eff, s_.m3Eff);
+            t_.Markup("%.3f + %.3f + %.3f =", s_.nEff, s_.m2Eff, s_.m3Eff);
         else if (sw != 0)
-            t_.fmtcat("(%.3f + %.3f) / %.3f =", std::fabs(sigma), std::fabs(sw), fd);
+            t_.Markup("(%.3f + %.3f) / %.3f =", std::fabs(sigma), std::fabs(sw), fd);
         else
-            t_.fmtcat("%.3f / %.3f =", std::fabs(sigma), fd);
+            t_.Markup("%.3f / %.3f =", std::fabs(sigma), fd);
         Hilfe(summe                ? "Biegung u. Normalkraft, Formel (6.44)"
                   : s_.Klasse == 3 ? "Biegung u. Normalkraft, Formel (6.42)"
                                    : "Biegung u. Normalkraft, Formel (6.43)",
               sw_.t11hilfe);
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         Klassentext();
         Momentzeilen();
         if (summe) {
             Moduli(true);
         } else {
-            t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
+            t_.Markup("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
         }
         WennNichtNull(t_, "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ", sw);
         Gamma();
@@ -255,11 +255,11 @@ void Querschnittsschreiber::T11()
             Moduli(true);
         InfoEnde();
         if (!summe)
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+            t_.Hilfezeile("<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
         if (sw != 0)
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung");
+            t_.Hilfezeile("<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung");
         ModulSpalte();
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
         Spannungsbild();
         sw_.klassentext = sw_.moduli = true;
     }
@@ -276,19 +276,19 @@ void Querschnittsschreiber::T12T13(bool achse2)
         Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         Klassentext();
         if (achse2)
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; ", m, mnv);
+            t_.Markup("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; ", m, mnv);
         else
-            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; M<T>N,3,V,Rd</T> = %.2f kNm; ", m, mnv);
+            t_.Markup("M<T>3,Ed</T> = %.2f kNm; M<T>N,3,V,Rd</T> = %.2f kNm; ", m, mnv);
         Flanschblock();
-        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
+        t_.Markup("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
         Moduli();
         InfoEnde();
         Momentspalten(achse2, "M<T>N,V,Rd</T>");
         ModulSpalte();
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
         Spannungsbild();
         if (achse2)
             sw_.momentspalte = true;
@@ -297,30 +297,30 @@ void Querschnittsschreiber::T12T13(bool achse2)
     Schliessen(std::fabs(m / mnv) + Flanschverhaeltnis(), mnv != 0);
 }
 
-void Querschnittsschreiber::Momentspalten(bool achse2, const char* widerstand)
+void Querschnittsschreiber::Momentspalten(bool achse2, Markupstueck widerstand)
 {
     if (achse2) {
         if (!sw_.momentspalte)
-            Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
-        Hilfezeile(t_, widerstand, "abgeminderte Momententragfähigkeit");
-        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+            t_.Hilfezeile("M<T>Ed</T>", "einwirkendes Moment um Achse");
+        t_.Hilfezeile(widerstand, "abgeminderte Momententragfähigkeit");
+        t_.Hilfezeile("<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
     } else if (!sw_.reduziertspalten) {
-        Hilfezeile(t_, "M<T>3,Ed</T>", "einwirkendes Moment um Achse");
-        Hilfezeile(t_, widerstand, "abgeminderte Momententragfähigkeit");
-        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        t_.Hilfezeile("M<T>3,Ed</T>", "einwirkendes Moment um Achse");
+        t_.Hilfezeile(widerstand, "abgeminderte Momententragfähigkeit");
+        t_.Hilfezeile("<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
     }
 }
 
 void Querschnittsschreiber::Biaxialspalten()
 {
     if (!sw_.momentspalte)
-        Hilfezeile(t_, "M<T>Ed</T>", "einwirkendes Moment um Achse");
+        t_.Hilfezeile("M<T>Ed</T>", "einwirkendes Moment um Achse");
     if (!sw_.reduziertspalten) {
-        Hilfezeile(t_, "M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
-        Hilfezeile(t_, "<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
+        t_.Hilfezeile("M<T>N,V,Rd</T>", "abgeminderte Momententragfähigkeit");
+        t_.Hilfezeile("<SZ>sigma</SZ><T>1,2,3,Ed</T>", "Biegenormalspannung");
     }
     ModulSpalte();
-    t_.Schliessen("HilfeInfo");
+    t_.Markup("</HilfeInfo>");
 }
 
 void Querschnittsschreiber::T14()
@@ -329,19 +329,19 @@ void Querschnittsschreiber::T14()
         return;
     if (Formel()) {
         if (s_.FlZaehler != 0)
-            t_.fmtcat("%.3f + %.3f + %.3f=", s_.MNVGlied2, s_.MNVGlied3, Flanschverhaeltnis());
+            t_.Markup("%.3f + %.3f + %.3f=", s_.MNVGlied2, s_.MNVGlied3, Flanschverhaeltnis());
         else
-            t_.fmtcat("%.3f + %.3f =", s_.MNVGlied2, s_.MNVGlied3);
+            t_.Markup("%.3f + %.3f =", s_.MNVGlied2, s_.MNVGlied3);
         Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.31 bis 6.42, 6.45)", sw_.biegehilfe);
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         Klassentext();
-        t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
+        t_.Markup("M<T>2,Ed</T> = %.2f kNm; M<T>N,2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
                   "M<T>N,3,V,Rd</T> = %.2f kNm; ",
                   m2_, s_.MNVRd2, m3_, s_.MNVRd3);
         Flanschblock();
-        t_.fmtcat("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
+        t_.Markup("<SZ>sigma</SZ><T>1,2,3,Ed</T> = %.2f kN/cm<H>2</H>; ", Biegespannung());
         Moduli();
         InfoEnde();
         Biaxialspalten();
@@ -358,13 +358,13 @@ double Querschnittsschreiber::Axialspannung(bool druck) const
 
 void Querschnittsschreiber::Axialspalten(bool druck)
 {
-    Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+    t_.Hilfezeile("N<T>Ed</T>", "einwirkende Normalkraft");
     if (druck)
-        Hilfezeile(t_, "N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
+        t_.Hilfezeile("N<T>c,Rd</T>", "Normaltragfähigkeit unter Druck");
     else
-        Hilfezeile(t_, "N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
-    Hilfezeile(t_, "<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
-    t_.Schliessen("HilfeInfo");
+        t_.Hilfezeile("N<T>t,Rd</T>", "Normaltragfähigkeit unter Zug");
+    t_.Hilfezeile("<SZ>sigma</SZ><T>1,Ed</T>", "Normalspannung");
+    t_.Markup("</HilfeInfo>");
 }
 
 void Querschnittsschreiber::T7T8(bool druck)
@@ -375,22 +375,20 @@ void Querschnittsschreiber::T7T8(bool druck)
     const double rd = druck ? s_.NcRd : std::fmin(s_.NtRd, s_.NuRd);
     if (Formel()) {
         Quotient(std::fabs(s_.N), rd);
-        t_.Schliessen("Formel");
+        t_.Markup("</Formel>");
         Hilfeformel(t_, druck ? "Druck, Formel (6.9, 6.10)" : "Zug, Formel (6.5, 6.6)");
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         if (druck)
             Klassentext();
-        t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
-                        : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
-                  s_.N, rd);
+        t_.Markup("N<T>Ed</T> = %.2f kN; N<T>%s,Rd</T> = %.2f kN; ", s_.N, druck ? "c" : "t", rd);
         if (druck && s_.Klasse == 4)
-            t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+            t_.Markup("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
         Flanschblock();
         Gamma();
         const double sigma = Axialspannung(druck);
-        t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
+        t_.Markup("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", sigma);
         if (!druck)
             t_.fmtcat("%s", static_cast<const char*>(s_.Klassentext));
         InfoEnde();
@@ -404,16 +402,16 @@ void Querschnittsschreiber::T7T8(bool druck)
 void Querschnittsschreiber::Widerstandsspalten(bool el)
 {
     if (el) {
-        Hilfezeile(t_, "V<T>el,Rd</T>", "Querkrafttragfähigkeit");
+        t_.Hilfezeile("V<T>el,Rd</T>", "Querkrafttragfähigkeit");
     } else {
-        Hilfezeile(t_, "V<T>pl,Rd</T>", "Querkrafttragfähigkeit");
-        Hilfezeile(t_, "A<T>v</T>", "wirksame Schubfläche");
+        t_.Hilfezeile("V<T>pl,Rd</T>", "Querkrafttragfähigkeit");
+        t_.Hilfezeile("A<T>v</T>", "wirksame Schubfläche");
     }
 }
 
 void Querschnittsschreiber::StatischeMomente()
 {
-    t_.fmtcat("<SZ>S</SZ><T>2</T> = %.1f cm<H>3</H>; <SZ>S</SZ><T>3</T> = %.1f cm<H>3</H> ", s_.S2, s_.S3);
+    t_.Markup("<SZ>S</SZ><T>2</T> = %.1f cm<H>3</H>; <SZ>S</SZ><T>3</T> = %.1f cm<H>3</H> ", s_.S2, s_.S3);
 }
 
 void Querschnittsschreiber::T3T4(bool achse2)
@@ -426,46 +424,45 @@ void Querschnittsschreiber::T3T4(bool achse2)
     const double tauAchse = achse2 ? s_.tau2 : s_.tau3;
     const bool winkel = Winkel(s_.Querschnittsart);
     if (Formel()) {
-        t_.fmtcat("%.3f / %.3f =", std::fabs(v), rd);
+        t_.Markup("%.3f / %.3f =", std::fabs(v), rd);
         Hilfe(texte_.querkraft, sw_.schubhilfe, achse2);
     }
     if (stufe_ > 2) {
         const char* achse = achse2 ? "2" : "3";
-        t_.Oeffnen("Info");
-        t_.fmtcat("V<T>%s,Ed</T> = %.2f kN; ", achse, v);
+        t_.Markup("<Info>V<T>%s,Ed</T> = %.2f kN; ", achse, v);
         if (achse2 && s_.VFl != 0)
-            t_.fmtcat("V<T>Fl,Ed</T> = %.2f kN; ", s_.VFl);
+            t_.Markup("V<T>Fl,Ed</T> = %.2f kN; ", s_.VFl);
         if (el)
-            t_.fmtcat("V<T>el,%s,Rd</T> = %.2f kN; ", achse, rd);
+            t_.Markup("V<T>el,%s,Rd</T> = %.2f kN; ", achse, rd);
         else
-            t_.fmtcat("V<T>pl,%s,Rd</T> = %.2f kN; A<T>v,%s</T> = %.2f cm<H>2</H>; ", achse, rd, achse,
+            t_.Markup("V<T>pl,%s,Rd</T> = %.2f kN; A<T>v,%s</T> = %.2f cm<H>2</H>; ", achse, rd, achse,
                       achse2 ? s_.Av2 : s_.Av3);
         Gamma();
         if (!winkel) {
             if (tauAchse != 0 && s_.tau == 0)
-                t_.fmtcat("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, tauAchse);
+                t_.Markup("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, tauAchse);
             if (s_.tau != 0)
-                t_.fmtcat("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, s_.tau);
+                t_.Markup("<SZ>tau</SZ><T>%s,Ed</T> = %.2f kN/cm<H>2</H>; ", achse, s_.tau);
             if (achse2 || !sw_.statisch)
                 StatischeMomente();
         }
-        t_.Schliessen("Info");
+        t_.Markup("</Info>");
         if (achse2) {
-            t_.Oeffnen("HilfeInfo");
-            Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
+            t_.Markup("<HilfeInfo>");
+            t_.Hilfezeile("V<T>Ed</T>", "einwirkende Querkraft");
             if (s_.VFl != 0)
-                Hilfezeile(t_, "V<T>Fl,Ed</T>", "Wölbquerkraft im Flansch");
+                t_.Hilfezeile("V<T>Fl,Ed</T>", "Wölbquerkraft im Flansch");
             Widerstandsspalten(el);
             if (!winkel)
-                Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Schubspannung");
-            t_.Schliessen("HilfeInfo");
+                t_.Hilfezeile("<SZ>tau</SZ><T>Ed</T>", "Schubspannung");
+            t_.Markup("</HilfeInfo>");
         } else if (!sw_.schubspalten) {
-            t_.Oeffnen("HilfeInfo");
-            Hilfezeile(t_, "V<T>Ed</T>", "einwirkende Querkraft");
+            t_.Markup("<HilfeInfo>");
+            t_.Hilfezeile("V<T>Ed</T>", "einwirkende Querkraft");
             Widerstandsspalten(el);
             if (!winkel)
-                Hilfezeile(t_, "<SZ>tau</SZ><T>Ed</T>", "Bemessungswert der Schubspannung");
-            t_.Schliessen("HilfeInfo");
+                t_.Hilfezeile("<SZ>tau</SZ><T>Ed</T>", "Bemessungswert der Schubspannung");
+            t_.Markup("</HilfeInfo>");
         }
         sw_.schubspalten = sw_.klassentext = sw_.statisch = true;
     }
@@ -486,39 +483,38 @@ void Querschnittsschreiber::T29()
     const bool beide = s_.TtEd != 0 && s_.TwEd != 0;
     if (Formel(false)) {
         if (beide)
-            t_.fmtcat("T<T>Ed</T>= %.2f + %.2f= %.2f kNm", std::fabs(s_.TtEd), std::fabs(s_.TwEd),
+            t_.Markup("T<T>Ed</T>= %.2f + %.2f= %.2f kNm", std::fabs(s_.TtEd), std::fabs(s_.TwEd),
                       std::fabs(s_.TtEd) + std::fabs(s_.TwEd));
         else
-            t_.fmtcat("%.3f / %.3f =", std::fabs(s_.TtEd), s_.TRd);
-        t_.Schliessen("Formel");
+            t_.Markup("%.3f / %.3f =", std::fabs(s_.TtEd), s_.TRd);
+        t_.Markup("</Formel>");
         Hilfeformel(t_, texte_.torsion);
     }
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
+        t_.Markup("<Info>");
         if (s_.T != 0)
-            t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
-        t_.fmtcat("T<T>Ed</T> = %.2f kNm; T<T>t,Ed</T> = %.2f kNm; ", s_.TEd, s_.TtEd);
+            t_.Markup("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
+        t_.Markup("T<T>Ed</T> = %.2f kNm; T<T>t,Ed</T> = %.2f kNm; ", s_.TEd, s_.TtEd);
         WennNichtNull(t_, "T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
         if (s_.TtEd != 0 && s_.TwEd == 0)
-            t_.fmtcat("T<T>Rd</T> = %.2f kNm; ", s_.TRd);
+            t_.Markup("T<T>Rd</T> = %.2f kNm; ", s_.TRd);
         Torsionsspannungen();
-        t_.fmtcat("<SZ>tau</SZ><T>1,Rd</T> = %.3f kN/cm<H>2</H>; ", s_.tau1Rd);
+        t_.Markup("<SZ>tau</SZ><T>1,Rd</T> = %.3f kN/cm<H>2</H>; ", s_.tau1Rd);
         WennNichtNull(t_, "W<T>T</T> = %.2f cm<H>3</H>; ", s_.Wt);
-        t_.Schliessen("Info");
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("</Info><HilfeInfo>");
         if (s_.TwEd == 0) {
             if (s_.TtEd != 0) {
-                Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
-                Hilfezeile(t_, "T<T>Rd</T>", "Torsionsbeanspruchbarkeit");
+                t_.Hilfezeile("T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
+                t_.Hilfezeile("T<T>Rd</T>", "Torsionsbeanspruchbarkeit");
             }
             if (s_.taut != 0)
-                Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
+                t_.Hilfezeile("<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
             if (s_.tautFl != 0)
-                Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung im Flansch infolge T<T>t,Ed</T>");
+                t_.Hilfezeile("<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung im Flansch infolge T<T>t,Ed</T>");
             if (s_.tauw != 0)
-                Hilfezeile(t_, "<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
+                t_.Hilfezeile("<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
         }
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
     }
     Schliessen(beide ? std::fabs(Torsionsschub() / s_.tau1Rd) : std::fabs(s_.TEd / s_.TRd), s_.TRd != 0);
 }
@@ -533,45 +529,44 @@ void Querschnittsschreiber::T30()
     if (!Oeffnen(30, "T30"))
         return;
     if (Formel(false)) {
-        t_.fmtcat("%.3f / %.3f =", std::fabs(s_.sigmaW), s_.zulSigmaW);
-        t_.Schliessen("Formel");
+        t_.Markup("%.3f / %.3f =</Formel>", std::fabs(s_.sigmaW), s_.zulSigmaW);
     }
     if (stufe_ > 2) {
         Woelbinfo();
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("<HilfeInfo>");
         if (s_.TtEd != 0)
-            Hilfezeile(t_, "T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
+            t_.Hilfezeile("T<T>t,Ed</T>", "St. Venant´sche Torsionsmoment");
         if (s_.TwEd != 0)
-            Hilfezeile(t_, "T<T>w,Ed</T>", "Wölbtorsionsmoment");
+            t_.Hilfezeile("T<T>w,Ed</T>", "Wölbtorsionsmoment");
         if (s_.taut != 0)
-            Hilfezeile(t_, "<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
+            t_.Hilfezeile("<SZ>tau</SZ><T>t,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
         if (s_.tautFl != 0)
-            Hilfezeile(t_, "<SZ>tau</SZ><T>t,Fl,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
+            t_.Hilfezeile("<SZ>tau</SZ><T>t,Fl,Ed</T>", "Schubspannung infolge T<T>t,Ed</T>");
         if (s_.tauw != 0)
-            Hilfezeile(t_, "<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
-        Hilfezeile(t_, "B<T>Ed</T>", "Bimoment");
+            t_.Hilfezeile("<SZ>tau</SZ><T>w,Ed</T>", "Schubspannung infolge T<T>w,Ed</T>");
+        t_.Hilfezeile("B<T>Ed</T>", "Bimoment");
         if (s_.sigmaW != 0)
-            Hilfezeile(t_, "<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung infolge B<T>Ed</T>");
-        t_.Schliessen("HilfeInfo");
+            t_.Hilfezeile("<SZ>sigma</SZ><T>w,Ed</T>", "Wölbnormalspannung infolge B<T>Ed</T>");
+        t_.Markup("</HilfeInfo>");
     }
     Schliessen(std::fabs(s_.sigmaW / s_.zulSigmaW), s_.TRd != 0 && s_.zulSigmaW != 0);
 }
 
 void Querschnittsschreiber::Woelbinfo()
 {
-    t_.Oeffnen("Info");
+    t_.Markup("<Info>");
     if (s_.T != 0)
-        t_.fmtcat("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
+        t_.Markup("M<T>1,Ed</T> = %.2f kNm; ", s_.T / 100);
     WennNichtNull(t_, "T<T>t,Ed</T> = %.2f kNm; ", s_.TtEd);
-    t_.fmtcat("T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
+    t_.Markup("T<T>w,Ed</T> = %.2f kNm; ", s_.TwEd);
     Torsionsspannungen();
-    t_.fmtcat("B<T>Ed</T> = %.2f kNcm<H>2</H>; <SZ>omega</SZ> = %.1f cm<H>2</H>; "
+    t_.Markup("B<T>Ed</T> = %.2f kNcm<H>2</H>; <SZ>omega</SZ> = %.1f cm<H>2</H>; "
               "<SZ>sigma</SZ><T>w,Ed</T> = %.3f kN/cm<H>2</H>; ",
               s_.B, s_.omega, s_.sigmaW);
     if (!s_.ElastischElastisch && s_.alphaT != 0)
-        t_.fmtcat("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
-    t_.fmtcat("<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; ", Fi(), Widerstandsfaktor() * s_.zulSigmaW);
-    t_.Schliessen("Info");
+        t_.Markup("<SZ>alpha</SZ><T>T</T> = %.2f ; ", s_.alphaT);
+    t_.Markup("<T>zul.</T><SZ>sigma</SZ><T>w%sEd</T> = %.3f kN/cm<H>2</H>; </Info>", Fi(),
+              Widerstandsfaktor() * s_.zulSigmaW);
 }
 
 void Querschnittsschreiber::T31T32(bool achse2)
@@ -582,16 +577,15 @@ void Querschnittsschreiber::T31T32(bool achse2)
     const double v = achse2 ? s_.V2 : s_.V3;
     const double rd = Widerstandsfaktor() * (achse2 ? (el ? s_.VelTRd2 : s_.VplTRd2) : (el ? s_.VelTRd3 : s_.VplTRd3));
     if (Formel(false)) {
-        t_.fmtcat("%.3f / %.3f =", v, rd);
-        t_.Schliessen("Formel");
+        t_.Markup("%.3f / %.3f =</Formel>", v, rd);
     }
     if (stufe_ > 1 && texte_.querkraftTorsion)
         Hilfeformel(t_, texte_.querkraftTorsion);
     if (stufe_ > 2) {
-        t_.Oeffnen("Info");
-        t_.fmtcat("V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s%sT,Rd</T> = %.2f kN; ", achse2 ? "2" : "3", v, el ? "el" : "pl",
+        t_.Markup("<Info>");
+        t_.Markup("V<T>%s,Ed</T> = %.2f kN; V<T>%s,%s%sT,Rd</T> = %.2f kN; ", achse2 ? "2" : "3", v, el ? "el" : "pl",
                   achse2 ? "2" : "3", Fi(), rd);
-        t_.Schliessen("Info");
+        t_.Markup("</Info>");
     }
     // V_Ed over the resistance reduced for torsion, as Ausnutzungen holds it.
     Schliessen(v / rd);

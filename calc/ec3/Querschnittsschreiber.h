@@ -58,17 +58,13 @@ protected:
     // "a / b =", or with the flange-bending ratio "a / b + c / d =".
     void Quotient(double a, double b);
     double Biegespannung() const;
-    void Gamma() { t_.fmtcat("<SZ>gamma</SZ><T>%s</T> = %.2f ; ", texte_.gamma, s_.Gamma_M0); }
+    void Gamma() { t_.Markup("<SZ>gamma</SZ><T>%s</T> = %.2f ; ", texte_.gamma, s_.Gamma_M0); }
     void Spannungsbild() { t_.fmtcat("%s", static_cast<const char*>(s_.GrafikDatenToXML("NMyMz"))); }
-    void InfoEnde()
-    {
-        t_.Schliessen("Info");
-        t_.Oeffnen("HilfeInfo");
-    }
+    void InfoEnde() { t_.Markup("</Info><HilfeInfo>"); }
     void T11();
     void T12T13(bool achse2);
     // The columns of T12 (achse2) or T13 with the symbol of the moment resistance.
-    void Momentspalten(bool achse2, const char* widerstand);
+    void Momentspalten(bool achse2, Markupstueck widerstand);
     void T14();
     // The columns of T14 and the end of its HilfeInfo.
     void Biaxialspalten();

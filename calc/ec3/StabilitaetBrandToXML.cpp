@@ -69,23 +69,23 @@ private:
         const bool auf2 = AlphaAuf2(nummer);
         const double fl = Flanschbiegung();
         if (stufe_ > 1) {
-            t_.Oeffnen("Formel");
+            t_.Markup("<Formel>");
             if (s_.Hauptebene == "2,1" || s_.Hauptebene == "3,1") {
                 const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
                 if (fl == 0)
-                    t_.fmtcat("%.3f + %.3f + %.3f =", g.n, b, c);
+                    t_.Markup("%.3f + %.3f + %.3f =", g.n, b, c);
                 else
-                    t_.fmtcat("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
+                    t_.Markup("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
             }
-            t_.Schliessen("Formel");
+            t_.Markup("</Formel>");
             if (!formelhilfe_)
-                Hilfeformel(t_, "Biegedrillknicken, Formel (4.21a bis 4.21d)");
+                t_.Hilfeformel("Biegedrillknicken, Formel (4.21a bis 4.21d)");
             formelhilfe_ = true;
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             Info(nummer);
-            t_.Schliessen("Info");
+            t_.Markup("</Info>");
             if (nummer == 20 || !spalten_)
                 Spalten(nummer);
             spalten_ = true;
@@ -96,19 +96,19 @@ private:
 
     void Info(int nummer)
     {
-        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        t_.Markup("Klasse = %d; ", s_.Klasse);
         if (s_.N != 0)
-            t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,2,fi,Rd</T> = %.2f kN; N<T>b,3,fi,Rd</T> = %.2f kN; ", s_.N,
+            t_.Markup("N<T>Ed</T> = %.2f kN; N<T>b,2,fi,Rd</T> = %.2f kN; N<T>b,3,fi,Rd</T> = %.2f kN; ", s_.N,
                       s_.NbRd2, s_.NbRd3);
-        t_.fmtcat("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", s_.Gamma_Mfi);
+        t_.Markup("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", s_.Gamma_Mfi);
         if (nummer == 20)
-            t_.fmtcat("<SZ>chi</SZ><T>min,fi</T> = %.4f; <SZ>chi</SZ><T>3,fi</T> = %.4f; "
+            t_.Markup("<SZ>chi</SZ><T>min,fi</T> = %.4f; <SZ>chi</SZ><T>3,fi</T> = %.4f; "
                       "<SZ>chi</SZ><T>LT,fi</T> = %.4f; <SZ>mu</SZ><T>y</T> = %.4f; <SZ>mu</SZ><T>z</T> = %.4f; "
                       "<SZ>beta</SZ><T>M,2</T> = %.2f; <SZ>beta</SZ><T>M,3</T> = %.2f; k<T>2,fi</T> = %.2f; "
                       "k<T>3,fi</T> = %.2f; ",
                       s_.chiMin, s_.chi3, s_.chiLT, s_.muy, s_.muz, s_.betamy, s_.betamz, s_.kyyCm, s_.kzzCm);
         else
-            t_.fmtcat("<SZ>chi</SZ><T>3,fi</T> = %.4f; <SZ>chi</SZ><T>LT,fi</T> = %.4f; <SZ>mu</SZ><T>LT</T> = %.4f; "
+            t_.Markup("<SZ>chi</SZ><T>3,fi</T> = %.4f; <SZ>chi</SZ><T>LT,fi</T> = %.4f; <SZ>mu</SZ><T>LT</T> = %.4f; "
                       "<SZ>mu</SZ><T>z</T> = %.4f; <SZ>beta</SZ><T>M,LT</T> = %.2f; <SZ>beta</SZ><T>M,3</T> = %.2f; "
                       "k<T>LT,fi</T> = %.2f; k<T>3,fi</T> = %.2f; ",
                       s_.chi3, s_.chiLT, s_.muLT, s_.muz, s_.betamLT, s_.betamz, s_.kLT, s_.kzzCm);
@@ -120,28 +120,28 @@ private:
     {
         if (m2_ != 0) {
             if (s_.Hauptebene == "2,1")
-                t_.fmtcat("M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA2 * m2_, s_.alphaA2);
+                t_.Markup("M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA2 * m2_, s_.alphaA2);
             else
-                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+                t_.Markup("M<T>2,Ed</T> = %.2f kNm; ", m2_);
             Zusatzmoment(2, s_.dM2, s_.eN2);
             if (s_.MbRdFi != 0)
-                t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi, s_.McrFi);
+                t_.Markup("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi, s_.McrFi);
             else
-                t_.fmtcat("M<T>2,V,fi,Rd</T> = %.2f kNm; ", s_.MVRdFi2);
+                t_.Markup("M<T>2,V,fi,Rd</T> = %.2f kNm; ", s_.MVRdFi2);
         }
         if (m3_ != 0) {
             if (s_.Querschnittsart == 21) {
-                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                t_.Markup("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
                 if (s_.MbRdFi3 != 0)
-                    t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi3, s_.McrFi3);
+                    t_.Markup("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi3, s_.McrFi3);
                 WennNichtNull(t_, "<SZ>alpha</SZ><T>LT</T> = %.3f; ", s_.alphaLT);
                 WennNichtNull(t_, "<SZ>lambda</SZ><T>LT</T> = %.3f; ", s_.lambdaLT);
-                t_.fmtcat("k<T>c,2</T> = %.3f; ", s_.kc);
+                t_.Markup("k<T>c,2</T> = %.3f; ", s_.kc);
             }
             if (s_.Hauptebene == "3,1")
-                t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+                t_.Markup("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
             else
-                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+                t_.Markup("M<T>3,Ed</T> = %.2f kNm; ", m3_);
             Zusatzmoment(3, s_.dM3, s_.eN3);
         }
     }
@@ -150,24 +150,24 @@ private:
     void Zusatzmoment(int achse, double dM, double eN)
     {
         if (dM != 0)
-            t_.fmtcat("<SZ>Delta</SZ>M<T>%d</T> = %.2f kNm; e<T>N,%d</T> = %.2f cm; ", achse, dM / 100, achse, eN);
+            t_.Markup("<SZ>Delta</SZ>M<T>%d</T> = %.2f kNm; e<T>N,%d</T> = %.2f cm; ", achse, dM / 100, achse, eN);
     }
 
     void Spalten(int nummer)
     {
-        t_.Oeffnen("HilfeInfo");
-        Hilfezeile(t_, "<SZ>chi</SZ>", "Abminderungsbeiwert");
-        Hilfezeile(t_, "<SZ>mu</SZ>", "Beiwert");
+        t_.Markup("<HilfeInfo>");
+        t_.Hilfezeile("<SZ>chi</SZ>", "Abminderungsbeiwert");
+        t_.Hilfezeile("<SZ>mu</SZ>", "Beiwert");
         if (nummer == 20) {
-            Hilfezeile(t_, "<SZ>beta</SZ><T>M</T>", "Anpassungsfaktor");
-            Hilfezeile(t_, "k<T>2,fi</T>, k<T>3,fi</T>", "Interaktionsfaktoren");
+            t_.Hilfezeile("<SZ>beta</SZ><T>M</T>", "Anpassungsfaktor");
+            t_.Hilfezeile("k<T>2,fi</T>, k<T>3,fi</T>", "Interaktionsfaktoren");
         } else {
-            Hilfezeile(t_, "<SZ>beta</SZ>", "Anpassungsfaktor");
-            Hilfezeile(t_, "k<T>3,fi</T>, k<T>LT,fi</T>", "Interaktionsfaktoren");
+            t_.Hilfezeile("<SZ>beta</SZ>", "Anpassungsfaktor");
+            t_.Hilfezeile("k<T>3,fi</T>, k<T>LT,fi</T>", "Interaktionsfaktoren");
         }
         if (s_.alphaA2 != 1 || s_.alphaA3 != 1)
-            Hilfezeile(t_, "Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
-        t_.Schliessen("HilfeInfo");
+            t_.Hilfezeile("Faktor <SZ>alpha</SZ>", "Dischinger-Faktor");
+        t_.Markup("</HilfeInfo>");
     }
 
     const MetallStab& s_;

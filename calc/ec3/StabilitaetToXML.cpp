@@ -70,18 +70,18 @@ private:
         const double fl = Flanschbiegung();
         if (stufe_ > 1) {
             const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
-            t_.Oeffnen("Formel");
+            t_.Markup("<Formel>");
             if (fl == 0)
-                t_.fmtcat("%.3f + %.3f + %.3f =", g.n, b, c);
+                t_.Markup("%.3f + %.3f + %.3f =", g.n, b, c);
             else
-                t_.fmtcat("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
-            t_.Schliessen("Formel");
+                t_.Markup("%.3f + %.3f + %.3f + %.3f =", g.n, b, c, fl);
+            t_.Markup("</Formel>");
             Hilfe(tab.hilfe);
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             Info(tab, auf2);
-            t_.Schliessen("Info");
+            t_.Markup("</Info>");
             Spalten(tab);
         }
         tabelle_->Verhaeltnis(g.u + fl);
@@ -103,71 +103,69 @@ private:
             return;
         schalter = true;
         if (art == 1)
-            Hilfeformel(t_, "Biegeknicken, Formel (10 bis 12)");
+            t_.Hilfeformel("Biegeknicken, Formel (10 bis 12)");
         else if (art == 2)
-            Hilfeformel(t_, "Biegeknicken, Formel (13, 14)");
+            t_.Hilfeformel("Biegeknicken, Formel (13, 14)");
         else if (s_.Norm == "1993-1-4")
-            Hilfeformel(t_, "Biegedrillknicken, Formel (5.13 bis 5.17)");
+            t_.Hilfeformel("Biegedrillknicken, Formel (5.13 bis 5.17)");
         else
-            Hilfeformel(t_, "Biegedrillknicken, Formel (6.61, 6.62)");
+            t_.Hilfeformel("Biegedrillknicken, Formel (6.61, 6.62)");
     }
 
     void Info(const Tabelle& tab, bool auf2)
     {
         const bool achse2 = tab.achse == 2, knick = tab.hilfe == 1;
-        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        t_.Markup("Klasse = %d; ", s_.Klasse);
         if (s_.N != 0) {
             s_.AxialzeilenToXML(t_, achse2);
         }
-        t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
-        t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
-                  achse2 ? s_.chi2 : s_.chi3);
+        t_.Markup("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
+        t_.Markup("<SZ>chi</SZ><T>%s</T> = %.4f; ", achse2 ? "2" : "3", achse2 ? s_.chi2 : s_.chi3);
         if (!knick)
-            t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
-        t_.fmtcat("C<T>m2</T> = %.2f; C<T>m3</T> = %.2f; ", s_.Cmy, s_.Cmz);
+            t_.Markup("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
+        t_.Markup("C<T>m2</T> = %.2f; C<T>m3</T> = %.2f; ", s_.Cmy, s_.Cmz);
         if (!knick)
-            t_.fmtcat("C<T>mLT</T> = %.2f; ", s_.CmLT);
+            t_.Markup("C<T>mLT</T> = %.2f; ", s_.CmLT);
         if (tab.nummer == 20)
-            t_.fmtcat("k<T>2,2</T> = %.2f; k<T>2,3</T> = %.2f; ", s_.kyy, s_.kyz);
+            t_.Markup("k<T>2,2</T> = %.2f; k<T>2,3</T> = %.2f; ", s_.kyy, s_.kyz);
         else if (tab.nummer == 19)
-            t_.fmtcat("k<T>3,3</T> = %.2f; k<T>3,2</T> = %.2f; ", s_.kzz, s_.kzy);
+            t_.Markup("k<T>3,3</T> = %.2f; k<T>3,2</T> = %.2f; ", s_.kzz, s_.kzy);
         else if (knick)
-            t_.fmtcat("k<T>2</T> = %.2f; k<T>3</T> = %.2f; <SZ>alpha</SZ> = %.2f; ", s_.kyyCm, s_.kzzCm, s_.faktorK);
+            t_.Markup("k<T>2</T> = %.2f; k<T>3</T> = %.2f; <SZ>alpha</SZ> = %.2f; ", s_.kyyCm, s_.kzzCm, s_.faktorK);
         else
-            t_.fmtcat("k<T>3</T> = %.2f; k<T>LT</T> = %.2f; <SZ>alpha</SZ> = %.2f; ", s_.kzzCm, s_.kLT, s_.faktorK);
+            t_.Markup("k<T>3</T> = %.2f; k<T>LT</T> = %.2f; <SZ>alpha</SZ> = %.2f; ", s_.kzzCm, s_.kLT, s_.faktorK);
         if (achse2)
-            t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
+            t_.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
         else
-            t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
+            t_.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
         if (m2_ != 0) {
             if (auf2) {
-                t_.fmtcat("M<T>2,2,Ed</T> = %.2f kNm; ", s_.alphaA2 * m2_);
-                t_.fmtcat(tab.nummer == 20 ? "Faktor <SZ>alpha</SZ>= %.2f; " : "Faktor <SZ>alpha</SZ> = %.2f; ",
-                          s_.alphaA2);
+                t_.Markup("M<T>2,2,Ed</T> = %.2f kNm; ", s_.alphaA2 * m2_);
+                t_.Markup("Faktor <SZ>alpha</SZ>%s= %.2f; ", tab.nummer == 20 ? "" : " ", s_.alphaA2);
             } else {
-                t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+                t_.Markup("M<T>2,Ed</T> = %.2f kNm; ", m2_);
             }
             Kippwerte(s_.MbRd, s_.Mcr);
         }
         if (m3_ != 0) {
             if (s_.Querschnittsart == 21) {
-                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                t_.Markup("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
                 Kippwerte(s_.MbRd3, s_.Mcr3);
             }
             if (!auf2)
-                t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+                t_.Markup("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
             else
-                t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+                t_.Markup("M<T>3,Ed</T> = %.2f kNm; ", m3_);
         }
     }
 
     void Kippwerte(double mbRd, double mcr)
     {
         if (mbRd != 0)
-            t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", mbRd, mcr);
+            t_.Markup("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", mbRd, mcr);
         WennNichtNull(t_, "<SZ>alpha</SZ><T>LT</T> = %.3f; ", s_.alphaLT);
         WennNichtNull(t_, "<SZ>lambda</SZ><T>LT</T> = %.3f; ", s_.lambdaLT);
-        t_.fmtcat("k<T>c,2</T> = %.3f; ", s_.kc);
+        t_.Markup("k<T>c,2</T> = %.3f; ", s_.kc);
     }
 
     void Spalten(const Tabelle& tab)
@@ -175,18 +173,18 @@ private:
         if (spalten_)
             return;
         spalten_ = true;
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("<HilfeInfo>");
         if (s_.N != 0) {
-            Hilfezeile(t_, "N<T>b</T>",
-                       tab.nummer == 24 ? "BiegeknickBeanspruchbarkeit" : "Biegeknick Beanspruchbarkeit");
-            Hilfezeile(t_, "N<T>cr</T>", "ideale Verzweigungslast");
+            t_.Markup("<Spalten><Sp1>N<T>b</T></Sp1><Sp2>Biegeknick%sBeanspruchbarkeit</Sp2></Spalten>",
+                      tab.nummer == 24 ? "" : " ");
+            t_.Hilfezeile("N<T>cr</T>", "ideale Verzweigungslast");
         }
         s_.KippSpalten(t_, false);
-        Hilfezeile(t_, "C<T>m2</T>, C<T>m3</T>, C<T>mLT</T>", "äquivalente Momentenbeiwerte");
-        Hilfezeile(t_, "k<T>2,2</T>, k<T>3,3</T>", "Interaktionsfaktoren");
-        Hilfezeile(t_, "k<T>2,3</T>, k<T>3,2</T>", "Interaktionsfaktoren");
+        t_.Hilfezeile("C<T>m2</T>, C<T>m3</T>, C<T>mLT</T>", "äquivalente Momentenbeiwerte");
+        t_.Hilfezeile("k<T>2,2</T>, k<T>3,3</T>", "Interaktionsfaktoren");
+        t_.Hilfezeile("k<T>2,3</T>, k<T>3,2</T>", "Interaktionsfaktoren");
         s_.KippSpalten(t_, true);
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
     }
 
     const MetallStab& s_;
@@ -231,34 +229,34 @@ void T17(Tabellentext& t, const MetallStab& s, const Ttext& typ)
     const Schubplatte p = Platte(s);
     if (p.verhaeltnis == 0) {
         if (stufe > 1)
-            t.Element("Formel", "c/t = 0");
+            t.Markup("<Formel>c/t = 0</Formel>");
         if (stufe > 2)
-            t.Element("Info", "Die Plattenschlankheit c/t des Querschnitts wurde nicht eingegeben!");
+            t.Markup("<Info>Die Plattenschlankheit c/t des Querschnitts wurde nicht eingegeben!</Info>");
         e.Marke(ausnutzung::nichtNachweisbar);
         e.Schliessen();
         return;
     }
     const double grenze = s.zulHwTw;
     if (stufe > 1) {
-        t.Elementf("Formel", "%.3f / %.3f =", p.verhaeltnis, grenze);
+        t.Markup("<Formel>%.3f / %.3f =</Formel>", p.verhaeltnis, grenze);
         if (s.Norm == "1993-1-1")
-            Hilfeformel(t, "Schubbeulen, Formel (6.22)");
+            t.Hilfeformel("Schubbeulen, Formel (6.22)");
         else if (s.Norm == "1993-1-4")
-            Hilfeformel(t, "Schubbeulen, Punkt 5.6(2)");
+            t.Hilfeformel("Schubbeulen, Punkt 5.6(2)");
         else if (s.Norm == "1999-1-1")
-            Hilfeformel(t, "Schubbeulen, Formel (6.29)");
+            t.Hilfeformel("Schubbeulen, Formel (6.29)");
         else
-            t.Element("HilfeFormel", "");
+            t.Markup("<HilfeFormel></HilfeFormel>");
     }
     if (stufe > 2) {
-        t.Oeffnen("Info");
-        t.fmtcat("h<T>w</T> = %.1f cm; h<T>w</T> / t<T>w</T> = %.2f; zul. h<T>w</T> / t<T>w</T> = %.2f; ", p.tiefe,
+        t.Markup("<Info>");
+        t.Markup("h<T>w</T> = %.1f cm; h<T>w</T> / t<T>w</T> = %.2f; zul. h<T>w</T> / t<T>w</T> = %.2f; ", p.tiefe,
                  p.verhaeltnis, grenze);
-        t.fmtcat(p.verhaeltnis / grenze < 1 ? "ein Nachweis des Stegs gegen Schubbeulen ist nicht notwendig; "
-                                            : "ein Nachweis des Stegs gegen Schubbeulen ist notwendig; ");
-        t.fmtcat("lokales Beulen, bei Einleitung von konzentrierten Lasten (z.B. Einzellasten), wird nicht "
+        t.Markup("ein Nachweis des Stegs gegen Schubbeulen ist %snotwendig; ",
+                 p.verhaeltnis / grenze < 1 ? "nicht " : "");
+        t.Markup("lokales Beulen, bei Einleitung von konzentrierten Lasten (z.B. Einzellasten), wird nicht "
                  "nachgewiesen;");
-        t.Schliessen("Info");
+        t.Markup("</Info>");
     }
     if (grenze != 0)
         e.Verhaeltnis(std::fabs(p.verhaeltnis / grenze));
@@ -307,14 +305,14 @@ void MetallStab::InstabilToXML(Tabellentext& t, int stufe) const
 {
     const double ncr = std::fmin(Ncr2, Ncr3);
     if (stufe > 1)
-        t.fmtcat("<Formel>|N<T>Ed</T>| = %.2f kN &gt;= N<T>cr</T> / <SZ>gamma</SZ><T>M1</T> = %.2f kN</Formel>",
+        t.Markup("<Formel>|N<T>Ed</T>| = %.2f kN &gt;= N<T>cr</T> / <SZ>gamma</SZ><T>M1</T> = %.2f kN</Formel>",
                  std::fabs(N), ncr / Gamma_M1);
     if (stufe > 2) {
-        t.Oeffnen("Info");
-        t.fmtcat("Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
+        t.Markup("<Info>");
+        t.Markup("Der Stab ist unter dieser Längskraft instabil; N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = "
                  "%.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; ",
                  Ncr2, Ncr3, Gamma_M1);
-        t.Schliessen("Info");
+        t.Markup("</Info>");
     }
 }
 

@@ -25,8 +25,10 @@ enum Lastbild { kN, kMy, kMz };
 // exponent 1.3 on n in classes 1 and 2 (1 in classes 3 and 4), (6.38) for solid bars with n², (6.39) linear
 // for open sections; 0 where none is formed (hollow of class 0, kinds 16, 18 and beyond 23).
 double InteraktionNM(int art, int klasse, double n, double m2, double m3);
-// Its formula with the axial, the two bending terms (and the flange-bending ratio); none where no value is formed.
-const char* InteraktionsformelNM(int art, int klasse, bool flanschbiegung);
+// Its formula with the axial and the two bending terms, and the flange-bending ratio where the member has one;
+// false, and nothing written, where no value is formed.
+bool InteraktionsformelNM(Tabellentext& t, int art, int klasse, double n, double m2, double m3,
+                          std::optional<double> flansch);
 
 // The marker that takes the place of a member's cross-section tables: its formula and information, and whether
 // the class texts of the load patterns follow.

@@ -67,19 +67,19 @@ private:
         }
         const bool auf2 = AlphaAuf2(tab);
         if (stufe > 1) {
-            t_.Oeffnen("Formel");
+            t_.Markup("<Formel>");
             if (Ebene())
                 Formel(tab, g, auf2);
-            t_.Schliessen("Formel");
+            t_.Markup("</Formel>");
             Hilfe(tab.kippen);
         }
         if (stufe > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             if (brand_)
                 InfoBrand(tab, auf2);
             else
                 Info(tab, auf2);
-            t_.Schliessen("Info");
+            t_.Markup("</Info>");
             Spalten(tab);
         }
         e.Verhaeltnis(g.u + Flanschbiegung());
@@ -92,19 +92,17 @@ private:
         const int art = s_.Querschnittsart;
         if (tab.kippen) {
             const double b = auf2 ? s_.alphaA2 * g.m2 : g.m2, c = auf2 ? g.m3 : s_.alphaA3 * g.m3;
-            t_.fmtcat(fl == 0 ? "%.3f<H>0.8</H> + %.3f<H>1.0</H> + %.3f<H>0.8</H> ="
-                              : "%.3f<H>0.8</H> + %.3f<H>1.0</H> + %.3f<H>0.8</H> + %.3f =",
-                      g.n, b, c, fl);
+            t_.Markup("%.3f<H>0.8</H> + %.3f<H>1.0</H> + %.3f<H>0.8</H>", g.n, b, c);
         } else if ((art >= 10 && art <= 15) || art == 25) {
-            t_.fmtcat(fl == 0 ? "%.3f<H>%.1f</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> ="
-                              : "%.3f<H>%.1f</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f =",
-                      g.n, 0.8, g.m2, g.m3, fl);
+            t_.Markup("%.3f<H>0.8</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H>", g.n, g.m2, g.m3);
         } else if (tab.achse == 2) {
-            t_.fmtcat(fl == 0 ? "%.3f<H>0.8</H> + %.3f =" : "%.3f<H>0.8</H> + %.3f + %.3f =", g.n, g.m2, fl);
+            t_.Markup("%.3f<H>0.8</H> + %.3f", g.n, g.m2);
         } else {
-            t_.fmtcat(fl == 0 ? "%.3f<H>0.8</H> + %.3f<H>0.8</H> =" : "%.3f<H>0.8</H> + %.3f<H>0.8</H> + %.3f =", g.n,
-                      g.m3, fl);
+            t_.Markup("%.3f<H>0.8</H> + %.3f<H>0.8</H>", g.n, g.m3);
         }
+        if (fl != 0)
+            t_.Markup(" + %.3f", fl);
+        t_.Markup(" =");
     }
 
     void Hilfe(bool kippen)
@@ -126,7 +124,7 @@ private:
     {
         if (!a_.QuerGeschweisst())
             return;
-        t_.fmtcat("M<T>u,b,Rd</T> = %.2f kNm; M<T>u,cr</T> = %.2f kNm; <SZ>gamma</SZ><T>M2</T> = %.2f ; ",
+        t_.Markup("M<T>u,b,Rd</T> = %.2f kNm; M<T>u,cr</T> = %.2f kNm; <SZ>gamma</SZ><T>M2</T> = %.2f ; ",
                   achse3 ? a_.MubRd3 : a_.MubRd2, achse3 ? a_.McruRd3 : a_.McruRd2, a_.Gamma_M2);
         WennNichtNull(t_, "<SZ>lambda</SZ><T>LT,haz</T> = %.3f; ", a_.lambdaLTHaz);
         WennNichtNull(t_, "k<T>p,haz</T> = %.3f; ", s_.fLT);
@@ -136,30 +134,30 @@ private:
     {
         WennNichtNull(t_, "<SZ>alpha</SZ><T>LT</T> = %.3f; ", s_.alphaLT);
         WennNichtNull(t_, "<SZ>lambda</SZ><T>LT</T> = %.3f; ", s_.lambdaLT);
-        t_.fmtcat("k<T>c,2</T> = %.3f; ", s_.kc);
+        t_.Markup("k<T>c,2</T> = %.3f; ", s_.kc);
     }
 
     void Info(const Tabelle& tab, bool auf2)
     {
         const bool achse2 = tab.achse == 2;
-        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        t_.Markup("Klasse = %d; ", s_.Klasse);
         if (s_.N != 0) {
             s_.AxialzeilenToXML(t_, achse2);
             if (s_.Klasse == 4)
-                t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+                t_.Markup("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
             Material();
             if (a_.QuerGeschweisst())
-                t_.fmtcat("N<T>u,b,2,Rd</T> = %.2f kN; N<T>u,b,3,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; "
+                t_.Markup("N<T>u,b,2,Rd</T> = %.2f kN; N<T>u,b,3,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; "
                           "<SZ>chi</SZ><T>LT,haz</T> = %.4f; ",
                           a_.NubRd2, a_.NubRd3, a_.Gamma_M2, a_.chiLTHaz);
         }
         if (tab.nummer == 20)
-            t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
+            t_.Markup("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M1);
         Abminderungszeilen(tab);
         if (m2_ != 0) {
             Momentzeilen2(tab, auf2);
             if (s_.MbRd != 0) {
-                t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd, s_.Mcr);
+                t_.Markup("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd, s_.Mcr);
                 Material();
                 Biegenaht(false);
             }
@@ -167,9 +165,9 @@ private:
         }
         if (m3_ != 0) {
             if (s_.Querschnittsart == 21) {
-                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                t_.Markup("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
                 if (s_.MbRd3 != 0)
-                    t_.fmtcat("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd3, s_.Mcr3);
+                    t_.Markup("M<T>b,Rd</T> = %.2f kNm; M<T>cr</T> = %.2f kNm; ", s_.MbRd3, s_.Mcr3);
                 Material();
                 Biegenaht(true);
                 Kippzeilen();
@@ -182,34 +180,32 @@ private:
     void Abminderungszeilen(const Tabelle& tab)
     {
         const bool achse2 = tab.achse == 2;
-        t_.fmtcat(achse2 ? "<SZ>chi</SZ><T>2</T> = %.4f; " : "<SZ>chi</SZ><T>3</T> = %.4f; ",
-                  achse2 ? s_.chi2 : s_.chi3);
+        t_.Markup("<SZ>chi</SZ><T>%s</T> = %.4f; ", achse2 ? "2" : "3", achse2 ? s_.chi2 : s_.chi3);
         if (tab.kippen)
-            t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
+            t_.Markup("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT);
         if (achse2)
-            t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
+            t_.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>ef,3</T> = %.1f cm; ", s_.lambda2ef, s_.LKipp3);
         else
-            t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
+            t_.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>ef,2</T> = %.1f cm; ", s_.lambda3ef, s_.LKipp2);
     }
 
     // The moment of axis 2, amplified where the main plane puts the factor, and its additional moment.
     void Momentzeilen2(const Tabelle& tab, bool auf2)
     {
         if (auf2)
-            t_.fmtcat(tab.nummer == 20 ? "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ>= %.2f; "
-                                       : "M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ",
-                      s_.alphaA2 * m2_, s_.alphaA2);
+            t_.Markup("M<T>2,2,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ>%s= %.2f; ", s_.alphaA2 * m2_,
+                      tab.nummer == 20 ? "" : " ", s_.alphaA2);
         else
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; ", m2_);
+            t_.Markup("M<T>2,Ed</T> = %.2f kNm; ", m2_);
         Versatz(s_.dM2, a_.eN2, "2");
     }
 
     void Momentzeilen3(bool auf2)
     {
         if (!auf2)
-            t_.fmtcat("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
+            t_.Markup("M<T>2,3,Ed</T> = %.2f kNm; Faktor <SZ>alpha</SZ> = %.2f; ", s_.alphaA3 * m3_, s_.alphaA3);
         else
-            t_.fmtcat("M<T>3,Ed</T> = %.2f kNm; ", m3_);
+            t_.Markup("M<T>3,Ed</T> = %.2f kNm; ", m3_);
         Versatz(s_.dM3, a_.eN3, "3");
     }
 
@@ -218,30 +214,30 @@ private:
     void InfoBrand(const Tabelle& tab, bool auf2)
     {
         const bool achse2 = tab.achse == 2;
-        t_.fmtcat("Klasse = %d; ", s_.Klasse);
+        t_.Markup("Klasse = %d; ", s_.Klasse);
         if (s_.N != 0) {
-            t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,fi,2,Rd</T> = %.2f kN; N<T>b,fi,3,Rd</T> = %.2f kN; "
+            t_.Markup("N<T>Ed</T> = %.2f kN; N<T>b,fi,2,Rd</T> = %.2f kN; N<T>b,fi,3,Rd</T> = %.2f kN; "
                       "E = %.1f kN/cm<H>2</H>; ",
                       s_.N, a_.NbfiRd2, a_.NbfiRd3, a_.E_stabil);
             if (achse2)
-                t_.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>k,3</T> = %.1f cm; ", s_.lambda2, s_.LKnick3);
+                t_.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; l<T>k,3</T> = %.1f cm; ", s_.lambda2, s_.LKnick3);
             else
-                t_.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", s_.lambda3, s_.LKnick2);
+                t_.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; l<T>k,2</T> = %.1f cm; ", s_.lambda3, s_.LKnick2);
         }
-        t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", a_.Gamma_M1Stabilitaet,
+        t_.Markup("<SZ>gamma</SZ><T>M1</T> = %.2f ; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; ", a_.Gamma_M1Stabilitaet,
                   s_.Gamma_Mfi);
         Abminderungszeilen(tab);
         if (m2_ != 0) {
             Momentzeilen2(tab, auf2);
             if (s_.MbRdFi != 0)
-                t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi, s_.McrFi);
+                t_.Markup("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi, s_.McrFi);
             Kippzeilen();
         }
         if (m3_ != 0) {
             if (s_.Querschnittsart == 21) {
-                t_.fmtcat("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
+                t_.Markup("<SZ>chi</SZ><T>LT</T> = %.4f; ", s_.chiLT3);
                 if (s_.MbRdFi3 != 0)
-                    t_.fmtcat("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi3, s_.McrFi3);
+                    t_.Markup("M<T>b,fi,Rd</T> = %.2f kNm; M<T>cr,fi</T> = %.2f kNm; ", s_.MbRdFi3, s_.McrFi3);
                 Kippzeilen();
             }
             Momentzeilen3(auf2);
@@ -251,7 +247,7 @@ private:
     void Versatz(double dm, double e, const char* achse)
     {
         if (dm != 0)
-            t_.fmtcat("<SZ>Delta</SZ>M<T>%s</T> = %.2f kNm; e<T>N,%s</T> = %.2f cm; ", achse, dm / 100, achse, e);
+            t_.Markup("<SZ>Delta</SZ>M<T>%s</T> = %.2f kNm; e<T>N,%s</T> = %.2f cm; ", achse, dm / 100, achse, e);
     }
 
     void Spalten(const Tabelle& tab)
@@ -259,12 +255,12 @@ private:
         if (spalten_)
             return;
         spalten_ = true;
-        t_.Oeffnen("HilfeInfo");
+        t_.Markup("<HilfeInfo>");
         if (s_.N != 0)
-            Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
+            t_.Hilfezeile("N<T>Ed</T>", "einwirkende Normalkraft");
         s_.KippSpalten(t_, false, brand_ && tab.nummer == 20 && m2_ != 0);
         s_.KippSpalten(t_, true);
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("</HilfeInfo>");
     }
 
     const AluminiumStab& a_;

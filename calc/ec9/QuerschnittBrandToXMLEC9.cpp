@@ -40,21 +40,21 @@ private:
         if (!Oeffnen(14, "T27"))
             return;
         if (Formel(false)) {
-            if (const char* formel = InteraktionsformelNM(s_.Querschnittsart, s_.Klasse, s_.FlZaehler != 0))
-                t_.fmtcat(formel, a_.nGlied, a_.m2Glied, a_.m3Glied, Flanschverhaeltnis());
+            InteraktionsformelNM(t_, s_.Querschnittsart, s_.Klasse, a_.nGlied, a_.m2Glied, a_.m3Glied,
+                                 s_.FlZaehler != 0 ? std::optional(Flanschverhaeltnis()) : std::nullopt);
             Hilfe("Biegung, Querk. u. Normalkraft, Formel (6.38 bis 6.47)", t14hilfe_);
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
             if (s_.N < 0)
-                t_.fmtcat("N<T>c,fi,Rd</T> = %.2f kN; ", s_.NRdFi);
+                t_.Markup("N<T>c,fi,Rd</T> = %.2f kN; ", s_.NRdFi);
             if (s_.N > 0)
-                t_.fmtcat("N<T>t,fi,Rd</T> = %.2f kN; ", s_.NtRdFi);
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,fi,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
+                t_.Markup("N<T>t,fi,Rd</T> = %.2f kN; ", s_.NtRdFi);
+            t_.Markup("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,fi,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
                       "M<T>3,V,fi,Rd</T> = %.2f kNm; <SZ>gamma</SZ><T>M,fi</T> = %.2f ; ",
                       m2_, s_.MVRdFi2, m3_, s_.MVRdFi3, s_.Gamma_Mfi);
-            t_.Schliessen("Info");
+            t_.Markup("</Info>");
         }
         Schliessen(a_.Interaktion + Flanschverhaeltnis());
     }
@@ -89,25 +89,25 @@ private:
         if (!a_.QuerGeschweisst())
             return;
         if (nummer == 12)
-            t_.fmtcat("M<T>u,2,fi,Rd</T> = %.2f kNm; ", a_.MuRd2);
+            t_.Markup("M<T>u,2,fi,Rd</T> = %.2f kNm; ", a_.MuRd2);
         else if (nummer == 13)
-            t_.fmtcat("M<T>u,3,fi,Rd</T> = %.2f kNm; ", a_.MuRd3);
+            t_.Markup("M<T>u,3,fi,Rd</T> = %.2f kNm; ", a_.MuRd3);
         else if (nummer == 7)
-            t_.fmtcat("N<T>u,c,fi,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+            t_.Markup("N<T>u,c,fi,Rd</T> = %.2f kN; ", a_.NuRdHaz);
         else if (nummer == 8)
-            t_.fmtcat("N<T>u,t,fi,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+            t_.Markup("N<T>u,t,fi,Rd</T> = %.2f kN; ", a_.NuRdHaz);
     }
 
     void Abminderungsfaktoren() override
     {
         if (!abminderung_)
-            t_.fmtcat("k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; E = %.1f kN/cm<H>2</H>; ", a_.ko_Theta, s_.E);
+            t_.Markup("k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; E = %.1f kN/cm<H>2</H>; ", a_.ko_Theta, s_.E);
     }
 
     void Abminderungsspalte() override
     {
         if (!abminderung_)
-            Hilfezeile(t_, "k<T>o,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
+            t_.Hilfezeile("k<T>o,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
     }
 
     AluminiumStab& a_;

@@ -47,14 +47,14 @@ private:
     {
         WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
         if (s_.N > 0)
-            t_.fmtcat("N<T>t,Rd</T> = %.2f kN; ", s_.NtRd);
+            t_.Markup("N<T>t,Rd</T> = %.2f kN; ", s_.NtRd);
         if (s_.N < 0)
-            t_.fmtcat("N<T>c,Rd</T> = %.2f kN; ", s_.NcRd);
+            t_.Markup("N<T>c,Rd</T> = %.2f kN; ", s_.NcRd);
     }
 
     void HazFestigkeit()
     {
-        t_.fmtcat("f<T>u,haz,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a_.fuhaz / a_.Gamma_M2,
+        t_.Markup("f<T>u,haz,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a_.fuhaz / a_.Gamma_M2,
                   a_.Gamma_M2);
     }
 
@@ -64,23 +64,23 @@ private:
         if (!a_.MitHaz())
             return;
         if (s_.N != 0)
-            t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+            t_.Markup("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
         const bool el = s_.ElastischElastisch;
         // Classes 1 and 2 plastic unless verified elastically; class 3 (also by "EL-EL") elastic.
         const auto widerstand = [&](int klasse, const char* achse, double mpl, double mel) {
             if (klasse < 3 && !el)
-                t_.fmtcat("M<T>pl,%s,Rd</T> = %.2f kNm; ", achse, mpl);
+                t_.Markup("M<T>pl,%s,Rd</T> = %.2f kNm; ", achse, mpl);
             else if (klasse == 3)
-                t_.fmtcat("M<T>el,%s,Rd</T> = %.2f kNm; ", achse, mel);
+                t_.Markup("M<T>el,%s,Rd</T> = %.2f kNm; ", achse, mel);
         };
         if (achse2)
             widerstand(a_.Klassen[kMy], "2", s_.MplRd2, s_.MelRd2);
         if (achse3)
             widerstand(a_.Klassen[kMz], "3", s_.MplRd3, s_.MelRd3);
         if (achse2)
-            t_.fmtcat("M<T>u,2,Rd</T> = %.2f kNm; ", a_.MuRd2);
+            t_.Markup("M<T>u,2,Rd</T> = %.2f kNm; ", a_.MuRd2);
         if (achse3)
-            t_.fmtcat("M<T>u,3,Rd</T> = %.2f kNm; ", a_.MuRd3);
+            t_.Markup("M<T>u,3,Rd</T> = %.2f kNm; ", a_.MuRd3);
         HazFestigkeit();
     }
 
@@ -90,9 +90,9 @@ private:
         if (material_)
             return;
         if (a_.Waermebeeinflusst())
-            t_.fmtcat("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+            t_.Markup("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
         else if (!a_.Geschweisst)
-            t_.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+            t_.Markup("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
         Gamma();
         material_ = true;
     }
@@ -100,14 +100,14 @@ private:
     void Biegespannungen()
     {
         if (s_.N < 0)
-            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ",
+            t_.Markup("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ",
                       Massgebend(s_.sigmaNDruckMax, s_.sigmaNDruckMin));
         if (s_.N > 0)
-            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin));
+            t_.Markup("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(s_.sigmaNZugMax, s_.sigmaNZugMin));
         if (m2_ != 0)
-            t_.fmtcat("<SZ>sigma</SZ><T>2,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(a_.sigmaM2Max, a_.sigmaM2Min));
+            t_.Markup("<SZ>sigma</SZ><T>2,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(a_.sigmaM2Max, a_.sigmaM2Min));
         if (m3_ != 0)
-            t_.fmtcat("<SZ>sigma</SZ><T>3,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(a_.sigmaM3Max, a_.sigmaM3Min));
+            t_.Markup("<SZ>sigma</SZ><T>3,Ed</T> = %.2f kN/cm<H>2</H>; ", Massgebend(a_.sigmaM3Max, a_.sigmaM3Min));
     }
 
     void Spannungsbilder(bool nurN)
@@ -137,18 +137,17 @@ private:
         const double glied = achse2 ? a_.m2Glied : a_.m3Glied;
         if (Formel()) {
             if (s_.FlZaehler != 0)
-                t_.fmtcat("%.3f + %.3f + %.3f / %.3f =", a_.nGlied, glied, std::fabs(s_.FlZaehler), s_.FlNenner);
+                t_.Markup("%.3f + %.3f + %.3f / %.3f =", a_.nGlied, glied, std::fabs(s_.FlZaehler), s_.FlNenner);
             else
-                t_.fmtcat("%.3f + %.3f =", a_.nGlied, glied);
+                t_.Markup("%.3f + %.3f =", a_.nGlied, glied);
             Hilfe(kBiegehilfe, sw_.biegehilfe);
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             Klassen(false);
             Axialzeilen();
-            t_.fmtcat(achse2 ? "M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; "
-                             : "M<T>3,Ed</T> = %.2f kNm; M<T>3,V,Rd</T> = %.2f kNm; ",
-                      m, mv);
+            const char* a = achse2 ? "2" : "3";
+            t_.Markup("M<T>%s,Ed</T> = %.2f kNm; M<T>%s,V,Rd</T> = %.2f kNm; ", a, m, a, mv);
             HazZeilen(achse2, !achse2);
             Material();
             Flanschblock();
@@ -157,7 +156,7 @@ private:
             InfoEnde();
             Momentspalten(achse2, "M<T>V,Rd</T>");
             ModulSpalte();
-            t_.Schliessen("HilfeInfo");
+            t_.Markup("</HilfeInfo>");
             if (achse2)
                 sw_.momentspalte = true;
             sw_.reduziertspalten = sw_.klassentext = sw_.moduli = true;
@@ -171,15 +170,15 @@ private:
         if (!Oeffnen(14, "T27"))
             return;
         if (Formel()) {
-            if (const char* formel = InteraktionsformelNM(s_.Querschnittsart, s_.Klasse, s_.FlZaehler != 0))
-                t_.fmtcat(formel, a_.nGlied, a_.m2Glied, a_.m3Glied, Flanschverhaeltnis());
+            InteraktionsformelNM(t_, s_.Querschnittsart, s_.Klasse, a_.nGlied, a_.m2Glied, a_.m3Glied,
+                                 s_.FlZaehler != 0 ? std::optional(Flanschverhaeltnis()) : std::nullopt);
             Hilfe(kBiegehilfe, sw_.biegehilfe);
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             Klassen(false);
             Axialzeilen();
-            t_.fmtcat("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
+            t_.Markup("M<T>2,Ed</T> = %.2f kNm; M<T>2,V,Rd</T> = %.2f kNm; M<T>3,Ed</T> = %.2f kNm; "
                       "M<T>3,V,Rd</T> = %.2f kNm; ",
                       m2_, s_.MVRd2, m3_, s_.MVRd3);
             HazZeilen(true, true);
@@ -202,26 +201,24 @@ private:
         const double rd = druck ? s_.NcRd : s_.NtRd;
         if (Formel()) {
             Quotient(std::fabs(s_.N), rd);
-            t_.Schliessen("Formel");
+            t_.Markup("</Formel>");
             Hilfeformel(t_, druck ? "Druck, Formel (6.20)" : "Zug, Formel (6.17)");
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             if (druck)
                 Klassen(true);
-            t_.fmtcat(druck ? "N<T>Ed</T> = %.2f kN; N<T>c,Rd</T> = %.2f kN; "
-                            : "N<T>Ed</T> = %.2f kN; N<T>t,Rd</T> = %.2f kN; ",
-                      s_.N, rd);
+            t_.Markup("N<T>Ed</T> = %.2f kN; N<T>%s,Rd</T> = %.2f kN; ", s_.N, druck ? "c" : "t", rd);
             if (druck && s_.Klasse == 4)
-                t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+                t_.Markup("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
             if (a_.MitHaz())
-                t_.fmtcat("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
+                t_.Markup("N<T>u,Rd</T> = %.2f kN; ", a_.NuRdHaz);
             Flanschblock();
             Material();
             if (a_.MitHaz())
                 HazFestigkeit();
             const double sigma = Axialspannung(druck);
-            t_.fmtcat("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H> ", sigma);
+            t_.Markup("<SZ>sigma</SZ><T>1,Ed</T> = %.2f kN/cm<H>2</H> ", sigma);
             InfoEnde();
             Axialspalten(druck);
             sw_.klassentext = true;
@@ -236,21 +233,24 @@ private:
 
 }  // namespace
 
-const char* InteraktionsformelNM(int art, int klasse, bool flanschbiegung)
+bool InteraktionsformelNM(Tabellentext& t, int art, int klasse, double n, double m2, double m3,
+                          std::optional<double> flansch)
 {
-    const bool fl = flanschbiegung;
     if ((art >= 1 && art <= 9) || art == 17 || art == 22 || art == 23)
-        return fl ? "%.3f + %.3f + %.3f + %.3f=" : "%.3f + %.3f + %.3f =";
-    if (art >= 10 && art <= 15 && klasse <= 2)
-        return fl ? "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
-                  : "%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
-    if (art >= 10 && art <= 15)
-        return fl ? "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
-                  : "%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
-    if (art >= 19 && art <= 21)
-        return fl ? "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> + %.3f="
-                  : "%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H> =";
-    return nullptr;
+        t.Markup("%.3f + %.3f + %.3f", n, m2, m3);
+    else if (art >= 10 && art <= 15 && klasse <= 2)
+        t.Markup("%.3f<H>1.3</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H>", n, m2, m3);
+    else if (art >= 10 && art <= 15)
+        t.Markup("%.3f<H>1</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H>", n, m2, m3);
+    else if (art >= 19 && art <= 21)
+        t.Markup("%.3f<H>2</H> + (%.3f<H>1.7</H> + %.3f<H>1.7</H>)<H>0.6</H>", n, m2, m3);
+    else
+        return false;
+    if (flansch)
+        t.Markup(" + %.3f=", *flansch);
+    else
+        t.Markup(" =");
+    return true;
 }
 
 std::optional<Querschnittsmarke> AluminiumStab::Querschnittsverweigerung() const

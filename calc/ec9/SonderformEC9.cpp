@@ -45,18 +45,18 @@ private:
     void Materialzeilen() override
     {
         if (brand_) {
-            t_.fmtcat("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; ", s_.Gamma_Mfi,
+            t_.Markup("<SZ>gamma</SZ><T>M,fi</T> = %.2f ; k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; ", s_.Gamma_Mfi,
                       a_.ko_Theta);
             return;
         }
         if (a_.MitHaz())
-            t_.fmtcat("f<T>u,haz,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a_.fuhaz / a_.Gamma_M2,
+            t_.Markup("f<T>u,haz,d</T> = %.3f kN/cm<H>2</H>; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a_.fuhaz / a_.Gamma_M2,
                       a_.Gamma_M2);
         if (a_.Waermebeeinflusst())
-            t_.fmtcat("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+            t_.Markup("f<T>o,haz,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
         else if (!a_.Geschweisst)
-            t_.fmtcat("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
-        t_.fmtcat("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M0);
+            t_.Markup("f<T>o,d</T> = %.3f kN/cm<H>2</H>; ", s_.fy / s_.Gamma_M0);
+        t_.Markup("<SZ>gamma</SZ><T>M1</T> = %.2f ; ", s_.Gamma_M0);
     }
 
     // The columns of the choice; in fire with the reduction factor's.
@@ -64,12 +64,12 @@ private:
     {
         Spalten(wahl);
         if (brand_)
-            Hilfezeile(t_, "k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
+            t_.Hilfezeile("k<T>y,</T><SZ><T>Theta</T></SZ>", "Abminderungsfaktor");
     }
 
     void Formel(const char* hilfe)
     {
-        t_.Schliessen("Formel");
+        t_.Markup("</Formel>");
         Hilfeformel(t_, hilfe);
     }
 
@@ -78,19 +78,17 @@ private:
         if (!Oeffnen(34))
             return;
         if (stufe_ > 1) {
-            t_.Oeffnen("Formel");
-            t_.fmtcat("%.3f + 3 x %.3f = %.3f zul. C = 1.2", s_.rSigma, s_.rTau, s_.rSigma + 3 * s_.rTau);
+            t_.Markup("<Formel>%.3f + 3 x %.3f = %.3f zul. C = 1.2", s_.rSigma, s_.rTau, s_.rSigma + 3 * s_.rTau);
             Formel("Formel (6.15)");
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             Kraefte(true);
             Querschnittswerte();
-            t_.Schliessen("Info");
-            t_.Oeffnen("HilfeInfo");
+            t_.Markup("</Info><HilfeInfo>");
             if (!spalten_)
                 Spaltenzeilen({true, true, true, true, true});
-            t_.Schliessen("HilfeInfo");
+            t_.Markup("</HilfeInfo>");
             spalten_ = schubspalten_ = true;
         }
         Schliessen(a_.Elastisch);
@@ -101,24 +99,22 @@ private:
         if (!Oeffnen(35))
             return;
         if (stufe_ > 1) {
-            t_.Oeffnen("Formel");
-            t_.fmtcat("%.3f / %.3f =", s_.sigma123, a_.fdElastisch);
+            t_.Markup("<Formel>%.3f / %.3f =", s_.sigma123, a_.fdElastisch);
             Formel("Formel (6.15a)");
         }
         if (stufe_ > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             WennNichtNull(t_, "N<T>Ed</T> = %.2f kN; ", s_.N);
             WennNichtNull(t_, "M<T>2,Ed</T> = %.2f kNm; ", m2_);
             WennNichtNull(t_, "M<T>3,Ed</T> = %.2f kNm; ", m3_);
             WennNichtNull(t_, "<SZ>sigma</SZ><T>1,2,3</T> = %.2f kN/cm<H>2</H>; ", s_.sigma123);
             Querschnittswerte();
-            t_.Schliessen("Info");
-            t_.Oeffnen("HilfeInfo");
+            t_.Markup("</Info><HilfeInfo>");
             if (!spalten_) {
                 Spaltenzeilen({true, !schubspalten_, true, !schubspalten_, true});
                 schubspalten_ = true;
             }
-            t_.Schliessen("HilfeInfo");
+            t_.Markup("</HilfeInfo>");
             spalten_ = true;
         }
         Schliessen(a_.Normalspannung);
@@ -129,16 +125,15 @@ private:
         if (!Oeffnen(36))
             return;
         if (stufe_ > 1) {
-            t_.Oeffnen("Formel");
-            t_.fmtcat("<SZ>wurzel</SZ>3 x %.3f / %.3f =", s_.tau23, a_.fdElastisch);
+            t_.Markup("<Formel><SZ>wurzel</SZ>3 x %.3f / %.3f =", s_.tau23, a_.fdElastisch);
             Formel("Formel (6.15c)");
         }
         if (stufe_ > 2) {
             Schubinfo();
-            t_.Oeffnen("HilfeInfo");
+            t_.Markup("<HilfeInfo>");
             if (!schubspalten_)
                 Spaltenzeilen({false, true, false, true, false});
-            t_.Schliessen("HilfeInfo");
+            t_.Markup("</HilfeInfo>");
             schubspalten_ = true;
         }
         Schliessen(a_.Schubspannung);

@@ -120,18 +120,18 @@ private:
             return;
         const double nb = brand_ ? (zwei ? a_.NbfiRd2 : a_.NbfiRd3) : (zwei ? s_.NbRd2 : s_.NbRd3);
         if (stufe > 1) {
-            t_.Elementf("Formel", "%.3f / %.3f =", s_.N, nb);
+            t_.Markup("<Formel>%.3f / %.3f =</Formel>", s_.N, nb);
             if (!hilfe_)
                 Hilfeformel(t_, brand_ ? "Knicken, Formel (4.9)" : "Knicken, Formel (6.48)");
             hilfe_ = true;
         }
         if (stufe > 2) {
-            t_.Oeffnen("Info");
+            t_.Markup("<Info>");
             if (brand_)
                 InfoBrand(zwei, nb);
             else
                 Info(zwei);
-            t_.Schliessen("Info");
+            t_.Markup("</Info>");
             if (!zwei)
                 Spalten();
         }
@@ -143,24 +143,24 @@ private:
     void Info(bool zwei)
     {
         const char* a = zwei ? "2" : "3";
-        t_.fmtcat("Klasse = %d; N<T>Ed</T> = %.2f kN; N<T>b,%s,Rd</T> = %.2f kN; ", s_.Klasse, s_.N, a,
+        t_.Markup("Klasse = %d; N<T>Ed</T> = %.2f kN; N<T>b,%s,Rd</T> = %.2f kN; ", s_.Klasse, s_.N, a,
                   zwei ? s_.NbRd2 : s_.NbRd3);
-        t_.fmtcat("N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = %.2f kN; <SZ>lambda</SZ><T>%s</T> = %.2f; ", s_.Ncr2, s_.Ncr3,
+        t_.Markup("N<T>cr,2</T> = %.2f kN; N<T>cr,3</T> = %.2f kN; <SZ>lambda</SZ><T>%s</T> = %.2f; ", s_.Ncr2, s_.Ncr3,
                   a, zwei ? s_.lambda2 : s_.lambda3);
-        t_.fmtcat("l<T>k,%s</T> = %.1f cm; ", zwei ? "3" : "2", zwei ? s_.LKnick3 : s_.LKnick2);
+        t_.Markup("l<T>k,%s</T> = %.1f cm; ", zwei ? "3" : "2", zwei ? s_.LKnick3 : s_.LKnick2);
         if (zwei && s_.Klasse == 4)
-            t_.fmtcat("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
+            t_.Markup("A<T>eff</T> = %.2f cm<H>2</H>; ", s_.Aeff);
         if (!material_)
             a_.Stabilitaetsmaterial(t_);
         material_ = true;
         if (a_.QuerGeschweisst())
-            t_.fmtcat("N<T>u,b,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a, zwei ? a_.NubRd2 : a_.NubRd3,
+            t_.Markup("N<T>u,b,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M2</T> = %.2f ; ", a, zwei ? a_.NubRd2 : a_.NubRd3,
                       a_.Gamma_M2);
-        t_.fmtcat("<SZ>alpha</SZ><T>%s</T> = %.2f; <SZ>lambda</SZ><T>%s</T> = %.2f; ", a,
+        t_.Markup("<SZ>alpha</SZ><T>%s</T> = %.2f; <SZ>lambda</SZ><T>%s</T> = %.2f; ", a,
                   zwei ? s_.alphaKnick2 : s_.alphaKnick3, a, zwei ? s_.lambda2ef : s_.lambda3ef);
         if (zwei)
-            t_.fmtcat("<SZ>lambda</SZ><T>1</T> = %.2f; ", s_.lambda1);
-        t_.fmtcat("<SZ>Phi</SZ><T>%s</T> = %.2f; <SZ>chi</SZ><T>%s</T> = %.4f ", a, zwei ? s_.Phi2 : s_.Phi3, a,
+            t_.Markup("<SZ>lambda</SZ><T>1</T> = %.2f; ", s_.lambda1);
+        t_.Markup("<SZ>Phi</SZ><T>%s</T> = %.2f; <SZ>chi</SZ><T>%s</T> = %.4f ", a, zwei ? s_.Phi2 : s_.Phi3, a,
                   zwei ? s_.chi2 : s_.chi3);
     }
 
@@ -168,32 +168,32 @@ private:
     {
         const char* a = zwei ? "2" : "3";
         if (zwei)
-            t_.fmtcat("Klasse = %d; ", s_.Klasse);
-        t_.fmtcat("N<T>Ed</T> = %.2f kN; N<T>b,fi,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; "
+            t_.Markup("Klasse = %d; ", s_.Klasse);
+        t_.Markup("N<T>Ed</T> = %.2f kN; N<T>b,fi,%s,Rd</T> = %.2f kN; <SZ>gamma</SZ><T>M1</T> = %.2f ; "
                   "<SZ>gamma</SZ><T>M,fi</T> = %.2f ; ",
                   s_.N, a, nb, a_.Gamma_M1Stabilitaet, s_.Gamma_Mfi);
-        t_.fmtcat("l<T>k,%s</T> = %.1f cm; <SZ>alpha</SZ><T>%s</T> = %.2f; <SZ>lambda</SZ><T>%s</T> = %.2f; ",
+        t_.Markup("l<T>k,%s</T> = %.1f cm; <SZ>alpha</SZ><T>%s</T> = %.2f; <SZ>lambda</SZ><T>%s</T> = %.2f; ",
                   zwei ? "3" : "2", zwei ? s_.LKnick3 : s_.LKnick2, a, zwei ? s_.alphaKnick2 : s_.alphaKnick3, a,
                   zwei ? s_.lambda2ef : s_.lambda3ef);
         if (zwei)
-            t_.fmtcat("<SZ>lambda</SZ><T>1</T> = %.2f; ", s_.lambda1);
-        t_.fmtcat("<SZ>Phi</SZ><T>%s</T> = %.2f; <SZ>chi</SZ><T>%s</T> = %.4f; ", a, zwei ? s_.Phi2 : s_.Phi3, a,
+            t_.Markup("<SZ>lambda</SZ><T>1</T> = %.2f; ", s_.lambda1);
+        t_.Markup("<SZ>Phi</SZ><T>%s</T> = %.2f; <SZ>chi</SZ><T>%s</T> = %.4f; ", a, zwei ? s_.Phi2 : s_.Phi3, a,
                   zwei ? s_.chi2 : s_.chi3);
-        t_.fmtcat("k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; E = %.1f kN/cm<H>2</H>; ", a_.ko_Theta, a_.E_stabil);
+        t_.Markup("k<T>o,</T><SZ><T>Theta</T></SZ> = %.4f; E = %.1f kN/cm<H>2</H>; ", a_.ko_Theta, a_.E_stabil);
     }
 
     void Spalten()
     {
-        t_.Oeffnen("HilfeInfo");
-        Hilfezeile(t_, "N<T>Ed</T>", "einwirkende Normalkraft");
-        Hilfezeile(t_, "N<T>b,fi,Rd</T>", "Biegeknickbeanspruch-");
-        Hilfezeile(t_, "", "barkeit");
-        Hilfezeile(t_, "l<T>k</T>", "Knicklänge in Achse");
-        Hilfezeile(t_, "<SZ>alpha</SZ>", "Imperfektionsbeiwert");
-        Hilfezeile(t_, "<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
-        Hilfezeile(t_, "<SZ>Phi</SZ>", "Abminderungsbeiwert");
-        Hilfezeile(t_, "<SZ>chi</SZ>", "Reduktionsbeiwert");
-        t_.Schliessen("HilfeInfo");
+        t_.Markup("<HilfeInfo>");
+        t_.Hilfezeile("N<T>Ed</T>", "einwirkende Normalkraft");
+        t_.Hilfezeile("N<T>b,fi,Rd</T>", "Biegeknickbeanspruch-");
+        t_.Hilfezeile("", "barkeit");
+        t_.Hilfezeile("l<T>k</T>", "Knicklänge in Achse");
+        t_.Hilfezeile("<SZ>alpha</SZ>", "Imperfektionsbeiwert");
+        t_.Hilfezeile("<SZ>lambda</SZ>", "Schlankheitsgrad um Achse");
+        t_.Hilfezeile("<SZ>Phi</SZ>", "Abminderungsbeiwert");
+        t_.Hilfezeile("<SZ>chi</SZ>", "Reduktionsbeiwert");
+        t_.Markup("</HilfeInfo>");
     }
 
     const AluminiumStab& a_;

@@ -16,7 +16,7 @@ struct Kippfall {
     const char* formel;
     const char* grundriss;  // the title of its plan drawing
     // R, R_z, R_x, R_y as the Info names them.
-    const char* namen[4];
+    Markupstueck namen[4];
     bool hilfeInfo;
     bool ohneLasten;
 };
@@ -32,34 +32,30 @@ Tabellentext Kippen(const GrundbauModell& m, const Kippfall& f)
     const char* einheit = ec7::Krafteinheit(m.Fundamentform);
     Ergebnistabelle e = ec7::Tabellenkopf(t, f.tabelle, stufe);
     if (stufe > 1) {
-        t.Oeffnen("AusFund");
-        t.Elementf("Res_ex", "%.2f", f.r.e_b);
-        t.Schliessen("AusFund");
-        t.Elementf("Formel", "%.3f / %.3f =", f.verhaeltnis, f.k);
+        t.Markup("<AusFund><Res_ex>%.2f</Res_ex>", f.r.e_b);
+        t.Markup("</AusFund><Formel>%.3f / %.3f =</Formel>", f.verhaeltnis, f.k);
         Hilfeformel(t, f.formel);
         t.fmtcat("%s", static_cast<const char*>(m.GrundrissGrafik(f.grundriss)));
         // Only a wall has an earth side a horizontal resultant could push against.
         if (m.Fundamentform == kStuetzmauer && f.r.Fx > grundbauTol::kRxErdseite) {
-            Ttext text;
-            text.fmtcpy("Abbruch! Rx in Richtung Erdseite ist nicht zulässig! (Rx = %.2f kN)", f.r.Fx);
-            t.fmtcat("<Fehler Bauteil='Stützmauer' Status='KeinNachweis' Text='%s'/>",
-                     Kodiert(static_cast<const char*>(text)).c_str());
+            t.Markup("<Fehler Bauteil='Stützmauer' Status='KeinNachweis' Text='Abbruch! Rx in Richtung Erdseite ist "
+                     "nicht zulässig! (Rx = %.2f kN)'/>",
+                     f.r.Fx);
         }
     }
     if (stufe > 2) {
-        t.Oeffnen("Info");
+        t.Markup("<Info>");
         ec7::Kraftzeile(t, f.namen[1], f.r.Fz, einheit);
         ec7::Kraftzeile(t, f.namen[2], f.r.Fx, einheit);
         ec7::Kraftzeile(t, f.namen[3], f.r.Fy, einheit);
-        t.fmtcat("%s = %.2f %s; ", f.namen[0], f.r.R, einheit);
-        t.fmtcat("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; ", f.r.e_b, f.r.e_l);
-        t.Schliessen("Info");
+        t.Markup("%s = %.2f %s; ", f.namen[0], f.r.R, einheit);
+        t.Markup("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; </Info>", f.r.e_b, f.r.e_l);
         if (f.hilfeInfo) {
-            t.Oeffnen("HilfeInfo");
-            Hilfezeile(t, "R<T>G</T>", "R aus ständigen Lasten");
-            Hilfezeile(t, "R", "R aus Gesamtlast");
-            Hilfezeile(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
-            t.Schliessen("HilfeInfo");
+            t.Markup("<HilfeInfo>");
+            t.Hilfezeile("R<T>G</T>", "R aus ständigen Lasten");
+            t.Hilfezeile("R", "R aus Gesamtlast");
+            t.Hilfezeile("e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
+            t.Markup("</HilfeInfo>");
         }
     }
     if (f.ausnutzung != 0)

@@ -47,10 +47,10 @@ void Abschluss(Ergebnistabelle& e, double u)
     e.Schliessen();
 }
 
-void Kraftzeile(Ttext& t, const char* name, double wert, const char* einheit)
+void Kraftzeile(Tabellentext& t, Markupstueck name, double wert, const char* einheit)
 {
     if (wert != 0)
-        t.fmtcat("%s = %.2f %s; ", name, wert, einheit);
+        t.Markup("%s = %.2f %s; ", name, wert, einheit);
 }
 
 Tabellentext NichtNachweisbar(const char* tabelle, int stufe)

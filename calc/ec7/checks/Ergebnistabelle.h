@@ -26,7 +26,7 @@ Ergebnistabelle Tabellenkopf(Tabellentext& t, const char* tabelle, int stufe);
 // The utilisation with three decimals and the end of the table.
 void Abschluss(Ergebnistabelle& e, double u);
 // "name = %.2f unit; " when the value is not 0.
-void Kraftzeile(Ttext& t, const char* name, double wert, const char* einheit);
+void Kraftzeile(Tabellentext& t, Markupstueck name, double wert, const char* einheit);
 // A pressure [kN/m²] as printed: within ±0.005 a plain 0, never "-0.00".
 double Druckwert(double sigma);
 // A table that cannot be verified: its head and the utilisation 1000.

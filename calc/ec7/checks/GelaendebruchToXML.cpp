@@ -29,33 +29,31 @@ bool Rasterrandpunkt(const GrundbauModell& m)
 void Info(Tabellentext& t, const GrundbauModell& m, bool rand)
 {
     const GleitkreisErgebnis& g = m.Gleitkreis;
-    t.Oeffnen("Info");
-    t.fmtcat("Mittelpkt.<T>x</T> = %.2f cm; Mittelpkt.<T>y</T> = %.2f cm; ", g.Mx, g.My);
+    t.Markup("<Info>Mittelpkt.<T>x</T> = %.2f cm; Mittelpkt.<T>y</T> = %.2f cm; ", g.Mx, g.My);
     if (rand)
-        t.fmtcat("Rasterrandpunkt!; ");
-    t.fmtcat("r = %.2f cm; <SZ>Sigma</SZ>M<T>i,d,tr</T> = %.2f kNm/m; ", g.r, g.summeMidtr);
+        t.Markup("Rasterrandpunkt!; ");
+    t.Markup("r = %.2f cm; <SZ>Sigma</SZ>M<T>i,d,tr</T> = %.2f kNm/m; ", g.r, g.summeMidtr);
     if (g.mWandGes != 0) {
-        t.fmtcat("<SZ>M</SZ><T>Wand,ges,d</T> = %.2f kNm/m; <SZ>M</SZ><T>Wand,H,d</T> = %.2f kNm/m; ", g.mWandGes,
+        t.Markup("<SZ>M</SZ><T>Wand,ges,d</T> = %.2f kNm/m; <SZ>M</SZ><T>Wand,H,d</T> = %.2f kNm/m; ", g.mWandGes,
                  g.mWandH);
-        t.fmtcat("<SZ>M</SZ><T>Wand,V,d</T> = %.2f kNm/m; <SZ>M</SZ><T>Wand,Str,H,d</T> = %.2f kNm/m; ", g.mWandV,
+        t.Markup("<SZ>M</SZ><T>Wand,V,d</T> = %.2f kNm/m; <SZ>M</SZ><T>Wand,Str,H,d</T> = %.2f kNm/m; ", g.mWandV,
                  g.mWandStrH);
     }
     if (g.summeMidN != 0)
-        t.fmtcat("<SZ>Sigma</SZ>M<T>N,d</T> = %.2f kNm/m; ", g.summeMidN);
-    t.fmtcat("<SZ>Sigma</SZ>M<T>i,d,ha</T> = %.2f kNm/m; <SZ>Sigma</SZ>T<T>f,i,d tr</T> = %.2f kN/m; ", g.summeMidha,
+        t.Markup("<SZ>Sigma</SZ>M<T>N,d</T> = %.2f kNm/m; ", g.summeMidN);
+    t.Markup("<SZ>Sigma</SZ>M<T>i,d,ha</T> = %.2f kNm/m; <SZ>Sigma</SZ>T<T>f,i,d tr</T> = %.2f kN/m; ", g.summeMidha,
              g.summeTfid);
-    t.fmtcat("<SZ>Sigma</SZ>V<T>i,d,ha</T> = %.2f kN/m; ", g.summeVid);
-    t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; <SZ>gamma</SZ><T>c'</T> = %.2f; ", m.gamma_phi, m.gamma_c);
-    t.fmtcat("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; ", m.gamma_cu, m.gamma_g);
-    t.Schliessen("Info");
-    t.Oeffnen("HilfeInfo");
-    Hilfezeile(t, "r", "Radius Gleitkreis");
-    Hilfezeile(t, "<SZ>Sigma</SZ>M<T>i,d,tr</T>", "Summe treibenden Momente");
-    Hilfezeile(t, "<SZ>Sigma</SZ>M<T>i,d,ha</T>", "Summe haltenden Momente");
-    Hilfezeile(t, "<SZ>Sigma</SZ>T<T>f,i,d tr</T>", "Summe Scherwiderstände");
-    Hilfezeile(t, "<SZ>Sigma</SZ>V<T>i,d,ha</T>", "Summe treibenden Kräfte");
-    Hilfezeile(t, "<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
-    t.Schliessen("HilfeInfo");
+    t.Markup("<SZ>Sigma</SZ>V<T>i,d,ha</T> = %.2f kN/m; ", g.summeVid);
+    t.Markup("<SZ>gamma</SZ><T>phi</T> = %.2f; <SZ>gamma</SZ><T>c'</T> = %.2f; ", m.gamma_phi, m.gamma_c);
+    t.Markup("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; </Info><HilfeInfo>",
+             m.gamma_cu, m.gamma_g);
+    t.Hilfezeile("r", "Radius Gleitkreis");
+    t.Hilfezeile("<SZ>Sigma</SZ>M<T>i,d,tr</T>", "Summe treibenden Momente");
+    t.Hilfezeile("<SZ>Sigma</SZ>M<T>i,d,ha</T>", "Summe haltenden Momente");
+    t.Hilfezeile("<SZ>Sigma</SZ>T<T>f,i,d tr</T>", "Summe Scherwiderstände");
+    t.Hilfezeile("<SZ>Sigma</SZ>V<T>i,d,ha</T>", "Summe treibenden Kräfte");
+    t.Hilfezeile("<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
+    t.Markup("</HilfeInfo>");
 }
 
 // The governing circle's slices (the first, of width 0, left out) and every centre.
@@ -113,7 +111,7 @@ Tabellentext GrundbauModell::GelaendebruchToXML() const
     // A search whose every circle was not computable verifies nothing.
     if (Gleitkreise.empty()) {
         if (stufe > 1)
-            t.Element("Formel", "kein Gleitkreis berechenbar");
+            t.Markup("<Formel>kein Gleitkreis berechenbar</Formel>");
         e.Marke(ec7::kNichtNachweisbar);
         e.Schliessen();
         return t;
@@ -122,12 +120,13 @@ Tabellentext GrundbauModell::GelaendebruchToXML() const
     const bool rand = Rasterrandpunkt(*this);
     if (stufe > 1) {
         if (g.mWandGes == 0 && g.summeMidN == 0)
-            t.Elementf("Formel", "%.2f / %.2f =", g.summeMidtr, g.summeMidha);
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", g.summeMidtr, g.summeMidha);
         else
-            t.Elementf("Formel", "(%.2f + %.2f + %.2f) / %.2f =", g.summeMidtr, g.mWandGes, g.summeMidN, g.summeMidha);
+            t.Markup("<Formel>(%.2f + %.2f + %.2f) / %.2f =</Formel>", g.summeMidtr, g.mWandGes, g.summeMidN,
+                     g.summeMidha);
         if (rand)
-            t.fmtcat("<Tipp>Rasterrandpunkt: Raster bzw. Bereich X bzw. Bereich Y ändern!</Tipp>");
-        Hilfeformel(t, "Geländebruchsicherheit, B1997-1-1 Punkt 4.8");
+            t.Markup("<Tipp>Rasterrandpunkt: Raster bzw. Bereich X bzw. Bereich Y ändern!</Tipp>");
+        t.Hilfeformel("Geländebruchsicherheit, B1997-1-1 Punkt 4.8");
         t.fmtcat("%s", static_cast<const char*>(GleitkreisGrafik()));
         if (stufe > 2) {
             Info(t, *this, rand);

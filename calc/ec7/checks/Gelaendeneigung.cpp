@@ -24,20 +24,18 @@ Gelaendepruefung Gelaendeneigung(const GrundbauModell& m)
 void ZuSteilesGelaende(Tabellentext& t, const GrundbauModell& m, const Gelaendepruefung& g, int stufe, bool unter)
 {
     if (stufe > 1)
-        t.fmtcat("<Formel>Boden: Reibungswinkel <SZ>phi</SZ> zu klein!</Formel>");
+        t.Markup("<Formel>Boden: Reibungswinkel <SZ>phi</SZ> zu klein!</Formel>");
     if (stufe <= 2)
         return;
-    t.Oeffnen("Info");
-    t.fmtcat("Geländeneigung: Winkel <SZ>beta</SZ> muss kleiner als <SZ>phi</SZ><T>,d</T> sein!; ");
+    t.Markup("<Info>Geländeneigung: Winkel <SZ>beta</SZ> muss kleiner als <SZ>phi</SZ><T>,d</T> sein!; ");
     if (g.betaLuft != 0)
-        t.fmtcat("<SZ>beta</SZ><T>Luftseite</T> = %.2f°; ", g.betaLuft);
+        t.Markup("<SZ>beta</SZ><T>Luftseite</T> = %.2f°; ", g.betaLuft);
     if (g.betaErd != 0)
-        t.fmtcat("<SZ>beta</SZ><T>Erdseite</T> = %.2f°; ", g.betaErd);
-    t.fmtcat("<SZ>phi</SZ><T>d, über Fundamentsohle</T> = %.2f°; ", m.phi_d_ueber);
+        t.Markup("<SZ>beta</SZ><T>Erdseite</T> = %.2f°; ", g.betaErd);
+    t.Markup("<SZ>phi</SZ><T>d, über Fundamentsohle</T> = %.2f°; ", m.phi_d_ueber);
     if (unter)
-        t.fmtcat("<SZ>phi</SZ><T>d, unter Fundamentsohle</T> = %.2f°; ", m.phi_d_unter);
-    t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; ", m.gamma_phi);
-    t.Schliessen("Info");
+        t.Markup("<SZ>phi</SZ><T>d, unter Fundamentsohle</T> = %.2f°; ", m.phi_d_unter);
+    t.Markup("<SZ>gamma</SZ><T>phi</T> = %.2f; </Info>", m.gamma_phi);
 }
 
 }  // namespace ec7

@@ -54,9 +54,7 @@ Tabellentext GrundbauModell::GleitenToXML() const
     };
     const auto kopf = [&](const char* tabelle, int stufe) {
         Ergebnistabelle e = ec7::Tabellenkopf(t, tabelle, stufe);
-        t.Oeffnen("AusFund");
-        t.Elementf("Res_Fx", "%.2f", L.Ea_Hx);
-        t.Schliessen("AusFund");
+        t.Markup("<AusFund><Res_Fx>%.2f</Res_Fx></AusFund>", L.Ea_Hx);
         return e;
     };
     const int s104 = ec7::Detailstufe(*this, "T104");
@@ -64,38 +62,36 @@ Tabellentext GrundbauModell::GleitenToXML() const
         Ergebnistabelle e = kopf("T104", s104);
         if (s104 > 1) {
             if (Rp_t != 0)
-                t.Elementf("Formel", "%.2f / (%.2f + %.2f) =", g.Q_t, g.R_d, g.R_pd);
+                t.Markup("<Formel>%.2f / (%.2f + %.2f) =</Formel>", g.Q_t, g.R_d, g.R_pd);
             else
-                t.Elementf("Formel", "%.2f / %.2f =", g.Q_t, g.R_d);
-            Hilfeformel(t, "Gleitsicherheit, B4435-2 Formel (43)");
+                t.Markup("<Formel>%.2f / %.2f =</Formel>", g.Q_t, g.R_d);
+            t.Hilfeformel("Gleitsicherheit, B4435-2 Formel (43)");
         }
         if (s104 > 2) {
-            t.Oeffnen("Info");
-            t.fmtcat("Q<T>t</T> = %.2f %s; R<T>d</T> = %.2f %s; ", g.Q_t, einheit, g.R_d, einheit);
+            t.Markup("<Info>Q<T>t</T> = %.2f %s; R<T>d</T> = %.2f %s; ", g.Q_t, einheit, g.R_d, einheit);
             if (Rp_t != 0)
-                t.fmtcat("R<T>p,d</T> = %.2f %s; ", g.R_pd, einheit);
+                t.Markup("R<T>p,d</T> = %.2f %s; ", g.R_pd, einheit);
             kraefte();
-            t.fmtcat("tan <SZ>delta</SZ><T>s</T> = %.3f; tan <SZ>delta</SZ><T>d</T> = %.3f; "
+            t.Markup("tan <SZ>delta</SZ><T>s</T> = %.3f; tan <SZ>delta</SZ><T>d</T> = %.3f; "
                      "<SZ>delta</SZ><T>s</T> = %.2f°; <SZ>phi</SZ><T>d</T> = %.2f°; <SZ>delta</SZ> = %.2f°; "
                      "<SZ>delta</SZ><T>d</T> = %.2f°; Sohlneigung = %.2f°; <SZ>alpha</SZ> = %.2f°; "
                      "<SZ>gamma</SZ><T>R,h</T> = %.2f ; ",
                      g.tan_delta_s, g.tan_delta_d, L.Ea_Neigung, phi_d_unter, delta, delta_d, Sohlneigung, alpha,
                      gamma_Rh);
             if (Rp_t != 0)
-                t.fmtcat("<SZ>gamma</SZ><T>R,e</T> = %.2f ; ", gamma_Re);
-            t.Schliessen("Info");
-            t.Oeffnen("HilfeInfo");
-            Hilfezeile(t, "R<T>d</T>", "Scherwiderstand");
+                t.Markup("<SZ>gamma</SZ><T>R,e</T> = %.2f ; ", gamma_Re);
+            t.Markup("</Info><HilfeInfo>");
+            t.Hilfezeile("R<T>d</T>", "Scherwiderstand");
             if (Rp_t != 0)
-                Hilfezeile(t, "R<T>p,d</T>", "passiver Scherwiderstand");
-            Hilfezeile(t, "<SZ>delta</SZ><T>s</T>", "Lastneigung der Resultierenden");
-            Hilfezeile(t, "<SZ>phi</SZ><T>d</T>", "Reibungswinkel des Bodens unter der Sohle");
-            Hilfezeile(t, "<SZ>delta</SZ>", "Sohlreibungswinkel");
-            Hilfezeile(t, "<SZ>delta</SZ><T>d</T>",
-                       "Bemessungswert des Sohlreibungswinkels, höchstens <SZ>phi</SZ><T>d</T>");
-            Hilfezeile(t, "<SZ>alpha</SZ>", "rechnerische Sohlneigung");
-            Hilfezeile(t, "<SZ>gamma</SZ><T>R,h</T>", "Teilsicherheitsbeiwert");
-            t.Schliessen("HilfeInfo");
+                t.Hilfezeile("R<T>p,d</T>", "passiver Scherwiderstand");
+            t.Hilfezeile("<SZ>delta</SZ><T>s</T>", "Lastneigung der Resultierenden");
+            t.Hilfezeile("<SZ>phi</SZ><T>d</T>", "Reibungswinkel des Bodens unter der Sohle");
+            t.Hilfezeile("<SZ>delta</SZ>", "Sohlreibungswinkel");
+            t.Hilfezeile("<SZ>delta</SZ><T>d</T>",
+                         "Bemessungswert des Sohlreibungswinkels, höchstens <SZ>phi</SZ><T>d</T>");
+            t.Hilfezeile("<SZ>alpha</SZ>", "rechnerische Sohlneigung");
+            t.Hilfezeile("<SZ>gamma</SZ><T>R,h</T>", "Teilsicherheitsbeiwert");
+            t.Markup("</HilfeInfo>");
         }
         ec7::Abschluss(e, Ausnutzung_Gleiten);
     }
@@ -103,20 +99,18 @@ Tabellentext GrundbauModell::GleitenToXML() const
     if (SchalterGleitenAn == "Ein" && cu_d != 0 && s105 > 0) {
         Ergebnistabelle e = kopf("T105", s105);
         if (s105 > 1) {
-            t.Elementf("Formel", "%.2f / %.2f =", g.Q_t, g.R_u);
-            Hilfeformel(t, "Gleitsicherheit, B4435-2 Formel (43)");
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", g.Q_t, g.R_u);
+            t.Hilfeformel("Gleitsicherheit, B4435-2 Formel (43)");
         }
         if (s105 > 2) {
-            t.Oeffnen("Info");
-            t.fmtcat("Q<T>t</T> = %.2f %s; ", g.Q_t, einheit);
+            t.Markup("<Info>Q<T>t</T> = %.2f %s; ", g.Q_t, einheit);
             kraefte();
-            t.fmtcat("A' = %.2f m<H>2</H>; c<T>u,d</T> = %.2f kN/m<H>2</H>; <SZ>delta</SZ><T>s</T> = %.2f°; "
+            t.Markup("A' = %.2f m<H>2</H>; c<T>u,d</T> = %.2f kN/m<H>2</H>; <SZ>delta</SZ><T>s</T> = %.2f°; "
                      "Sohlneigung = %.2f°; <SZ>alpha</SZ> = %.2f°; <SZ>gamma</SZ><T>R,h</T> = %.2f ; ",
                      L.OF_A_eff, cu_d, L.Ea_Neigung, Sohlneigung, alpha, gamma_Rh);
-            t.Schliessen("Info");
-            t.Oeffnen("HilfeInfo");
-            Hilfezeile(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
-            t.Schliessen("HilfeInfo");
+            t.Markup("</Info><HilfeInfo>");
+            t.Hilfezeile("<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
+            t.Markup("</HilfeInfo>");
         }
         ec7::Abschluss(e, Ausnutzung_GleitenAn);
     }

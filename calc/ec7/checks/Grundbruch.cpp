@@ -190,42 +190,42 @@ Tabellentext GrundbauModell::GrundbruchToXML() const
     const bool kohaesion = cu_d != 0 || c_d != 0;
     // The information both tables share up to the depth, and the drained factors.
     const auto info = [&](double Q, double Ng, double Nq, double Nc) {
-        t.Oeffnen("Info");
+        t.Markup("<Info>");
         if (L.OF_Ersatz)
-            t.fmtcat("ohne Ergebnisse der Gruppe -OF: Resultierende der Kombination; ");
-        t.fmtcat("Q = %.2f %s; Q<T>f,d</T> = %.2f %s; ", ResGesamt.R, einheit, Q, einheit);
+            t.Markup("ohne Ergebnisse der Gruppe -OF: Resultierende der Kombination; ");
+        t.Markup("Q = %.2f %s; Q<T>f,d</T> = %.2f %s; ", ResGesamt.R, einheit, Q, einheit);
         ec7::Kraftzeile(t, "R<T>z,d</T>", ResGesamt.Fz, einheit);
         ec7::Kraftzeile(t, "R<T>x,d</T>", ResGesamt.Fx, einheit);
         ec7::Kraftzeile(t, "R<T>y,d</T>", ResGesamt.Fy, einheit);
-        t.fmtcat("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; A' = %.2f m<H>2</H>; b' = %.1f cm; l' = %.1f cm; "
+        t.Markup("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; A' = %.2f m<H>2</H>; b' = %.1f cm; l' = %.1f cm; "
                  "t = %.1f cm; N<SZ>gamma</SZ> = %.2f ; N<T>q</T> = %.2f ; ",
                  L.OF_ex, L.OF_ey, L.OF_A_eff, L.OF_b_eff * 100, L.OF_l_eff * 100, this->t, Ng, Nq);
         if (kohaesion)
-            t.fmtcat("N<T>c</T> = %.2f ; ", Nc);
-        t.fmtcat("i<SZ>gamma</SZ> = %.3f ; g<SZ>gamma</SZ> = %.3f ; t<SZ>gamma</SZ> = %.3f ; s<SZ>gamma</SZ> = %.3f ; "
+            t.Markup("N<T>c</T> = %.2f ; ", Nc);
+        t.Markup("i<SZ>gamma</SZ> = %.3f ; g<SZ>gamma</SZ> = %.3f ; t<SZ>gamma</SZ> = %.3f ; s<SZ>gamma</SZ> = %.3f ; "
                  "i<T>q</T> = %.3f ; g<T>q</T> = %.3f ; t<T>q</T> = %.3f ; s<T>q</T> = %.3f ; ",
                  w.i_g, w.g_g, w.t_g, w.s_g, w.i_q, w.g_q, w.t_q, w.s_q);
     };
     const auto hilfe = [&] {
-        t.Oeffnen("HilfeInfo");
-        Hilfezeile(t, "Q", "wirksame Sohldruckkraft");
-        Hilfezeile(t, "Q<T>f,d</T>", "Bemessungswert der Grundbruchslast");
-        Hilfezeile(t, "A'", "rechnerische Sohlfläche");
-        Hilfezeile(t, "b'", "rechnerische Sohlflächenbreite");
-        Hilfezeile(t, "l'", "rechnerische Sohlflächenlänge");
-        Hilfezeile(t, "t", "Gründungstiefe");
-        Hilfezeile(t, "N", "Tragfähigkeitsbeiwerte für den allg. Fall");
-        Hilfezeile(t, "i", "Lastneigungsbeiwerte");
-        Hilfezeile(t, "g", "Geländeneigungsbeiwerte");
-        Hilfezeile(t, "t", "Sohlneigungsbeiwerte");
-        Hilfezeile(t, "s", "Formbeiwerte");
-        Hilfezeile(t, "<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
+        t.Markup("<HilfeInfo>");
+        t.Hilfezeile("Q", "wirksame Sohldruckkraft");
+        t.Hilfezeile("Q<T>f,d</T>", "Bemessungswert der Grundbruchslast");
+        t.Hilfezeile("A'", "rechnerische Sohlfläche");
+        t.Hilfezeile("b'", "rechnerische Sohlflächenbreite");
+        t.Hilfezeile("l'", "rechnerische Sohlflächenlänge");
+        t.Hilfezeile("t", "Gründungstiefe");
+        t.Hilfezeile("N", "Tragfähigkeitsbeiwerte für den allg. Fall");
+        t.Hilfezeile("i", "Lastneigungsbeiwerte");
+        t.Hilfezeile("g", "Geländeneigungsbeiwerte");
+        t.Hilfezeile("t", "Sohlneigungsbeiwerte");
+        t.Hilfezeile("s", "Formbeiwerte");
+        t.Hilfezeile("<SZ>gamma</SZ><T>R,v</T>", "Teilsicherheitsbeiwert");
     };
     const int s102 = ec7::Detailstufe(*this, "T102");
     if (SchalterGrundbruch == "Ein" && s102 > 0) {
         Ergebnistabelle e = ec7::Tabellenkopf(t, "T102", s102);
         if (s102 > 1) {
-            t.Elementf("Formel", "%.2f / %.2f =", ResGesamt.R, w.Q_fd);
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", ResGesamt.R, w.Q_fd);
             Hilfeformel(t,
                         "Grundbruchsicherheit, B4435-2 Formel (3, 4.a); N<SZ>gamma</SZ> = (N<T>q</T> - 1) tan "
                         "<SZ>phi</SZ> zu <SZ>gamma</SZ> b', halb so groß wie in EN 1997-1 Anhang D zu 1/2 "
@@ -236,17 +236,17 @@ Tabellentext GrundbauModell::GrundbruchToXML() const
         if (s102 > 2) {
             info(w.Q_fd, w.N_g, w.N_q, w.N_c);
             if (kohaesion)
-                t.fmtcat("i<T>c</T> = %.3f ; g<T>c</T> = %.3f ; t<T>c</T> = %.3f ; s<T>c</T> = %.3f ; ", w.i_c, w.g_c,
+                t.Markup("i<T>c</T> = %.3f ; g<T>c</T> = %.3f ; t<T>c</T> = %.3f ; s<T>c</T> = %.3f ; ", w.i_c, w.g_c,
                          w.t_c, w.s_c);
-            t.fmtcat("<SZ>gamma</SZ><T>R,v</T> = %.2f ; l<T>G</T> = %.1f cm; ", gamma_Rv, Bruch.l_G);
+            t.Markup("<SZ>gamma</SZ><T>R,v</T> = %.2f ; l<T>G</T> = %.1f cm; ", gamma_Rv, Bruch.l_G);
             if (Gelaendewinkel != 0)
-                t.fmtcat("l<T>G,h</T> = %.1f cm; ", Bruch.l_Gh);
-            t.Schliessen("Info");
+                t.Markup("l<T>G,h</T> = %.1f cm; ", Bruch.l_Gh);
+            t.Markup("</Info>");
             hilfe();
-            Hilfezeile(t, "l<T>G</T>", "Länge des Gleitkörpers vor der Fundamentkante");
+            t.Hilfezeile("l<T>G</T>", "Länge des Gleitkörpers vor der Fundamentkante");
             if (Gelaendewinkel != 0)
-                Hilfezeile(t, "l<T>G,h</T>", "horizontale Länge des Gleitkörpers");
-            t.Schliessen("HilfeInfo");
+                t.Hilfezeile("l<T>G,h</T>", "horizontale Länge des Gleitkörpers");
+            t.Markup("</HilfeInfo>");
         }
         ec7::Abschluss(e, Ausnutzung_Grundbruch);
     }
@@ -254,18 +254,18 @@ Tabellentext GrundbauModell::GrundbruchToXML() const
     if (SchalterGrundbruchAn == "Ein" && cu_d != 0 && s103 > 0) {
         Ergebnistabelle e = ec7::Tabellenkopf(t, "T103", s103);
         if (s103 > 1) {
-            t.Elementf("Formel", "%.2f / %.2f =", ResGesamt.R, w.Q_fdu);
-            Hilfeformel(t, "Grundbruchsicherheit, B4435-2 Formel (3, 4.a)");
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", ResGesamt.R, w.Q_fdu);
+            t.Hilfeformel("Grundbruchsicherheit, B4435-2 Formel (3, 4.a)");
         }
         if (s103 > 2) {
             info(w.Q_fdu, 0, w.cos_beta, w.N_cu);
-            t.fmtcat("i<T>c</T> = %.3f ; g<T>c</T> = %.3f ; t<T>c</T> = %.3f ; s<T>c</T> = %.3f ; "
+            t.Markup("i<T>c</T> = %.3f ; g<T>c</T> = %.3f ; t<T>c</T> = %.3f ; s<T>c</T> = %.3f ; "
                      "<SZ>gamma</SZ><T>R,v,cu</T> = %.2f ; c<T>u,d</T> = %.2f kN/m<H>2</H>; ",
                      w.i_cu, w.g_cu, w.t_cu, w.s_cu, gamma_Rvcu, cu_d);
-            t.Schliessen("Info");
+            t.Markup("</Info>");
             hilfe();
-            Hilfezeile(t, "<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
-            t.Schliessen("HilfeInfo");
+            t.Hilfezeile("<SZ>c</SZ><T>u,d</T>", "Anfangsscherfestigkeit");
+            t.Markup("</HilfeInfo>");
         }
         ec7::Abschluss(e, Ausnutzung_GrundbruchAn);
     }

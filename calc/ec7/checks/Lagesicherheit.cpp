@@ -23,22 +23,22 @@ Gelaendepruefung Gelaende(const GrundbauModell& m)
     return g;
 }
 
-void Resultierendenzeilen(Ttext& t, const GrundbauModell& m)
+void Resultierendenzeilen(Tabellentext& t, const GrundbauModell& m)
 {
     const Lastresultierende& r = m.ResGesamt;
     const char* einheit = ec7::Krafteinheit(m.Fundamentform);
     ec7::Kraftzeile(t, "R<T>d,z</T>", r.Fz, einheit);
     ec7::Kraftzeile(t, "R<T>d,x</T>", r.Fx, einheit);
     ec7::Kraftzeile(t, "R<T>d,y</T>", r.Fy, einheit);
-    t.fmtcat("R<T>d</T> = %.2f %s; e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; ", r.R, einheit, r.e_b, r.e_l);
+    t.Markup("R<T>d</T> = %.2f %s; e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; ", r.R, einheit, r.e_b, r.e_l);
 }
 
 void HilfeInfo(Tabellentext& t)
 {
-    t.Oeffnen("HilfeInfo");
-    Hilfezeile(t, "R", "R aus Gesamtlast");
-    Hilfezeile(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
-    t.Schliessen("HilfeInfo");
+    t.Markup("<HilfeInfo>");
+    t.Hilfezeile("R", "R aus Gesamtlast");
+    t.Hilfezeile("e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
+    t.Markup("</HilfeInfo>");
 }
 
 Tabellentext NichtNachweisbar(const GrundbauModell& m, const Gelaendepruefung& g, int stufe)
@@ -64,23 +64,23 @@ Tabellentext Kippen(const GrundbauModell& m, int stufe)
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T112", stufe);
     if (stufe > 1) {
         if (e_b != 0 && e_l != 0)
-            t.Elementf("Formel", "%.1f / %.1f; %.1f / %.1f", e_b, b2, e_l, l2);
+            t.Markup("<Formel>%.1f / %.1f; %.1f / %.1f</Formel>", e_b, b2, e_l, l2);
         else if (e_b != 0)
-            t.Elementf("Formel", "%.1f / %.1f =", e_b, b2);
+            t.Markup("<Formel>%.1f / %.1f =</Formel>", e_b, b2);
         else if (e_l != 0)
-            t.Elementf("Formel", "%.1f / %.1f =", e_l, l2);
+            t.Markup("<Formel>%.1f / %.1f =</Formel>", e_l, l2);
         else
-            t.Element("Formel", "");
-        Hilfeformel(t, "Lagesicherheit, EN 1997-1 Pkt. 2.4.7.2");
+            t.Markup("<Formel></Formel>");
+        t.Hilfeformel("Lagesicherheit, EN 1997-1 Pkt. 2.4.7.2");
         t.fmtcat("%s", static_cast<const char*>(m.GrundrissGrafik("Lagesicherheit")));
     }
     if (stufe > 2) {
-        t.Oeffnen("Info");
+        t.Markup("<Info>");
         Resultierendenzeilen(t, m);
-        t.fmtcat("<T>zul</T>e<T>b</T> = %.1f cm; <T>zul</T>e<T>l</T> = %.1f cm; ", b2, l2);
-        t.fmtcat("<SZ>gamma</SZ><T>phi</T> = %.2f; <SZ>gamma</SZ><T>c'</T> = %.2f; ", m.gamma_phi, m.gamma_c);
-        t.fmtcat("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; ", m.gamma_cu, m.gamma_g);
-        t.Schliessen("Info");
+        t.Markup("<T>zul</T>e<T>b</T> = %.1f cm; <T>zul</T>e<T>l</T> = %.1f cm; ", b2, l2);
+        t.Markup("<SZ>gamma</SZ><T>phi</T> = %.2f; <SZ>gamma</SZ><T>c'</T> = %.2f; ", m.gamma_phi, m.gamma_c);
+        t.Markup("<SZ>gamma</SZ><T>cu</T> = %.2f; <SZ>gamma</SZ><T><SZ>gamma</SZ></T> = %.2f; </Info>", m.gamma_cu,
+                 m.gamma_g);
         HilfeInfo(t);
     }
     ec7::Abschluss(e, ausnutzung);
@@ -95,13 +95,13 @@ Tabellentext Abheben(const GrundbauModell& m, int stufe)
     const double Rz = m.ResGesamt.Fz;
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T113", stufe);
     if (stufe > 1) {
-        t.fmtcat("<Formel>R<T>d,z</T> = %.2f %s</Formel>", Rz, Rz > 0 ? "keine Abhebekraft" : "Abhebekraft");
-        Hilfeformel(t, "Abhebesicherheit, EN 1997-1 Pkt. 2.4.7.2");
+        t.Markup("<Formel>R<T>d,z</T> = %.2f %s</Formel>", Rz, Rz > 0 ? "keine Abhebekraft" : "Abhebekraft");
+        t.Hilfeformel("Abhebesicherheit, EN 1997-1 Pkt. 2.4.7.2");
     }
     if (stufe > 2) {
-        t.Oeffnen("Info");
+        t.Markup("<Info>");
         Resultierendenzeilen(t, m);
-        t.Schliessen("Info");
+        t.Markup("</Info>");
         HilfeInfo(t);
     }
     // Without uplift the table is for information: a small value falling with the compression.

@@ -157,26 +157,26 @@ Tabellentext GrundbauModell::VerdrehungToXML() const
         if (stufe > 1 && !Kany(z.r, LaengeX, LaengeY)) {
             t.Element("Formel", kKlaffendVerdrehung);
         } else if (stufe > 1) {
-            t.Oeffnen("Formel");
+            t.Markup("<Formel>");
             Neigungszeile(t, z.s);
-            t.Schliessen("Formel");
+            t.Markup("</Formel>");
             if (stufe > 2) {
-                t.Oeffnen("Info");
+                t.Markup("<Info>");
                 WennNichtNull(t, "tan<SZ>alpha</SZ><T>x</T> = %.6f; ", z.s.tan_x);
                 WennNichtNull(t, "tan<SZ>alpha</SZ><T>y</T> = %.6f; ", z.s.tan_y);
-                t.fmtcat("z = %.1f cm; ", Tiefe_z);
+                t.Markup("z = %.1f cm; ", Tiefe_z);
                 WennNichtNull(t, "f<T>x</T> = %.4f; ", z.s.f_x);
                 WennNichtNull(t, "f<T>y</T> = %.4f; ", z.s.f_y);
                 WennNichtNull(t, "i<SZ>alpha</SZ> = %.4f; ", w.K_s);
                 if (w.RandVerdrehung)
-                    t.fmtcat("%s", kRand);
-                t.Schliessen("Info");
+                    t.Markup("%s", kRand);
+                t.Markup("</Info>");
                 // The total-load table explains q_d and z only where the permanent one does not.
                 if (z.staendig || SchalterSetzungStaendig == "Aus") {
-                    t.Oeffnen("HilfeInfo");
-                    Hilfezeile(t, "q<T>d</T>", "Bemessungswert des Sohldrucks");
-                    Hilfezeile(t, "z", "Grenztiefe");
-                    t.Schliessen("HilfeInfo");
+                    t.Markup("<HilfeInfo>");
+                    t.Hilfezeile("q<T>d</T>", "Bemessungswert des Sohldrucks");
+                    t.Hilfezeile("z", "Grenztiefe");
+                    t.Markup("</HilfeInfo>");
                 }
             }
         }
@@ -205,44 +205,44 @@ Tabellentext GrundbauModell::SetzungToXML() const
         if (stufe > 1 && !Kany(z.r, LaengeX, LaengeY)) {
             t.Element("Formel", kKlaffendSetzung);
         } else if (stufe > 1) {
-            t.Elementf("Formel", "maximale Setzung %.1f cm", z.s.s_max * 100);
+            t.Markup("<Formel>maximale Setzung %.1f cm</Formel>", z.s.s_max * 100);
             if (z.staendig)
-                Hilfeformel(t, "Setzungsberechnung mit geschlossenen Formeln nach Kany");
-            t.fmtcat("<Grafik Bezeichnung='%s' Typ='Grundriss'><Linie Typ='Sohldruck'>",
+                t.Hilfeformel("Setzungsberechnung mit geschlossenen Formeln nach Kany");
+            t.Markup("<Grafik Bezeichnung='%s' Typ='Grundriss'><Linie Typ='Sohldruck'>",
                      z.staendig ? "Setzungen ständige Lasten" : "Setzungen Gesamtlast");
             const double x = LaengeX / 2, y = LaengeY / 2;
             const double punkte[4][2] = {{x, y}, {-x, y}, {-x, -y}, {x, -y}};
             for (size_t i = 0; i < 4; ++i)
-                t.fmtcat("<Punkt x=\"%.2f\" y=\"%.2f\" z=\"%.1f\"/>", punkte[i][0], punkte[i][1], z.s.Ecken[i] * 100);
-            t.fmtcat("</Linie></Grafik>");
+                t.Markup("<Punkt x=\"%.2f\" y=\"%.2f\" z=\"%.1f\"/>", punkte[i][0], punkte[i][1], z.s.Ecken[i] * 100);
+            t.Markup("</Linie></Grafik>");
             if (stufe > 2) {
-                t.Oeffnen("Info");
+                t.Markup("<Info>");
                 WennNichtNull(t, "s<T>m</T> = %.1f cm; ", z.s.s_m * 100);
                 WennNichtNull(t, "<SZ>Delta</SZ>s<T>x</T> = %.1f cm; ", z.s.ds_x * 100);
                 WennNichtNull(t, "<SZ>Delta</SZ>s<T>y</T> = %.1f cm; ", z.s.ds_y * 100);
-                t.fmtcat("<SZ>sigma</SZ><T>0</T> = %.2f kN/m<H>2</H>; ", z.s.sigma_0);
+                t.Markup("<SZ>sigma</SZ><T>0</T> = %.2f kN/m<H>2</H>; ", z.s.sigma_0);
                 WennNichtNull(t, "<SZ>sigma</SZ><T>V</T> = %.2f kN/m<H>2</H>; ", sigma_V);
                 // The modulus the settlement is computed with.
-                t.fmtcat("E<T>s</T> = %.1f MN/m<H>2</H>; ", Es2 / 1000);
+                t.Markup("E<T>s</T> = %.1f MN/m<H>2</H>; ", Es2 / 1000);
                 WennNichtNull(t, "f<T>k</T> = %.4f; ", w.f_k);
                 if (mitZ)
-                    t.fmtcat("z = %.1f cm; ", Tiefe_z);
+                    t.Markup("z = %.1f cm; ", Tiefe_z);
                 if (w.RandSetzung)
-                    t.fmtcat("%s", kRand);
-                t.Schliessen("Info");
+                    t.Markup("%s", kRand);
+                t.Markup("</Info>");
                 if (z.staendig) {
-                    t.Oeffnen("HilfeInfo");
-                    Hilfezeile(t, "<SZ>sigma</SZ><T>0</T>", "mittlere Sohldruck");
+                    t.Markup("<HilfeInfo>");
+                    t.Hilfezeile("<SZ>sigma</SZ><T>0</T>", "mittlere Sohldruck");
                     if (sigma_V != 0)
-                        Hilfezeile(t, "<SZ>sigma</SZ><T>V</T>", "Sohldruck aus Vorbelastung");
-                    Hilfezeile(t, "f<T>k</T>", "Setzungsbeiwert");
+                        t.Hilfezeile("<SZ>sigma</SZ><T>V</T>", "Sohldruck aus Vorbelastung");
+                    t.Hilfezeile("f<T>k</T>", "Setzungsbeiwert");
                     if (mitZ)
-                        Hilfezeile(t, "z", "Grenztiefe");
-                    t.Schliessen("HilfeInfo");
+                        t.Hilfezeile("z", "Grenztiefe");
+                    t.Markup("</HilfeInfo>");
                 } else if (mitZ) {
-                    t.Oeffnen("HilfeInfo");
-                    Hilfezeile(t, "z", "Grenztiefe");
-                    t.Schliessen("HilfeInfo");
+                    t.Markup("<HilfeInfo>");
+                    t.Hilfezeile("z", "Grenztiefe");
+                    t.Markup("</HilfeInfo>");
                 }
             }
         }

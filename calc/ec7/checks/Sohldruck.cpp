@@ -46,37 +46,34 @@ Tabellentext GrundbauModell::SohldruckToXML() const
     const char* einheit = ec7::Krafteinheit(Fundamentform);
     Ergebnistabelle e = ec7::Tabellenkopf(t, "T101", stufe);
     if (stufe > 1) {
-        t.Elementf("Formel", "%.2f / %.2f =", q_Sohl, zul);
-        Hilfeformel(t, "Sohldruck, B4435-1 Formel (1)");
+        t.Markup("<Formel>%.2f / %.2f =</Formel>", q_Sohl, zul);
+        t.Hilfeformel("Sohldruck, B4435-1 Formel (1)");
         if (!Sohldruckflaeche.corners.empty())
             t.fmtcat("%s", static_cast<const char*>(MittlererSohldruckGrafik()));
         t.fmtcat("%s", static_cast<const char*>(GrundrissGrafik("maximaler Sohldruck")));
     }
     if (stufe > 2) {
-        t.Oeffnen("Info");
-        t.fmtcat("q<T>d</T> = %.2f kN/m<H>2</H>; q<T>f,d</T> = %.2f kN/m<H>2</H>; ", q_Sohl, zul);
+        t.Markup("<Info>q<T>d</T> = %.2f kN/m<H>2</H>; q<T>f,d</T> = %.2f kN/m<H>2</H>; ", q_Sohl, zul);
         if (FaktorSohldruck1 != 1)
-            t.fmtcat("Faktor<T>Erhöh.</T> = %.2f; ", FaktorSohldruck1);
+            t.Markup("Faktor<T>Erhöh.</T> = %.2f; ", FaktorSohldruck1);
         if (FaktorSohldruck2 != 1)
-            t.fmtcat("Faktor<T>Abmind.</T> = %.2f; ", FaktorSohldruck2);
-        t.fmtcat("A' = %.2f m<H>2</H>; b' = %.1f cm; l' = %.1f cm; ", A_eff, b_eff * 100, l_eff * 100);
+            t.Markup("Faktor<T>Abmind.</T> = %.2f; ", FaktorSohldruck2);
+        t.Markup("A' = %.2f m<H>2</H>; b' = %.1f cm; l' = %.1f cm; ", A_eff, b_eff * 100, l_eff * 100);
         ec7::Kraftzeile(t, "R<T>z</T>", ResGesamt.Fz, einheit);
         ec7::Kraftzeile(t, "R<T>x</T>", ResGesamt.Fx, einheit);
         ec7::Kraftzeile(t, "R<T>y</T>", ResGesamt.Fy, einheit);
-        t.fmtcat("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; ", ResGesamt.e_b, ResGesamt.e_l);
-        t.Schliessen("Info");
-        t.Oeffnen("HilfeInfo");
-        Hilfezeile(t, "q<T>d</T>", "Bemessungswert des Sohldrucks");
-        Hilfezeile(t, "q<T>f,d</T>", "Bemessungswert des Sohldruckwiderstandes");
+        t.Markup("e<T>b</T> = %.1f cm; e<T>l</T> = %.1f cm; </Info><HilfeInfo>", ResGesamt.e_b, ResGesamt.e_l);
+        t.Hilfezeile("q<T>d</T>", "Bemessungswert des Sohldrucks");
+        t.Hilfezeile("q<T>f,d</T>", "Bemessungswert des Sohldruckwiderstandes");
         if (FaktorSohldruck1 != 1)
-            Hilfezeile(t, "Faktor<T>Erhöh.</T>", "Faktor für die Erhöhung des zul. Sohldruckwiderstandes");
+            t.Hilfezeile("Faktor<T>Erhöh.</T>", "Faktor für die Erhöhung des zul. Sohldruckwiderstandes");
         if (FaktorSohldruck2 != 1)
-            Hilfezeile(t, "Faktor<T>Abmind.</T>", "Faktor für die Herabsetzung des zul. Sohldruckwiderstandes");
-        Hilfezeile(t, "A'", "rechnerische Sohlfläche");
-        Hilfezeile(t, "b'", "rechnerische Sohlflächenbreite");
-        Hilfezeile(t, "l'", "rechnerische Sohlflächenlänge");
-        Hilfezeile(t, "e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
-        t.Schliessen("HilfeInfo");
+            t.Hilfezeile("Faktor<T>Abmind.</T>", "Faktor für die Herabsetzung des zul. Sohldruckwiderstandes");
+        t.Hilfezeile("A'", "rechnerische Sohlfläche");
+        t.Hilfezeile("b'", "rechnerische Sohlflächenbreite");
+        t.Hilfezeile("l'", "rechnerische Sohlflächenlänge");
+        t.Hilfezeile("e<T>b</T>, e<T>l</T>", "Exzentrizität der Resultierenden");
+        t.Markup("</HilfeInfo>");
     }
     ec7::Abschluss(e, q_Sohl < 0 ? ec7::kNichtNachweisbar : Ausnutzung_Sohldruck);
     return t;
