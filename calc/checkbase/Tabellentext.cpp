@@ -252,6 +252,12 @@ void Tabellentext::Hilfezeile(Markupstueck symbol, Markupstueck beschreibung)
     Markup("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", symbol, beschreibung);
 }
 
+void Tabellentext::Hilfezeilen(std::initializer_list<Hilfszeile> zeilen)
+{
+    for (const Hilfszeile& z : zeilen)
+        Hilfezeile(z.Symbol, z.Beschreibung);
+}
+
 void Tabellentext::Hilfeformel(std::string_view text)
 {
     Markup("<HilfeFormel><Text>%s</Text></HilfeFormel>", text);

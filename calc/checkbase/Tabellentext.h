@@ -9,6 +9,7 @@
 #include "xml/Markupformat.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,8 +48,13 @@ struct Tabellentext : Ttext {
         const std::array<mavrost::xml::Markupwert, sizeof...(A)> w {mavrost::xml::Markupwert(werte)...};
         Schreiben(format, w);
     }
-    // One Spalten row of a HilfeInfo.
+    // One Spalten row of a HilfeInfo; several, in their order.
     void Hilfezeile(Markupstueck symbol, Markupstueck beschreibung);
+    struct Hilfszeile {
+        Markupstueck Symbol;
+        Markupstueck Beschreibung;
+    };
+    void Hilfezeilen(std::initializer_list<Hilfszeile> zeilen);
     // "<HilfeFormel><Text>text</Text></HilfeFormel>", the text escaped.
     void Hilfeformel(std::string_view text);
 

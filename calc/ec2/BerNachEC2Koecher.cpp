@@ -6,7 +6,6 @@
 #include "calc/ec2/EC2Verzeichnis.h"
 #include "calc/ec2/GetNachweisEingabe.h"
 #include "calc/sections/berQuerKoecher.h"
-#include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
 #include <cmath>
@@ -31,12 +30,11 @@ bool EineSeite(const Ttext& seite, const char* a, const char* b)
     return seite == a || seite == b;
 }
 
-void Hilfe(Ttext& t, std::initializer_list<std::pair<const char*, const char*>> zeilen)
+void Hilfe(Tabellentext& t, std::initializer_list<Tabellentext::Hilfszeile> zeilen)
 {
-    t.fmtcat("<HilfeInfo>");
-    for (const auto& [symbol, text] : zeilen)
-        t.fmtcat("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", symbol, text);
-    t.fmtcat("</HilfeInfo>");
+    t.Markup("<HilfeInfo>");
+    t.Hilfezeilen(zeilen);
+    t.Markup("</HilfeInfo>");
 }
 
 }  // namespace
@@ -127,16 +125,15 @@ Tabellentext KoecherErgebnis::ToXML(const Ttext& typ) const
             continue;
         Ergebnistabelle e(t, {.Name = z.Tabelle, .Stufe = stufe, .Typ = typ});
         if (stufe > 1) {
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", std::abs(z.F_vorh), z.F_Bew);
-            t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' VerlName='%s' Typ='Zug' Wahl='%s'><Aserf>%.2f</Aserf>"
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", std::abs(z.F_vorh), z.F_Bew);
+            t.Markup("<AusBewehrungen><Bewehrung Name='%s' VerlName='%s' Typ='Zug' Wahl='%s'><Aserf>%.2f</Aserf>"
                      "<As>%.2f</As><Test>%d</Test></Bewehrung></AusBewehrungen>",
-                     Kodiert(z.BewName).c_str(), Kodiert(z.VerlName).c_str(), z.Ausnutzung > 1 ? "ja" : "nein",
-                     z.As_erf, z.As_vorh, 1);
+                     z.BewName, z.VerlName, z.Ausnutzung > 1 ? "ja" : "nein", z.As_erf, z.As_vorh, 1);
         }
         if (stufe > 2) {
-            t.fmtcat("<Info>F<T>vorh</T> = %.2f kN; F<T>Bew</T> = %.2f kN; ", std::abs(z.F_vorh), z.F_Bew);
-            t.fmtcat("A<T>s,vorh</T> = %.2f cm<H>2</H>; A<T>s,erf</T> = %.2f cm<H>2</H>; ", z.As_vorh, z.As_erf);
-            t.fmtcat("f<T>yd</T> = %.2f kN/cm<H>2</H>; <SZ>gamma</SZ><T>s</T> = %.2f; </Info>", fyd, gamma_s);
+            t.Markup("<Info>F<T>vorh</T> = %.2f kN; F<T>Bew</T> = %.2f kN; ", std::abs(z.F_vorh), z.F_Bew);
+            t.Markup("A<T>s,vorh</T> = %.2f cm<H>2</H>; A<T>s,erf</T> = %.2f cm<H>2</H>; ", z.As_vorh, z.As_erf);
+            t.Markup("f<T>yd</T> = %.2f kN/cm<H>2</H>; <SZ>gamma</SZ><T>s</T> = %.2f; </Info>", fyd, gamma_s);
             Hilfe(t,
                   {{"F<T>vorh</T>", "vorhandene Zugkraft"},
                    {"F<T>Bew</T>", "zulässige Zugkraft"},
@@ -150,11 +147,11 @@ Tabellentext KoecherErgebnis::ToXML(const Ttext& typ) const
     if (Schub.Ausnutzung != 0 && T52 > 0) {
         Ergebnistabelle e(t, {.Name = "T52", .Stufe = T52, .Typ = typ});
         if (T52 > 1)
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", Schub.VEd, Schub.VRdmax);
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", Schub.VEd, Schub.VRdmax);
         if (T52 > 2) {
-            t.fmtcat("<Info>V<T>Ed</T> = %.2f kN; V<T>Rd,max</T> = %.2f kN; ", Schub.VEd, Schub.VRdmax);
-            t.fmtcat("f<T>cd</T> = %.2f kN/cm<H>2</H>; <SZ>gamma</SZ><T>c</T> = %.2f; ", fcd, gamma_c);
-            t.fmtcat("<SZ>theta</SZ> = %.2f°; b<T>w</T> = %.1f cm; z = %.1f cm; </Info>", Schub.theta, Schub.bw,
+            t.Markup("<Info>V<T>Ed</T> = %.2f kN; V<T>Rd,max</T> = %.2f kN; ", Schub.VEd, Schub.VRdmax);
+            t.Markup("f<T>cd</T> = %.2f kN/cm<H>2</H>; <SZ>gamma</SZ><T>c</T> = %.2f; ", fcd, gamma_c);
+            t.Markup("<SZ>theta</SZ> = %.2f°; b<T>w</T> = %.1f cm; z = %.1f cm; </Info>", Schub.theta, Schub.bw,
                      Schub.z);
             Hilfe(t,
                   {{"V<T>Ed</T>", "Bemessungswert der Querkraft"},
@@ -175,11 +172,11 @@ Tabellentext KoecherErgebnis::ToXML(const Ttext& typ) const
             continue;
         Ergebnistabelle e(t, {.Name = d.Tabelle, .Stufe = stufe, .Typ = typ});
         if (stufe > 1)
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", d.fcd_vorh, fcd);
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", d.fcd_vorh, fcd);
         if (stufe > 2) {
-            t.fmtcat("<Info>f<T>cd,vorh</T> = %.2f kN/cm<H>2</H>; f<T>cd</T> = %.2f kN/cm<H>2</H>; ", d.fcd_vorh, fcd);
-            t.fmtcat("<SZ>gamma</SZ><T>c</T> = %.2f; F = %.2f kN; A' = %.2f cm<H>2</H>; ", gamma_c, d.F, d.b * d.h);
-            t.fmtcat("b' = %.1f cm; h' = %.1f cm; </Info>", d.b, d.h);
+            t.Markup("<Info>f<T>cd,vorh</T> = %.2f kN/cm<H>2</H>; f<T>cd</T> = %.2f kN/cm<H>2</H>; ", d.fcd_vorh, fcd);
+            t.Markup("<SZ>gamma</SZ><T>c</T> = %.2f; F = %.2f kN; A' = %.2f cm<H>2</H>; ", gamma_c, d.F, d.b * d.h);
+            t.Markup("b' = %.1f cm; h' = %.1f cm; </Info>", d.b, d.h);
             Hilfe(t,
                   {{"f<T>cd,vorh</T>", "vorhandene Druckfestigkeit des Betons"},
                    {"f<T>cd</T>", "zulässige Druckfestigkeit des Betons"},

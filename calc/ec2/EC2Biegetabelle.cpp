@@ -3,7 +3,6 @@
 #include "calc/checkbase/Ausnutzungsmarken.h"
 #include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Querschnittstabellen.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,6 @@
 #include "calc/common/OhneMinusNull.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Tabellenform.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,10 +28,10 @@ struct Brandergebnis {
     int Stufe;
     double Ausnutzung;
     Ausnutzungsform Form;
-    Ttext Formel;
+    Tabellentext Formel;
     Ttext Hilfetext;
-    Ttext Info;
-    Ttext HilfeInfo;
+    Tabellentext Info;
+    Tabellentext HilfeInfo;
 };
 
 // What the level shows: a writer builds formula and information only where they stand.
@@ -53,21 +52,27 @@ void Schreibe(const Brandergebnis& e, const char* typ, Tabellentext& t)
         return;
     tab.Ausnutzung(e.Ausnutzung, e.Form);
     if (ZeigtFormel(e)) {
-        t.fmtcat("<Formel>%s</Formel>", static_cast<const char*>(e.Formel));
-        Hilfeformel(t, e.Hilfetext);
+        t.Markup("<Formel>");
+        t.Anhaengen(e.Formel);
+        t.Markup("</Formel>");
+        t.Hilfeformel(static_cast<const char*>(e.Hilfetext));
     }
-    if (ZeigtInfo(e))
-        t.fmtcat("<Info>%s</Info><HilfeInfo>%s</HilfeInfo>", static_cast<const char*>(e.Info),
-                 static_cast<const char*>(e.HilfeInfo));
+    if (ZeigtInfo(e)) {
+        t.Markup("<Info>");
+        t.Anhaengen(e.Info);
+        t.Markup("</Info><HilfeInfo>");
+        t.Anhaengen(e.HilfeInfo);
+        t.Markup("</HilfeInfo>");
+    }
     tab.Schliessen();
 }
 
 constexpr Ausnutzungsform kVierStellen {.Stellen = 4};
 
-Ttext Quotientformel(double a, double b)
+Tabellentext Quotientformel(double a, double b)
 {
-    Ttext f("");
-    f.fmtcat("%.2f / %.2f =", a, b);
+    Tabellentext f;
+    f.Markup("%.2f / %.2f =", a, b);
     return f;
 }
 
@@ -94,14 +99,10 @@ Brandergebnis Mindestmass(const char* name, int stufe, double minimum, double vo
     }
     if (!ZeigtInfo(e))
         return e;
-    e.Info.fmtcat("%s<T>%smin</T> = %.2f %s; %s<T>%svorh</T> = %.2f %s; ", symbol, index, minimum / 10, "cm", symbol,
+    e.Info.Markup("%s<T>%smin</T> = %.2f %s; %s<T>%svorh</T> = %.2f %s; ", symbol, index, minimum / 10, "cm", symbol,
                   index, vorh, "cm");
-    Ttext sMin("");
-    sMin.fmtcat("%s<T>%smin</T>", symbol, index);
-    Ttext sVorh("");
-    sVorh.fmtcat("%s<T>%svorh</T>", symbol, index);
-    Hilfezeile(e.HilfeInfo, sMin, textMin);
-    Hilfezeile(e.HilfeInfo, sVorh, textVorh);
+    e.HilfeInfo.Markup("<Spalten><Sp1>%s<T>%smin</T></Sp1><Sp2>%s</Sp2></Spalten>", symbol, index, textMin);
+    e.HilfeInfo.Markup("<Spalten><Sp1>%s<T>%svorh</T></Sp1><Sp2>%s</Sp2></Spalten>", symbol, index, textVorh);
     return e;
 }
 
@@ -132,35 +133,43 @@ Brandlast Lastniveau(const EC2Bemessung& b)
     return l;
 }
 
-void Kraftzeilen(const EC2Bemessung& b, const Brandlast& l, Ttext& info, Ttext& hilfe)
+void Kraftzeilen(const EC2Bemessung& b, const Brandlast& l, Tabellentext& info, Tabellentext& hilfe)
 {
     const double a = EC2Tol::anzeige;
     if (Vorhanden(b.Querschnitt.N, a)) {
-        info.fmtcat("N<T>Edfi</T> = %.2f %s; N<T>Rd</T> = %.2f %s; ", b.Querschnitt.N, "kN", b.NRd, "kN");
-        Hilfezeile(hilfe, "N<T>Edfi</T>", "Einwirkende Normalkraft im Brandfall");
-        Hilfezeile(hilfe, "N<T>Ed</T>", "Einwirkende Normalkraft");
-        Hilfezeile(hilfe, "N<T>Rd</T>", "Aufnehmbare Normalkraft");
+        info.Markup("N<T>Edfi</T> = %.2f %s; N<T>Rd</T> = %.2f %s; ", b.Querschnitt.N, "kN", b.NRd, "kN");
+        hilfe.Hilfezeile("N<T>Edfi</T>", "Einwirkende Normalkraft im Brandfall");
+        hilfe.Hilfezeile("N<T>Ed</T>", "Einwirkende Normalkraft");
+        hilfe.Hilfezeile("N<T>Rd</T>", "Aufnehmbare Normalkraft");
     } else if (Vorhanden(b.Querschnitt.Mx, a) || Vorhanden(b.Querschnitt.My, a)) {
         const bool zwei = Vorhanden(b.Querschnitt.Mx, a);
-        info.fmtcat("M<T>%d,Edfi</T> = %.2f %s; M<T>%d,Rd</T> = %.2f %s; ", zwei ? 2 : 3,
+        info.Markup("M<T>%d,Edfi</T> = %.2f %s; M<T>%d,Rd</T> = %.2f %s; ", zwei ? 2 : 3,
                     zwei ? -b.Querschnitt.Mx : -b.Querschnitt.My, "kNm", zwei ? 2 : 3, zwei ? -b.M2Rd : -b.M3Rd, "kNm");
-        Hilfezeile(hilfe, "M<T>Edfi</T>", "Einwirkendes Biegemoment im Brandfall");
-        Hilfezeile(hilfe, "M<T>Ed</T>", "Einwirkendes Biegemoment");
-        Hilfezeile(hilfe, "M<T>Rd</T>", "Aufnehmbares Biegemoment");
+        hilfe.Hilfezeile("M<T>Edfi</T>", "Einwirkendes Biegemoment im Brandfall");
+        hilfe.Hilfezeile("M<T>Ed</T>", "Einwirkendes Biegemoment");
+        hilfe.Hilfezeile("M<T>Rd</T>", "Aufnehmbares Biegemoment");
     }
-    info.fmtcat("<SZ>mu</SZ><T>fi</T> = %.2f ; ", l.mu);
-    Hilfezeile(hilfe, "<SZ>mu</SZ><T>fi</T>", "Ausnutzungsgrad im Brandfall");
+    info.Markup("<SZ>mu</SZ><T>fi</T> = %.2f ; ", l.mu);
+    hilfe.Hilfezeile("<SZ>mu</SZ><T>fi</T>", "Ausnutzungsgrad im Brandfall");
+}
+
+// A reason that is plain text.
+Tabellentext Grund(const char* text)
+{
+    Tabellentext t;
+    t.Markup("%s", text);
+    return t;
 }
 
 // The mark of a member the tables cannot verify, with the reason.
-Tabellentext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const char* grund)
+Tabellentext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const Tabellentext& grund)
 {
     Tabellentext t;
     const int stufe = b.Schalter[Tab::T17_1];
     if (stufe <= 0)
         return t;
-    Ttext info("");
-    info.fmtcat("%s; ", grund);
+    Tabellentext info = grund;
+    info.Markup("; ");
     Schreibe({"T17_1",
               stufe,
               ausnutzung::nichtBerechenbar,
@@ -195,32 +204,32 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
     if (b.Beton.Material.fctk005 > EC2Tol::brandHochfest ||
         (!q.Beton.Teile.empty() && q.Beton.Teile.front().Material.fctk005 > EC2Tol::brandHochfest)) {
         verhaeltnis = 2;
-        e.Info = "Hochfester Beton; ";
-        Hilfezeile(e.HilfeInfo, "Beton",
-                   "Für den eingebauten Brandfallnachweis darf kein Hochfester Beton verwendet werden.");
+        e.Info.Markup("Hochfester Beton; ");
+        e.HilfeInfo.Hilfezeile("Beton",
+                               "Für den eingebauten Brandfallnachweis darf kein Hochfester Beton verwendet werden.");
     } else if (IstStuetze(k)) {
         const auto [dx, dy] = Abmessungen(b);
         const double kfi = b.Brandschutz > 30 ? 0.7 : 1.0;
         const double emax = 0.15 * std::min(dx, dy);
         verhaeltnis =
             std::max({Quotient(q.e1[0], emax), Quotient(q.e1[1], emax), kfi * q.l01 / 300, kfi * q.l02 / 300});
-        e.Info.fmtcat("e<T>2,0</T> = %.1f cm; e<T>3,0</T> = %.1f cm; e<T>max</T> = %.1f cm; ", q.e1[0], q.e1[1], emax);
-        e.Info.fmtcat("<SZ>l</SZ><T>kfi,2</T> = %.1f cm; <SZ>l</SZ><T>kfi,3</T> = %.1f cm; ", kfi * q.l01, kfi * q.l02);
-        e.Info.fmtcat("<SZ>l</SZ><T>zul</T> = %.1f cm; ", 300.0);
-        Hilfezeile(e.HilfeInfo, "e", "Lastausmitte in Achse");
-        Hilfezeile(e.HilfeInfo, "l<T>k</T>", "Knicklänge in Achse");
+        e.Info.Markup("e<T>2,0</T> = %.1f cm; e<T>3,0</T> = %.1f cm; e<T>max</T> = %.1f cm; ", q.e1[0], q.e1[1], emax);
+        e.Info.Markup("<SZ>l</SZ><T>kfi,2</T> = %.1f cm; <SZ>l</SZ><T>kfi,3</T> = %.1f cm; ", kfi * q.l01, kfi * q.l02);
+        e.Info.Markup("<SZ>l</SZ><T>zul</T> = %.1f cm; ", 300.0);
+        e.HilfeInfo.Hilfezeile("e", "Lastausmitte in Achse");
+        e.HilfeInfo.Hilfezeile("l<T>k</T>", "Knicklänge in Achse");
     } else if (k == "Wand") {
         const auto [dx, dy] = Abmessungen(b);
         const double hb = Quotient(b.Spannweite, std::min(dx, dy));
         verhaeltnis = hb / 40;
-        e.Info.fmtcat("(h/b)<T>vor</T> = %.1f; (h/b)<T>zul</T> = %.1f; ", hb, 40.0);
-        Hilfezeile(e.HilfeInfo, "h/b", "Verhältnis Höhe zu Wanddicke");
+        e.Info.Markup("(h/b)<T>vor</T> = %.1f; (h/b)<T>zul</T> = %.1f; ", hb, 40.0);
+        e.HilfeInfo.Hilfezeile("h/b", "Verhältnis Höhe zu Wanddicke");
     } else if (IstTraeger(k) && b.Brand.Beflammt[0] && BreiteBestimmt(zeilen, a)) {
         const double bmin = BrandTabelle::BminZuA(zeilen, 10 * a);
         const double acmin = 2 * (bmin / 10) * (bmin / 10);
         verhaeltnis = Quotient(acmin, b.Brand.Ac);
-        e.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; A<T>c,min</T> = %.1f cm<H>2</H>; ", b.Brand.Ac, acmin);
-        Hilfezeile(e.HilfeInfo, "A<T>c</T>", "Betonquerschnittsfläche");
+        e.Info.Markup("A<T>c</T> = %.1f cm<H>2</H>; A<T>c,min</T> = %.1f cm<H>2</H>; ", b.Brand.Ac, acmin);
+        e.HilfeInfo.Hilfezeile("A<T>c</T>", "Betonquerschnittsfläche");
     } else
         return;
     const bool verletzt = verhaeltnis > 1;
@@ -252,8 +261,8 @@ Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
     if (Brand.LastNiveaus.empty()) {
         if (Brandschutz > 0)
             t = NichtNachweisbar(*this, Typ,
-                                 BrandFehler.Length() ? static_cast<const char*>(BrandFehler)
-                                                      : "Keine Brandtabelle für dieses Bauteil und diese Dauer");
+                                 Grund(BrandFehler.Length() ? static_cast<const char*>(BrandFehler)
+                                                            : "Keine Brandtabelle für dieses Bauteil und diese Dauer"));
         return t;
     }
     const std::array<bool, 4>& seiten = Brand.Beflammt;
@@ -261,14 +270,14 @@ Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
         return t;
     const Brandlast last = Lastniveau(*this);
     if (last.mu > EC2Tol::brandLastNiveauMax + EC2Tol::null) {
-        Ttext grund("");
-        grund.fmtcat("<SZ>mu</SZ><T>fi</T> = %.2f über 0.70: außerhalb der Tabellenwerte", last.mu);
+        Tabellentext grund;
+        grund.Markup("<SZ>mu</SZ><T>fi</T> = %.2f über 0.70: außerhalb der Tabellenwerte", last.mu);
         return NichtNachweisbar(*this, Typ, grund);
     }
     const double mu = std::min(last.mu, EC2Tol::brandLastNiveauMax);
     const std::vector<BrandWert> zeilen = BrandTabelle::LastNiveau(Brand.LastNiveaus, mu).Werte;
     if (zeilen.empty())
-        return NichtNachweisbar(*this, Typ, "Keine Tabellenwerte für den Ausnutzungsgrad");
+        return NichtNachweisbar(*this, Typ, Grund("Keine Tabellenwerte für den Ausnutzungsgrad"));
 
     const BemQuerschnitt& q = Querschnitt;
     double a = kOhneAchsabstand;
@@ -294,23 +303,23 @@ Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
         Brandergebnis e = Mindestmass("T17_2", Schalter[T17_2], BrandTabelle::AminZuB(zeilen, 10 * b), a, "a", "",
                                       "Achsabstand", "Mindestachsabstand", "Vorhandener Achsabstand");
         if (aR >= EC2Tol::brandOberflaechenbewehrung && ZeigtInfo(e)) {
-            e.Info.fmtcat("a<T>Rand</T> = %.2f %s; <SZ>groessergleich</SZ> 7cm, Oberflächenbewehrung ist einzubauen; ",
+            e.Info.Markup("a<T>Rand</T> = %.2f %s; <SZ>groessergleich</SZ> 7cm, Oberflächenbewehrung ist einzubauen; ",
                           aR, "cm");
-            Hilfezeile(e.HilfeInfo, "a<T>Rand</T>", "Größter Achsabstand der am Rand liegenden Bewehrung");
+            e.HilfeInfo.Hilfezeile("a<T>Rand</T>", "Größter Achsabstand der am Rand liegenden Bewehrung");
         }
         Schreibe(e, Typ, t);
     }
     const int nmin = BrandTabelle::Anzahl(zeilen, 10 * b, 10 * a);
     if (nmin != 0 && q.Stabanzahl != 0) {
-        Ttext formel("");
-        formel.fmtcat("%d / %d =", nmin, q.Stabanzahl);
+        Tabellentext formel;
+        formel.Markup("%d / %d =", nmin, q.Stabanzahl);
         Brandergebnis
             e {"T17_3", Schalter[T17_3], static_cast<double>(nmin) / q.Stabanzahl, kVierStellen, formel, "", "", ""};
         e.Hilfetext = Ttext(geometrie) + "Stabanzahl";
         if (ZeigtInfo(e)) {
-            e.Info.fmtcat("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
-            Hilfezeile(e.HilfeInfo, "Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");
-            Hilfezeile(e.HilfeInfo, "Stabanzahl<T>vorh</T>", "Vorhandene Anzahl der Bewehrungseisen");
+            e.Info.Markup("Stabanzahl<T>min</T> = %d ; Stabanzahl<T>vorh</T> = %d ; ", nmin, q.Stabanzahl);
+            e.HilfeInfo.Hilfezeile("Stabanzahl<T>min</T>", "Erforderliche Anzahl der Bewehrungseisen");
+            e.HilfeInfo.Hilfezeile("Stabanzahl<T>vorh</T>", "Vorhandene Anzahl der Bewehrungseisen");
         }
         Schreibe(e, Typ, t);
     }

@@ -3,7 +3,6 @@
 #include "calc/concrete/Betonformeln.h"
 #include "calc/ec2/EC2Bemessung.h"
 #include "calc/ec2/EC2Tabellenform.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,7 @@
 
 namespace {
 
-constexpr const char* flaeche = "cm<H>2</H>";
+constexpr Markupstueck flaeche = "cm<H>2</H>";
 
 double Summe(const std::array<double, 6>& a, int von, int bis)
 {
@@ -19,21 +18,21 @@ double Summe(const std::array<double, 6>& a, int von, int bis)
 }
 
 // The inputs of the bending minimum for the table's info line.
-void Biegeminimuminfo(Ttext& t, const Mindestflaeche& m)
+void Biegeminimuminfo(Tabellentext& t, const Mindestflaeche& m)
 {
-    t.fmtcat("b<T>t</T> = %.1f cm; d = %.1f cm; f<T>ctm</T> = %.2f kN/cm<H>2</H>; f<T>yk</T> = %.2f kN/cm<H>2</H>; ",
+    t.Markup("b<T>t</T> = %.1f cm; d = %.1f cm; f<T>ctm</T> = %.2f kN/cm<H>2</H>; f<T>yk</T> = %.2f kN/cm<H>2</H>; ",
              m.bt, m.d, m.fctm, m.fyk);
 }
 
-void Druckgliedinfo(Ttext& t, const EC2Bemessung& b, const Tabellenmaterial& m)
+void Druckgliedinfo(Tabellentext& t, const EC2Bemessung& b, const Tabellenmaterial& m)
 {
-    t.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; N<T>ed</T> = %.2f kN; f<T>yd</T> = %.2f kN/cm<H>2</H>; ", b.Querschnitt.Ac,
+    t.Markup("A<T>c</T> = %.1f cm<H>2</H>; N<T>ed</T> = %.2f kN; f<T>yd</T> = %.2f kN/cm<H>2</H>; ", b.Querschnitt.Ac,
              b.Querschnitt.N, m.fydc);
 }
 
-void Flaechenzeilen(Ttext& t, const char* grenze, double g, double vorh)
+void Flaechenzeilen(Tabellentext& t, const char* grenze, double g, double vorh)
 {
-    t.fmtcat("A<T>%s</T> = %.2f %s; A<T>s,vorh</T> = %.2f %s; ", grenze, g, flaeche, vorh, flaeche);
+    t.Markup("A<T>%s</T> = %.2f %s; A<T>s,vorh</T> = %.2f %s; ", grenze, g, flaeche, vorh, flaeche);
 }
 
 // Columns and walls take their minimum from the axial force (T1_02, T1_05).
@@ -76,7 +75,7 @@ Tabellentext EC2Bemessung::MindestbewehrungToXML()
     }
     // Without provided tension steel the rule cannot be met: not computable, and A_s,min is requested.
     const double u = A > 0 ? min.As / A : Ausnutzungsquote::nichtBerechenbar;
-    d.Kopf.fmtcat("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
+    d.Kopf.Markup("<AsMin>%.2f</AsMin>", Querschnitt.Mx > 0 ? -min.As : min.As);
     d.Ausnutzung = u;
     Biegeanforderung(d, *this, u, "Zug");
     d.Zaehler = min.As;
@@ -98,9 +97,9 @@ Tabellentext EC2Bemessung::MindestbewehrungStuetzeToXML()
     const double A = Summe(AsVorh, 0, 6);
     const double Am = MindestbewehrungStuetze().As;
     const double u = Quotient(Am, A);
-    d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze>", Am);
+    d.Kopf.Markup("<AsMinStütze>%.2f</AsMinStütze>", Am);
     d.Ausnutzung = u;
-    d.NachAusnutzung.fmtcat("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
+    d.NachAusnutzung.Markup("<Linien><AsMinStütze>%.2f</AsMinStütze></Linien>", Am);
     Biegeanforderung(d, *this, u, "ja");
     d.Zaehler = Am;
     d.Nenner = A;
@@ -120,7 +119,7 @@ Tabellentext EC2Bemessung::MaximalbewehrungToXML()
     const double A = Summe(AsVorh, 0, 6);
     const double Amax = rhoMax / 100 * Querschnitt.Ac;
     const double u = Quotient(A, Amax);
-    d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", Amax);
+    d.Kopf.Markup("<AsMax>%.2f</AsMax>", Amax);
     d.Ausnutzung = u;
     Biegeanforderung(d, *this, u, "nein");
     d.Zaehler = A;
@@ -129,7 +128,7 @@ Tabellentext EC2Bemessung::MaximalbewehrungToXML()
     if (d.ZeigtInfo()) {
         Flaechenzeilen(d.Info, "s,max", Amax, A);
         // The kernel's formatter writes "%%" as it stands: the sign goes in as text.
-        d.Info.fmtcat("A<T>s,max</T> = %.1f %s; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, "%", Querschnitt.Ac);
+        d.Info.Markup("A<T>s,max</T> = %.1f %s; A<T>c</T> = %.1f cm<H>2</H>; ", rhoMax, "%", Querschnitt.Ac);
     }
     return d.Text();
 }
@@ -156,7 +155,7 @@ Tabellentext EC2Bemessung::MaximalbewehrungUnbewehrtToXML()
             u = u2;
         }
     }
-    d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", grenze);
+    d.Kopf.Markup("<AsMax>%.2f</AsMax>", grenze);
     d.Ausnutzung = u;
     Biegeanforderung(d, *this, u, "nein");
     d.Zaehler = wert;
@@ -179,14 +178,14 @@ Tabellentext EC2Bemessung::MaximalbewehrungWandToXML()
     const double A = Summe(AsVorh, 0, 6);
     const double L = EC2_AsMinWand(Querschnitt.Ac);
     const double u = Quotient(A, L);
-    d.Kopf.fmtcat("<AsMax>%.2f</AsMax>", L);
+    d.Kopf.Markup("<AsMax>%.2f</AsMax>", L);
     d.Ausnutzung = u;
     Biegeanforderung(d, *this, u, "nein");
     d.Zaehler = A;
     d.Nenner = L;
     if (d.ZeigtInfo()) {
         Flaechenzeilen(d.Info, "s,max", L, A);
-        d.Info.fmtcat("A<T>c</T> = %.1f cm; ", Querschnitt.Ac);
+        d.Info.Markup("A<T>c</T> = %.1f cm; ", Querschnitt.Ac);
     }
     return d.Text();
 }
@@ -207,19 +206,19 @@ Tabellentext EC2Bemessung::HorizontalbewehrungWandToXML()
     // Without horizontal bars a wall's table fails: the not-computable mark, never 0.
     const double u = wand ? Ausnutzungsquote::Betrag(L, A) : 0;
     d.Ausnutzung = u;
-    d.NachAusnutzung.fmtcat("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
+    d.NachAusnutzung.Markup("<Linien><AsMinHWand>%.2f</AsMinHWand></Linien>", L);
     d.MitAnforderung = true;
     if (d.ZeigtAnforderung()) {
         d.Anforderung = WandHorizontalXML(links.Name, L, links.Asv);
-        d.Anforderung.fmtcat("%s", static_cast<const char*>(WandHorizontalXML(rechts.Name, L, rechts.Asv)));
+        d.Anforderung.Anhaengen(WandHorizontalXML(rechts.Name, L, rechts.Asv));
     }
     d.Zaehler = L;
     d.Nenner = A;
     d.Hilfetext = "horizontale Mindestbewehrung Abschnitt 9.6.3";
     if (d.ZeigtInfo()) {
-        d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", L, flaeche,
+        d.Info.Markup("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", L, flaeche,
                       links.Asv, flaeche, rechts.Asv, flaeche);
-        d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+        d.Info.Markup("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
     }
     return d.Text();
 }
@@ -235,22 +234,22 @@ Tabellentext EC2Bemessung::MindestbewehrungWandToXML()
     const double A = std::min(Al, Ar);
     const double W = MindestbewehrungStuetze().As;
     const double H = 0.5 * W;
-    d.Kopf.fmtcat("<AsMinStütze>%.2f</AsMinStütze>", W);
+    d.Kopf.Markup("<AsMinStütze>%.2f</AsMinStütze>", W);
     // A face without vertical bars fails: the not-computable mark, never 0.
     d.Ausnutzung = Ausnutzungsquote::Betrag(H, A);
-    d.NachAusnutzung.fmtcat("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
+    d.NachAusnutzung.Markup("<Linien><AsMinWand>%.2f</AsMinWand></Linien>", H);
     d.MitAnforderung = true;
     if (d.ZeigtAnforderung()) {
         d.Anforderung = WandBiegungXML(Quotient(H, Al), "links");
-        d.Anforderung.fmtcat("%s", static_cast<const char*>(WandBiegungXML(Quotient(H, Ar), "rechts")));
+        d.Anforderung.Anhaengen(WandBiegungXML(Quotient(H, Ar), "rechts"));
     }
     d.Zaehler = H;
     d.Nenner = A;
     d.Hilfetext = "Mindestbewehrung Abschnitt 9.6.2";
     if (d.ZeigtInfo()) {
-        d.Info.fmtcat("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", H, flaeche,
+        d.Info.Markup("A<T>s,min</T> = %.2f %s; A<T>s,vorh,l</T> = %.2f %s; A<T>s,vorh,r</T> = %.2f %s; ", H, flaeche,
                       Al, flaeche, Ar, flaeche);
-        d.Info.fmtcat("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
+        d.Info.Markup("A<T>c</T> = %.1f cm<H>2</H>; ", Querschnitt.Ac);
     }
     return d.Text();
 }
@@ -265,17 +264,17 @@ Tabellentext EC2Bemessung::SchlankheitToXML()
     const double l3 = Querschnitt.Schlankheit[1];
     const double lambda = l2 > l3 ? l2 : l3;
     Ergebnistabelle e(t, {.Name = "T1_06", .Stufe = stufe});
-    t.fmtcat("<Schlankheit>%.2f</Schlankheit>", lambda);
+    t.Markup("<Schlankheit>%.2f</Schlankheit>", lambda);
     e.Ausnutzung(lambda / 86.0);
     if (stufe > 1)
-        t.fmtcat("<Formel>%.2f / 86.0 =</Formel>", lambda);
+        t.Markup("<Formel>%.2f / 86.0 =</Formel>", lambda);
     if (stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Markup("<Info>");
         if (Vorhanden(l2))
-            t.fmtcat("<SZ>lambda</SZ><T>2</T> = %.2f; ", l2);
+            t.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; ", l2);
         if (Vorhanden(l3))
-            t.fmtcat("<SZ>lambda</SZ><T>3</T> = %.2f; ", l3);
-        t.fmtcat("</Info><HilfeInfo></HilfeInfo>");
+            t.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; ", l3);
+        t.Markup("</Info><HilfeInfo></HilfeInfo>");
     }
     e.Schliessen();
     return t;
@@ -351,7 +350,9 @@ Tabellentext EC2Bemessung::MindestschubbewehrungToXML()
         u = Ausnutzungsquote::nichtBerechenbar;
         aserf = AswMin;
     }
-    d.Kopf.fmtcat("<AsMin>%.2f</AsMin><Linien>%s</Linien>", AswMin, static_cast<const char*>(SchubAserfXML()));
+    d.Kopf.Markup("<AsMin>%.2f</AsMin><Linien>", AswMin);
+    d.Kopf.Anhaengen(SchubAserfXML());
+    d.Kopf.Markup("</Linien>");
     d.Ausnutzung = u;
     d.MitAnforderung = true;
     if (d.ZeigtAnforderung())
@@ -363,10 +364,10 @@ Tabellentext EC2Bemessung::MindestschubbewehrungToXML()
     if (!d.ZeigtInfo())
         return d.Text();
     d.Info
-        .fmtcat("A<T>sw,min</T> = %.2f cm<H>2</H>/m; A<T>sw</T> = %.2f cm<H>2</H>/m; f<T>ck</T> = %.2f kN/cm<H>2</H>; ",
+        .Markup("A<T>sw,min</T> = %.2f cm<H>2</H>/m; A<T>sw</T> = %.2f cm<H>2</H>/m; f<T>ck</T> = %.2f kN/cm<H>2</H>; ",
                 AswMin, Asw, m.fck);
     if (m.Bewehrt)
-        d.Info.fmtcat("f<T>yk</T> = %.1f kN/cm<H>2</H>; <SZ>gamma</SZ><T>s</T> = %.2f; ", m.fyk, m.gammaS);
-    d.Info.fmtcat("b<T>w</T> = %.1f cm; <SZ>alpha</SZ> = %.2f °; ", bw, Querschnitt.alpha);
+        d.Info.Markup("f<T>yk</T> = %.1f kN/cm<H>2</H>; <SZ>gamma</SZ><T>s</T> = %.2f; ", m.fyk, m.gammaS);
+    d.Info.Markup("b<T>w</T> = %.1f cm; <SZ>alpha</SZ> = %.2f °; ", bw, Querschnitt.alpha);
     return d.Text();
 }

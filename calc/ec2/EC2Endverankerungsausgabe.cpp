@@ -5,7 +5,6 @@
 #include "calc/ec2/EC2Stabdaten.h"
 #include "calc/ec2/EC2Tabellenform.h"
 #include "calc/ec2/EC2Verankerungsanforderung.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 
@@ -44,26 +43,26 @@ Ergebnistabelle Schlaufenkopf(Tabellentext& t, const char* name, const Endverank
     e.Ausnutzung(r.Zugkraft() ? Ausnutzung(erforderlich, vorhanden) : Ausnutzungsquote::nichtBerechenbar,
                  {.Stellen = 4});
     if (stufe > 1)
-        t.fmtcat("<Formel>%.2f / %.2f</Formel>", erforderlich, vorhanden);
+        t.Markup("<Formel>%.2f / %.2f</Formel>", erforderlich, vorhanden);
     return e;
 }
 
 // The forces of the support, shown alike in every anchorage table.
-void Kraftzeilen(Ttext& t, const Endverankerungsdaten& r)
+void Kraftzeilen(Tabellentext& t, const Endverankerungsdaten& r)
 {
-    t.fmtcat("V<T>ed</T> = %.2f kN; ", r.VEd);
-    t.fmtcat("Betondruckstrebenneigung = %.2f°;", r.theta);
-    t.fmtcat("M<T>ed</T> = %.2f kNm; ", r.MEd);
-    t.fmtcat("z = %.2f cm; ", r.z);
-    t.fmtcat("F<T>ed</T> = %.2f kN; ", r.Ankerkraft());
+    t.Markup("V<T>ed</T> = %.2f kN; ", r.VEd);
+    t.Markup("Betondruckstrebenneigung = %.2f°;", r.theta);
+    t.Markup("M<T>ed</T> = %.2f kNm; ", r.MEd);
+    t.Markup("z = %.2f cm; ", r.z);
+    t.Markup("F<T>ed</T> = %.2f kN; ", r.Ankerkraft());
 }
 
 // alpha_1 and alpha_2 of a bar; a bar without diameter (no governing bar) has none.
-void Formbeiwerte(Ttext& t, bool gebogen, bool druck, double cd, double ds)
+void Formbeiwerte(Tabellentext& t, bool gebogen, bool druck, double cd, double ds)
 {
     const bool stab = Vorhanden(ds);
-    t.fmtcat("<SZ>alpha</SZ><T>1</T>= %.2f; ", stab ? EC2_alpha1(gebogen, druck, cd, ds) : 0.0);
-    t.fmtcat("<SZ>alpha</SZ><T>2</T>= %.2f; ", stab ? EC2_alpha2(gebogen, druck, cd, ds) : 0.0);
+    t.Markup("<SZ>alpha</SZ><T>1</T>= %.2f; ", stab ? EC2_alpha1(gebogen, druck, cd, ds) : 0.0);
+    t.Markup("<SZ>alpha</SZ><T>2</T>= %.2f; ", stab ? EC2_alpha2(gebogen, druck, cd, ds) : 0.0);
 }
 
 double Bemessungsstreckgrenze(const Endverankerungsdaten& r)
@@ -106,36 +105,36 @@ Tabellentext Stabverankerung(const Endverankerungsdaten& r, const Ttext& typ)
     e.Ausnutzung(ohneStaebe ? Ausnutzungsquote::nichtBerechenbar : VerankerungsAusnutzung(r, b),
                  {.Stellen = 4, .Auswertung = auswertung});
     if (r.T70_03 > 1) {
-        t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(EndverankerungBewehrungXML(r, b)));
-        t.fmtcat("<Formel>%.2f / %.2f</Formel>", zwischen ? 10 * b.ds : b.lbd, a);
+        Anforderung(t, EndverankerungBewehrungXML(r, b));
+        t.Markup("<Formel>%.2f / %.2f</Formel>", zwischen ? 10 * b.ds : b.lbd, a);
     }
     if (r.T70_03 > 2) {
-        t.fmtcat("<Info>");
-        t.fmtcat("Bewehrungsnr.= %s; ", static_cast<const char*>(b.Name));
+        t.Markup("<Info>");
+        t.Markup("Bewehrungsnr.= %s; ", b.Name);
         if (r.Schneidenlager)
-            t.fmtcat("Endauflager ohne Auflagerbreite: Verankerung ab der Auflagerachse (9.2.1.4(3)); ");
+            t.Markup("Endauflager ohne Auflagerbreite: Verankerung ab der Auflagerachse (9.2.1.4(3)); ");
         else
-            t.fmtcat("%s; ", auflagertexte[std::clamp(r.Auflagerart, 0, 2)]);
+            t.Markup("%s; ", auflagertexte[std::clamp(r.Auflagerart, 0, 2)]);
         if (ohneStaebe)
-            t.fmtcat("Keine Längsbewehrung unten reicht bis zum Auflager; ");
-        t.fmtcat("%s; ", verankerungstexte[r.Verankerungsart(b)]);
-        t.fmtcat("l<T>b,vorh</T>= %.2f cm; ", a);
-        t.fmtcat("l<T>bd,erf</T>= %.2f cm; ", erforderlich);
+            t.Markup("Keine Längsbewehrung unten reicht bis zum Auflager; ");
+        t.Markup("%s; ", verankerungstexte[r.Verankerungsart(b)]);
+        t.Markup("l<T>b,vorh</T>= %.2f cm; ", a);
+        t.Markup("l<T>bd,erf</T>= %.2f cm; ", erforderlich);
         if (!zwischen) {
             const bool druck = sigma < 0;
-            t.fmtcat("l<T>bd,min</T>= %.2f cm; ", mindestens);
-            t.fmtcat("d<T>s</T>= %.2f cm; ", b.ds);
+            t.Markup("l<T>bd,min</T>= %.2f cm; ", mindestens);
+            t.Markup("d<T>s</T>= %.2f cm; ", b.ds);
             Kraftzeilen(t, r);
-            t.fmtcat("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);
-            t.fmtcat("f<T>bd</T>= %.2f kN/cm²; ", EC2_fbd(r.h, hoehe, phi, b.ds, 1.0, fctk, r.gammac).InkNcm2());
-            t.fmtcat("l<T>b,rqd</T>= %.2f cm; ", b.lbrqd);
+            t.Markup("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);
+            t.Markup("f<T>bd</T>= %.2f kN/cm²; ", EC2_fbd(r.h, hoehe, phi, b.ds, 1.0, fctk, r.gammac).InkNcm2());
+            t.Markup("l<T>b,rqd</T>= %.2f cm; ", b.lbrqd);
             Formbeiwerte(t, phi != 0, druck, EC2_cd(b.Betondeckung, s, b.ds), b.ds);
-            t.fmtcat("<SZ>alpha</SZ><T>3</T>,<SZ>alpha</SZ><T>4</T>= 1.00; ");
-            t.fmtcat("<SZ>alpha</SZ><T>5</T>= %.2f; ", EC2_alpha5(p));
-            t.fmtcat("Betondeckung = %.2f cm; ", b.Betondeckung);
-            t.fmtcat("Abstand = %.2f cm; ", s);
+            t.Markup("<SZ>alpha</SZ><T>3</T>,<SZ>alpha</SZ><T>4</T>= 1.00; ");
+            t.Markup("<SZ>alpha</SZ><T>5</T>= %.2f; ", EC2_alpha5(p));
+            t.Markup("Betondeckung = %.2f cm; ", b.Betondeckung);
+            t.Markup("Abstand = %.2f cm; ", s);
         }
-        t.fmtcat("</Info>");
+        t.Markup("</Info>");
     }
     e.Schliessen();
     return t;
@@ -149,12 +148,12 @@ Tabellentext Schlaufenbewehrung(const Endverankerungsdaten& r, const Ttext& typ)
     const double vorhanden = r.Schlaufenflaeche();
     Ergebnistabelle e = Schlaufenkopf(t, "T70_04", r, typ, r.T70_04, erforderlich, vorhanden);
     if (r.T70_04 > 2) {
-        t.fmtcat("<Info>");
-        t.fmtcat("As<T>erf</T>= %.2f cm²; ", erforderlich);
-        t.fmtcat("As<T>vorh</T>= %.2f cm²; ", vorhanden);
+        t.Markup("<Info>");
+        t.Markup("As<T>erf</T>= %.2f cm²; ", erforderlich);
+        t.Markup("As<T>vorh</T>= %.2f cm²; ", vorhanden);
         Kraftzeilen(t, r);
-        t.fmtcat("f<T>yd</T> = %.2f kN/cm²; ", fyd);
-        t.fmtcat("</Info>");
+        t.Markup("f<T>yd</T> = %.2f kN/cm²; ", fyd);
+        t.Markup("</Info>");
     }
     e.Schliessen();
     return t;
@@ -174,21 +173,21 @@ Tabellentext Schlaufenstoss(const Endverankerungsdaten& r, const Ttext& typ)
         const Spannung fctk = Spannung::kNcm2(r.fctk005);
         const double lbrqd = EC2_lbrqd(ds, Spannung::kNcm2(sigma), r.h, hoehe, 0.0, 1.0, fctk, r.gammac);
         const double alpha6 = EC2_alpha6(alleGestossen);
-        t.fmtcat("<Info>");
-        t.fmtcat("l<T>0,erf</T>= %.2f cm²; ", erforderlich);
-        t.fmtcat("l<T>0,vorh</T>= %.2f cm²; ", vorhanden);
-        t.fmtcat("l<T>0,min</T>= %.2f cm; ", EC2_l0min(lbrqd, ds, alpha6));
-        t.fmtcat("d<T>s</T>= %.2f cm; ", ds);
+        t.Markup("<Info>");
+        t.Markup("l<T>0,erf</T>= %.2f cm²; ", erforderlich);
+        t.Markup("l<T>0,vorh</T>= %.2f cm²; ", vorhanden);
+        t.Markup("l<T>0,min</T>= %.2f cm; ", EC2_l0min(lbrqd, ds, alpha6));
+        t.Markup("d<T>s</T>= %.2f cm; ", ds);
         Kraftzeilen(t, r);
-        t.fmtcat("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);
-        t.fmtcat("f<T>bd</T>= %.2f kN/cm²; ", EC2_fbd(r.h, hoehe, 0.0, ds, 1.0, fctk, r.gammac).InkNcm2());
-        t.fmtcat("l<T>b,rqd</T>= %.2f cm; ", l.lbrqd);
+        t.Markup("<SZ>sigma</SZ><T>sd</T> = %.2f kN/cm²; ", sigma);
+        t.Markup("f<T>bd</T>= %.2f kN/cm²; ", EC2_fbd(r.h, hoehe, 0.0, ds, 1.0, fctk, r.gammac).InkNcm2());
+        t.Markup("l<T>b,rqd</T>= %.2f cm; ", l.lbrqd);
         Formbeiwerte(t, false, false, EC2_cd(schlaufenAbstand, schlaufenAbstand, ds), ds);
-        t.fmtcat("<SZ>alpha</SZ><T>3</T>,<SZ>alpha</SZ><T>5</T>= 1.00; ");
-        t.fmtcat("<SZ>alpha</SZ><T>6</T>= %.2f; ", alpha6);
-        t.fmtcat("Betondeckung = 2,00 cm; ");
-        t.fmtcat("Abstand = 2,00 cm; ");
-        t.fmtcat("</Info>");
+        t.Markup("<SZ>alpha</SZ><T>3</T>,<SZ>alpha</SZ><T>5</T>= 1.00; ");
+        t.Markup("<SZ>alpha</SZ><T>6</T>= %.2f; ", alpha6);
+        t.Markup("Betondeckung = 2,00 cm; ");
+        t.Markup("Abstand = 2,00 cm; ");
+        t.Markup("</Info>");
     }
     e.Schliessen();
     return t;
@@ -208,12 +207,12 @@ Tabellentext Endverankerungsdaten::AuflagerbewehrungToXML(const Ttext& typ) cons
     else
         e.Ausnutzung(AsFeld / k / AsAuflager, {.Stellen = 4});
     if (T70_02 > 1)
-        t.fmtcat("<Formel>(%.2f / %.0f) / %.2f</Formel>", AsFeld, k, AsAuflager);
+        t.Markup("<Formel>(%.2f / %.0f) / %.2f</Formel>", AsFeld, k, AsAuflager);
     if (T70_02 > 2) {
-        t.fmtcat("<Info>");
-        t.fmtcat("A<T>sv</T>= %.2f cm;", AsAuflager);
-        t.fmtcat("A<T>sv, Feld</T>= %.2f cm;", AsFeld);
-        t.fmtcat("</Info>");
+        t.Markup("<Info>");
+        t.Markup("A<T>sv</T>= %.2f cm;", AsAuflager);
+        t.Markup("A<T>sv, Feld</T>= %.2f cm;", AsFeld);
+        t.Markup("</Info>");
     }
     e.Schliessen();
     return t;

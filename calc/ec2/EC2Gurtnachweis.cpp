@@ -5,7 +5,6 @@
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "calc/sections/berQuerFlansch.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,18 +52,18 @@ void Seite(Gurtseite& s, double dFd, double A, double dx, double fyd, double the
     s.vRds = Quotient((s.Asf2 + s.Asf1) * fyd, std::tan(thetaf * Betonwinkel::radProGrad) * s.hf * 100.0);
 }
 
-void SeitenAnforderung(Ttext& t, const Gurtseite& s, const char* lage, const Gurtdaten& g)
+void SeitenAnforderung(Tabellentext& t, const Gurtseite& s, const char* lage, const Gurtdaten& g)
 {
     if (!Null(s.b) && Null(s.A))
-        t.fmtcat("<Add Typ='Gurt' Lage='%s' NameQuerschnitt='%s' Betondruckstrebe='%.2f'>%s</Add>", lage,
-                 Kodiert(g.NameQuerschnitt).c_str(), g.thetaf, static_cast<const char*>(g.Anforderung));
+        t.Markup("<Add Typ='Gurt' Lage='%s' NameQuerschnitt='%s' Betondruckstrebe='%.2f'>%s</Add>", lage,
+                 g.NameQuerschnitt, g.thetaf, g.Anforderung);
 }
 
-void Anforderungen(Ttext& t, const Gurtdaten& g, double u)
+void Anforderungen(Tabellentext& t, const Gurtdaten& g, double u)
 {
     const Gurtseite& l = g.Links;
     const Gurtseite& r = g.Rechts;
-    t.fmtcat("<AusBewehrungen>");
+    t.Markup("<AusBewehrungen>");
     if (!g.Druckgurt) {
         SeitenAnforderung(t, l, "links", g);
         SeitenAnforderung(t, r, "rechts", g);
@@ -72,22 +71,21 @@ void Anforderungen(Ttext& t, const Gurtdaten& g, double u)
     if (Quotient(std::max(l.vEd, r.vEd), g.kfctd) > 1 && u > 1) {
         for (const Gurtseite* s : {&l, &r})
             if (!Null(s->Asf1))
-                t.fmtcat("<Bewehrung Name='%s' Wahl='%s'><Aserf>%.2f</Aserf></Bewehrung>",
-                         Kodiert(s->Bewehrung).c_str(), "ja", s->Asf1 * u);
-        const std::string nameKodiert = Kodiert(g.NameQuerschnitt);
-        const char* name = nameKodiert.c_str();
+                t.Markup("<Bewehrung Name='%s' Wahl='%s'><Aserf>%.2f</Aserf></Bewehrung>", s->Bewehrung, "ja",
+                         s->Asf1 * u);
+        const Ttext& name = g.NameQuerschnitt;
         const bool ohneL = !Null(l.A) && Null(l.Asf1);
         const bool ohneR = !Null(r.A) && Null(r.Asf1);
         if (l.hf != r.hf) {
             if (ohneL)
-                t.fmtcat("<Add Typ='SchubGurt' Lage='links' NameQuerschnitt='%s'></Add>", name);
+                t.Markup("<Add Typ='SchubGurt' Lage='links' NameQuerschnitt='%s'></Add>", name);
             if (ohneR)
-                t.fmtcat("<Add Typ='SchubGurt' Lage='rechts' NameQuerschnitt='%s'></Add>", name);
+                t.Markup("<Add Typ='SchubGurt' Lage='rechts' NameQuerschnitt='%s'></Add>", name);
         } else if (ohneL || ohneR) {
-            t.fmtcat("<Add Typ='SchubGurt' Lage='' NameQuerschnitt='%s'></Add>", name);
+            t.Markup("<Add Typ='SchubGurt' Lage='' NameQuerschnitt='%s'></Add>", name);
         }
     }
-    t.fmtcat("</AusBewehrungen>");
+    t.Markup("</AusBewehrungen>");
 }
 
 Ergebnistabelle Kopf(Tabellentext& t, const char* name, const Ttext& typ, int stufe, double u)
@@ -97,26 +95,21 @@ Ergebnistabelle Kopf(Tabellentext& t, const char* name, const Ttext& typ, int st
     return e;
 }
 
-void Formel(Ttext& t, double a, double b, const char* hilfe)
+void Formel(Tabellentext& t, double a, double b, const char* hilfe)
 {
-    t.fmtcat("<Formel>%.2f / %.2f</Formel>", a, b);
-    t.fmtcat("<HilfeFormel><Text>%s</Text></HilfeFormel>", hilfe);
+    t.Markup("<Formel>%.2f / %.2f</Formel>", a, b);
+    t.Hilfeformel(hilfe);
 }
 
 // The lengths, moments and forces every table with requests shows first.
-void Kraftzeilen(Ttext& t, const Gurtdaten& g)
+void Kraftzeilen(Tabellentext& t, const Gurtdaten& g)
 {
-    t.fmtcat("<SZ>Delta</SZ>x = %.2f cm; ", g.dx);
-    t.fmtcat("M<T>x</T> = %.2f kNm; z<T>x</T> = %.2f cm; ", g.Mx, g.zx);
-    t.fmtcat("M<T>x/2</T> = %.2f kNm; z<T>x/2</T> = %.2f cm; ", g.Mx2, g.zx2);
-    t.fmtcat("<SZ>Delta</SZ>F<T>d</T> = %.2f kN; ", g.dFd);
-    t.fmtcat("<SZ>Delta</SZ>F<T>d,links</T> = %.2f kN; ", g.Links.dFd);
-    t.fmtcat("<SZ>Delta</SZ>F<T>d,rechts</T> = %.2f kN; ", g.Rechts.dFd);
-}
-
-void Spalte(Ttext& t, const char* a, const char* b)
-{
-    t.fmtcat("<Spalten><Sp1>%s</Sp1><Sp2>%s</Sp2></Spalten>", a, b);
+    t.Markup("<SZ>Delta</SZ>x = %.2f cm; ", g.dx);
+    t.Markup("M<T>x</T> = %.2f kNm; z<T>x</T> = %.2f cm; ", g.Mx, g.zx);
+    t.Markup("M<T>x/2</T> = %.2f kNm; z<T>x/2</T> = %.2f cm; ", g.Mx2, g.zx2);
+    t.Markup("<SZ>Delta</SZ>F<T>d</T> = %.2f kN; ", g.dFd);
+    t.Markup("<SZ>Delta</SZ>F<T>d,links</T> = %.2f kN; ", g.Links.dFd);
+    t.Markup("<SZ>Delta</SZ>F<T>d,rechts</T> = %.2f kN; ", g.Rechts.dFd);
 }
 
 void Querbewehrung(Gurtseite& s, const NeigungDaten& n)
@@ -242,16 +235,16 @@ Tabellentext Gurtdaten::ToXML(const Ttext& typ) const
         Ergebnistabelle e = Kopf(t, "T55_3", typ, T55_3, u);
         Anforderungen(t, *this, u);
         Formel(t, vEd, kfctd, "ohne Schubbewehrung im Gurt 6.2.4(6)");
-        t.fmtcat("<Info>");
+        t.Markup("<Info>");
         Kraftzeilen(t, *this);
-        t.fmtcat("v<T>Ed,links</T> = %.2f kN/cm<H>2</H>; v<T>Ed,rechts</T> = %.2f kN/cm<H>2</H>; ", Links.vEd,
+        t.Markup("v<T>Ed,links</T> = %.2f kN/cm<H>2</H>; v<T>Ed,rechts</T> = %.2f kN/cm<H>2</H>; ", Links.vEd,
                  Rechts.vEd);
-        t.fmtcat("v<T>Rd</T> = %.2f kN/cm<H>2</H>; ", kfctd);
-        t.fmtcat("f<T>ctd</T> = %.2f kN/cm<H>2</H>; k = %.2f; ", Quotient(kfctd, k), k);
-        t.fmtcat("</Info><HilfeInfo>");
-        Spalte(t, "f<T>ctd</T>", "Betonzugfestigkeit");
-        Spalte(t, "k", "lt. ÖNorm Pkt. 6.2.4(6)");
-        t.fmtcat("</HilfeInfo>");
+        t.Markup("v<T>Rd</T> = %.2f kN/cm<H>2</H>; ", kfctd);
+        t.Markup("f<T>ctd</T> = %.2f kN/cm<H>2</H>; k = %.2f; ", Quotient(kfctd, k), k);
+        t.Markup("</Info><HilfeInfo>");
+        t.Hilfezeile("f<T>ctd</T>", "Betonzugfestigkeit");
+        t.Hilfezeile("k", "lt. ÖNorm Pkt. 6.2.4(6)");
+        t.Markup("</HilfeInfo>");
         e.Schliessen();
         return t;
     }
@@ -262,20 +255,20 @@ Tabellentext Gurtdaten::ToXML(const Ttext& typ) const
         Ergebnistabelle e = Kopf(t, "T55_1", typ, T55_1, u);
         Anforderungen(t, *this, u);
         Formel(t, g.vEd, g.vRds, "Druckstrebe im Gurt Formel (6.21)");
-        t.fmtcat("<Info>");
+        t.Markup("<Info>");
         Kraftzeilen(t, *this);
         for (const auto& [s, lage] : {std::pair {&Links, "links"}, std::pair {&Rechts, "rechts"}}) {
-            t.fmtcat("v<T>Ed,%s</T> = %.2f kN/cm<H>2</H>; v<T>Rds,%s</T> = %.2f kN/cm<H>2</H>; ", lage, s->vEd, lage,
+            t.Markup("v<T>Ed,%s</T> = %.2f kN/cm<H>2</H>; v<T>Rds,%s</T> = %.2f kN/cm<H>2</H>; ", lage, s->vEd, lage,
                      s->vRds);
-            t.fmtcat("A<T>sf,%s</T> = %.2f cm<H>2</H>/m; ", lage, s->Asf1 + s->Asf2);
+            t.Markup("A<T>sf,%s</T> = %.2f cm<H>2</H>/m; ", lage, s->Asf1 + s->Asf2);
             if (!Null(s->sf))
-                t.fmtcat("s<T>f,%s</T> = %.2f cm; ", lage, s->sf);
+                t.Markup("s<T>f,%s</T> = %.2f cm; ", lage, s->sf);
         }
-        t.fmtcat("f<T>yd</T> = %.2f kN/cm<H>2</H>; <SZ>theta</SZ> = %.2f; ", fyd, thetaf);
-        t.fmtcat("</Info><HilfeInfo>");
-        Spalte(t, "A<T>sf</T>", "Querbewehrung");
-        Spalte(t, "sF<T>f</T>", "Abstand Querbewehrung");
-        t.fmtcat("</HilfeInfo>");
+        t.Markup("f<T>yd</T> = %.2f kN/cm<H>2</H>; <SZ>theta</SZ> = %.2f; ", fyd, thetaf);
+        t.Markup("</Info><HilfeInfo>");
+        t.Hilfezeile("A<T>sf</T>", "Querbewehrung");
+        t.Hilfezeile("sF<T>f</T>", "Abstand Querbewehrung");
+        t.Markup("</HilfeInfo>");
         e.Schliessen();
     }
     if (T55_2 >= 2 && !Null(vRdmax)) {
@@ -284,24 +277,24 @@ Tabellentext Gurtdaten::ToXML(const Ttext& typ) const
         const double v = std::max(vl, vr);
         Ergebnistabelle e = Kopf(t, "T55_2", typ, T55_2, v / vRdmax);
         Formel(t, v, vRdmax, "Druckstrebe im Gurt Formel (6.22)");
-        t.fmtcat("<Info>");
-        t.fmtcat("<SZ>Delta</SZ>x = %.2f cm; <SZ>Delta</SZ>F<T>d</T> = %.2f kN; ", dx, dFd);
-        const char* A = Druckgurt ? "A<T>c" : "A<T>S";
-        t.fmtcat("%s,links</T> = %.2f cm<H>2</H>; %s,rechts</T> = %.2f cm<H>2</H>; %s</T> = %.2f cm<H>2</H>; ", A,
+        t.Markup("<Info>");
+        t.Markup("<SZ>Delta</SZ>x = %.2f cm; <SZ>Delta</SZ>F<T>d</T> = %.2f kN; ", dx, dFd);
+        const Markupstueck A = Druckgurt ? Markupstueck("A<T>c") : Markupstueck("A<T>S");
+        t.Markup("%s,links</T> = %.2f cm<H>2</H>; %s,rechts</T> = %.2f cm<H>2</H>; %s</T> = %.2f cm<H>2</H>; ", A,
                  Links.A, A, Rechts.A, A, Links.A + Rechts.A + Aw);
-        t.fmtcat("<SZ>Delta</SZ>F<T>d,links</T> = %.2f kN; <SZ>Delta</SZ>F<T>d,rechts</T> = %.2f kN; ", Links.dFd,
+        t.Markup("<SZ>Delta</SZ>F<T>d,links</T> = %.2f kN; <SZ>Delta</SZ>F<T>d,rechts</T> = %.2f kN; ", Links.dFd,
                  Rechts.dFd);
-        t.fmtcat("v<T>Ed,links</T> = %.2f kN/cm<H>2</H>; v<T>Ed,rechts</T> = %.2f kN/cm<H>2</H>; ", Links.vEd,
+        t.Markup("v<T>Ed,links</T> = %.2f kN/cm<H>2</H>; v<T>Ed,rechts</T> = %.2f kN/cm<H>2</H>; ", Links.vEd,
                  Rechts.vEd);
-        t.fmtcat("v<T>Rdc</T> = %.2f kN/cm<H>2</H>;", vRdmax);
-        t.fmtcat(" <SZ>nu</SZ> = %.2f; f<T>cd</T> = %.2f kN/cm<H>2</H>; <SZ>theta</SZ> = %.2f; ", nu,
+        t.Markup("v<T>Rdc</T> = %.2f kN/cm<H>2</H>;", vRdmax);
+        t.Markup(" <SZ>nu</SZ> = %.2f; f<T>cd</T> = %.2f kN/cm<H>2</H>; <SZ>theta</SZ> = %.2f; ", nu,
                  Quotient(fck, gammac), thetaf);
-        t.fmtcat("</Info><HilfeInfo>");
-        Spalte(t, "<SZ>Delta</SZ>x", "betrachtete Länge EN1992 Pkt 6.2.4(3)");
-        Spalte(t, "<SZ>Delta</SZ>F<T>d</T>", "Längskraftdifferenz");
-        Spalte(t, "A<T>c</T>", "Betondruckfläche");
-        Spalte(t, "<SZ>nu</SZ>", "Festigkeitsabminderung nach EN1992 Formel 6.6N");
-        t.fmtcat("</HilfeInfo>");
+        t.Markup("</Info><HilfeInfo>");
+        t.Hilfezeile("<SZ>Delta</SZ>x", "betrachtete Länge EN1992 Pkt 6.2.4(3)");
+        t.Hilfezeile("<SZ>Delta</SZ>F<T>d</T>", "Längskraftdifferenz");
+        t.Hilfezeile("A<T>c</T>", "Betondruckfläche");
+        t.Hilfezeile("<SZ>nu</SZ>", "Festigkeitsabminderung nach EN1992 Formel 6.6N");
+        t.Markup("</HilfeInfo>");
         e.Schliessen();
     }
     return t;

@@ -1,7 +1,6 @@
 // The shear tables T2 to T4 (T42 to T44 for the slab part of the older punching method) and the
 // torsion tables T5 to T12.
 #include "calc/ec2/EC2Querschnittstabellen.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>

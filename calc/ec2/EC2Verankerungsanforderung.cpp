@@ -4,7 +4,6 @@
 #include "calc/concrete/Betonformeln.h"
 #include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Tabellenform.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,23 +44,21 @@ double SchlaufenUebergreifung(const Endverankerungsdaten& r)
                                     1, Spannung::kNcm2(r.fctk005), r.gammac, 2, 2, 100);
 }
 
-Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab& lage)
+Tabellentext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab& lage)
 {
-    Ttext t("");
+    Tabellentext t;
     if (VerankerungsAusnutzung(r, lage) <= 1.0)
         return t;
     const bool endeLaenger = lage.LaengeNach > lage.LaengeVor;
-    const Ttext ortText = Endverankerungsdaten::Verankerungsort(lage);
-    const char* ort = ortText;
-    const std::string nameText = Kodiert(lage.Name);
-    const char* name = nameText.c_str();
+    const Ttext ort = Endverankerungsdaten::Verankerungsort(lage);
+    const Ttext& name = lage.Name;
     const double phi = Endverankerungsdaten::Verankerungswinkel(lage);
     if (r.Auflagerart == 2) {
         if (endeLaenger)
-            t.fmtcat("<Bewehrung Name='%s' Ort='%s' Typ='Endverankerung'><LängeVorn>%.2f</LängeVorn></Bewehrung>", name,
+            t.Markup("<Bewehrung Name='%s' Ort='%s' Typ='Endverankerung'><LängeVorn>%.2f</LängeVorn></Bewehrung>", name,
                      ort, std::ceil(10 * lage.ds - lage.LaengeVor));
         else
-            t.fmtcat("<Bewehrung Name='%s' Ort='%s' Typ='Endverankerung'><LängeNach>%.2f</LängeNach></Bewehrung>", name,
+            t.Markup("<Bewehrung Name='%s' Ort='%s' Typ='Endverankerung'><LängeNach>%.2f</LängeNach></Bewehrung>", name,
                      ort, std::ceil(10 * lage.ds - lage.LaengeNach));
         return t;
     }
@@ -69,7 +66,7 @@ Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab
         return t;
     if (r.AnzahlStaebe(lage.Name) == 2 && EC2_Biegelaenge5ds(90, lage.ds) <= lage.Abstand && phi == 0 &&
         r.UseWinkelhaken) {
-        t.fmtcat("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Winkelhaken'></Bewehrung>", name, ort);
+        t.Markup("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Winkelhaken'></Bewehrung>", name, ort);
         return t;
     }
     if (r.ErsteSchlaufe())
@@ -80,8 +77,8 @@ Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab
         fyd = Quotient(m.fk, m.Gamma);
     }
     const double fe = r.Ankerkraft();
-    t.fmtcat("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Schlaufen'></Bewehrung>", name, ort);
-    t.fmtcat("<Add Name='%s' Ort='%s' Typ='Schlaufen' Aserf='%.2f' Fe='%.2f' fctk005='%.2f' GammaC='%.2f' "
+    t.Markup("<Bewehrung Wahl='ja' Name='%s' Ort='%s' Typ='Schlaufen'></Bewehrung>", name, ort);
+    t.Markup("<Add Name='%s' Ort='%s' Typ='Schlaufen' Aserf='%.2f' Fe='%.2f' fctk005='%.2f' GammaC='%.2f' "
              "Auflagerbreite='%.2f' Bauteilhöhe='%.2f'></Add>",
              name, ort, Quotient(fe, fyd), fe, r.fctk005, r.gammac, r.bA, r.h);
     return t;

@@ -2,8 +2,8 @@
 // reinforcement's values and the items the selection adds (extensions, hooks, loops).
 #pragma once
 
+#include "calc/checkbase/Tabellentext.h"
 #include "calc/ec2/EC2Stabdaten.h"
-#include "kernel/text.h"
 
 // Required over available anchorage length of the layer; 0 without available length.
 double VerankerungsAusnutzung(const Endverankerungsdaten& r, const Einzelstab& lage);
@@ -12,4 +12,4 @@ double SchlaufenDurchmesser(const Endverankerungsdaten& r);
 double SchlaufenRandabstand(const Endverankerungsdaten& r);
 // The lap length of the loops under the anchorage force.
 double SchlaufenUebergreifung(const Endverankerungsdaten& r);
-Ttext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab& lage);
+Tabellentext EndverankerungBewehrungXML(const Endverankerungsdaten& r, const Einzelstab& lage);

@@ -4,9 +4,9 @@
 #include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Stabdaten.h"
+#include "calc/ec2/EC2Tabellenform.h"
 #include "calc/sections/berQuerBalken.h"
 #include "kernel/seh.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,23 +35,23 @@ const char* const ohne = "";
 
 // One "name = value unit; " item of an information line.
 struct Eintrag {
-    const char* format;
+    mavrost::xml::Markupformat<double, const char*> format;
     double wert;
     const char* einheit;
 };
 
-Ttext Info(std::initializer_list<Eintrag> eintraege)
+Tabellentext Info(std::initializer_list<Eintrag> eintraege)
 {
-    Ttext t;
+    Tabellentext t;
     for (const Eintrag& e : eintraege)
-        t.fmtcat(e.format, e.wert, e.einheit);
+        t.Markup(e.format, e.wert, e.einheit);
     return t;
 }
 
-Ttext Formel(const char* format, double a, double b)
+Tabellentext Formel(mavrost::xml::Markupformat<double, double> format, double a, double b)
 {
-    Ttext t;
-    t.fmtcpy(format, a, b);
+    Tabellentext t;
+    t.Markup(format, a, b);
     return t;
 }
 
@@ -61,10 +61,10 @@ struct Tabelle {
     const char* name;
     int stufe;
     double ausnutzung;
-    Ttext anforderung;
-    Ttext formel;
-    Ttext info;
-    const char* hilfe;
+    Tabellentext anforderung;
+    Tabellentext formel;
+    Tabellentext info;
+    Markupstueck hilfe;
 };
 
 void Schreibe(Tabellentext& t, const Tabelle& tab, const Ttext& typ)
@@ -75,11 +75,14 @@ void Schreibe(Tabellentext& t, const Tabelle& tab, const Ttext& typ)
     e.Ausnutzung(tab.ausnutzung, {.Stellen = 4});
     if (tab.stufe > 1) {
         if (tab.anforderung.Length() > 0)
-            t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", static_cast<const char*>(tab.anforderung));
-        t.fmtcat("%s", static_cast<const char*>(tab.formel));
+            Anforderung(t, tab.anforderung);
+        t.Anhaengen(tab.formel);
     }
-    if (tab.stufe > 2)
-        t.fmtcat("<Info>%s</Info>%s", static_cast<const char*>(tab.info), tab.hilfe);
+    if (tab.stufe > 2) {
+        t.Markup("<Info>");
+        t.Anhaengen(tab.info);
+        t.Markup("</Info>%s", tab.hilfe);
+    }
     e.Schliessen();
 }
 
@@ -244,19 +247,19 @@ Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
 
     // The requirement of every tie-layer name with its area times f.
     auto lagen = [this](double f) {
-        Ttext r;
+        Tabellentext r;
         for (const auto& [name, A] : Lagenflaechen)
-            r.fmtcat("<Bewehrung Name='%s' Wahl='ja'><Aserf>%.2f</Aserf></Bewehrung>", Kodiert(name).c_str(),
-                     r2(A * f));
+            r.Markup("<Bewehrung Name='%s' Wahl='ja'><Aserf>%.2f</Aserf></Bewehrung>", name, r2(A * f));
         return r;
     };
     Tabellentext t;
-    const char* hilfe = "<HilfeInfo>HilfeInfo</HilfeInfo>";
-    const char* leer = "<HilfeInfo></HilfeInfo>";
+    const Markupstueck hilfe = "<HilfeInfo>HilfeInfo</HilfeInfo>";
+    const Markupstueck leer = "<HilfeInfo></HilfeInfo>";
 
     const double u3 = Quote(AsErf, AsVorh);
     Schreibe(t,
-             {"T56_3", T56_3, u3, u3 > 1 ? lagen(u3) : Ttext(), Formel("<Formel>%.2f / %.2f =</Formel>", AsErf, AsVorh),
+             {"T56_3", T56_3, u3, u3 > 1 ? lagen(u3) : Tabellentext(),
+              Formel("<Formel>%.2f / %.2f =</Formel>", AsErf, AsVorh),
               Info({{"F<T>Ed</T> = %.2f %s; ", FEd, kN},
                     {"H<T>Ed</T> = %.2f %s; ", HEd, kN},
                     {"d = %.2f %s; ", d, cm},
@@ -271,7 +274,7 @@ Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
              typ);
 
     Schreibe(t,
-             {"T56_1", T56_1, Quote(sigmaEd, sigmaRd), Ttext(),
+             {"T56_1", T56_1, Quote(sigmaEd, sigmaRd), Tabellentext(),
               Formel("<Formel>%.2f / %.2f</Formel>", sigmaEd, sigmaRd),
               Info({{"F<T>Ed</T> = %.2f %s; ", FEd, kN},
                     {"d = %.2f %s; ", d, cm},
@@ -290,20 +293,23 @@ Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
              typ);
 
     const double u4 = AsLnkVorh == 0 ? 0 : Quote(AsLnkErf, AsLnkVorh);
-    Ttext buegel;
+    Tabellentext buegel;
     if (u4 > 1) {
-        const char* koordinate = HorizontaleBuegel ? "z" : "x";
-        buegel.fmtcat("<Bewehrung Name='%s' VerlName='%s' Wahl='ja'><Aserf>%.2f</Aserf><VerlBeginn %s='%.2f'/>"
-                      "<VerlEnde %s='%.2f'/></Bewehrung>",
-                      Kodiert(HorizontaleBuegel ? BuegelHorizontal : BuegelVertikal).c_str(),
-                      HorizontaleBuegel ? "oben" : "", r2(AsLnkVorh * u4), koordinate, BuegelVon, koordinate,
-                      BuegelBis);
+        buegel.Markup("<Bewehrung Name='%s' VerlName='%s' Wahl='ja'><Aserf>%.2f</Aserf>",
+                      HorizontaleBuegel ? BuegelHorizontal : BuegelVertikal, HorizontaleBuegel ? "oben" : "",
+                      r2(AsLnkVorh * u4));
+        if (HorizontaleBuegel)
+            buegel.Markup("<VerlBeginn z='%.2f'/><VerlEnde z='%.2f'/>", BuegelVon, BuegelBis);
+        else
+            buegel.Markup("<VerlBeginn x='%.2f'/><VerlEnde x='%.2f'/>", BuegelVon, BuegelBis);
+        buegel.Markup("</Bewehrung>");
     }
-    Ttext info4 = HorizontaleBuegel
-        ? Info({{"A<T>s,main</T> = %.2f %s; ", AsErf, cm2}}) + "horizontale Bügel; "
-        : Info({{"F<T>Ed</T> = %.2f %s; ", FEd, kN}, {"f<T>yd</T> = %.2f %s; ", fyd, kNcm2}}) + "vertikale Bügel; ";
-    info4 =
-        info4 + Info({{"A<T>s,lnk</T> = %.2f %s; ", AsLnkErf, cm2}, {"A<T>s,vorh</T> = %.2f %s; ", AsLnkVorh, cm2}});
+    Tabellentext info4 = HorizontaleBuegel
+        ? Info({{"A<T>s,main</T> = %.2f %s; ", AsErf, cm2}})
+        : Info({{"F<T>Ed</T> = %.2f %s; ", FEd, kN}, {"f<T>yd</T> = %.2f %s; ", fyd, kNcm2}});
+    info4.Markup("%s", HorizontaleBuegel ? "horizontale Bügel; " : "vertikale Bügel; ");
+    info4.Anhaengen(
+        Info({{"A<T>s,lnk</T> = %.2f %s; ", AsLnkErf, cm2}, {"A<T>s,vorh</T> = %.2f %s; ", AsLnkVorh, cm2}}));
     Schreibe(t,
              {"T56_4", T56_4, u4, buegel,
               Formel("<Formel>%.2f / %.2f</Formel><HilfeFormel>Hilfeformel</HilfeFormel>", AsLnkErf, AsLnkVorh), info4,
@@ -312,7 +318,7 @@ Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
 
     const double sigmaEdMax = std::max(sigmaEd1, sigmaEd2);
     Schreibe(t,
-             {"T56_2", T56_2, Quote(sigmaEdMax, sigmaRd2), Ttext(),
+             {"T56_2", T56_2, Quote(sigmaEdMax, sigmaRd2), Tabellentext(),
               Formel("<Formel> %.2f / %.2f</Formel>", sigmaEdMax, sigmaRd2),
               Info({{"F<T>Ed</T> = %.2f %s; ", FEd, kN},
                     {"<SZ>sigma</SZ><T>Ed,1</T> = %.2f %s; ", sigmaEd1, kNcm2},
@@ -335,14 +341,14 @@ Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
              typ);
 
     const double u5 = Quote(Ftd, Fbt);
-    Ttext schlaufen;
+    Tabellentext schlaufen;
     if (u5 > 1) {
         const double R = std::floor(2 * (sl - ds + 0.5) + 0.5);
         const double f = R / 2 + ds;
         if (sl == 0 || (f > 3 * ds && f > 2))
             schlaufen = lagen(1.2);
         else
-            schlaufen.fmtcpy("<Konsolenschlaufenabstand>%.2f</Konsolenschlaufenabstand>", f);
+            schlaufen.Markup("<Konsolenschlaufenabstand>%.2f</Konsolenschlaufenabstand>", f);
     }
     Schreibe(t,
              {"T56_5", T56_5, u5, schlaufen, Formel("<Formel>%.2f / %.2f</Formel>", Ftd, Fbt),
@@ -360,13 +366,13 @@ Tabellentext Konsolenbemessung::ToXML(const Ttext& typ) const
 
     const Konsolenverankerung& v = Verankerung;
     const double u6 = Quote(v.l0, lbVorhStoss);
-    Ttext stoss;
+    Tabellentext stoss;
     if (u6 > 1) {
         const double e = std::floor(v.l0 + 1) - lbVorhStoss;
         for (const auto& lage : Lagenflaechen)
-            stoss.fmtcat("<Bewehrung Name='%s' Wahl='ja'><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach>"
+            stoss.Markup("<Bewehrung Name='%s' Wahl='ja'><LängeVorn>%.2f</LängeVorn><LängeNach>%.2f</LängeNach>"
                          "</Bewehrung>",
-                         Kodiert(lage.first).c_str(), e, e);
+                         lage.first, e, e);
     }
     Schreibe(t,
              {"T56_6", T56_6, u6, stoss, Formel("<Formel>%.2f / %.2f</Formel>", v.l0, lbVorhStoss),

@@ -11,13 +11,8 @@ namespace B1992 {
 
 namespace {
 
-    const char* const cm2 = "cm<H>2</H>";
-    const char* const kNcm2 = "kN/cm<H>2</H>";
-
-    void Zeile(Ttext& t, const char* format, double wert, const char* einheit)
-    {
-        t.fmtcat(format, wert, einheit);
-    }
+    constexpr Markupstueck cm2 = "cm<H>2</H>";
+    constexpr Markupstueck kNcm2 = "kN/cm<H>2</H>";
 
 }  // namespace
 
@@ -63,30 +58,25 @@ Tabellentext RissBew::ErgXML(Ttext name, int detail) const
     else
         e.Ausnutzung(Werte[AsErf] / Werte[AsVorh]);
     if (detail > 1) {
-        t.fmtcat("<Formel>");
-        t.fmtcat("%.2f / %.2f =", Werte[AsErf], Werte[AsVorh]);
-        t.fmtcat("</Formel>");
-        t.fmtcat("<HilfeFormel>");
-        t.fmtcat("<Text>Mindestbewehrung für die Begrenzung der Rissbreite Abschnitt 7.3.2</Text>");
-        t.fmtcat("</HilfeFormel>");
+        t.Markup("<Formel>%.2f / %.2f =</Formel>", Werte[AsErf], Werte[AsVorh]);
+        t.Hilfeformel("Mindestbewehrung für die Begrenzung der Rissbreite Abschnitt 7.3.2");
     }
     if (detail > 2) {
-        t.fmtcat("<Info>");
-        Zeile(t, "A<T>s,erf</T> = %.2f %s; ", Werte[AsErf], cm2);
-        Zeile(t, "A<T>s,vorh</T> = %.2f %s; ", Werte[AsVorh], cm2);
-        Zeile(t, "h = %.2f %s; ", Werte[h], "cm");
-        Zeile(t, "b = %.2f %s; ", Werte[b], "cm");
-        Zeile(t, "A<T>ct</T> = %.2f %s; ", Werte[Act], cm2);
-        Zeile(t, "d<T>s</T> = %.2f %s; ", Werte[ds], "cm");
+        t.Markup("<Info>");
+        t.Markup("A<T>s,erf</T> = %.2f %s; ", Werte[AsErf], cm2);
+        t.Markup("A<T>s,vorh</T> = %.2f %s; ", Werte[AsVorh], cm2);
+        t.Markup("h = %.2f %s; ", Werte[h], "cm");
+        t.Markup("b = %.2f %s; ", Werte[b], "cm");
+        t.Markup("A<T>ct</T> = %.2f %s; ", Werte[Act], cm2);
+        t.Markup("d<T>s</T> = %.2f %s; ", Werte[ds], "cm");
         Werkstoffzeilen(t);
-        Zeile(t, "k<T>c</T> = %.2f %s; ", Beiwert(), "");
-        Zeile(t, "k = %.2f %s; ", k(), "");
+        t.Markup("k<T>c</T> = %.2f %s; ", Beiwert(), "");
+        t.Markup("k = %.2f %s; ", k(), "");
         Kraftzeilen(t);
-        Zeile(t, "<SZ>sigma</SZ><T>s</T> = %.2f %s; ", sigmaS(), kNcm2);
+        t.Markup("<SZ>sigma</SZ><T>s</T> = %.2f %s; ", sigmaS(), kNcm2);
         Schlusszeilen(t);
-        t.fmtcat("</Info>");
-        t.fmtcat("<HilfeInfo>");
-        t.fmtcat("</HilfeInfo>");
+        t.Markup("</Info>");
+        t.Markup("<HilfeInfo></HilfeInfo>");
     }
     e.Schliessen();
     return t;
@@ -104,9 +94,9 @@ double RissBewGurt::Beiwert() const
     return EC2_kcGurt(Werte[Fcr], Werte[Act], Spannung::kNcm2(fctEff()));
 }
 
-void RissBewGurt::Kraftzeilen(Ttext& t) const
+void RissBewGurt::Kraftzeilen(Tabellentext& t) const
 {
-    Zeile(t, "F<T>cr</T> = %.2f %s; ", Werte[Fcr], "kN");
+    t.Markup("F<T>cr</T> = %.2f %s; ", Werte[Fcr], "kN");
 }
 
 double RissBewSteg::Beiwert() const
@@ -114,16 +104,16 @@ double RissBewSteg::Beiwert() const
     return EC2_kcSteg(Spannung::kNcm2(Werte[sigmac]), Werte[h], Spannung::kNcm2(fctEff()));
 }
 
-void RissBewSteg::Werkstoffzeilen(Ttext& t) const
+void RissBewSteg::Werkstoffzeilen(Tabellentext& t) const
 {
-    Zeile(t, "f<T>ck</T> = %.2f %s; ", Werte[fck], kNcm2);
-    Zeile(t, "E<T>s</T> = %.2f %s; ", Werte[Es], kNcm2);
-    Zeile(t, "f<T>ct,eff</T> = %.2f %s; ", fctEff(), kNcm2);
+    t.Markup("f<T>ck</T> = %.2f %s; ", Werte[fck], kNcm2);
+    t.Markup("E<T>s</T> = %.2f %s; ", Werte[Es], kNcm2);
+    t.Markup("f<T>ct,eff</T> = %.2f %s; ", fctEff(), kNcm2);
 }
 
-void RissBewSteg::Schlusszeilen(Ttext& t) const
+void RissBewSteg::Schlusszeilen(Tabellentext& t) const
 {
-    Zeile(t, "<SZ>sigma</SZ><T>c</T> = %.2f %s; ", Werte[sigmac], kNcm2);
+    t.Markup("<SZ>sigma</SZ><T>c</T> = %.2f %s; ", Werte[sigmac], kNcm2);
 }
 
 }  // namespace B1992

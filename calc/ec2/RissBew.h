@@ -62,9 +62,9 @@ public:
 protected:
     void Rechne();
     // The rule's own lines of the info block: after d_s, after k and after sigma_s.
-    virtual void Werkstoffzeilen(Ttext&) const { }
-    virtual void Kraftzeilen(Ttext&) const { }
-    virtual void Schlusszeilen(Ttext&) const { }
+    virtual void Werkstoffzeilen(Tabellentext&) const { }
+    virtual void Kraftzeilen(Tabellentext&) const { }
+    virtual void Schlusszeilen(Tabellentext&) const { }
 };
 
 // A flange of a T-beam in tension: k_c from the strip's cracking force.
@@ -75,7 +75,7 @@ public:
     double Beiwert() const override;
 
 protected:
-    void Kraftzeilen(Ttext& t) const override;
+    void Kraftzeilen(Tabellentext& t) const override;
 };
 
 // A web or wall under bending with axial force: k_c from the mean stress.
@@ -85,8 +85,8 @@ public:
     double Beiwert() const override;
 
 protected:
-    void Werkstoffzeilen(Ttext& t) const override;
-    void Schlusszeilen(Ttext& t) const override;
+    void Werkstoffzeilen(Tabellentext& t) const override;
+    void Schlusszeilen(Tabellentext& t) const override;
 };
 
 }  // namespace B1992

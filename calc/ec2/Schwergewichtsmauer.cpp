@@ -25,22 +25,22 @@ void Schreibe(Tabellentext& t, const Ausmittetabelle& a)
         return;
     Ergebnistabelle e(t, {.Name = a.name, .Stufe = a.stufe, .Gruppe = a.name});
     if (a.stufe > 1) {
-        t.fmtcat("<Formel>%.3f / %.3f =</Formel>", a.e, a.ezul);
-        t.fmtcat("<HilfeFormel><Text>%s</Text></HilfeFormel>", a.hilfe);
+        t.Markup("<Formel>%.3f / %.3f =</Formel>", a.e, a.ezul);
+        t.Hilfeformel(a.hilfe);
     }
     if (a.stufe > 2) {
-        t.fmtcat("<Info>");
+        t.Markup("<Info>");
         if (!Null(a.N))
-            t.fmtcat("N = %.2f kN/m; ", a.N);
+            t.Markup("N = %.2f kN/m; ", a.N);
         if (!Null(a.M))
-            t.fmtcat("M<T>y</T> = %.2f kNm/m; ", a.M / 100);
+            t.Markup("M<T>y</T> = %.2f kNm/m; ", a.M / 100);
         if (!Null(a.V))
-            t.fmtcat("V<T>y</T> = %.2f kN/m; ", a.V);
-        t.fmtcat("vorh. e = %.1f cm; ", a.e);
-        t.fmtcat("zul. e = %.1f cm; ", a.ezul);
+            t.Markup("V<T>y</T> = %.2f kN/m; ", a.V);
+        t.Markup("vorh. e = %.1f cm; ", a.e);
+        t.Markup("zul. e = %.1f cm; ", a.ezul);
         if (a.kippRichtung && a.e > 0)
-            t.fmtcat("Wand kippt Richtung Erdseite");
-        t.fmtcat("</Info>");
+            t.Markup("Wand kippt Richtung Erdseite");
+        t.Markup("</Info>");
     }
     e.Ausnutzung(a.u, {.Stellen = 3});
     e.Schliessen();
@@ -116,28 +116,28 @@ Tabellentext Schwergewichtsmauerdaten::ToXML() const
     Ergebnistabelle e(t, {.Name = "T63", .Stufe = T63, .Gruppe = "T63"});
     if (T63 > 1) {
         if (passiv)
-            t.fmtcat("<Formel>%.2f / (%.2f + %.2f) =</Formel>", Qt, Rd, Rpd);
+            t.Markup("<Formel>%.2f / (%.2f + %.2f) =</Formel>", Qt, Rd, Rpd);
         else
-            t.fmtcat("<Formel>%.2f / %.2f =</Formel>", Qt, Rd);
-        t.fmtcat("<HilfeFormel><Text>Gleitsicherheit, B4435-2 Formel (43)</Text></HilfeFormel>");
+            t.Markup("<Formel>%.2f / %.2f =</Formel>", Qt, Rd);
+        t.Markup("<HilfeFormel><Text>Gleitsicherheit, B4435-2 Formel (43)</Text></HilfeFormel>");
     }
     if (T63 > 2) {
-        t.fmtcat("<Info>Q<T>t</T> = %.2f kN/m; R<T>d</T> = %.2f kN/m; ", Qt, Rd);
+        t.Markup("<Info>Q<T>t</T> = %.2f kN/m; R<T>d</T> = %.2f kN/m; ", Qt, Rd);
         if (passiv)
-            t.fmtcat("R<T>p,d</T> = %.2f kN/m; ", Rpd);
+            t.Markup("R<T>p,d</T> = %.2f kN/m; ", Rpd);
         if (!Null(Rzd))
-            t.fmtcat("R<T>z,d</T> = %.2f kN/m; ", Rzd);
-        t.fmtcat("R<T>x,d</T> = %.2f kN/m; ", Rxd);
-        t.fmtcat("tan <SZ>delta</SZ><T>s</T> = %.3f; tan <SZ>delta</SZ><T>d</T> = %.3f; ", tanDeltaS, tanDeltaD);
-        t.fmtcat("<SZ>delta</SZ><T>s</T> = %.2f°; <SZ>phi</SZ><T>k</T> = %.2f°; ", deltaS, phik);
-        t.fmtcat("<SZ>mu</SZ> = %.2f; alpha = %.2f°; <SZ>gamma</SZ><T>R,h</T> = %.2f ; ", mu, alpha, gammaRh);
+            t.Markup("R<T>z,d</T> = %.2f kN/m; ", Rzd);
+        t.Markup("R<T>x,d</T> = %.2f kN/m; ", Rxd);
+        t.Markup("tan <SZ>delta</SZ><T>s</T> = %.3f; tan <SZ>delta</SZ><T>d</T> = %.3f; ", tanDeltaS, tanDeltaD);
+        t.Markup("<SZ>delta</SZ><T>s</T> = %.2f°; <SZ>phi</SZ><T>k</T> = %.2f°; ", deltaS, phik);
+        t.Markup("<SZ>mu</SZ> = %.2f; alpha = %.2f°; <SZ>gamma</SZ><T>R,h</T> = %.2f ; ", mu, alpha, gammaRh);
         if (passiv)
-            t.fmtcat("<SZ>gamma</SZ><T>R,e</T> = %.2f ; ", gammaRe);
-        t.fmtcat("</Info><HilfeInfo>");
-        t.fmtcat("<Spalten><Sp1>R<T>d</T></Sp1><Sp2>Scherwiderstand Fuge</Sp2></Spalten>");
+            t.Markup("<SZ>gamma</SZ><T>R,e</T> = %.2f ; ", gammaRe);
+        t.Markup("</Info><HilfeInfo>");
+        t.Markup("<Spalten><Sp1>R<T>d</T></Sp1><Sp2>Scherwiderstand Fuge</Sp2></Spalten>");
         if (passiv)
-            t.fmtcat("<Spalten><Sp1>R<T>p,d</T></Sp1><Sp2>passiver Scherwiderstand</Sp2></Spalten>");
-        t.fmtcat("<Spalten><Sp1><SZ>delta</SZ><T>s</T></Sp1><Sp2>Lastneigung der Resultierenden</Sp2></Spalten>"
+            t.Markup("<Spalten><Sp1>R<T>p,d</T></Sp1><Sp2>passiver Scherwiderstand</Sp2></Spalten>");
+        t.Markup("<Spalten><Sp1><SZ>delta</SZ><T>s</T></Sp1><Sp2>Lastneigung der Resultierenden</Sp2></Spalten>"
                  "<Spalten><Sp1><SZ>phi</SZ><T>k</T></Sp1><Sp2>Reibungswinkel Fuge</Sp2></Spalten>"
                  "<Spalten><Sp1><SZ>mu</SZ></Sp1><Sp2>Reibungskoeffizient Fuge</Sp2></Spalten>"
                  "<Spalten><Sp1><SZ>alpha</SZ></Sp1><Sp2>Fugenneigung</Sp2></Spalten>"

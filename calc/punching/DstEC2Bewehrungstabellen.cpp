@@ -4,7 +4,6 @@
 #include "calc/punching/DstEC2Datensaetze.h"
 #include "calc/punching/DstTabelle.h"
 #include "calc/punching/DstToleranz.h"
-#include "xml/TextCoding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +14,22 @@ using namespace dsttabelle;
 namespace {
 
 // The bar request for a slab record at the ratio given.
-void Stabanforderung(Ttext& t, const SlabReinforcementRecord& r, double ratio)
+void Stabanforderung(Tabellentext& t, const SlabReinforcementRecord& r, double ratio)
 {
     if (ratio <= 1)
         return;
     const double vorn = r.LaengeVorh[0] - r.LaengeErf[0];
     const double nach = r.LaengeVorh[1] - r.LaengeErf[1];
-    const char* quer = r.RichtungY ? "x" : "y";
-    t.fmtcat("<Bewehrung Name='%s' Typ='DstDecke' Wahl='ja'><Aserf>%.2f</Aserf><LängeVorn>%.2f</LängeVorn>"
-             "<LängeNach>%.2f</LängeNach><VerlBeginn %s='%.2f'/><VerlEnde %s='%.2f'/></Bewehrung>",
-             Kodiert(r.Name).c_str(), r.asMin, vorn > 0 ? std::ceil(vorn) : 0.0, nach < 0 ? std::floor(nach) : 0.0,
-             quer, r.VerlegungVorh[0] - r.VerlegungErf[0] > 0 ? std::floor(r.VerlegungErf[0] - r.ds) : 0.0, quer,
-             r.VerlegungVorh[1] - r.VerlegungErf[1] < 0 ? std::ceil(r.ds + r.VerlegungErf[1]) : 0.0);
+    const double beginn = r.VerlegungVorh[0] - r.VerlegungErf[0] > 0 ? std::floor(r.VerlegungErf[0] - r.ds) : 0.0;
+    const double ende = r.VerlegungVorh[1] - r.VerlegungErf[1] < 0 ? std::ceil(r.ds + r.VerlegungErf[1]) : 0.0;
+    t.Markup("<Bewehrung Name='%s' Typ='DstDecke' Wahl='ja'><Aserf>%.2f</Aserf><LängeVorn>%.2f</LängeVorn>"
+             "<LängeNach>%.2f</LängeNach>",
+             r.Name, r.asMin, vorn > 0 ? std::ceil(vorn) : 0.0, nach < 0 ? std::floor(nach) : 0.0);
+    // The placing runs across the bars: along x for bars in y.
+    if (r.RichtungY)
+        t.Markup("<VerlBeginn x='%.2f'/><VerlEnde x='%.2f'/></Bewehrung>", beginn, ende);
+    else
+        t.Markup("<VerlBeginn y='%.2f'/><VerlEnde y='%.2f'/></Bewehrung>", beginn, ende);
 }
 
 }  // namespace
@@ -47,32 +50,31 @@ Tabellentext SlabReinforcementRecord::ErgXML(const char* name, const char* typ, 
     else
         Ausnutzung(tab, ratio);
     if (stufe > 1) {
-        Ttext a("");
+        Tabellentext a;
         if (fehlt)
-            a.fmtcat("<Add Funktion='%d' Typ='DstDecke' z='%.2f'></Add>", schluessel, z);
+            a.Markup("<Add Funktion='%d' Typ='DstDecke' z='%.2f'></Add>", schluessel, z);
         else
             Stabanforderung(a, *this, ratio);
         Anforderung(t, a);
         if (fehlt)
-            t.fmtcat("<Formel>Deckenbewehrung fehlt</Formel>");
+            t.Markup("<Formel>Deckenbewehrung fehlt</Formel>");
         else if (zuKlein)
-            t.fmtcat("<Formel>Verlegebereich zu klein</Formel>");
+            t.Markup("<Formel>Verlegebereich zu klein</Formel>");
         else {
-            t.fmtcat("<Formel>%.2f / %.2f", asMin, asVorh);
-            t.fmtcat("</Formel>");
+            t.Markup("<Formel>%.2f / %.2f</Formel>", asMin, asVorh);
         }
     }
     if (stufe > 2) {
-        Ttext info(""), hilfe("");
+        Tabellentext info, hilfe;
         if (fehlt) {
-            info.fmtcat("Lage = %s; ", Oben ? "oben" : "unten");
-            info.fmtcat("Richtung = %s; ", RichtungY ? "y" : "x");
+            info.Markup("Lage = %s; ", Oben ? "oben" : "unten");
+            info.Markup("Richtung = %s; ", RichtungY ? "y" : "x");
         } else if (zuKlein) {
-            info.fmtcat("Länge<T>vorh</T> = %.2f/%.2f %s; ", LaengeVorh[0], LaengeVorh[1], "cm");
-            info.fmtcat("Länge<T>erf</T> = %.2f/%.2f %s; ", LaengeErf[0], LaengeErf[1], "cm");
-            info.fmtcat("Verlegung<T>vorh</T> = %.2f/%.2f %s; ", VerlegungVorh[0], VerlegungVorh[1], "cm");
-            info.fmtcat("Verlegung<T>erf</T> = %.2f/%.2f %s; ", VerlegungErf[0], VerlegungErf[1], "cm");
-            Hilfezeile(hilfe, "Länge und Verlegung", "von/bis");
+            info.Markup("Länge<T>vorh</T> = %.2f/%.2f %s; ", LaengeVorh[0], LaengeVorh[1], "cm");
+            info.Markup("Länge<T>erf</T> = %.2f/%.2f %s; ", LaengeErf[0], LaengeErf[1], "cm");
+            info.Markup("Verlegung<T>vorh</T> = %.2f/%.2f %s; ", VerlegungVorh[0], VerlegungVorh[1], "cm");
+            info.Markup("Verlegung<T>erf</T> = %.2f/%.2f %s; ", VerlegungErf[0], VerlegungErf[1], "cm");
+            hilfe.Hilfezeile("Länge und Verlegung", "von/bis");
         } else {
             Werte(info,
                   {
@@ -110,21 +112,22 @@ Tabellentext EdgeBarRecord::ErgXML(const char* typ) const
     const bool x = UXErf && !UXVorh, y = UYErf && !UYVorh;
     Marke(tab, x || y ? nichtErfuellt : erfuellt);
     if (Detailstufe > 1) {
-        Ttext text("");
+        t.Markup("<Formel>");
         if (x)
-            text.fmtcat("%sU-Bügel in X-Richtung erforderlich", "");
+            t.Markup("U-Bügel in X-Richtung erforderlich");
         if (y)
-            text.fmtcat("%sU-Bügel in Y-Richtung erforderlich", x ? ", " : "");
+            t.Markup("%sU-Bügel in Y-Richtung erforderlich", x ? ", " : "");
         if (!x && !y)
-            text = "eingehalten";
-        t.fmtcat("<Formel>%s", static_cast<const char*>(text));
-        t.fmtcat("</Formel>");
+            t.Markup("eingehalten");
+        t.Markup("</Formel>");
     }
     if (Detailstufe > 2) {
-        t.fmtcat("<Info>");
-        t.fmtcat("X-Richtung = %s %s; ", UXErf ? "U-Bügel<T>erf</T>" : "gerade", "");
-        t.fmtcat("Y-Richtung = %s %s; ", UYErf ? "U-Bügel<T>erf</T>" : "gerade", "");
-        t.fmtcat("</Info><HilfeInfo></HilfeInfo>");
+        t.Markup("<Info>");
+        const Markupstueck ubuegel = "U-Bügel<T>erf</T>";
+        const Markupstueck gerade = "gerade";
+        t.Markup("X-Richtung = %s %s; ", UXErf ? ubuegel : gerade, "");
+        t.Markup("Y-Richtung = %s %s; ", UYErf ? ubuegel : gerade, "");
+        t.Markup("</Info><HilfeInfo></HilfeInfo>");
     }
     tab.Schliessen();
     return t;
@@ -139,9 +142,9 @@ Tabellentext LinkDetailingRecord::ErgXML(const char* typ) const
     struct Regel {
         double wert;
         double zweiter;  // a second ratio that names the rule but does not enter the utilisation
-        const char* text;
+        mavrost::xml::Markupformat<const char*> text;
     } const regeln[] = {
-        {Verhaeltnis(AswMin, AswVorh), 0, "Mindestdurchmesser"},
+        {Verhaeltnis(AswMin, AswVorh), 0, "%sMindestdurchmesser"},
         {Verhaeltnis(ErsteReihe, ErsteReiheMax), Verhaeltnis(ErsteReiheMin, ErsteReihe),
          "%sAbstand 1. Bewehrungsreihe"},
         {Verhaeltnis(sr, srMax), 0, "%sradialer Abstand"},
@@ -151,54 +154,54 @@ Tabellentext LinkDetailingRecord::ErgXML(const char* typ) const
         {Verhaeltnis(VerlegebreiteErf, VerlegebreiteVorh), 0, "%sVerlegebreich der Stanzbewehrung"},
     };
     double U = std::numeric_limits<double>::lowest();
-    Ttext text("");
+    Tabellentext text;
     bool genannt = false;
     for (const Regel& r : regeln) {
         U = std::max(U, r.wert);
         if (r.wert > 1 || r.zweiter > 1) {
-            text.fmtcat(r.text, genannt ? ", " : "");
+            text.Markup(r.text, genannt ? ", " : "");
             genannt = true;
         }
     }
     if (!(U > 1))
         U = erfuellt;
     if (genannt)
-        text.fmtcat(" nicht eingehalten");
+        text.Markup(" nicht eingehalten");
     else
-        text = "eingehalten";
+        text.Markup("eingehalten");
     Marke(tab, U);
     if (Detailstufe > 1) {
-        Ttext a("");
+        Tabellentext a;
         if (U > 1)
-            a.fmtcat("<Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add>", d, VerlegebreiteErf, std::floor(sr - 1));
+            a.Markup("<Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add>", d, VerlegebreiteErf, std::floor(sr - 1));
         Anforderung(t, a);
-        t.fmtcat("<Formel>%s", static_cast<const char*>(text));
-        t.fmtcat("</Formel>");
+        t.Markup("<Formel>");
+        t.Anhaengen(text);
+        t.Markup("</Formel>");
     }
     if (Detailstufe > 2) {
-        Ttext info(""), hilfe("");
+        Tabellentext info, hilfe;
         Werte(info,
               {
                   {"A<T>sw,min</T> = %.2f %s; ", AswMin, "cm²"},
                   {"A<T>sw,vorh</T> = %.2f %s; ", AswVorh, "cm²"},
               });
-        const std::pair<const char*, double> laengen[] = {
-            {"Abst. 1.Reihe<T>max</T> = %.2f %s; ", ErsteReiheMax},
-            {"Abst. 1.Reihe<T>min</T> = %.2f %s; ", ErsteReiheMin},
-            {"Abst. 1.Reihe<T>vorh</T> = %.2f %s; ", ErsteReihe},
-            {"s<T>r,max</T> = %.2f %s; ", srMax},
-            {"s<T>r,vorh</T> = %.2f %s; ", sr},
-            {"s<T>t,max</T> = %.2f %s; ", stMax},
-            {"s<T>t,vorh</T> = %.2f %s; ", st},
-            {"h<T>min</T> = %.2f %s; ", hMin},
-            {"h<T>vorh</T> = %.2f %s; ", h},
-            {"Ø Bü<T>max</T> = %.2f %s; ", dsMax},
-            {"Ø Bü<T>vorh</T> = %.2f %s; ", ds},
-            {"Verlegebreite<T>vorh</T> = %.2f %s; ", VerlegebreiteVorh},
-            {"Verlegebreite<T>erf</T> = %.2f %s; ", VerlegebreiteErf},
-        };
-        for (const auto& [format, wert] : laengen)
-            Wert(info, format, wert, "cm");
+        Werte(info,
+              {
+                  {"Abst. 1.Reihe<T>max</T> = %.2f %s; ", ErsteReiheMax, "cm"},
+                  {"Abst. 1.Reihe<T>min</T> = %.2f %s; ", ErsteReiheMin, "cm"},
+                  {"Abst. 1.Reihe<T>vorh</T> = %.2f %s; ", ErsteReihe, "cm"},
+                  {"s<T>r,max</T> = %.2f %s; ", srMax, "cm"},
+                  {"s<T>r,vorh</T> = %.2f %s; ", sr, "cm"},
+                  {"s<T>t,max</T> = %.2f %s; ", stMax, "cm"},
+                  {"s<T>t,vorh</T> = %.2f %s; ", st, "cm"},
+                  {"h<T>min</T> = %.2f %s; ", hMin, "cm"},
+                  {"h<T>vorh</T> = %.2f %s; ", h, "cm"},
+                  {"Ø Bü<T>max</T> = %.2f %s; ", dsMax, "cm"},
+                  {"Ø Bü<T>vorh</T> = %.2f %s; ", ds, "cm"},
+                  {"Verlegebreite<T>vorh</T> = %.2f %s; ", VerlegebreiteVorh, "cm"},
+                  {"Verlegebreite<T>erf</T> = %.2f %s; ", VerlegebreiteErf, "cm"},
+              });
         Werte(info,
               {
                   {"f<T>ck</T> = %.2f %s; ", fck, "kN/cm²"},

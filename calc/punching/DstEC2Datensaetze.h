@@ -63,8 +63,8 @@ struct PunchingResistanceRecord {
     // "T57_5" on the basic control perimeter P.
     Tabellentext ErgXML(const char* typ, const B1992::Rundschnitt& P, double VEd, double beta) const;
     // The terms of v_Rd,c as info items, and their help rows.
-    void Terme(Ttext& info) const;
-    static void TermHilfe(Ttext& hilfe);
+    void Terme(Tabellentext& info) const;
+    static void TermHilfe(Tabellentext& hilfe);
 };
 
 // The maximum resistance at the column face ("T57_6").

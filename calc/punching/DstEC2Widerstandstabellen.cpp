@@ -11,7 +11,7 @@
 using namespace dsttabelle;
 using B1992::Rundschnitt;
 
-void PunchingResistanceRecord::Terme(Ttext& info) const
+void PunchingResistanceRecord::Terme(Tabellentext& info) const
 {
     Werte(info,
           {
@@ -25,7 +25,7 @@ void PunchingResistanceRecord::Terme(Ttext& info) const
           });
 }
 
-void PunchingResistanceRecord::TermHilfe(Ttext& hilfe)
+void PunchingResistanceRecord::TermHilfe(Tabellentext& hilfe)
 {
     Hilfen(hilfe,
            {
@@ -48,20 +48,19 @@ Tabellentext PunchingResistanceRecord::ErgXML(const char* typ, const B1992::Rund
         OhneLast(tab);
     else
         Ausnutzung(tab, ratio);
-    t.fmtcat("<SVGGrafik>");
-    t.fmtcat("<SVGPath Name='Stanz' Class='RundschnittK'>%s</SVGPath>", static_cast<const char*>(P.SvgPath(1)));
-    t.fmtcat("<SVGPath Name='Schub' Class='RundschnittQ'>%s</SVGPath>", static_cast<const char*>(P.SvgPath(2)));
-    t.fmtcat("</SVGGrafik>");
+    t.Markup("<SVGGrafik><SVGPath Name='Stanz' Class='RundschnittK'>%s</SVGPath>"
+             "<SVGPath Name='Schub' Class='RundschnittQ'>%s</SVGPath></SVGGrafik>",
+             P.SvgPath(1), P.SvgPath(2));
     const double d = P.d();
     if (Detailstufe > 1) {
-        Ttext a("");
+        Tabellentext a;
         if (P.vEd != 0 && ratio > 1)
-            a.fmtcat("<Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add>", d, aOut - 1.5 * d, std::floor(0.75 * d));
+            a.Markup("<Add Typ='Dst' d='%.2f' uBew='%.2f' s='%.2f'></Add>", d, aOut - 1.5 * d, std::floor(0.75 * d));
         Anforderung(t, a);
         Quotient3(t, P.vEd, vRdc);
     }
     if (Detailstufe > 2) {
-        Ttext info(""), hilfe("");
+        Tabellentext info, hilfe;
         Werte(info,
               {
                   {"v<T>Ed</T> = %.3f %s; ", P.vEd, "kN/cm²"},
@@ -100,7 +99,7 @@ Tabellentext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aus
     if (Detailstufe > 1)
         Quotient3(t, aussen.vEd, vRdmax);
     if (Detailstufe > 2) {
-        Ttext info(""), hilfe("");
+        Tabellentext info, hilfe;
         Werte(info,
               {
                   {"v<T>Ed</T> = %.3f %s; ", aussen.vEd, "kN/cm²"},
@@ -125,16 +124,16 @@ Tabellentext MaxResistanceRecord::ErgXML(const char* typ, const Rundschnitt& aus
     return t;
 }
 
-Ttext Rundschnitt::LinkRequest(double ratio) const
+Tabellentext Rundschnitt::LinkRequest(double ratio) const
 {
-    Ttext t("");
+    Tabellentext t;
     if (!(ratio > 1))
         return t;
     if (UnterKappe)
-        t.fmtcat("<Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>%.2f</Faktor></Bewehrung>", ratio);
+        t.Markup("<Bewehrung Typ='DstStanz' Wahl='ja'><Faktor>%.2f</Faktor></Bewehrung>", ratio);
     else {
-        t.fmtcat("<Bewehrung Typ='DstDecke' Wahl='ja'><Faktor>1.10</Faktor></Bewehrung>");
-        t.fmtcat("<RemPlus Funktion='%d'/>", 30);
+        t.Markup("<Bewehrung Typ='DstDecke' Wahl='ja'><Faktor>1.10</Faktor></Bewehrung>");
+        t.Markup("<RemPlus Funktion='%d'/>", 30);
     }
     return t;
 }
@@ -154,7 +153,7 @@ Tabellentext Rundschnitt::ErgXML(const char* typ, const DstEC2& check) const
     if (Detailstufe > 2) {
         const PerimeterData& b = WirksameBuegel;
         const Rundschnitt& out = check.Perimeter("out");
-        Ttext info(""), hilfe("");
+        Tabellentext info, hilfe;
         Werte(info,
               {
                   {"v<T>Ed</T> = %.3f %s; ", vEd, "kN/cm²"},
@@ -169,9 +168,9 @@ Tabellentext Rundschnitt::ErgXML(const char* typ, const DstEC2& check) const
                   {"f<T>ywd,ef</T> = %.2f %s; ", EC2_fywdef(d(), Spannung::kNcm2(check.fyd)).InkNcm2(), "kN/cm²"},
                   {"<SZ>alpha</SZ> = %.2f %s; ", b.alpha, "°"},
               });
-        info.fmtcat("Bewehrungsreihe= %d %s; ", b.Reihe, "");
+        info.Markup("Bewehrungsreihe= %d %s; ", b.Reihe, "");
         if (b.Reihe == 1 || b.Reihe == 2)
-            info.fmtcat("A<T>sw,vorh</T>(+60%s) = %.2f %s; ", "%", b.Asw * 1.6, "cm²");
+            info.Markup("A<T>sw,vorh</T>(+60%s) = %.2f %s; ", "%", b.Asw * 1.6, "cm²");
         Wert(info, "k<T>max</T> = %.2f %s; ", EC2_kmaxDst(), "");
         check.Widerstand.Terme(info);
         Werte(info,

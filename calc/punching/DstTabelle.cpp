@@ -1,9 +1,7 @@
 #include "calc/punching/DstTabelle.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
-#include "calc/checkbase/Tabellenrahmen.h"
 #include "calc/punching/DstToleranz.h"
-#include "xml/TextCoding.h"
 
 #include <cmath>
 
@@ -29,37 +27,41 @@ void OhneLast(Ergebnistabelle& e)
     e.Marke(ausnutzung::ohneEinwirkung);
 }
 
-void Anforderung(Ttext& t, const char* text)
+void Anforderung(Tabellentext& t, const Tabellentext& anforderung)
 {
-    t.fmtcat("<AusBewehrungen>%s</AusBewehrungen>", text);
+    t.Markup("<AusBewehrungen>");
+    t.Anhaengen(anforderung);
+    t.Markup("</AusBewehrungen>");
 }
 
-void Quotient3(Ttext& t, double a, double b)
+void Quotient3(Tabellentext& t, double a, double b)
 {
-    t.fmtcat("<Formel>%.3f / %.3f", a, b);
-    t.fmtcat("</Formel>");
+    t.Markup("<Formel>%.3f / %.3f</Formel>", a, b);
 }
 
-void Wert(Ttext& t, const char* format, double wert, const char* einheit)
+void Wert(Tabellentext& t, Infoformat format, double wert, const char* einheit)
 {
-    t.fmtcat(format, wert, einheit);
+    t.Markup(format, wert, einheit);
 }
 
-void Werte(Ttext& t, std::initializer_list<Infowert> werte)
+void Werte(Tabellentext& t, std::initializer_list<Infowert> werte)
 {
     for (const Infowert& w : werte)
-        Wert(t, w.format, w.wert, w.einheit);
+        t.Markup(w.format, w.wert, w.einheit);
 }
 
-void Hilfen(Ttext& t, std::initializer_list<std::pair<const char*, const char*>> zeilen)
+void Hilfen(Tabellentext& t, std::initializer_list<Tabellentext::Hilfszeile> zeilen)
 {
-    for (const auto& [symbol, text] : zeilen)
-        Hilfezeile(t, symbol, text);
+    t.Hilfezeilen(zeilen);
 }
 
-void InfoUndHilfe(Ttext& t, const char* info, const char* hilfe)
+void InfoUndHilfe(Tabellentext& t, const Tabellentext& info, const Tabellentext& hilfe)
 {
-    t.fmtcat("<Info>%s</Info><HilfeInfo>%s</HilfeInfo>", info, hilfe);
+    t.Markup("<Info>");
+    t.Anhaengen(info);
+    t.Markup("</Info><HilfeInfo>");
+    t.Anhaengen(hilfe);
+    t.Markup("</HilfeInfo>");
 }
 
 double Verhaeltnis(double a, double b)

@@ -5,7 +5,6 @@
 #include "kernel/text.h"
 
 #include <initializer_list>
-#include <utility>
 
 namespace dsttabelle {
 
@@ -19,23 +18,24 @@ inline constexpr double nichtErfuellt = 1.01;
 inline constexpr double erfuellt = 0.01;
 // No load on the perimeter.
 void OhneLast(Ergebnistabelle& e);
-// "<AusBewehrungen>%s</AusBewehrungen>".
-void Anforderung(Ttext& t, const char* text);
+// "<AusBewehrungen>...</AusBewehrungen>" around the request written.
+void Anforderung(Tabellentext& t, const Tabellentext& anforderung);
 // "<Formel>%.3f / %.3f</Formel>".
-void Quotient3(Ttext& t, double a, double b);
+void Quotient3(Tabellentext& t, double a, double b);
 // One info item "<symbol> = <value> <unit>; " with the item's own number format.
-void Wert(Ttext& t, const char* format, double wert, const char* einheit);
+using Infoformat = mavrost::xml::Markupformat<double, const char*>;
+void Wert(Tabellentext& t, Infoformat format, double wert, const char* einheit);
 struct Infowert {
-    const char* format;
+    Infoformat format;
     double wert;
     const char* einheit;
 };
 // The info items in their order.
-void Werte(Ttext& t, std::initializer_list<Infowert> werte);
+void Werte(Tabellentext& t, std::initializer_list<Infowert> werte);
 // HilfeInfo rows (symbol, description) in their order.
-void Hilfen(Ttext& t, std::initializer_list<std::pair<const char*, const char*>> zeilen);
-// "<Info>%s</Info><HilfeInfo>%s</HilfeInfo>".
-void InfoUndHilfe(Ttext& t, const char* info, const char* hilfe);
+void Hilfen(Tabellentext& t, std::initializer_list<Tabellentext::Hilfszeile> zeilen);
+// "<Info>info</Info><HilfeInfo>hilfe</HilfeInfo>".
+void InfoUndHilfe(Tabellentext& t, const Tabellentext& info, const Tabellentext& hilfe);
 // a / b; 0 when a and b vanish, 9999 (not computable) when only b does.
 double Verhaeltnis(double a, double b);
 

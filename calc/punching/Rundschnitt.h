@@ -60,7 +60,7 @@ public:
     // "T57_7" on the basic control perimeter with the governing row in its effective links.
     Tabellentext ErgXML(const char* typ, const DstEC2& check) const;
     // What the table asks for when v_Rd,cs does not suffice (ratio > 1).
-    Ttext LinkRequest(double ratio) const;
+    Tabellentext LinkRequest(double ratio) const;
     // Effective (1) or ineffective links as "Punkt" elements.
     Ttext PointList(int which) const;
     // Mean effective depth.

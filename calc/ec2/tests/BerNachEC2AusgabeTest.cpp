@@ -304,6 +304,7 @@ TEST(Ergebnistext, TheElementsHandedAreThoseOfTheText)
         n.ErgName = name;
         n.Bemessung.Textvorsatz = name;
         n.Bemessung.Querschnitt.Buegelname = name;
+        n.Gurt.NameQuerschnitt = name;
         n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
         n.Bemessung.Brandschutz = 90;
         n.Bemessung.Querschnitt.RissbreiteBerechnen = n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
@@ -318,9 +319,12 @@ TEST(Ergebnistext, TheElementsHandedAreThoseOfTheText)
         EXPECT_EQ(Elemente(t.Elemente()), Elemente(frisch)) << g.Name;
         XMLParser doc;
         ASSERT_TRUE(doc.SetDocument(("<x>" + text + "</x>").c_str())) << g.Name;
-        for (const char* pfad : {"//Bewehrung[@Name]", "//Erg[@Typ]"})
+        const std::pair<const char*, const char*> pfade[] = {{"//Bewehrung[@Name]", "Name"},
+                                                             {"//Erg[@Typ]", "Typ"},
+                                                             {"//Add[@NameQuerschnitt]", "NameQuerschnitt"}};
+        for (const auto& [pfad, attribut] : pfade)
             if (doc.FindElement(pfad)) {
-                EXPECT_EQ(doc.GetAttribute(pfad[2] == 'B' ? "Name" : "Typ"), name) << g.Name << " " << pfad;
+                EXPECT_EQ(doc.GetAttribute(attribut), name) << g.Name << " " << pfad;
                 ++namen;
             }
     });
