@@ -115,8 +115,6 @@ private:
                         offen[offene++] = anzahl_ - 1;
                 }
             } else {
-                if (c == '>')
-                    throw "Markupformat: '>' outside a tag";
                 textBeginn();
                 ++i;
             }

@@ -12,7 +12,8 @@ namespace {
 // Slabs with punching reinforcement are at least this thick (cm).
 constexpr double mindestdicke = 20;
 
-const char* const zuDuenn = "Durchstanzbewehrung erforderlich => mind. h= 20cm";
+// Written as it stands: its '>' is not escaped.
+constexpr Markupstueck zuDuenn = "Durchstanzbewehrung erforderlich => mind. h= 20cm";
 const char* const kleinerTipp =
     "Bügeldurchmesser verkleinern bzw. Bügelabstände (Abstand s r und Abstand s t) verkleinern!";
 const char* const groesserTipp =
@@ -20,7 +21,7 @@ const char* const groesserTipp =
 
 // The perimeters of the rows and of the laid link rows, each with its label; the first and the
 // last are drawn as checks.
-void Reihenumfaenge(Ttext& t, const DstDaten& r)
+void Reihenumfaenge(Tabellentext& t, const DstDaten& r)
 {
     const bool platte = r.SetSaeulenkopf != "Nein";
     for (std::size_t i = 0; i < r.Reihen.size(); ++i) {
@@ -33,9 +34,7 @@ void Reihenumfaenge(Ttext& t, const DstDaten& r)
         else
             label.fmtcpy("%s%.2fd: %d.Reihe   %.2f cm²", platte ? "Platte:" : "", r.aFaktor, n, z.Aswerf);
         const bool rand = i == 0 || i + 1 == r.Reihen.size();
-        t.fmtcat("%s",
-                 static_cast<const char*>(
-                     r.RundschnittXML(z.Abstand_sr, "Aus", rand ? "Nachweis" : "Aus", z.RundschnittTyp, label)));
+        t.Anhaengen(r.RundschnittXML(z.Abstand_sr, "Aus", rand ? "Nachweis" : "Aus", z.RundschnittTyp, label));
     }
     if (r.BewehrungsTyp != "Standard Rundstahl")
         return;
@@ -45,9 +44,7 @@ void Reihenumfaenge(Ttext& t, const DstDaten& r)
         label.fmtcpy("%s%.2fd: %d.Reihe  Bü Ø %.0f / %.1f", platte ? "Platte:" : "", r.aFaktor, static_cast<int>(j) + 1,
                      b.ds * 10, b.BerAbstand_t);
         const bool rand = j == 0 || j + 1 == r.Buegelreihen.size();
-        t.fmtcat("%s",
-                 static_cast<const char*>(
-                     r.RundschnittXML(b.Abstand_sr, "Bügel", rand ? "Nachweis" : "Aus", b.RundschnittTyp, label)));
+        t.Anhaengen(r.RundschnittXML(b.Abstand_sr, "Bügel", rand ? "Nachweis" : "Aus", b.RundschnittTyp, label));
     }
 }
 
@@ -68,21 +65,21 @@ void ErsteReihe(Tabellentext& t, const DstDaten& r, const Ttext& typ)
     tab.Ausnutzung(zuDick ? dsVorh / dsMax : r.aus_Reihe1);
     if (stufe > 1) {
         const bool flaeche = dsttabellealt::Fundamentflaeche(r);
-        t.fmtcat("<Formel>%s", dsttabellealt::Vorsatz(r));
+        t.Markup("<Formel>%s", dsttabellealt::Vorsatz(r));
         if (r.h < mindestdicke)
-            t.fmtcat("%s", zuDuenn);
+            t.Markup("%s", zuDuenn);
         else if (zuDick && flaeche)
-            t.fmtcat("%.2fd: Øvorh=%.0f / Ømax=%.1f", r.aFaktor, dsVorh, dsMax);
+            t.Markup("%.2fd: Øvorh=%.0f / Ømax=%.1f", r.aFaktor, dsVorh, dsMax);
         else if (zuDick)
-            t.fmtcat("Øvorh=%.0f / Ømax=%.1f", dsVorh, dsMax);
+            t.Markup("Øvorh=%.0f / Ømax=%.1f", dsVorh, dsMax);
         else if (flaeche)
-            t.fmtcat("%.2fd: %.2f / %.2f =", r.aFaktor, r.AswErfReihe1, r.AswVorhReihe1);
+            t.Markup("%.2fd: %.2f / %.2f =", r.aFaktor, r.AswErfReihe1, r.AswVorhReihe1);
         else
-            t.fmtcat("%.2f / %.2f =", r.AswErfReihe1, r.AswVorhReihe1);
-        t.fmtcat("</Formel><Tipp>%s</Tipp>", zuDick ? kleinerTipp : r.aus_Reihe1 > 1.0 ? groesserTipp : "");
+            t.Markup("%.2f / %.2f =", r.AswErfReihe1, r.AswVorhReihe1);
+        t.Markup("</Formel><Tipp>%s</Tipp>", zuDick ? kleinerTipp : r.aus_Reihe1 > 1.0 ? groesserTipp : "");
     }
     if (stufe > 2)
-        t.fmtcat("<Info>A<T>sw,erf Reihe1</T> = %.2f cm<H>2</H>; A<T>sw,vorh Reihe1</T> = %.2f cm<H>2</H>; "
+        t.Markup("<Info>A<T>sw,erf Reihe1</T> = %.2f cm<H>2</H>; A<T>sw,vorh Reihe1</T> = %.2f cm<H>2</H>; "
                  "Ø<T>vorh</T> = %.0f mm; Ø<T>max</T> = %.1f mm; </Info><HilfeInfo></HilfeInfo>",
                  r.AswErfReihe1, r.AswVorhReihe1, dsVorh, dsMax);
     tab.Schliessen();
@@ -98,57 +95,57 @@ void MitBewehrung(Tabellentext& t, DstDaten& r, const Ttext& typ, Marken& marken
     tab.Ausnutzung(dick ? r.aus_vRdcs : Ausnutzungsquote::nichtNachweisbar);
     if (stufe > 1) {
         if (dick)
-            t.fmtcat("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEd, r.vRdcs);
+            t.Markup("<Formel>%s%.2fd: %.3f / %.3f =</Formel>", dsttabellealt::Vorsatz(r), r.aFaktor, r.vEd, r.vRdcs);
         else
-            t.fmtcat("<Formel>%s%s</Formel><Tipp>Mindestdicke der Platte mit Durchstanzwewehrung 20 cm!</Tipp>",
+            t.Markup("<Formel>%s%s</Formel><Tipp>Mindestdicke der Platte mit Durchstanzwewehrung 20 cm!</Tipp>",
                      dsttabellealt::Vorsatz(r), zuDuenn);
         if (r.aus_vRdcs >= 1.01)
-            t.fmtcat("<Tipp>%s</Tipp>", groesserTipp);
-        t.fmtcat("<HilfeFormel><Text>Durchstanzwiderstand, Formel (6.38)</Text></HilfeFormel>");
+            t.Markup("<Tipp>%s</Tipp>", groesserTipp);
+        t.Markup("<HilfeFormel><Text>Durchstanzwiderstand, Formel (6.38)</Text></HilfeFormel>");
         if (stufe > 2) {
             if (!r.Buegelreihen.empty()) {
                 // The laid links decide the spacings shown and carried to the arrangement.
                 r.Abstand_sr = r.Buegelreihen.front().BerAbstand_sr;
                 r.Abstand_t = r.Buegelreihen.front().BerAbstand_t;
             }
-            t.fmtcat("<Info>");
-            t.fmtcat("v<T>Ed,%.2fd</T> = %.3f kN/cm<H>2</H>; ", r.aFaktor, r.vEd);
-            t.fmtcat("v<T>Rd,cs</T> = %.3f kN/cm<H>2</H>; ", r.vRdcs);
-            t.fmtcat("V<T>Rd,cs</T> = %.2f kN; ", r.VRdcs);
+            t.Markup("<Info>");
+            t.Markup("v<T>Ed,%.2fd</T> = %.3f kN/cm<H>2</H>; ", r.aFaktor, r.vEd);
+            t.Markup("v<T>Rd,cs</T> = %.3f kN/cm<H>2</H>; ", r.vRdcs);
+            t.Markup("V<T>Rd,cs</T> = %.2f kN; ", r.VRdcs);
             dsttabellealt::Nutzhoehen(t, r);
-            t.fmtcat("d<T>crit</T> = %.1f cm; ", r.a);
-            t.fmtcat("u<T>%.2fd</T> = %.1f cm; ", r.aFaktor, r.u1);
-            t.fmtcat("u<T>out,ef</T> = %.1f cm; ", r.uout);
-            t.fmtcat("d<T>out</T> = %.1f cm; ", r.r_out);
-            t.fmtcat("f<T>yd</T> = %.2f kN/cm<H>2</H>; ", r.fyd / 10);
-            t.fmtcat("<SZ>gamma</SZ><T>s</T> = %.2f ; ", r.gamma_s);
-            t.fmtcat("f<T>ywd,ef</T> = %.2f kN/cm<H>2</H>; ", r.fywdef / 10);
-            t.fmtcat("A<T>sw,ges</T> = %.2f cm<H>2</H>; ", r.Asw);
+            t.Markup("d<T>crit</T> = %.1f cm; ", r.a);
+            t.Markup("u<T>%.2fd</T> = %.1f cm; ", r.aFaktor, r.u1);
+            t.Markup("u<T>out,ef</T> = %.1f cm; ", r.uout);
+            t.Markup("d<T>out</T> = %.1f cm; ", r.r_out);
+            t.Markup("f<T>yd</T> = %.2f kN/cm<H>2</H>; ", r.fyd / 10);
+            t.Markup("<SZ>gamma</SZ><T>s</T> = %.2f ; ", r.gamma_s);
+            t.Markup("f<T>ywd,ef</T> = %.2f kN/cm<H>2</H>; ", r.fywdef / 10);
+            t.Markup("A<T>sw,ges</T> = %.2f cm<H>2</H>; ", r.Asw);
             if (!r.Buegelreihen.empty())
-                t.fmtcat("Bügel<T>Reihen</T> = %d ; ", static_cast<int>(r.Buegelreihen.size()));
-            t.fmtcat("Bew<T>Reihen,erf</T> = %d ; ", static_cast<int>(r.Reihen.size()));
-            t.fmtcat("A<T>sw,erf/Reihe</T> = %.2f cm<H>2</H>; ", r.Aswerf_Reihe);
-            t.fmtcat("s<T>r,0</T> = %.1f cm; ", r.Abstand_sr0);
-            t.fmtcat("s<T>r</T> = %.1f cm; ", r.Abstand_sr);
-            t.fmtcat("s<T>t</T> = %.1f cm; ", r.Abstand_t);
-            t.fmtcat("<SZ>alpha</SZ> = %.1f °; ", r.alpha);
-            t.fmtcat("</Info><HilfeInfo>");
-            t.fmtcat(
+                t.Markup("Bügel<T>Reihen</T> = %d ; ", static_cast<int>(r.Buegelreihen.size()));
+            t.Markup("Bew<T>Reihen,erf</T> = %d ; ", static_cast<int>(r.Reihen.size()));
+            t.Markup("A<T>sw,erf/Reihe</T> = %.2f cm<H>2</H>; ", r.Aswerf_Reihe);
+            t.Markup("s<T>r,0</T> = %.1f cm; ", r.Abstand_sr0);
+            t.Markup("s<T>r</T> = %.1f cm; ", r.Abstand_sr);
+            t.Markup("s<T>t</T> = %.1f cm; ", r.Abstand_t);
+            t.Markup("<SZ>alpha</SZ> = %.1f °; ", r.alpha);
+            t.Markup("</Info><HilfeInfo>");
+            t.Markup(
                 "<Spalten><Sp1>V<T>Rd,s</T>, v<T>Rd,s</T></Sp1><Sp2>Querkraftwiderstand mit Bewehrung</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>d<T>crit</T></Sp1><Sp2>Abstand des kritischen Rundschnitts</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>u<T>out,ef</T></Sp1><Sp2>Umfang äußerste Rundschnitt</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>d<T>out</T></Sp1><Sp2>Abstand des äußersten Rundschnitts</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>A<T>sw,ges</T></Sp1><Sp2>vorhandene Bewehrung für alle Reihen</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>A<T>sw,erf/Reihe</T></Sp1><Sp2>Erforderliche Bewehrung pro Reihe</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>f<T>yd</T>, f<T>ywd,ef</T></Sp1><Sp2>Streckgrenze des Betonstahls</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1>s</Sp1><Sp2>Bewehrungsabstand</Sp2></Spalten>");
-            t.fmtcat("<Spalten><Sp1><SZ>alpha</SZ></Sp1><Sp2>Winkel der Schubbewehrung</Sp2></Spalten>");
-            t.fmtcat("</HilfeInfo>");
+            t.Markup("<Spalten><Sp1>d<T>crit</T></Sp1><Sp2>Abstand des kritischen Rundschnitts</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1>u<T>out,ef</T></Sp1><Sp2>Umfang äußerste Rundschnitt</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1>d<T>out</T></Sp1><Sp2>Abstand des äußersten Rundschnitts</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1>A<T>sw,ges</T></Sp1><Sp2>vorhandene Bewehrung für alle Reihen</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1>A<T>sw,erf/Reihe</T></Sp1><Sp2>Erforderliche Bewehrung pro Reihe</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1>f<T>yd</T>, f<T>ywd,ef</T></Sp1><Sp2>Streckgrenze des Betonstahls</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1>s</Sp1><Sp2>Bewehrungsabstand</Sp2></Spalten>");
+            t.Markup("<Spalten><Sp1><SZ>alpha</SZ></Sp1><Sp2>Winkel der Schubbewehrung</Sp2></Spalten>");
+            t.Markup("</HilfeInfo>");
         }
         Reihenumfaenge(t, r);
         Umfaenge(t, r, "Kritisch", marken);
         if (r.SchreibeDstDaten == "Ja")
-            t.fmtcat("%s", static_cast<const char*>(DstDaten::AusBewehrungXML(r)));
+            t.Anhaengen(DstDaten::AusBewehrungXML(r));
     }
     tab.Schliessen();
 }
@@ -161,23 +158,22 @@ void Gesamtflaeche(Tabellentext& t, const DstDaten& r, const Ttext& typ)
     Ergebnistabelle tab(t, {.Name = "T41", .Stufe = stufe, .Typ = typ});
     tab.Ausnutzung(r.AswErfGes / r.Asw);
     if (stufe > 1) {
-        t.fmtcat("<Formel>%s", dsttabellealt::Vorsatz(r));
+        t.Markup("<Formel>%s", dsttabellealt::Vorsatz(r));
         if (dsttabellealt::Fundamentflaeche(r))
-            t.fmtcat("%.2fd: %.2f / %.2f =", r.aFaktor, r.AswErfGes, r.Asw);
+            t.Markup("%.2fd: %.2f / %.2f =", r.aFaktor, r.AswErfGes, r.Asw);
         else
-            t.fmtcat("%.2f / %.2f =", r.AswErfGes, r.Asw);
-        t.fmtcat("</Formel><Tipp>%s</Tipp>",
+            t.Markup("%.2f / %.2f =", r.AswErfGes, r.Asw);
+        t.Markup("</Formel><Tipp>%s</Tipp>",
                  r.aus_Asw > 1.0 ? "Bügelabstände (Abstand s r und Abstand s t) verkleinern!" : "");
         if (stufe > 2)
-            t.fmtcat("<Info>A<T>sw,ges,erf</T> = %.2f cm<H>2</H>; A<T>sw,ges,vorh</T> = %.2f cm<H>2</H>; </Info>"
+            t.Markup("<Info>A<T>sw,ges,erf</T> = %.2f cm<H>2</H>; A<T>sw,ges,vorh</T> = %.2f cm<H>2</H>; </Info>"
                      "<HilfeInfo><Spalten><Sp1>A<T>sw,ges,erf</T></Sp1><Sp2>Erforderliche Bewehrung für alle "
                      "Reihen</Sp2></Spalten></HilfeInfo>",
                      r.AswErfGes, r.Asw);
         // The line shear of the non-effective sides needs its share as well.
-        t.fmtcat("<AusBewehrungen><Bewehrung Name='%s' Typ='%s' Wahl='ja'><Aserf>%.2f</Aserf><As>%.2f</As>"
+        t.Markup("<AusBewehrungen><Bewehrung Name='%s' Typ='%s' Wahl='ja'><Aserf>%.2f</Aserf><As>%.2f</As>"
                  "</Bewehrung></AusBewehrungen>",
-                 Kodiert(r.BewName).c_str(), "Schub", Ausnutzungsquote::Quote(r.AswErfGes * (r.VQuer + r.VEd), r.VEd),
-                 r.Asw);
+                 r.BewName, "Schub", Ausnutzungsquote::Quote(r.AswErfGes * (r.VQuer + r.VEd), r.VEd), r.Asw);
     }
     tab.Schliessen();
 }
@@ -197,15 +193,15 @@ Tabellentext DstDaten::ErgReihen(const DstDaten& r, const Ttext& typ)
         Ergebnistabelle tab(t, {.Name = "T37", .Stufe = stufe, .Typ = typ});
         tab.Ausnutzung(r.aus_vRdcs, {.Virtuell = 1});
         if (formel) {
-            t.fmtcat("<Formel>%s%.2fd: %d.Reihe   %.0f Ø %.0f / %.1f</Formel>", dsttabellealt::Vorsatz(r, true),
+            t.Markup("<Formel>%s%.2fd: %d.Reihe   %.0f Ø %.0f / %.1f</Formel>", dsttabellealt::Vorsatz(r, true),
                      r.aFaktor, n, reihe.Anzahl, reihe.ds * 10, reihe.Abstand_st);
             if (stufe > 2) {
                 const double sr = i == 0 ? reihe.Abstand_sr : reihe.Abstand_sr - r.Reihen[i - 1].Abstand_sr;
-                t.fmtcat("<Info>%d.Reihe; %.0f Ø %.0f; s<T>r</T> = %.1f cm; s<T>r,ges</T> = %.1f cm; s<T>t</T>= %.1f "
+                t.Markup("<Info>%d.Reihe; %.0f Ø %.0f; s<T>r</T> = %.1f cm; s<T>r,ges</T> = %.1f cm; s<T>t</T>= %.1f "
                          "cm; A<T>sw,erf/Reihe</T>= %.2f cm<H>2</H>; u<T>Bew,%d</T> = %.1f cm; </Info>",
                          n, reihe.Anzahl, reihe.ds * 10, sr, reihe.Abstand_sr, reihe.Abstand_st, reihe.Aswerf, n,
                          reihe.u);
-                t.fmtcat("<HilfeInfo><Spalten><Sp1>s<T>r</T></Sp1><Sp2>Radiale Abstand der Bewehrungsreihen</Sp2>"
+                t.Markup("<HilfeInfo><Spalten><Sp1>s<T>r</T></Sp1><Sp2>Radiale Abstand der Bewehrungsreihen</Sp2>"
                          "</Spalten><Spalten><Sp1>s<T>t</T></Sp1><Sp2>Tangentialer Abstand der Bewehrungstäbe</Sp2>"
                          "</Spalten><Spalten><Sp1>d<T>s,min</T></Sp1><Sp2>Mindestdurchmesser</Sp2></Spalten>"
                          "<Spalten><Sp1>u<T>Bew</T></Sp1><Sp2>Umfang der Bewehrungsreihe</Sp2></Spalten></HilfeInfo>");

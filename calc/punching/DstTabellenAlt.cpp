@@ -31,28 +31,28 @@ bool Fundamentflaeche(const DstDaten& r)
     return r.Art == "Fundamentplatte" || r.Art == "Punktfundament";
 }
 
-void Bewehrungsgrad(Ttext& t, const DstDaten& r)
+void Bewehrungsgrad(Tabellentext& t, const DstDaten& r)
 {
     if (r.rho_lmax > r.rho_l)
-        t.fmtcat("<SZ>rho</SZ><T>l</T> = %.4f; ", r.rho_l);
+        t.Markup("<SZ>rho</SZ><T>l</T> = %.4f; ", r.rho_l);
     else
-        t.fmtcat("<SZ>rho</SZ><T>l,max</T> = %.4f; ", r.rho_l);
+        t.Markup("<SZ>rho</SZ><T>l,max</T> = %.4f; ", r.rho_l);
 }
 
-void Bodenreaktion(Ttext& t, const DstDaten& r)
+void Bodenreaktion(Tabellentext& t, const DstDaten& r)
 {
     if (r.VEdred == 0)
         return;
-    t.fmtcat("V<T>Ed,red</T> = %.2f kN; ", r.VEdred);
-    t.fmtcat("<SZ>Delta</SZ>V<T>Ed</T> = %.2f kN; ", r.DeltaVEd);
-    t.fmtcat("<SZ>sigma</SZ><T>d</T> = %.2f kN/m<H>2</H>; ", r.sigma);
+    t.Markup("V<T>Ed,red</T> = %.2f kN; ", r.VEdred);
+    t.Markup("<SZ>Delta</SZ>V<T>Ed</T> = %.2f kN; ", r.DeltaVEd);
+    t.Markup("<SZ>sigma</SZ><T>d</T> = %.2f kN/m<H>2</H>; ", r.sigma);
 }
 
-void Nutzhoehen(Ttext& t, const DstDaten& r)
+void Nutzhoehen(Tabellentext& t, const DstDaten& r)
 {
     if (r.def != r.dRes)
-        t.fmtcat("d<T>ef</T> = %.1f cm; ", r.dRes);
-    t.fmtcat("d<T>ef</T> = %.1f cm; ", r.def);
+        t.Markup("d<T>ef</T> = %.1f cm; ", r.dRes);
+    t.Markup("d<T>ef</T> = %.1f cm; ", r.def);
 }
 
 }  // namespace dsttabellealt

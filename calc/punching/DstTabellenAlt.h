@@ -18,10 +18,10 @@ const char* Vorsatz(const DstDaten& r, bool ohneLeerzeichen = false);
 // A foundation slab or point foundation: its formulas name the perimeter distance.
 bool Fundamentflaeche(const DstDaten& r);
 // The rho_l item, named rho_l,max when the limit governs.
-void Bewehrungsgrad(Ttext& t, const DstDaten& r);
+void Bewehrungsgrad(Tabellentext& t, const DstDaten& r);
 // The soil items of a reduced load.
-void Bodenreaktion(Ttext& t, const DstDaten& r);
+void Bodenreaktion(Tabellentext& t, const DstDaten& r);
 // The depth items: the resistance depth where it differs, then the mean one.
-void Nutzhoehen(Ttext& t, const DstDaten& r);
+void Nutzhoehen(Tabellentext& t, const DstDaten& r);
 
 }  // namespace dsttabellealt

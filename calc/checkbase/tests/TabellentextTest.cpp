@@ -66,6 +66,8 @@ TEST(Tabellentext, MarkupBuildsItsElementsAsWritten)
          },
          "<Spalten><Sp1>z<T>s</T></Sp1><Sp2>Nenner: F<T>s,Rd</T> z<T>s</T></Sp2></Spalten>"
          "<HilfeFormel><Text>Formel (6.2) &lt;a &amp; b&gt;</Text></HilfeFormel>"},
+        {"a '>' in the text of a fragment stands as written, one in a value is escaped",
+         [](Tabellentext& t) { t.Markup("<Sp2>h => %s</Sp2>", "20 > 18"); }, "<Sp2>h => 20 &gt; 18</Sp2>"},
         {"after text written by hand, which the builder reads",
          [&](Tabellentext& t) {
              t.fmtcat("<Formel>%.2f</Formel>", 1.0);
