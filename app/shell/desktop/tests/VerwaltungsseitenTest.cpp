@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -305,7 +306,13 @@ TEST_F(Verwaltungsseiten, AnOwnSectionIsStoredWithItsComputedModuliAndFoundByThe
     EXPECT_NE(datei.find("<Version>5305</Version>"), std::string::npos) << datei;
     EXPECT_EQ(Werte(datei, "//Mat/Name"), (std::vector<std::string> {"Fl 105x12"})) << datei;
     EXPECT_EQ(datei.find("<A>"), std::string::npos);  // the copied bar's area is not kept
-    const auto zahl = [](const std::vector<std::string>& w) { return w.size() == 1 ? std::stod(w[0]) : -1.0; };
+    // Read without the locale, which the tests set to a decimal comma.
+    const auto zahl = [](const std::vector<std::string>& w) {
+        double x = -1;
+        if (w.size() == 1)
+            std::from_chars(w[0].data(), w[0].data() + w[0].size(), x);
+        return x;
+    };
     EXPECT_NEAR(zahl(Werte(datei, "//Mat/W2")), 2.52, 1e-4);
     EXPECT_NEAR(zahl(Werte(datei, "//Mat/W3")), 22.05, 1e-4);
     // Merged again: the profile answer finds the user's bar, marked as the user's.
