@@ -1,10 +1,12 @@
 // The desktop program's start and end: the steps in their order, each in the run log; what is dropped stays
 // dropped; another user's lock on a catalogue ends the start; the database loop; the active project.
+#include "app/browser/Seitenbrowser.h"
 #include "app/database/tests/Testdatenbank.h"
 #include "app/print/ErzeugePdf.h"
 #include "app/shell/desktop/Anwendung.h"
 #include "app/shell/desktop/C_INIT.h"
 #include "app/shell/desktop/Nachrichten.h"
+#include "platform/Daten.h"
 #include "platform/Logdatei.h"
 #include "platform/Ordner.h"
 #include "platform/tests/Fremdsperre.h"
@@ -109,6 +111,41 @@ TEST_F(Start, AFirstStartAsksNothingAndRunsEveryStepInOrder)
     CRegistry r("mavrost");
     r.SetRegistryKey("mavrost EC");
     EXPECT_EQ(r.GetProfileStringA("mavrDBPath", "mavrDBPath"), (Daten() / "Projekte.db").string());
+}
+
+// Every file below the folders with its size and time of writing.
+std::vector<std::string> Bestand(const std::vector<fs::path>& ordner, const fs::path& flach)
+{
+    std::vector<std::string> liste;
+    const auto eintragen = [&](const fs::directory_entry& e) {
+        std::error_code ec;
+        const auto zeit = fs::last_write_time(e.path(), ec).time_since_epoch().count();
+        liste.push_back(e.path().string() + " " + std::to_string(e.is_regular_file(ec) ? e.file_size(ec) : 0) + " " +
+                        std::to_string(zeit));
+    };
+    for (const fs::path& o : ordner)
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(o))
+            eintragen(e);
+    for (const fs::directory_entry& e : fs::directory_iterator(flach))
+        eintragen(e);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+}
+
+TEST_F(Start, AStartAndItsEndWriteNothingIntoTheProgramsOwnFolders)
+{
+    const fs::path programm = fs::read_symlink("/proc/self/exe").parent_path();
+    const std::vector<fs::path> ordner {GuiOrdner(), platform::DatenOrdner()};
+    const std::vector<std::string> vorher = Bestand(ordner, programm);
+    {
+        C_mavrostApp app(con_, ui_);
+        ASSERT_TRUE(app.InitInstance({}));
+        app.ExitInstance();
+    }
+    EXPECT_EQ(Bestand(ordner, programm), vorher);
+    // What the run wrote is the user's: the settings, the catalogue folder, the database and the run log.
+    EXPECT_TRUE(fs::exists(wurzel_ / "XDG_CONFIG_HOME"));
+    EXPECT_TRUE(fs::exists(Daten() / "Projekte.db"));
 }
 
 TEST_F(Start, TheSettingChoosesFopAsAProcessPerDocument)
