@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstring>
 #include <optional>
-#include <regex>
 
 TEST(DispatchAufgabe, NamesOutsideTheTableAnswerTheDataText)
 {
@@ -146,15 +147,36 @@ TEST(DispatchAufgabe, EachCommandLeavesItsStepInTheRunLog)
     seite.Antwort("abc", "Aufg=BerechnungAbbrechen");
     platform::RunLogSammeln(nullptr);
 
-    const std::regex schritt(R"re(<Schritt Aufg="([^"]*)" MemAnfang="(\d+)" MemEnde="\d+" DiffTime="\d+\.\d{6}"/>)re");
+    // Read step by step, each right behind the last (std::regex trips g++ 12's -Wmaybe-uninitialized at -O1).
     std::vector<std::string> namen;
-    size_t gelesen = 0;
-    for (std::sregex_iterator it(protokoll.begin(), protokoll.end(), schritt), ende; it != ende; ++it) {
-        EXPECT_EQ(static_cast<size_t>(it->position()), gelesen) << protokoll;
-        gelesen += it->length();
-        namen.push_back((*it)[1]);
-        EXPECT_GT(std::stoll((*it)[2]), 0) << it->str();
+    size_t at = 0;
+    const auto text = [&](const char* erwartet) {
+        const size_t n = std::strlen(erwartet);
+        const bool da = protokoll.compare(at, n, erwartet) == 0;
+        at += da ? n : 0;
+        return da;
+    };
+    const auto ziffern = [&]() {
+        const size_t von = at;
+        while (at < protokoll.size() && std::isdigit(static_cast<unsigned char>(protokoll[at])))
+            ++at;
+        return protokoll.substr(von, at - von);
+    };
+    while (at < protokoll.size()) {
+        ASSERT_TRUE(text("<Schritt Aufg=\"")) << protokoll.substr(at);
+        const size_t ende = protokoll.find('"', at);
+        ASSERT_NE(ende, std::string::npos) << protokoll.substr(at);
+        namen.push_back(protokoll.substr(at, ende - at));
+        at = ende;
+        ASSERT_TRUE(text("\" MemAnfang=\"")) << protokoll.substr(at);
+        const std::string anfang = ziffern();
+        ASSERT_FALSE(anfang.empty()) << protokoll.substr(at);
+        EXPECT_GT(std::stoll(anfang), 0) << protokoll.substr(at);
+        ASSERT_TRUE(text("\" MemEnde=\"") && !ziffern().empty() && text("\" DiffTime=\"") && !ziffern().empty() &&
+                    text("."))
+            << protokoll.substr(at);
+        ASSERT_EQ(ziffern().size(), 6u) << protokoll.substr(at);
+        ASSERT_TRUE(text("\"/>")) << protokoll.substr(at);
     }
-    EXPECT_EQ(gelesen, protokoll.size()) << protokoll;
     EXPECT_EQ(namen, (std::vector<std::string> {"GetAlleOrte", "Ergänzung", "BerechnungAbbrechen"}));
 }
