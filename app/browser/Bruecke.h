@@ -13,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
 // Whether the address is a file of the page folders.
 bool SeiteErlaubt(const QUrl& url);
@@ -39,24 +38,26 @@ template <class T> struct Kanal {
 class Bruecke : public QObject {
     Q_OBJECT
 public:
-    Bruecke(Seitenbrowser& client, QWebEnginePage& seite) : handler_(client), seite_(seite) { kanal_->ziel = this; }
+    Bruecke(Seitenbrowser& client, QWebEnginePage& seite);
     ~Bruecke() override;
 
     // A page from elsewhere (a data: page, say) gets nothing through.
     Q_INVOKABLE void query(int id, const QString& anfrage);
-    // A piece of a big request; its query brings the last piece.
-    Q_INVOKABLE void part(int id, const QString& stueck);
+    // A big request waiting in the page, taken from it in that many pieces.
+    Q_INVOKABLE void bigQuery(int id, int stuecke);
 
 signals:
     void answer(int id, bool ok, int code, const QString& text);
-    // A big answer waits under the token for the page to fetch it through the answer scheme.
+    // A big answer waits under the token for the page to fetch it once through the answer scheme.
     void bigAnswer(int id, const QString& token);
 
 private:
     // From any thread, while the page may go.
-    static void Beantworten(Kanal<Bruecke>& kanal, int id, const std::string& text);
-    // The tokens of big answers not yet fetched, dropped with the page.
-    std::vector<QString> token_;
+    static void Beantworten(const std::shared_ptr<Kanal<Bruecke>>& kanal, int id, const std::string& text);
+    void Stueck(int id, const QVariant& stueck, bool letztes);
+    void Anfrage(int id, const std::string& latin1);
+    // Drops the big answers not yet fetched and the big requests not yet taken whole.
+    void Verwerfen();
     std::map<int, QByteArray> teile_;
     Handler handler_;
     QWebEnginePage& seite_;

@@ -6,7 +6,6 @@
 #include "app/html/Handler.h"
 #include "platform/Dateien.h"
 #include "platform/Daten.h"
-#include "platform/Zeichensatz.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -66,7 +66,10 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& info) override
     {
         const QString schema = info.requestUrl().scheme();
-        if (schema == "data" || schema == "blob" || schema == "qrc" || schema == "devtools" || schema == kAntwortSchema)
+        if (schema == "data" || schema == "blob" || schema == "qrc" || schema == "devtools")
+            return;
+        // Which page's own answer it is, the page's check decides.
+        if (schema == kAntwortSchema && SeiteErlaubt(info.firstPartyUrl()))
             return;
         if (!SeiteErlaubt(info.requestUrl()))
             info.block(true);
@@ -74,29 +77,24 @@ public:
 };
 
 // The page's side of the bridge, in every main frame: cefQuery and cefQueryCancel over the channel object
-// "mavrost". Queries made before the channel is up wait for it.
+// "mavrost". Queries made before the channel is up wait for it. Each document numbers its queries from a
+// start of its own, so that what the program still sends for the document before reaches none of them.
 constexpr const char* kSchnittstelle = R"JS(
 (function () {
     if (window.cefQuery || typeof qt === 'undefined' || !qt.webChannelTransport) return;
-    var offen = {}, naechste = 1, bruecke = null, wartend = [];
+    var offen = {}, naechste = 1 + Math.floor(Math.random() * (1 << 30)), bruecke = null, wartend = [];
     new QWebChannel(qt.webChannelTransport, function (kanal) {
         bruecke = kanal.objects.mavrost;
-        // A big answer comes as a script of its own, which calls __mavrostAntwort with the token and the text.
-        var gross = {};
-        window.__mavrostAntwort = function (token, text) {
-            var q = gross[token];
-            delete gross[token];
-            if (q && q.onSuccess) q.onSuccess(text);
-        };
+        // A big answer waits in the program under a token until the page fetches it, once.
         bruecke.bigAnswer.connect(function (id, token) {
             var q = offen[id];
-            if (!q) return;
             delete offen[id];
-            gross[token] = q;
-            var s = document.createElement('script');
-            s.src = 'mavrost-antwort:' + token;
-            s.onload = s.onerror = function () { s.remove(); };
-            (document.head || document.documentElement).appendChild(s);
+            // A cancelled query's answer is fetched all the same, so that the program lets it go.
+            var x = new XMLHttpRequest();
+            x.open('GET', 'mavrost-antwort:' + token);
+            x.onload = function () { if (q && q.onSuccess) q.onSuccess(x.responseText); };
+            x.onerror = function () { if (q && q.onFailure) q.onFailure(-1, 'The query has been canceled'); };
+            x.send();
         });
         bruecke.answer.connect(function (id, ok, code, text) {
             var q = offen[id];
@@ -108,11 +106,18 @@ constexpr const char* kSchnittstelle = R"JS(
         wartend.forEach(function (w) { senden(w[0], w[1]); });
         wartend = null;
     });
-    // A big request goes in pieces, so that the program's thread takes other work between them.
-    var STUECK = 1 << 20;
+    // A big request waits in the page until the program takes it piece by piece: script values travel
+    // without the channel's JSON, and the program's thread takes other work between the pieces.
+    var STUECK = 1 << 20, gross = {};
+    window.__mavrostStueck = function (id, k, letztes) {
+        var text = gross[id];
+        if (letztes) delete gross[id];
+        return text === undefined ? null : text.substr(k * STUECK, STUECK);
+    };
     function senden(id, text) {
-        for (var i = 0; text.length - i > STUECK; i += STUECK) bruecke.part(id, text.substr(i, STUECK));
-        bruecke.query(id, i ? text.substr(i) : text);
+        if (text.length <= STUECK) return bruecke.query(id, text);
+        gross[id] = text;
+        bruecke.bigQuery(id, Math.ceil(text.length / STUECK));
     }
     window.cefQuery = function (q) {
         var id = naechste++;
@@ -125,15 +130,21 @@ constexpr const char* kSchnittstelle = R"JS(
 })();
 )JS";
 
+// A big answer waiting to be fetched by the page that asked.
+struct Abholung {
+    const Bruecke* bruecke;
+    QByteArray text;
+};
+
 // Big answers waiting to be fetched, by token (user-interface thread only).
-std::map<QString, QByteArray>& Abholbereit()
+std::map<QString, Abholung>& Abholbereit()
 {
-    static std::map<QString, QByteArray> antworten;
+    static std::map<QString, Abholung> antworten;
     return antworten;
 }
 
-// Hands a big answer to the page once, as a script in UTF-8 (a browser reads "ISO-8859-1" as windows-1252;
-// a script, unlike a request from the page, needs no CORS headers, which this Qt cannot send).
+// Hands a big answer out once, in UTF-8 (a browser reads "ISO-8859-1" as windows-1252). Which page may fetch
+// it the page's own check has decided before.
 class Antwortschema : public QWebEngineUrlSchemeHandler {
 public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
@@ -143,10 +154,30 @@ public:
         if (it == Abholbereit().end())
             return auftrag->fail(QWebEngineUrlRequestJob::UrlNotFound);
         auto* puffer = new QBuffer(auftrag);
-        puffer->setData(std::move(it->second));
+        puffer->setData(std::move(it->second.text));
         Abholbereit().erase(it);
-        auftrag->reply("text/javascript;charset=utf-8", puffer);
+        auftrag->reply("text/plain;charset=utf-8", puffer);
     }
+};
+
+// A page fetches through the answer scheme only the answers of its own queries.
+class EigeneAntworten : public QWebEngineUrlRequestInterceptor {
+public:
+    EigeneAntworten(const Bruecke& bruecke, QObject* eltern)
+        : QWebEngineUrlRequestInterceptor(eltern), bruecke_(bruecke)
+    {
+    }
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        if (info.requestUrl().scheme() != kAntwortSchema)
+            return;
+        const auto it = Abholbereit().find(info.requestUrl().path());
+        if (it == Abholbereit().end() || it->second.bruecke != &bruecke_)
+            info.block(true);
+    }
+
+private:
+    const Bruecke& bruecke_;
 };
 
 QWebEngineProfile* Profil()
@@ -187,53 +218,95 @@ protected:
 
 }  // namespace
 
+Bruecke::Bruecke(Seitenbrowser& client, QWebEnginePage& seite) : handler_(client), seite_(seite)
+{
+    kanal_->ziel = this;
+    seite.setUrlRequestInterceptor(new EigeneAntworten(*this, this));
+    // A new document did not ask for the answers of the one before, nor sends the rest of its requests.
+    connect(&seite, &QWebEnginePage::loadStarted, this, &Bruecke::Verwerfen);
+}
+
 Bruecke::~Bruecke()
 {
     {
         std::lock_guard lock(kanal_->mutex);
         kanal_->ziel = nullptr;
     }
-    for (const QString& t : token_)
-        Abholbereit().erase(t);
+    seite_.setUrlRequestInterceptor(nullptr);
+    Verwerfen();
 }
 
-// On the answering thread: a big answer is made UTF-8 here, so the user-interface thread only stores it and
-// the page fetches it without stalling the channel.
-void Bruecke::Beantworten(Kanal<Bruecke>& kanal, int id, const std::string& text)
+void Bruecke::Verwerfen()
+{
+    std::erase_if(Abholbereit(), [this](const auto& a) { return a.second.bruecke == this; });
+    teile_.clear();
+}
+
+// From any thread. A big answer is made UTF-8 on a thread of the pool, so that the user-interface thread, which
+// answers many requests itself, only stores it for the page to fetch.
+void Bruecke::Beantworten(const std::shared_ptr<Kanal<Bruecke>>& kanal, int id, const std::string& text)
 {
     if (text.size() < kGrosseAntwort) {
-        kanal.Spaeter([id, t = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))](Bruecke& b) {
+        kanal->Spaeter([id, t = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()))](Bruecke& b) {
             emit b.answer(id, true, 0, t);
         });
         return;
     }
-    const std::string token = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
-    kanal.Spaeter([id, token = QString::fromStdString(token),
-                   skript = QByteArray::fromStdString(Latin1NachUtf8(JsAufruf("__mavrostAntwort", {token, text})))](
-                      Bruecke& b) mutable {
-        Abholbereit()[token] = std::move(skript);
-        b.token_.push_back(token);
-        emit b.bigAnswer(id, token);
+    QThreadPool::globalInstance()->start([kanal, id, latin1 = QByteArray::fromStdString(text)] {
+        kanal->Spaeter([id, utf8 = QString::fromLatin1(latin1).toUtf8()](Bruecke& b) mutable {
+            const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            Abholbereit()[token] = {&b, std::move(utf8)};
+            emit b.bigAnswer(id, token);
+        });
     });
 }
 
-void Bruecke::part(int id, const QString& stueck)
+void Bruecke::bigQuery(int id, int stuecke)
 {
-    if (SeiteErlaubt(seite_.url()))
-        teile_[id] += stueck.toLatin1();
+    if (!SeiteErlaubt(seite_.url()) || stuecke <= 0 || teile_.count(id))
+        return;
+    teile_[id];
+    for (int k = 0; k < stuecke; ++k) {
+        const bool letztes = k + 1 == stuecke;
+        seite_.runJavaScript(QString("__mavrostStueck(%1, %2, %3)").arg(id).arg(k).arg(letztes),
+                             [b = QPointer<Bruecke>(this), id, letztes](const QVariant& stueck) {
+                                 if (b)
+                                     b->Stueck(id, stueck, letztes);
+                             });
+    }
+}
+
+// The pieces arrive in the order they were asked for; one that is no text (the page went meanwhile) drops
+// the request.
+void Bruecke::Stueck(int id, const QVariant& stueck, bool letztes)
+{
+    auto it = teile_.find(id);
+    if (it == teile_.end())
+        return;
+    if (stueck.typeId() != QMetaType::QString) {
+        teile_.erase(it);
+        return;
+    }
+    it->second += stueck.toString().toLatin1();
+    if (!letztes)
+        return;
+    const QByteArray latin1 = std::move(it->second);
+    teile_.erase(it);
+    Anfrage(id, latin1.toStdString());
 }
 
 void Bruecke::query(int id, const QString& anfrage)
 {
-    auto teile = teile_.extract(id);
+    // Characters beyond ISO-8859-1 become "?".
+    Anfrage(id, anfrage.toLatin1().toStdString());
+}
+
+void Bruecke::Anfrage(int id, const std::string& latin1)
+{
     if (!SeiteErlaubt(seite_.url()))
         return;
-    // Characters beyond ISO-8859-1 become "?".
-    QByteArray latin1 = teile ? std::move(teile.mapped()) : QByteArray();
-    latin1 += anfrage.toLatin1();
-    const bool angenommen = handler_.OnQuery(latin1.toStdString(), [kanal = kanal_, id](const std::string& text) {
-        Beantworten(*kanal, id, text);
-    });
+    const bool angenommen =
+        handler_.OnQuery(latin1, [kanal = kanal_, id](const std::string& text) { Beantworten(kanal, id, text); });
     if (!angenommen)
         emit answer(id, false, -1, QStringLiteral("The query has been canceled"));
 }

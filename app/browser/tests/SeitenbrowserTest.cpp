@@ -122,6 +122,70 @@ TEST(Seitenbrowser, BigRequestsAndAnswersArriveWhole)
     EXPECT_TRUE(gleich);
 }
 
+namespace {
+
+// Holds back the page's fetches of its big answers, so that their addresses can be tried elsewhere first.
+const char* const kAbholseite = R"(<html><body><script>
+window.adressen = [];
+var gehalten = [], oeffnen = XMLHttpRequest.prototype.open, senden = XMLHttpRequest.prototype.send;
+XMLHttpRequest.prototype.open = function (m, u) { this.adresse = u; return oeffnen.apply(this, arguments); };
+XMLHttpRequest.prototype.send = function () {
+  if (!this.adresse.startsWith('mavrost-antwort:')) return senden.apply(this, arguments);
+  adressen.push(this.adresse);
+  gehalten.push(this);
+};
+function freigeben() { gehalten.forEach(function (x) { senden.call(x); }); gehalten = []; }
+function holen(u) {
+  var x = new XMLHttpRequest();
+  x.open('GET', u);
+  x.onload = function () { window.geholt = 'ok:' + x.responseText.length; };
+  x.onerror = function () { window.geholt = 'fehler'; };
+  window.geholt = undefined;
+  senden.call(x);
+}
+function gross() { cefQuery({request: 'http_post|@PARAM@|Aufg=Gross', onSuccess: function (t) { window.text = t; }}); }
+</script></body></html>)";
+
+QString Holen(Seitenbrowser& b, const QString& adresse)
+{
+    JsWert(*b.Page(), "holen('" + adresse + "')");
+    Warten([&] { return JsWert(*b.Page(), "typeof geholt").toString() == "string"; });
+    return JsWert(*b.Page(), "geholt").toString();
+}
+
+}  // namespace
+
+// A big answer goes to the page that asked, once; another page, or the next document of the same page, gets
+// nothing under its address.
+TEST(Seitenbrowser, ABigAnswerIsFetchedOnceByThePageThatAskedAlone)
+{
+    Testseiten o;
+    Fenster f;
+    const std::filesystem::path seite = o.Seite("abholen.htm", kAbholseite);
+    Seitenbrowser a(Seitenbrowser::Art::OhneAnsicht), fremd(Seitenbrowser::Art::OhneAnsicht);
+    ASSERT_TRUE(Geladen(a, seite));
+    ASSERT_TRUE(Geladen(fremd, seite));
+    JsWert(*a.Page(), "gross()");
+    ASSERT_TRUE(Warten([&] { return JsWert(*a.Page(), "adressen.length").toInt() == 1; }));
+    const QString adresse = JsWert(*a.Page(), "adressen[0]").toString();
+    EXPECT_EQ(Holen(fremd, adresse), "fehler");
+    EXPECT_EQ(Holen(a, "mavrost-antwort:0c5f2d36-0000-4000-8000-000000000000"), "fehler");
+    // A jump inside the document keeps it.
+    JsWert(*a.Page(), "location.hash = 'weiter'");
+    Warten([] { return false; }, 200);
+    JsWert(*a.Page(), "freigeben()");
+    ASSERT_TRUE(Warten([&] { return JsWert(*a.Page(), "typeof text").toString() == "string"; }));
+    EXPECT_EQ(JsWert(*a.Page(), "text.length").toInt(), 300 << 10);
+    EXPECT_EQ(Holen(a, adresse), "fehler");
+
+    // An answer not yet fetched when the page loads again stays with the document that asked.
+    JsWert(*a.Page(), "gross()");
+    ASSERT_TRUE(Warten([&] { return JsWert(*a.Page(), "adressen.length").toInt() == 2; }));
+    const QString zweite = JsWert(*a.Page(), "adressen[1]").toString();
+    ASSERT_TRUE(Geladen(a, seite));
+    EXPECT_EQ(Holen(a, zweite), "fehler");
+}
+
 TEST(Seitenbrowser, EveryByteValueArrivesThroughAScriptCallFromAnyThread)
 {
     Testseiten o;
