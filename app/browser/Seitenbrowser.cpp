@@ -344,6 +344,10 @@ Seitenbrowser::Seitenbrowser(Art art, QWidget* eltern) : impl_(std::make_unique<
     if (art == Art::MitAnsicht) {
         impl_->ansicht = new QWebEngineView(eltern);
         impl_->ansicht->setPage(impl_->seite);
+        // A child made after its window was shown stays hidden until shown itself; a window of its own waits
+        // for its owner.
+        if (eltern)
+            impl_->ansicht->show();
     }
     impl_->skriptKanal->ziel = impl_->seite;
     alle().push_back(this);

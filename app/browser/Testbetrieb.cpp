@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -212,7 +213,8 @@ private:
         pruefen->start(10);
     }
 
-    // Two animation frames after the call the view shows what the page drew before it.
+    // The view's picture as the page is after the command: a marker the page draws after it has to show in
+    // a picture, and then be gone from one, before that one is saved.
     void Bild(const QString& name, const QString& datei)
     {
         const fs::path ziel = datei.toStdString();
@@ -221,15 +223,41 @@ private:
         Seitenbrowser* b = Finden(name);
         if (!b || !b->View())
             return Antwort(false, "keine Ansicht " + name);
-        QPointer<QWebEngineView> ansicht(b->View());
+        if (!b->View()->isVisible())
+            return Antwort(false, "Ansicht nicht sichtbar " + name);
         Auswerten(name,
-                  "new Promise(function (r) { requestAnimationFrame(function () { requestAnimationFrame(r); }); })",
-                  [this, ansicht, datei](bool ok, const QString& wert) {
-                      if (!ok || !ansicht)
-                          return Antwort(false, ok ? "Ansicht geschlossen" : wert);
-                      Antwort(ansicht->grab().save(datei, "PNG"), datei);
+                  QString("(function () { var m = document.createElement('div'); m.id = '__mavrostMarke'; "
+                          "m.style.cssText = 'position:fixed;left:0;top:0;width:8px;height:8px;z-index:2147483647;"
+                          "pointer-events:none;background:%1'; document.documentElement.appendChild(m); })()")
+                      .arg(kMarke.name()),
+                  [this, ansicht = QPointer<QWebEngineView>(b->View()), datei](bool ok, const QString& wert) {
+                      if (!ok)
+                          return Antwort(false, wert);
+                      MarkeAbwarten(ansicht, true, datei, 0);
                   });
     }
+
+    // Grabs until the marker shows (sichtbar) or is gone; once gone, saves that picture.
+    void MarkeAbwarten(QPointer<QWebEngineView> ansicht, bool sichtbar, const QString& datei, int versuch)
+    {
+        if (!ansicht)
+            return Antwort(false, "Ansicht geschlossen");
+        const QImage bild = ansicht->grab().toImage();
+        const bool marke = bild.width() > 2 && bild.height() > 2 && bild.pixelColor(2, 2) == kMarke;
+        if (marke != sichtbar) {
+            if (versuch > 500)
+                return Antwort(false, "die Ansicht zeichnet nicht neu");
+            QTimer::singleShot(10, this, [=, this] { MarkeAbwarten(ansicht, sichtbar, datei, versuch + 1); });
+            return;
+        }
+        if (!sichtbar)
+            return Antwort(bild.save(datei, "PNG"), datei);
+        ansicht->page()->runJavaScript("document.getElementById('__mavrostMarke').remove()");
+        MarkeAbwarten(ansicht, false, datei, 0);
+    }
+
+    // A colour no page of the program uses.
+    static inline const QColor kMarke {1, 254, 3};
 
     QLocalSocket* socket_;
     fs::path ordner_;

@@ -5,7 +5,8 @@
 // one command a line:
 //   eval <page> <script>   the script's value, a Promise awaited: "ok <value>" or "fehler <reason>"
 //   wait-ready [<page>]     once every page (or that one) has said it is ready
-//   grab <page> <png>       the page's view as a PNG below the folder, two animation frames after the call
+//   grab <page> <png>       the page's view as a PNG below the folder, showing what the page drew before
+//                           (a shown view only)
 //   quit                    ends the program
 // A page is named by the end of its path ("Eingabe/Start.htm").
 #pragma once

@@ -186,6 +186,19 @@ TEST(Seitenbrowser, ABigAnswerIsFetchedOnceByThePageThatAskedAlone)
     EXPECT_EQ(Holen(a, zweite), "fehler");
 }
 
+// A view made inside a window that is shown already is shown with it, so its page is drawn.
+TEST(Seitenbrowser, AViewInsideAShownWindowIsShown)
+{
+    Testseiten o;
+    QWidget fenster;
+    fenster.resize(300, 200);
+    fenster.show();
+    Seitenbrowser b(Seitenbrowser::Art::MitAnsicht, &fenster);
+    ASSERT_TRUE(Geladen(b, o.Seite("frage.htm", kFrageseite)));
+    EXPECT_TRUE(b.View()->isVisible());
+    EXPECT_EQ(JsWert(*b.Page(), "document.visibilityState").toString(), "visible");
+}
+
 TEST(Seitenbrowser, EveryByteValueArrivesThroughAScriptCallFromAnyThread)
 {
     Testseiten o;

@@ -67,6 +67,18 @@ TEST(Testbetrieb, TheControlSocketEvaluatesWaitsGrabsAndQuits)
         ASSERT_FALSE(png.isNull());
         EXPECT_EQ(png.size(), QSize(200, 100));
         EXPECT_EQ(png.pixelColor(100, 50), QColor(255, 0, 0));
+        // A grab right after a change shows the new picture, without the marker that waits for it.
+        const fs::path blau = ordner / "blau.png";
+        Befehl(s, "eval Eingabe/Rot.htm document.body.style.background = '#0000ff'");
+        EXPECT_EQ(Befehl(s, "grab Eingabe/Rot.htm " + blau.string()), "ok " + blau.string());
+        const QImage neu(QString::fromStdString(blau.string()));
+        EXPECT_EQ(neu.pixelColor(100, 50), QColor(0, 0, 255));
+        EXPECT_EQ(neu.pixelColor(2, 2), QColor(0, 0, 255));
+        EXPECT_EQ(Befehl(s, "eval Eingabe/Rot.htm document.getElementById('__mavrostMarke')"), "ok null");
+        // A hidden view draws nothing new: said at once.
+        b.View()->hide();
+        EXPECT_EQ(Befehl(s, "grab Eingabe/Rot.htm " + blau.string()), "fehler Ansicht nicht sichtbar Eingabe/Rot.htm");
+        b.View()->show();
         EXPECT_EQ(Befehl(s, "quit"), "ok");
         EXPECT_EQ(beendet, 1);
     }
