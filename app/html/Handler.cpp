@@ -13,15 +13,14 @@
 #include <memory>
 #include <mutex>
 
-namespace {
-
+bool Entwicklerbau()
+{
 #ifdef MAVROST_ENTWICKLER
-constexpr bool kEntwickler = true;
+    return true;
 #else
-constexpr bool kEntwickler = false;
+    return false;
 #endif
-
-}  // namespace
+}
 
 namespace {
 
@@ -69,7 +68,7 @@ bool Handler::OnQuery(const std::string& anfrage, std::function<void(const std::
         return true;
     }
     if (art == "DevBar") {
-        if (kEntwickler && f.size() > 1)
+        if (entwickler_ && f.size() > 1)
             client_.ShowDevTools();
     } else if (art.rfind("OpenWWWMavr_", 0) == 0) {
         const std::string wort = art.substr(std::strlen("OpenWWWMavr_"));

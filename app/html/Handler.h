@@ -8,9 +8,15 @@
 
 class c_cefBrowser;
 
+// Whether this is a developer build, the only one in which a page's "DevBar" opens the developer tools.
+bool Entwicklerbau();
+
 class Handler {
 public:
-    explicit Handler(c_cefBrowser& client) : client_(client) { }
+    // entwickler: whether "DevBar" opens the developer tools; the build decides, tests of both paths choose.
+    explicit Handler(c_cefBrowser& client, bool entwickler = Entwicklerbau()) : client_(client), entwickler_(entwickler)
+    {
+    }
 
     // The request in ISO-8859-1. True when it is handled: the answer arrives later through antwort, on any
     // thread. False when it is declined (after its action): the page then sees the query fail.
@@ -20,6 +26,7 @@ private:
     void SaveFile(const std::string& text, const std::string& pfad, const std::string& endung);
 
     c_cefBrowser& client_;
+    bool entwickler_;
 };
 
 // The maker's pages that the "OpenWWWMavr_" requests open, by the word after the prefix ("Anleitung",

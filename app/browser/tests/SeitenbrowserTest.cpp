@@ -2,6 +2,7 @@
 // declined, script calls with every byte value, and the pages and addresses that are refused.
 #include "app/browser/tests/Seitenhilfen.h"
 #include "app/html/CSyncObj.h"
+#include "app/html/Handler.h"
 
 #include <QWebEngineView>
 
@@ -241,6 +242,38 @@ TEST(Seitenbrowser, PagesFromElsewhereAreRefused)
     Warten([] { return false; }, 500);
     EXPECT_TRUE(f.params.empty());
     std::filesystem::remove_all(draussen.parent_path());
+}
+
+// The developer tools of a page open in a window of their own; a page's "DevBar" opens them only in a
+// developer build and fails as every other kind but "http_post".
+TEST(Seitenbrowser, TheDeveloperToolsOpenInAWindowOfTheirOwn)
+{
+    const auto werkzeuge = [] {
+        std::vector<QWebEngineView*> fenster;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowTitle() == "DevTools" && w->isVisible())
+                fenster.push_back(qobject_cast<QWebEngineView*>(w));
+        return fenster;
+    };
+    Testseiten o;
+    Seitenbrowser b(Seitenbrowser::Art::OhneAnsicht);
+    ASSERT_TRUE(Geladen(b, o.Seite("frage.htm", kFrageseite)));
+    JsWert(*b.Page(), "frage('DevBar|@PARAM@|Start')");
+    ASSERT_TRUE(Warten([&] { return Antworten(b).size() == 1; }));
+    EXPECT_EQ(Antworten(b), QStringList({"fehler:-1:The query has been canceled"}));
+    EXPECT_EQ(werkzeuge().size(), Entwicklerbau() ? 1u : 0u);
+    for (QWebEngineView* f : werkzeuge())
+        delete f;
+
+    b.ShowDevTools();
+    ASSERT_EQ(werkzeuge().size(), 1u);
+    QWebEngineView* f = werkzeuge().front();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(b.Page()->devToolsPage(), f->page());
+    EXPECT_TRUE(Warten([&] { return f->page()->url().scheme() == "devtools"; }));
+    f->close();
+    Warten([&] { return werkzeuge().empty(); }, 2000);
+    EXPECT_TRUE(werkzeuge().empty());
 }
 
 TEST(Seitenbrowser, NoRemoteDebuggingSwitchSurvives)

@@ -130,10 +130,22 @@ TEST(Handler, OtherKindsActAndAreDeclined)
 
     for (const char* abgelehnt : {"", "Unbekannt|@PARAM@|x", "OpenWWWMavr_Unbekannt", "DevBar", "DevBar|@PARAM@|x"})
         EXPECT_FALSE(h.OnQuery(abgelehnt, {})) << abgelehnt;
-#ifndef MAVROST_ENTWICKLER
-    EXPECT_EQ(s.werkzeuge, 0);  // no developer tools outside developer builds
-#endif
+    EXPECT_EQ(s.werkzeuge, Entwicklerbau() ? 1 : 0);
     EXPECT_TRUE(Nachrichten().empty());
+}
+
+// "DevBar" with its word opens the developer tools in a developer build and is declined after it; an ordinary
+// build opens nothing.
+TEST(Handler, DevBarOpensTheDeveloperToolsOnlyInADeveloperBuild)
+{
+    for (const bool entwickler : {false, true}) {
+        Seite s;
+        Handler h(s, entwickler);
+        for (const char* anfrage :
+             {"DevBar", "DevBar|@PARAM@|Extern", "DevBar|@PARAM@|Worker|@PARAM@|[]", "devbar|@PARAM@|x"})
+            EXPECT_FALSE(h.OnQuery(anfrage, {})) << anfrage;
+        EXPECT_EQ(s.werkzeuge, entwickler ? 2 : 0) << entwickler;
+    }
 }
 
 // The maker's pages are settings: an unset one is named to the user, only web addresses are handed on.
