@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -41,6 +42,20 @@ TEST(Prozesse, RunWithPipeStartsWithoutWaiting)
     EXPECT_FALSE(platform::RunWithPipe({}));
     EXPECT_FALSE(platform::ShellOpen("--help"));
     EXPECT_FALSE(platform::ShellOpen(""));
+    fs::remove_all(ordner);
+}
+
+// The desktop's opener gets the address as one argument in UTF-8, from the search path.
+TEST(Prozesse, ShellOpenHandsTheAddressToXdgOpen)
+{
+    const std::string ordner = platform::GetUniqueTempName();
+    std::ofstream(ordner + "/xdg-open") << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > " << ordner << "/aufruf\n";
+    fs::permissions(ordner + "/xdg-open", fs::perms::owner_all);
+    Umgebung pfad("PATH", (ordner + ":" + std::getenv("PATH")).c_str());
+    ASSERT_TRUE(platform::ShellOpen("/tmp/Wand 1; M\xFCller.pdf"));
+    for (int i = 0; i < 100 && platform::ReadTextFile(ordner + "/aufruf").empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(platform::ReadTextFile(ordner + "/aufruf"), "1|/tmp/Wand 1; M\xC3\xBCller.pdf|");
     fs::remove_all(ordner);
 }
 

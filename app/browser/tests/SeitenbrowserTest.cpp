@@ -4,6 +4,7 @@
 #include "app/html/CSyncObj.h"
 #include "app/html/Handler.h"
 
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -236,6 +237,17 @@ TEST(Seitenbrowser, PagesFromElsewhereAreRefused)
         EXPECT_EQ(b.Page()->url(), QUrl::fromLocalFile(QString::fromStdString(seite.string()))) << ziel.toStdString();
     }
     EXPECT_EQ(JsWert(*b.Page(), "window.open('frage.htm') === null").toBool(), true);
+    // Nor does a page of the folders read a file from elsewhere.
+    JsWert(*b.Page(),
+           "var x = new XMLHttpRequest(); x.open('GET', '" +
+               QUrl::fromLocalFile(QString::fromStdString(draussen.string())).toString() +
+               "'); x.onload = function () { gelesen = 'ja'; }; x.onerror = function () { gelesen = 'nein'; "
+               "}; x.send(); 0");
+    ASSERT_TRUE(Warten([&] { return JsWert(*b.Page(), "typeof gelesen").toString() == "string"; }));
+    EXPECT_EQ(JsWert(*b.Page(), "gelesen").toString(), "nein");
+    // Off the record: nothing of the pages stays on disk.
+    EXPECT_TRUE(b.Page()->profile()->isOffTheRecord());
+    EXPECT_EQ(b.Page()->profile()->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
 
     b.Page()->setHtml("<script>cefQuery({request: 'http_post|@PARAM@|Aufg=Fremd'});</script>");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 500);

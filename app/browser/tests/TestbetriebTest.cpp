@@ -33,6 +33,8 @@ TEST(Testbetrieb, TheControlSocketEvaluatesWaitsGrabsAndQuits)
     int beendet = 0;
     ASSERT_TRUE(TestbetriebStarten(ordner, [&] { ++beendet; }));
     EXPECT_EQ(fs::status(ordner).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(ordner / "steuerung").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
     fs::create_directories(ordner / "gui" / "Eingabe");
     std::ofstream(ordner / "gui" / "Eingabe" / "Rot.htm")
         << "<html><body style='margin:0;background:#ff0000'><script>"
