@@ -68,7 +68,10 @@ bool Handler::OnQuery(const std::string& anfrage, std::function<void(const std::
         return true;
     }
     if (art == "DevBar") {
-        if (entwickler_ && f.size() > 1)
+        // "Extern" and "Worker" come with the remote-debugging server's page list; without a debugging port
+        // the tools open inside the program all the same.
+        const bool mitListe = f.size() > 1 && (f[1] == "Extern" || f[1] == "Worker");
+        if (entwickler_ && f.size() > (mitListe ? 2 : 1))
             client_.ShowDevTools();
     } else if (art.rfind("OpenWWWMavr_", 0) == 0) {
         const std::string wort = art.substr(std::strlen("OpenWWWMavr_"));

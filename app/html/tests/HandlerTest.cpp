@@ -141,8 +141,9 @@ TEST(Handler, DevBarOpensTheDeveloperToolsOnlyInADeveloperBuild)
     for (const bool entwickler : {false, true}) {
         Seite s;
         Handler h(s, entwickler);
-        for (const char* anfrage :
-             {"DevBar", "DevBar|@PARAM@|Extern", "DevBar|@PARAM@|Worker|@PARAM@|[]", "devbar|@PARAM@|x"})
+        // Without its word, or "Extern" and "Worker" without their page list, nothing opens.
+        for (const char* anfrage : {"DevBar", "DevBar|@PARAM@|Extern", "DevBar|@PARAM@|Worker", "devbar|@PARAM@|x",
+                                    "DevBar|@PARAM@|Worker|@PARAM@|[]", "DevBar|@PARAM@|Start"})
             EXPECT_FALSE(h.OnQuery(anfrage, {})) << anfrage;
         EXPECT_EQ(s.werkzeuge, entwickler ? 2 : 0) << entwickler;
     }
