@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -21,6 +23,171 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(BemQuerschnitt) == 2824);
+
+// Each record's members that take part, listed once: the comparison and the taking-over both walk them.
+template <class T> struct Glieder;
+
+template <class T>
+concept Verbund = requires
+{
+    Glieder<T>::liste;
+};
+
+// Declared first, the records and containers below find them all.
+bool Gleich(double a, double b);
+bool Gleich(int a, int b);
+bool Gleich(bool a, bool b);
+bool Gleich(const Ttext& a, const Ttext& b);
+bool Gleich(const B2dMatrix& a, const B2dMatrix& b);
+bool Gleich(const B2dContour& a, const B2dContour& b);
+bool Gleich(const std::unique_ptr<B2dSegment>& a, const std::unique_ptr<B2dSegment>& b);
+bool Gleich(const B2dLine& a, const B2dLine& b);
+bool Gleich(const NachBedarf<Ebenenpuffer>& a, const NachBedarf<Ebenenpuffer>& b);
+template <Verbund T> bool Gleich(const T& a, const T& b);
+template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b);
+template <class T> bool Gleich(const std::vector<T>& a, const std::vector<T>& b);
+
+// z made equal to q in every member that takes part, assigning only what differs: a text, an outline or a list
+// already equal keeps its storage.
+template <class T>
+requires std::is_arithmetic_v<T>
+void Angleichen(T& z, T q)
+{
+    z = q;
+}
+void Angleichen(Ttext& z, const Ttext& q);
+void Angleichen(B2dMatrix& z, const B2dMatrix& q);
+void Angleichen(B2dContour& z, const B2dContour& q);
+void Angleichen(B2dLine& z, const B2dLine& q);
+void Angleichen(NachBedarf<Ebenenpuffer>& z, const NachBedarf<Ebenenpuffer>& q);
+template <Verbund T> void Angleichen(T& z, const T& q);
+template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q);
+template <class T> void Angleichen(std::vector<T>& z, const std::vector<T>& q);
+
+template <class... M> constexpr std::tuple<M...> Liste(M... m)
+{
+    return {m...};
+}
+
+template <> struct Glieder<B2dPoint> {
+    static constexpr auto liste = Liste(&B2dPoint::x, &B2dPoint::y);
+};
+template <> struct Glieder<B3dPoint> {
+    static constexpr auto liste = Liste(&B3dPoint::x, &B3dPoint::y, &B3dPoint::z);
+};
+template <> struct Glieder<B2dRegion> {
+    static constexpr auto liste = Liste(&B2dRegion::contours);
+};
+template <> struct Glieder<Arbeitslinie> {
+    using A = Arbeitslinie;
+    static constexpr auto liste =
+        Liste(&A::Art, &A::fk, &A::Potenz, &A::k, &A::EpsFliess, &A::EpsGrenz, &A::Eps0, &A::fkZug, &A::PotenzZug,
+              &A::kZug, &A::EpsFliessZug, &A::EpsGrenzZug, &A::Vorspannung);
+};
+// The material's name too: a copied part carries it.
+template <> struct Glieder<Teilmaterial> {
+    using M = EC2Material;
+    static constexpr auto liste =
+        Liste(&M::Name, &M::Bezeichnung, &M::Arbeitslinien, &M::ArbeitslinieIndex, &M::Gamma, &M::Alpha, &M::fk, &M::Em,
+              &M::fctm, &M::fcm, &M::fctk005, &M::eta_1, &M::eta_2, &M::eta_E);
+};
+template <> struct Glieder<Umrissgrenzen> {
+    using U = Umrissgrenzen;
+    static constexpr auto liste = Liste(&U::xMax, &U::yMax, &U::xMin, &U::yMin);
+};
+template <> struct Glieder<Momentenpaar> {
+    static constexpr auto liste = Liste(&Momentenpaar::Fy, &Momentenpaar::Fx);
+};
+template <> struct Glieder<Spannungsstatistik> {
+    using S = Spannungsstatistik;
+    static constexpr auto liste = Liste(&S::sMin, &S::yMin, &S::sMax, &S::yMax);
+};
+template <> struct Glieder<Einzelstab> {
+    using E = Einzelstab;
+    static constexpr auto liste =
+        Liste(&E::Name, &E::VerlName, &E::Darstellung, &E::Fest, &E::x, &E::y, &E::As, &E::Asv, &E::ds, &E::Spannung,
+              &E::Dehnung, &E::Aktiv, &E::LaengeVor, &E::LaengeNach, &E::WinkelVor, &E::WinkelNach, &E::WinkelVorL,
+              &E::WinkelNachL, &E::lbrqd, &E::lbd, &E::Betondeckung, &E::Abstand, &E::AsMinBeginnProzent,
+              &E::AsMinEndeProzent, &E::CodeFunktion, &E::Von, &E::Bis);
+};
+template <> struct Glieder<BewGruppe> {
+    using G = BewGruppe;
+    static constexpr auto liste = Liste(&G::Staebe, &G::Material, &G::Grenzen, &G::EpsDruckGrenze, &G::EpsZugGrenze,
+                                        &G::EpsUnten, &G::EpsOben, &G::MassgebendeStahldehnung);
+};
+template <> struct Glieder<BewGruppen> {
+    static constexpr auto liste = Liste(&BewGruppen::Gruppen, &BewGruppen::Grenzen);
+};
+template <> struct Glieder<BetonTeil> {
+    using T = BetonTeil;
+    static constexpr auto liste = Liste(&T::Umriss, &T::Material, &T::Grenzen, &T::Extrempunkt, &T::EpsDruckGrenze,
+                                        &T::EpsZugGrenze, &T::EpsUnten, &T::EpsOben, &T::SigmaDruck, &T::SigmaZug);
+};
+template <> struct Glieder<BetonTeile> {
+    static constexpr auto liste = Liste(&BetonTeile::Teile, &BetonTeile::Grenzen);
+};
+template <> struct Glieder<Stabgruppe> {
+    using S = Stabgruppe;
+    static constexpr auto liste =
+        Liste(&S::Name, &S::VerlName, &S::Anzahl, &S::As, &S::Asv, &S::Kategorie, &S::LaengeVorn, &S::LaengeNach);
+};
+template <> struct Glieder<Kategoriesummen> {
+    using K = Kategoriesummen;
+    static constexpr auto liste =
+        Liste(&K::As0, &K::Asv0, &K::As1, &K::Asv1, &K::As2, &K::Asv2, &K::AsAusgenutzt, &K::As3, &K::Asv3,
+              &K::AsFestZug, &K::AsvFestZug, &K::AsFestSonst, &K::AsvFestSonst);
+};
+template <> struct Glieder<Zuggurt> {
+    static constexpr auto liste = Liste(&Zuggurt::d, &Zuggurt::Asl, &Zuggurt::Gegenseite);
+};
+template <> struct Glieder<Wandseite> {
+    static constexpr auto liste = Liste(&Wandseite::Name, &Wandseite::Asv);
+};
+// Without the flattened outlines, which are rebuilt from the parts before each use.
+template <> struct Glieder<Ebenenpuffer> {
+    using P = Ebenenpuffer;
+    static constexpr auto liste =
+        Liste(&P::Statistik, &P::DruckGleich, &P::ZugGleich, &P::Kruemmung, &P::MInnen, &P::ZugStahl, &P::Druck,
+              &P::Gurt, &P::GurtKraft, &P::GurtHebel, &P::Konvergiert);
+};
+// Without the memory. Forces, inputs and the bars first: where states differ, they mostly differ there.
+template <> struct Glieder<BemQuerschnitt> {
+    using Q = BemQuerschnitt;
+    static constexpr auto liste = std::tuple_cat(
+        Liste(&Q::Aufgabe, &Q::TEd, &Q::Mx, &Q::My, &Q::N, &Q::Bodenpressung1, &Q::Bodenpressung2, &Q::Ueberstand,
+              &Q::rmx, &Q::rmy, &Q::EpsUnten, &Q::EpsOben, &Q::l01, &Q::l02, &Q::Beton, &Q::Hauptteil, &Q::Druckfaser,
+              &Q::Bewehrung, &Q::LoecherAbziehen, &Q::Einachsig, &Q::Kreis, &Q::Unbewehrt, &Q::FliessenPruefen,
+              &Q::StahlFliesstNicht, &Q::Gebrauchsschritte, &Q::V1, &Q::V2, &Q::V1Strich, &Q::V2Strich, &Q::asw1,
+              &Q::asw2, &Q::aswErf, &Q::aswErfRichtung, &Q::sBuegel, &Q::Buegelname, &Q::alpha, &Q::theta,
+              &Q::Schubschalter, &Q::hF, &Q::ct, &Q::Vorgaben, &Q::WandseitePositiv, &Q::WandseiteNegativ,
+              &Q::Nulllinie, &Q::MEd),
+        Liste(&Q::MEd2, &Q::NEd, &Q::MInnen1, &Q::MInnen2, &Q::NInnen, &Q::LastfaktorWiderstand, &Q::Bemessungsfaktor,
+              &Q::LambdaE, &Q::NulllinieWinkel, &Q::EpsBetonOben, &Q::EpsBetonUnten, &Q::EpsStahlOben,
+              &Q::EpsStahlUnten, &Q::EpsZugresultierende, &Q::Schwerpunkt, &Q::DruckBeton, &Q::Druck, &Q::ZugStahl,
+              &Q::Zug, &Q::Rissmoment, &Q::wk, &Q::Verformungsverhaeltnis, &Q::Verformungsverhaeltnis2, &Q::phiKriechen,
+              &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff, &Q::Ac, &Q::FlaecheProHoehe, &Q::d, &Q::z,
+              &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1, &Q::bw2, &Q::Breite1, &Q::Breite2,
+              &Q::eGesamt, &Q::e2, &Q::e1, &Q::ei, &Q::Schlankheit, &Q::Grenzschlankheit, &Q::dKomponenten,
+              &Q::zKomponenten, &Q::Ergebnisschalter, &Q::AnzahlSchubbewehrung, &Q::SchubZuggurt,
+              &Q::KeineSchubbemessung),
+        Liste(&Q::FaktorBuegel, &Q::BuegelRichtung, &Q::FaktorDruckstrebe, &Q::FaktorBuegelKopie, &Q::FaktorVRdc,
+              &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::FaktorTorsionRiss,
+              &Q::FaktorTorsionStrebe, &Q::FaktorTorsionBuegel, &Q::FaktorTorsionLaengs, &Q::FaktorTRdmax,
+              &Q::FaktorTRds, &Q::FaktorTRdc, &Q::FaktorTRdl, &Q::KeineTorsionsbewehrung, &Q::FaktorLaengs, &Q::TRdmax,
+              &Q::TRds, &Q::TRdl, &Q::TRdc, &Q::Ak, &Q::uk, &Q::tef, &Q::Schubfluss, &Q::AslErfTorsion,
+              &Q::AswErfTorsion, &Q::Bezeichnung, &Q::EinAus, &Q::lImperfektion, &Q::Zusammenfassung, &Q::Summen,
+              &Q::aMittel, &Q::aRand, &Q::Stabanzahl, &Q::KeineZugbewehrung, &Q::FaktorFliessen, &Q::FaktorOhneFliessen,
+              &Q::FaktorTorsion),
+        Liste(&Q::RissbreiteBerechnen, &Q::DurchbiegungBerechnen, &Q::Arbeitsfuge, &Q::Langzeit, &Q::Luftfeuchte,
+              &Q::t0, &Q::t, &Q::Kennwert, &Q::GebrauchText1, &Q::GebrauchText2, &Q::Zwang, &Q::DurchbiegungA,
+              &Q::DurchbiegungB, &Q::AcDruckzone, &Q::MInnenVektor, &Q::MVektor, &Q::AcDruck, &Q::FcDruck, &Q::AcZug,
+              &Q::FcZug, &Q::FsDruck, &Q::FsZug, &Q::NIntegral, &Q::Gespeichert, &Q::MomentBetonDruck,
+              &Q::MomentBetonZug, &Q::MomentStahlDruck, &Q::MomentStahlZug, &Q::Transformation,
+              &Q::TransformationInvers, &Q::Vordrehung, &Q::VordrehungInvers, &Q::Transformationen,
+              &Q::BewehrungVorgedreht, &Q::BetonVorgedreht, &Q::BewehrungArbeit, &Q::BetonArbeit, &Q::BetonSkaliert,
+              &Q::Modus, &Q::NulllinieStart, &Q::NormalkraftRest, &Q::Schrittgrenze, &Q::Konvergiert, &Q::Fehler,
+              &Q::Puffer));
+};
 
 bool Gleich(double a, double b)
 {
@@ -42,42 +209,15 @@ bool Gleich(const Ttext& a, const Ttext& b)
     return std::strcmp(a, b) == 0;
 }
 
-bool Gleich(const B2dPoint& a, const B2dPoint& b)
-{
-    return Gleich(a.x, b.x) && Gleich(a.y, b.y);
-}
-
-bool Gleich(const B3dPoint& a, const B3dPoint& b)
-{
-    return Gleich(a.x, b.x) && Gleich(a.y, b.y) && Gleich(a.z, b.z);
-}
-
 bool Gleich(const B2dMatrix& a, const B2dMatrix& b)
 {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
 }
 
-// Each record compares member by member; declared first, the containers below find them all.
-bool Gleich(const B2dContour& a, const B2dContour& b);
-bool Gleich(const std::unique_ptr<B2dSegment>& a, const std::unique_ptr<B2dSegment>& b);
-bool Gleich(const Arbeitslinie& a, const Arbeitslinie& b);
-bool Gleich(const Teilmaterial& a, const Teilmaterial& b);
-bool Gleich(const B2dRegion& a, const B2dRegion& b);
-bool Gleich(const Umrissgrenzen& a, const Umrissgrenzen& b);
-bool Gleich(const Spannungsstatistik& a, const Spannungsstatistik& b);
-bool Gleich(const Einzelstab& a, const Einzelstab& b);
-bool Gleich(const BewGruppe& a, const BewGruppe& b);
-bool Gleich(const BewGruppen& a, const BewGruppen& b);
-bool Gleich(const BetonTeil& a, const BetonTeil& b);
-bool Gleich(const BetonTeile& a, const BetonTeile& b);
-bool Gleich(const Stabgruppe& a, const Stabgruppe& b);
-bool Gleich(const Kategoriesummen& a, const Kategoriesummen& b);
-bool Gleich(const Zuggurt& a, const Zuggurt& b);
-bool Gleich(const Wandseite& a, const Wandseite& b);
-bool Gleich(const B2dLine& a, const B2dLine& b);
-bool Gleich(const Momentenpaar& a, const Momentenpaar& b);
-bool Gleich(const Ebenenpuffer& a, const Ebenenpuffer& b);
-bool Gleich(const NachBedarf<Ebenenpuffer>& a, const NachBedarf<Ebenenpuffer>& b);
+template <Verbund T> bool Gleich(const T& a, const T& b)
+{
+    return std::apply([&](auto... m) { return (Gleich(a.*m, b.*m) && ...); }, Glieder<T>::liste);
+}
 
 template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b)
 {
@@ -97,7 +237,7 @@ template <class T> bool Gleich(const std::vector<T>& a, const std::vector<T>& b)
     return true;
 }
 
-// The members m of two records.
+// The members m of two segments.
 template <class T, class... M> bool Felder(const T& a, const T& b, M T::*... m)
 {
     return (Gleich(a.*m, b.*m) && ...);
@@ -127,110 +267,9 @@ bool Gleich(const B2dContour& a, const B2dContour& b)
     return Felder(a, b, &B2dContour::segments, &B2dContour::flags, &B2dContour::parent, &B2dContour::mark);
 }
 
-bool Gleich(const B2dRegion& a, const B2dRegion& b)
-{
-    return Gleich(a.contours, b.contours);
-}
-
 bool Gleich(const B2dLine& a, const B2dLine& b)
 {
     return Gleich(static_cast<const B2dSegment&>(a), static_cast<const B2dSegment&>(b));
-}
-
-bool Gleich(const Arbeitslinie& a, const Arbeitslinie& b)
-{
-    using A = Arbeitslinie;
-    return Felder(a, b, &A::Art, &A::fk, &A::Potenz, &A::k, &A::EpsFliess, &A::EpsGrenz, &A::Eps0, &A::fkZug,
-                  &A::PotenzZug, &A::kZug, &A::EpsFliessZug, &A::EpsGrenzZug, &A::Vorspannung);
-}
-
-bool Gleich(const Teilmaterial& a, const Teilmaterial& b)
-{
-    using M = EC2Material;
-    const M& p = a;
-    const M& q = b;
-    return Felder(p, q, &M::Name, &M::Bezeichnung, &M::Arbeitslinien, &M::ArbeitslinieIndex, &M::Gamma, &M::Alpha,
-                  &M::fk, &M::Em, &M::fctm, &M::fcm, &M::fctk005, &M::eta_1, &M::eta_2, &M::eta_E);
-}
-
-bool Gleich(const Umrissgrenzen& a, const Umrissgrenzen& b)
-{
-    return Felder(a, b, &Umrissgrenzen::xMax, &Umrissgrenzen::yMax, &Umrissgrenzen::xMin, &Umrissgrenzen::yMin);
-}
-
-bool Gleich(const Momentenpaar& a, const Momentenpaar& b)
-{
-    return Gleich(a.Fy, b.Fy) && Gleich(a.Fx, b.Fx);
-}
-
-bool Gleich(const Spannungsstatistik& a, const Spannungsstatistik& b)
-{
-    using S = Spannungsstatistik;
-    return Felder(a, b, &S::sMin, &S::yMin, &S::sMax, &S::yMax);
-}
-
-bool Gleich(const Einzelstab& a, const Einzelstab& b)
-{
-    using E = Einzelstab;
-    return Felder(a, b, &E::Name, &E::VerlName, &E::Darstellung, &E::Fest, &E::x, &E::y, &E::As, &E::Asv, &E::ds,
-                  &E::Spannung, &E::Dehnung, &E::Aktiv, &E::LaengeVor, &E::LaengeNach, &E::WinkelVor, &E::WinkelNach,
-                  &E::WinkelVorL, &E::WinkelNachL, &E::lbrqd, &E::lbd, &E::Betondeckung, &E::Abstand,
-                  &E::AsMinBeginnProzent, &E::AsMinEndeProzent, &E::CodeFunktion, &E::Von, &E::Bis);
-}
-
-bool Gleich(const BewGruppe& a, const BewGruppe& b)
-{
-    using G = BewGruppe;
-    return Felder(a, b, &G::Staebe, &G::Material, &G::Grenzen, &G::EpsDruckGrenze, &G::EpsZugGrenze, &G::EpsUnten,
-                  &G::EpsOben, &G::MassgebendeStahldehnung);
-}
-
-bool Gleich(const BewGruppen& a, const BewGruppen& b)
-{
-    return Gleich(a.Gruppen, b.Gruppen) && Gleich(a.Grenzen, b.Grenzen);
-}
-
-bool Gleich(const BetonTeil& a, const BetonTeil& b)
-{
-    using T = BetonTeil;
-    return Felder(a, b, &T::Umriss, &T::Material, &T::Grenzen, &T::Extrempunkt, &T::EpsDruckGrenze, &T::EpsZugGrenze,
-                  &T::EpsUnten, &T::EpsOben, &T::SigmaDruck, &T::SigmaZug);
-}
-
-bool Gleich(const BetonTeile& a, const BetonTeile& b)
-{
-    return Gleich(a.Teile, b.Teile) && Gleich(a.Grenzen, b.Grenzen);
-}
-
-bool Gleich(const Stabgruppe& a, const Stabgruppe& b)
-{
-    using S = Stabgruppe;
-    return Felder(a, b, &S::Name, &S::VerlName, &S::Anzahl, &S::As, &S::Asv, &S::Kategorie, &S::LaengeVorn,
-                  &S::LaengeNach);
-}
-
-bool Gleich(const Kategoriesummen& a, const Kategoriesummen& b)
-{
-    using K = Kategoriesummen;
-    return Felder(a, b, &K::As0, &K::Asv0, &K::As1, &K::Asv1, &K::As2, &K::Asv2, &K::AsAusgenutzt, &K::As3, &K::Asv3,
-                  &K::AsFestZug, &K::AsvFestZug, &K::AsFestSonst, &K::AsvFestSonst);
-}
-
-bool Gleich(const Zuggurt& a, const Zuggurt& b)
-{
-    return Felder(a, b, &Zuggurt::d, &Zuggurt::Asl, &Zuggurt::Gegenseite);
-}
-
-bool Gleich(const Wandseite& a, const Wandseite& b)
-{
-    return Felder(a, b, &Wandseite::Name, &Wandseite::Asv);
-}
-
-bool Gleich(const Ebenenpuffer& a, const Ebenenpuffer& b)
-{
-    using P = Ebenenpuffer;
-    return Felder(a, b, &P::Statistik, &P::DruckGleich, &P::ZugGleich, &P::Kruemmung, &P::MInnen, &P::ZugStahl,
-                  &P::Druck, &P::Gurt, &P::GurtKraft, &P::GurtHebel, &P::Konvergiert);
 }
 
 bool Gleich(const NachBedarf<Ebenenpuffer>& a, const NachBedarf<Ebenenpuffer>& b)
@@ -238,22 +277,64 @@ bool Gleich(const NachBedarf<Ebenenpuffer>& a, const NachBedarf<Ebenenpuffer>& b
     return Gleich(*a, *b);
 }
 
-// q copied into ziel, but for the flattened outlines of its buffer, which are rebuilt before each use.
-void KopiereOhneUmrisse(BemQuerschnitt& ziel, BemQuerschnitt& q)
+void Angleichen(Ttext& z, const Ttext& q)
 {
-    Ebenenpuffer& p = *q.Puffer;
-    std::vector<Streifenumriss> vorgedreht, arbeit;
-    Streifenumriss breiten, quer;
-    std::swap(vorgedreht, p.Vorgedreht);
-    std::swap(arbeit, p.Arbeit);
-    std::swap(breiten, p.Breiten);
-    std::swap(quer, p.BreitenQuer);
-    ziel = q;
-    std::swap(vorgedreht, p.Vorgedreht);
-    std::swap(arbeit, p.Arbeit);
-    std::swap(breiten, p.Breiten);
-    std::swap(quer, p.BreitenQuer);
-    // A kept state holds no memory of its own: the entries would hold their memory alive.
+    if (z.Length() != q.Length() || !Gleich(z, q))
+        z = q;
+}
+
+void Angleichen(B2dMatrix& z, const B2dMatrix& q)
+{
+    z = q;
+}
+
+void Angleichen(B2dContour& z, const B2dContour& q)
+{
+    if (!Gleich(z, q))
+        z = q;
+}
+
+void Angleichen(B2dLine& z, const B2dLine& q)
+{
+    if (!Gleich(z, q))
+        z = q;
+}
+
+// A buffer that q does not have goes, as an assignment lets it go; one q has is made where z has none.
+void Angleichen(NachBedarf<Ebenenpuffer>& z, const NachBedarf<Ebenenpuffer>& q)
+{
+    if (!q)
+        z = q;
+    else
+        Angleichen(*z, *q);
+}
+
+template <Verbund T> void Angleichen(T& z, const T& q)
+{
+    std::apply([&](auto... m) { (Angleichen(z.*m, q.*m), ...); }, Glieder<T>::liste);
+}
+
+template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q)
+{
+    for (std::size_t i = 0; i < n; ++i)
+        Angleichen(z[i], q[i]);
+}
+
+template <class T> void Angleichen(std::vector<T>& z, const std::vector<T>& q)
+{
+    if (z.size() != q.size()) {
+        z = q;
+        return;
+    }
+    for (std::size_t i = 0; i < z.size(); ++i)
+        Angleichen(z[i], q[i]);
+}
+
+// q copied into ziel, but for the flattened outlines of its buffer and the memory: the entries would hold their
+// memory alive.
+void Uebernimm(BemQuerschnitt& ziel, const BemQuerschnitt& q)
+{
+    Angleichen(ziel, q);
     ziel.Gedaechtnis.reset();
 }
 
@@ -261,41 +342,7 @@ void KopiereOhneUmrisse(BemQuerschnitt& ziel, BemQuerschnitt& q)
 
 bool GleicherZustand(const BemQuerschnitt& a, const BemQuerschnitt& b)
 {
-    using Q = BemQuerschnitt;
-    // Forces, inputs and the bars first: where states differ, they mostly differ there.
-    return Felder(a, b, &Q::Aufgabe, &Q::TEd, &Q::Mx, &Q::My, &Q::N, &Q::Bodenpressung1, &Q::Bodenpressung2,
-                  &Q::Ueberstand, &Q::rmx, &Q::rmy, &Q::EpsUnten, &Q::EpsOben, &Q::l01, &Q::l02, &Q::Beton,
-                  &Q::Hauptteil, &Q::Druckfaser, &Q::Bewehrung, &Q::LoecherAbziehen, &Q::Einachsig, &Q::Kreis,
-                  &Q::Unbewehrt, &Q::FliessenPruefen, &Q::StahlFliesstNicht, &Q::Gebrauchsschritte, &Q::V1, &Q::V2,
-                  &Q::V1Strich, &Q::V2Strich, &Q::asw1, &Q::asw2, &Q::aswErf, &Q::aswErfRichtung, &Q::sBuegel,
-                  &Q::Buegelname, &Q::alpha, &Q::theta, &Q::Schubschalter, &Q::hF, &Q::ct, &Q::Vorgaben,
-                  &Q::WandseitePositiv, &Q::WandseiteNegativ, &Q::Nulllinie, &Q::MEd) &&
-        Felder(a, b, &Q::MEd2, &Q::NEd, &Q::MInnen1, &Q::MInnen2, &Q::NInnen, &Q::LastfaktorWiderstand,
-               &Q::Bemessungsfaktor, &Q::LambdaE, &Q::NulllinieWinkel, &Q::EpsBetonOben, &Q::EpsBetonUnten,
-               &Q::EpsStahlOben, &Q::EpsStahlUnten, &Q::EpsZugresultierende, &Q::Schwerpunkt, &Q::DruckBeton, &Q::Druck,
-               &Q::ZugStahl, &Q::Zug, &Q::Rissmoment, &Q::wk, &Q::Verformungsverhaeltnis, &Q::Verformungsverhaeltnis2,
-               &Q::phiKriechen, &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff, &Q::Ac, &Q::FlaecheProHoehe,
-               &Q::d, &Q::z, &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1, &Q::bw2, &Q::Breite1,
-               &Q::Breite2, &Q::eGesamt, &Q::e2, &Q::e1, &Q::ei, &Q::Schlankheit, &Q::Grenzschlankheit,
-               &Q::dKomponenten, &Q::zKomponenten, &Q::Ergebnisschalter, &Q::AnzahlSchubbewehrung, &Q::SchubZuggurt,
-               &Q::KeineSchubbemessung) &&
-        Felder(a, b, &Q::FaktorBuegel, &Q::BuegelRichtung, &Q::FaktorDruckstrebe, &Q::FaktorBuegelKopie, &Q::FaktorVRdc,
-               &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::FaktorTorsionRiss,
-               &Q::FaktorTorsionStrebe, &Q::FaktorTorsionBuegel, &Q::FaktorTorsionLaengs, &Q::FaktorTRdmax,
-               &Q::FaktorTRds, &Q::FaktorTRdc, &Q::FaktorTRdl, &Q::KeineTorsionsbewehrung, &Q::FaktorLaengs, &Q::TRdmax,
-               &Q::TRds, &Q::TRdl, &Q::TRdc, &Q::Ak, &Q::uk, &Q::tef, &Q::Schubfluss, &Q::AslErfTorsion,
-               &Q::AswErfTorsion, &Q::Bezeichnung, &Q::EinAus, &Q::lImperfektion, &Q::Zusammenfassung, &Q::Summen,
-               &Q::aMittel, &Q::aRand, &Q::Stabanzahl, &Q::KeineZugbewehrung, &Q::FaktorFliessen,
-               &Q::FaktorOhneFliessen, &Q::FaktorTorsion) &&
-        Felder(a, b, &Q::RissbreiteBerechnen, &Q::DurchbiegungBerechnen, &Q::Arbeitsfuge, &Q::Langzeit, &Q::Luftfeuchte,
-               &Q::t0, &Q::t, &Q::Kennwert, &Q::GebrauchText1, &Q::GebrauchText2, &Q::Zwang, &Q::DurchbiegungA,
-               &Q::DurchbiegungB, &Q::AcDruckzone, &Q::MInnenVektor, &Q::MVektor, &Q::AcDruck, &Q::FcDruck, &Q::AcZug,
-               &Q::FcZug, &Q::FsDruck, &Q::FsZug, &Q::NIntegral, &Q::Gespeichert, &Q::MomentBetonDruck,
-               &Q::MomentBetonZug, &Q::MomentStahlDruck, &Q::MomentStahlZug, &Q::Transformation,
-               &Q::TransformationInvers, &Q::Vordrehung, &Q::VordrehungInvers, &Q::Transformationen,
-               &Q::BewehrungVorgedreht, &Q::BetonVorgedreht, &Q::BewehrungArbeit, &Q::BetonArbeit, &Q::BetonSkaliert,
-               &Q::Modus, &Q::NulllinieStart, &Q::NormalkraftRest, &Q::Schrittgrenze, &Q::Konvergiert, &Q::Fehler,
-               &Q::Puffer);
+    return Gleich(a, b);
 }
 
 namespace {
@@ -347,18 +394,18 @@ const BemQuerschnitt* Bemessungsgedaechtnis::Finde(const std::string& aufruf, co
 }
 
 std::unique_ptr<Bemessungsgedaechtnis::Eintrag> Bemessungsgedaechtnis::Beginne(const std::string& aufruf,
-                                                                               BemQuerschnitt& vorher)
+                                                                               const BemQuerschnitt& vorher)
 {
     std::unique_ptr<Eintrag> e = frei_ ? std::move(frei_) : std::make_unique<Eintrag>();
     e->aufruf = aufruf;
-    KopiereOhneUmrisse(e->vorher, vorher);
+    Uebernimm(e->vorher, vorher);
     e->kennung = Kennung(e->vorher);
     return e;
 }
 
-void Bemessungsgedaechtnis::Merke(std::unique_ptr<Eintrag> e, BemQuerschnitt& nachher, bool ergebnis)
+void Bemessungsgedaechtnis::Merke(std::unique_ptr<Eintrag> e, const BemQuerschnitt& nachher, bool ergebnis)
 {
-    KopiereOhneUmrisse(e->nachher, nachher);
+    Uebernimm(e->nachher, nachher);
     e->ergebnis = ergebnis;
     eintraege_.push_front(std::move(e));
     if (eintraege_.size() > kPlaetze) {
@@ -499,9 +546,9 @@ bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool
     const std::shared_ptr<Bemessungsgedaechtnis> gedaechtnis = Gedaechtnis;
     bool ergebnis = false;
     if (const BemQuerschnitt* nachher = gedaechtnis->Finde(aufruf, *this, ergebnis)) {
-        // Kept only where its bar sets took the lengths back.
-        *this = *nachher;
-        Gedaechtnis = gedaechtnis;
+        // Kept only where its bar sets took the lengths back. This state is the one the entry started from:
+        // what the call left alike needs no copy.
+        Angleichen(*this, *nachher);
     } else {
         std::unique_ptr<Bemessungsgedaechtnis::Eintrag> e = gedaechtnis->Beginne(aufruf, *this);
         ergebnis = rechnen();

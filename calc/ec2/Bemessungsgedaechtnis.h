@@ -28,9 +28,9 @@ public:
     // An entry for the call `aufruf` on the state vorher, which it holds a copy of (without the memory and the
     // outlines): in the storage of one let go before where there is one, whose texts and lists take the copy
     // without being made anew.
-    std::unique_ptr<Eintrag> Beginne(const std::string& aufruf, BemQuerschnitt& vorher);
+    std::unique_ptr<Eintrag> Beginne(const std::string& aufruf, const BemQuerschnitt& vorher);
     // Keeps what the call of e left: nachher, copied the same way, and its result.
-    void Merke(std::unique_ptr<Eintrag> e, BemQuerschnitt& nachher, bool ergebnis);
+    void Merke(std::unique_ptr<Eintrag> e, const BemQuerschnitt& nachher, bool ergebnis);
     // Takes e back unkept.
     void Verwirf(std::unique_ptr<Eintrag> e);
     std::size_t Anzahl() const { return eintraege_.size(); }

@@ -126,6 +126,34 @@ TEST(Bemessungsgedaechtnis, StatesDifferingInWhatTheDesignPassesOnShareAndKeepTh
     EXPECT_TRUE(GleicherZustand(r, neuR));
 }
 
+TEST(Bemessungsgedaechtnis, AStateTakingAResultOverWorkingCopiesOfAnotherDesignEndsAsANewDesign)
+{
+    // The taken result is assigned only where it differs from the state: working copies of the same form but of
+    // another failure plane must end as the new design leaves them.
+    BemQuerschnitt vorher = Vorlage(-100);
+    vorher.Bemessung("Balken");
+    vorher.N = -300;
+    BemQuerschnitt erste = vorher;
+    erste.Bemessung("Balken");
+    BemQuerschnitt zweite = vorher;
+    const BemQuerschnitt neu = Allein(zweite);
+    zweite.Bemessung("Balken");
+    EXPECT_EQ(zweite.Gedaechtnis->Anzahl(), 2u) << "the second design ran again";
+    EXPECT_TRUE(GleicherZustand(zweite, neu));
+    EXPECT_NE(zweite.BewehrungArbeit.Gruppen[0].Staebe[0].Dehnung, vorher.BewehrungArbeit.Gruppen[0].Staebe[0].Dehnung);
+    // Fewer bars in the working copies than the result holds.
+    BemQuerschnitt dritte = vorher;
+    dritte.BewehrungArbeit.Gruppen[0].Staebe.pop_back();
+    dritte.BewehrungVorgedreht.Gruppen.clear();
+    const BemQuerschnitt neuDritte = Allein(dritte);
+    BemQuerschnitt vierte = dritte;
+    dritte.Bemessung("Balken");
+    vierte.Bemessung("Balken");
+    EXPECT_EQ(vierte.Gedaechtnis->Anzahl(), 3u);
+    EXPECT_TRUE(GleicherZustand(vierte, neuDritte));
+    EXPECT_EQ(vierte.BewehrungArbeit.Gruppen[0].Staebe.size(), 3u);
+}
+
 TEST(Bemessungsgedaechtnis, TheServiceAnalysisSharesWithItsResult)
 {
     const BemQuerschnitt vorlage = Gebrauchsbalken(-100);
