@@ -4,8 +4,10 @@
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -61,6 +63,96 @@ struct Fuehrung {
     double Ausnutzung = 0;
     std::size_t Index = 0;
     Ttext Name;
+
+    void Bewerben(double wert, std::size_t index, const Ttext& tabelle)
+    {
+        if (wert >= Ausnutzung)
+            *this = {wert, index, tabelle};
+    }
+};
+
+using Gruppenfuehrung = std::map<std::pair<std::string, int>, Fuehrung>;
+
+// A table's plan at each level, looked up once per table name, not per row and level. Plans alike at a level
+// share their number: the tables of one partial result give an instance one key there.
+class Tabellenplaene {
+public:
+    struct Plan {
+        const std::vector<Schluesselteil>* Teile = nullptr;  // null where the level does not name the table
+        std::size_t Nummer = 0;
+    };
+
+    explicit Tabellenplaene(const std::vector<Detailstufe>& stufen) : stufen_(stufen) { }
+
+    const std::vector<Plan>& Von(const Ttext& tabelle)
+    {
+        const std::string_view name(static_cast<const char*>(tabelle));
+        auto it = tabellen_.find(name);
+        if (it == tabellen_.end()) {
+            std::vector<Plan> plaene(stufen_.size());
+            for (std::size_t s = 0; s < stufen_.size(); ++s)
+                if (const std::vector<Schluesselteil>* teile = stufen_[s].Schluesselplan(tabelle))
+                    plaene[s] = {teile, Nummer(s, *teile)};
+            it = tabellen_.emplace(std::string(name), std::move(plaene)).first;
+        }
+        return it->second;
+    }
+
+private:
+    std::size_t Nummer(std::size_t stufe, const std::vector<Schluesselteil>& teile)
+    {
+        const auto gleich = [](const Schluesselteil& a, const Schluesselteil& b) {
+            return a.Lauf == b.Lauf && a.Name == b.Name;
+        };
+        for (std::size_t i = 0; i < bekannt_.size(); ++i)
+            if (bekannt_[i].first == stufe &&
+                std::equal(teile.begin(), teile.end(), bekannt_[i].second->begin(), bekannt_[i].second->end(), gleich))
+                return i;
+        bekannt_.emplace_back(stufe, &teile);
+        return bekannt_.size() - 1;
+    }
+
+    const std::vector<Detailstufe>& stufen_;
+    std::map<std::string, std::vector<Plan>, std::less<>> tabellen_;
+    std::vector<std::pair<std::size_t, const std::vector<Schluesselteil>*>> bekannt_;
+};
+
+// The governing entries one instance competes for, by plan number: an instance's tables of one plan share a key.
+class Instanzgruppen {
+public:
+    Instanzgruppen(Gruppenfuehrung& fuehrend, BerNachweis& instanz, const std::vector<Detailstufe>& stufen)
+        : fuehrend_(fuehrend), stufen_(stufen), bau_(instanz, stufen)
+    {
+    }
+
+    // The entries of the table's keys at level s, in their order.
+    template <class Besuch>
+    void Jede(std::size_t s, const Tabellenplaene::Plan& plan, const Ttext& tabelle, Besuch besuch)
+    {
+        const Detailstufe& stufe = stufen_[s];
+        if (stufe.NachGruppennamen) {
+            schluessel_.clear();
+            bau_.AnhaengenAuf(schluessel_, s, *plan.Teile, tabelle);
+            for (TeilnachweisSchluessel& k : schluessel_)
+                besuch(fuehrend_[{std::move(k.Schluessel), k.Wert}]);
+            return;
+        }
+        for (const auto& [nummer, f] : bekannt_)
+            if (nummer == plan.Nummer) {
+                besuch(*f);
+                return;
+            }
+        Fuehrung& f = fuehrend_[{bau_.Teile(s, *plan.Teile), stufe.Wert}];
+        bekannt_.emplace_back(plan.Nummer, &f);
+        besuch(f);
+    }
+
+private:
+    Gruppenfuehrung& fuehrend_;
+    const std::vector<Detailstufe>& stufen_;
+    Gruppenschluessel bau_;
+    std::vector<TeilnachweisSchluessel> schluessel_;
+    std::vector<std::pair<std::size_t, Fuehrung*>> bekannt_;
 };
 
 }  // namespace
@@ -115,34 +207,35 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
     const bool nurRest = analyse && BewehrungFixieren(liste, pass);
     const int hoechste = MaxDetailstufe(stufen);
 
-    std::map<std::pair<std::string, int>, Fuehrung> fuehrend;
-    std::vector<TeilnachweisSchluessel> gruppen;
+    Gruppenfuehrung fuehrend;
+    Tabellenplaene plaene(stufen);
     for (std::size_t i = 0; i < liste.size(); ++i) {
         BerNachweis& instanz = *liste[i];
         if (nurRest && !ImRest(instanz))
             continue;
         const bool gebrauch = Gebrauchstauglichkeit(instanz);
-        Gruppenschluessel schluesselBau(instanz, stufen);
+        Instanzgruppen gruppen(fuehrend, instanz, stufen);
+        bool gezaehlt = false;
         for (const Tabellenausnutzung& t : Zeilen(instanz)) {
             const Ttext& tabelle = t.Tabelle;
             Ttext schluessel = instanz.NamensZusatz(tabelle);
             if (!t.d.empty())
                 schluessel = schluessel + ("d" + t.d).c_str();
             const auto g = gueltig.find(schluessel);
-            if (g == gueltig.end() || g->second) {
-                gruppen.clear();
-                schluesselBau.Anhaengen(gruppen, tabelle);
-                for (TeilnachweisSchluessel& k : gruppen) {
-                    const double wert = gebrauch && !k.MitKombination && t.Virtuell ? 0.0 : t.Auswertung;
-                    Fuehrung& f = fuehrend[{std::move(k.Schluessel), k.Wert}];
-                    if (wert >= f.Ausnutzung)
-                        f = {wert, i, tabelle};
-                }
-                if (instanz.Gekennzeichnet) {
-                    Ttext t1("T1");
-                    instanz.SetTeilnachweis(hoechste, t1);
-                }
+            if (g != gueltig.end() && !g->second)
+                continue;
+            gezaehlt = true;
+            const std::vector<Tabellenplaene::Plan>& plan = plaene.Von(tabelle);
+            for (std::size_t s = 0; s < stufen.size(); ++s) {
+                if (!plan[s].Teile)
+                    continue;
+                const double wert = gebrauch && !stufen[s].MitKombination && t.Virtuell ? 0.0 : t.Auswertung;
+                gruppen.Jede(s, plan[s], tabelle, [&](Fuehrung& f) { f.Bewerben(wert, i, tabelle); });
             }
+        }
+        if (gezaehlt && instanz.Gekennzeichnet) {
+            Ttext t1("T1");
+            instanz.SetTeilnachweis(hoechste, t1);
         }
     }
     // A group whose utilisations were all negative has no governing table.

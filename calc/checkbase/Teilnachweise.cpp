@@ -171,37 +171,45 @@ Gruppenschluessel::Gruppenschluessel(BerNachweis& instanz, const std::vector<Det
 
 void Gruppenschluessel::Anhaengen(std::vector<TeilnachweisSchluessel>& schluessel, const Ttext& ergebnisName)
 {
-    BerNachweis& instanz = instanz_;
-    std::string teile;
-    for (std::size_t s = 0; s < stufen_.size(); ++s) {
+    for (std::size_t s = 0; s < stufen_.size(); ++s)
+        if (const std::vector<Schluesselteil>* plan = stufen_[s].Schluesselplan(ergebnisName))
+            AnhaengenAuf(schluessel, s, *plan, ergebnisName);
+}
+
+const std::string& Gruppenschluessel::Teile(std::size_t s, const std::vector<Schluesselteil>& plan)
+{
+    std::vector<std::string>& laeufe = laeufe_[s];
+    if (!gebildet_[s]) {
+        gebildet_[s] = true;
         const Detailstufe& stufe = stufen_[s];
-        const std::vector<Schluesselteil>* plan = stufe.Schluesselplan(ergebnisName);
-        if (!plan)
-            continue;
-        std::vector<std::string>& laeufe = laeufe_[s];
-        if (!gebildet_[s]) {
-            gebildet_[s] = true;
-            laeufe.resize(stufe.Laeufe.size());
-            for (std::size_t i = 0; i < laeufe.size(); ++i)
-                for (const Ttext BerNachweis::*koordinate : stufe.Laeufe[i]) {
-                    const Ttext& t = instanz.*koordinate;
-                    const char* z = t;
-                    laeufe[i].append(z, strnlen(z, t.Length()));
-                }
-        }
-        teile.clear();
-        for (const Schluesselteil& teil : *plan)
-            teile += teil.Lauf >= 0 ? laeufe[static_cast<std::size_t>(teil.Lauf)] : teil.Name;
-        const bool mitKombination = stufe.MitKombination;
-        if (stufe.NachGruppennamen) {
-            Ttext name(ergebnisName);
-            std::vector<Ttext> namen = instanz.Gruppennamen(name);
-            if (namen.empty())
-                schluessel.push_back({teile, stufe.Wert, mitKombination});
-            for (const Ttext& n : namen)
-                schluessel.push_back({teile + static_cast<const char*>(n), stufe.Wert, mitKombination});
-        } else {
-            schluessel.push_back({teile, stufe.Wert, mitKombination});
-        }
+        laeufe.resize(stufe.Laeufe.size());
+        for (std::size_t i = 0; i < laeufe.size(); ++i)
+            for (const Ttext BerNachweis::*koordinate : stufe.Laeufe[i]) {
+                const Ttext& t = instanz_.*koordinate;
+                const char* z = t;
+                laeufe[i].append(z, strnlen(z, t.Length()));
+            }
     }
+    teile_.clear();
+    for (const Schluesselteil& teil : plan)
+        teile_ += teil.Lauf >= 0 ? laeufe[static_cast<std::size_t>(teil.Lauf)] : teil.Name;
+    return teile_;
+}
+
+void Gruppenschluessel::AnhaengenAuf(std::vector<TeilnachweisSchluessel>& schluessel, std::size_t s,
+                                     const std::vector<Schluesselteil>& plan, const Ttext& ergebnisName)
+{
+    const Detailstufe& stufe = stufen_[s];
+    const std::string& teile = Teile(s, plan);
+    const bool mitKombination = stufe.MitKombination;
+    if (!stufe.NachGruppennamen) {
+        schluessel.push_back({teile, stufe.Wert, mitKombination});
+        return;
+    }
+    Ttext name(ergebnisName);
+    const std::vector<Ttext> namen = instanz_.Gruppennamen(name);
+    if (namen.empty())
+        schluessel.push_back({teile, stufe.Wert, mitKombination});
+    for (const Ttext& n : namen)
+        schluessel.push_back({teile + static_cast<const char*>(n), stufe.Wert, mitKombination});
 }

@@ -85,6 +85,12 @@ public:
     Gruppenschluessel(BerNachweis& instanz, const std::vector<Detailstufe>& stufen);
     // Appends the keys of the table to schluessel, as GruppenSchluessel does.
     void Anhaengen(std::vector<TeilnachweisSchluessel>& schluessel, const Ttext& ergebnisName);
+    // The keys of level s alone, by its plan for the table.
+    void AnhaengenAuf(std::vector<TeilnachweisSchluessel>& schluessel, std::size_t s,
+                      const std::vector<Schluesselteil>& plan, const Ttext& ergebnisName);
+    // The plan's pieces joined: the whole key at a level that does not group by the partial results' names.
+    // Valid until the next call.
+    const std::string& Teile(std::size_t s, const std::vector<Schluesselteil>& plan);
 
 private:
     BerNachweis& instanz_;
@@ -92,4 +98,5 @@ private:
     // Per level, its runs' values; empty until a table asks.
     std::vector<std::vector<std::string>> laeufe_;
     std::vector<bool> gebildet_;
+    std::string teile_;
 };
