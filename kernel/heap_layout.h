@@ -20,6 +20,9 @@ constexpr std::size_t kSmallLimit = 126 * kWord;  // below: one size per bin
 constexpr std::size_t kFastLimit = 512;  // freed chunks up to here wait unmerged
 constexpr std::size_t kDirectThreshold = 0x40000;
 constexpr std::size_t kSegment = std::size_t(1) << 20;
+// The system is asked for access in steps this large (four calls a segment instead of one a page); the top
+// still reaches only as far as it grew, page by page, so that placement does not depend on the step.
+constexpr std::size_t kCommitStep = std::size_t(1) << 18;
 constexpr std::size_t kMaxRequest = std::size_t(1) << 62;
 constexpr std::size_t kPrevInUse = 1;
 constexpr std::size_t kIsDirect = 2;
@@ -84,8 +87,8 @@ struct HeapSegment {
     StcHeap* heap;
     HeapSegment* prev;
     HeapArena* arena;
-    std::size_t spare;
-    std::size_t committed;
+    std::size_t accessible;  // readable and writable from the start: `committed` up to a kCommitStep
+    std::size_t committed;  // the arena's reach
 
     HeapChunk* first_chunk() { return reinterpret_cast<HeapChunk*>(&committed); }
     static HeapSegment* of(const void* p)
@@ -98,7 +101,8 @@ struct HeapSegment {
 namespace os {
     std::size_t page();
     HeapSegment* reserve_segment(std::size_t commit);  // 1 MiB aligned, null on failure
-    bool commit(void* at, std::size_t len);
+    // Extends the reach of seg to len bytes (at most kSegment); false when the system refuses.
+    bool commit(HeapSegment* seg, std::size_t len);
     void release(void* at, std::size_t len);
     void* map(std::size_t len);
 }  // namespace os

@@ -1,15 +1,28 @@
 // Address space for the kernel heap: segments are reserved without access
-// and committed page by page; direct blocks are mappings of their own.
+// and committed in steps; direct blocks are mappings of their own.
 #include "heap_layout.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace heap_layout {
 
 namespace os {
+
+    namespace {
+        // Access up to the step that holds `reach`; the segment's header is writable once this succeeds.
+        bool make_accessible(HeapSegment* seg, std::size_t from, std::size_t reach)
+        {
+            std::size_t to = std::min(round_up(reach, kCommitStep), kSegment);
+            if (mprotect(reinterpret_cast<char*>(seg) + from, to - from, PROT_READ | PROT_WRITE) != 0)
+                return false;
+            seg->accessible = to;
+            return true;
+        }
+    }  // namespace
 
     std::size_t page()
     {
@@ -34,7 +47,7 @@ namespace os {
             munmap(reinterpret_cast<void*>(tail), base + 2 * kSegment - tail);
         auto* seg = reinterpret_cast<HeapSegment*>(aligned);
         std::size_t len = round_up(commit_len, page());
-        if (!commit(seg, len)) {
+        if (!make_accessible(seg, 0, len)) {
             munmap(seg, kSegment);
             return nullptr;
         }
@@ -42,9 +55,12 @@ namespace os {
         return seg;
     }
 
-    bool commit(void* at, std::size_t len)
+    bool commit(HeapSegment* seg, std::size_t len)
     {
-        return mprotect(at, len, PROT_READ | PROT_WRITE) == 0;
+        if (len > seg->accessible && !make_accessible(seg, seg->accessible, len))
+            return false;
+        seg->committed = len;
+        return true;
     }
 
     void release(void* at, std::size_t len)

@@ -239,6 +239,22 @@ TEST_F(HeapTest, DirectBlocksStartAboveThreshold)
     heap.free(edge);
 }
 
+// The system commits a segment in larger steps, but the top reaches only a page further than it was asked
+// to grow: 200 blocks of 1 008 bytes grow it about once a page, and every byte of them can be written.
+TEST_F(HeapTest, TopGrowsPageByPageWhateverTheSystemCommits)
+{
+    std::vector<void*> blocks;
+    for (int i = 0; i < 200; ++i) {
+        blocks.push_back(heap.malloc(1000));
+        std::memset(blocks.back(), i, 1000);
+    }
+    EXPECT_GE(count(H::SegmentsGrown), 47);  // 200 * 1008 bytes less the fresh top's 8 KB at most
+    EXPECT_LE(count(H::SegmentsGrown), 50);
+    EXPECT_EQ(count(H::SegmentsReserved), 0);
+    for (void* p : blocks)
+        heap.free(p);
+}
+
 TEST_F(HeapTest, PoolGoesNegativeAfterReset)
 {
     void* p = heap.malloc(64);
