@@ -73,6 +73,20 @@ private:
     Ttext spill_;
 };
 
+// The block of a text that has none, holding count bytes of s: none for no bytes, null when there is no
+// memory.
+char* first_block(const char* s, unsigned count)
+{
+    if (count == 0)
+        return nullptr;
+    auto* block = static_cast<char*>(Heap.malloc(static_cast<std::size_t>(count) + 1));
+    if (block) {
+        std::memcpy(block, s, count);
+        block[count] = 0;
+    }
+    return block;
+}
+
 }  // namespace
 
 // The empty text has no block: a slab's results copy millions of empty texts.
@@ -94,7 +108,10 @@ Ttext::Ttext(const char* s, unsigned n) : text_(nullptr), length_(0)
 
 Ttext::Ttext(const Ttext& t) : text_(nullptr), length_(0)
 {
-    replace(t.text_ ? t.text_ : "", t.Length());
+    unsigned count = t.Length();
+    text_ = first_block(t.text_, count);
+    if (text_)
+        length_ = count;
 }
 
 Ttext::Ttext(const Ttoken& t) : text_(nullptr), length_(0)
@@ -196,9 +213,10 @@ Ttoken Ttext::operator()(unsigned from, unsigned n)
 
 unsigned Ttext::replace(const char* s, unsigned count)
 {
-    if (count == 0 && !text_) {
-        length_ = 0;
-        return 0;
+    if (!text_) {
+        text_ = first_block(s, count);
+        length_ = text_ ? count : 0;
+        return length_;
     }
     if (inside(s, text_, Length())) {  // a piece of this text: move it first
         std::memmove(text_, s, count);
@@ -217,6 +235,8 @@ unsigned Ttext::replace(const char* s, unsigned count)
 
 char* Ttext::make_room(std::size_t bytes)
 {
+    if (!text_)
+        return text_ = static_cast<char*>(Heap.malloc(bytes));
     std::size_t have = Heap.msize(text_);
     if (have >= bytes && (have <= kKeptAlways || have / kOversize <= bytes))
         return text_;

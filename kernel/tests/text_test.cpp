@@ -257,6 +257,41 @@ TEST(Text, EmptyTextsTakeNoBlock)
     EXPECT_EQ(str(u), "42");
 }
 
+// A text's first block is taken straight from the heap: a copy reads the length of a source cut by element
+// access, and a first block the heap cannot give leaves an empty text that works on.
+TEST(Text, FirstBlocksWithAndWithoutMemory)
+{
+    Ttext a("abcdef");
+    a[3] = 0;
+    const Ttext b(a);
+    EXPECT_EQ(str(b), "abc");
+    EXPECT_EQ(b.Length(), 3u);
+
+    struct Fall {
+        const char* was;
+        std::function<void(Ttext&)> schreibe;
+    };
+    const Fall faelle[] = {
+        {"copy", [&](Ttext& t) { t = Ttext(b); }},
+        {"from a C string", [](Ttext& t) { t = Ttext("abc"); }},
+        {"assigned", [&](Ttext& t) { t = b; }},
+        {"appended", [](Ttext& t) { t.strcat("abc", 3); }},
+        {"formatted", [](Ttext& t) { t.fmtcpy("%s", "abc"); }},
+        {"grown", [](Ttext& t) { EXPECT_FALSE(t.Resize(8)); }},
+    };
+    for (const Fall& f : faelle) {
+        Ttext t;
+        Heap.FailAllocation(1);
+        f.schreibe(t);
+        EXPECT_FALSE(Heap.FailurePending()) << f.was;
+        Heap.FailAllocation(0);
+        EXPECT_EQ(str(t), "") << f.was;
+        EXPECT_EQ(t.Length(), 0u) << f.was;
+        t.strcat("xy", 2);
+        EXPECT_EQ(str(t), "xy") << f.was;
+    }
+}
+
 TEST(Text, WideAndMultibyteConversions)
 {
     Ttext t("old");
