@@ -35,6 +35,12 @@ struct ArenaCache {
 };
 [[gnu::tls_model("initial-exec")]] thread_local ArenaCache arena_cache;
 
+// Null when this thread last used another heap.
+HeapArena* cached_arena(unsigned long long heap)
+{
+    return arena_cache.heap == heap ? arena_cache.arena : nullptr;
+}
+
 // A thread that ends gives its arena back for others to adopt.
 void leave_arena(void* arena)
 {
@@ -75,8 +81,8 @@ void StcHeap::add(int index, long long delta)
 
 HeapArena* StcHeap::own_arena() const
 {
-    if (arena_cache.heap == number_)
-        return arena_cache.arena;
+    if (HeapArena* a = cached_arena(number_))
+        return a;
     auto* a = static_cast<HeapArena*>(pthread_getspecific(slot_));
     if (a)
         arena_cache = {number_, a};
@@ -131,9 +137,25 @@ bool StcHeap::injected_failure()
     return true;
 }
 
+// Most requests find a waiting chunk of their size in the thread's own arena: that path saves no register,
+// the rest goes on in allocate_in.
 void* StcHeap::malloc(std::size_t n)
 {
-    HeapArena* a = own_arena();
+    HeapArena* a = cached_arena(number_);
+    if (n <= kFastLimit - kWord && a && !failing_.load(std::memory_order_relaxed) &&
+        !a->remote.load(std::memory_order_relaxed)) {
+        if (HeapChunk* c = a->take_fast(request_size(n))) {
+            a->count(MallocCalls);
+            return c->mem();
+        }
+    }
+    return allocate_in(a, n);
+}
+
+[[gnu::noinline]] void* StcHeap::allocate_in(HeapArena* a, std::size_t n)
+{
+    if (!a)
+        a = own_arena();
     if (failing_.load(std::memory_order_relaxed) && injected_failure()) {
         add(MallocCalls, 1);
         return nullptr;
@@ -144,10 +166,7 @@ void* StcHeap::malloc(std::size_t n)
     }
     a->drain();
     a->count(MallocCalls);
-    const std::size_t nb = request_size(n);
-    HeapChunk* c = nb <= kFastLimit ? a->take_fast(nb) : nullptr;
-    if (!c)
-        c = a->allocate(nb);
+    HeapChunk* c = a->allocate(request_size(n));
     return c ? c->mem() : nullptr;
 }
 
@@ -217,11 +236,26 @@ void* StcHeap::realloc_direct(void* p, std::size_t n)
     return grown->mem();
 }
 
+// A small block of the thread's own arena waits in its fast list; the rest goes on in release_in.
 void StcHeap::free(void* p)
 {
     if (!p)
         return;
     HeapChunk* c = HeapChunk::of_mem(p);
+    if (c->csize() <= kFastLimit) {  // never a direct block, which has no segment to find its arena by
+        HeapArena* a = arena_of(c);
+        if (a == cached_arena(number_) && !a->remote.load(std::memory_order_relaxed)) {
+            a->count(FreeCalls);
+            a->give_back(c);
+            return;
+        }
+    }
+    release_in(c);
+}
+
+[[gnu::noinline]] void StcHeap::release_in(HeapChunk* c)
+{
+    void* p = c->mem();
     if (c->size & kIsDirect) {
         add(FreeCalls, 1);
         unmap_direct(p);

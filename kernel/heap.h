@@ -10,6 +10,9 @@
 #include <cstddef>
 
 struct HeapArena;
+namespace heap_layout {
+struct HeapChunk;
+}
 
 class KORDYN_API StcHeap : public Tinterface {
 public:
@@ -83,6 +86,9 @@ private:
     void add(int index, long long delta);
     HeapArena* own_arena() const;
     HeapArena* adopt_arena(std::size_t nb);
+    // malloc and free beyond their common paths.
+    void* allocate_in(HeapArena* a, std::size_t n);
+    void release_in(heap_layout::HeapChunk* c);
     void* realloc_direct(void* p, std::size_t n);
     void unmap_direct(void* p);
     bool injected_failure();
