@@ -459,15 +459,17 @@ bool LaengenWieImQuerschnitt(BemQuerschnitt& q)
 
 }  // namespace
 
-// What the design and the service analysis neither read nor write: the shear inputs of the place and the bar
-// lengths beside it. Set aside, the states of places that differ only there are equal.
+// What the design and the service analysis neither read nor write: the shear inputs of the place, its elastic
+// deflections (read after the analysis only) and the bar lengths beside it. Set aside, the states of places that
+// differ only there are equal.
 class Durchgereicht {
 public:
     // Takes them out of q, leaving zeros.
     explicit Durchgereicht(BemQuerschnitt& q)
     {
-        for (auto [feld, wert] : Paare(q))
-            std::swap(*feld, *wert);
+        const auto felder = Zahlen(q);
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            std::swap(*felder[i], werte_[i]);
         std::swap(buegelname_, q.Buegelname);
         for (const BewGruppe& g : q.Bewehrung.Gruppen) {
             form_.push_back(g.Staebe.size());
@@ -496,8 +498,9 @@ public:
     // Puts them back into q, which Passt.
     void Zurueck(BemQuerschnitt& q)
     {
-        for (auto [feld, wert] : Paare(q))
-            *feld = *wert;
+        const auto felder = Zahlen(q);
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            *felder[i] = werte_[i];
         q.Buegelname = buegelname_;
         for (BewGruppen* satz : Stabsaetze(q)) {
             std::size_t k = 0;
@@ -510,26 +513,13 @@ public:
     }
 
 private:
-    std::array<std::pair<double*, double*>, 8> Paare(BemQuerschnitt& q)
+    static std::array<double*, 10> Zahlen(BemQuerschnitt& q)
     {
-        return {{{&q.TEd, &TEd_},
-                 {&q.V1, &V1_},
-                 {&q.V2, &V2_},
-                 {&q.V1Strich, &V1Strich_},
-                 {&q.V2Strich, &V2Strich_},
-                 {&q.asw1, &asw1_},
-                 {&q.asw2, &asw2_},
-                 {&q.sBuegel, &sBuegel_}}};
+        return {&q.TEd,  &q.V1,   &q.V2,      &q.V1Strich,      &q.V2Strich,
+                &q.asw1, &q.asw2, &q.sBuegel, &q.DurchbiegungA, &q.DurchbiegungB};
     }
 
-    double TEd_ = 0;
-    double V1_ = 0;
-    double V2_ = 0;
-    double V1Strich_ = 0;
-    double V2Strich_ = 0;
-    double asw1_ = 0;
-    double asw2_ = 0;
-    double sBuegel_ = 0;
+    std::array<double, 10> werte_ {};
     Ttext buegelname_;
     std::vector<std::size_t> form_;
     std::vector<std::pair<double, double>> laengen_;

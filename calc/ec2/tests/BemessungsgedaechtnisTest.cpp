@@ -95,14 +95,19 @@ TEST(Bemessungsgedaechtnis, AStateDifferingInOneBitRunsItsOwnDesign)
 
 TEST(Bemessungsgedaechtnis, StatesDifferingInWhatTheDesignPassesOnShareAndKeepTheirOwn)
 {
-    // The shear inputs and the bar lengths beside the place: no design reads them, so places that differ there
-    // share, and each keeps its own values, in the section's bars and in their working copies.
+    // The shear inputs, the elastic deflections and the bar lengths beside the place: no design reads them, so places
+    // that differ there share, and each keeps its own values, in the section's bars and in their working copies.
     const Aenderung faelle[] = {
         {"another shear force", [](BemQuerschnitt& q) { q.V2 = 35.5; }},
         {"other link items",
          [](BemQuerschnitt& q) {
              q.Buegelname = "B2";
              q.asw1 = 5.24;
+         }},
+        {"other elastic deflections",
+         [](BemQuerschnitt& q) {
+             q.DurchbiegungA = 0.8;
+             q.DurchbiegungB = -0.3;
          }},
         {"longer bars before the place",
          [](BemQuerschnitt& q) {
@@ -168,6 +173,13 @@ TEST(Bemessungsgedaechtnis, TheServiceAnalysisSharesWithItsResult)
     ASSERT_TRUE(neu.Gebrauchstauglichkeit(1));
     EXPECT_EQ(zweite.wk, neu.wk);
     EXPECT_EQ(zweite.Verformungsverhaeltnis, neu.Verformungsverhaeltnis);
+    // A place of other elastic deflections shares it too, keeping its own, which the deflection scales after.
+    BemQuerschnitt gebogen = vorlage;
+    gebogen.DurchbiegungA = 1.25;
+    ASSERT_TRUE(gebogen.Gebrauchstauglichkeit(1));
+    EXPECT_EQ(gebogen.Gedaechtnis->Anzahl(), 1u);
+    EXPECT_EQ(gebogen.wk, neu.wk);
+    EXPECT_EQ(gebogen.DurchbiegungA, 1.25);
     // The short-term analysis of the same state is another call.
     BemQuerschnitt kurz = vorlage;
     kurz.Gebrauchstauglichkeit(0);
