@@ -230,6 +230,15 @@ void HeapArena::unbin(HeapChunk* c)
     unlink(c);
 }
 
+HeapChunk* HeapArena::cut_top(std::size_t nb)
+{
+    HeapChunk* c = top;
+    top = c->at(nb);  // the top chunk has no boundary tag to write
+    top->size = (c->csize() - nb) | kPrevInUse;
+    c->size = nb | (c->size & kPrevInUse);
+    return take(c, nb, C::FromTop);
+}
+
 HeapChunk* HeapArena::allocate(std::size_t nb)
 {
     if (nb <= kFastLimit) {
@@ -280,16 +289,21 @@ HeapChunk* HeapArena::allocate(std::size_t nb)
         place(v);
     }
 
-    if (HeapChunk* c = scan_blocks(idx, nb))
-        return c;
+    // Most requests that come this far are cut from the top: the block scan only runs when a bin from
+    // idx's block up may hold a chunk, and a top with the room needs no further call.
+    unsigned block = static_cast<unsigned>(idx) / kBlockWidth;
+    if (block < 32 && (binmap >> block) != 0) {
+        if (HeapChunk* c = scan_blocks(idx, nb))
+            return c;
+    }
+    if (top->csize() >= nb + kTopReserve)
+        return cut_top(nb);
     return from_top(nb);
 }
 
 HeapChunk* HeapArena::scan_blocks(int idx, std::size_t nb)
 {
     unsigned block = static_cast<unsigned>(idx) / kBlockWidth;
-    if (block >= 32 || (binmap >> block) == 0)
-        return nullptr;
     if (!(binmap & (1u << block))) {
         block += static_cast<unsigned>(__builtin_ctz(binmap >> block));
         idx = static_cast<int>(block) * kBlockWidth;
@@ -339,11 +353,7 @@ HeapChunk* HeapArena::from_top(std::size_t nb)
         if (top->csize() < nb + kTopReserve && !add_segment(nb))
             return nullptr;
     }
-    HeapChunk* c = top;
-    top = c->at(nb);  // the top chunk has no boundary tag to write
-    top->size = (c->csize() - nb) | kPrevInUse;
-    c->size = nb | (c->size & kPrevInUse);
-    return take(c, nb, C::FromTop);
+    return cut_top(nb);
 }
 
 bool HeapArena::grow_segment(std::size_t missing)

@@ -187,7 +187,11 @@ private:
     void drain_remote();
     void consolidate();
     heap_layout::HeapChunk* take(heap_layout::HeapChunk* c, std::size_t nb, int counter);
+    // The top grown or consolidated until it has room for nb.
     heap_layout::HeapChunk* from_top(std::size_t nb);
+    // nb bytes from the start of a top with the room.
+    heap_layout::HeapChunk* cut_top(std::size_t nb);
+    // A bin from idx's block up may hold a chunk (binmap).
     heap_layout::HeapChunk* scan_blocks(int idx, std::size_t nb);
     // The chunk of bin idx that the bin's order hands out for nb: the first
     // freed of the smallest size that fits.
