@@ -235,14 +235,30 @@ std::vector<std::size_t> GleicheFaktorenVorbild(const std::vector<const Kandidat
 }
 
 // The instants that coincide in every quantity become one: each instant in turn takes in every later
-// one equal to it. Equal instants lie within the tolerance of each other in the quantity that tells
-// most instants apart: only that neighbourhood is compared. The steps are counted on the sorted values
-// alone, of the instants without an earlier one of the same factors (an equal value makes no step); only
-// that quantity's instants are sorted whole.
+// one equal to it. Instants of the same factors (with fem, and the same kind of extreme) have the same
+// values bit for bit, so such a class is equal to an instant as a whole, and merges whole: the first of
+// each class stands for it, and only those are compared. Equal instants lie within the tolerance of each
+// other in the quantity that tells most instants apart: only that neighbourhood is compared. The steps
+// are counted on the sorted values alone, of the instants without an earlier one of the same factors (an
+// equal value makes no step); only that quantity's instants are sorted whole.
 void GleicheZusammenfassen(Instanten& ins, bool fem)
 {
     const std::size_t n = ins.kandidaten.size();
     const std::vector<std::vector<double>>& w = ins.werte;
+    constexpr std::size_t kKein = static_cast<std::size_t>(-1);
+    // Per instant, the first of its class, and the next one of the class.
+    std::vector<std::size_t> erster(n);
+    std::vector<std::size_t> naechster(n, kKein);
+    {
+        std::vector<std::size_t> letzter(2 * n, kKein);  // per first of the same factors and kind
+        for (std::size_t j = 0; j < n; ++j) {
+            std::size_t& l = letzter[2 * ins.vorbild[j] + (fem && ins.kandidaten[j]->MaxMin == Quelle::Maximum)];
+            erster[j] = l == kKein ? j : erster[l];
+            if (l != kKein)
+                naechster[l] = j;
+            l = j;
+        }
+    }
     std::vector<double> werte;
     std::size_t trennend = 0;
     std::size_t bester = 0;
@@ -262,19 +278,26 @@ void GleicheZusammenfassen(Instanten& ins, bool fem)
     }
     std::vector<std::pair<double, std::size_t>> sortiert;
     if (!w.empty()) {
-        sortiert.reserve(n);
         for (std::size_t j = 0; j < n; ++j)
-            if (std::isfinite(w[bester][j]))
+            if (erster[j] == j && std::isfinite(w[bester][j]))
                 sortiert.emplace_back(w[bester][j], j);
         std::sort(sortiert.begin(), sortiert.end());
     }
-    constexpr std::size_t kUnvergleichbar = static_cast<std::size_t>(-1);
+    constexpr std::size_t kUnvergleichbar = kKein;
     std::vector<std::size_t> platz(n, kUnvergleichbar);
     for (std::size_t i = 0; i < sortiert.size(); ++i)
         platz[sortiert[i].second] = i;
+    auto gleich = [&](std::size_t t, std::size_t u) {
+        for (std::size_t q = 0; q < w.size(); ++q)
+            if (!(std::fabs(w[q][t] - w[q][u]) < statik::kNull))
+                return false;
+        return true;
+    };
     std::vector<std::size_t> gleiche;
+    std::vector<std::size_t> dazu;
     for (std::size_t t = 0; t < n; ++t) {
-        if (ins.weg[t] || platz[t] == kUnvergleichbar)
+        // A class with a value that is not finite equals nothing, not even itself.
+        if (ins.weg[t] || platz[t] == kUnvergleichbar || !gleich(t, t))
             continue;
         gleiche.clear();
         const std::size_t mitte = platz[t];
@@ -283,20 +306,19 @@ void GleicheZusammenfassen(Instanten& ins, bool fem)
             gleiche.push_back(sortiert[i - 1].second);
         for (std::size_t i = mitte + 1; i < sortiert.size() && sortiert[i].first - v < statik::kNull; ++i)
             gleiche.push_back(sortiert[i].second);
-        std::erase_if(gleiche, [&](std::size_t u) {
-            if (u < t || ins.weg[u])
-                return true;
-            if (fem && ins.kandidaten[t]->MaxMin != ins.kandidaten[u]->MaxMin)
-                return true;
-            for (std::size_t q = 0; q < w.size(); ++q)
-                if (!(std::fabs(w[q][t] - w[q][u]) < statik::kNull))
-                    return true;
-            return false;
-        });
-        std::sort(gleiche.begin(), gleiche.end());
-        for (std::size_t u : gleiche)
+        dazu.clear();
+        for (std::size_t u = naechster[t]; u != kKein; u = naechster[u])
+            dazu.push_back(u);
+        for (std::size_t g : gleiche) {
+            if (g < t || ins.weg[g] || (fem && ins.kandidaten[t]->MaxMin != ins.kandidaten[g]->MaxMin) || !gleich(t, g))
+                continue;
+            for (std::size_t u = g; u != kKein; u = naechster[u])
+                dazu.push_back(u);
+        }
+        std::sort(dazu.begin(), dazu.end());
+        for (std::size_t u : dazu)
             ins.weg[u] = true;
-        ins.dazu[t] = gleiche;
+        ins.dazu[t] = dazu;
     }
 }
 

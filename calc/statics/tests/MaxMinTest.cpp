@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -491,6 +492,46 @@ TEST_F(Huelle, InstantsOfOneFactorListAndOfMinusZeroMerge)
         EXPECT_EQ(saetze, soll) << std::string(erg.Typ);
         EXPECT_EQ(werte, (std::vector<double> {0, erg.Typ == "F" ? 1.0 : 5.0})) << std::string(erg.Typ);
     }
+}
+
+// Instants of one factor list have the same values, but one that is not finite equals nothing, not even an
+// instant of its own factors: with F = G = inf or NaN no set merges, with fem or without.
+TEST_F(Huelle, InstantsWithAValueThatIsNotFiniteStayEachOnItsOwn)
+{
+    const int g = id("G");
+    const char* const linien[] = {"L1", "L2", "L3"};
+    const double faktoren[] = {1, 1, 2};
+    struct Fall {
+        double f;
+        std::size_t saetze;
+    };
+    const Fall faelle[] = {{1, 2},
+                           {std::numeric_limits<double>::infinity(), 12},
+                           {std::numeric_limits<double>::quiet_NaN(), 12}};
+    for (bool fem : {false, true})
+        for (const Fall& fall : faelle) {
+            lf = {};
+            komb = {};
+            modell.Staebe.clear();
+            lf.Staebe.push_back({"S1",
+                                 0,
+                                 {{"0",
+                                   {{"M", "2", {{"", {{id("GZT"), g, "", {5}}}}}},
+                                    {"F", "3", {{"", {{id("GZT"), g, "", {fall.f}}}}}}}}}});
+            std::vector<KombWert> m;
+            std::vector<KombWert> f;
+            for (int i = 0; i < 3; ++i) {
+                const char* const linie = linien[i];
+                m.push_back(Kw(linie, 5 * faktoren[i], 5 * faktoren[i], 0, false, {{g, 0, faktoren[i]}}));
+                f.push_back(Kw(linie, fall.f * faktoren[i], fall.f * faktoren[i], 0, false, {{g, 0, faktoren[i]}}));
+            }
+            Position({{"M", "2", {{"", m}}}, {"F", "3", {{"", f}}}});
+            Bilde(fem);
+            // Without fem a line's minimum and maximum merge, with fem they stay apart.
+            const std::size_t soll = fall.saetze == 2 && fem ? 4 : fall.saetze;
+            for (const ErgMaxMin& erg : K().Ergebnisse)
+                EXPECT_EQ(Zugehoerige(erg, namen).first.size(), soll) << fall.f << " fem " << fem;
+        }
 }
 
 // Many combinations at one point need more room for their groups than the stack gives: each still keeps
