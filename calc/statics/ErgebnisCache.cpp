@@ -124,15 +124,13 @@ void doCache(ErgebnisCache& cache, XMLParser& dokument, bool jeTeil)
 bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const char* typ, const char* dir,
                  const char* maxMin, double& wert, int& kennung, const Ttext& teil)
 {
-    // One key text, its source part replaced by "Gesamt" where needed. The checks look up tens of thousands
-    // of keys: the text is made on the stack where it fits, else in one block.
+    // The checks look up tens of thousands of keys: the stem is made on the stack where it fits, else in one
+    // block, and the source (hundreds of characters in a slab) is looked up where it stands.
     const std::string_view stammteile[] = {static_cast<const char*>(kombination), typ, dir, maxMin};
-    const std::string_view quelle(static_cast<const char*>(teil));
-    const std::string_view gesamt("Gesamt");
-    std::size_t laenge = quelle.size() + gesamt.size();
+    std::size_t laenge = 0;
     for (const std::string_view t : stammteile)
         laenge += t.size();
-    std::array<char, 256> platz;
+    std::array<char, 64> platz;
     std::string lang;
     char* text = platz.data();
     if (laenge > platz.size()) {
@@ -140,20 +138,14 @@ bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const cha
         text = lang.data();
     }
     std::size_t n = 0;
-    const auto dazu = [&](std::string_view t) {
+    for (const std::string_view t : stammteile) {
         std::memcpy(text + n, t.data(), t.size());
         n += t.size();
-    };
-    for (const std::string_view t : stammteile)
-        dazu(t);
-    const std::size_t stamm = n;
-    dazu(quelle);
-    auto it = cache.find(std::string_view(text, n));
-    if (it == cache.end() && teil.Length() == 0) {
-        n = stamm;
-        dazu(gesamt);
-        it = cache.find(std::string_view(text, n));
     }
+    const std::string_view stamm(text, n);
+    auto it = cache.find(CacheSuche {stamm, static_cast<const char*>(teil)});
+    if (it == cache.end() && teil.Length() == 0)
+        it = cache.find(CacheSuche {stamm, "Gesamt"});
     if (it == cache.end())
         return false;
     wert = it->second.Wert;

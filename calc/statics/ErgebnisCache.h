@@ -56,20 +56,29 @@ inline int GegenText(std::string_view a, std::string_view b, std::string_view te
     return b.compare(text.substr(a.size()));
 }
 
-// Keys, and keys against whole texts, in the order of their texts byte by byte.
+// A key looked up by its stem and its source apart, without making the text the two make together.
+struct CacheSuche {
+    std::string_view Stamm;
+    std::string_view Quelle;
+};
+
+// Stem a then source b against stem c then source d, as their texts: below, equal or above nought. Most keys
+// differ in their stems, and keys of one stem length mostly share their source text.
+inline int SchluesselVergleichen(std::string_view a, std::string_view b, std::string_view c, std::string_view d)
+{
+    if (const int v = a.compare(0, c.size(), c.substr(0, a.size())))
+        return v;
+    if (a.size() == c.size())
+        return b.data() == d.data() && b.size() == d.size() ? 0 : b.compare(d);
+    return TexteVergleichen(a, b, c, d);
+}
+
+// Keys, and keys against whole texts or stems and sources apart, in the order of their texts byte by byte.
 struct CacheOrdnung {
     using is_transparent = void;
     bool operator()(const CacheSchluessel& a, const CacheSchluessel& b) const
     {
-        // Most keys differ in their stems, and keys of one stem length mostly share their source text.
-        const std::string_view x = a.Stamm(), y = b.Stamm();
-        if (const int v = x.compare(0, y.size(), y.substr(0, x.size())))
-            return v < 0;
-        if (x.size() == y.size())
-            return a.Quelle().data() != b.Quelle().data() || a.Quelle().size() != b.Quelle().size()
-                ? a.Quelle() < b.Quelle()
-                : false;
-        return TexteVergleichen(x, a.Quelle(), y, b.Quelle()) < 0;
+        return SchluesselVergleichen(a.Stamm(), a.Quelle(), b.Stamm(), b.Quelle()) < 0;
     }
     bool operator()(const CacheSchluessel& a, std::string_view b) const
     {
@@ -78,6 +87,14 @@ struct CacheOrdnung {
     bool operator()(std::string_view a, const CacheSchluessel& b) const
     {
         return GegenText(b.Stamm(), b.Quelle(), a) > 0;
+    }
+    bool operator()(const CacheSchluessel& a, const CacheSuche& b) const
+    {
+        return SchluesselVergleichen(a.Stamm(), a.Quelle(), b.Stamm, b.Quelle) < 0;
+    }
+    bool operator()(const CacheSuche& a, const CacheSchluessel& b) const
+    {
+        return SchluesselVergleichen(a.Stamm, a.Quelle, b.Stamm(), b.Quelle()) < 0;
     }
 };
 

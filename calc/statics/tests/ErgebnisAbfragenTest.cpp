@@ -250,9 +250,9 @@ TEST(ErgebnisCacheSchluessel, OrdersAndFindsAsTheTextItsPartsMake)
     EXPECT_EQ(cache.size(), texte.size() + 1);
 }
 
-// A look-up's key text lies on the stack up to 256 characters with the room for "Gesamt", a longer one in a
-// block of its own: keys of 255 to 607 characters are found either way, and an empty part still falls back
-// to "Gesamt".
+// A look-up's stem lies on the stack up to 64 characters, a longer one in a block of its own, and its source
+// is compared where it stands: sources of 0 to 600 characters and stems on either side of 64 are found, and an
+// empty part still falls back to "Gesamt".
 TEST(ErgebnisCacheSchluessel, KeysOfEveryLengthAreFound)
 {
     const std::string stamm = "K1M2Max";
@@ -278,4 +278,13 @@ TEST(ErgebnisCacheSchluessel, KeysOfEveryLengthAreFound)
     int kennung = 0;
     EXPECT_FALSE(GetErgebnis(cache, "K1", "M", "2", "Max", wert, kennung, std::string(245, 'q').c_str()));
     EXPECT_FALSE(GetErgebnis(cache, "K1", "M", "2", "Min", wert, kennung, ""));
+
+    for (const std::size_t kombination : {std::size_t {58}, std::size_t {59}, std::size_t {300}}) {
+        const std::string name(kombination, 'k');
+        const auto quelle = std::make_shared<const std::string>("Gesamt");
+        cache.try_emplace(CacheSchluessel(name + "M2Max", quelle, *quelle), CacheWert {double(kombination), 0});
+        ASSERT_TRUE(GetErgebnis(cache, name.c_str(), "M", "2", "Max", wert, kennung, "")) << kombination;
+        EXPECT_EQ(wert, kombination);
+        EXPECT_FALSE(GetErgebnis(cache, name.c_str(), "M", "2", "Min", wert, kennung, "")) << kombination;
+    }
 }
