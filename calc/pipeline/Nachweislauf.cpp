@@ -41,8 +41,10 @@ enum class Eintraege {
 
 struct Ebene {
     const char* Tag;
-    // Names the copy from its element; false leaves the element and all below it out.
-    bool (*Benennen)(BerNachweis& n, XMLParser& pass);
+    // True leaves the element and all below it out, before anything is copied or read for it; null: none is.
+    bool (*Auslassen)(const XMLParser& pass);
+    // Names the copy from its element.
+    void (*Benennen)(BerNachweis& n, XMLParser& pass);
     Kopie Kopieren;
     // A state caches its statics results for its entries.
     bool Cache;
@@ -79,19 +81,17 @@ struct Nachweislauf {
 
 namespace {
 
-bool Zustand(BerNachweis& n, XMLParser& pass)
+void Zustand(BerNachweis& n, XMLParser& pass)
 {
     n.ZustandName = pass.GetAttribute("Name").c_str();
-    return true;
 }
 
-bool Knoten(BerNachweis& n, XMLParser& pass)
+void Knoten(BerNachweis& n, XMLParser& pass)
 {
     n.KnotenName = pass.GetAttribute("Name").c_str();
-    return true;
 }
 
-bool Stab(BerNachweis& n, XMLParser& pass)
+void Stab(BerNachweis& n, XMLParser& pass)
 {
     n.Pfad = "/mavrost/Stäbe/Stab";
     n.StabName = pass.GetAttribute("Name").c_str();
@@ -101,34 +101,37 @@ bool Stab(BerNachweis& n, XMLParser& pass)
     if (pass.FindElementWhere("/mavrost/Konstruktionsregeln/Konstruktionsregel", "Name", regel))
         n.KonstruktionsregelTyp = pass.GetAttribute("Typ").c_str();
     pass.RestorePosition("Konstruktionsregel");
-    return true;
 }
 
-bool Position(BerNachweis& n, XMLParser& pass)
+bool PositionAus(const XMLParser& pass)
+{
+    return pass.GetAttribute("Nachweis") == "Aus";
+}
+
+void Position(BerNachweis& n, XMLParser& pass)
 {
     n.Pfad = "/mavrost/Stäbe/Stab/Pos";
     n.PosName = pass.GetAttribute("Name").c_str();
-    return pass.GetAttribute("Nachweis") != "Aus";
 }
 
-bool Seite(BerNachweis& n, XMLParser& pass)
+void Seite(BerNachweis& n, XMLParser& pass)
 {
     n.SeiteName = pass.GetAttribute("Name").c_str();
-    return true;
 }
 
-constexpr Ebene knotenZustand[] = {{"Zustand", Zustand, Klon, true, Eintraege::Gesamtergebnis, {}}};
-constexpr Ebene knotenEbenen[] = {{"Knoten", Knoten, Klon, false, Eintraege::Keine, knotenZustand}};
+constexpr Ebene knotenZustand[] = {{"Zustand", nullptr, Zustand, Klon, true, Eintraege::Gesamtergebnis, {}}};
+constexpr Ebene knotenEbenen[] = {{"Knoten", nullptr, Knoten, Klon, false, Eintraege::Keine, knotenZustand}};
 
-constexpr Ebene positionsZustand[] = {{"Zustand", Zustand, CloneFuerPosition, true, Eintraege::Ergebnissaetze, {}}};
-constexpr Ebene seiten[] = {{"Seite", Seite, CloneFuerPosition, false, Eintraege::Keine, positionsZustand}};
+constexpr Ebene positionsZustand[] = {
+    {"Zustand", nullptr, Zustand, CloneFuerPosition, true, Eintraege::Ergebnissaetze, {}}};
+constexpr Ebene seiten[] = {{"Seite", nullptr, Seite, CloneFuerPosition, false, Eintraege::Keine, positionsZustand}};
 constexpr Ebene stabUnter[] = {
-    {"Zustand", Zustand, CloneFuerPosition, false, Eintraege::OhneSchnittgroessen, {}},
-    {"Pos", Position, CloneFuerPosition, false, Eintraege::Keine, seiten},
+    {"Zustand", nullptr, Zustand, CloneFuerPosition, false, Eintraege::OhneSchnittgroessen, {}},
+    {"Pos", PositionAus, Position, CloneFuerPosition, false, Eintraege::Keine, seiten},
 };
-constexpr Ebene stabEbenen[] = {{"Stab", Stab, CloneFuerPosition, false, Eintraege::Keine, stabUnter}};
+constexpr Ebene stabEbenen[] = {{"Stab", nullptr, Stab, CloneFuerPosition, false, Eintraege::Keine, stabUnter}};
 
-constexpr Ebene grundbauEbenen[] = {{"Zustand", Zustand, Klon, true, Eintraege::Ergebnissaetze, {}}};
+constexpr Ebene grundbauEbenen[] = {{"Zustand", nullptr, Zustand, Klon, true, Eintraege::Ergebnissaetze, {}}};
 
 const Nachweislauf knotenlauf {
     [](BerNachweis& erster, XMLParser& input, XMLParser& pass) {
@@ -286,12 +289,13 @@ void Lauf::Ebenen(std::span<const Ebene> ebenen, const BerNachweis& oben)
     for (const Ebene& ebene : ebenen) {
         pass_.RestartChildSearch();
         while (pass_.FindElement(ebene.Tag)) {
+            if (ebene.Auslassen && ebene.Auslassen(pass_))
+                continue;
             ErgebnisCache cache;
             if (ebene.Cache && !(zahlen_ && zahlen_->Nehmen(pass_, cache)))
                 doCache(cache, pass_, false);
             std::unique_ptr<BerNachweis> n = ebene.Kopieren(pass_, oben);
-            if (!ebene.Benennen(*n, pass_))
-                continue;
+            ebene.Benennen(*n, pass_);
             uhr_.Runde();
             n->FromXML(input_, pass_);
             zeiten_.FromXML += uhr_.Runde();
