@@ -8,49 +8,134 @@
 using mavrost::xml::IsWhite;
 using mavrost::xml::NodeKind;
 
-bool CMarkupSTL::FindQuotedAttribute(size_t pos, size_t end, std::string_view name, AttributeRange& result) const
+namespace {
+
+// One attribute of a start tag read as name='value' or name="value" (offsets in the document).
+struct QuotedAttribute {
+    size_t white;  // the white space before the name
+    size_t nameStart;
+    size_t nameEnd;
+    size_t valueStart;  // after the quote
+    size_t valueEnd;  // before the quote
+};
+
+// Gives each attribute from pos on to take while every one up to it reads name='value' or name="value", until
+// take answers true: then true with that one in a. False for any other form; true with a.nameStart == end
+// and the end of the last attribute in a.valueEnd when the attributes ended first.
+template <class Take> bool QuotedAttributes(std::string_view doc, size_t pos, size_t end, QuotedAttribute& a, Take take)
 {
     static constexpr mavrost::xml::ByteSet nameEnde(" \t\n\r>=/?\"'");
     const auto weiss = [&](size_t p) {
-        while (p < end && IsWhite(doc_[p]))
+        while (p < end && IsWhite(doc[p]))
             ++p;
         return p;
     };
     size_t tokenEnd = pos;
     for (;;) {
-        const size_t white = pos;
+        a.white = pos;
         pos = weiss(pos);
-        if (pos >= end || doc_[pos] == '/' || doc_[pos] == '>' || doc_[pos] == '?') {
-            result = {};
-            result.stop = tokenEnd;
+        if (pos >= end || doc[pos] == '/' || doc[pos] == '>' || doc[pos] == '?') {
+            a.nameStart = end;
+            a.valueEnd = tokenEnd;
             return true;
         }
         size_t nameEnd = pos;
-        while (nameEnd < end && !nameEnde(doc_[nameEnd]))
+        while (nameEnd < end && !nameEnde(doc[nameEnd]))
             ++nameEnd;
         const size_t gleich = weiss(nameEnd);
-        if (nameEnd == pos || gleich >= end || doc_[gleich] != '=')
+        if (nameEnd == pos || gleich >= end || doc[gleich] != '=')
             return false;
         const size_t wert = weiss(gleich + 1);
-        if (wert >= end || (doc_[wert] != '"' && doc_[wert] != '\''))
+        if (wert >= end || (doc[wert] != '"' && doc[wert] != '\''))
             return false;
-        const void* q = std::memchr(doc_.data() + wert + 1, doc_[wert], end - wert - 1);
+        const void* q = std::memchr(doc.data() + wert + 1, doc[wert], end - wert - 1);
         if (!q)
             return false;
-        const size_t close = static_cast<size_t>(static_cast<const char*>(q) - doc_.data());
-        // Most names differ from the one asked for in their first byte or are longer: no comparison then.
-        if (!name.empty() && doc_[pos] == name[0] && nameEnd - pos <= name.size() &&
-            mavrost::xml::NameMatches(std::string_view(doc_).substr(pos, nameEnd - pos), name)) {
-            result = {};
-            result.found = true;
-            result.quoted = true;
-            result.removeStart = white;
-            result.valueStart = wert + 1;
-            result.valueEnd = close;
+        a.nameStart = pos;
+        a.nameEnd = nameEnd;
+        a.valueStart = wert + 1;
+        a.valueEnd = static_cast<size_t>(static_cast<const char*>(q) - doc.data());
+        if (take(a))
             return true;
-        }
-        pos = tokenEnd = close + 1;
+        pos = tokenEnd = a.valueEnd + 1;
     }
+}
+
+// Whether the attribute name in the document answers to the name asked for. Most differ from it in their
+// first byte or are longer: no comparison then.
+bool AnswersTo(std::string_view doc, size_t nameStart, size_t nameEnd, std::string_view name)
+{
+    return !name.empty() && doc[nameStart] == name[0] && nameEnd - nameStart <= name.size() &&
+        mavrost::xml::NameMatches(doc.substr(nameStart, nameEnd - nameStart), name);
+}
+
+}  // namespace
+
+bool CMarkupSTL::FindQuotedAttribute(size_t pos, size_t end, std::string_view name, AttributeRange& result) const
+{
+    QuotedAttribute a;
+    if (!QuotedAttributes(doc_, pos, end, a,
+                          [&](const QuotedAttribute& x) { return AnswersTo(doc_, x.nameStart, x.nameEnd, name); }))
+        return false;
+    result = {};
+    if (a.nameStart == end) {
+        result.stop = a.valueEnd;
+        return true;
+    }
+    result.found = true;
+    result.quoted = true;
+    result.removeStart = a.white;
+    result.valueStart = a.valueStart;
+    result.valueEnd = a.valueEnd;
+    return true;
+}
+
+void CMarkupSTL::AttributesOf(int32_t element, size_t tagStart, size_t& pos, size_t& end) const
+{
+    const Record& r = Rec(element);
+    // An empty element's "/>" ends its attributes, whatever comes before it.
+    const bool empty = r.startTagLength == r.length && !(r.flags & mavrost::xml::ElemUnended);
+    end = tagStart + static_cast<size_t>(r.startTagLength) - (empty ? 2 : 0);
+    // The element's name as the parser read it, quotes and all; from there
+    // on quotes are paired as the parser paired them to find the tag's end.
+    pos = tagStart + 1 + mavrost::xml::StartTagName(doc_, tagStart).size();
+}
+
+CMarkupSTL::Attributes CMarkupSTL::GetAttributesAt(int32_t index) const
+{
+    Attributes attributes;
+    if (!IsElement(index) || current_ == 0)
+        return attributes;
+    attributes.doc_ = this;
+    attributes.element_ = index;
+    size_t pos, end;
+    AttributesOf(index, static_cast<size_t>(Start(index)), pos, end);
+    QuotedAttribute a;
+    const bool quoted = QuotedAttributes(doc_, pos, end, a, [&](const QuotedAttribute& x) {
+        if (attributes.count_ == attributes.entries_.size())
+            return true;
+        attributes.entries_[attributes.count_++] = {x.nameStart, x.nameEnd, x.valueStart, x.valueEnd};
+        return false;
+    });
+    attributes.einzeln_ = !quoted || a.nameStart != end;
+    return attributes;
+}
+
+std::string CMarkupSTL::Attributes::Get(const char* name) const
+{
+    if (!doc_ || !name)
+        return {};
+    if (einzeln_) {
+        const AttributeRange range = doc_->FindAttribute(element_, name);
+        return range.found ? doc_->AttributeValue(range) : std::string();
+    }
+    const std::string_view gesucht(name);
+    for (uint8_t i = 0; i < count_; ++i) {
+        const Entry& e = entries_[i];
+        if (AnswersTo(doc_->doc_, e.nameStart, e.nameEnd, gesucht))
+            return doc_->Decode(std::string_view(doc_->doc_).substr(e.valueStart, e.valueEnd - e.valueStart));
+    }
+    return {};
 }
 
 CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::string_view name) const
@@ -63,13 +148,8 @@ CMarkupSTL::AttributeRange CMarkupSTL::FindAttribute(int32_t element, std::strin
 CMarkupSTL::AttributeRange CMarkupSTL::FindAttributeAt(int32_t element, size_t tagStart, std::string_view name) const
 {
     AttributeRange result;
-    const Record& r = Rec(element);
-    // An empty element's "/>" ends its attributes, whatever comes before it.
-    const bool empty = r.startTagLength == r.length && !(r.flags & mavrost::xml::ElemUnended);
-    const size_t end = tagStart + static_cast<size_t>(r.startTagLength) - (empty ? 2 : 0);
-    // The element's name as the parser read it, quotes and all; from there
-    // on quotes are paired as the parser paired them to find the tag's end.
-    size_t pos = tagStart + 1 + mavrost::xml::StartTagName(doc_, tagStart).size();
+    size_t pos, end;
+    AttributesOf(element, tagStart, pos, end);
     if (FindQuotedAttribute(pos, end, name, result))
         return result;
     size_t tokenEnd = pos;  // end of the last token read

@@ -8,6 +8,7 @@
 #include "xml/Markupbau.h"
 #include "xml/SavedPositions.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,10 +78,30 @@ public:
     std::string GetElementDataAt(int32_t index) const;
     std::string GetContentAt(int32_t index) const;
     std::string GetElemXmlAt(int32_t index) const;
+    // The attributes of one element read in one pass over its start tag, for a reader that asks it for many
+    // names: Get answers as GetAttributeAt did when they were read. Valid until the document is edited.
+    class Attributes {
+    public:
+        std::string Get(const char* name) const;
+
+    private:
+        friend class CMarkupSTL;
+        struct Entry {
+            size_t nameStart, nameEnd, valueStart, valueEnd;
+        };
+        const CMarkupSTL* doc_ = nullptr;
+        int32_t element_ = 0;
+        // Each name searched in the tag: a tag in another form than name="value" pairs, or with more of them.
+        bool einzeln_ = false;
+        uint8_t count_ = 0;
+        std::array<Entry, 24> entries_;
+    };
+    Attributes GetAttributesAt(int32_t index) const;
 
     // Reading at the cursor
     std::string GetTagName() const { return current_ ? GetTagNameAt(current_) : std::string(); }
     std::string GetAttribute(const char* name) const { return GetAttributeAt(current_, name); }
+    Attributes GetAttributes() const { return GetAttributesAt(current_); }
     std::string GetChildAttribute(const char* name) const { return GetAttributeAt(child_, name); }
     std::string GetElementData() const { return GetElementDataAt(current_); }
     std::string GetChildElementData() const { return GetElementDataAt(child_); }
@@ -199,6 +220,8 @@ private:
     // The attribute from pos on when every attribute up to it reads name='value' or name="value": true
     // with the answer FindAttribute gives; false for any other form, which FindAttribute then reads.
     bool FindQuotedAttribute(size_t pos, size_t end, std::string_view name, AttributeRange& result) const;
+    // Where the attributes of the element whose start tag begins at tagStart lie: from pos to end.
+    void AttributesOf(int32_t element, size_t tagStart, size_t& pos, size_t& end) const;
 
     using Record = mavrost::xml::ElementRecord;
     Record& Rec(int32_t i) { return index_[i]; }

@@ -28,9 +28,9 @@ bool Leer(const Ttext& t)
 }
 
 // The element's attribute, written into wert where the element gives it.
-std::string Attribut(XMLParser& doc, const char* name, GeteilterText& wert)
+std::string Attribut(const CMarkupSTL::Attributes& attribute, const char* name, GeteilterText& wert)
 {
-    std::string text = doc.GetAttribute(name);
+    std::string text = attribute.Get(name);
     if (!text.empty())
         wert = text.c_str();
     return text;
@@ -289,21 +289,23 @@ double UeberhoehungAnPosition(const B1992::Adapter& a, double h)
 void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 {
     doc.SavePosition("GetNachweisEingabe");
-    // Each attribute of the element is read once: most levels give only a few.
+    // Each attribute of the element is read once, all in one pass over its start tag: most levels give only a
+    // few.
     const std::string tag = doc.GetTagName();
-    if (!doc.GetAttribute("Konstruktionsregel").empty())
+    const CMarkupSTL::Attributes attribute = doc.GetAttributes();
+    if (!attribute.Get("Konstruktionsregel").empty())
         a.KonstruktionsregelTyp.Lesen(
-            [&](Ttext& t) { GetKonstruktionsregel(doc, doc.GetAttribute("Konstruktionsregel").c_str(), t); });
-    const std::string parameter = Attribut(doc, "Parameter", a.Parameter);
-    Attribut(doc, "Nachweise", a.Nachweise);
+            [&](Ttext& t) { GetKonstruktionsregel(doc, attribute.Get("Konstruktionsregel").c_str(), t); });
+    const std::string parameter = Attribut(attribute, "Parameter", a.Parameter);
+    Attribut(attribute, "Nachweise", a.Nachweise);
     if (tag == "Stab" || tag == "Zustand" || tag == "Nachweis")
-        (tag == "Stab" ? a.StabName : tag == "Zustand" ? a.Zustand : a.Nachweis) = doc.GetAttribute("Name").c_str();
-    Attribut(doc, "Material", a.MaterialName);
-    const std::string querschnitt = Attribut(doc, "Querschnitt", a.QuerschnittName);
-    Attribut(doc, "BewArt", a.BewArt);
-    const std::string auflagerPos = Attribut(doc, "AuflagerPos", a.AuflagerPos);
-    const std::string randKnoten = doc.GetAttribute("RandKnoten");
-    const std::string randKnotenY = doc.GetAttribute("RandKnotenY");
+        (tag == "Stab" ? a.StabName : tag == "Zustand" ? a.Zustand : a.Nachweis) = attribute.Get("Name").c_str();
+    Attribut(attribute, "Material", a.MaterialName);
+    const std::string querschnitt = Attribut(attribute, "Querschnitt", a.QuerschnittName);
+    Attribut(attribute, "BewArt", a.BewArt);
+    const std::string auflagerPos = Attribut(attribute, "AuflagerPos", a.AuflagerPos);
+    const std::string randKnoten = attribute.Get("RandKnoten");
+    const std::string randKnotenY = attribute.Get("RandKnotenY");
     if (a.KonstruktionsregelTyp == "Torvaxe") {
         if (!randKnoten.empty())
             a.ErsterKnoten = randKnoten.c_str();
@@ -315,14 +317,14 @@ void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     if (tag == "Pos") {
         const GeteilterText* knoten = Auflagerknoten(a);
         a.Endauflager = !randKnoten.empty() || (knoten && !Leer(*knoten) && EinzigerStabAmKnoten(doc, *knoten));
-        a.xLokal = TextToNumber(doc.GetAttribute("x"));
-        a.yLokal = TextToNumber(doc.GetAttribute("y"));
+        a.xLokal = TextToNumber(attribute.Get("x"));
+        a.yLokal = TextToNumber(attribute.Get("y"));
         const auto [start, neu] = v.Knotenx.try_emplace(std::string(a.ErsterKnoten));
         if (neu)
             start->second = GetKnotenKoord(a.ErsterKnoten, doc).x;
         a.xGlobal = a.xLokal + start->second;
     }
-    if (tag == "Seite" && doc.GetAttribute("Auflager") == "Ja")
+    if (tag == "Seite" && attribute.Get("Auflager") == "Ja")
         a.AuflagerSeite = true;
     if (!Leer(a.Nachweis) && !Leer(a.Zustand))
         Nachweisdatenlesen(doc, v, a);
@@ -334,7 +336,7 @@ void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
         a.BrandtabelleFehler = tabelle->Lesen(a.KonstruktionsregelTyp);
         a.Brandtabelle = std::move(tabelle);
     }
-    if (doc.GetAttribute("Nachweis") == "Arbeitsfuge")
+    if (attribute.Get("Nachweis") == "Arbeitsfuge")
         a.Arbeitsfuge = true;
     if (!querschnitt.empty())
         GetSchubgurtWerte(querschnitt.c_str(), doc, a);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -15,40 +17,74 @@ std::string Attribute(const char* text, const char* name)
     return doc.GetAttribute(name);
 }
 
+struct AttributeCase {
+    const char* text;
+    const char* name;
+    const char* value;
+} kCases[] = {
+    {"<a x='1 &amp; 2' y='3'/>", "x", "1 & 2"},
+    {"<a x='1 &amp; 2' y='3'/>", "y", "3"},
+    {"<a x='1 &amp; 2' y='3'/>", "z", ""},
+    {"<a x='1 &amp; 2' y='3'/>", "a", ""},
+    {"<a x='1'/>", "xx", ""},
+    {"<a xx='1'/>", "x", ""},
+    {"<a x = '1'>t</a>", "x", "1"},
+    {"<a x=1 y=2>t</a>", "x", "1"},
+    {"<a x=1 y=2>t</a>", "y", "2"},
+    {"<option selected>t</option>", "selected", "selected"},
+    {"<a y=\"it's\" x='say \"hi\"'/>", "x", "say \"hi\""},
+    // After quoted values, after a valueless name, an unquoted value or no space between attributes.
+    {"<a x='>' y = \"2\">t</a>", "y", "2"},
+    {"<a x='1' sel z='3'/>", "z", "3"},
+    {"<a x=1 z='3'/>", "z", "3"},
+    {"<a x='1'z='3'/>", "z", "3"},
+    {"<a x='1' z='3'/>", "zz", ""},
+    // A name that ends another, a repeated name (the first counts), quotes and ">" inside values.
+    {"<a ax='1' x='2'/>", "x", "2"},
+    {"<a x='1' ax='2'/>", "ax", "2"},
+    {"<a x='1' x='2'/>", "x", "1"},
+    {"<a q=\"'>'\" x='\">\"'/>", "x", "\">\""},
+    {"<a q=\"'>'\" x='\">\"'/>", "q", "'>'"},
+    {"<a x='1' y=2 z='3'/>", "z", "3"},
+};
+
 TEST(ReadAttributes, Table)
 {
-    struct Case {
-        const char* text;
-        const char* name;
-        const char* value;
-    } cases[] = {
-        {"<a x='1 &amp; 2' y='3'/>", "x", "1 & 2"},
-        {"<a x='1 &amp; 2' y='3'/>", "y", "3"},
-        {"<a x='1 &amp; 2' y='3'/>", "z", ""},
-        {"<a x='1 &amp; 2' y='3'/>", "a", ""},
-        {"<a x='1'/>", "xx", ""},
-        {"<a xx='1'/>", "x", ""},
-        {"<a x = '1'>t</a>", "x", "1"},
-        {"<a x=1 y=2>t</a>", "x", "1"},
-        {"<a x=1 y=2>t</a>", "y", "2"},
-        {"<option selected>t</option>", "selected", "selected"},
-        {"<a y=\"it's\" x='say \"hi\"'/>", "x", "say \"hi\""},
-        // After quoted values, after a valueless name, an unquoted value or no space between attributes.
-        {"<a x='>' y = \"2\">t</a>", "y", "2"},
-        {"<a x='1' sel z='3'/>", "z", "3"},
-        {"<a x=1 z='3'/>", "z", "3"},
-        {"<a x='1'z='3'/>", "z", "3"},
-        {"<a x='1' z='3'/>", "zz", ""},
-        // A name that ends another, a repeated name (the first counts), quotes and ">" inside values.
-        {"<a ax='1' x='2'/>", "x", "2"},
-        {"<a x='1' ax='2'/>", "ax", "2"},
-        {"<a x='1' x='2'/>", "x", "1"},
-        {"<a q=\"'>'\" x='\">\"'/>", "x", "\">\""},
-        {"<a q=\"'>'\" x='\">\"'/>", "q", "'>'"},
-        {"<a x='1' y=2 z='3'/>", "z", "3"},
-    };
-    for (const Case& c : cases)
+    for (const AttributeCase& c : kCases)
         EXPECT_EQ(Attribute(c.text, c.name), c.value) << c.text << " " << c.name;
+}
+
+// Read all in one pass, an element's attributes answer every name as one read by itself does: in every form of
+// the table, for names asked in any order and again, beyond the pairs a pass keeps, and for no element.
+TEST(ReadAttributes, AllOfOneElementAnswerAsEachByItself)
+{
+    for (const AttributeCase& c : kCases) {
+        CMarkupSTL doc;
+        doc.SetDocument(c.text);
+        doc.FindElement(nullptr);
+        const CMarkupSTL::Attributes attributes = doc.GetAttributes();
+        for (const char* name : {c.name, "x", "y", "z", "a", "", c.name})
+            EXPECT_EQ(attributes.Get(name), Attribute(c.text, name)) << c.text << " " << name;
+    }
+    std::vector<std::string> namen, werte;
+    std::string viele = "<e";
+    for (int i = 1; i <= 40; ++i) {
+        werte.push_back(std::to_string(i));
+        namen.push_back("a" + werte.back());
+        viele.append(" ").append(namen.back()).append("='").append(werte.back()).append("'");
+    }
+    viele += "/>";
+    CMarkupSTL doc;
+    doc.SetDocument(viele.c_str());
+    const CMarkupSTL::Attributes keine = doc.GetAttributes();
+    doc.FindElement(nullptr);
+    const CMarkupSTL::Attributes attributes = doc.GetAttributes();
+    for (std::size_t i = namen.size(); i-- > 0;) {
+        EXPECT_EQ(attributes.Get(namen[i].c_str()), werte[i]) << namen[i];
+        EXPECT_EQ(keine.Get(namen[i].c_str()), "") << namen[i];
+    }
+    EXPECT_EQ(attributes.Get("a41"), "");
+    EXPECT_EQ(attributes.Get(nullptr), "");
 }
 
 // Readers ask one element for many attributes in a row: names that begin alike (a1, a10, a11), asked in any
