@@ -116,17 +116,23 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
         const auto gelesen = [&](const std::string& typ) {
             return !((zugehoerig == "Ein" && typ == "Gesamt") || (zugehoerig == "u" && typ != "Gesamt"));
         };
-        // On to the next result set that gets an instance, its kind into typ; each set's kind is read once.
-        std::string typ;
+        // On to the next result set that gets an instance, its kind into typ and its extreme into maxMin; each
+        // set's attributes are read once, in one pass over its tag (the kinds run to hundreds of characters).
+        std::string typ, maxMin;
         const auto naechster = [&] {
-            while (pass.FindElement(art.c_str()))
-                if (gelesen(typ = pass.GetAttribute("Typ")))
+            while (pass.FindElement(art.c_str())) {
+                const CMarkupSTL::Attributes attribute = pass.GetAttributes();
+                if (gelesen(typ = attribute.Get("Typ"))) {
+                    maxMin = attribute.Get("MaxMin");
                     return true;
+                }
+            }
             return false;
         };
         for (bool da = naechster(); da;) {
             pass.SavePosition("MinMax");
-            const std::string satzTyp = typ;
+            const std::string satzTyp = std::move(typ);
+            const std::string satzMaxMin = std::move(maxMin);
             da = naechster();
             pass.SavePosition("NaechsterSatz");
             pass.RestorePosition("MinMax");
@@ -138,7 +144,7 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
                 zeiten.Uhr.Runde();
                 satz->FromXMLGelbr(input, pass, satz->ErgName);
             } else {
-                satz->MaxMin = pass.GetAttribute("MaxMin").c_str();
+                satz->MaxMin = satzMaxMin.c_str();
                 pass.RestorePosition("FromXMLSK");
                 zeiten.Uhr.Runde();
                 satz->FromXMLSK(input, pass, cache, satz->ErgName);
