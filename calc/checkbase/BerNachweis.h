@@ -26,6 +26,7 @@
 #include "kernel/object.h"
 #include "kernel/text.h"
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,7 +37,14 @@ class ErgebnisCache;
 class BerNachweis;
 struct Detailstufe;
 
-using ErgebnisMap = std::map<Ttext, bool>;
+// Texts in the order of their bytes, as Ttext orders them; a name is looked up as it is written, without a text
+// made of it for every look-up (the writers ask for each group of every instance).
+struct Textordnung {
+    using is_transparent = void;
+    bool operator()(const char* a, const char* b) const { return std::strcmp(a, b) < 0; }
+};
+
+using ErgebnisMap = std::map<Ttext, bool, Textordnung>;
 
 // The calculated instances of one walk, in document order.
 using Ergebnisliste = std::vector<std::unique_ptr<BerNachweis>>;
