@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -44,19 +45,36 @@ bool NurZeilen::Aktiv()
     return nurZeilen;
 }
 
+void Tabellentext::TextAnhaengen(const Tabellentext& t)
+{
+    if (nurZeilen)
+        return;
+    const size_t at = Length();
+    if (ohneElemente) {
+        strcat(t, t.Length());
+    } else {
+        const mavrost::xml::Markupbau& anderer = t.Elemente();
+        strcat(t, t.Length());
+        bau_.Anhaengen(Sicht(), anderer, at);
+    }
+}
+
 void Tabellentext::Anhaengen(const Tabellentext& t)
 {
-    if (!nurZeilen) {
-        const size_t at = Length();
-        if (ohneElemente) {
-            strcat(t, t.Length());
-        } else {
-            const mavrost::xml::Markupbau& anderer = t.Elemente();
-            strcat(t, t.Length());
-            bau_.Anhaengen(Sicht(), anderer, at);
-        }
-    }
+    TextAnhaengen(t);
     Ausnutzungen.insert(Ausnutzungen.end(), t.Ausnutzungen.begin(), t.Ausnutzungen.end());
+}
+
+void Tabellentext::Anhaengen(Tabellentext&& t)
+{
+    // An empty text has seen nothing: its builder is the one of a new text, so t's own goes with t's text.
+    if (!nurZeilen && Length() == 0 && Ausnutzungen.empty()) {
+        *this = std::move(t);
+        return;
+    }
+    TextAnhaengen(t);
+    Ausnutzungen.insert(Ausnutzungen.end(), std::make_move_iterator(t.Ausnutzungen.begin()),
+                        std::make_move_iterator(t.Ausnutzungen.end()));
 }
 
 namespace {

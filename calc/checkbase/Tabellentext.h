@@ -58,8 +58,10 @@ struct Tabellentext : Ttext {
     // "<HilfeFormel><Text>text</Text></HilfeFormel>", the text escaped.
     void Hilfeformel(std::string_view text);
 
-    // Text, rows and elements of another result text behind this one's.
+    // Text, rows and elements of another result text behind this one's; a text written for this one only is
+    // taken over, into an empty one whole.
     void Anhaengen(const Tabellentext& t);
+    void Anhaengen(Tabellentext&& t);
     // "<name>" opened, "</name>" of the innermost element opened so.
     void Oeffnen(const char* name);
     void Schliessen(const char* name);
@@ -79,6 +81,8 @@ struct Tabellentext : Ttext {
 
 private:
     void Schreiben(const mavrost::xml::Markupquelle& format, std::span<const mavrost::xml::Markupwert> werte);
+    // The text and elements of t behind this one's.
+    void TextAnhaengen(const Tabellentext& t);
     // The pieces appended as one text.
     void Anfuegen(std::initializer_list<std::string_view> teile);
     std::string_view Sicht() const { return {static_cast<const char*>(*this), Length()}; }

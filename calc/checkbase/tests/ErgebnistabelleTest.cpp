@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 TEST(Ergebnistabelle, WritesTheTableAndKeepsWhatItShows)
@@ -140,6 +141,44 @@ TEST(Ergebnistabelle, TextsPutTogetherKeepTheirRowsInOrder)
         "</Ausnutzung></Erg>"
         "<Erg Name='T2'><Detailstufe>1</Detailstufe><Ausnutzung>0.70</Ausnutzung></Erg>");
     EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T1||0.200000|0.200000|;T34|1.50|0.300000|0.300000|v;T2||0.700000|0.700000|;");
+}
+
+// A text handed over (a writer's result) comes into an empty one whole and behind another one's text as a
+// copy would: the same text, elements without reading any of it, and rows; while only rows are written, a text
+// handed over with its text brings its rows alone.
+TEST(Ergebnistabelle, TextsHandedOverComeTogetherAsCopiesDo)
+{
+    const auto tabelle = [](const char* name, double u) {
+        Tabellentext t;
+        t.Markup("<Info>V<T>Ed</T> = %.2f; </Info>", u);
+        Ergebnistabelle e(t, {.Name = name, .Stufe = 1});
+        e.Ausnutzung(u);
+        e.Schliessen();
+        return t;
+    };
+    const auto kopiert = [&] {
+        Tabellentext ganz;
+        const Tabellentext a = tabelle("T1", 0.2), b = tabelle("T2", 0.7);
+        ganz.Anhaengen(a);
+        ganz.Anhaengen(b);
+        return ganz;
+    };
+    const auto uebergeben = [&] {
+        Tabellentext ganz;
+        ganz.Anhaengen(tabelle("T1", 0.2));
+        ganz.Anhaengen(tabelle("T2", 0.7));
+        return ganz;
+    };
+    EXPECT_EQ(OhneLesen(uebergeben), OhneLesen(kopiert));
+    EXPECT_EQ(Zeilen(uebergeben().Ausnutzungen), Zeilen(kopiert().Ausnutzungen));
+    EXPECT_EQ(Zeilen(uebergeben().Ausnutzungen), "T1||0.200000|0.200000|;T2||0.700000|0.700000|;");
+
+    Tabellentext geschrieben = tabelle("T3", 0.5);
+    const NurZeilen nur;
+    Tabellentext ganz;
+    ganz.Anhaengen(std::move(geschrieben));
+    EXPECT_EQ(ganz.Length(), 0u);
+    EXPECT_EQ(Zeilen(ganz.Ausnutzungen), "T3||0.500000|0.500000|;");
 }
 
 TEST(Ergebnistabelle, RowsAloneStillComeTogetherInOrderAndAPlainTextIsWritten)
