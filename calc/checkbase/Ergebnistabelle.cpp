@@ -1,10 +1,11 @@
 #include "calc/checkbase/Ergebnistabelle.h"
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/checkbase/Festkomma.h"
 #include "xml/TextCoding.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,22 +22,25 @@ void AttributAnhaengen(std::string& t, const char* name, const char* wert)
     t += '\'';
 }
 
-// The value as the table shows it, as the kernel's number writer writes every other value of the table: a finite
-// one is the library's exact fixed form, taken without the writer's formatting.
+// The value as the table shows it, as the kernel's number writer writes every other value of the table.
 std::string Gezeigt(double u, int stellen)
 {
     constexpr int kHoechstens = 17;
     if (std::isfinite(u) && stellen >= 0 && stellen <= kHoechstens) {
-        // Wide enough for any double with that many decimals.
-        char puffer[352];
-        const std::to_chars_result r =
-            std::to_chars(puffer, puffer + sizeof puffer, u, std::chars_format::fixed, stellen);
-        if (r.ec == std::errc())
-            return std::string(puffer, r.ptr);
+        char puffer[kFestkommaHoechstens];
+        return std::string(puffer, FestkommaSchreiben(puffer, u, stellen));
     }
     Ttext wert;
     wert.fmtcpy("%.*f", stellen, u);
     return std::string(wert, wert.Length());
+}
+
+// The number a reader takes back from the value shown.
+double Gelesen(double u, int stellen)
+{
+    if (const std::optional<double> w = FestkommaGelesen(u, stellen))
+        return *w;
+    return TextToNumber(Gezeigt(u, stellen));
 }
 
 const std::string kDetailstufe = "<Detailstufe>";
@@ -103,11 +107,9 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
 {
     if (!offen_)
         return;
-    const std::string wert = Gezeigt(u, form.Stellen);
     constexpr int kVoll = 6;
     const std::optional<double> voll =
         form.Auswertung || form.Stellen <= kGelesenStellen || form.Stellen >= kVoll ? form.Auswertung : u;
-    const std::string auswertung = voll ? Gezeigt(*voll, kVoll) : std::string();
     if (schreiben_) {
         std::string& tag = Puffer(0);
         tag += "<Ausnutzung";
@@ -119,14 +121,14 @@ void Ergebnistabelle::Ausnutzung(double u, const Ausnutzungsform& form)
         }
         if (voll) {
             tag += " Auswertung='";
-            tag += auswertung;
+            tag += Gezeigt(*voll, kVoll);
             tag += '\'';
         }
         tag += '>';
-        Ganz(tag, wert, "Ausnutzung");
+        Ganz(tag, Gezeigt(u, form.Stellen), "Ausnutzung");
     }
-    const double gezeigt = TextToNumber(wert);
-    Zeile(gezeigt, voll ? TextToNumber(auswertung) : gezeigt, form.Virtuell.value_or(0) != 0);
+    const double gezeigt = Gelesen(u, form.Stellen);
+    Zeile(gezeigt, voll ? Gelesen(*voll, kVoll) : gezeigt, form.Virtuell.value_or(0) != 0);
 }
 
 void Ergebnistabelle::Marke(double marke)

@@ -81,3 +81,15 @@ char* FestkommaSchreiben(char* o, double v, int stellen)
         *--z = static_cast<char>('0' + ganz);
     return ende;
 }
+
+std::optional<double> FestkommaGelesen(double v, int stellen)
+{
+    if (stellen < 0 || stellen > kKurzStellen || !(std::fabs(v) < kKurzGrenze))
+        return std::nullopt;
+    const uint64_t q = Gerundet(v, stellen);
+    if (q > uint64_t {1} << 53)
+        return std::nullopt;
+    // One division of exact operands rounds to the double nearest the decimal, as reading it does.
+    const double w = static_cast<double>(q) / static_cast<double>(kZehner[stellen]);
+    return std::signbit(v) ? -w : w;
+}

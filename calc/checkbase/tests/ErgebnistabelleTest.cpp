@@ -206,17 +206,39 @@ TEST(Ergebnistabelle, RowsAloneStillComeTogetherInOrderAndAPlainTextIsWritten)
                  "<Erg Name='T9'><Detailstufe>2</Detailstufe><Ausnutzung>0.25</Ausnutzung></Erg>");
 }
 
+namespace {
+
+// The same number, a negative zero told from zero, and both or neither without a value.
+void GleicheZahl(double a, double b, const std::string& was)
+{
+    if (std::isnan(a) || std::isnan(b)) {
+        EXPECT_TRUE(std::isnan(a) && std::isnan(b)) << was;
+        return;
+    }
+    EXPECT_TRUE(a == b && std::signbit(a) == std::signbit(b)) << was << ": " << a << " and " << b;
+}
+
+}  // namespace
+
 // A utilisation is shown as the kernel's writer writes "%.*f" (ties, a negative zero, large values and values
-// without a finite value included), and its row holds the number shown.
+// without a finite value included), and its row holds the numbers shown as a reader takes them back, also
+// while only the rows are written.
 TEST(Ergebnistabelle, ValuesAreShownAsTheKernelWritesThem)
 {
     const std::vector<double> werte = Pruefwerte(2000, 9);
     for (const double u : werte)
-        for (const int stellen : {0, 2, 3, 4, 8}) {
+        for (const int stellen : {0, 2, 3, 4, 5, 8, 9, 10}) {
             Tabellentext t;
             Ergebnistabelle e(t, {.Name = "T1", .Stufe = 1});
             e.Ausnutzung(u, {.Stellen = stellen, .Auswertung = u});
             e.Schliessen();
+            Tabellentext zeilen;
+            {
+                const NurZeilen nur;
+                Ergebnistabelle z(zeilen, {.Name = "T1", .Stufe = 1});
+                z.Ausnutzung(u, {.Stellen = stellen});
+                z.Schliessen();
+            }
             Ttext gezeigt, voll;
             gezeigt.fmtcpy("%.*f", stellen, u);
             voll.fmtcpy("%.6f", u);
@@ -224,10 +246,16 @@ TEST(Ergebnistabelle, ValuesAreShownAsTheKernelWritesThem)
                 std::string(voll) + "'>" + std::string(gezeigt) + "</Ausnutzung></Erg>";
             ASSERT_EQ(std::string(t, t.Length()), erwartet) << u << " to " << stellen;
             ASSERT_EQ(t.Ausnutzungen.size(), 1u);
-            const double wert = t.Ausnutzungen[0].Wert;
-            ASSERT_TRUE(std::isnan(wert) ? std::isnan(TextToNumber(std::string(gezeigt)))
-                                         : wert == TextToNumber(std::string(gezeigt)))
-                << u;
+            ASSERT_EQ(zeilen.Ausnutzungen.size(), 1u);
+            const std::string was = std::string(gezeigt) + " of " + std::to_string(stellen);
+            GleicheZahl(t.Ausnutzungen[0].Wert, TextToNumber(std::string(gezeigt)), was);
+            GleicheZahl(t.Ausnutzungen[0].Auswertung, TextToNumber(std::string(voll)), was);
+            GleicheZahl(zeilen.Ausnutzungen[0].Wert, t.Ausnutzungen[0].Wert, was);
+            // Shown with more decimals than the summary rounds to, the full value to six decimals is kept.
+            GleicheZahl(zeilen.Ausnutzungen[0].Auswertung,
+                        stellen > kGelesenStellen && stellen < 6 ? TextToNumber(std::string(voll))
+                                                                 : t.Ausnutzungen[0].Wert,
+                        was);
         }
 }
 
