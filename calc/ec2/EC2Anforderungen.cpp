@@ -5,10 +5,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 double RundeAufStellen(double x, int n)
 {
-    const double f = std::pow(10.0, n);
+    // Powers of ten to 10^22 are exact doubles, the ones pow returns for them.
+    constexpr double kZehner[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double f = n >= 0 && n < static_cast<int>(std::size(kZehner)) ? kZehner[n] : std::pow(10.0, n);
     return std::floor(x * f + 0.5) / f;
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using ergebnis::Anzahl;
 
 namespace {
@@ -19,6 +21,16 @@ TEST(RundeAufStellen, HalvesGoUp)
                   {-2.5, 0, -2.0},   {0.4, 0, 0.0},   {1.23456, 4, 1.2346}};
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(RundeAufStellen(f.x, f.n), f.r) << f.x << " " << f.n;
+}
+
+// Every number of places rounds with exactly the power of ten the library computes, beyond the exact ones too.
+TEST(RundeAufStellen, EveryPlaceTakesItsPowerOfTen)
+{
+    for (int n = -3; n <= 25; ++n)
+        for (const double x : {2.3451, -1.0049999, 0.125, 123456.789, 1e-7}) {
+            const double f = std::pow(10.0, n);
+            EXPECT_EQ(RundeAufStellen(x, n), std::floor(x * f + 0.5) / f) << x << " " << n;
+        }
 }
 
 Stabgruppe Gruppe(const char* name, int kategorie, double asv)
