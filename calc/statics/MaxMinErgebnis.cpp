@@ -188,16 +188,20 @@ void ErsteGesamtwerte(ErgMaxMin& erg)
 }
 
 // The instants of the associated values of one combination: each governing candidate of each governing
-// quantity, with its value in every quantity.
+// quantity. Instants of the same factors, bit for bit, have the same value in every quantity: they make one
+// class, whose values are computed once.
 struct Instanten {
     std::vector<const Kandidat*> kandidaten;
     std::vector<Groessenname> namen;  // the governing quantity of each
-    std::vector<std::vector<double>> werte;  // per quantity, one per instant; empty: none in that quantity
-    std::vector<std::size_t> vorbild;  // per instant, the first with the same factors (itself where none)
-    // Per instant: merged into an earlier one; the later ones it takes in, in their order.
-    std::vector<bool> weg;
-    std::vector<std::vector<std::size_t>> dazu;
+    std::vector<std::size_t> klasse;  // per instant
+    std::vector<std::size_t> vertreter;  // per class, its first instant
+    std::vector<std::vector<double>> werte;  // per quantity, one per class; empty: none in that quantity
+
+    double Wert(std::size_t q, std::size_t j) const { return werte[q][klasse[j]]; }
 };
+
+// An instant that takes later ones in, and those, in their order.
+using Aufnahme = std::pair<std::size_t, std::vector<std::size_t>>;
 
 // Whether two factor lists hold the same load cases with the same bits: they give the same value of every
 // quantity.
@@ -216,45 +220,56 @@ std::size_t Streuwert(const FaktorListe& f)
     return h;
 }
 
-// For each candidate, the first one with the same factors (itself where none comes before): its
-// associated values are computed once.
-std::vector<std::size_t> GleicheFaktorenVorbild(const std::vector<const Kandidat*>& kandidaten)
+// The class of each instant, numbered in the order first met.
+void Klassen(Instanten& ins)
 {
-    std::vector<std::size_t> vorbild(kandidaten.size());
+    const std::vector<const Kandidat*>& kandidaten = ins.kandidaten;
+    ins.klasse.resize(kandidaten.size());
     std::unordered_map<std::size_t, std::vector<std::size_t>> nachStreuwert;
     for (std::size_t j = 0; j < kandidaten.size(); ++j) {
-        std::vector<std::size_t>& gleich = nachStreuwert[Streuwert(kandidaten[j]->Faktoren)];
-        const auto r = std::find_if(gleich.begin(), gleich.end(), [&](std::size_t i) {
-            return GleicheBits(kandidaten[i]->Faktoren, kandidaten[j]->Faktoren);
+        const FaktorListe& f = kandidaten[j]->Faktoren;
+        // Candidates in a row mostly share one list.
+        if (j > 0 && f.begin() == kandidaten[j - 1]->Faktoren.begin() &&
+            f.size() == kandidaten[j - 1]->Faktoren.size()) {
+            ins.klasse[j] = ins.klasse[j - 1];
+            continue;
+        }
+        std::vector<std::size_t>& gleich = nachStreuwert[Streuwert(f)];
+        const auto r = std::find_if(gleich.begin(), gleich.end(), [&](std::size_t k) {
+            return GleicheBits(kandidaten[ins.vertreter[k]]->Faktoren, f);
         });
-        vorbild[j] = r != gleich.end() ? *r : j;
-        if (r == gleich.end())
-            gleich.push_back(j);
+        if (r != gleich.end()) {
+            ins.klasse[j] = *r;
+            continue;
+        }
+        ins.klasse[j] = ins.vertreter.size();
+        gleich.push_back(ins.klasse[j]);
+        ins.vertreter.push_back(j);
     }
-    return vorbild;
 }
 
 // The instants that coincide in every quantity become one: each instant in turn takes in every later
-// one equal to it. Instants of the same factors (with fem, and the same kind of extreme) have the same
-// values bit for bit, so such a class is equal to an instant as a whole, and merges whole: the first of
-// each class stands for it, and only those are compared. Equal instants lie within the tolerance of each
-// other in the quantity that tells most instants apart: only that neighbourhood is compared. The steps
-// are counted on the sorted values alone, of the instants without an earlier one of the same factors (an
-// equal value makes no step); only that quantity's instants are sorted whole.
-void GleicheZusammenfassen(Instanten& ins, bool fem)
+// one equal to it. The instants of one class (with fem, and of one kind of extreme) are equal to an
+// instant as a whole, and merge whole: the first of each such group stands for it. Equal groups lie within
+// the tolerance of each other in the quantity that tells most classes apart: only that neighbourhood is
+// compared. The steps are counted on the sorted values of the classes alone (an equal value makes no
+// step). weg: per instant, merged into an earlier one.
+std::vector<Aufnahme> GleicheZusammenfassen(const Instanten& ins, bool fem, std::vector<bool>& weg)
 {
-    const std::size_t n = ins.kandidaten.size();
+    const std::size_t m = ins.kandidaten.size();
+    const std::size_t klassen = ins.vertreter.size();
     const std::vector<std::vector<double>>& w = ins.werte;
     constexpr std::size_t kKein = static_cast<std::size_t>(-1);
-    // Per instant, the first of its class, and the next one of the class.
-    std::vector<std::size_t> erster(n);
-    std::vector<std::size_t> naechster(n, kKein);
+    // Per group its first instant, per instant the next one of its group.
+    std::vector<std::size_t> erster;
+    std::vector<std::size_t> naechster(m, kKein);
     {
-        std::vector<std::size_t> letzter(2 * n, kKein);  // per first of the same factors and kind
-        for (std::size_t j = 0; j < n; ++j) {
-            std::size_t& l = letzter[2 * ins.vorbild[j] + (fem && ins.kandidaten[j]->MaxMin == Quelle::Maximum)];
-            erster[j] = l == kKein ? j : erster[l];
-            if (l != kKein)
+        std::vector<std::size_t> letzter(2 * klassen, kKein);  // per class and kind, the last instant met
+        for (std::size_t j = 0; j < m; ++j) {
+            std::size_t& l = letzter[2 * ins.klasse[j] + (fem && ins.kandidaten[j]->MaxMin == Quelle::Maximum)];
+            if (l == kKein)
+                erster.push_back(j);
+            else
                 naechster[l] = j;
             l = j;
         }
@@ -264,9 +279,9 @@ void GleicheZusammenfassen(Instanten& ins, bool fem)
     std::size_t bester = 0;
     for (std::size_t q = 0; q < w.size(); ++q) {
         werte.clear();
-        for (std::size_t j = 0; j < n; ++j)
-            if (ins.vorbild[j] == j && std::isfinite(w[q][j]))
-                werte.push_back(w[q][j]);
+        for (double v : w[q])
+            if (std::isfinite(v))
+                werte.push_back(v);
         std::sort(werte.begin(), werte.end());
         std::size_t stufen = 0;
         for (std::size_t i = 0; i < werte.size(); ++i)
@@ -278,48 +293,57 @@ void GleicheZusammenfassen(Instanten& ins, bool fem)
     }
     std::vector<std::pair<double, std::size_t>> sortiert;
     if (!w.empty()) {
-        for (std::size_t j = 0; j < n; ++j)
-            if (erster[j] == j && std::isfinite(w[bester][j]))
-                sortiert.emplace_back(w[bester][j], j);
+        for (std::size_t g = 0; g < erster.size(); ++g)
+            if (const double v = ins.Wert(bester, erster[g]); std::isfinite(v))
+                sortiert.emplace_back(v, g);
         std::sort(sortiert.begin(), sortiert.end());
     }
     constexpr std::size_t kUnvergleichbar = kKein;
-    std::vector<std::size_t> platz(n, kUnvergleichbar);
+    std::vector<std::size_t> platz(erster.size(), kUnvergleichbar);
     for (std::size_t i = 0; i < sortiert.size(); ++i)
         platz[sortiert[i].second] = i;
     auto gleich = [&](std::size_t t, std::size_t u) {
         for (std::size_t q = 0; q < w.size(); ++q)
-            if (!(std::fabs(w[q][t] - w[q][u]) < statik::kNull))
+            if (!(std::fabs(ins.Wert(q, t) - ins.Wert(q, u)) < statik::kNull))
                 return false;
         return true;
     };
+    std::vector<Aufnahme> aufnahmen;
     std::vector<std::size_t> gleiche;
-    std::vector<std::size_t> dazu;
-    for (std::size_t t = 0; t < n; ++t) {
-        // A class with a value that is not finite equals nothing, not even itself.
-        if (ins.weg[t] || platz[t] == kUnvergleichbar || !gleich(t, t))
+    for (std::size_t g = 0; g < erster.size(); ++g) {
+        const std::size_t t = erster[g];
+        // A group with a value that is not finite equals nothing, not even itself.
+        if (weg[t] || platz[g] == kUnvergleichbar || !gleich(t, t))
             continue;
         gleiche.clear();
-        const std::size_t mitte = platz[t];
+        const std::size_t mitte = platz[g];
         const double v = sortiert[mitte].first;
         for (std::size_t i = mitte; i > 0 && v - sortiert[i - 1].first < statik::kNull; --i)
             gleiche.push_back(sortiert[i - 1].second);
         for (std::size_t i = mitte + 1; i < sortiert.size() && sortiert[i].first - v < statik::kNull; ++i)
             gleiche.push_back(sortiert[i].second);
-        dazu.clear();
+        std::vector<std::size_t> dazu;
         for (std::size_t u = naechster[t]; u != kKein; u = naechster[u])
             dazu.push_back(u);
-        for (std::size_t g : gleiche) {
-            if (g < t || ins.weg[g] || (fem && ins.kandidaten[t]->MaxMin != ins.kandidaten[g]->MaxMin) || !gleich(t, g))
+        bool andere = false;
+        for (std::size_t h : gleiche) {
+            const std::size_t u = erster[h];
+            if (h < g || weg[u] || (fem && ins.kandidaten[t]->MaxMin != ins.kandidaten[u]->MaxMin) || !gleich(t, u))
                 continue;
-            for (std::size_t u = g; u != kKein; u = naechster[u])
-                dazu.push_back(u);
+            andere = true;
+            for (std::size_t x = u; x != kKein; x = naechster[x])
+                dazu.push_back(x);
         }
-        std::sort(dazu.begin(), dazu.end());
+        if (dazu.empty())
+            continue;
+        // A group's own instants follow one another in order; others mix in.
+        if (andere)
+            std::sort(dazu.begin(), dazu.end());
         for (std::size_t u : dazu)
-            ins.weg[u] = true;
-        ins.dazu[t] = dazu;
+            weg[u] = true;
+        aufnahmen.emplace_back(t, std::move(dazu));
     }
+    return aufnahmen;
 }
 
 struct StabDurchbiegungSatz {
@@ -509,9 +533,9 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
         }
     }
     const std::size_t m = ins.kandidaten.size();
-    ins.vorbild = GleicheFaktorenVorbild(ins.kandidaten);
-    const std::vector<std::size_t>& vorbild = ins.vorbild;
-    // Each quantity's values of this state, gathered once for all its instants.
+    Klassen(ins);
+    const std::size_t klassen = ins.vertreter.size();
+    // Each quantity's values of this state, gathered once for all its classes.
     ins.werte.resize(n);
     std::vector<bool> mitWerten(n, false);
     for (std::size_t z = 0; z < n; ++z) {
@@ -522,43 +546,50 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
             continue;
         mitWerten[z] = true;
         const std::vector<std::pair<int, double>> zustandswerte = Zustandswerte(zustand.Name, *lfWerte);
-        ins.werte[z].reserve(m);
-        for (std::size_t j = 0; j < m; ++j)
-            ins.werte[z].push_back(vorbild[j] == j ? ZugehoerigerWert(ins.kandidaten[j]->Faktoren, zustandswerte)
-                                                   : ins.werte[z][vorbild[j]]);
+        ins.werte[z].reserve(klassen);
+        for (std::size_t v : ins.vertreter)
+            ins.werte[z].push_back(ZugehoerigerWert(ins.kandidaten[v]->Faktoren, zustandswerte));
     }
-    ins.weg.assign(m, false);
-    ins.dazu.resize(m);
+    std::vector<bool> weg(m, false);
+    std::vector<Aufnahme> aufnahmen;
     // Only where every quantity has the instants can they coincide in every quantity.
     if (!nurU && k.WerteZusammenfassen &&
         std::count(mitWerten.begin(), mitWerten.end(), true) == static_cast<std::ptrdiff_t>(n))
-        GleicheZusammenfassen(ins, fem_);
-    const std::size_t bleiben = static_cast<std::size_t>(std::count(ins.weg.begin(), ins.weg.end(), false));
-    // The sources of each instant that stays, made once: its values in every quantity share them.
-    std::vector<Quellenliste> quellen(m);
+        aufnahmen = GleicheZusammenfassen(ins, fem_, weg);
+    // The instants that stay and their sources, made once: their values in every quantity share them.
+    std::vector<std::size_t> bleibend;
+    std::vector<Quellenliste> quellen;
+    bleibend.reserve(m);
+    quellen.reserve(m);
+    auto aufnahme = aufnahmen.begin();
     for (std::size_t j = 0; j < m; ++j) {
-        if (ins.weg[j])
+        if (weg[j])
             continue;
         const Kandidat& K = *ins.kandidaten[j];
-        quellen[j].reserve(1 + ins.dazu[j].size());
-        quellen[j].push_back({K.LF, K.MaxMin, K.MinVariante, ins.namen[j]});
-        for (std::size_t u : ins.dazu[j]) {
+        bleibend.push_back(j);
+        Quellenliste& q = quellen.emplace_back();
+        const bool nimmt = aufnahme != aufnahmen.end() && aufnahme->first == j;
+        if (nimmt)
+            q.reserve(1 + aufnahme->second.size());
+        q.push_back({K.LF, K.MaxMin, K.MinVariante, ins.namen[j]});
+        if (!nimmt)
+            continue;
+        for (std::size_t u : aufnahme->second) {
             const Kandidat& U = *ins.kandidaten[u];
-            quellen[j].push_back({U.LF, U.MaxMin, U.MinVariante, ins.namen[u]});
+            q.push_back({U.LF, U.MaxMin, U.MinVariante, ins.namen[u]});
         }
+        ++aufnahme;
     }
     for (std::size_t z = 0; z < n; ++z) {
         if (!mitWerten[z])
             continue;
         std::vector<Extremwert>& ziel = k.Ergebnisse[z].Extremwerte;
-        ziel.reserve(ziel.size() + bleiben);
-        for (std::size_t j = 0; j < m; ++j) {
-            if (ins.weg[j])
-                continue;
+        ziel.reserve(ziel.size() + bleibend.size());
+        for (std::size_t i = 0; i < bleibend.size(); ++i) {
             Extremwert& e = ziel.emplace_back();
-            e.Quellen = quellen[j];
-            e.Wert = ins.werte[z][j];
-            e.Faktoren = ins.kandidaten[j]->Faktoren;
+            e.Quellen = quellen[i];
+            e.Wert = ins.Wert(z, bleibend[i]);
+            e.Faktoren = ins.kandidaten[bleibend[i]]->Faktoren;
         }
     }
 }
