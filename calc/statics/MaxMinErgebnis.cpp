@@ -44,9 +44,9 @@ struct Kurzvorrat {
 };
 
 // The groups of candidates of one state, combination, side and variant.
+// Their lists take the room of the map they lie in.
 struct Gruppen {
     static constexpr std::size_t kKeine = static_cast<std::size_t>(-1);
-
     std::size_t alle = kKeine;  // the first group that takes every line
     std::vector<std::pair<int, std::size_t>> nachLinie;  // the first group of each line (a handful)
 
@@ -486,6 +486,7 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
         const auto [k, neueKombination] = kombinationen.try_emplace(std::pair(z->second, c.Kombination), liste.size());
         if (neueKombination) {
             KombinationMaxMin& neu = liste.emplace_back();
+            neu.Ergebnisse.reserve(ziel.Groessen);
             neu.Name = c.Kombination;
             neu.ZugehoerigeWerte = c.ZugehoerigeWerte;
             neu.WerteZusammenfassen = c.WerteZusammenfassen;
@@ -500,14 +501,23 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
         return ergebnisse[e->second];
     };
     ErgMaxMin* zuletzt = nullptr;
-    const Rohkandidat* voriger = nullptr;
     Zusammenfassen(roh, knoten, !knoten && typ == "u");
-    for (const Rohkandidat& c : roh) {
-        // The quantity found stays in place until another state or combination is looked up.
-        if (!voriger || c.Zustand != voriger->Zustand || c.Kombination != voriger->Kombination)
-            zuletzt = &ergebnisZu(c);
-        voriger = &c;
-        zuletzt->Kandidaten.push_back({c.MaxMin, c.MinVariante, c.LF, c.Wert, *c.Faktoren});
+    auto gleicheKombination = [](const Rohkandidat& a, const Rohkandidat& b) {
+        return a.Zustand == b.Zustand && a.Kombination == b.Kombination;
+    };
+    for (auto c = roh.begin(); c != roh.end(); ++c) {
+        // The quantity found stays in place until another state or combination is looked up; it takes room
+        // for the candidates of its state and combination in a row.
+        if (c == roh.begin() || !gleicheKombination(*c, c[-1])) {
+            zuletzt = &ergebnisZu(*c);
+            const auto lauf =
+                std::find_if_not(c, roh.end(), [&](const Rohkandidat& d) { return gleicheKombination(*c, d); });
+            std::vector<Kandidat>& liste = zuletzt->Kandidaten;
+            const std::size_t soll = liste.size() + static_cast<std::size_t>(lauf - c);
+            if (liste.capacity() < soll)
+                liste.reserve(std::max(soll, 2 * liste.capacity()));
+        }
+        zuletzt->Kandidaten.push_back({c->MaxMin, c->MinVariante, c->LF, c->Wert, *c->Faktoren});
     }
 }
 
@@ -598,10 +608,14 @@ void MaxMinErgebnis::BildeExtremwerte(MaxMinSeite& seite, const Ort* ort) const
 {
     for (ZustandMaxMin& z : seite.Zustaende) {
         for (KombinationMaxMin& k : z.Kombinationen) {
-            for (ErgMaxMin& erg : k.Ergebnisse)
+            for (ErgMaxMin& erg : k.Ergebnisse) {
+                erg.Extremwerte.reserve(
+                    static_cast<std::size_t>(std::count_if(erg.Kandidaten.begin(), erg.Kandidaten.end(),
+                                                           [](const Kandidat& c) { return !c.MinVariante; })));
                 for (const Kandidat& c : erg.Kandidaten)
                     if (!c.MinVariante)
                         erg.Extremwerte.push_back(Eintrag(c.LF, c.MaxMin, false, Gesamt(), c.Wert, c.Faktoren));
+            }
             if (ort && k.ZugehoerigeWerte != kZugehoerigeAus)
                 Zugehoerige(z, k, *ort, seite.Name);
         }
@@ -713,6 +727,7 @@ void MaxMinErgebnis::BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& k
     MaxMinSeite seite1;
     MaxMinSeite seite2;
     for (const KombKnoten& knoten : komb.Knoten) {
+        seite1.Groessen = knoten.Groessen.size();
         for (const KombGroesse& g : knoten.Groessen)
             Sammle(g.Werte, g.Typ, g.Dir, true, seite1);
         BildeExtremwerte(seite1, nullptr);
@@ -727,6 +742,7 @@ void MaxMinErgebnis::BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& k
         for (std::size_t p = 0; p < stab.Positionen.size(); ++p) {
             PosMaxMin& pos = ziel.Positionen.emplace_back();
             pos.Name = stab.Positionen[p].Name;
+            seite1.Groessen = seite2.Groessen = stab.Positionen[p].Groessen.size();
             for (const KombPosGroesse& g : stab.Positionen[p].Groessen)
                 for (std::size_t k = 0; k < g.Seiten.size(); ++k) {
                     MaxMinSeite& seite = k == 0 ? seite1 : seite2;

@@ -14,6 +14,7 @@ class NamensListe;
 struct MaxMinSeite {
     Ttext Name;
     std::vector<ZustandMaxMin> Zustaende;
+    std::size_t Groessen = 0;  // the quantities it takes: room for them in each combination
 
     bool Gleich(const MaxMinSeite& andere) const;
 };
