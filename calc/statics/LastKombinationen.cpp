@@ -146,12 +146,11 @@ const LFSumme* LFSummen::Zu(int lf) const
     return it == index_.end() ? nullptr : &summen_[it->second];
 }
 
-void KombSumme::AddLast(const LFSatz& satz, const KombLast& last, const LFSummen& lfSummen,
-                        const std::vector<GruppenSumme>& gruppen, bool zweite)
+void KombSumme::AddLast(const LFSatz& satz, const KombLast& last, const std::vector<GruppenSumme>& gruppen, bool zweite)
 {
     const double f = last.Faktor;
     const double fm = last.FaktorMin;
-    const LFSumme* lf = lfSummen.Zu(satz.wert->LF);
+    const LFSumme* lf = satz.summe;
     const GruppenSumme* g = GruppeZu(gruppen, last.Gruppe);
     const double lfMax = lf ? lf->SumMax : 0;
     const double lfMin = lf ? lf->SumMin : 0;

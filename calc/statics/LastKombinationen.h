@@ -92,6 +92,7 @@ struct LFSatz {
     double kleinst = 0;
     // The plate moments mx, my, mxy of the same load case, where the line's principal direction is asked for.
     const double* momente = nullptr;
+    const LFSumme* summe = nullptr;  // the totals of its load case at the point
 };
 
 struct KombSumme {
@@ -103,8 +104,8 @@ struct KombSumme {
     double MomenteMax[3] = {0, 0, 0};
     double MomenteMin[3] = {0, 0, 0};
 
-    void AddLast(const LFSatz& satz, const KombLast& last, const LFSummen& lfSummen,
-                 const std::vector<GruppenSumme>& gruppen, bool zweiteVariante);
+    void AddLast(const LFSatz& satz, const KombLast& last, const std::vector<GruppenSumme>& gruppen,
+                 bool zweiteVariante);
     void AddFakt(const LFSatz& satz, double wert);
     // Back to nought for the next line, the room of the factor lists kept.
     void Anfangen();

@@ -6,8 +6,7 @@
 #include "kernel/text.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -48,10 +47,10 @@ public:
     // The same factors, bit for bit, in the same order.
     bool Gleich(std::span<const LFFaktor> faktoren) const
     {
-        return std::equal(begin(), end(), faktoren.begin(), faktoren.end(), [](const LFFaktor& a, const LFFaktor& b) {
-            return a.LF == b.LF && a.Stab == b.Stab &&
-                std::bit_cast<std::uint64_t>(a.Faktor) == std::bit_cast<std::uint64_t>(b.Faktor);
-        });
+        // A factor has no padding: its bytes are the bits of its fields.
+        static_assert(sizeof(LFFaktor) == 2 * sizeof(int) + sizeof(double));
+        return faktoren.size() == anzahl_ &&
+            (anzahl_ == 0 || std::memcmp(begin(), faktoren.data(), anzahl_ * sizeof(LFFaktor)) == 0);
     }
     const LFFaktor& operator[](std::size_t i) const { return liste_[i]; }
     const LFFaktor* begin() const { return liste_.get(); }

@@ -3,6 +3,7 @@
 #include "calc/statics/plate/PlattenMomente.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -29,30 +30,31 @@ void GruppenDerLinie(const KombLF& linie, const LFSummen& lfSummen, std::vector<
     }
 }
 
-// The list of these factors: the last one where it holds the same.
-const FaktorListe& Geteilt(FaktorListe& letzte, const std::vector<LFFaktor>& faktoren)
+// The list of these factors: the last one where it holds the same, else one of the others that does (a
+// line's minimum and maximum and its two variants mostly carry the same factors).
+const FaktorListe& Geteilt(FaktorListe& letzte, const std::vector<LFFaktor>& faktoren,
+                           std::initializer_list<const FaktorListe*> andere)
 {
-    if (!letzte.Gleich(faktoren))
-        letzte = FaktorListe(faktoren);
+    if (letzte.Gleich(faktoren))
+        return letzte;
+    const auto gleich =
+        std::find_if(andere.begin(), andere.end(), [&](const FaktorListe* a) { return a && a->Gleich(faktoren); });
+    letzte = gleich != andere.end() ? **gleich : FaktorListe(faktoren);
     return letzte;
 }
 
-// letzte: the factor lists of the line's variant, as Geteilt takes them.
+// letzte: the factor lists of the line's variant, as Geteilt takes them; erste: those of its first variant
+// where this is the second.
 KombWert WertAus(const KombSumme& summe, int zustand, const Kombination& k, const KombLF& linie, bool minVariante,
-                 bool richtung, FaktorListe* letzte)
+                 bool richtung, FaktorListe* letzte, const FaktorListe* erste)
 {
     const double max = richtung ? PhiDerMomente(summe.MomenteMax) : summe.Max;
     const double min = richtung ? PhiDerMomente(summe.MomenteMin) : summe.Min;
-    return {zustand,
-            k.Name,
-            k.ZugehoerigeWerte,
-            k.WerteZusammenfassen,
-            minVariante,
-            linie.Name,
-            max,
-            min,
-            Geteilt(letzte[0], summe.FaktorenMin),
-            Geteilt(letzte[1], summe.FaktorenMax)};
+    const FaktorListe& faktorenMin = Geteilt(letzte[0], summe.FaktorenMin, {erste, erste ? erste + 1 : nullptr});
+    const FaktorListe& faktorenMax =
+        Geteilt(letzte[1], summe.FaktorenMax, {&faktorenMin, erste ? erste + 1 : nullptr, erste});
+    return {zustand, k.Name,      k.ZugehoerigeWerte, k.WerteZusammenfassen, minVariante, linie.Name, max,
+            min,     faktorenMin, faktorenMax};
 }
 
 const PosGroesse* GroesseZu(const PosErgebnis& pos, const char* typ, const char* dir)
@@ -90,6 +92,9 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
         saetze.push_back({&w, stab, *groesst, *kleinst, momente ? (*momente)[&w - werte.data()].data() : nullptr});
         lfSummen.Add(w.LF, *groesst, *kleinst);
     }
+    // The totals are complete: each record points at those of its load case.
+    for (LFSatz& satz : saetze)
+        satz.summe = lfSummen.Zu(satz.wert->LF);
     std::vector<KombWert> ergebnis;
     // The sums of a line's two variants; their factor lists keep their room from line to line.
     KombSumme erste;
@@ -124,8 +129,8 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     auto lasten = linie.LastenZuLF.find(satz.wert->LF);
                     for (std::size_t i : lasten == linie.LastenZuLF.end() ? kKeine : lasten->second) {
                         const KombLast& last = linie.Lasten[i];
-                        erste.AddLast(satz, last, lfSummen, gruppen, false);
-                        zweite.AddLast(satz, last, lfSummen, gruppen, true);
+                        erste.AddLast(satz, last, gruppen, false);
+                        zweite.AddLast(satz, last, gruppen, true);
                         getroffen = true;
                     }
                     auto fakt = std::find_if(linie.Fakten.begin(), linie.Fakten.end(), [&](const Fakt& f) {
@@ -134,9 +139,9 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     if (fakt != linie.Fakten.end())
                         erste.AddFakt(satz, fakt->Wert);
                 }
-                ergebnis.push_back(WertAus(erste, z.Name, k, linie, false, momente != nullptr, letzte));
+                ergebnis.push_back(WertAus(erste, z.Name, k, linie, false, momente != nullptr, letzte, nullptr));
                 if (getroffen)
-                    ergebnis.push_back(WertAus(zweite, z.Name, k, linie, true, momente != nullptr, letzte + 2));
+                    ergebnis.push_back(WertAus(zweite, z.Name, k, linie, true, momente != nullptr, letzte + 2, letzte));
             }
         }
     }

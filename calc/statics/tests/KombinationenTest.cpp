@@ -167,12 +167,12 @@ TEST(KombSumme, FactorBySignOfTheInfluence)
     };
     for (const Fall& f : faelle) {
         LFWert w {0, 7, "S1", {f.groesst, f.kleinst}};
-        const LFSatz satz {&w, 3, f.groesst, f.kleinst};
         LFSummen summen;
         summen.Add(7, f.sumMax, f.sumMin);
+        const LFSatz satz {&w, 3, f.groesst, f.kleinst, nullptr, summen.Zu(7)};
         const std::vector<GruppenSumme> gruppen {{5, f.gruppeMax, f.gruppeMin}};
         KombSumme s;
-        s.AddLast(satz, {7, 5, f.art, 1.35, 1.0}, summen, gruppen, f.zweite);
+        s.AddLast(satz, {7, 5, f.art, 1.35, 1.0}, gruppen, f.zweite);
         EXPECT_NEAR(s.Max, f.max, 1e-12) << f.art << " " << f.groesst;
         EXPECT_NEAR(s.Min, f.min, 1e-12) << f.art << " " << f.kleinst;
         ASSERT_EQ(s.FaktorenMax.size(), 1u);
@@ -186,8 +186,8 @@ TEST(KombSumme, NoTotalsAddNothing)
     LFWert w {0, 7, "S1", {5}};
     const LFSatz satz {&w, 0, 5, 5};
     KombSumme s;
-    s.AddLast(satz, {7, 5, KombLast::ArtGruppe, 1.35, 1.0}, LFSummen(), {}, false);
-    s.AddLast(satz, {7, 5, KombLast::ArtBlock, 1.35, 1.0}, LFSummen(), {}, false);
+    s.AddLast(satz, {7, 5, KombLast::ArtGruppe, 1.35, 1.0}, {}, false);
+    s.AddLast(satz, {7, 5, KombLast::ArtBlock, 1.35, 1.0}, {}, false);
     EXPECT_EQ(s.Max, 0);
     EXPECT_TRUE(s.FaktorenMax.empty());
 }
