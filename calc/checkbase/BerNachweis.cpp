@@ -54,7 +54,7 @@ ErgebnisMap BerNachweis::GueltigeErgebnisnamen()
 }
 Ttext BerNachweis::NamensZusatz(Ttext name)
 {
-    return StabName + name;
+    return StabName.Text() + name;
 }
 
 std::vector<Tabellenausnutzung> BerNachweis::Ausnutzungen() const

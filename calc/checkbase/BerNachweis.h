@@ -23,6 +23,7 @@
 #pragma once
 
 #include "calc/checkbase/Tabellentext.h"
+#include "calc/common/GeteilterText.h"
 #include "kernel/object.h"
 #include "kernel/text.h"
 
@@ -105,28 +106,28 @@ public:
     virtual void Auswertung(XMLParser& pass, XMLParser& input);
     virtual void Regeln(XMLParser& pass);
 
-    Ttext Variante;
-    Ttext StabName;
-    Ttext KnotenName;
-    Ttext PosName;
-    Ttext SeiteName;
-    Ttext ZustandName;
-    Ttext NachweisName;
-    Ttext Dir;
-    Ttext MinMax;
-    Ttext Kombination;
-    Ttext Typ;
-    Ttext ErgName;
-    Ttext MaxMin;
+    GeteilterText Variante;
+    GeteilterText StabName;
+    GeteilterText KnotenName;
+    GeteilterText PosName;
+    GeteilterText SeiteName;
+    GeteilterText ZustandName;
+    GeteilterText NachweisName;
+    GeteilterText Dir;
+    GeteilterText MinMax;
+    GeteilterText Kombination;
+    GeteilterText Typ;
+    GeteilterText ErgName;
+    GeteilterText MaxMin;
     // Of the side in the statics document.
-    Ttext Bezeichnung;
+    GeteilterText Bezeichnung;
     // Emptied when the prototype is made; nothing reads it.
-    Ttext FreierText;
-    Ttext KonstruktionsregelTyp;
-    Ttext BewArt;
+    GeteilterText FreierText;
+    GeteilterText KonstruktionsregelTyp;
+    GeteilterText BewArt;
     bool Erfuellt = true;
-    Ttext NachweisArt;
-    Ttext Pfad;
+    GeteilterText NachweisArt;
+    GeteilterText Pfad;
     bool Gekennzeichnet = false;
     ErgebnisMap DurchgefuehrteNachweise;
 };

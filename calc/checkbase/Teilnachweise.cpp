@@ -17,11 +17,11 @@ int TeilnachweisMaskeOder(int wort, int stufe)
 namespace {
 
 // The coordinate of an instance that a criterion word names, or null.
-const Ttext BerNachweis::*Koordinate(const Ttext& wort)
+const GeteilterText BerNachweis::*Koordinate(const Ttext& wort)
 {
     struct Wort {
         const char* name;
-        const Ttext BerNachweis::*feld;
+        const GeteilterText BerNachweis::*feld;
     };
     static const Wort woerter[] = {
         {"Stab", &BerNachweis::StabName},
@@ -184,7 +184,7 @@ const std::string& Gruppenschluessel::Teile(std::size_t s, const std::vector<Sch
         const Detailstufe& stufe = stufen_[s];
         laeufe.resize(stufe.Laeufe.size());
         for (std::size_t i = 0; i < laeufe.size(); ++i)
-            for (const Ttext BerNachweis::*koordinate : stufe.Laeufe[i]) {
+            for (const GeteilterText BerNachweis::*koordinate : stufe.Laeufe[i]) {
                 const Ttext& t = instanz_.*koordinate;
                 const char* z = t;
                 laeufe[i].append(z, strnlen(z, t.Length()));

@@ -2,6 +2,7 @@
 // levels, groups and partial results of /mavrost/TeilNachweise.
 #pragma once
 
+#include "calc/common/GeteilterText.h"
 #include "kernel/text.h"
 
 #include <map>
@@ -18,7 +19,7 @@ int TeilnachweisMaskeOder(int wort, int stufe);
 // looked at for every table of every check instance.
 struct Kriterium {
     Ttext Name;
-    const Ttext BerNachweis::*Koordinate = nullptr;  // the instance's coordinate it names, if any
+    const GeteilterText BerNachweis::*Koordinate = nullptr;  // the instance's coordinate it names, if any
     bool NachweisKriterien = false;
 };
 
@@ -40,7 +41,7 @@ struct TeilnachweisGruppe {
 };
 
 // The coordinates of an instance that follow each other in a partial result's criteria.
-using Koordinatenlauf = std::vector<const Ttext BerNachweis::*>;
+using Koordinatenlauf = std::vector<const GeteilterText BerNachweis::*>;
 
 // One piece of a table's group key at a level: a run of an instance's coordinates (its place in the level's
 // Laeufe), or (Lauf negative) the name of a partial result that names the table.

@@ -7,12 +7,12 @@
 #pragma once
 
 #include "calc/common/Gemeinsam.h"
+#include "calc/common/GeteilterText.h"
 #include "calc/ec2/BemQuerschnitt.h"
 #include "calc/ec2/Brandtabelle.h"
 #include "calc/ec2/Durchstanzzeilen.h"
 #include "calc/ec2/EC2Material.h"
 #include "calc/ec2/EC2Verformung.h"
-#include "calc/ec2/GeteilterText.h"
 #include "calc/ec2/NeigungDaten.h"
 #include "calc/ec2/Querschnittsteile.h"
 #include "calc/punching/DstDaten.h"

@@ -1,7 +1,7 @@
 // The deflections of a member and their limits, as the serviceability check takes them over.
 #pragma once
 
-#include "calc/ec2/GeteilterText.h"
+#include "calc/common/GeteilterText.h"
 
 // Taken over from the member record; lengths in cm.
 struct EC2Verformung {

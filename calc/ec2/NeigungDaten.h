@@ -3,7 +3,7 @@
 // in cm, angles in degrees.
 #pragma once
 
-#include "calc/ec2/GeteilterText.h"
+#include "calc/common/GeteilterText.h"
 
 struct NeigungDaten {
     double AsY = 0;

@@ -10,25 +10,27 @@
 
 namespace {
 
+// Every text of the base, in the order Gefuellt numbers them.
+constexpr GeteilterText BerNachweis::*textfelder[] = {
+    &BerNachweis::Variante,     &BerNachweis::StabName,
+    &BerNachweis::KnotenName,   &BerNachweis::PosName,
+    &BerNachweis::SeiteName,    &BerNachweis::ZustandName,
+    &BerNachweis::NachweisName, &BerNachweis::Dir,
+    &BerNachweis::MinMax,       &BerNachweis::Kombination,
+    &BerNachweis::Typ,          &BerNachweis::ErgName,
+    &BerNachweis::MaxMin,       &BerNachweis::KonstruktionsregelTyp,
+    &BerNachweis::BewArt,       &BerNachweis::NachweisArt,
+    &BerNachweis::Pfad,
+};
+
 BerNachweis Gefuellt()
 {
     BerNachweis n;
-    const Ttext BerNachweis::*felder[] = {
-        &BerNachweis::Variante,     &BerNachweis::StabName,
-        &BerNachweis::KnotenName,   &BerNachweis::PosName,
-        &BerNachweis::SeiteName,    &BerNachweis::ZustandName,
-        &BerNachweis::NachweisName, &BerNachweis::Dir,
-        &BerNachweis::MinMax,       &BerNachweis::Kombination,
-        &BerNachweis::Typ,          &BerNachweis::ErgName,
-        &BerNachweis::MaxMin,       &BerNachweis::KonstruktionsregelTyp,
-        &BerNachweis::BewArt,       &BerNachweis::NachweisArt,
-        &BerNachweis::Pfad,
-    };
     int i = 0;
-    for (auto feld : felder) {
+    for (auto feld : textfelder) {
         Ttext wert;
         wert.fmtcpy("Wert%d", i++);
-        const_cast<Ttext&>(n.*feld) = wert;
+        n.*feld = wert;
     }
     n.Erfuellt = false;
     n.Gekennzeichnet = true;
@@ -81,6 +83,20 @@ TEST(BerNachweis, CloneCopiesEveryFieldAndOwnsItsMap)
     klon->DurchgefuehrteNachweise.erase(Ttext("Sohldruck"));
     EXPECT_EQ(quelle.DurchgefuehrteNachweise.size(), 2u);
     EXPECT_TRUE(quelle.DurchgefuehrteNachweise.at(Ttext("Sohldruck")));
+}
+
+// A clone shares its source's texts until it writes one: what it writes is its own alone.
+TEST(BerNachweis, ACloneWritesItsTextsForItselfAlone)
+{
+    const BerNachweis quelle = Gefuellt();
+    std::unique_ptr<BerNachweis> klon(quelle.Clone());
+    for (auto feld : textfelder)
+        (*klon).*feld = "neu";
+    int i = 0;
+    for (auto feld : textfelder) {
+        EXPECT_EQ(std::string(quelle.*feld), "Wert" + std::to_string(i++));
+        EXPECT_EQ(std::string((*klon).*feld), "neu");
+    }
 }
 
 TEST(BerNachweis, AssignmentReplacesTheMapAndSelfAssignmentKeepsIt)

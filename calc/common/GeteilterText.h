@@ -1,6 +1,6 @@
-// A text of the member record that its copies share: the walk copies the record for every instance, and
-// the names it carries are read far more often than written. Copying takes a reference; writing gives
-// this record a text of its own.
+// A text that the copies of a record share: the check walk copies its records for every instance, and the
+// names they carry are read far more often than written. Copying takes a reference; writing gives this
+// record a text of its own.
 #pragma once
 
 #include "calc/common/Gemeinsam.h"
@@ -16,7 +16,10 @@ public:
 
     GeteilterText& operator=(const char* s)
     {
-        // The empty text needs no block: most records leave most names empty.
+        // A copy given the value it has keeps sharing it; the empty text needs no block: most records leave
+        // most names empty.
+        if (*this == s)
+            return *this;
         text_ = s && *s ? Gemeinsam<Ttext>(Ttext(s)) : Gemeinsam<Ttext>();
         return *this;
     }
