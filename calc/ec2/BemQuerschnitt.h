@@ -111,6 +111,13 @@ struct Zonenkraefte {
     double GradientDruck = 0;
 };
 
+// A plane's load factor split at the applied moment: what the internal moment leaves over it and the lever of N
+// about the neutral-axis point. Under the same plane a moment of another size divides the same numerator.
+struct Momentenbruch {
+    double Zaehler = 0;
+    double Hebel = 0;
+};
+
 // The load factor of a design whose search did not converge: its utilisation reads 9999, the
 // mark of a result that is not computable.
 inline constexpr double nichtBerechenbarerLastfaktor = 1.0 / ausnutzung::nichtBerechenbar;
@@ -206,6 +213,9 @@ struct BemQuerschnitt {
     double MInnen2 = 0;
     double NInnen = 0;
     double LastfaktorWiderstand = 0;
+    // The load factors of the design's two planes, set where it ran them.
+    std::array<Momentenbruch, 2> Lastfaktorbrueche {};
+    bool LastfaktorbruecheGesetzt = false;
     double Bemessungsfaktor = 0;
     double LambdaE = 1.0;
     // Degrees in (-180, 180].
@@ -476,13 +486,27 @@ struct BemQuerschnitt {
 private:
     void BemessungRechnen(const char* bauteil);
     bool GebrauchstauglichkeitRechnen(int langzeit);
-    // rechnen on this state, or the state an equal one was left in by the same call, with its result.
-    bool Gemerkt(const std::string& aufruf, const std::function<bool()>& rechnen);
+    // rechnen on this state, or the state an equal one was left in by the same call, with its result. umMoment,
+    // given the start of this state, turns a state the call left on one differing only in the size of Mx into
+    // this one's (false where it cannot).
+    bool Gemerkt(const std::string& aufruf, const std::function<bool()>& rechnen,
+                 const std::function<bool(const BemQuerschnitt&)>& umMoment = {});
+    // A design under N = 0, My = 0 and an Mx not rounded to 0: its planes and all but its load factors are
+    // those of any other size of Mx of the same sign.
+    bool ReineBiegung() const;
+    // The state a design of another size of moment left made the one of this design started on vorher: false,
+    // the state then mixed, where a factor falls on another side of a bound the design branches on.
+    bool MomentUebernehmen(const BemQuerschnitt& vorher, const char* bauteil);
     void BereiteArbeitVor();
     void Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser);
     bool Winkelsuche(double q, double& phi, bool grenzKruemmung, bool alleStaebe, bool einachsig);
     double Lastfaktor() const;
     double Momentenfaktor() const;
+    // The last evaluation's load factor as a fraction over the applied moment, and its value over moment.
+    Momentenbruch Bruch() const;
+    double Momentenfaktor(const Momentenbruch& bruch, double moment) const;
+    // The applied moment (a, b) in kNm as a vector of the pre-rotated frame, kNcm.
+    B2dPoint VorgedrehtesMoment(double a, double b) const;
     void SchliesseAb(double lambda);
     // The tension chord of the last evaluation, working frame (druck: the compression resultant).
     void GurtBestimmen(B2dPoint druck);

@@ -4,6 +4,7 @@
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -22,7 +23,7 @@ static_assert(sizeof(BetonTeil) == 264);
 static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
-static_assert(sizeof(BemQuerschnitt) == 2824);
+static_assert(sizeof(BemQuerschnitt) == 2864);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -90,6 +91,9 @@ template <> struct Glieder<Teilmaterial> {
     static constexpr auto liste =
         Liste(&M::Name, &M::Bezeichnung, &M::Arbeitslinien, &M::ArbeitslinieIndex, &M::Gamma, &M::Alpha, &M::fk, &M::Em,
               &M::fctm, &M::fcm, &M::fctk005, &M::eta_1, &M::eta_2, &M::eta_E);
+};
+template <> struct Glieder<Momentenbruch> {
+    static constexpr auto liste = Liste(&Momentenbruch::Zaehler, &Momentenbruch::Hebel);
 };
 template <> struct Glieder<Umrissgrenzen> {
     using U = Umrissgrenzen;
@@ -161,15 +165,15 @@ template <> struct Glieder<BemQuerschnitt> {
               &Q::asw2, &Q::aswErf, &Q::aswErfRichtung, &Q::sBuegel, &Q::Buegelname, &Q::alpha, &Q::theta,
               &Q::Schubschalter, &Q::hF, &Q::ct, &Q::Vorgaben, &Q::WandseitePositiv, &Q::WandseiteNegativ,
               &Q::Nulllinie, &Q::MEd),
-        Liste(&Q::MEd2, &Q::NEd, &Q::MInnen1, &Q::MInnen2, &Q::NInnen, &Q::LastfaktorWiderstand, &Q::Bemessungsfaktor,
-              &Q::LambdaE, &Q::NulllinieWinkel, &Q::EpsBetonOben, &Q::EpsBetonUnten, &Q::EpsStahlOben,
-              &Q::EpsStahlUnten, &Q::EpsZugresultierende, &Q::Schwerpunkt, &Q::DruckBeton, &Q::Druck, &Q::ZugStahl,
-              &Q::Zug, &Q::Rissmoment, &Q::wk, &Q::Verformungsverhaeltnis, &Q::Verformungsverhaeltnis2, &Q::phiKriechen,
-              &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff, &Q::Ac, &Q::FlaecheProHoehe, &Q::d, &Q::z,
-              &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1, &Q::bw2, &Q::Breite1, &Q::Breite2,
-              &Q::eGesamt, &Q::e2, &Q::e1, &Q::ei, &Q::Schlankheit, &Q::Grenzschlankheit, &Q::dKomponenten,
-              &Q::zKomponenten, &Q::Ergebnisschalter, &Q::AnzahlSchubbewehrung, &Q::SchubZuggurt,
-              &Q::KeineSchubbemessung),
+        Liste(&Q::MEd2, &Q::NEd, &Q::MInnen1, &Q::MInnen2, &Q::NInnen, &Q::LastfaktorWiderstand, &Q::Lastfaktorbrueche,
+              &Q::LastfaktorbruecheGesetzt, &Q::Bemessungsfaktor, &Q::LambdaE, &Q::NulllinieWinkel, &Q::EpsBetonOben,
+              &Q::EpsBetonUnten, &Q::EpsStahlOben, &Q::EpsStahlUnten, &Q::EpsZugresultierende, &Q::Schwerpunkt,
+              &Q::DruckBeton, &Q::Druck, &Q::ZugStahl, &Q::Zug, &Q::Rissmoment, &Q::wk, &Q::Verformungsverhaeltnis,
+              &Q::Verformungsverhaeltnis2, &Q::phiKriechen, &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff,
+              &Q::Ac, &Q::FlaecheProHoehe, &Q::d, &Q::z, &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1,
+              &Q::bw2, &Q::Breite1, &Q::Breite2, &Q::eGesamt, &Q::e2, &Q::e1, &Q::ei, &Q::Schlankheit,
+              &Q::Grenzschlankheit, &Q::dKomponenten, &Q::zKomponenten, &Q::Ergebnisschalter, &Q::AnzahlSchubbewehrung,
+              &Q::SchubZuggurt, &Q::KeineSchubbemessung),
         Liste(&Q::FaktorBuegel, &Q::BuegelRichtung, &Q::FaktorDruckstrebe, &Q::FaktorBuegelKopie, &Q::FaktorVRdc,
               &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::FaktorTorsionRiss,
               &Q::FaktorTorsionStrebe, &Q::FaktorTorsionBuegel, &Q::FaktorTorsionLaengs, &Q::FaktorTRdmax,
@@ -347,6 +351,27 @@ bool GleicherZustand(const BemQuerschnitt& a, const BemQuerschnitt& b)
 
 namespace {
 
+template <class M> bool IstMx(M)
+{
+    return false;
+}
+
+bool IstMx(double BemQuerschnitt::*m)
+{
+    return m == &BemQuerschnitt::Mx;
+}
+
+// Equal bit for bit but perhaps in Mx.
+bool GleichBisAufMx(const BemQuerschnitt& a, const BemQuerschnitt& b)
+{
+    return std::apply([&](auto... m) { return ((IstMx(m) || Gleich(a.*m, b.*m)) && ...); },
+                      Glieder<BemQuerschnitt>::liste);
+}
+
+}  // namespace
+
+namespace {
+
 void Mische(std::uint64_t& h, double v)
 {
     std::uint64_t bits = 0;
@@ -354,11 +379,12 @@ void Mische(std::uint64_t& h, double v)
     h = (h ^ bits) * 0x100000001b3ULL;
 }
 
-// A digest of the members that tell most states apart: equal states have equal digests.
-std::uint64_t Kennung(const BemQuerschnitt& q)
+// A digest of the members that tell most states apart: equal states have equal digests, and with mx false
+// states equal but perhaps in Mx.
+std::uint64_t Kennung(const BemQuerschnitt& q, bool mx = true)
 {
     std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const double v : {q.Mx, q.My, q.N, q.EpsUnten, q.EpsOben, q.t, static_cast<double>(q.Aufgabe),
+    for (const double v : {mx ? q.Mx : 0.0, q.My, q.N, q.EpsUnten, q.EpsOben, q.t, static_cast<double>(q.Aufgabe),
                            static_cast<double>(q.Modus), static_cast<double>(q.Beton.Teile.size())})
         Mische(h, v);
     for (const BewGruppe& g : q.Bewehrung.Gruppen)
@@ -373,6 +399,9 @@ std::uint64_t Kennung(const BemQuerschnitt& q)
 struct Bemessungsgedaechtnis::Eintrag {
     std::string aufruf;
     std::uint64_t kennung = 0;
+    // Where the call may take it over for another size of Mx of the same sign: the digest without Mx.
+    bool ueberMoment = false;
+    std::uint64_t kennungOhneMx = 0;
     BemQuerschnitt vorher;
     BemQuerschnitt nachher;
     bool ergebnis = false;
@@ -393,13 +422,25 @@ const BemQuerschnitt* Bemessungsgedaechtnis::Finde(const std::string& aufruf, co
     return nullptr;
 }
 
-std::unique_ptr<Bemessungsgedaechtnis::Eintrag> Bemessungsgedaechtnis::Beginne(const std::string& aufruf,
-                                                                               const BemQuerschnitt& vorher)
+const BemQuerschnitt* Bemessungsgedaechtnis::FindeUeberMoment(const std::string& aufruf, const BemQuerschnitt& q) const
+{
+    const std::uint64_t kennung = Kennung(q, false);
+    for (const auto& e : eintraege_)
+        if (e->ueberMoment && e->kennungOhneMx == kennung && std::signbit(e->vorher.Mx) == std::signbit(q.Mx) &&
+            e->aufruf == aufruf && GleichBisAufMx(e->vorher, q))
+            return &e->nachher;
+    return nullptr;
+}
+
+std::unique_ptr<Bemessungsgedaechtnis::Eintrag>
+Bemessungsgedaechtnis::Beginne(const std::string& aufruf, const BemQuerschnitt& vorher, bool ueberMoment)
 {
     std::unique_ptr<Eintrag> e = frei_ ? std::move(frei_) : std::make_unique<Eintrag>();
     e->aufruf = aufruf;
     Uebernimm(e->vorher, vorher);
     e->kennung = Kennung(e->vorher);
+    e->ueberMoment = ueberMoment;
+    e->kennungOhneMx = ueberMoment ? Kennung(e->vorher, false) : 0;
     return e;
 }
 
@@ -412,6 +453,12 @@ void Bemessungsgedaechtnis::Merke(std::unique_ptr<Eintrag> e, const BemQuerschni
         frei_ = std::move(eintraege_.back());
         eintraege_.pop_back();
     }
+}
+
+void Bemessungsgedaechtnis::MerkeUebernahme(std::unique_ptr<Eintrag> e, const BemQuerschnitt& nachher)
+{
+    ++uebernahmen_;
+    Merke(std::move(e), nachher, true);
 }
 
 void Bemessungsgedaechtnis::Verwirf(std::unique_ptr<Eintrag> e)
@@ -525,7 +572,8 @@ private:
     std::vector<std::pair<double, double>> laengen_;
 };
 
-bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool()>& rechnen)
+bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool()>& rechnen,
+                             const std::function<bool(const BemQuerschnitt&)>& umMoment)
 {
     if (!Gedaechtnis)
         return rechnen();
@@ -540,7 +588,20 @@ bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool
         // what the call left alike needs no copy.
         Angleichen(*this, *nachher);
     } else {
-        std::unique_ptr<Bemessungsgedaechtnis::Eintrag> e = gedaechtnis->Beginne(aufruf, *this);
+        const bool ueberMoment = umMoment && ReineBiegung();
+        std::unique_ptr<Bemessungsgedaechtnis::Eintrag> e = gedaechtnis->Beginne(aufruf, *this, ueberMoment);
+        const BemQuerschnitt* anderes = ueberMoment ? gedaechtnis->FindeUeberMoment(aufruf, *this) : nullptr;
+        if (anderes) {
+            // The calls that take states over another moment return true.
+            Angleichen(*this, *anderes);
+            if (umMoment(e->vorher)) {
+                gedaechtnis->MerkeUebernahme(std::move(e), *this);
+                if (beiseite)
+                    beiseite->Zurueck(*this);
+                return true;
+            }
+            Angleichen(*this, e->vorher);
+        }
         ergebnis = rechnen();
         if (beiseite && !beiseite->Passt(*this)) {
             // The call reshaped the bars: run it again on the state with its own lengths, and keep nothing.

@@ -25,15 +25,22 @@ public:
 
     // The state and result the call `aufruf` left on a state equal to q, or nullptr when none is kept.
     const BemQuerschnitt* Finde(const std::string& aufruf, const BemQuerschnitt& q, bool& ergebnis) const;
+    // The state the call `aufruf` left on a state equal to q but perhaps in the size of Mx, of its sign; among
+    // the entries begun ueberMoment only.
+    const BemQuerschnitt* FindeUeberMoment(const std::string& aufruf, const BemQuerschnitt& q) const;
     // An entry for the call `aufruf` on the state vorher, which it holds a copy of (without the memory and the
     // outlines): in the storage of one let go before where there is one, whose texts and lists take the copy
-    // without being made anew.
-    std::unique_ptr<Eintrag> Beginne(const std::string& aufruf, const BemQuerschnitt& vorher);
+    // without being made anew. ueberMoment: other sizes of Mx may take it over.
+    std::unique_ptr<Eintrag> Beginne(const std::string& aufruf, const BemQuerschnitt& vorher, bool ueberMoment = false);
     // Keeps what the call of e left: nachher, copied the same way, and its result.
     void Merke(std::unique_ptr<Eintrag> e, const BemQuerschnitt& nachher, bool ergebnis);
+    // Keeps the state nachher of e's start taken over from one of another moment, with the result true.
+    void MerkeUebernahme(std::unique_ptr<Eintrag> e, const BemQuerschnitt& nachher);
     // Takes e back unkept.
     void Verwirf(std::unique_ptr<Eintrag> e);
     std::size_t Anzahl() const { return eintraege_.size(); }
+    // The states taken over from one of another moment so far.
+    std::size_t Uebernahmen() const { return uebernahmen_; }
 
     Bemessungsgedaechtnis();
     ~Bemessungsgedaechtnis();
@@ -41,4 +48,5 @@ public:
 private:
     std::deque<std::unique_ptr<Eintrag>> eintraege_;
     std::unique_ptr<Eintrag> frei_;
+    std::size_t uebernahmen_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -251,19 +252,60 @@ void BemQuerschnitt::Vordrehen(double a, double b)
     Vordrehung.Invert(VordrehungInvers);
     BetonVorgedreht.Transformiere(VordrehungInvers);
     BewehrungVorgedreht.Transformiere(VordrehungInvers);
-    MVektor = VordrehungInvers.ApplyVector(MVektor);
+    MVektor = VorgedrehtesMoment(a, b);
+}
+
+B2dPoint BemQuerschnitt::VorgedrehtesMoment(double a, double b) const
+{
+    return VordrehungInvers.ApplyVector({100 * a, 100 * b});
 }
 
 void BemQuerschnitt::Bemessung(const char* bauteil)
 {
-    Gemerkt(std::string("Bemessung ") + (bauteil ? bauteil : ""), [&] {
-        BemessungRechnen(bauteil);
-        return true;
-    });
+    Gemerkt(
+        std::string("Bemessung ") + (bauteil ? bauteil : ""),
+        [&] {
+            BemessungRechnen(bauteil);
+            return true;
+        },
+        [&](const BemQuerschnitt& vorher) { return MomentUebernehmen(vorher, bauteil); });
+}
+
+bool BemQuerschnitt::ReineBiegung() const
+{
+    return N == 0 && My == 0 && Unbewehrt == 0 && !Null(Mx) && std::fabs(Mx) >= EC2Tol::bemessungsmoment;
+}
+
+// Under pure bending the moment's direction is exactly the x-axis of its sign, so the searches, which weigh the
+// moment only in the load factor and N (here 0) in their residual, find the same planes for any size: what the
+// size changes is the factors, their bounds aside, and what is set from them and from the moment.
+bool BemQuerschnitt::MomentUebernehmen(const BemQuerschnitt& vorher, const char* bauteil)
+{
+    if (!LastfaktorbruecheGesetzt)
+        return false;
+    const B2dPoint gemerkt = VorgedrehtesMoment(MEd, MEd2), neu = VorgedrehtesMoment(vorher.Mx, MEd2);
+    const auto faktoren = [&](B2dPoint m) {
+        return std::pair {Momentenfaktor(Lastfaktorbrueche[0], m.x), Momentenfaktor(Lastfaktorbrueche[1], m.x)};
+    };
+    const auto [erste, zweite] = faktoren(neu);
+    const auto [ersteGemerkt, zweiteGemerkt] = faktoren(gemerkt);
+    // The first plane's factor resets the start of the second and decides the yielding; the second's the depths.
+    if ((erste <= 0) != (ersteGemerkt <= 0) || (erste > 1) != (ersteGemerkt > 1) || (zweite > 0) != (zweiteGemerkt > 0))
+        return false;
+    Mx = MEd = vorher.Mx;
+    MVektor = Vordrehung.ApplyVector(neu);
+    if (Konvergiert)
+        LastfaktorWiderstand = zweite;
+    Bemessungsfaktor = LastfaktorWiderstand;
+    FaktorFliessen = vorher.FaktorFliessen;
+    FaktorOhneFliessen = vorher.FaktorOhneFliessen;
+    Versagensart(bauteil);
+    return true;
 }
 
 void BemQuerschnitt::BemessungRechnen(const char* bauteil)
 {
+    LastfaktorbruecheGesetzt = false;
     Konvergiert = true;
     Fehler = "";
     Ac = Beton.Flaeche();
@@ -332,6 +374,7 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     SetzeDehnungsgrenzen();
     q = phi = 0;
     Dehnungsebene(q, phi, false);
+    Lastfaktorbrueche[0] = Bruch();
     if (LastfaktorWiderstand <= 0)
         q = phi = 0;
     Tiefen(dPunkt, a, b, false);
@@ -346,6 +389,7 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     // The first plane leaves bars out, so its moments jump with the angle; only the plane with
     // all bars must be in equilibrium.
     Dehnungsebene(q, phi, true);
+    Lastfaktorbrueche[1] = Bruch();
     if (!Puffer->Konvergiert)
         MeldeNichtKonvergiert("Suche der Dehnungsebene");
     if (Modus == Dehnungsmodus::Allgemein) {
@@ -380,4 +424,5 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     MInnen2 = Nullgestutzt(MInnenVektor.y / 100);
     NEd = N;
     NInnen = Nullgestutzt(NIntegral);
+    LastfaktorbruecheGesetzt = true;
 }

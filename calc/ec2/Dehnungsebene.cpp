@@ -242,12 +242,22 @@ double BemQuerschnitt::Lastfaktor() const
 
 double BemQuerschnitt::Momentenfaktor() const
 {
+    return Momentenfaktor(Bruch(), MVektor.x);
+}
+
+Momentenbruch BemQuerschnitt::Bruch() const
+{
     // Both moments about the neutral-axis point, which stays defined where the applied moment is 0.
     const double hebel = Transformation.Apply({0, 0}).y;
-    const double nenner = MVektor.x - hebel * N;
+    return {Puffer->MInnen.x - hebel * NIntegral, hebel};
+}
+
+double BemQuerschnitt::Momentenfaktor(const Momentenbruch& bruch, double moment) const
+{
+    const double nenner = moment - bruch.Hebel * N;
     if (Null(nenner))
         return 0;
-    return (Puffer->MInnen.x - hebel * NIntegral) / nenner;
+    return bruch.Zaehler / nenner;
 }
 
 bool JenseitsDesSchwerpunkts(B2dPoint p, B2dPoint c, B2dPoint n)

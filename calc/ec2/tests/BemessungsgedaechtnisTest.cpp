@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -226,4 +227,75 @@ TEST(Bemessungsgedaechtnis, AStateKeptInTheStorageOfOneLetGoHoldsNothingOfIt)
     EXPECT_EQ(zweite.Gedaechtnis->Anzahl(), Bemessungsgedaechtnis::kPlaetze);
     EXPECT_TRUE(GleicherZustand(zweite, neu));
     EXPECT_STREQ(zweite.Bewehrung.Gruppen[0].Staebe[0].Name, "Eckstab links");
+}
+
+namespace {
+
+// Rectangle 30/50 with three bars of 3.14 cm² at the bottom and two of 2.01 cm² at the top: either sign of Mx
+// has bars in tension.
+BemQuerschnitt Beidseitig(double Mx)
+{
+    BemQuerschnitt q = Vorlage(Mx);
+    q.Bewehrung.Gruppen.push_back(Staebe({{-10, 20}, {10, 20}}, 2.01));
+    return q;
+}
+
+struct Momentfall {
+    double Mx;
+    // Whether it takes a kept state of another moment over instead of running its design.
+    bool uebernommen;
+};
+
+}  // namespace
+
+TEST(Bemessungsgedaechtnis, UnderBendingAloneAnotherSizeOfMomentTakesAKeptDesignOverAsANewDesignGivesIt)
+{
+    // The cases run in turn on one memory, each after those above it, taking the last kept state of its sign.
+    // M_Rd is about 180 kNm for the bottom bars and about 75 kNm for the top ones: a load factor on the other side
+    // of 1 runs its own design; a repeated state takes its own.
+    const Momentfall faelle[] = {
+        {-100, false}, {-60.5, true}, {-150, true},  {-1e-3, true}, {-100.0000001, true}, {-260, false},
+        {-310, true},  {50, false},   {35.25, true}, {1e-5, true},  {150, false},         {-100, false},
+    };
+    const std::shared_ptr<Bemessungsgedaechtnis> gedaechtnis = std::make_shared<Bemessungsgedaechtnis>();
+    std::size_t uebernahmen = 0;
+    for (const Momentfall& f : faelle) {
+        BemQuerschnitt q = Beidseitig(f.Mx);
+        q.Gedaechtnis = gedaechtnis;
+        const BemQuerschnitt neu = Allein(q);
+        q.Bemessung("Balken");
+        uebernahmen += f.uebernommen ? 1 : 0;
+        EXPECT_EQ(gedaechtnis->Uebernahmen(), uebernahmen) << f.Mx;
+        EXPECT_TRUE(GleicherZustand(q, neu)) << f.Mx;
+        EXPECT_EQ(q.Mx, f.Mx);
+        EXPECT_EQ(q.Bemessungsfaktor, neu.Bemessungsfaktor) << f.Mx;
+        EXPECT_EQ(q.MVektor.x, neu.MVektor.x) << f.Mx;
+    }
+}
+
+TEST(Bemessungsgedaechtnis, AMomentWithNormalForceOrAboutTheOtherAxisRunsItsOwnDesign)
+{
+    const std::shared_ptr<Bemessungsgedaechtnis> gedaechtnis = std::make_shared<Bemessungsgedaechtnis>();
+    const auto bemessen = [&](BemQuerschnitt q) {
+        q.Gedaechtnis = gedaechtnis;
+        const BemQuerschnitt neu = Allein(q);
+        q.Bemessung("Balken");
+        EXPECT_TRUE(GleicherZustand(q, neu));
+    };
+    for (const Aenderung& f : std::initializer_list<Aenderung> {
+             {"a normal force", [](BemQuerschnitt& q) { q.N = -50; }},
+             {"a moment about y", [](BemQuerschnitt& q) { q.My = 10; }},
+             {"unreinforced", [](BemQuerschnitt& q) { q.Unbewehrt = 2; }},
+         }) {
+        for (const double Mx : {-100.0, -120.0}) {
+            BemQuerschnitt q = Beidseitig(Mx);
+            f.aendern(q);
+            bemessen(q);
+        }
+        EXPECT_EQ(gedaechtnis->Uebernahmen(), 0u) << f.was;
+    }
+    // A moment rounded to 0 sets a direction of its own.
+    bemessen(Beidseitig(-100));
+    bemessen(Beidseitig(-1e-7));
+    EXPECT_EQ(gedaechtnis->Uebernahmen(), 0u);
 }
