@@ -47,15 +47,38 @@ struct Kurzvorrat {
 // Their lists take the room of the map they lie in.
 struct Gruppen {
     static constexpr std::size_t kKeine = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kHandvoll = 32;
     std::size_t alle = kKeine;  // the first group that takes every line
-    std::vector<std::pair<int, std::size_t>> nachLinie;  // the first group of each line (a handful)
+    // The first group of each line: mostly a handful, looked through; a combination of many lines is
+    // looked up in a hash instead, so that its candidates stay linear in their number.
+    std::vector<std::pair<int, std::size_t>> nachLinie;
+    std::unordered_map<int, std::size_t> vieleLinien;
 
     std::size_t Linie(int lf) const
     {
+        if (!vieleLinien.empty()) {
+            const auto it = vieleLinien.find(lf);
+            return it != vieleLinien.end() ? it->second : kKeine;
+        }
         for (const auto& [linie, gruppe] : nachLinie)
             if (linie == lf)
                 return gruppe;
         return kKeine;
+    }
+
+    void NeueLinie(int lf, std::size_t gruppe)
+    {
+        if (vieleLinien.empty() && nachLinie.size() < kHandvoll) {
+            if (nachLinie.empty())
+                nachLinie.reserve(4);  // a handful of lines: their room made at once
+            nachLinie.emplace_back(lf, gruppe);
+            return;
+        }
+        if (vieleLinien.empty()) {
+            vieleLinien.insert(nachLinie.begin(), nachLinie.end());
+            nachLinie = {};
+        }
+        vieleLinien.emplace(lf, gruppe);
     }
 };
 
@@ -90,11 +113,8 @@ void Zusammenfassen(std::vector<Rohkandidat>& liste, bool knoten, bool verschieb
             if (knoten || c.ZugehoerigeWerte == kZugehoerigeAus ||
                 (c.ZugehoerigeWerte == kZugehoerigeU && !verschiebung))
                 g.alle = bleiben;
-            else if (c.ZugehoerigeWerte != kZugehoerigeU) {
-                if (g.nachLinie.empty())
-                    g.nachLinie.reserve(4);  // a handful of lines: their room made at once
-                g.nachLinie.emplace_back(c.LF, bleiben);
-            }
+            else if (c.ZugehoerigeWerte != kZugehoerigeU)
+                g.NeueLinie(c.LF, bleiben);
             liste[bleiben++] = c;
             continue;
         }
