@@ -20,10 +20,16 @@ Tabellentext BerNachEC2::GruppenToXML(const char* gruppe)
 
 Tabellentext BerNachEC2::Ergebnistabellen()
 {
+    // An instance has carried out a group or two: its few names are compared, no text is made for each group.
+    const auto durchgefuehrt = [this](const char* gruppe) {
+        for (const auto& [name, ja] : DurchgefuehrteNachweise)
+            if (name == gruppe)
+                return ja;
+        return false;
+    };
     Tabellentext t;
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
-        const auto it = DurchgefuehrteNachweise.find(g.Name);
-        if (it != DurchgefuehrteNachweise.end() && it->second)
+        if (durchgefuehrt(g.Name))
             t.Anhaengen(g.Schreiber(*this));
     });
     OhneMinusNull(t);
@@ -49,6 +55,8 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     // Each switch is kept and turned on in one visit; they go back in reverse, so a word visited twice ends
     // with the value it had before the first visit.
     std::vector<std::pair<int*, int>> worte;
+    constexpr std::size_t kWorte = 64;
+    worte.reserve(kWorte);
     selbst.Schalterworte([&](const char*, int& wort) {
         worte.emplace_back(&wort, wort);
         wort |= 1;

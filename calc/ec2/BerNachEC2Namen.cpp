@@ -132,7 +132,7 @@ Ttext BerNachEC2::NamensZusatz(Ttext name)
     Ttext t = Ergebnisname(StabName, name);
     const bool schub = name == "T2" || name == "T3" || name == "T4" || name == "T42" || name == "T43" || name == "T44";
     if (schub && Buegelflaeche(Bemessung) >= EC2Tol::null)
-        t.fmtcat("as");
+        t.strcat("as", 2);
     return t;
 }
 
