@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -117,12 +118,20 @@ private:
     std::vector<std::pair<std::size_t, const std::vector<Schluesselteil>*>> bekannt_;
 };
 
-// The governing entries one instance competes for, by plan number: an instance's tables of one plan share a key.
-class Instanzgruppen {
+// The governing entries the instances compete for, by level and plan number: an instance's tables of one plan
+// share a key, and so do the next instances while their coordinates at that level stay the same.
+class Gruppenorte {
 public:
-    Instanzgruppen(Gruppenfuehrung& fuehrend, BerNachweis& instanz, const std::vector<Detailstufe>& stufen)
-        : fuehrend_(fuehrend), stufen_(stufen), bau_(instanz, stufen)
+    Gruppenorte(Gruppenfuehrung& fuehrend, const std::vector<Detailstufe>& stufen)
+        : fuehrend_(fuehrend), stufen_(stufen), je_(stufen.size())
     {
+    }
+
+    void Instanz(BerNachweis& instanz)
+    {
+        bau_.emplace(instanz, stufen_);
+        for (Stufe& st : je_)
+            st.Verglichen = false;
     }
 
     // The entries of the table's keys at level s, in their order.
@@ -132,27 +141,43 @@ public:
         const Detailstufe& stufe = stufen_[s];
         if (stufe.NachGruppennamen) {
             schluessel_.clear();
-            bau_.AnhaengenAuf(schluessel_, s, *plan.Teile, tabelle);
+            bau_->AnhaengenAuf(schluessel_, s, *plan.Teile, tabelle);
             for (TeilnachweisSchluessel& k : schluessel_)
                 besuch(fuehrend_[{std::move(k.Schluessel), k.Wert}]);
             return;
         }
-        for (const auto& [nummer, f] : bekannt_)
+        Stufe& st = je_[s];
+        if (!st.Verglichen) {
+            st.Verglichen = true;
+            const std::vector<std::string>& laeufe = bau_->Laeufe(s);
+            if (laeufe != st.Laeufe) {
+                st.Laeufe = laeufe;
+                st.Orte.clear();
+            }
+        }
+        for (const auto& [nummer, f] : st.Orte)
             if (nummer == plan.Nummer) {
                 besuch(*f);
                 return;
             }
-        Fuehrung& f = fuehrend_[{bau_.Teile(s, *plan.Teile), stufe.Wert}];
-        bekannt_.emplace_back(plan.Nummer, &f);
+        Fuehrung& f = fuehrend_[{bau_->Teile(s, *plan.Teile), stufe.Wert}];
+        st.Orte.emplace_back(plan.Nummer, &f);
         besuch(f);
     }
 
 private:
+    // A level's keys are its plan's pieces and the values of its runs: the entries found for the runs' values.
+    struct Stufe {
+        bool Verglichen = false;
+        std::vector<std::string> Laeufe;
+        std::vector<std::pair<std::size_t, Fuehrung*>> Orte;
+    };
+
     Gruppenfuehrung& fuehrend_;
     const std::vector<Detailstufe>& stufen_;
-    Gruppenschluessel bau_;
+    std::optional<Gruppenschluessel> bau_;
+    std::vector<Stufe> je_;
     std::vector<TeilnachweisSchluessel> schluessel_;
-    std::vector<std::pair<std::size_t, Fuehrung*>> bekannt_;
 };
 
 }  // namespace
@@ -194,6 +219,9 @@ bool BewehrungFixieren(Ergebnisliste& liste, XMLParser& pass)
 
 void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
 {
+    // A walk without instances has nothing to mark nor fix: its levels are not read.
+    if (liste.empty())
+        return;
     const std::vector<Detailstufe> stufen = GetDetailstufenstruktur(pass);
     ErgebnisMap gueltig;
     // An instance whose names are those the one before it has just set would set them again to the same.
@@ -209,12 +237,13 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
 
     Gruppenfuehrung fuehrend;
     Tabellenplaene plaene(stufen);
+    Gruppenorte gruppen(fuehrend, stufen);
     for (std::size_t i = 0; i < liste.size(); ++i) {
         BerNachweis& instanz = *liste[i];
         if (nurRest && !ImRest(instanz))
             continue;
         const bool gebrauch = Gebrauchstauglichkeit(instanz);
-        Instanzgruppen gruppen(fuehrend, instanz, stufen);
+        gruppen.Instanz(instanz);
         bool gezaehlt = false;
         for (const Tabellenausnutzung& t : Zeilen(instanz)) {
             const Ttext& tabelle = t.Tabelle;

@@ -176,7 +176,7 @@ void Gruppenschluessel::Anhaengen(std::vector<TeilnachweisSchluessel>& schluesse
             AnhaengenAuf(schluessel, s, *plan, ergebnisName);
 }
 
-const std::string& Gruppenschluessel::Teile(std::size_t s, const std::vector<Schluesselteil>& plan)
+const std::vector<std::string>& Gruppenschluessel::Laeufe(std::size_t s)
 {
     std::vector<std::string>& laeufe = laeufe_[s];
     if (!gebildet_[s]) {
@@ -190,6 +190,12 @@ const std::string& Gruppenschluessel::Teile(std::size_t s, const std::vector<Sch
                 laeufe[i].append(z, strnlen(z, t.Length()));
             }
     }
+    return laeufe;
+}
+
+const std::string& Gruppenschluessel::Teile(std::size_t s, const std::vector<Schluesselteil>& plan)
+{
+    const std::vector<std::string>& laeufe = Laeufe(s);
     teile_.clear();
     for (const Schluesselteil& teil : plan)
         teile_ += teil.Lauf >= 0 ? laeufe[static_cast<std::size_t>(teil.Lauf)] : teil.Name;

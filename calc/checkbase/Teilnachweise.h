@@ -92,6 +92,8 @@ public:
     // The plan's pieces joined: the whole key at a level that does not group by the partial results' names.
     // Valid until the next call.
     const std::string& Teile(std::size_t s, const std::vector<Schluesselteil>& plan);
+    // The values of level s's runs of coordinates, in the order of its Laeufe.
+    const std::vector<std::string>& Laeufe(std::size_t s);
 
 private:
     BerNachweis& instanz_;

@@ -10,12 +10,13 @@
 
 namespace {
 
-// Level 2 groups by member, level 4 by member and combination.
+// Level 2 groups by member (the shear table apart from the bending ones), level 4 by member and combination.
 constexpr const char* kTeilnachweise =
     "<TeilNachweise><Detailstufen><Detailstufe Wert='2'><Gruppe Name='G'/></Detailstufe>"
     "<Detailstufe Wert='4'><Gruppe Name='K'/></Detailstufe></Detailstufen><Gruppen>"
     "<Gruppe Name='G'><Teilergebnis Name='Biegung'><Kriterium Name='Stab'/><Kriterium Name='T1'/>"
-    "<Kriterium Name='T1_03'/></Teilergebnis></Gruppe>"
+    "<Kriterium Name='T1_03'/></Teilergebnis><Teilergebnis Name='Schub'><Kriterium Name='Stab'/>"
+    "<Kriterium Name='T2'/></Teilergebnis></Gruppe>"
     "<Gruppe Name='K'><Teilergebnis Name='Kombi'><Kriterium Name='Stab'/><Kriterium Name='Kombination'/>"
     "<Kriterium Name='T1'/></Teilergebnis></Gruppe></Gruppen></TeilNachweise>";
 
@@ -89,6 +90,15 @@ TEST(NachweisAuswertung, TheHighestUtilisationOfEachGroupAndLevelGoverns)
          {{"S1", "K1", 0.9}, {"S1", "K1", 0.1, "", false, true}},
          {2 | 4, 4}},
         {"an instance without markup switches nothing", {{"S1", "K1", -1}}, {0}},
+        {"a member met again after another competes in its own groups",
+         {{"S1", "K1", 0.5}, {"S2", "K1", 0.3}, {"S1", "K2", 0.8}},
+         {4, 2 | 4, 2 | 4}},
+        {"the tables of one partial result compete in one group",
+         {{"S1", "K1", 0.9}, {"S1", "K1", 0.5, "", false, false, "", "T1_03"}},
+         {2 | 4, 0}},
+        {"a table of another partial result in a group of its own",
+         {{"S1", "K1", 0.9}, {"S1", "K1", 0.5, "", false, false, "", "T2"}},
+         {2 | 4, 2}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Auswerten(f.instanzen), f.schalter) << f.name;
