@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -223,21 +224,25 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
     if (liste.empty())
         return;
     const std::vector<Detailstufe> stufen = GetDetailstufenstruktur(pass);
-    ErgebnisMap gueltig;
+    // Asked for every row of every instance: hashed.
+    std::unordered_map<std::string, bool> gueltig;
+    const auto eintragen = [&gueltig](const ErgebnisMap& namen) {
+        for (const auto& [name, wert] : namen)
+            gueltig[static_cast<const char*>(name)] = wert;
+    };
     // An instance whose names are those the one before it has just set would set them again to the same.
     for (std::size_t i = 0; i < liste.size(); ++i)
         if (i == 0 || !liste[i]->GleicheErgebnisnamen(*liste[i - 1]))
-            for (const auto& [name, wert] : liste[i]->Ergebnisnamen())
-                gueltig[name] = wert;
+            eintragen(liste[i]->Ergebnisnamen());
     for (const auto& instanz : liste)
-        for (const auto& [name, wert] : instanz->GueltigeErgebnisnamen())
-            gueltig[name] = wert;
+        eintragen(instanz->GueltigeErgebnisnamen());
     const bool nurRest = analyse && BewehrungFixieren(liste, pass);
     const int hoechste = MaxDetailstufe(stufen);
 
     Gruppenfuehrung fuehrend;
     Tabellenplaene plaene(stufen);
     Gruppenorte gruppen(fuehrend, stufen);
+    std::string schluessel;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         BerNachweis& instanz = *liste[i];
         if (nurRest && !ImRest(instanz))
@@ -247,9 +252,9 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
         bool gezaehlt = false;
         for (const Tabellenausnutzung& t : Zeilen(instanz)) {
             const Ttext& tabelle = t.Tabelle;
-            Ttext schluessel = instanz.NamensZusatz(tabelle);
+            schluessel = static_cast<const char*>(instanz.NamensZusatz(tabelle));
             if (!t.d.empty())
-                schluessel = schluessel + ("d" + t.d).c_str();
+                schluessel.append("d").append(t.d);
             const auto g = gueltig.find(schluessel);
             if (g != gueltig.end() && !g->second)
                 continue;

@@ -3,8 +3,12 @@
 #include "calc/ec2/EC2Teilnachweise.h"
 #include "calc/ec2/EC2Toleranz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 
 namespace {
@@ -14,12 +18,14 @@ double Buegelflaeche(const EC2Bemessung& b)
     return std::hypot(b.Querschnitt.asw1, b.Querschnitt.asw2);
 }
 
-// Every instance names some twenty of these for the evaluation: joined, not formatted.
-Ttext Ergebnisname(const Ttext& stab, const char* tabelle)
+// Every instance names some twenty of these for the evaluation, and every row of its tables one: joined
+// beside the text, which is made once.
+Ttext Ergebnisname(const Ttext& stab, std::string_view tabelle, std::string_view zusatz = {})
 {
-    Ttext t(static_cast<const char*>(stab));
-    t.strcat(tabelle, static_cast<unsigned>(std::strlen(tabelle)));
-    return t;
+    std::string name(static_cast<const char*>(stab));
+    name += tabelle;
+    name += zusatz;
+    return Ttext(name.c_str());
 }
 
 Ttext Kopfname(const Ttext& stab, const char* tabelle, const DstDaten& zeile)
@@ -129,11 +135,10 @@ ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()
 
 Ttext BerNachEC2::NamensZusatz(Ttext name)
 {
-    Ttext t = Ergebnisname(StabName, name);
-    const bool schub = name == "T2" || name == "T3" || name == "T4" || name == "T42" || name == "T43" || name == "T44";
-    if (schub && Buegelflaeche(Bemessung) >= EC2Tol::null)
-        t.strcat("as", 2);
-    return t;
+    const std::string_view tabelle(static_cast<const char*>(name));
+    constexpr std::string_view kSchub[] = {"T2", "T3", "T4", "T42", "T43", "T44"};
+    const bool schub = std::find(std::begin(kSchub), std::end(kSchub), tabelle) != std::end(kSchub);
+    return Ergebnisname(StabName, tabelle, schub && Buegelflaeche(Bemessung) >= EC2Tol::null ? "as" : "");
 }
 
 std::vector<Ttext> BerNachEC2::Gruppennamen(Ttext&)
