@@ -61,15 +61,16 @@ bool BiegungUeberschritten(const std::vector<Tabellenausnutzung>& tabellen)
     return false;
 }
 
+// The table's name is the evaluation's own copy (Tabellenplaene): rows go with their instance.
 struct Fuehrung {
     double Ausnutzung = 0;
     std::size_t Index = 0;
-    Ttext Name;
+    const std::string* Name = nullptr;
 
-    void Bewerben(double wert, std::size_t index, const Ttext& tabelle)
+    void Bewerben(double wert, std::size_t index, const std::string& tabelle)
     {
         if (wert >= Ausnutzung)
-            *this = {wert, index, tabelle};
+            *this = {wert, index, &tabelle};
     }
 };
 
@@ -84,9 +85,12 @@ public:
         std::size_t Nummer = 0;
     };
 
+    // The table's name and its plans.
+    using Eintrag = std::pair<const std::string, std::vector<Plan>>;
+
     explicit Tabellenplaene(const std::vector<Detailstufe>& stufen) : stufen_(stufen) { }
 
-    const std::vector<Plan>& Von(const Ttext& tabelle)
+    const Eintrag& Von(const Ttext& tabelle)
     {
         const std::string_view name(static_cast<const char*>(tabelle));
         auto it = tabellen_.find(name);
@@ -97,7 +101,7 @@ public:
                     plaene[s] = {teile, Nummer(s, *teile)};
             it = tabellen_.emplace(std::string(name), std::move(plaene)).first;
         }
-        return it->second;
+        return *it;
     }
 
 private:
@@ -259,12 +263,12 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
             if (g != gueltig.end() && !g->second)
                 continue;
             gezaehlt = true;
-            const std::vector<Tabellenplaene::Plan>& plan = plaene.Von(tabelle);
+            const auto& [name, plan] = plaene.Von(tabelle);
             for (std::size_t s = 0; s < stufen.size(); ++s) {
                 if (!plan[s].Teile)
                     continue;
                 const double wert = gebrauch && !stufen[s].MitKombination && t.Virtuell ? 0.0 : t.Auswertung;
-                gruppen.Jede(s, plan[s], tabelle, [&](Fuehrung& f) { f.Bewerben(wert, i, tabelle); });
+                gruppen.Jede(s, plan[s], tabelle, [&](Fuehrung& f) { f.Bewerben(wert, i, name); });
             }
         }
         if (gezaehlt && instanz.Gekennzeichnet) {
@@ -273,7 +277,9 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
         }
     }
     // A group whose utilisations were all negative has no governing table.
-    for (auto& [schluessel, f] : fuehrend)
-        if (f.Name.Length() != 0)
-            liste[f.Index]->SetTeilnachweis(schluessel.second, f.Name);
+    for (const auto& [schluessel, f] : fuehrend)
+        if (f.Name && !f.Name->empty()) {
+            Ttext name(f.Name->c_str());
+            liste[f.Index]->SetTeilnachweis(schluessel.second, name);
+        }
 }
