@@ -499,16 +499,58 @@ bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
     return AddChildren(kinder);
 }
 
-bool CMarkupSTL::AddBuiltChildren(const std::vector<BuiltChildren>& children)
+bool CMarkupSTL::AddBuiltChildren(const std::vector<BuiltChildren>& children, std::string* room)
 {
     std::vector<Child> kinder;
     kinder.reserve(children.size());
     for (const BuiltChildren& c : children)
         kinder.push_back({c.element, c.markup, c.elemente, c.first ? InsertBefore : 0});
-    return AddChildren(kinder);
+    return AddChildren(kinder, room);
 }
 
-bool CMarkupSTL::AddChildren(const std::vector<Child>& children)
+bool CMarkupSTL::ComposeInRoom(std::string& room, const std::vector<const Insertion*>& insertions, size_t growth)
+{
+    // From the back, every piece goes to its place at or behind where it lies, and what is written there
+    // lies behind every markup not yet moved: nothing is overwritten before it has moved.
+    const std::less<const char*> vor;
+    std::vector<size_t> von(insertions.size());
+    size_t frei = 0;
+    std::ptrdiff_t schub = 0;
+    for (size_t i = 0; i < insertions.size(); ++i) {
+        const Insertion& ins = *insertions[i];
+        const std::string_view m = ins.markup;
+        if (vor(m.data(), room.data()) || vor(room.data() + room.size(), m.data() + m.size()))
+            return false;
+        von[i] = static_cast<size_t>(m.data() - room.data());
+        const std::ptrdiff_t nach = static_cast<std::ptrdiff_t>(ins.at + ins.Payload()) + schub;
+        if (von[i] < frei || nach < static_cast<std::ptrdiff_t>(von[i]))
+            return false;
+        frei = von[i] + m.size();
+        schub += ins.Shift();
+    }
+    size_t ende = doc_.size();
+    room.resize(ende + growth);
+    char* const text = room.data();
+    size_t ziel = room.size();
+    for (size_t i = insertions.size(); i-- > 0;) {
+        const Insertion& ins = *insertions[i];
+        const size_t danach = ins.at + ins.replaced;
+        ziel -= ende - danach;
+        std::memcpy(text + ziel, doc_.data() + danach, ende - danach);
+        ziel -= ins.behind.size();
+        std::memcpy(text + ziel, ins.behind.data(), ins.behind.size());
+        ziel -= ins.markup.size();
+        std::memmove(text + ziel, text + von[i], ins.markup.size());
+        ziel -= ins.before.size();
+        std::memcpy(text + ziel, ins.before.data(), ins.before.size());
+        ende = ins.at;
+    }
+    std::memcpy(text, doc_.data(), ende);
+    doc_.swap(room);
+    return true;
+}
+
+bool CMarkupSTL::AddChildren(const std::vector<Child>& children, std::string* room)
 {
     const auto einzeln = [&] {
         bool alle = true;
@@ -579,16 +621,24 @@ bool CMarkupSTL::AddChildren(const std::vector<Child>& children)
     size_t wachstum = 0;
     for (const Stelle& st : stellen)
         wachstum += st.ins.Size() - st.ins.replaced;
-    size_t ende = doc_.size();
-    ReplaceDocumentRange(ende, 0, {}, wachstum);
-    size_t ziel = doc_.size();
-    for (auto st = stellen.rbegin(); st != stellen.rend(); ++st) {
-        const size_t von = st->ins.at + st->ins.replaced;
-        ziel -= ende - von;
-        std::memmove(doc_.data() + ziel, doc_.data() + von, ende - von);
-        ziel -= st->ins.Size();
-        st->ins.CopyTo(doc_.data() + ziel);
-        ende = st->ins.at;
+    std::vector<const Insertion*> einsaetze;
+    if (room) {
+        einsaetze.reserve(stellen.size());
+        for (const Stelle& st : stellen)
+            einsaetze.push_back(&st.ins);
+    }
+    if (!room || !ComposeInRoom(*room, einsaetze, wachstum)) {
+        size_t ende = doc_.size();
+        ReplaceDocumentRange(ende, 0, {}, wachstum);
+        size_t ziel = doc_.size();
+        for (auto st = stellen.rbegin(); st != stellen.rend(); ++st) {
+            const size_t von = st->ins.at + st->ins.replaced;
+            ziel -= ende - von;
+            std::memmove(doc_.data() + ziel, doc_.data() + von, ende - von);
+            ziel -= st->ins.Size();
+            st->ins.CopyTo(doc_.data() + ziel);
+            ende = st->ins.at;
+        }
     }
     // The index as InsertHeld leaves it after each insertion, the places moved by those before. The elements
     // behind a place on its way up move by each list of siblings in one walk, not by one walk per insertion.

@@ -161,14 +161,17 @@ public:
     // As AddLastChildren, each markup with the records of its elements as the writer that built it knows
     // them instead of parsing it (those of a well-formed text; they and the markup must live until the call
     // returns); with first, as the first children, where AddWithRecords with InsertBefore at the start of
-    // the element puts them. False when a list of records is empty (that markup is left out).
+    // the element puts them. False when a list of records is empty (that markup is left out). With room,
+    // where every markup is a piece of *room behind the one before in the document order of their elements,
+    // the new text is put together in *room, which the document takes for its own (room gets the old text):
+    // the markup written there moves once and is not held beside the document while that grows.
     struct BuiltChildren {
         int32_t element = 0;
         std::string_view markup;
         const std::vector<mavrost::xml::Bauelement>* elemente = nullptr;
         bool first = false;
     };
-    bool AddBuiltChildren(const std::vector<BuiltChildren>& children);
+    bool AddBuiltChildren(const std::vector<BuiltChildren>& children, std::string* room = nullptr);
     // What an insertion writes after the elements it adds: elements added one after the other into the same
     // element stand with this between them.
     static constexpr std::string_view LineBreak = "\r\n";
@@ -215,7 +218,11 @@ private:
         const std::vector<mavrost::xml::Bauelement>* elemente;
         int flags;
     };
-    bool AddChildren(const std::vector<Child>& children);
+    bool AddChildren(const std::vector<Child>& children, std::string* room = nullptr);
+    // The text with each insertion (in document order) put together in room as AddBuiltChildren says, growth
+    // bytes longer than the document's; false, with nothing changed, where a markup lies elsewhere or out of
+    // order.
+    bool ComposeInRoom(std::string& room, const std::vector<const Insertion*>& insertions, size_t growth);
     struct Predicate;
     // The attribute from pos on when every attribute up to it reads name='value' or name="value": true
     // with the answer FindAttribute gives; false for any other form, which FindAttribute then reads.

@@ -2,8 +2,11 @@
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -641,6 +644,13 @@ TEST(EditReplaceElements, WithRefusedTheIllFormedStayAndTheOthersGoIn)
     EXPECT_EQ(doc.GetDocument(), "<r><a/><b><c/></b><d/></r>");
 }
 
+// The document twice: for an edit at once and the same edit piece by piece.
+void ZweimalLaden(const char* dokument, CMarkupSTL& zusammen, CMarkupSTL& einzeln)
+{
+    ASSERT_TRUE(zusammen.SetDocument(dokument));
+    ASSERT_TRUE(einzeln.SetDocument(dokument));
+}
+
 TEST(EditLastChildren, TheSameTextAndIndexAsEachInsertedOnItsOwn)
 {
     struct Fall {
@@ -661,8 +671,7 @@ TEST(EditLastChildren, TheSameTextAndIndexAsEachInsertedOnItsOwn)
         SCOPED_TRACE(f.dokument);
         CMarkupSTL zusammen;
         CMarkupSTL einzeln;
-        ASSERT_TRUE(zusammen.SetDocument(f.dokument));
-        ASSERT_TRUE(einzeln.SetDocument(f.dokument));
+        ZweimalLaden(f.dokument, zusammen, einzeln);
         std::vector<CMarkupSTL::LastChildren> kinder;
         for (const auto& [pfad, markup] : f.kinder) {
             einzeln.ResetPosition();
@@ -720,4 +729,81 @@ TEST(EditLastChildren, AMarkupThatDoesNotParseIsLeftOut)
     EXPECT_FALSE(doc.AddLastChildren({{kinder[0].element, "<N>"}, {kinder[1].element, "<M/>"}}));
     EXPECT_EQ(doc.GetDocument(), "<r><a/><b>\r\n<M/>\r\n</b></r>");
     EXPECT_INDEX_IN_STEP(doc);
+}
+
+// Markup written one piece after another into a room goes in as each piece inserted on its own would: in
+// document order the text is put together in the room, which the document takes (the room gets the old
+// text); out of order or used twice the pieces are copied, and the room stays.
+TEST(EditBuiltChildren, PiecesOfARoomGoInAsEachOnItsOwn)
+{
+    struct Kind {
+        const char* pfad;
+        const char* markup;
+        bool vorne;
+    };
+    struct Fall {
+        const char* dokument;
+        // In the order they are written into the room.
+        std::initializer_list<Kind> kinder;
+        bool genommen;
+    };
+    const Fall faelle[] = {
+        // Last and first children, into an element with children, an empty one and one without content.
+        {"<r><s><z n='1'><a/></z><z n='2'/></s><s><z n='3'></z></s><t/></r>",
+         {{"/r/s/z", "<N>1</N><M/>", false},
+          {"/r/s/z[@n='2']", "<N>2</N>", true},
+          {"/r/s[2]/z", "<N a='&amp;'>3</N>", false},
+          {"/r/t", "<T/>", true}},
+         true},
+        {"<r>\r\n<z>\r\n<a/>\r\n</z>\r\n<z/>\r\n</r>", {{"/r/z", "<N/>\r\n", true}, {"/r/z[2]", "<N/>", false}}, true},
+        // Out of document order: copied.
+        {"<r><z/><y/></r>", {{"/r/y", "<M/>", false}, {"/r/z", "<N>lang genug</N>", false}}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.dokument);
+        CMarkupSTL zusammen;
+        CMarkupSTL einzeln;
+        ZweimalLaden(f.dokument, zusammen, einzeln);
+        std::string raum;
+        std::vector<size_t> anfaenge;
+        std::deque<std::vector<mavrost::xml::Bauelement>> elemente;
+        std::vector<CMarkupSTL::BuiltChildren> kinder;
+        for (const Kind& k : f.kinder) {
+            einzeln.ResetPosition();
+            ASSERT_TRUE(einzeln.FindElement(k.pfad)) << k.pfad;
+            const int32_t element = einzeln.GetCurrentIndex();
+            einzeln.IntoElement();
+            einzeln.RestartChildSearch();
+            einzeln.AddSubDocument(k.markup, k.vorne ? CMarkupSTL::InsertBefore : 0);
+            mavrost::xml::Markupbau bau;
+            bau.Pruefen(k.markup);
+            ASSERT_TRUE(bau.Wohlgeformt());
+            elemente.push_back(bau.Elemente());
+            anfaenge.push_back(raum.size());
+            raum += k.markup;
+            kinder.push_back({element, {}, &elemente.back(), k.vorne});
+        }
+        for (size_t i = 0; i < kinder.size(); ++i)
+            kinder[i].markup =
+                std::string_view(raum).substr(anfaenge[i], std::string_view(f.kinder.begin()[i].markup).size());
+        const std::string geschrieben = raum;
+        EXPECT_TRUE(zusammen.AddBuiltChildren(kinder, &raum));
+        EXPECT_EQ(zusammen.GetDocument(), einzeln.GetDocument());
+        EXPECT_INDEX_IN_STEP(zusammen);
+        EXPECT_EQ(raum, f.genommen ? std::string(f.dokument) : geschrieben);
+    }
+    // One piece for two elements: copied.
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocument("<r><z/><y/></r>"));
+    std::string raum = "<N/>";
+    mavrost::xml::Markupbau bau;
+    bau.Pruefen(raum);
+    doc.FindElement("/r/z");
+    const int32_t z = doc.GetCurrentIndex();
+    doc.FindElement("/r/y");
+    const int32_t y = doc.GetCurrentIndex();
+    EXPECT_TRUE(doc.AddBuiltChildren({{z, raum, &bau.Elemente()}, {y, raum, &bau.Elemente()}}, &raum));
+    EXPECT_EQ(doc.GetDocument(), "<r><z>\r\n<N/>\r\n</z><y>\r\n<N/>\r\n</y></r>");
+    EXPECT_INDEX_IN_STEP(doc);
+    EXPECT_EQ(raum, "<N/>");
 }
