@@ -58,9 +58,9 @@ double StatikWertAnhaengen(double wert, int stellen, std::string& ziel)
         return 0;
     }
     // As the kernel's "%4.Nf": the digits of the magnitude, rounded as the exact binary value rounds, the
-    // sign before them, spaces up to four characters.
-    char ziffern[400];
-    std::string_view betrag;
+    // sign before them, spaces up to four characters; put together from the back and appended at once.
+    char zeichen[400];
+    char* const ende = zeichen + sizeof zeichen;
     // The scaled magnitude is within half a unit in its last place of the exact product: away from a half
     // by more than that, it rounds as the exact product does, and its whole number gives the digits.
     const double skaliert = std::fabs(wert) * kZehnHoch[stellen];
@@ -68,25 +68,29 @@ double StatikWertAnhaengen(double wert, int stellen, std::string& ziel)
     const double rest = skaliert - ganz;
     const bool ganzzahlig = skaliert < 0x1p50 && std::fabs(rest - 0.5) > skaliert * 0x1p-50;
     std::uint64_t r = 0;
+    char* anfang = nullptr;
+    char* schluss = ende;
     if (ganzzahlig) {
         r = static_cast<std::uint64_t>(ganz) + (rest > 0.5 ? 1 : 0);
-        const char* anfang = Festkomma(r, stellen, ziffern + sizeof ziffern);
-        betrag = std::string_view(anfang, static_cast<std::size_t>(ziffern + sizeof ziffern - anfang));
+        anfang = Festkomma(r, stellen, ende);
     } else {
-        const char* ende =
-            std::to_chars(ziffern, ziffern + sizeof ziffern, std::fabs(wert), std::chars_format::fixed, stellen).ptr;
-        betrag = std::string_view(ziffern, static_cast<std::size_t>(ende - ziffern));
+        // Room before the digits for the sign and the spaces.
+        anfang = zeichen + 8;
+        schluss = std::to_chars(anfang, ende, std::fabs(wert), std::chars_format::fixed, stellen).ptr;
     }
+    const std::string_view betrag(anfang, static_cast<std::size_t>(schluss - anfang));
     const bool minus = wert < 0;
-    const std::size_t anfang = ziel.size();
-    ziel.append(std::max<std::size_t>(4, betrag.size() + minus) - betrag.size() - minus, ' ');
-    // A value that prints as nought carries no sign.
+    // A value that prints as nought carries no sign; the spaces count it all the same.
     const bool null = ganzzahlig ? r == 0 : betrag.find_first_not_of("0.") == std::string_view::npos;
+    const std::size_t leer = std::max<std::size_t>(4, betrag.size() + minus) - betrag.size() - minus;
     if (minus && !null)
-        ziel += '-';
-    ziel += betrag;
+        *--anfang = '-';
+    for (std::size_t i = 0; i < leer; ++i)
+        *--anfang = ' ';
+    const std::string_view text(anfang, static_cast<std::size_t>(schluss - anfang));
+    ziel += text;
     if (!ganzzahlig)
-        return TextToNumber(std::string_view(ziel).substr(anfang));
+        return TextToNumber(text);
     // Both operands are exact: the one rounding of the quotient gives the double nearest the digits.
     const double gelesen = static_cast<double>(r) / kZehnHoch[stellen];
     return minus && !null ? -gelesen : gelesen;
@@ -113,8 +117,9 @@ int ZahlDerKinder(XMLParser& doc, const char* name)
 
 // The results written, each as the first or last children of an element of the document. They go in
 // together in one pass over the text: writing each into the whole document would move its tail every time.
-// A node or position whose results still wait gets them before it is looked at again, so that it is read
-// as it stands after them.
+// The writers append them one after the other to one room, in which the document's new text is then put
+// together, so that they are not held beside it. A node or position whose results still wait gets them
+// before it is looked at again, so that it is read as it stands after them.
 class Einfuegungen {
 public:
     // Before the node or position element at the cursor is read.
@@ -123,33 +128,52 @@ public:
         if (beschrieben_.count(doc.GetCurrentIndex()))
             Einsetzen(doc);
     }
-    // The text with the records of its elements, as the first (vorne) or last children of each of the
-    // elements, written for that node or position element.
-    void Dazu(int32_t fuer, const std::vector<int32_t>& ziele, std::string text,
+    // Where the results are written.
+    std::string& Raum() { return raum_; }
+    // The room's text from anfang on with the records of its elements (their places counted in the room), as
+    // the first (vorne) or last children of each of the elements, written for that node or position element;
+    // without any element it is dropped.
+    void Dazu(int32_t fuer, const std::vector<int32_t>& ziele, std::size_t anfang,
               std::vector<mavrost::xml::Bauelement> elemente, bool vorne)
     {
         beschrieben_.insert(fuer);
-        const Text& t = texte_.emplace_back(Text {std::move(text), std::move(elemente)});
+        if (ziele.empty()) {
+            raum_.resize(anfang);
+            return;
+        }
+        for (mavrost::xml::Bauelement& e : elemente)
+            e.start -= static_cast<int32_t>(anfang);
+        const std::vector<mavrost::xml::Bauelement>& e = elemente_.emplace_back(std::move(elemente));
         for (const int32_t ziel : ziele)
-            kinder_.push_back({ziel, t.text, &t.elemente, vorne});
+            kinder_.push_back({ziel, anfang, raum_.size() - anfang, &e, vorne});
     }
     // False when some results did not go in.
     bool Einsetzen(XMLParser& doc)
     {
-        eingesetzt_ = (kinder_.empty() || doc.AddBuiltChildren(kinder_)) && eingesetzt_;
+        std::vector<CMarkupSTL::BuiltChildren> kinder;
+        kinder.reserve(kinder_.size());
+        for (const Kind& k : kinder_)
+            kinder.push_back({k.ziel, std::string_view(raum_).substr(k.anfang, k.laenge), k.elemente, k.vorne});
+        eingesetzt_ = (kinder.empty() || doc.AddBuiltChildren(kinder, &raum_)) && eingesetzt_;
+        raum_.clear();
         kinder_.clear();
-        texte_.clear();
+        elemente_.clear();
         beschrieben_.clear();
         return eingesetzt_;
     }
 
 private:
-    struct Text {
-        std::string text;
-        std::vector<mavrost::xml::Bauelement> elemente;
+    // A text by its place in the room, which moves as the room grows.
+    struct Kind {
+        int32_t ziel;
+        std::size_t anfang;
+        std::size_t laenge;
+        const std::vector<mavrost::xml::Bauelement>* elemente;
+        bool vorne;
     };
-    std::deque<Text> texte_;
-    std::vector<CMarkupSTL::BuiltChildren> kinder_;
+    std::string raum_;
+    std::deque<std::vector<mavrost::xml::Bauelement>> elemente_;
+    std::vector<Kind> kinder_;
     std::unordered_set<int32_t> beschrieben_;
     bool eingesetzt_ = true;
 };
@@ -262,16 +286,19 @@ void KnotenZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegunge
         const int32_t element = doc.GetCurrentIndex();
         std::vector<Geschrieben::Zustand> zustaende;
         for (const ZustandMaxMin& zustand : knoten.Zustaende) {
-            std::string text;
+            std::string& text = einfuegungen.Raum();
+            const std::size_t anfang = text.size();
             Zustandszahlen zahlen;
             schreiber.buch->Leeren();
             schreiber.KnotenStatik(zustand, text, geschrieben.Aktiv() ? &zahlen : nullptr);
-            if (text.empty())
+            if (text.size() == anfang)
                 continue;
             doc.IntoElementAt(element);
             if (!doc.FindElementWhere("Zustand", "Name", namen.Sicht(zustand.Name)) || !doc.IntoElement() ||
-                !doc.FindElement("Statik"))
+                !doc.FindElement("Statik")) {
+                text.resize(anfang);
                 continue;
+            }
             // Results that were there join the written ones when read back: that Zustand keeps no numbers.
             const bool eineStatik = ZahlDerKinder(doc, "Statik") == 1;
             doc.FindElement("Statik");
@@ -280,7 +307,7 @@ void KnotenZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegunge
             const bool leer = !doc.FindElement();
             if (eineStatik && leer && geschrieben.Aktiv())
                 zustaende.push_back({std::string(namen.Sicht(zustand.Name)), std::move(zahlen)});
-            einfuegungen.Dazu(element, {statik}, std::move(text), schreiber.buch->Abgeben(), true);
+            einfuegungen.Dazu(element, {statik}, anfang, schreiber.buch->Abgeben(), true);
         }
         if (!zustaende.empty())
             geschrieben.Knoten(element, std::move(zustaende));
@@ -290,20 +317,18 @@ void KnotenZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegunge
 }
 
 // The sides of a position, written into the Seite elements it has (seiten) or, without any, as new Seite
-// elements. With zahlen, the numbers of the Zustand elements written, one list per side. umfang: the length
-// of the text written last, the room of the next (the positions of a member write about as much each, a
-// slab's a hundred kilobytes that would grow by doubling).
+// elements. With zahlen, the numbers of the Zustand elements written, one list per side.
 void SeitenSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const PosMaxMin& pos,
                      const std::vector<int32_t>& seiten, Einfuegungen& einfuegungen,
-                     std::vector<std::vector<Zustandszahlen>>* zahlen, std::size_t& umfang)
+                     std::vector<std::vector<Zustandszahlen>>* zahlen)
 {
     const std::size_t n = pos.Seiten.size();
     const int32_t element = doc.GetCurrentIndex();
     const std::string auflagerPos = doc.GetAttribute("AuflagerPos");
     Elementbuch& buch = *schreiber.buch;
     buch.Leeren();
-    std::string inhalt;
-    inhalt.reserve(umfang);
+    std::string& inhalt = einfuegungen.Raum();
+    std::size_t anfang = inhalt.size();
     for (std::size_t k = 0; k < n; ++k) {
         std::vector<Zustandszahlen>* diese = zahlen ? &zahlen->emplace_back() : nullptr;
         if (!seiten.empty()) {
@@ -315,10 +340,8 @@ void SeitenSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const P
             std::vector<int32_t> ziele = seiten;
             if (n >= 2)
                 ziele = k < seiten.size() ? std::vector<int32_t> {seiten[k]} : std::vector<int32_t> {};
-            umfang = inhalt.size();
-            einfuegungen.Dazu(element, ziele, std::move(inhalt), buch.Abgeben(), false);
-            inhalt.clear();
-            inhalt.reserve(umfang);
+            einfuegungen.Dazu(element, ziele, anfang, buch.Abgeben(), false);
+            anfang = inhalt.size();
             continue;
         }
         // New Seite elements stand as one after the other would be added, each written around its
@@ -329,10 +352,8 @@ void SeitenSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const P
         schreiber.SeitenInhalt(pos.Seiten[k], inhalt, diese);
         schreiber.Schliessen(inhalt, "</Seite>");
     }
-    if (seiten.empty()) {
-        umfang = inhalt.size();
-        einfuegungen.Dazu(element, {element}, std::move(inhalt), buch.Abgeben(), false);
-    }
+    if (seiten.empty())
+        einfuegungen.Dazu(element, {element}, anfang, buch.Abgeben(), false);
 }
 
 const PosMaxMin* PositionZu(const StabMaxMin& stab, NamensListe& namen, const std::string& name)
@@ -348,7 +369,6 @@ void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegungen&
     if (!doc.FindElement("/mavrost/Stäbe"))
         return;
     doc.IntoElement();
-    std::size_t umfang = 0;
     while (doc.FindElement("Stab")) {
         const std::string stabName = doc.GetAttribute("Name");
         for (const StabMaxMin& stab : schreiber.modell.Staebe) {
@@ -371,8 +391,7 @@ void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegungen&
                     seiten.push_back(doc.GetCurrentIndex());
                 doc.OutOfElement();
                 std::vector<std::vector<Zustandszahlen>> zahlen;
-                SeitenSchreiben(doc, schreiber, *pos, seiten, einfuegungen, geschrieben.Aktiv() ? &zahlen : nullptr,
-                                umfang);
+                SeitenSchreiben(doc, schreiber, *pos, seiten, einfuegungen, geschrieben.Aktiv() ? &zahlen : nullptr);
                 if (!geschrieben.Aktiv())
                     continue;
                 std::vector<Geschrieben::Seite> geschriebeneSeiten;

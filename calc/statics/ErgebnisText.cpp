@@ -99,6 +99,9 @@ void AttributAnhaengen(std::string& ziel, std::string_view name, std::string_vie
     ziel += '\'';
 }
 
+// The end of a value's start tag by the code 1, 2 or 3 of the value.
+constexpr std::string_view kMaxMinEnde[] = {"", " MaxMin='1'>", " MaxMin='2'>", " MaxMin='3'>"};
+
 // The same with the value escaped before.
 void KodiertesAttribut(std::string& ziel, std::string_view name, const std::string& kodiert)
 {
@@ -243,10 +246,10 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
                 continue;
             const std::shared_ptr<const std::string>& quelltext = typText(i);
             const std::string& typ = *quelltext;
+            const bool max = seite[1] == 'a';
             const std::size_t anfang = ziel.size();
-            ziel += '<';
-            ziel += k.label;
-            ziel += " Typ='";
+            // Whole pieces: the branch holds hundreds of thousands of tags.
+            ziel += max ? "<Max Typ='" : "<Min Typ='";
             ziel += typ;
             ziel += '\'';
             if (!knoten && *wert.KZ)
@@ -255,9 +258,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
                 AttributAnhaengen(ziel, "ST", wert.ST);
             if (std::string_view(typ) == "Gesamt")
                 KodiertesAttribut(ziel, "LF", NameKodiert(wert.Quellen.front().LF).text);
-            ziel += " MaxMin='";
-            ziel += static_cast<char>('0' + k.code);  // 1, 2 or 3
-            ziel += "'>";
+            ziel += kMaxMinEnde[k.code];
             const std::size_t wertAnfang = ziel.size();
             const double gelesen = StatikWertAnhaengen(wert.Wert, stellen, ziel);
             if (zahlen && !zahlen->Verworfen) {
@@ -269,9 +270,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
                                           CacheWert {gelesen, knoten ? 0 : KennungAusKZ(wert.KZ)});
             }
             const std::size_t endtag = ziel.size();
-            ziel += "</";
-            ziel += k.label;
-            ziel += '>';
+            ziel += max ? "</Max>" : "</Min>";
             if (buch)
                 buch->Ganz(ziel, anfang, wertAnfang, endtag);
         }
