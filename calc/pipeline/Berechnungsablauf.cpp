@@ -56,6 +56,8 @@ public:
     }
 
     void Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt);
+    // Whether the last pass's document holds a Fehler element: found in it or put in by its Status.
+    bool HatFehler() const { return hatFehler_; }
 
 private:
     bool Hat(const char* pfad) { return ablauf_.FindElement(pfad); }
@@ -93,6 +95,7 @@ private:
     Fehlerliste fehler_;
     // The statics results of the pass as numbers, from its statics stage to its check stage.
     StatikZahlen zahlen_;
+    bool hatFehler_ = false;
 };
 
 // The statics stage and the progress stages as the completion steps use them.
@@ -161,6 +164,7 @@ void Durchgang::FehlerSammeln(ArbeitsXML& pass)
     std::string gefunden;
     while (pass.FindElement("//Fehler"))
         gefunden += pass.GetElemXml();
+    hatFehler_ = !gefunden.empty();
     fehler_.Text(gefunden);
     if ((fehler_.Leer() && warnungen_.empty()) || !pass.FindElement("/mavrost"))
         return;
@@ -168,6 +172,7 @@ void Durchgang::FehlerSammeln(ArbeitsXML& pass)
     pass.AddElement("Status");
     pass.IntoElement();
     if (!fehler_.Leer()) {
+        hatFehler_ = true;
         pass.AddElement("Fehler");
         pass.IntoElement();
         fehler_.Einfuegen(pass);
@@ -264,6 +269,7 @@ void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
 bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const std::string& auftragsFehler)
 {
     BerBuffer log;
+    bool durchgangFehler = false;
     {
         ClogLoesen loesen;
         clog.Close();
@@ -289,6 +295,7 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
             if (job)
                 job->DurchgangFertig(nummer, suche, ablauf, pass);
         } while (ablauf.FindElement("/mavrost/Analyse"));
+        durchgangFehler = durchgang.HatFehler();
 
         static_cast<CMarkupSTL&>(eingabe) = pass;
         eingabe.RewindToStart();
@@ -303,11 +310,9 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         eingabe.IntoElement();
         eingabe.AddSubDocument(log);
     }
-    // Searched in the index the run already holds: the answer need not be parsed again to know.
+    // The log holds no Fehler: what the last pass found or added is the answer, without a second search.
     eingabe.RewindToStart();
-    const bool hatFehler = eingabe.FindElement("//Fehler");
-    eingabe.RewindToStart();
-    return hatFehler;
+    return durchgangFehler;
 }
 
 int BerechnungsThread(BerJob* job)
