@@ -126,6 +126,40 @@ inline constexpr double nichtBerechenbarerLastfaktor = 1.0 / ausnutzung::nichtBe
 // tension: the bars of the tension chord.
 bool JenseitsDesSchwerpunkts(B2dPoint p, B2dPoint c, B2dPoint n);
 
+// What only the design and the serviceability analysis of a section need while they run: the integration
+// totals, the frames and the working copies of the parts. The results they leave stay in the section.
+struct Bemessungsarbeit {
+    // Integration totals.
+    double AcDruck = 0;
+    double FcDruck = 0;
+    double AcZug = 0;
+    double FcZug = 0;
+    double FsDruck = 0;
+    double FsZug = 0;
+    double NIntegral = 0;
+    std::array<double, 4> Gespeichert {};
+    Momentenpaar MomentBetonDruck;
+    Momentenpaar MomentBetonZug;
+    Momentenpaar MomentStahlDruck;
+    Momentenpaar MomentStahlZug;
+
+    // Working frame to section and back, the turn to the moment direction
+    // and back, and the copies the serviceability analysis keeps.
+    B2dMatrix Transformation;
+    B2dMatrix TransformationInvers;
+    B2dMatrix Vordrehung;
+    B2dMatrix VordrehungInvers;
+    std::array<B2dMatrix, 4> Transformationen;
+
+    // The parts turned to the moment direction, the working copies in the
+    // current strain-plane frame and a scaled copy of the working concrete.
+    BewGruppen BewehrungVorgedreht;
+    BetonTeile BetonVorgedreht;
+    BewGruppen BewehrungArbeit;
+    BetonTeile BetonArbeit;
+    BetonTeile BetonSkaliert;
+};
+
 struct BemQuerschnitt {
     // What the design does: 0 bending, 4 serviceability, 5 edge distances.
     BemQuerschnitt() = default;
@@ -350,35 +384,8 @@ struct BemQuerschnitt {
     B2dPoint MInnenVektor;
     B2dPoint MVektor;
 
-    // Integration totals.
-    double AcDruck = 0;
-    double FcDruck = 0;
-    double AcZug = 0;
-    double FcZug = 0;
-    double FsDruck = 0;
-    double FsZug = 0;
-    double NIntegral = 0;
-    std::array<double, 4> Gespeichert {};
-    Momentenpaar MomentBetonDruck;
-    Momentenpaar MomentBetonZug;
-    Momentenpaar MomentStahlDruck;
-    Momentenpaar MomentStahlZug;
-
-    // Working frame to section and back, the turn to the moment direction
-    // and back, and the copies the serviceability analysis keeps.
-    B2dMatrix Transformation;
-    B2dMatrix TransformationInvers;
-    B2dMatrix Vordrehung;
-    B2dMatrix VordrehungInvers;
-    std::array<B2dMatrix, 4> Transformationen;
-
-    // The parts turned to the moment direction, the working copies in the
-    // current strain-plane frame and a scaled copy of the working concrete.
-    BewGruppen BewehrungVorgedreht;
-    BetonTeile BetonVorgedreht;
-    BewGruppen BewehrungArbeit;
-    BetonTeile BetonArbeit;
-    BetonTeile BetonSkaliert;
+    // Made by the first design or analysis, let go with the rest of the work.
+    NachBedarf<Bemessungsarbeit> Arbeit;
 
     // 0 general strain plane, 2 uniform compression, 4 uniform tension; the
     // bending design also stores 1 fully compressed and 3 fully in tension.
@@ -411,8 +418,8 @@ struct BemQuerschnitt {
     // Copies the section into the pre-rotated frame of the moment (a, b) in kNm: origin at the
     // main part's centroid, x along the moment vector; bar holes are cut when asked for.
     void Vordrehen(double a, double b);
-    // The section's working copies go (pre-rotated, working and scaled parts and the plane's outlines): each
-    // design and serviceability run builds them anew. Results and bounds stay.
+    // The section's work goes (its working part and the plane's outlines): each design and serviceability run
+    // builds it anew. Results stay.
     void ArbeitFreigeben();
     // The ultimate-limit-state design under N, Mx and My.
     void Bemessung(const char* bauteil);
@@ -478,7 +485,7 @@ struct BemQuerschnitt {
     // The bars' distances from the four edges and the bar count; true.
     bool Randabstaende();
     // The flange strips of the last cracked state; state code 6 takes the scaled uncracked copy.
-    void Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand);
+    void Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand) const;
     // The strips of one part (section axes) inside the two zones (section axes).
     void Streifenkraefte(const BetonTeil& teil, const B2dRegion& zugbereich, const B2dRegion& druckbereich,
                          const Zonenkraefte& k, std::vector<Gurtstreifen>& aus) const;

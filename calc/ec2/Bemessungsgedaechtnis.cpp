@@ -23,7 +23,8 @@ static_assert(sizeof(BetonTeil) == 264);
 static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
-static_assert(sizeof(BemQuerschnitt) == 2864);
+static_assert(sizeof(Bemessungsarbeit) == 1008);
+static_assert(sizeof(BemQuerschnitt) == 1864);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -43,8 +44,8 @@ bool Gleich(const B2dMatrix& a, const B2dMatrix& b);
 bool Gleich(const B2dContour& a, const B2dContour& b);
 bool Gleich(const std::unique_ptr<B2dSegment>& a, const std::unique_ptr<B2dSegment>& b);
 bool Gleich(const B2dLine& a, const B2dLine& b);
-bool Gleich(const NachBedarf<Ebenenpuffer>& a, const NachBedarf<Ebenenpuffer>& b);
 template <Verbund T> bool Gleich(const T& a, const T& b);
+template <Verbund T> bool Gleich(const NachBedarf<T>& a, const NachBedarf<T>& b);
 template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b);
 template <class T> bool Gleich(const std::vector<T>& a, const std::vector<T>& b);
 
@@ -60,8 +61,8 @@ void Angleichen(Ttext& z, const Ttext& q);
 void Angleichen(B2dMatrix& z, const B2dMatrix& q);
 void Angleichen(B2dContour& z, const B2dContour& q);
 void Angleichen(B2dLine& z, const B2dLine& q);
-void Angleichen(NachBedarf<Ebenenpuffer>& z, const NachBedarf<Ebenenpuffer>& q);
 template <Verbund T> void Angleichen(T& z, const T& q);
+template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q);
 template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q);
 template <class T> void Angleichen(std::vector<T>& z, const std::vector<T>& q);
 
@@ -154,6 +155,14 @@ template <> struct Glieder<Ebenenpuffer> {
         Liste(&P::Statistik, &P::DruckGleich, &P::ZugGleich, &P::Kruemmung, &P::MInnen, &P::ZugStahl, &P::Druck,
               &P::Gurt, &P::GurtKraft, &P::GurtHebel, &P::Konvergiert);
 };
+template <> struct Glieder<Bemessungsarbeit> {
+    using A = Bemessungsarbeit;
+    static constexpr auto liste =
+        Liste(&A::AcDruck, &A::FcDruck, &A::AcZug, &A::FcZug, &A::FsDruck, &A::FsZug, &A::NIntegral, &A::Gespeichert,
+              &A::MomentBetonDruck, &A::MomentBetonZug, &A::MomentStahlDruck, &A::MomentStahlZug, &A::Transformation,
+              &A::TransformationInvers, &A::Vordrehung, &A::VordrehungInvers, &A::Transformationen,
+              &A::BewehrungVorgedreht, &A::BetonVorgedreht, &A::BewehrungArbeit, &A::BetonArbeit, &A::BetonSkaliert);
+};
 // Without the memory. Forces, inputs and the bars first: where states differ, they mostly differ there.
 template <> struct Glieder<BemQuerschnitt> {
     using Q = BemQuerschnitt;
@@ -184,13 +193,8 @@ template <> struct Glieder<BemQuerschnitt> {
               &Q::FaktorTorsion),
         Liste(&Q::RissbreiteBerechnen, &Q::DurchbiegungBerechnen, &Q::Arbeitsfuge, &Q::Langzeit, &Q::Luftfeuchte,
               &Q::t0, &Q::t, &Q::Kennwert, &Q::GebrauchText1, &Q::GebrauchText2, &Q::Zwang, &Q::DurchbiegungA,
-              &Q::DurchbiegungB, &Q::AcDruckzone, &Q::MInnenVektor, &Q::MVektor, &Q::AcDruck, &Q::FcDruck, &Q::AcZug,
-              &Q::FcZug, &Q::FsDruck, &Q::FsZug, &Q::NIntegral, &Q::Gespeichert, &Q::MomentBetonDruck,
-              &Q::MomentBetonZug, &Q::MomentStahlDruck, &Q::MomentStahlZug, &Q::Transformation,
-              &Q::TransformationInvers, &Q::Vordrehung, &Q::VordrehungInvers, &Q::Transformationen,
-              &Q::BewehrungVorgedreht, &Q::BetonVorgedreht, &Q::BewehrungArbeit, &Q::BetonArbeit, &Q::BetonSkaliert,
-              &Q::Modus, &Q::NulllinieStart, &Q::NormalkraftRest, &Q::Schrittgrenze, &Q::Konvergiert, &Q::Fehler,
-              &Q::Puffer));
+              &Q::DurchbiegungB, &Q::AcDruckzone, &Q::MInnenVektor, &Q::MVektor, &Q::Arbeit, &Q::Modus,
+              &Q::NulllinieStart, &Q::NormalkraftRest, &Q::Schrittgrenze, &Q::Konvergiert, &Q::Fehler, &Q::Puffer));
 };
 
 bool Gleich(double a, double b)
@@ -221,6 +225,12 @@ bool Gleich(const B2dMatrix& a, const B2dMatrix& b)
 template <Verbund T> bool Gleich(const T& a, const T& b)
 {
     return std::apply([&](auto... m) { return (Gleich(a.*m, b.*m) && ...); }, Glieder<T>::liste);
+}
+
+// A part not made reads as a default-made one.
+template <Verbund T> bool Gleich(const NachBedarf<T>& a, const NachBedarf<T>& b)
+{
+    return Gleich(*a, *b);
 }
 
 template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b)
@@ -276,11 +286,6 @@ bool Gleich(const B2dLine& a, const B2dLine& b)
     return Gleich(static_cast<const B2dSegment&>(a), static_cast<const B2dSegment&>(b));
 }
 
-bool Gleich(const NachBedarf<Ebenenpuffer>& a, const NachBedarf<Ebenenpuffer>& b)
-{
-    return Gleich(*a, *b);
-}
-
 void Angleichen(Ttext& z, const Ttext& q)
 {
     if (z.Length() != q.Length() || !Gleich(z, q))
@@ -304,18 +309,18 @@ void Angleichen(B2dLine& z, const B2dLine& q)
         z = q;
 }
 
-// A buffer that q does not have goes, as an assignment lets it go; one q has is made where z has none.
-void Angleichen(NachBedarf<Ebenenpuffer>& z, const NachBedarf<Ebenenpuffer>& q)
+template <Verbund T> void Angleichen(T& z, const T& q)
+{
+    std::apply([&](auto... m) { (Angleichen(z.*m, q.*m), ...); }, Glieder<T>::liste);
+}
+
+// A part that q does not have goes, as an assignment lets it go; one q has is made where z has none.
+template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q)
 {
     if (!q)
         z = q;
     else
         Angleichen(*z, *q);
-}
-
-template <Verbund T> void Angleichen(T& z, const T& q)
-{
-    std::apply([&](auto... m) { (Angleichen(z.*m, q.*m), ...); }, Glieder<T>::liste);
 }
 
 template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q)
@@ -471,7 +476,7 @@ namespace {
 // The three bar sets of a state: the section's, the pre-rotated and the working copy.
 std::array<BewGruppen*, 3> Stabsaetze(BemQuerschnitt& q)
 {
-    return {&q.Bewehrung, &q.BewehrungVorgedreht, &q.BewehrungArbeit};
+    return {&q.Bewehrung, &q.Arbeit->BewehrungVorgedreht, &q.Arbeit->BewehrungArbeit};
 }
 
 bool GleicheForm(const BewGruppen& a, const BewGruppen& b)

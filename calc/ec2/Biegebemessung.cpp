@@ -114,13 +114,13 @@ bool BemQuerschnitt::UnbewehrtesBauteil(const char* bauteil, double a, double b,
 
 void BemQuerschnitt::Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemessung)
 {
-    const Umrissgrenzen& g = BetonArbeit.Grenzen;
+    const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
     const bool schneidet = g.yMin < 0 && g.yMax > 0;
-    const bool stahlOben = BewehrungArbeit.Stabanzahl() == 0 || BewehrungArbeit.Grenzen.yMax >= 0;
+    const bool stahlOben = Arbeit->BewehrungArbeit.Stabanzahl() == 0 || Arbeit->BewehrungArbeit.Grenzen.yMax >= 0;
     if (LastfaktorWiderstand > 0 && Modus == Dehnungsmodus::Allgemein && schneidet && stahlOben) {
         const double dNeu = std::fabs(Puffer->ZugStahl.y - g.yMin);
         const auto inSchnitt = [&](B2dPoint v) {
-            return Betrag(Vordrehung.ApplyVector(Transformation.ApplyVector(v)));
+            return Betrag(Arbeit->Vordrehung.ApplyVector(Arbeit->Transformation.ApplyVector(v)));
         };
         B2dPoint dk = inSchnitt(Puffer->ZugStahl - Druckfaser);
         B2dPoint zk = inSchnitt(Puffer->ZugStahl - Puffer->Druck);
@@ -152,7 +152,7 @@ void BemQuerschnitt::Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemess
 
 void BemQuerschnitt::Breiten(B2dPoint dPunkt)
 {
-    const Umrissgrenzen& a = BetonArbeit.Grenzen;
+    const Umrissgrenzen& a = Arbeit->BetonArbeit.Grenzen;
     const Umrissgrenzen& s = Beton.Grenzen;
     const double hoehe = a.yMax - a.yMin;
     const double mittel = Modus == Dehnungsmodus::Allgemein ? ZugzonenBreite() : (Null(hoehe) ? 0 : Ac / hoehe);
@@ -198,7 +198,7 @@ void BemQuerschnitt::Breiten(B2dPoint dPunkt)
 
 void BemQuerschnitt::Versagensart(const char* bauteil)
 {
-    const BewGruppe* erste = Bewehrung.Gruppen.empty() ? nullptr : &BewehrungArbeit.Gruppen.front();
+    const BewGruppe* erste = Bewehrung.Gruppen.empty() ? nullptr : &Arbeit->BewehrungArbeit.Gruppen.front();
     if (Modus == 1 || Modus == Dehnungsmodus::Druck) {
         FaktorOhneFliessen = LastfaktorWiderstand;
         return;
@@ -222,20 +222,16 @@ void BemQuerschnitt::Versagensart(const char* bauteil)
 
 void BemQuerschnitt::ArbeitFreigeben()
 {
-    BetonVorgedreht.Teile = {};
-    BewehrungVorgedreht.Gruppen = {};
-    BetonArbeit.Teile = {};
-    BewehrungArbeit.Gruppen = {};
-    BetonSkaliert.Teile = {};
+    Arbeit = {};
     Puffer = {};
 }
 
 void BemQuerschnitt::Vordrehen(double a, double b)
 {
     MVektor = {100 * a, 100 * b};
-    BetonVorgedreht = Beton;
-    BewehrungVorgedreht = Bewehrung;
-    BetonTeil& haupt = BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
+    Arbeit->BetonVorgedreht = Beton;
+    Arbeit->BewehrungVorgedreht = Bewehrung;
+    BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
     if (LoecherAbziehen)
         for (const BewGruppe& g : Bewehrung.Gruppen)
@@ -248,16 +244,16 @@ void BemQuerschnitt::Vordrehen(double a, double b)
     const double laenge = B2dLength(MVektor);
     // Without moment any direction serves; the x-axis keeps the transform regular.
     const B2dPoint u = Null(laenge) ? B2dPoint {1, 0} : MVektor / laenge;
-    Vordrehung.SetAxes(Schwerpunkt, u, {-u.y, u.x});
-    Vordrehung.Invert(VordrehungInvers);
-    BetonVorgedreht.Transformiere(VordrehungInvers);
-    BewehrungVorgedreht.Transformiere(VordrehungInvers);
+    Arbeit->Vordrehung.SetAxes(Schwerpunkt, u, {-u.y, u.x});
+    Arbeit->Vordrehung.Invert(Arbeit->VordrehungInvers);
+    Arbeit->BetonVorgedreht.Transformiere(Arbeit->VordrehungInvers);
+    Arbeit->BewehrungVorgedreht.Transformiere(Arbeit->VordrehungInvers);
     MVektor = VorgedrehtesMoment(a, b);
 }
 
 B2dPoint BemQuerschnitt::VorgedrehtesMoment(double a, double b) const
 {
-    return VordrehungInvers.ApplyVector({100 * a, 100 * b});
+    return Arbeit->VordrehungInvers.ApplyVector({100 * a, 100 * b});
 }
 
 void BemQuerschnitt::Bemessung(const char* bauteil)
@@ -293,7 +289,7 @@ bool BemQuerschnitt::MomentUebernehmen(const BemQuerschnitt& vorher, const char*
     if ((erste <= 0) != (ersteGemerkt <= 0) || (erste > 1) != (ersteGemerkt > 1) || (zweite > 0) != (zweiteGemerkt > 0))
         return false;
     Mx = MEd = vorher.Mx;
-    MVektor = Vordrehung.ApplyVector(neu);
+    MVektor = Arbeit->Vordrehung.ApplyVector(neu);
     if (Konvergiert)
         LastfaktorWiderstand = zweite;
     Bemessungsfaktor = LastfaktorWiderstand;
@@ -379,7 +375,8 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
         q = phi = 0;
     Tiefen(dPunkt, a, b, false);
 
-    const BewGruppe* erste = BewehrungArbeit.Gruppen.empty() ? nullptr : &BewehrungArbeit.Gruppen.front();
+    const BewGruppe* erste =
+        Arbeit->BewehrungArbeit.Gruppen.empty() ? nullptr : &Arbeit->BewehrungArbeit.Gruppen.front();
     if (FliessenPruefen && Null(N) && erste)
         StahlFliesstNicht =
             erste->Material.Linie().EpsFliessZug > erste->MassgebendeStahldehnung && !(LastfaktorWiderstand > 1);
@@ -393,21 +390,22 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     if (!Puffer->Konvergiert)
         MeldeNichtKonvergiert("Suche der Dehnungsebene");
     if (Modus == Dehnungsmodus::Allgemein) {
-        const bool stahlUnten = BewehrungArbeit.Stabanzahl() > 0 && BewehrungArbeit.Grenzen.yMax < 0;
-        if (BetonArbeit.Grenzen.yMax <= 0 || stahlUnten) {
+        const bool stahlUnten = Arbeit->BewehrungArbeit.Stabanzahl() > 0 && Arbeit->BewehrungArbeit.Grenzen.yMax < 0;
+        if (Arbeit->BetonArbeit.Grenzen.yMax <= 0 || stahlUnten) {
             Modus = 1;
             StahlFliesstNicht = true;
-        } else if (BetonArbeit.Grenzen.yMin >= 0) {
+        } else if (Arbeit->BetonArbeit.Grenzen.yMin >= 0) {
             Modus = 3;
         }
     }
 
     // Back to section axes before the widths, which are measured on the section.
-    MInnenVektor = Vordrehung.ApplyVector(MInnenVektor);
-    MVektor = Vordrehung.ApplyVector(MVektor);
-    Nulllinie.SetPoints(Vordrehung.Apply(Nulllinie.StartPoint()), Vordrehung.Apply(Nulllinie.EndPoint()));
+    MInnenVektor = Arbeit->Vordrehung.ApplyVector(MInnenVektor);
+    MVektor = Arbeit->Vordrehung.ApplyVector(MVektor);
+    Nulllinie.SetPoints(Arbeit->Vordrehung.Apply(Nulllinie.StartPoint()),
+                        Arbeit->Vordrehung.Apply(Nulllinie.EndPoint()));
     for (B2dPoint* p : {&DruckBeton, &Druck, &ZugStahl, &Zug})
-        *p = Vordrehung.Apply(*p);
+        *p = Arbeit->Vordrehung.Apply(*p);
     NulllinieSchneiden();
     Beton.Umriss();
     Breiten(dPunkt);
@@ -423,6 +421,6 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     MInnen1 = Nullgestutzt(MInnenVektor.x / 100);
     MInnen2 = Nullgestutzt(MInnenVektor.y / 100);
     NEd = N;
-    NInnen = Nullgestutzt(NIntegral);
+    NInnen = Nullgestutzt(Arbeit->NIntegral);
     LastfaktorbruecheGesetzt = true;
 }

@@ -65,13 +65,13 @@ void BemQuerschnitt::BereiteArbeitVor()
 {
     // The working copies take everything from the pre-rotated ones but the outlines, which the
     // evaluations keep flattened; SchliesseAb builds them once the search has ended.
-    const std::size_t n = BetonVorgedreht.Teile.size();
-    BetonArbeit.Teile.resize(n);
+    const std::size_t n = Arbeit->BetonVorgedreht.Teile.size();
+    Arbeit->BetonArbeit.Teile.resize(n);
     Puffer->Vorgedreht.resize(n);
     Puffer->Arbeit.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const BetonTeil& quelle = BetonVorgedreht.Teile[i];
-        BetonTeil& ziel = BetonArbeit.Teile[i];
+        const BetonTeil& quelle = Arbeit->BetonVorgedreht.Teile[i];
+        BetonTeil& ziel = Arbeit->BetonArbeit.Teile[i];
         ziel.Umriss.Clear();
         ziel.Material = quelle.Material;
         ziel.EpsDruckGrenze = quelle.EpsDruckGrenze;
@@ -80,7 +80,7 @@ void BemQuerschnitt::BereiteArbeitVor()
         ziel.EpsOben = quelle.EpsOben;
         Puffer->Vorgedreht[i].Setze(quelle.Umriss);
     }
-    BewehrungArbeit = BewehrungVorgedreht;
+    Arbeit->BewehrungArbeit = Arbeit->BewehrungVorgedreht;
 }
 
 void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser)
@@ -88,35 +88,38 @@ void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool a
     B2dMatrix drehung, verschiebung;
     drehung.SetRotation(-phi);
     verschiebung.SetTranslation(0, q);
-    Transformation = drehung.Multiply(verschiebung);
-    Transformation.Invert(TransformationInvers);
+    Arbeit->Transformation = drehung.Multiply(verschiebung);
+    Arbeit->Transformation.Invert(Arbeit->TransformationInvers);
 
     constexpr Umrissgrenzen leer {-gross, -gross, gross, gross};
-    BetonArbeit.Grenzen = leer;
-    for (std::size_t i = 0; i < BetonArbeit.Teile.size(); ++i) {
-        Puffer->Arbeit[i].Transformiere(Puffer->Vorgedreht[i], TransformationInvers);
+    Arbeit->BetonArbeit.Grenzen = leer;
+    for (std::size_t i = 0; i < Arbeit->BetonArbeit.Teile.size(); ++i) {
+        Puffer->Arbeit[i].Transformiere(Puffer->Vorgedreht[i], Arbeit->TransformationInvers);
         const Umrissgrenzen& g = Puffer->Arbeit[i].Grenzen();
-        BetonArbeit.Teile[i].Grenzen = g;
-        BetonArbeit.Grenzen = {std::max(BetonArbeit.Grenzen.xMax, g.xMax), std::max(BetonArbeit.Grenzen.yMax, g.yMax),
-                               std::min(BetonArbeit.Grenzen.xMin, g.xMin), std::min(BetonArbeit.Grenzen.yMin, g.yMin)};
+        Arbeit->BetonArbeit.Teile[i].Grenzen = g;
+        Arbeit->BetonArbeit.Grenzen = {std::max(Arbeit->BetonArbeit.Grenzen.xMax, g.xMax),
+                                       std::max(Arbeit->BetonArbeit.Grenzen.yMax, g.yMax),
+                                       std::min(Arbeit->BetonArbeit.Grenzen.xMin, g.xMin),
+                                       std::min(Arbeit->BetonArbeit.Grenzen.yMin, g.yMin)};
     }
-    for (std::size_t i = 0; i < BewehrungArbeit.Gruppen.size(); ++i) {
-        const auto& quelle = BewehrungVorgedreht.Gruppen[i].Staebe;
-        auto& ziel = BewehrungArbeit.Gruppen[i].Staebe;
+    for (std::size_t i = 0; i < Arbeit->BewehrungArbeit.Gruppen.size(); ++i) {
+        const auto& quelle = Arbeit->BewehrungVorgedreht.Gruppen[i].Staebe;
+        auto& ziel = Arbeit->BewehrungArbeit.Gruppen[i].Staebe;
         for (std::size_t j = 0; j < ziel.size(); ++j) {
-            const B2dPoint p = TransformationInvers.Apply({quelle[j].x, quelle[j].y});
+            const B2dPoint p = Arbeit->TransformationInvers.Apply({quelle[j].x, quelle[j].y});
             ziel[j].x = p.x;
             ziel[j].y = p.y;
             ziel[j].Spannung = quelle[j].Spannung;
             ziel[j].Dehnung = quelle[j].Dehnung;
         }
     }
-    BewehrungArbeit.Umriss();
+    Arbeit->BewehrungArbeit.Umriss();
 
     const double x = grenzKruemmung ? GrenzKruemmung() : VorgabeKruemmung();
     Puffer->Kruemmung = x;
-    AcDruck = FcDruck = AcZug = FcZug = FsDruck = FsZug = NIntegral = 0;
-    MomentBetonDruck = MomentBetonZug = MomentStahlDruck = MomentStahlZug = {};
+    Arbeit->AcDruck = Arbeit->FcDruck = Arbeit->AcZug = Arbeit->FcZug = Arbeit->FsDruck = Arbeit->FsZug =
+        Arbeit->NIntegral = 0;
+    Arbeit->MomentBetonDruck = Arbeit->MomentBetonZug = Arbeit->MomentStahlDruck = Arbeit->MomentStahlZug = {};
     Puffer->Statistik.fill({});
     Puffer->DruckGleich = Puffer->ZugGleich = true;
     if (druckfaser)
@@ -129,34 +132,36 @@ void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool a
         M = Summe(M, t.Moment);
     };
     double unbenutzt = 0;
-    for (std::size_t i = 0; i < BetonArbeit.Teile.size(); ++i) {
-        BetonTeil& teil = BetonArbeit.Teile[i];
+    for (std::size_t i = 0; i < Arbeit->BetonArbeit.Teile.size(); ++i) {
+        BetonTeil& teil = Arbeit->BetonArbeit.Teile[i];
         Teilintegral t;
         Puffer->DruckGleich &= teil.DruckIntegral(Puffer->Arbeit[i], x, t, st[BetonDruck], Modus);
-        nimm(t, AcDruck, FcDruck, MomentBetonDruck);
+        nimm(t, Arbeit->AcDruck, Arbeit->FcDruck, Arbeit->MomentBetonDruck);
         if (druckfaser &&
             (teil.Extrempunkt.y < Druckfaser.y - EC2Tol::null ||
              (std::fabs(teil.Extrempunkt.y - Druckfaser.y) < EC2Tol::null && teil.Extrempunkt.x < Druckfaser.x)))
             Druckfaser = teil.Extrempunkt;
         Puffer->ZugGleich &= teil.ZugIntegral(Puffer->Arbeit[i], x, t, st[BetonZug], Modus);
-        nimm(t, AcZug, FcZug, MomentBetonZug);
+        nimm(t, Arbeit->AcZug, Arbeit->FcZug, Arbeit->MomentBetonZug);
     }
-    for (BewGruppe& gruppe : BewehrungArbeit.Gruppen) {
+    for (BewGruppe& gruppe : Arbeit->BewehrungArbeit.Gruppen) {
         Teilintegral t;
         Puffer->DruckGleich &= gruppe.DruckKraefte(x, t, st[StahlDruck], Modus, alleStaebe);
-        nimm(t, unbenutzt, FsDruck, MomentStahlDruck);
+        nimm(t, unbenutzt, Arbeit->FsDruck, Arbeit->MomentStahlDruck);
         Puffer->ZugGleich &= gruppe.ZugKraefte(x, t, st[StahlZug], Modus, alleStaebe);
-        nimm(t, unbenutzt, FsZug, MomentStahlZug);
+        nimm(t, unbenutzt, Arbeit->FsZug, Arbeit->MomentStahlZug);
     }
-    NIntegral = FcDruck + FcZug + FsDruck + FsZug;
-    const B2dPoint mi {MomentBetonDruck.Fy + MomentBetonZug.Fy + MomentStahlDruck.Fy + MomentStahlZug.Fy,
-                       MomentBetonDruck.Fx + MomentBetonZug.Fx + MomentStahlDruck.Fx + MomentStahlZug.Fx};
+    Arbeit->NIntegral = Arbeit->FcDruck + Arbeit->FcZug + Arbeit->FsDruck + Arbeit->FsZug;
+    const B2dPoint mi {Arbeit->MomentBetonDruck.Fy + Arbeit->MomentBetonZug.Fy + Arbeit->MomentStahlDruck.Fy +
+                           Arbeit->MomentStahlZug.Fy,
+                       Arbeit->MomentBetonDruck.Fx + Arbeit->MomentBetonZug.Fx + Arbeit->MomentStahlDruck.Fx +
+                           Arbeit->MomentStahlZug.Fx};
     // About the centroid, where the applied moment acts: the working origin is a point of the
     // neutral axis, and taking the moment there turns it off the applied one wherever phi is
     // not 0 and N is not.
-    const B2dPoint drehpunkt = Transformation.Apply({0, 0});
-    const B2dPoint mAchse = Transformation.ApplyVector(mi);
-    Puffer->MInnen = {mAchse.x + NIntegral * drehpunkt.y, mAchse.y - NIntegral * drehpunkt.x};
+    const B2dPoint drehpunkt = Arbeit->Transformation.Apply({0, 0});
+    const B2dPoint mAchse = Arbeit->Transformation.ApplyVector(mi);
+    Puffer->MInnen = {mAchse.x + Arbeit->NIntegral * drehpunkt.y, mAchse.y - Arbeit->NIntegral * drehpunkt.x};
     MInnenVektor = Puffer->MInnen;
 }
 
@@ -203,16 +208,16 @@ double BemQuerschnitt::GrenzKruemmung() const
                 return t.EpsDruckGrenze;
             return eps0;
         };
-        for (const BetonTeil& t : BetonArbeit.Teile)
+        for (const BetonTeil& t : Arbeit->BetonArbeit.Teile)
             nimm(zug ? t.EpsZugGrenze : druckgrenze(t));
-        for (const BewGruppe& g : BewehrungArbeit.Gruppen)
+        for (const BewGruppe& g : Arbeit->BewehrungArbeit.Gruppen)
             nimm(zug ? g.EpsZugGrenze : druckgrenze(g));
         return wert;
     }
     double k = gross;
-    for (const BetonTeil& t : BetonArbeit.Teile)
+    for (const BetonTeil& t : Arbeit->BetonArbeit.Teile)
         k = std::min(k, Kruemmungsgrenze(t, t.Grenzen));
-    for (const BewGruppe& g : BewehrungArbeit.Gruppen)
+    for (const BewGruppe& g : Arbeit->BewehrungArbeit.Gruppen)
         if (!g.Staebe.empty())
             k = std::min(k, Kruemmungsgrenze(g, g.Grenzen));
     return k;
@@ -222,10 +227,10 @@ double BemQuerschnitt::VorgabeKruemmung() const
 {
     if (Modus != Dehnungsmodus::Allgemein)
         return EpsUnten;
-    double oben = BetonArbeit.Grenzen.yMax, unten = BetonArbeit.Grenzen.yMin;
-    if (BewehrungArbeit.Stabanzahl() > 0) {
-        oben = std::max(oben, BewehrungArbeit.Grenzen.yMax);
-        unten = std::min(unten, BewehrungArbeit.Grenzen.yMin);
+    double oben = Arbeit->BetonArbeit.Grenzen.yMax, unten = Arbeit->BetonArbeit.Grenzen.yMin;
+    if (Arbeit->BewehrungArbeit.Stabanzahl() > 0) {
+        oben = std::max(oben, Arbeit->BewehrungArbeit.Grenzen.yMax);
+        unten = std::min(unten, Arbeit->BewehrungArbeit.Grenzen.yMin);
     }
     const double d = oben - unten;
     if (Null(d))
@@ -236,7 +241,7 @@ double BemQuerschnitt::VorgabeKruemmung() const
 double BemQuerschnitt::Lastfaktor() const
 {
     if (Modus != Dehnungsmodus::Allgemein && !Null(N))
-        return NIntegral / N;
+        return Arbeit->NIntegral / N;
     return Momentenfaktor();
 }
 
@@ -248,8 +253,8 @@ double BemQuerschnitt::Momentenfaktor() const
 Momentenbruch BemQuerschnitt::Bruch() const
 {
     // Both moments about the neutral-axis point, which stays defined where the applied moment is 0.
-    const double hebel = Transformation.Apply({0, 0}).y;
-    return {Puffer->MInnen.x - hebel * NIntegral, hebel};
+    const double hebel = Arbeit->Transformation.Apply({0, 0}).y;
+    return {Puffer->MInnen.x - hebel * Arbeit->NIntegral, hebel};
 }
 
 double BemQuerschnitt::Momentenfaktor(const Momentenbruch& bruch, double moment) const
@@ -306,10 +311,10 @@ void BemQuerschnitt::GurtUmkehren()
 void BemQuerschnitt::GurtBestimmen(B2dPoint druck)
 {
     // The pre-rotated frame has its origin at the centroid.
-    const double schwerpunkt = TransformationInvers.Apply({0, 0}).y;
+    const double schwerpunkt = Arbeit->TransformationInvers.Apply({0, 0}).y;
     double kraft = 0, moment = 0;
     bool ohne = false;
-    for (const BewGruppe& g : BewehrungArbeit.Gruppen)
+    for (const BewGruppe& g : Arbeit->BewehrungArbeit.Gruppen)
         for (const Einzelstab& s : g.Staebe) {
             if (!s.Aktiv || s.y <= 0 || s.Spannung <= 0)
                 continue;
@@ -327,20 +332,20 @@ void BemQuerschnitt::GurtBestimmen(B2dPoint druck)
 
 void BemQuerschnitt::SchliesseAb(double lambda)
 {
-    const B2dMatrix& H = Transformation;
-    for (std::size_t i = 0; i < BetonArbeit.Teile.size(); ++i) {
-        BetonTeil& teil = BetonArbeit.Teile[i];
-        teil.Umriss.Assign(BetonVorgedreht.Teile[i].Umriss);
-        teil.Umriss.Transform(TransformationInvers);
+    const B2dMatrix& H = Arbeit->Transformation;
+    for (std::size_t i = 0; i < Arbeit->BetonArbeit.Teile.size(); ++i) {
+        BetonTeil& teil = Arbeit->BetonArbeit.Teile[i];
+        teil.Umriss.Assign(Arbeit->BetonVorgedreht.Teile[i].Umriss);
+        teil.Umriss.Transform(Arbeit->TransformationInvers);
     }
     const B2dPoint ende = Modus == Dehnungsmodus::Zug ? B2dPoint {} : B2dPoint {1, 0};
     Nulllinie.SetPoints(H.Apply({0, 0}), H.Apply(ende));
 
-    const double fDruck = FcDruck + FsDruck, fZug = FcZug + FsZug;
-    const B2dPoint druckBeton = Kraftpunkt(FcDruck, MomentBetonDruck);
-    const B2dPoint druck = Kraftpunkt(fDruck, Summe(MomentBetonDruck, MomentStahlDruck));
-    const B2dPoint zugStahl = Kraftpunkt(FsZug, MomentStahlZug);
-    const B2dPoint zug = Kraftpunkt(fZug, Summe(MomentStahlZug, MomentBetonZug));
+    const double fDruck = Arbeit->FcDruck + Arbeit->FsDruck, fZug = Arbeit->FcZug + Arbeit->FsZug;
+    const B2dPoint druckBeton = Kraftpunkt(Arbeit->FcDruck, Arbeit->MomentBetonDruck);
+    const B2dPoint druck = Kraftpunkt(fDruck, Summe(Arbeit->MomentBetonDruck, Arbeit->MomentStahlDruck));
+    const B2dPoint zugStahl = Kraftpunkt(Arbeit->FsZug, Arbeit->MomentStahlZug);
+    const B2dPoint zug = Kraftpunkt(fZug, Summe(Arbeit->MomentStahlZug, Arbeit->MomentBetonZug));
     Puffer->ZugStahl = zugStahl;
     Puffer->Druck = druck;
     GurtBestimmen(druck);
@@ -353,14 +358,14 @@ void BemQuerschnitt::SchliesseAb(double lambda)
     if (Modus != Dehnungsmodus::Allgemein) {
         EpsBetonOben = EpsBetonUnten = EpsStahlOben = EpsStahlUnten = EpsZugresultierende = x * 1000;
     } else {
-        EpsBetonUnten = BetonArbeit.Grenzen.yMin * x * 1000;
-        EpsBetonOben = BetonArbeit.Grenzen.yMax * x * 1000;
-        EpsStahlUnten = BewehrungArbeit.Grenzen.yMin * x * 1000;
-        EpsStahlOben = BewehrungArbeit.Grenzen.yMax * x * 1000;
+        EpsBetonUnten = Arbeit->BetonArbeit.Grenzen.yMin * x * 1000;
+        EpsBetonOben = Arbeit->BetonArbeit.Grenzen.yMax * x * 1000;
+        EpsStahlUnten = Arbeit->BewehrungArbeit.Grenzen.yMin * x * 1000;
+        EpsStahlOben = Arbeit->BewehrungArbeit.Grenzen.yMax * x * 1000;
         EpsZugresultierende = zugStahl.y * x * 1000;
     }
-    if (!BewehrungArbeit.Gruppen.empty()) {
-        double& massgebend = BewehrungArbeit.Gruppen.front().MassgebendeStahldehnung;
+    if (!Arbeit->BewehrungArbeit.Gruppen.empty()) {
+        double& massgebend = Arbeit->BewehrungArbeit.Gruppen.front().MassgebendeStahldehnung;
         if (Null(massgebend) || std::fabs(massgebend) > std::fabs(EpsZugresultierende / 1000))
             massgebend = EpsZugresultierende / 1000;
     }
@@ -385,13 +390,13 @@ void BemQuerschnitt::Dehnungsebene(double& q, double& phi, bool alleStaebe)
     for (int zyklus = 1; zyklus <= versatzzyklen && !gefunden; ++zyklus) {
         const bool winkel = Winkelsuche(q, phi, true, alleStaebe, Einachsig);
         lambda = Lastfaktor();
-        const double r = NIntegral - lambda * N;
+        const double r = Arbeit->NIntegral - lambda * N;
         if (std::fabs(r) < EC2Tol::normalkraftRest) {
             gefunden = winkel;
             break;
         }
         const bool mitStart = zyklus == 1 && !Null(start);
-        const Umrissgrenzen& g = BetonArbeit.Grenzen;
+        const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
         double L = 0;
         if (zyklus == 1 && !mitStart) {
             L = r > 0 ? 0.5 * g.yMax : 0.5 * g.yMin;
@@ -407,9 +412,9 @@ void BemQuerschnitt::Dehnungsebene(double& q, double& phi, bool alleStaebe)
             }
             const auto& st = Puffer->Statistik;
             double m = 0;
-            if (Null(FcZug + FsZug) && st[BetonDruck].EineStufe() && st[StahlDruck].EineStufe())
+            if (Null(Arbeit->FcZug + Arbeit->FsZug) && st[BetonDruck].EineStufe() && st[StahlDruck].EineStufe())
                 m = 0.5;
-            else if (Null(FcDruck + FsDruck) && st[BetonZug].EineStufe() && st[StahlZug].EineStufe())
+            else if (Null(Arbeit->FcDruck + Arbeit->FsDruck) && st[BetonZug].EineStufe() && st[StahlZug].EineStufe())
                 m = -0.5;
             if (m != 0) {
                 L = (qRef - q) * m;
@@ -463,13 +468,13 @@ void BemQuerschnitt::DehnungsebeneVorgabe(double& q, double& phi)
             break;
         const double x = VorgabeKruemmung();
         Puffer->Kruemmung = x;
-        rest = NIntegral - Momentenfaktor() * N;
+        rest = Arbeit->NIntegral - Momentenfaktor() * N;
         NormalkraftRest = rest;
-        if (std::fabs(EpsOben - BetonArbeit.Grenzen.yMax * x) < EC2Tol::vorgabeDehnung || Null(x))
+        if (std::fabs(EpsOben - Arbeit->BetonArbeit.Grenzen.yMax * x) < EC2Tol::vorgabeDehnung || Null(x))
             break;
-        double unten = BetonArbeit.Grenzen.yMin;
-        if (BewehrungArbeit.Stabanzahl() > 0)
-            unten = std::min(unten, BewehrungArbeit.Grenzen.yMin);
+        double unten = Arbeit->BetonArbeit.Grenzen.yMin;
+        if (Arbeit->BewehrungArbeit.Stabanzahl() > 0)
+            unten = std::min(unten, Arbeit->BewehrungArbeit.Grenzen.yMin);
         q = unten - EpsUnten / x + q;
     }
     NulllinieStart = q;
@@ -479,11 +484,11 @@ void BemQuerschnitt::DehnungsebeneVorgabe(double& q, double& phi)
 
 void BemQuerschnitt::SetzeVorgabedehnungen(double& q, double& phi)
 {
-    for (BetonTeil& t : BetonVorgedreht.Teile) {
+    for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile) {
         t.EpsUnten = EpsUnten;
         t.EpsOben = EpsOben;
     }
-    for (BewGruppe& g : BewehrungVorgedreht.Gruppen) {
+    for (BewGruppe& g : Arbeit->BewehrungVorgedreht.Gruppen) {
         g.EpsUnten = EpsUnten;
         g.EpsOben = EpsOben;
     }
@@ -495,8 +500,8 @@ void BemQuerschnitt::SetzeVorgabedehnungen(double& q, double& phi)
 void BemQuerschnitt::StartEbene(double& q, double& phi)
 {
     double grenze = 0;
-    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(BetonVorgedreht.Teile.size()))
-        grenze = BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)].Material.Linie().EpsGrenz;
+    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(Arbeit->BetonVorgedreht.Teile.size()))
+        grenze = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)].Material.Linie().EpsGrenz;
     if (N >= 0) {
         // Tension: the limit's magnitude as a stretch at the top, so the plane can be met.
         EpsUnten = 0;
@@ -510,11 +515,11 @@ void BemQuerschnitt::StartEbene(double& q, double& phi)
 
 void BemQuerschnitt::SetzeDehnungsgrenzen()
 {
-    for (BetonTeil& t : BetonVorgedreht.Teile) {
+    for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile) {
         t.EpsDruckGrenze = t.Material.Linie().EpsGrenz;
         t.EpsZugGrenze = t.Material.Linie().EpsGrenzZug;
     }
-    for (BewGruppe& g : BewehrungVorgedreht.Gruppen) {
+    for (BewGruppe& g : Arbeit->BewehrungVorgedreht.Gruppen) {
         g.EpsDruckGrenze = g.Material.Linie().EpsGrenz;
         g.EpsZugGrenze = g.Material.Linie().EpsGrenzZug;
     }

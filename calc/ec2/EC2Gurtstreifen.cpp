@@ -82,17 +82,17 @@ void BemQuerschnitt::Streifenkraefte(const BetonTeil& teil, const B2dRegion& zug
     }
 }
 
-void BemQuerschnitt::Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand)
+void BemQuerschnitt::Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand) const
 {
     if (Beton.Teile.empty())
         return;
     const bool ungerissen = zustand == 6;
-    BetonTeile teile = ungerissen ? BetonSkaliert : BetonArbeit;
+    BetonTeile teile = ungerissen ? Arbeit->BetonSkaliert : Arbeit->BetonArbeit;
     if (teile.Teile.empty())
         return;
     teile.Umriss();
-    const B2dMatrix& T = ungerissen ? Transformationen[0] : Transformation;
-    const B2dMatrix& S = ungerissen ? Transformationen[2] : Vordrehung;
+    const B2dMatrix& T = ungerissen ? Arbeit->Transformationen[0] : Arbeit->Transformation;
+    const B2dMatrix& S = ungerissen ? Arbeit->Transformationen[2] : Arbeit->Vordrehung;
     const B2dMatrix inSchnitt = S.Multiply(T);
     const Umrissgrenzen& g = teile.Grenzen;
     B2dRegion zugbereich = Rechteckbereich(g.xMin - 1, 0, g.xMax + 1, g.yMax + 1);
@@ -104,8 +104,8 @@ void BemQuerschnitt::Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand)
         Hauptteil >= 0 && Hauptteil < static_cast<int>(teile.Teile.size()) ? static_cast<std::size_t>(Hauptteil) : 0;
     const BetonTeil& haupt = teile.Teile[h];
     Zonenkraefte k;
-    k.Zug = ungerissen ? Gespeichert[3] : FcZug;
-    k.Druck = ungerissen ? Gespeichert[1] : FcDruck;
+    k.Zug = ungerissen ? Arbeit->Gespeichert[3] : Arbeit->FcZug;
+    k.Druck = ungerissen ? Arbeit->Gespeichert[1] : Arbeit->FcDruck;
     k.GradientZug = Quotient(haupt.SigmaZug, g.yMax);
     k.GradientDruck = Quotient(haupt.SigmaDruck, g.yMin);
     Streifenkraefte(Beton.Teile.front(), zugbereich, druckbereich, k, aus);

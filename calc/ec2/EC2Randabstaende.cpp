@@ -57,29 +57,29 @@ bool Kreisabstand(const BetonTeil& haupt, const BewGruppen& staebe, double& abst
 
 bool BemQuerschnitt::Randabstaende()
 {
-    BetonVorgedreht = Beton;
-    BewehrungVorgedreht = Bewehrung;
+    Arbeit->BetonVorgedreht = Beton;
+    Arbeit->BewehrungVorgedreht = Bewehrung;
     Aufgabe = 5;
     if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size()))
         return true;
-    BetonTeil& haupt = BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
+    BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
     Stabanzahl = Bewehrung.Stabanzahl();
     Ausmitten();
     B2dMatrix verschiebung;
     verschiebung.SetTranslation(-Schwerpunkt.x, -Schwerpunkt.y);
-    BetonVorgedreht.Transformiere(verschiebung);
-    BewehrungVorgedreht.Transformiere(verschiebung);
+    Arbeit->BetonVorgedreht.Transformiere(verschiebung);
+    Arbeit->BewehrungVorgedreht.Transformiere(verschiebung);
 
     double kreis = 0;
-    if (Kreis && Kreisabstand(haupt, BewehrungVorgedreht, kreis)) {
+    if (Kreis && Kreisabstand(haupt, Arbeit->BewehrungVorgedreht, kreis)) {
         aMittel.fill(kreis);
         aRand.fill(kreis);
         return true;
     }
 
     Seitensumme seiten[4];
-    for (const BewGruppe& g : BewehrungVorgedreht.Gruppen)
+    for (const BewGruppe& g : Arbeit->BewehrungVorgedreht.Gruppen)
         for (const Einzelstab& stab : g.Staebe) {
             const double x = stab.x, y = stab.y;
             const bool seitlich = std::fabs(x) > EC2Tol::randSeite, senkrecht = std::fabs(y) > EC2Tol::randSeite;

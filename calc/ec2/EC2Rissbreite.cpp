@@ -69,7 +69,7 @@ double BemQuerschnitt::WirksameZugflaeche(const B2dRegion& bereich) const
 void BemQuerschnitt::Zugbewehrung(double& As, double& phiEq, double& sigmaS) const
 {
     double A = 0, d = 0, d2 = 0, kraft = 0;
-    for (const BewGruppe& g : BewehrungArbeit.Gruppen)
+    for (const BewGruppe& g : Arbeit->BewehrungArbeit.Gruppen)
         for (const Einzelstab& s : g.Staebe)
             if (s.y > 0) {
                 A += s.As;

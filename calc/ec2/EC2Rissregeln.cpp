@@ -157,7 +157,7 @@ bool EC2Bemessung::RissBewBerechnen()
         if (!regel)
             continue;
         B2dPoint p {regel->Werte[Regel::xRef], regel->Werte[Regel::yRef]};
-        p = q.Transformationen[1].Apply(q.Transformationen[3].Apply(p));
+        p = q.Arbeit->Transformationen[1].Apply(q.Arbeit->Transformationen[3].Apply(p));
         for (const Gurtstreifen& s : streifen) {
             if (s.Lage != regel->Bereich)
                 continue;

@@ -61,10 +61,10 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
         if (gefunden || (zyklus > gebrauchszyklenRuhig && std::fabs(d - dVorher) < EC2Tol::gebrauchFaktorAenderung))
             break;
         Grenze g;
-        for (BetonTeil& t : BetonVorgedreht.Teile)
+        for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile)
             if (!g.wert)
                 g = Erreicht(t, EpsBetonUnten / 1000, EpsBetonOben / 1000);
-        for (BewGruppe& b : BewehrungVorgedreht.Gruppen)
+        for (BewGruppe& b : Arbeit->BewehrungVorgedreht.Gruppen)
             if (!g.wert)
                 g = Erreicht(b, EpsStahlUnten / 1000, EpsStahlOben / 1000);
         if (!g.wert)

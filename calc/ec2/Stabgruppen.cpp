@@ -19,11 +19,12 @@ void BemQuerschnitt::Stabgruppen()
 {
     Summen = {};
     const double c =
-        std::min(achsnaeheMax, achsnaeheAnteil * std::fabs(BetonArbeit.Grenzen.yMax - BetonArbeit.Grenzen.yMin));
+        std::min(achsnaeheMax,
+                 achsnaeheAnteil * std::fabs(Arbeit->BetonArbeit.Grenzen.yMax - Arbeit->BetonArbeit.Grenzen.yMin));
     const double fyd = Bewehrung.Gruppen.empty() ? 0 : Bewehrung.Gruppen.front().Bemessungsfestigkeit();
-    const std::size_t n = std::min(Bewehrung.Gruppen.size(), BewehrungArbeit.Gruppen.size());
+    const std::size_t n = std::min(Bewehrung.Gruppen.size(), Arbeit->BewehrungArbeit.Gruppen.size());
     for (std::size_t gi = 0; gi < n; ++gi) {
-        auto& staebe = BewehrungArbeit.Gruppen[gi].Staebe;
+        auto& staebe = Arbeit->BewehrungArbeit.Gruppen[gi].Staebe;
         auto& ziel = Bewehrung.Gruppen[gi].Staebe;
         for (std::size_t j = 0; j < staebe.size() && j < ziel.size(); ++j) {
             Einzelstab& stab = staebe[j];

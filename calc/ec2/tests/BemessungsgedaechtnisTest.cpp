@@ -146,18 +146,19 @@ TEST(Bemessungsgedaechtnis, AStateTakingAResultOverWorkingCopiesOfAnotherDesignE
     zweite.Bemessung("Balken");
     EXPECT_EQ(zweite.Gedaechtnis->Anzahl(), 2u) << "the second design ran again";
     EXPECT_TRUE(GleicherZustand(zweite, neu));
-    EXPECT_NE(zweite.BewehrungArbeit.Gruppen[0].Staebe[0].Dehnung, vorher.BewehrungArbeit.Gruppen[0].Staebe[0].Dehnung);
+    EXPECT_NE(zweite.Arbeit->BewehrungArbeit.Gruppen[0].Staebe[0].Dehnung,
+              vorher.Arbeit->BewehrungArbeit.Gruppen[0].Staebe[0].Dehnung);
     // Fewer bars in the working copies than the result holds.
     BemQuerschnitt dritte = vorher;
-    dritte.BewehrungArbeit.Gruppen[0].Staebe.pop_back();
-    dritte.BewehrungVorgedreht.Gruppen.clear();
+    dritte.Arbeit->BewehrungArbeit.Gruppen[0].Staebe.pop_back();
+    dritte.Arbeit->BewehrungVorgedreht.Gruppen.clear();
     const BemQuerschnitt neuDritte = Allein(dritte);
     BemQuerschnitt vierte = dritte;
     dritte.Bemessung("Balken");
     vierte.Bemessung("Balken");
     EXPECT_EQ(vierte.Gedaechtnis->Anzahl(), 3u);
     EXPECT_TRUE(GleicherZustand(vierte, neuDritte));
-    EXPECT_EQ(vierte.BewehrungArbeit.Gruppen[0].Staebe.size(), 3u);
+    EXPECT_EQ(vierte.Arbeit->BewehrungArbeit.Gruppen[0].Staebe.size(), 3u);
 }
 
 TEST(Bemessungsgedaechtnis, TheServiceAnalysisSharesWithItsResult)

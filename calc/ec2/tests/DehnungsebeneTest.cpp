@@ -45,13 +45,13 @@ TEST(Dehnungsebene, AdmissibleCurvature)
         t.Grenzen = f.beton;
         t.EpsDruckGrenze = f.betonDruck;
         t.EpsZugGrenze = f.betonZug;
-        q.BetonArbeit.Teile.push_back(t);
+        q.Arbeit->BetonArbeit.Teile.push_back(t);
         if (f.stahlZug != 0) {
             BewGruppe g = Staebe({{0, f.stahl.yMax}}, 3.14);
             g.Grenzen = f.stahl;
             g.EpsDruckGrenze = -0.025;
             g.EpsZugGrenze = f.stahlZug;
-            q.BewehrungArbeit.Gruppen.push_back(g);
+            q.Arbeit->BewehrungArbeit.Gruppen.push_back(g);
         }
         EXPECT_DOUBLE_EQ(q.GrenzKruemmung(), f.erwartet) << f.name;
     }
@@ -70,7 +70,7 @@ TEST(Dehnungsebene, SymmetricRectangleKeepsItsAngleAndFindsEquilibrium)
     EXPECT_EQ(phi, 0);
     EXPECT_TRUE(q.Puffer->Konvergiert);
     // Equilibrium: the internal axial force is lambda times the applied one.
-    EXPECT_NEAR(q.NIntegral, q.LastfaktorWiderstand * q.N, 0.0005);
+    EXPECT_NEAR(q.Arbeit->NIntegral, q.LastfaktorWiderstand * q.N, 0.0005);
     EXPECT_GT(q.LastfaktorWiderstand, 1);
     // The governing strain is the concrete's.
     EXPECT_NEAR(q.EpsBetonUnten, -3.5, 1e-9);

@@ -78,7 +78,7 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
         {"t0", q.t0, 21.0},
         {"t", q.t, 25000.0},
         {"Kennwert", q.Kennwert, 4.0},
-        {"Transformation", q.Transformation.m[1][1], 1.0},
+        {"Transformation", q.Arbeit->Transformation.m[1][1], 1.0},
     };
     for (const auto& w : werte)
         EXPECT_EQ(w.wert, w.erwartet) << w.name;

@@ -151,8 +151,8 @@ TEST(Gurtstreifen, TBeamUnderSaggingMoment)
     EXPECT_NEAR(s[0].Flaeche, 35 * (20 - q.x), 0.05);
     EXPECT_NEAR(s[2].Flaeche, 30 * (60 - q.x), 0.05);
     const double A = links.Flaeche + mitte.Flaeche + rechts.Flaeche;
-    EXPECT_NEAR(links.Kraft + mitte.Kraft + rechts.Kraft, q.FcDruck, 1e-6 * std::fabs(q.FcDruck));
-    EXPECT_NEAR(mitte.Kraft / mitte.Flaeche, q.FcDruck / A, 1e-9);
+    EXPECT_NEAR(links.Kraft + mitte.Kraft + rechts.Kraft, q.Arbeit->FcDruck, 1e-6 * std::fabs(q.Arbeit->FcDruck));
+    EXPECT_NEAR(mitte.Kraft / mitte.Flaeche, q.Arbeit->FcDruck / A, 1e-9);
     EXPECT_LT(links.Kraft, 0);
     EXPECT_EQ(s[0].Kraft, 0);
     // The peak stress f_cd over the compression depth.

@@ -47,9 +47,9 @@ TEST(Gebrauchszustand, CrackedRectangleAgainstTheElasticSection)
     // Strains grow with the moment: divided by lambda they are those of 100 kNm.
     EXPECT_NEAR(q.EpsBetonUnten / lambda, -0.45889, 1e-4);
     EXPECT_NEAR(q.EpsStahlOben / lambda, 1.29241, 1e-4);
-    EXPECT_NEAR(q.BewehrungArbeit.Gruppen.front().Staebe.front().Spannung / lambda, 25.8481, 2e-3);
+    EXPECT_NEAR(q.Arbeit->BewehrungArbeit.Gruppen.front().Staebe.front().Spannung / lambda, 25.8481, 2e-3);
     // The neutral axis lies x below the compressed edge.
-    EXPECT_NEAR(std::fabs(q.BetonArbeit.Grenzen.yMin), 11.7913, 2e-3);
+    EXPECT_NEAR(std::fabs(q.Arbeit->BetonArbeit.Grenzen.yMin), 11.7913, 2e-3);
 }
 
 TEST(Gebrauchszustand, LongTermStateWithTheEffectiveModulus)
@@ -94,7 +94,7 @@ TEST(Gebrauchszustand, ForcesBeyondTheSectionAreNotComputable)
     // Steel that carries 10 kN/cm² at most: 9.42 * 10 * ~40 = 37.7 kNm < 100 kNm. No strain state
     // carries the moment; the search must say so instead of showing its last state.
     BemQuerschnitt q = Gerissen(3000);
-    Arbeitslinie& stahl = q.BewehrungVorgedreht.Gruppen.front().Material.Arbeitslinien.front();
+    Arbeitslinie& stahl = q.Arbeit->BewehrungVorgedreht.Gruppen.front().Material.Arbeitslinien.front();
     stahl.fkZug = 10;
     stahl.EpsFliessZug = 10.0 / 20000;
     stahl.kZug = 0;
