@@ -44,17 +44,163 @@ std::string CacheSchluessel::Text() const
     return text;
 }
 
-bool CacheSchluessel::operator==(const CacheSchluessel& anderer) const
+namespace {
+
+std::size_t Laenge(Textstuecke text)
 {
-    return TexteVergleichen(stamm_, quelle_, anderer.stamm_, anderer.quelle_) == 0;
+    std::size_t n = 0;
+    for (const std::string_view t : text)
+        n += t.size();
+    return n;
+}
+
+// The eight bytes of the text from at on, at most the text's length less eight.
+std::uint64_t Wort(Textstuecke text, std::size_t at)
+{
+    std::uint64_t wort = 0;
+    std::size_t k = 0;
+    for (const std::string_view t : text) {
+        if (at >= t.size()) {
+            at -= t.size();
+            continue;
+        }
+        if (k == 0 && t.size() - at >= sizeof wort) {
+            std::memcpy(&wort, t.data() + at, sizeof wort);
+            return wort;
+        }
+        // Across a border of the pieces.
+        for (; at < t.size() && k < sizeof wort; ++at, ++k)
+            wort |= std::uint64_t(static_cast<unsigned char>(t[at])) << (8 * k);
+        if (k == sizeof wort)
+            return wort;
+        at = 0;
+    }
+    return wort;
+}
+
+std::uint64_t Mischen(std::uint64_t h, std::uint64_t wort)
+{
+    h = (h ^ wort) * 0x9e3779b97f4a7c15u;
+    return h ^ (h >> 29);
+}
+
+// The hash of a text by its length and, however it is split, its bytes: all of a short text, of a longer one
+// two words at each end. The keys of one cache differ in their stems, at the start, or in their sources,
+// mostly at their ends.
+std::size_t Streuwert(Textstuecke text)
+{
+    const std::size_t n = Laenge(text);
+    std::uint64_t h = Mischen(0, n);
+    if (n < 2 * sizeof(std::uint64_t)) {
+        std::uint64_t kurz = 0;
+        std::size_t k = 0;
+        for (const std::string_view t : text)
+            for (const char c : t) {
+                kurz |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * (k % 8));
+                if (++k % 8 == 0) {
+                    h = Mischen(h, kurz);
+                    kurz = 0;
+                }
+            }
+        h = Mischen(h, kurz);
+    } else {
+        for (const std::size_t at : {std::size_t {0}, std::size_t {8}, n - 16, n - 8})
+            h = Mischen(h, Wort(text, at));
+    }
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h * 0xd6e8feb86659fd93u ^ (h >> 31));
+}
+
+bool GleicherText(Textstuecke a, Textstuecke b)
+{
+    if (Laenge(a) != Laenge(b))
+        return false;
+    std::size_t i = 0, j = 0;
+    std::string_view x, y;
+    for (;;) {
+        while (x.empty() && i < a.size())
+            x = a[i++];
+        while (y.empty() && j < b.size())
+            y = b[j++];
+        // Of one length, the two texts end together.
+        if (x.empty())
+            return true;
+        const std::size_t m = std::min(x.size(), y.size());
+        if (std::memcmp(x.data(), y.data(), m) != 0)
+            return false;
+        x.remove_prefix(m);
+        y.remove_prefix(m);
+    }
+}
+
+}  // namespace
+
+std::uint32_t ErgebnisCache::Suche(Textstuecke text, std::size_t streuwert) const
+{
+    if (plaetze_.empty())
+        return kFehlt;
+    const std::size_t maske = plaetze_.size() - 1;
+    for (std::size_t p = streuwert & maske;; p = (p + 1) & maske) {
+        const std::uint32_t e = plaetze_[p];
+        if (e == kFehlt)
+            return kFehlt;
+        if (streuwerte_[e] != streuwert)
+            continue;
+        const CacheSchluessel& schluessel = eintraege_[e].first;
+        const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
+        if (GleicherText(teile, text))
+            return e;
+    }
+}
+
+void ErgebnisCache::Einordnen(std::uint32_t eintrag)
+{
+    const std::size_t maske = plaetze_.size() - 1;
+    std::size_t p = streuwerte_[eintrag] & maske;
+    while (plaetze_[p] != kFehlt)
+        p = (p + 1) & maske;
+    plaetze_[p] = eintrag;
+}
+
+std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheSchluessel schluessel,
+                                                                          const CacheWert& wert)
+{
+    const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
+    const std::size_t streuwert = Streuwert(teile);
+    if (const std::uint32_t e = Suche(teile, streuwert); e != kFehlt)
+        return {begin() + e, false};
+    if (2 * (eintraege_.size() + 1) > plaetze_.size()) {
+        plaetze_.assign(std::max<std::size_t>(16, 2 * plaetze_.size()), kFehlt);
+        for (std::uint32_t e = 0; e < eintraege_.size(); ++e)
+            Einordnen(e);
+    }
+    eintraege_.emplace_back(std::move(schluessel), wert);
+    streuwerte_.push_back(streuwert);
+    Einordnen(static_cast<std::uint32_t>(eintraege_.size() - 1));
+    return {end() - 1, true};
 }
 
 CacheWert& ErgebnisCache::operator[](std::string_view text)
 {
-    const auto it = lower_bound(text);
-    if (it != end() && !key_comp()(text, it->first))
-        return it->second;
-    return emplace_hint(it, CacheSchluessel(std::string(text)), CacheWert {})->second;
+    const auto eintrag = try_emplace(CacheSchluessel(std::string(text)), CacheWert {}).first;
+    return eintraege_[static_cast<std::size_t>(eintrag - begin())].second;
+}
+
+ErgebnisCache::const_iterator ErgebnisCache::find(Textstuecke text) const
+{
+    const std::uint32_t e = Suche(text, Streuwert(text));
+    return e == kFehlt ? end() : begin() + e;
+}
+
+ErgebnisCache::const_iterator ErgebnisCache::find(std::string_view text) const
+{
+    return find(Textstuecke(&text, 1));
+}
+
+ErgebnisCache::const_iterator ErgebnisCache::find(const CacheSchluessel& schluessel) const
+{
+    const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
+    return find(teile);
 }
 
 int KennungAusKZ(std::string_view kz)
@@ -124,8 +270,8 @@ void doCache(ErgebnisCache& cache, XMLParser& dokument, bool jeTeil)
 bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const char* typ, const char* dir,
                  const char* maxMin, double& wert, int& kennung, const Ttext& teil)
 {
-    // The checks look up tens of thousands of keys: the stem is made on the stack where it fits, else in one
-    // block, and the source (hundreds of characters in a slab) is looked up where it stands.
+    // The stem is made on the stack where it fits, else in one block; the source (hundreds of characters in a
+    // slab) is looked up where it stands.
     const std::string_view stammteile[] = {static_cast<const char*>(kombination), typ, dir, maxMin};
     std::size_t laenge = 0;
     for (const std::string_view t : stammteile)
@@ -142,10 +288,12 @@ bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const cha
         std::memcpy(text + n, t.data(), t.size());
         n += t.size();
     }
-    const std::string_view stamm(text, n);
-    auto it = cache.find(CacheSuche {stamm, static_cast<const char*>(teil)});
-    if (it == cache.end() && teil.Length() == 0)
-        it = cache.find(CacheSuche {stamm, "Gesamt"});
+    std::string_view teile[] = {std::string_view(text, n), static_cast<const char*>(teil)};
+    auto it = cache.find(teile);
+    if (it == cache.end() && teil.Length() == 0) {
+        teile[1] = "Gesamt";
+        it = cache.find(teile);
+    }
     if (it == cache.end())
         return false;
     wert = it->second.Wert;
@@ -163,8 +311,15 @@ bool MapHatWert(const ErgebnisCache& cache, int kennung)
 
 int MapErsterWert(const ErgebnisCache& cache)
 {
+    // The entries run as they came in: the first in key order is the least text of those marked.
+    const CacheSchluessel* erster = nullptr;
+    int kennung = 0;
     for (const auto& [schluessel, wert] : cache)
-        if (wert.Kennung != 0)
-            return wert.Kennung;
-    return 0;
+        if (wert.Kennung != 0 &&
+            (!erster ||
+             TexteVergleichen(schluessel.Stamm(), schluessel.Quelle(), erster->Stamm(), erster->Quelle()) < 0)) {
+            erster = &schluessel;
+            kennung = wert.Kennung;
+        }
+    return kennung;
 }

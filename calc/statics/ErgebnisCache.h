@@ -3,11 +3,13 @@
 
 #include "kernel/text.h"
 
-#include <map>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class XMLParser;
 
@@ -18,8 +20,8 @@ struct CacheWert {
 };
 
 // A key of the cache: its stem (combination, quantity, direction, "Max"/"Min") and its source, a piece of a
-// text that many keys share (the sources of a slab's values run to hundreds of characters). It orders and
-// compares as the text the two make together.
+// text that many keys share (the sources of a slab's values run to hundreds of characters). It is the text
+// the two make together: however a text is split, its keys are one.
 class CacheSchluessel {
 public:
     // The whole text as the stem, without a source.
@@ -33,7 +35,6 @@ public:
     std::string_view Stamm() const { return stamm_; }
     std::string_view Quelle() const { return quelle_; }
     std::string Text() const;
-    bool operator==(const CacheSchluessel& anderer) const;
 
 private:
     std::string stamm_;
@@ -44,65 +45,41 @@ private:
 // The text a then b against the text c then d, byte by byte: below, equal or above nought.
 int TexteVergleichen(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
 
-// The same for c a whole text and d empty, as the checks look keys up.
-inline int GegenText(std::string_view a, std::string_view b, std::string_view text)
-{
-    if (text.size() < a.size()) {
-        const int v = a.substr(0, text.size()).compare(text);
-        return v != 0 ? v : 1;
-    }
-    if (const int v = a.compare(text.substr(0, a.size())))
-        return v;
-    return b.compare(text.substr(a.size()));
-}
+// A text in pieces, as a key's stem and source or the parts of a look-up make it.
+using Textstuecke = std::span<const std::string_view>;
 
-// A key looked up by its stem and its source apart, without making the text the two make together.
-struct CacheSuche {
-    std::string_view Stamm;
-    std::string_view Quelle;
-};
-
-// Stem a then source b against stem c then source d, as their texts: below, equal or above nought. Most keys
-// differ in their stems, and keys of one stem length mostly share their source text.
-inline int SchluesselVergleichen(std::string_view a, std::string_view b, std::string_view c, std::string_view d)
-{
-    if (const int v = a.compare(0, c.size(), c.substr(0, a.size())))
-        return v;
-    if (a.size() == c.size())
-        return b.data() == d.data() && b.size() == d.size() ? 0 : b.compare(d);
-    return TexteVergleichen(a, b, c, d);
-}
-
-// Keys, and keys against whole texts or stems and sources apart, in the order of their texts byte by byte.
-struct CacheOrdnung {
-    using is_transparent = void;
-    bool operator()(const CacheSchluessel& a, const CacheSchluessel& b) const
-    {
-        return SchluesselVergleichen(a.Stamm(), a.Quelle(), b.Stamm(), b.Quelle()) < 0;
-    }
-    bool operator()(const CacheSchluessel& a, std::string_view b) const
-    {
-        return GegenText(a.Stamm(), a.Quelle(), b) < 0;
-    }
-    bool operator()(std::string_view a, const CacheSchluessel& b) const
-    {
-        return GegenText(b.Stamm(), b.Quelle(), a) > 0;
-    }
-    bool operator()(const CacheSchluessel& a, const CacheSuche& b) const
-    {
-        return SchluesselVergleichen(a.Stamm(), a.Quelle(), b.Stamm, b.Quelle) < 0;
-    }
-    bool operator()(const CacheSuche& a, const CacheSchluessel& b) const
-    {
-        return SchluesselVergleichen(a.Stamm, a.Quelle, b.Stamm(), b.Quelle()) < 0;
-    }
-};
-
-// Keyed by combination, quantity, direction, "Max"/"Min" and source, without separators.
-class ErgebnisCache : public std::map<CacheSchluessel, CacheWert, CacheOrdnung> {
+// Keyed by combination, quantity, direction, "Max"/"Min" and source, without separators, found by the text
+// the parts make. The checks look up tens of thousands of keys and the results branch enters as many: a key
+// is hashed by its text's length and a few words of it, so that neither walks a source of hundreds of
+// characters more than once. The entries run in the order they came in.
+class ErgebnisCache {
 public:
+    using value_type = std::pair<CacheSchluessel, CacheWert>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    const_iterator begin() const { return eintraege_.begin(); }
+    const_iterator end() const { return eintraege_.end(); }
+    std::size_t size() const { return eintraege_.size(); }
+    bool empty() const { return eintraege_.empty(); }
+
     // The value of the key of that text, made where there is none.
     CacheWert& operator[](std::string_view text);
+    // The first entry of a key wins: a later one leaves it as it is.
+    std::pair<const_iterator, bool> try_emplace(CacheSchluessel schluessel, const CacheWert& wert);
+    const_iterator find(Textstuecke text) const;
+    const_iterator find(std::string_view text) const;
+    const_iterator find(const CacheSchluessel& schluessel) const;
+
+private:
+    // The place of the key of that text and hash in eintraege_, or kFehlt.
+    static constexpr std::uint32_t kFehlt = UINT32_MAX;
+    std::uint32_t Suche(Textstuecke text, std::size_t streuwert) const;
+    void Einordnen(std::uint32_t eintrag);
+
+    std::vector<value_type> eintraege_;
+    std::vector<std::size_t> streuwerte_;
+    // Open addressing: per slot the place of an entry, kFehlt where free; at most half the slots are taken.
+    std::vector<std::uint32_t> plaetze_;
 };
 
 // The Kennung of a result element's KZ attribute.

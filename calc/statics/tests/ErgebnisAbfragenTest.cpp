@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -205,9 +206,9 @@ TEST_F(Abfragen, MemberLengthAndDirection)
     PositionUnveraendert("Zustand");
 }
 
-// A key's stem and source compare as the text they make: however a text is split, its keys are one, the
-// cache runs in the order of the texts byte by byte, and a whole text finds its key.
-TEST(ErgebnisCacheSchluessel, OrdersAndFindsAsTheTextItsPartsMake)
+// A key's stem and source are the text they make: however a text is split, its keys are one, and a whole
+// text finds its key.
+TEST(ErgebnisCacheSchluessel, FindsAsTheTextItsPartsMake)
 {
     const auto quelle = std::make_shared<const std::string>("Mx(K1Max),My(K2MinI)");
     const std::string_view q(*quelle);
@@ -236,11 +237,13 @@ TEST(ErgebnisCacheSchluessel, OrdersAndFindsAsTheTextItsPartsMake)
             << t.stamm << t.quelle;
     }
     ASSERT_EQ(cache.size(), texte.size());
-    auto text = texte.begin();
-    for (const auto& [schluessel, w] : cache) {
-        EXPECT_EQ(schluessel.Text(), *text);
-        EXPECT_EQ(cache.find(std::string_view(*text)), cache.find(schluessel));
-        ++text;
+    for (const auto& [schluessel, w] : cache)
+        EXPECT_EQ(texte.count(schluessel.Text()), 1u) << schluessel.Text();
+    for (const std::string& text : texte) {
+        const auto eintrag = cache.find(std::string_view(text));
+        ASSERT_NE(eintrag, cache.end()) << text;
+        EXPECT_EQ(eintrag->first.Text(), text);
+        EXPECT_EQ(cache.find(eintrag->first), eintrag);
     }
     // Split another way, the same text is the same key; a text no key makes finds none.
     EXPECT_EQ(cache.find(CacheSchluessel("K1M2MaxMx(K1", quelle, q.substr(5, 4)))->second.Wert, 2);
@@ -250,9 +253,52 @@ TEST(ErgebnisCacheSchluessel, OrdersAndFindsAsTheTextItsPartsMake)
     EXPECT_EQ(cache.size(), texte.size() + 1);
 }
 
-// A look-up's stem lies on the stack up to 64 characters, a longer one in a block of its own, and its source
-// is compared where it stands: sources of 0 to 600 characters and stems on either side of 64 are found, and an
-// empty part still falls back to "Gesamt".
+// Keys are hashed by their length and a few words: sources of one length that differ only between those
+// words, under several stems, are found apart; and the first marked key is the least text, whatever came in
+// first.
+TEST(ErgebnisCacheSchluessel, KeysAlikeAtTheirEndsAreFoundApart)
+{
+    // With a stem of seven, the middle of the source lies between the words hashed.
+    const std::string vorn(15, 'r'), hinten(65, 'r');
+    ErgebnisCache cache;
+    std::vector<std::shared_ptr<const std::string>> quellen;
+    for (int mitte = 0; mitte < 60; ++mitte)
+        quellen.push_back(std::make_shared<const std::string>(vorn + std::to_string(100 + mitte) + hinten));
+    // Every seventh source is marked under K1: 1 under K1M2Min, which comes in first, 2 or 1 under K1M2Max,
+    // which comes in last and backwards.
+    const auto eintragen = [&](const char* stamm, std::size_t i, int kennung) {
+        ASSERT_TRUE(
+            cache.try_emplace(CacheSchluessel(stamm, quellen[i], *quellen[i]), CacheWert {double(i), kennung}).second);
+    };
+    for (std::size_t i = 0; i < quellen.size(); ++i)
+        eintragen("K1M2Min", i, i % 7 == 3 ? 1 : 0);
+    for (std::size_t i = 0; i < quellen.size(); ++i)
+        eintragen("K2M2Max", i, 0);
+    for (std::size_t i = quellen.size(); i-- > 0;)
+        eintragen("K1M2Max", i, i % 7 == 3 ? 1 + int(i % 2) : 0);
+    ASSERT_EQ(cache.size(), 3 * quellen.size());
+    for (std::size_t i = 0; i < quellen.size(); ++i) {
+        double wert = -1;
+        int kennung = -1;
+        ASSERT_TRUE(GetErgebnis(cache, "K1", "M", "2", "Min", wert, kennung, quellen[i]->c_str())) << i;
+        EXPECT_EQ(wert, double(i));
+        // Split inside the source, the same text is the same key.
+        const std::string text = "K2M2Max" + quellen[i]->substr(0, 45);
+        const auto eintrag = cache.find(CacheSchluessel(text, quellen[i], std::string_view(*quellen[i]).substr(45)));
+        ASSERT_NE(eintrag, cache.end()) << i;
+        EXPECT_EQ(eintrag->second.Wert, double(i));
+    }
+    double wert = 0;
+    int kennung = 0;
+    EXPECT_FALSE(GetErgebnis(cache, "K1", "M", "2", "Min", wert, kennung, (vorn + "099" + hinten).c_str()));
+    // The least marked text is K1M2Max with source 3, the last of the marked to come in.
+    EXPECT_EQ(MapErsterWert(cache), 2);
+    cache.try_emplace(CacheSchluessel("A"), CacheWert {0, 1});
+    EXPECT_EQ(MapErsterWert(cache), 1);
+}
+
+// A look-up's parts are compared where they stand: sources of 0 to 600 characters and stems of a few to
+// hundreds of characters are found, and an empty part still falls back to "Gesamt".
 TEST(ErgebnisCacheSchluessel, KeysOfEveryLengthAreFound)
 {
     const std::string stamm = "K1M2Max";

@@ -259,11 +259,13 @@ void Abgleichen(XMLParser& doc, StatikZahlen& zahlen, Abgleich& a)
             }
             ++a.genommen;
             ASSERT_EQ(zahl.size(), text.size()) << doc.GetElemXml();
-            for (auto z = zahl.begin(), t = text.begin(); z != zahl.end(); ++z, ++t) {
-                EXPECT_EQ(z->first.Text(), t->first.Text());
-                EXPECT_EQ(z->second.Wert, t->second.Wert) << z->first.Text();
-                EXPECT_EQ(z->second.Kennung, t->second.Kennung) << z->first.Text();
+            for (const auto& [schluessel, z] : zahl) {
+                const auto t = text.find(schluessel);
+                ASSERT_NE(t, text.end()) << schluessel.Text();
+                EXPECT_EQ(z.Wert, t->second.Wert) << schluessel.Text();
+                EXPECT_EQ(z.Kennung, t->second.Kennung) << schluessel.Text();
             }
+            EXPECT_EQ(MapErsterWert(zahl), MapErsterWert(text));
             continue;
         }
         doc.IntoElement();
