@@ -54,29 +54,8 @@ std::size_t Laenge(Textstuecke text)
     return n;
 }
 
-// The eight bytes of the text from at on, at most the text's length less eight.
-std::uint64_t Wort(Textstuecke text, std::size_t at)
-{
-    std::uint64_t wort = 0;
-    std::size_t k = 0;
-    for (const std::string_view t : text) {
-        if (at >= t.size()) {
-            at -= t.size();
-            continue;
-        }
-        if (k == 0 && t.size() - at >= sizeof wort) {
-            std::memcpy(&wort, t.data() + at, sizeof wort);
-            return wort;
-        }
-        // Across a border of the pieces.
-        for (; at < t.size() && k < sizeof wort; ++at, ++k)
-            wort |= std::uint64_t(static_cast<unsigned char>(t[at])) << (8 * k);
-        if (k == sizeof wort)
-            return wort;
-        at = 0;
-    }
-    return wort;
-}
+// The bytes of each end of a text that its hash takes.
+constexpr std::size_t kRand = 16;
 
 std::uint64_t Mischen(std::uint64_t h, std::uint64_t wort)
 {
@@ -84,28 +63,30 @@ std::uint64_t Mischen(std::uint64_t h, std::uint64_t wort)
     return h ^ (h >> 29);
 }
 
-// The hash of a text by its length and, however it is split, its bytes: all of a short text, of a longer one
-// two words at each end. The keys of one cache differ in their stems, at the start, or in their sources,
-// mostly at their ends.
+// The hash of a text by its length and its first and last kRand bytes, however it is split: the keys of one
+// cache differ in their stems, at the start, or in their sources, mostly at their ends.
 std::size_t Streuwert(Textstuecke text)
 {
     const std::size_t n = Laenge(text);
+    char enden[2 * kRand] = {};
+    // The start from the front pieces, the end from the back ones.
+    std::size_t k = 0;
+    for (auto t = text.begin(); t != text.end() && k < kRand; ++t) {
+        const std::size_t m = std::min(t->size(), kRand - k);
+        std::memcpy(enden + k, t->data(), m);
+        k += m;
+    }
+    k = 0;
+    for (auto t = text.rbegin(); t != text.rend() && k < kRand; ++t) {
+        const std::size_t m = std::min(t->size(), kRand - k);
+        std::memcpy(enden + 2 * kRand - k - m, t->data() + t->size() - m, m);
+        k += m;
+    }
     std::uint64_t h = Mischen(0, n);
-    if (n < 2 * sizeof(std::uint64_t)) {
-        std::uint64_t kurz = 0;
-        std::size_t k = 0;
-        for (const std::string_view t : text)
-            for (const char c : t) {
-                kurz |= std::uint64_t(static_cast<unsigned char>(c)) << (8 * (k % 8));
-                if (++k % 8 == 0) {
-                    h = Mischen(h, kurz);
-                    kurz = 0;
-                }
-            }
-        h = Mischen(h, kurz);
-    } else {
-        for (const std::size_t at : {std::size_t {0}, std::size_t {8}, n - 16, n - 8})
-            h = Mischen(h, Wort(text, at));
+    for (std::size_t at = 0; at < sizeof enden; at += sizeof(std::uint64_t)) {
+        std::uint64_t wort;
+        std::memcpy(&wort, enden + at, sizeof wort);
+        h = Mischen(h, wort);
     }
     h ^= h >> 32;
     return static_cast<std::size_t>(h * 0xd6e8feb86659fd93u ^ (h >> 31));

@@ -50,8 +50,8 @@ using Textstuecke = std::span<const std::string_view>;
 
 // Keyed by combination, quantity, direction, "Max"/"Min" and source, without separators, found by the text
 // the parts make. The checks look up tens of thousands of keys and the results branch enters as many: a key
-// is hashed by its text's length and a few words of it, so that neither walks a source of hundreds of
-// characters more than once. The entries run in the order they came in.
+// is hashed by its text's length and its ends, so that neither walks a source of hundreds of characters
+// more than once. The entries run in the order they came in.
 class ErgebnisCache {
 public:
     using value_type = std::pair<CacheSchluessel, CacheWert>;

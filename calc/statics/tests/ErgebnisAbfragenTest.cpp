@@ -253,12 +253,10 @@ TEST(ErgebnisCacheSchluessel, FindsAsTheTextItsPartsMake)
     EXPECT_EQ(cache.size(), texte.size() + 1);
 }
 
-// Keys are hashed by their length and a few words: sources of one length that differ only between those
-// words, under several stems, are found apart; and the first marked key is the least text, whatever came in
-// first.
+// Keys are hashed by their length and their ends: sources of one length that differ only in the middle,
+// under several stems, are found apart; and the first marked key is the least text, whatever came in first.
 TEST(ErgebnisCacheSchluessel, KeysAlikeAtTheirEndsAreFoundApart)
 {
-    // With a stem of seven, the middle of the source lies between the words hashed.
     const std::string vorn(15, 'r'), hinten(65, 'r');
     ErgebnisCache cache;
     std::vector<std::shared_ptr<const std::string>> quellen;
