@@ -73,8 +73,12 @@ void Tabellentext::Anhaengen(Tabellentext&& t)
         return;
     }
     TextAnhaengen(t);
-    Ausnutzungen.insert(Ausnutzungen.end(), std::make_move_iterator(t.Ausnutzungen.begin()),
-                        std::make_move_iterator(t.Ausnutzungen.end()));
+    // Without rows of its own it takes t's whole, as most texts do that only gather their tables'.
+    if (Ausnutzungen.empty())
+        Ausnutzungen = std::move(t.Ausnutzungen);
+    else
+        Ausnutzungen.insert(Ausnutzungen.end(), std::make_move_iterator(t.Ausnutzungen.begin()),
+                            std::make_move_iterator(t.Ausnutzungen.end()));
 }
 
 namespace {
