@@ -11,11 +11,12 @@ std::optional<Nachweisdefinition> LeseNachweisdefinition(XMLParser& dokument, co
             dokument.IntoElement();
             while (dokument.FindElementWhere("Zustand", "Name", zustand)) {
                 dokument.IntoElement();
-                while (dokument.FindElementWhere("Nachweis", "Name", nachweis))
-                    gefunden = Nachweisdefinition {dokument.GetAttribute("Kombination").c_str(),
-                                                   dokument.GetAttribute("Dir").c_str(),
-                                                   dokument.GetAttribute("MinMax").c_str(),
-                                                   dokument.GetAttribute("Typ").c_str()};
+                while (dokument.FindElementWhere("Nachweis", "Name", nachweis)) {
+                    // Four of its attributes: its tag is read once.
+                    const CMarkupSTL::Attributes a = dokument.GetAttributes();
+                    gefunden = Nachweisdefinition {a.Get("Kombination").c_str(), a.Get("Dir").c_str(),
+                                                   a.Get("MinMax").c_str(), a.Get("Typ").c_str()};
+                }
                 dokument.OutOfElement();
             }
             dokument.OutOfElement();
