@@ -151,7 +151,8 @@ Tabellenminima LeseTabellenminima(XMLParser& doc)
 {
     Tabellenminima m;
     doc.RewindToStart();
-    while (doc.FindElement("//Erg")) {
+    // An Erg without a name (the statics results) is passed by in the search, its attributes not read into a text.
+    while (doc.FindElement("//Erg[@Name]")) {
         const std::string name = doc.GetAttribute("Name");
         if (name == "T20" || name == "T1") {
             Groesster(doc, "AsMin", m.Biegung);
