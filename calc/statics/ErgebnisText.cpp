@@ -89,28 +89,24 @@ Kennung KennungVon(const Extremwert& wert, bool getrennt)
     return k;
 }
 
-// name='value' with the value escaped, after a space.
-void AttributAnhaengen(std::string& ziel, std::string_view name, std::string_view wert)
+// Whether an attribute value comes escaped already.
+constexpr bool kKodiert = true;
+
+// name='value' after a space, the value escaped unless it comes so.
+void AttributAnhaengen(std::string& ziel, std::string_view name, std::string_view wert, bool kodiert = false)
 {
     ziel += ' ';
     ziel += name;
     ziel += "='";
-    KodiertAnhaengen(ziel, wert);
+    if (kodiert)
+        ziel += wert;
+    else
+        KodiertAnhaengen(ziel, wert);
     ziel += '\'';
 }
 
 // The end of a value's start tag by the code 1, 2 or 3 of the value.
 constexpr std::string_view kMaxMinEnde[] = {"", " MaxMin='1'>", " MaxMin='2'>", " MaxMin='3'>"};
-
-// The same with the value escaped before.
-void KodiertesAttribut(std::string& ziel, std::string_view name, const std::string& kodiert)
-{
-    ziel += ' ';
-    ziel += name;
-    ziel += "='";
-    ziel += kodiert;
-    ziel += '\'';
-}
 
 // An escape only lengthens a text.
 ErgebnisSchreiber::KodierterText KodiertVon(std::string_view text)
@@ -191,8 +187,8 @@ const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::ErgAnfang(const ErgMa
         const KodierterText typ = KodiertVon(Sicht(erg.Typ));
         const KodierterText dir = KodiertVon(Sicht(erg.Dir));
         it->second.text = "<Erg";
-        KodiertesAttribut(it->second.text, "Typ", typ.text);
-        KodiertesAttribut(it->second.text, "Dir", dir.text);
+        AttributAnhaengen(it->second.text, "Typ", typ.text, kKodiert);
+        AttributAnhaengen(it->second.text, "Dir", dir.text, kKodiert);
         it->second.text += '>';
         it->second.maskiert = typ.maskiert || dir.maskiert;
     }
@@ -257,7 +253,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
             if (!knoten && *wert.ST)
                 AttributAnhaengen(ziel, "ST", wert.ST);
             if (std::string_view(typ) == "Gesamt")
-                KodiertesAttribut(ziel, "LF", NameKodiert(wert.Quellen.front().LF).text);
+                AttributAnhaengen(ziel, "LF", NameKodiert(wert.Quellen.front().LF).text, kKodiert);
             ziel += kMaxMinEnde[k.code];
             const std::size_t wertAnfang = ziel.size();
             const double gelesen = StatikWertAnhaengen(wert.Wert, stellen, ziel);
@@ -286,7 +282,7 @@ void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool k
     const KodierterText& kodiert = NameKodiert(kombination.Name);
     const std::size_t anfang = ziel.size();
     ziel += "<Kombination";
-    KodiertesAttribut(ziel, "Name", kodiert.text);
+    AttributAnhaengen(ziel, "Name", kodiert.text, kKodiert);
     ziel += '>';
     if (buch)
         buch->Oeffnen(ziel, anfang);
@@ -320,7 +316,7 @@ void ErgebnisSchreiber::SeitenInhalt(const SeiteMaxMin& seite, std::string& ziel
     for (const ZustandMaxMin& zustand : seite.Zustaende) {
         const std::size_t anfang = ziel.size();
         ziel += "<Zustand";
-        KodiertesAttribut(ziel, "Name", NameKodiert(zustand.Name).text);
+        AttributAnhaengen(ziel, "Name", NameKodiert(zustand.Name).text, kKodiert);
         ziel += '>';
         if (buch)
             buch->Oeffnen(ziel, anfang);
