@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/common/Gemeinsam.h"
 #include "calc/common/NachBedarf.h"
 #include "calc/ec2/Bemessungsgedaechtnis.h"
 #include "calc/ec2/Querschnittsteile.h"
@@ -194,7 +195,8 @@ struct BemQuerschnitt {
     // The most compressed fibre over all parts.
     B2dPoint Druckfaser;
 
-    BewGruppen Bewehrung;
+    // Shared with the member record and the copies of the state until the design changes its own.
+    Gemeinsam<BewGruppen> Bewehrung;
 
     bool LoecherAbziehen = false;
     // No search of the neutral-axis angle.

@@ -24,7 +24,7 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 1008);
-static_assert(sizeof(BemQuerschnitt) == 1864);
+static_assert(sizeof(BemQuerschnitt) == 1824);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -46,6 +46,7 @@ bool Gleich(const std::unique_ptr<B2dSegment>& a, const std::unique_ptr<B2dSegme
 bool Gleich(const B2dLine& a, const B2dLine& b);
 template <Verbund T> bool Gleich(const T& a, const T& b);
 template <Verbund T> bool Gleich(const NachBedarf<T>& a, const NachBedarf<T>& b);
+template <Verbund T> bool Gleich(const Gemeinsam<T>& a, const Gemeinsam<T>& b);
 template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b);
 template <class T> bool Gleich(const std::vector<T>& a, const std::vector<T>& b);
 
@@ -63,6 +64,7 @@ void Angleichen(B2dContour& z, const B2dContour& q);
 void Angleichen(B2dLine& z, const B2dLine& q);
 template <Verbund T> void Angleichen(T& z, const T& q);
 template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q);
+template <Verbund T> void Angleichen(Gemeinsam<T>& z, const Gemeinsam<T>& q);
 template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q);
 template <class T> void Angleichen(std::vector<T>& z, const std::vector<T>& q);
 
@@ -233,6 +235,11 @@ template <Verbund T> bool Gleich(const NachBedarf<T>& a, const NachBedarf<T>& b)
     return Gleich(*a, *b);
 }
 
+template <Verbund T> bool Gleich(const Gemeinsam<T>& a, const Gemeinsam<T>& b)
+{
+    return a.Teilt(b) || Gleich(*a, *b);
+}
+
 template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b)
 {
     for (std::size_t i = 0; i < n; ++i)
@@ -323,6 +330,12 @@ template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q)
         Angleichen(*z, *q);
 }
 
+// A shared value is taken over, not copied.
+template <Verbund T> void Angleichen(Gemeinsam<T>& z, const Gemeinsam<T>& q)
+{
+    z = q;
+}
+
 template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q)
 {
     for (std::size_t i = 0; i < n; ++i)
@@ -392,7 +405,7 @@ std::uint64_t Kennung(const BemQuerschnitt& q, bool mx = true)
     for (const double v : {mx ? q.Mx : 0.0, q.My, q.N, q.EpsUnten, q.EpsOben, q.t, static_cast<double>(q.Aufgabe),
                            static_cast<double>(q.Modus), static_cast<double>(q.Beton.Teile.size())})
         Mische(h, v);
-    for (const BewGruppe& g : q.Bewehrung.Gruppen)
+    for (const BewGruppe& g : q.Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
             for (const double v : {s.x, s.y, s.As, static_cast<double>(s.Aktiv)})
                 Mische(h, v);
@@ -473,10 +486,10 @@ void Bemessungsgedaechtnis::Verwirf(std::unique_ptr<Eintrag> e)
 
 namespace {
 
-// The three bar sets of a state: the section's, the pre-rotated and the working copy.
-std::array<BewGruppen*, 3> Stabsaetze(BemQuerschnitt& q)
+// The design's two copies of the section's bars: the pre-rotated and the working one.
+std::array<BewGruppen*, 2> Arbeitssaetze(BemQuerschnitt& q)
 {
-    return {&q.Bewehrung, &q.Arbeit->BewehrungVorgedreht, &q.Arbeit->BewehrungArbeit};
+    return {&q.Arbeit->BewehrungVorgedreht, &q.Arbeit->BewehrungArbeit};
 }
 
 bool GleicheForm(const BewGruppen& a, const BewGruppen& b)
@@ -493,15 +506,16 @@ bool GleicheForm(const BewGruppen& a, const BewGruppen& b)
 // bars whole, so its copies then carry the section's lengths after it too.
 bool LaengenWieImQuerschnitt(BemQuerschnitt& q)
 {
-    for (BewGruppen* satz : Stabsaetze(q)) {
+    const BewGruppen& querschnitt = *q.Bewehrung;
+    for (BewGruppen* satz : Arbeitssaetze(q)) {
         if (satz->Gruppen.empty())
             continue;
-        if (!GleicheForm(*satz, q.Bewehrung))
+        if (!GleicheForm(*satz, querschnitt))
             return false;
         for (std::size_t i = 0; i < satz->Gruppen.size(); ++i)
             for (std::size_t j = 0; j < satz->Gruppen[i].Staebe.size(); ++j) {
                 const Einzelstab& s = satz->Gruppen[i].Staebe[j];
-                const Einzelstab& t = q.Bewehrung.Gruppen[i].Staebe[j];
+                const Einzelstab& t = querschnitt.Gruppen[i].Staebe[j];
                 if (!Gleich(s.LaengeVor, t.LaengeVor) || !Gleich(s.LaengeNach, t.LaengeNach))
                     return false;
             }
@@ -523,45 +537,40 @@ public:
         for (std::size_t i = 0; i < felder.size(); ++i)
             std::swap(*felder[i], werte_[i]);
         std::swap(buegelname_, q.Buegelname);
-        for (const BewGruppe& g : q.Bewehrung.Gruppen) {
+        for (const BewGruppe& g : q.Bewehrung->Gruppen) {
             form_.push_back(g.Staebe.size());
             for (const Einzelstab& s : g.Staebe)
                 laengen_.emplace_back(s.LaengeVor, s.LaengeNach);
         }
-        for (BewGruppen* satz : Stabsaetze(q))
-            for (BewGruppe& g : satz->Gruppen)
-                for (Einzelstab& s : g.Staebe)
-                    s.LaengeVor = s.LaengeNach = 0;
+        // The section's bars are held aside as they are; the state takes a copy without lengths.
+        bewehrung_ = q.Bewehrung;
+        Nullen(q.Bewehrung.Aendern());
+        ohneLaengen_ = q.Bewehrung;
+        for (BewGruppen* satz : Arbeitssaetze(q))
+            Nullen(*satz);
     }
     // Every bar set of q empty or of the form the section had: then each carries its lengths.
     bool Passt(BemQuerschnitt& q) const
     {
-        for (BewGruppen* satz : Stabsaetze(q)) {
-            if (satz->Gruppen.empty())
-                continue;
-            if (satz->Gruppen.size() != form_.size())
+        const auto [vorgedreht, arbeit] = Arbeitssaetze(q);
+        for (const BewGruppen* satz : std::array<const BewGruppen*, 3> {&*q.Bewehrung, vorgedreht, arbeit})
+            if (!satz->Gruppen.empty() && !GleicheForm(*satz))
                 return false;
-            for (std::size_t i = 0; i < form_.size(); ++i)
-                if (satz->Gruppen[i].Staebe.size() != form_[i])
-                    return false;
-        }
         return true;
     }
-    // Puts them back into q, which Passt.
+    // Puts them back into q, which Passt. Section bars the call left as they were are the ones held aside again.
     void Zurueck(BemQuerschnitt& q)
     {
         const auto felder = Zahlen(q);
         for (std::size_t i = 0; i < felder.size(); ++i)
             *felder[i] = werte_[i];
         q.Buegelname = buegelname_;
-        for (BewGruppen* satz : Stabsaetze(q)) {
-            std::size_t k = 0;
-            for (BewGruppe& g : satz->Gruppen)
-                for (Einzelstab& s : g.Staebe) {
-                    s.LaengeVor = laengen_[k].first;
-                    s.LaengeNach = laengen_[k++].second;
-                }
-        }
+        if (Gleich(q.Bewehrung, ohneLaengen_))
+            q.Bewehrung = bewehrung_;
+        else
+            Einsetzen(q.Bewehrung.Aendern());
+        for (BewGruppen* satz : Arbeitssaetze(q))
+            Einsetzen(*satz);
     }
 
 private:
@@ -571,10 +580,37 @@ private:
                 &q.asw1, &q.asw2, &q.sBuegel, &q.DurchbiegungA, &q.DurchbiegungB};
     }
 
+    static void Nullen(BewGruppen& satz)
+    {
+        for (BewGruppe& g : satz.Gruppen)
+            for (Einzelstab& s : g.Staebe)
+                s.LaengeVor = s.LaengeNach = 0;
+    }
+    void Einsetzen(BewGruppen& satz) const
+    {
+        std::size_t k = 0;
+        for (BewGruppe& g : satz.Gruppen)
+            for (Einzelstab& s : g.Staebe) {
+                s.LaengeVor = laengen_[k].first;
+                s.LaengeNach = laengen_[k++].second;
+            }
+    }
+    bool GleicheForm(const BewGruppen& satz) const
+    {
+        if (satz.Gruppen.size() != form_.size())
+            return false;
+        for (std::size_t i = 0; i < form_.size(); ++i)
+            if (satz.Gruppen[i].Staebe.size() != form_[i])
+                return false;
+        return true;
+    }
+
     std::array<double, 10> werte_ {};
     Ttext buegelname_;
     std::vector<std::size_t> form_;
     std::vector<std::pair<double, double>> laengen_;
+    Gemeinsam<BewGruppen> bewehrung_;
+    Gemeinsam<BewGruppen> ohneLaengen_;
 };
 
 bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool()>& rechnen,

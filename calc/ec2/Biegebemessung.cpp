@@ -48,7 +48,7 @@ B2dPoint Betrag(B2dPoint p)
 
 bool BemQuerschnitt::HatWirksameBewehrung() const
 {
-    return !Bewehrung.Gruppen.empty() && Bewehrung.Gruppen.front().Flaeche() >= EC2Tol::null;
+    return !Bewehrung->Gruppen.empty() && Bewehrung->Gruppen.front().Flaeche() >= EC2Tol::null;
 }
 
 bool BemQuerschnitt::PruefeBewehrung()
@@ -63,7 +63,7 @@ bool BemQuerschnitt::PruefeBewehrung()
     if (Hauptteil >= 0 && Hauptteil < static_cast<int>(Beton.Teile.size()))
         yc = Beton.Teile[static_cast<std::size_t>(Hauptteil)].Umriss.Centroid().y;
     double unten = 0, oben = 0;
-    for (const BewGruppe& g : Bewehrung.Gruppen)
+    for (const BewGruppe& g : Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
             if (s.Aktiv)
                 (s.y < yc ? unten : oben) += s.As;
@@ -198,7 +198,7 @@ void BemQuerschnitt::Breiten(B2dPoint dPunkt)
 
 void BemQuerschnitt::Versagensart(const char* bauteil)
 {
-    const BewGruppe* erste = Bewehrung.Gruppen.empty() ? nullptr : &Arbeit->BewehrungArbeit.Gruppen.front();
+    const BewGruppe* erste = Bewehrung->Gruppen.empty() ? nullptr : &Arbeit->BewehrungArbeit.Gruppen.front();
     if (Modus == 1 || Modus == Dehnungsmodus::Druck) {
         FaktorOhneFliessen = LastfaktorWiderstand;
         return;
@@ -230,11 +230,11 @@ void BemQuerschnitt::Vordrehen(double a, double b)
 {
     MVektor = {100 * a, 100 * b};
     Arbeit->BetonVorgedreht = Beton;
-    Arbeit->BewehrungVorgedreht = Bewehrung;
+    Arbeit->BewehrungVorgedreht = *Bewehrung;
     BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
     if (LoecherAbziehen)
-        for (const BewGruppe& g : Bewehrung.Gruppen)
+        for (const BewGruppe& g : Bewehrung->Gruppen)
             for (const Einzelstab& s : g.Staebe) {
                 B2dContour loch;
                 loch.Add(std::make_unique<B2dArc>(B2dPoint {s.x, s.y}, s.ds / 2, 0.0, -2 * std::numbers::pi));
@@ -333,7 +333,7 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
             teil.Material.WaehleArbeitslinie(linieBemessung);
         }
     }
-    for (BewGruppe& g : Bewehrung.Gruppen)
+    for (BewGruppe& g : Bewehrung.Aendern().Gruppen)
         g.Material.WaehleArbeitslinie(linieBemessung);
 
     const B2dPoint dPunkt = Ausmitten();
@@ -358,7 +358,7 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
         Modus = N > 0 ? Dehnungsmodus::Zug : Dehnungsmodus::Druck;
     MEd = a;
     MEd2 = b;
-    if (Unbewehrt == 1 && Bewehrung.Gruppen.empty() && UnbewehrtesBauteil(bauteil, a, b, dPunkt))
+    if (Unbewehrt == 1 && Bewehrung->Gruppen.empty() && UnbewehrtesBauteil(bauteil, a, b, dPunkt))
         return;
     Vordrehen(a, b);
 

@@ -300,7 +300,7 @@ void BemQuerschnitt::GurtUmkehren()
 {
     double kraft = 0;
     GurtGegenlaeufig = true;
-    for (const BewGruppe& g : Bewehrung.Gruppen)
+    for (const BewGruppe& g : Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
             if (s.Aktiv && ImZuggurt(s))
                 kraft += s.As * g.Bemessungsfestigkeit();

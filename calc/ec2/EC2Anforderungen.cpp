@@ -57,7 +57,7 @@ Tabellentext EC2Bemessung::AserfLinienXML() const
     const double d = Kehrwert(LambdaFtd);
     double vor[2] = {}, erf[2] = {}, erfFtd[2] = {};
     const bool stuetze = IstStuetze(Bauteil);
-    for (const BewGruppe& g : Querschnitt.Bewehrung.Gruppen)
+    for (const BewGruppe& g : Querschnitt.Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe) {
             const bool zugstab = s.Spannung > 0 && !s.Fest;
             double cl = zugstab ? ZugAnteil(c) : c;
@@ -131,10 +131,10 @@ Tabellentext EC2Bemessung::WandHorizontalXML(const char* name, double erforderli
 Tabellentext EC2Bemessung::WandBiegungXML(double x, const char* seite) const
 {
     Tabellentext t;
-    if (Querschnitt.Bewehrung.Gruppen.empty())
+    if (Querschnitt.Bewehrung->Gruppen.empty())
         return t;
     const bool rechts = std::strcmp(seite, "rechts") == 0;
-    for (const Einzelstab& s : Querschnitt.Bewehrung.Gruppen.front().Staebe) {
+    for (const Einzelstab& s : Querschnitt.Bewehrung->Gruppen.front().Staebe) {
         if ((s.y > 0) != rechts)
             continue;
         t.Markup("<Bewehrung Name='%s' Typ='Biegung' Wahl='%s'><Aserf>%.2f</Aserf><As>%.2f</As><Anzahl>1</Anzahl>"
@@ -192,8 +192,8 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* t
     const BemQuerschnitt& q = Querschnitt;
     const bool oben = RundeAufStellen(Querschnitt.Mx, 0) > 0;
     if (text && (Bauteil == "Träger" || Bauteil == "Platte") &&
-        LetzteLage(q.Bewehrung, oben ? "oben" : "unten").Length() == 0)
-        Zulage(*text, q.Bewehrung, oben);
+        LetzteLage(*q.Bewehrung, oben ? "oben" : "unten").Length() == 0)
+        Zulage(*text, *q.Bewehrung, oben);
     bool alleUnbeansprucht = true;
     for (const Stabgruppe& g : q.Zusammenfassung)
         alleUnbeansprucht = alleUnbeansprucht && g.Kategorie == 0;
@@ -234,7 +234,7 @@ Tabellentext EC2Bemessung::GurtBewehrungXML(double x) const
     bool gurtstaebe = false;
     for (const Stabgruppe& g : Querschnitt.Zusammenfassung) {
         bool gurt = false;
-        for (const BewGruppe& lage : Querschnitt.Bewehrung.Gruppen)
+        for (const BewGruppe& lage : Querschnitt.Bewehrung->Gruppen)
             for (const Einzelstab& s : lage.Staebe)
                 gurt = gurt || (s.Aktiv && s.Name == g.Name && Querschnitt.ImZuggurt(s));
         gurtstaebe = gurtstaebe || gurt;
@@ -243,7 +243,7 @@ Tabellentext EC2Bemessung::GurtBewehrungXML(double x) const
     // A chord side without bars asks for a layer there.
     Tabellentext t;
     if (!gurtstaebe && (Bauteil == "Träger" || Bauteil == "Platte"))
-        Zulage(t, Querschnitt.Bewehrung, Querschnitt.GurtOben());
+        Zulage(t, *Querschnitt.Bewehrung, Querschnitt.GurtOben());
     t.Anhaengen(posten);
     return t;
 }

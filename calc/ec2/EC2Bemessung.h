@@ -278,7 +278,8 @@ struct EC2Bemessung {
     void SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, double NEd, double maxPressung,
                              double mittlerePressung, double Ueberstand, double VEd, double V2Ed, double VEdRed,
                              double V2EdRed, double alpha, double theta);
-    void SetzeLagen(const BewGruppen& lagen, const Ttext& bewArt);
+    // The section takes the member's bars shared.
+    void SetzeLagen(const Gemeinsam<BewGruppen>& lagen, const Ttext& bewArt);
     void SetzeVerformung(const B1992::Adapter& a);
     // The gross section with its concrete: outline, material, type and the section flags.
     void SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h);

@@ -81,7 +81,7 @@ void EC2Bemessung::BewehrungsgrenzenPruefen()
             FehlerMelden("Maximalbewehrung wird überschritten!");
         return;
     }
-    if (q.Bewehrung.Gruppen.empty())
+    if (q.Bewehrung->Gruppen.empty())
         return;
     if (summe > std::max(MindestbewehrungBalken().As, MindestbewehrungStuetze().As))
         FehlerMelden("Bemessung für gering bewehrten Beton nicht möglich!");

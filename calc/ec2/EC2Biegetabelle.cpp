@@ -43,8 +43,8 @@ double SummeErf(const EC2Bemessung& b, int von, int bis)
 // The smallest diameter of the first group's bars, over as many bars as there are groups.
 double KleinsterDurchmesser(const BemQuerschnitt& q)
 {
-    const std::vector<Einzelstab>& staebe = q.Bewehrung.Gruppen.front().Staebe;
-    const std::size_t n = std::min(staebe.size(), q.Bewehrung.Gruppen.size());
+    const std::vector<Einzelstab>& staebe = q.Bewehrung->Gruppen.front().Staebe;
+    const std::size_t n = std::min(staebe.size(), q.Bewehrung->Gruppen.size());
     double ds = n ? staebe.front().ds : 0;
     for (std::size_t i = 1; i < n; ++i)
         ds = std::min(ds, staebe[i].ds);

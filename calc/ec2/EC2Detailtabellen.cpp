@@ -201,7 +201,7 @@ Tabellentext EC2Bemessung::HorizontalbewehrungWandToXML()
     // Each face at least 0.001 A_c and a quarter of the vertical bars of the stronger face (EN 1992-1-1 9.6.3(1)).
     const bool wand = Bauteil == "Wand" || Bauteil == "Schnittkraft-Wand";
     const double vertikal =
-        std::max(AsEinerSeite(Querschnitt.Bewehrung, false), AsEinerSeite(Querschnitt.Bewehrung, true));
+        std::max(AsEinerSeite(*Querschnitt.Bewehrung, false), AsEinerSeite(*Querschnitt.Bewehrung, true));
     const double L = wand ? std::max(0.001 * Querschnitt.Ac, 0.25 * vertikal) : 0;
     // Without horizontal bars a wall's table fails: the not-computable mark, never 0.
     const double u = wand ? Ausnutzungsquote::Betrag(L, A) : 0;
@@ -229,8 +229,8 @@ Tabellentext EC2Bemessung::MindestbewehrungWandToXML()
     if (d.Stufe <= 0)
         return d.Text();
     const Tabellenmaterial m(*this);
-    const double Al = AsEinerSeite(Querschnitt.Bewehrung, false);
-    const double Ar = AsEinerSeite(Querschnitt.Bewehrung, true);
+    const double Al = AsEinerSeite(*Querschnitt.Bewehrung, false);
+    const double Ar = AsEinerSeite(*Querschnitt.Bewehrung, true);
     const double A = std::min(Al, Ar);
     const double W = MindestbewehrungStuetze().As;
     const double H = 0.5 * W;

@@ -60,7 +60,7 @@ void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const 
     const double gammaC = Beton.Material.Gamma;
     const bool gurt = Gleich(QuerschnittTyp, "Plattenbalken");
     const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * Betonwinkel::radProGrad;
-    for (BewGruppe& g : Querschnitt.Bewehrung.Gruppen) {
+    for (BewGruppe& g : Querschnitt.Bewehrung.Aendern().Gruppen) {
         const Spannung sigmaSd =
             Spannung::kNcm2(std::fabs(g.Material.Gamma) < EC2Tol::null ? 0.0 : g.Material.fk / g.Material.Gamma);
         for (Einzelstab& s : g.Staebe) {
@@ -86,7 +86,7 @@ void EC2Bemessung::Endlaengen()
     const BemQuerschnitt& q = Querschnitt;
     const bool fundament = Gleich(Bauteil, "Punktfundament") || Gleich(Bauteil, "Streifenfundament");
     for (Stabgruppe& posten : Querschnitt.Zusammenfassung)
-        for (const BewGruppe& g : q.Bewehrung.Gruppen)
+        for (const BewGruppe& g : q.Bewehrung->Gruppen)
             for (const Einzelstab& s : g.Staebe) {
                 if (!Gleich(s.Name, posten.Name))
                     continue;

@@ -36,18 +36,18 @@ double Entwurfskorrektur(const BemQuerschnitt& gegeben, const BemQuerschnitt& be
     const double lambda = bemessen.Bemessungsfaktor;
     if (!bemessen.Konvergiert || bemessen.Unbewehrt != 0 || !(lambda > 0) || lambda >= 1)
         return 1;
-    const auto& gruppen = bemessen.Bewehrung.Gruppen;
+    const auto& gruppen = bemessen.Bewehrung->Gruppen;
     bool zugstaebe = false;
     for (const BewGruppe& g : gruppen)
         for (const Einzelstab& s : g.Staebe)
             zugstaebe = zugstaebe || VergroesserbarerZugstab(s);
-    if (!zugstaebe || gegeben.Bewehrung.Gruppen.size() != gruppen.size())
+    if (!zugstaebe || gegeben.Bewehrung->Gruppen.size() != gruppen.size())
         return 1;
     double faktor = 1 / lambda;
     for (int schritt = 0; schritt < EC2Tol::entwurfsSchritte; ++schritt) {
         BemQuerschnitt k = gegeben;
         for (std::size_t gi = 0; gi < gruppen.size(); ++gi) {
-            auto& staebe = k.Bewehrung.Gruppen[gi].Staebe;
+            auto& staebe = k.Bewehrung.Aendern().Gruppen[gi].Staebe;
             for (std::size_t j = 0; j < staebe.size() && j < gruppen[gi].Staebe.size(); ++j)
                 if (VergroesserbarerZugstab(gruppen[gi].Staebe[j]))
                     staebe[j].As *= faktor;
@@ -120,12 +120,12 @@ Mindestflaeche EC2Bemessung::MindestbewehrungBalken() const
     m.d = q.d;
     const double fck = q.Beton.Teile.empty() ? Beton.Material.fk : q.Beton.Teile[0].Material.fk;
     m.fctm = EC2_fctm(Spannung::kNcm2(fck)).InkNcm2();
-    if (q.Bewehrung.Gruppen.empty())
+    if (q.Bewehrung->Gruppen.empty())
         return m;
     const bool steg = EinerVon(QuerschnittTyp, {"Plattenbalken", "Überzug", "Deckensprung"}) &&
         std::fabs(q.NulllinieWinkel) < stegWinkel;
     m.bt = steg ? q.bw1 : q.Breite1;
-    m.fyk = q.Bewehrung.Gruppen[0].Material.fk;
+    m.fyk = q.Bewehrung->Gruppen[0].Material.fk;
     m.As = EC2_AsMinBiegung(Spannung::kNcm2(fck), Spannung::kNcm2(m.fyk), m.bt, m.d);
     return m;
 }
@@ -137,8 +137,8 @@ Mindestflaeche EC2Bemessung::MindestbewehrungStuetze() const
     m.Ac = q.Ac;
     m.NEd = q.N;
     // The compressed member's bars work on the compression branch, the value its table shows.
-    if (!q.Bewehrung.Gruppen.empty())
-        m.fyd = std::fabs(q.Bewehrung.Gruppen[0].Material.Druckbemessungswert());
+    if (!q.Bewehrung->Gruppen.empty())
+        m.fyd = std::fabs(q.Bewehrung->Gruppen[0].Material.Druckbemessungswert());
     if (EinerVon(Bauteil, {"Wand", "Schnittkraft-Wand", "SFAnschluss"}))
         m.As = EC2_AsMinWand(m.Ac);
     else if (m.fyd > 0)

@@ -81,7 +81,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     phiKriechen = Kriechzahl();
     KruemmungSchwinden = SchwindVerhaeltnis = 0;
     const bool unbewehrt = Unbewehrt != 0;
-    if (unbewehrt && Bewehrung.Gruppen.empty())
+    if (unbewehrt && Bewehrung->Gruppen.empty())
         RissbreiteBerechnen = DurchbiegungBerechnen = false;
     if (!RissbreiteBerechnen && !DurchbiegungBerechnen)
         return false;
@@ -106,7 +106,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
             t.Material.Alpha = alphaUnbewehrt;
         Elastisch(t.Material, linieUngerissen, t.Material.Em / (1 + phiKriechen));
     }
-    for (BewGruppe& g : Bewehrung.Gruppen) {
+    for (BewGruppe& g : Bewehrung.Aendern().Gruppen) {
         g.Material.WaehleArbeitslinie(linieUngerissen);
         g.Material.Gamma = 1;
     }

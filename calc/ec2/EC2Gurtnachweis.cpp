@@ -153,8 +153,8 @@ void BerNachEC2::Plattenbalken(double Mx, double Mx2, double zx, double zx2, dou
         } else {
             gurt.Links.A = gurt.Aw = gurt.Rechts.A = 0;
             gurt.Anforderung = "";
-            if (!q.Bewehrung.Gruppen.empty() && pb) {
-                const BewGruppe& g = q.Bewehrung.Gruppen.front();
+            if (!q.Bewehrung->Gruppen.empty() && pb) {
+                const BewGruppe& g = q.Bewehrung->Gruppen.front();
                 const double ya = pb->Schwerpunkt.y;
                 Ttext name;
                 double ds = 0;
@@ -180,8 +180,8 @@ void BerNachEC2::Plattenbalken(double Mx, double Mx2, double zx, double zx2, dou
     gurt.dFd = dFd;
     Querbewehrung(gurt.Links, Stab.GurtLinks);
     Querbewehrung(gurt.Rechts, Stab.GurtRechts);
-    if (!q.Bewehrung.Gruppen.empty())
-        gurt.fyd = q.Bewehrung.Gruppen.front().Bemessungsfestigkeit();
+    if (!q.Bewehrung->Gruppen.empty())
+        gurt.fyd = q.Bewehrung->Gruppen.front().Bemessungsfestigkeit();
     gurt.fck = Stab.Beton.fk;
     gurt.fctk = Stab.Beton.fctk005;
     gurt.gammac = Stab.Beton.Gamma;

@@ -58,13 +58,13 @@ bool Kreisabstand(const BetonTeil& haupt, const BewGruppen& staebe, double& abst
 bool BemQuerschnitt::Randabstaende()
 {
     Arbeit->BetonVorgedreht = Beton;
-    Arbeit->BewehrungVorgedreht = Bewehrung;
+    Arbeit->BewehrungVorgedreht = *Bewehrung;
     Aufgabe = 5;
     if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size()))
         return true;
     BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
-    Stabanzahl = Bewehrung.Stabanzahl();
+    Stabanzahl = Bewehrung->Stabanzahl();
     Ausmitten();
     B2dMatrix verschiebung;
     verschiebung.SetTranslation(-Schwerpunkt.x, -Schwerpunkt.y);

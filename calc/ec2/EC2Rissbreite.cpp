@@ -22,9 +22,9 @@ constexpr auto Null = EC2Tol::istNull;
 
 double BemQuerschnitt::Rissbreite(double AcEff, double As, double phiEq, double sigmaS) const
 {
-    if (Beton.Teile.empty() || Bewehrung.Gruppen.empty())
+    if (Beton.Teile.empty() || Bewehrung->Gruppen.empty())
         return 0;
-    const double Es = Bewehrung.Gruppen.front().Material.Em;
+    const double Es = Bewehrung->Gruppen.front().Material.Em;
     const EC2Material& beton = Beton.Teile.front().Material;
     const double fct = beton.fctm, Ecm = beton.Em;
     const double kt = Langzeit == 1 ? 0.4 : 0.6;
@@ -50,14 +50,14 @@ double BemQuerschnitt::Rissbreite(double AcEff, double As, double phiEq, double 
 double BemQuerschnitt::WirksameZugflaeche(const B2dRegion& bereich) const
 {
     BetonTeile beton = Beton;
-    BewGruppen staebe = Bewehrung;
+    BewGruppen staebe = *Bewehrung;
     beton.Umriss();
     staebe.Umriss();
     const Umrissgrenzen& s = staebe.Grenzen;
     if (staebe.Stabanzahl() == 0 || s.xMax - s.xMin < EC2Tol::stabbandBreite)
         return bereich.Area();
     double D = 0;
-    for (const BewGruppe& g : Bewehrung.Gruppen)
+    for (const BewGruppe& g : Bewehrung->Gruppen)
         for (const Einzelstab& stab : g.Staebe)
             D = std::max(D, stab.ds);
     const double rand = bandDurchmesser * D;

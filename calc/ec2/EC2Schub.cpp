@@ -54,7 +54,7 @@ Zuggurt BemQuerschnitt::QuerkraftZuggurt()
     const bool obenZug = Mx > 0;
     const double rand = obenZug ? Beton.Grenzen.yMax : Beton.Grenzen.yMin;
     double zugseite = 0, As = 0, Asy = 0;
-    for (const BewGruppe& g : Bewehrung.Gruppen)
+    for (const BewGruppe& g : Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
             if (s.Aktiv) {
                 if ((s.y > yc) == obenZug)
@@ -98,7 +98,7 @@ void BemQuerschnitt::Querkraftbewehrung(double alphaRad, double thetaRad)
     const BetonTeil& beton = Beton.Teile.front();
     const EC2Material& m = beton.Material;
     const double nu = Schubabminderung(m, 0.5 * m.eta_1);
-    const double fcd = beton.Bemessungsfestigkeit(), fywd = Bewehrung.Gruppen.front().Bemessungsfestigkeit();
+    const double fcd = beton.Bemessungsfestigkeit(), fywd = Bewehrung->Gruppen.front().Bemessungsfestigkeit();
     const bool senkrecht = std::fabs(alphaRad - Betonwinkel::radProGrad * 90.0) < EC2Tol::null;
     const double cotA = senkrecht ? 0.0 : 1.0 / std::tan(alphaRad), sinA = senkrecht ? 1.0 : std::sin(alphaRad);
     const double cotT = 1.0 / std::tan(thetaRad);
@@ -147,7 +147,7 @@ void BemQuerschnitt::Querkraft()
             return;
         }
     }
-    if (Bewehrung.Gruppen.empty() || Bewehrung.Gruppen.front().Flaeche() < EC2Tol::null)
+    if (Bewehrung->Gruppen.empty() || Bewehrung->Gruppen.front().Flaeche() < EC2Tol::null)
         return;
     Querkraftbewehrung(alpha * Betonwinkel::radProGrad, theta * Betonwinkel::radProGrad);
     FaktorDruckstrebe = std::fabs(VRdmax / V);

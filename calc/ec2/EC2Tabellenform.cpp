@@ -50,10 +50,10 @@ Tabellenmaterial::Tabellenmaterial(const EC2Bemessung& b)
     fctd = beton.Material.Zugbemessungswert();
     fck = beton.Material.fk;
     fctk005 = beton.Material.fctk005;
-    Bewehrt = !q.Bewehrung.Gruppen.empty();
+    Bewehrt = !q.Bewehrung->Gruppen.empty();
     gammaS = fyd = fydc = fyk = 0;
     if (Bewehrt) {
-        const BewGruppe& g = q.Bewehrung.Gruppen.front();
+        const BewGruppe& g = q.Bewehrung->Gruppen.front();
         gammaS = g.Material.Gamma;
         fyd = g.Bemessungsfestigkeit();
         fydc = std::fabs(g.Material.Druckbemessungswert());

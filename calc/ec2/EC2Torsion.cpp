@@ -43,11 +43,11 @@ double Abgemindert(double f)
 
 void BemQuerschnitt::Torsion()
 {
-    if (Null(TEd) || Bewehrung.Gruppen.empty() || Beton.Teile.empty())
+    if (Null(TEd) || Bewehrung->Gruppen.empty() || Beton.Teile.empty())
         return;
     const BetonTeil& beton = Beton.Teile.front();
     const EC2Material& m = beton.Material;
-    const double fcd = beton.Bemessungsfestigkeit(), fyd = Bewehrung.Gruppen.front().Bemessungsfestigkeit();
+    const double fcd = beton.Bemessungsfestigkeit(), fyd = Bewehrung->Gruppen.front().Bemessungsfestigkeit();
     const double fywd = fyd;
     const double nu = Schubabminderung(m, 0.5);
     const double th = theta * Betonwinkel::radProGrad, tanT = std::tan(th), cotT = 1.0 / tanT;

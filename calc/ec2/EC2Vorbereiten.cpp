@@ -55,7 +55,7 @@ void EC2Bemessung::SetzeSchnittkraefte(double TEd, double MEd, double M2Ed, doub
         DeltaFtd = EC2_Versatzmass(V2Ed, alpha, theta) + EC2_Versatzmass(VEd, alpha, theta);
 }
 
-void EC2Bemessung::SetzeLagen(const BewGruppen& lagen, const Ttext& bewArt)
+void EC2Bemessung::SetzeLagen(const Gemeinsam<BewGruppen>& lagen, const Ttext& bewArt)
 {
     Querschnitt.Bewehrung = lagen;
     Querschnitt.Unbewehrt = bewArt == "unbewehrt" ? 1 : bewArt == "gering bewehrt" ? 2 : 0;
@@ -101,7 +101,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
         static const BrandTabelle ohneTabelle;
         BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle ? *a.Brandtabelle : ohneTabelle, a.L, a.Ly, Allseitig);
     }
-    SetzeLagen(*a.Bewehrung, a.BewArt);
+    SetzeLagen(a.Bewehrung, a.BewArt);
     q.sBuegel = a.Gesamt.Abstand;
     q.asw1 = a.Gesamt.AsY;
     q.asw2 = a.Gesamt.AsZ;

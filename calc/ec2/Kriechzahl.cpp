@@ -50,7 +50,7 @@ B2dPoint BemQuerschnitt::Ausmitten()
         return {be / 2, he / 2};
     const BetonTeil& haupt = Beton.Teile[static_cast<std::size_t>(Hauptteil)];
     const B2dPoint c = haupt.Umriss.Centroid();
-    const BewGruppe* gruppe = Bewehrung.Gruppen.empty() ? nullptr : &Bewehrung.Gruppen.front();
+    const BewGruppe* gruppe = Bewehrung->Gruppen.empty() ? nullptr : &Bewehrung->Gruppen.front();
     const double As = gruppe ? gruppe->Flaeche() : 0;
     const bool bewehrt = As > EC2Tol::null;
     B2dPoint dPunkt {be / 2, he / 2};

@@ -21,11 +21,11 @@ void BemQuerschnitt::Stabgruppen()
     const double c =
         std::min(achsnaeheMax,
                  achsnaeheAnteil * std::fabs(Arbeit->BetonArbeit.Grenzen.yMax - Arbeit->BetonArbeit.Grenzen.yMin));
-    const double fyd = Bewehrung.Gruppen.empty() ? 0 : Bewehrung.Gruppen.front().Bemessungsfestigkeit();
-    const std::size_t n = std::min(Bewehrung.Gruppen.size(), Arbeit->BewehrungArbeit.Gruppen.size());
+    const double fyd = Bewehrung->Gruppen.empty() ? 0 : Bewehrung->Gruppen.front().Bemessungsfestigkeit();
+    const std::size_t n = std::min(Bewehrung->Gruppen.size(), Arbeit->BewehrungArbeit.Gruppen.size());
     for (std::size_t gi = 0; gi < n; ++gi) {
         auto& staebe = Arbeit->BewehrungArbeit.Gruppen[gi].Staebe;
-        auto& ziel = Bewehrung.Gruppen[gi].Staebe;
+        auto& ziel = Bewehrung.Aendern().Gruppen[gi].Staebe;
         for (std::size_t j = 0; j < staebe.size() && j < ziel.size(); ++j) {
             Einzelstab& stab = staebe[j];
             int kategorie;

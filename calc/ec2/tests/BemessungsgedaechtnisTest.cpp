@@ -19,7 +19,7 @@ BemQuerschnitt Vorlage(double Mx)
 {
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14));
     q.l01 = q.l02 = 0;
     q.Mx = Mx;
     return q;
@@ -86,10 +86,10 @@ TEST(Bemessungsgedaechtnis, AStateDifferingInOneBitRunsItsOwnDesign)
     const Aenderung faelle[] = {
         {"the moment one ulp larger", [](BemQuerschnitt& q) { q.Mx = std::nextafter(q.Mx, 0.0); }},
         {"-0 in place of 0", [](BemQuerschnitt& q) { q.My = -0.0; }},
-        {"a bar of other area", [](BemQuerschnitt& q) { q.Bewehrung.Gruppen[0].Staebe[1].As = 2.01; }},
+        {"a bar of other area", [](BemQuerschnitt& q) { q.Bewehrung.Aendern().Gruppen[0].Staebe[1].As = 2.01; }},
         {"another outline", [](BemQuerschnitt& q) { q.Beton.Teile[0].Umriss = Rechteck(-15, -25, 15, 30); }},
         {"another concrete", [](BemQuerschnitt& q) { q.Beton.Teile[0].Material.fk = 3.0; }},
-        {"another bar name", [](BemQuerschnitt& q) { q.Bewehrung.Gruppen[0].Staebe[0].Name = "N2"; }},
+        {"another bar name", [](BemQuerschnitt& q) { q.Bewehrung.Aendern().Gruppen[0].Staebe[0].Name = "N2"; }},
     };
     NachDerVorlage(faelle, true);
 }
@@ -112,7 +112,7 @@ TEST(Bemessungsgedaechtnis, StatesDifferingInWhatTheDesignPassesOnShareAndKeepTh
          }},
         {"longer bars before the place",
          [](BemQuerschnitt& q) {
-             for (Einzelstab& s : q.Bewehrung.Gruppen[0].Staebe)
+             for (Einzelstab& s : q.Bewehrung.Aendern().Gruppen[0].Staebe)
                  s.LaengeVor = 120;
          }},
     };
@@ -121,15 +121,38 @@ TEST(Bemessungsgedaechtnis, StatesDifferingInWhatTheDesignPassesOnShareAndKeepTh
     erste.Bemessung("Balken");
     // A working copy whose lengths are not the section's tells the states apart again.
     BemQuerschnitt q = erste;
-    q.Bewehrung.Gruppen[0].Staebe[0].LaengeVor = 50;
+    q.Bewehrung.Aendern().Gruppen[0].Staebe[0].LaengeVor = 50;
     BemQuerschnitt r = erste;
-    r.Bewehrung.Gruppen[0].Staebe[0].LaengeVor = 70;
+    r.Bewehrung.Aendern().Gruppen[0].Staebe[0].LaengeVor = 70;
     const BemQuerschnitt neuQ = Allein(q), neuR = Allein(r);
     q.Bemessung("Balken");
     r.Bemessung("Balken");
     EXPECT_EQ(q.Gedaechtnis->Anzahl(), 3u);
     EXPECT_TRUE(GleicherZustand(q, neuQ));
     EXPECT_TRUE(GleicherZustand(r, neuR));
+}
+
+// The section's bars come shared, as from the member: the design and the one taking its result over change
+// their own bars, give them the lengths back and leave the holder's as they were.
+TEST(Bemessungsgedaechtnis, BarsSharedWithTheMemberStayAsTheyWere)
+{
+    BemQuerschnitt vorlage = Vorlage(-100);
+    for (Einzelstab& s : vorlage.Bewehrung.Aendern().Gruppen[0].Staebe)
+        s.LaengeVor = 120;
+    BemQuerschnitt gehalten;
+    gehalten.Bewehrung = vorlage.Bewehrung;
+    BemQuerschnitt unberuehrt;
+    unberuehrt.Bewehrung = BewGruppen(*vorlage.Bewehrung);
+    const BemQuerschnitt neu = Allein(vorlage);
+    for (const char* welche : {"the design", "the one taking it over"}) {
+        BemQuerschnitt q = vorlage;
+        ASSERT_TRUE(q.Bewehrung.Teilt(gehalten.Bewehrung));
+        q.Bemessung("Balken");
+        EXPECT_TRUE(GleicherZustand(q, neu)) << welche;
+        EXPECT_EQ(q.Bewehrung->Gruppen[0].Staebe[0].LaengeVor, 120) << welche;
+        EXPECT_TRUE(GleicherZustand(gehalten, unberuehrt)) << welche;
+    }
+    EXPECT_EQ(vorlage.Gedaechtnis->Anzahl(), 1u);
 }
 
 TEST(Bemessungsgedaechtnis, AStateTakingAResultOverWorkingCopiesOfAnotherDesignEndsAsANewDesign)
@@ -217,8 +240,8 @@ TEST(Bemessungsgedaechtnis, AStateKeptInTheStorageOfOneLetGoHoldsNothingOfIt)
     }
     BemQuerschnitt anders = q;
     anders.Beton.Teile[0].Umriss = Rechteck(-20, -30, 20, 30);
-    anders.Bewehrung.Gruppen = {Staebe({{-15, -25}, {15, -25}}, 4.91), Staebe({{0, 25}}, 1.13)};
-    anders.Bewehrung.Gruppen[0].Staebe[0].Name = "Eckstab links";
+    anders.Bewehrung.Aendern().Gruppen = {Staebe({{-15, -25}, {15, -25}}, 4.91), Staebe({{0, 25}}, 1.13)};
+    anders.Bewehrung.Aendern().Gruppen[0].Staebe[0].Name = "Eckstab links";
     const BemQuerschnitt neu = Allein(anders);
     BemQuerschnitt erste = anders;
     erste.Bemessung("Balken");
@@ -227,7 +250,7 @@ TEST(Bemessungsgedaechtnis, AStateKeptInTheStorageOfOneLetGoHoldsNothingOfIt)
     zweite.Bemessung("Balken");
     EXPECT_EQ(zweite.Gedaechtnis->Anzahl(), Bemessungsgedaechtnis::kPlaetze);
     EXPECT_TRUE(GleicherZustand(zweite, neu));
-    EXPECT_STREQ(zweite.Bewehrung.Gruppen[0].Staebe[0].Name, "Eckstab links");
+    EXPECT_STREQ(zweite.Bewehrung->Gruppen[0].Staebe[0].Name, "Eckstab links");
 }
 
 namespace {
@@ -237,7 +260,7 @@ namespace {
 BemQuerschnitt Beidseitig(double Mx)
 {
     BemQuerschnitt q = Vorlage(Mx);
-    q.Bewehrung.Gruppen.push_back(Staebe({{-10, 20}, {10, 20}}, 2.01));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, 20}, {10, 20}}, 2.01));
     return q;
 }
 

@@ -395,7 +395,7 @@ TEST(EC2Bemessung, ReinforcementModeFollowsTheKindText)
         lagen.Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
         b.SetzeLagen(lagen, art);
         EXPECT_EQ(b.Querschnitt.Unbewehrt, modus) << art;
-        EXPECT_EQ(b.Querschnitt.Bewehrung.Stabanzahl(), 1) << art;
+        EXPECT_EQ(b.Querschnitt.Bewehrung->Stabanzahl(), 1) << art;
     }
 }
 
@@ -418,7 +418,7 @@ TEST(EC2Bemessung, MinimumAreasOfWallsColumnsAndBeams)
     for (const Fall& f : faelle) {
         EC2Bemessung b;
         b.Bauteil = f.bauteil;
-        b.Querschnitt.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
+        b.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
         b.Querschnitt.N = f.N;
         b.Querschnitt.Ac = f.Ac;
         EXPECT_NEAR(b.MindestbewehrungStuetze().As, f.soll, 1e-4) << f.bauteil << f.N;

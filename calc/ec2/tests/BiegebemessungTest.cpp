@@ -76,7 +76,7 @@ TEST(Biegebemessung, TurnedMomentFindsItsNeutralAxis)
     // The rectangle under My alone is the same beam turned a quarter: the same load factor.
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(-25, -15, 25, 15)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{20, -10}, {20, 0}, {20, 10}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{20, -10}, {20, 0}, {20, 10}}, 3.14));
     q.l01 = q.l02 = 0;
     q.My = -150;
     q.Bemessung("Balken");
@@ -88,7 +88,7 @@ TEST(Biegebemessung, BiaxialBendingTurnsTheAxisUntilTheMomentsAreParallel)
 {
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
     q.l01 = q.l02 = 0;
     q.Mx = -80;
     q.My = 40;
@@ -107,7 +107,7 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
     {
         BemQuerschnitt q;
         q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-        q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
+        q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
         q.l01 = q.l02 = 0;
         q.N = -1000;
         q.Bemessung("Stuetze");
@@ -127,11 +127,11 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
     {
         BemQuerschnitt q;
         q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-        q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
+        q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
         EXPECT_TRUE(q.PruefeBewehrung());
         EXPECT_DOUBLE_EQ(q.Mx, -1e-5);
-        q.Bewehrung.Gruppen.front().Staebe[0].y = 20;
-        q.Bewehrung.Gruppen.front().Staebe[1].y = 20;
+        q.Bewehrung.Aendern().Gruppen.front().Staebe[0].y = 20;
+        q.Bewehrung.Aendern().Gruppen.front().Staebe[1].y = 20;
         q.Mx = 0;
         q.PruefeBewehrung();
         EXPECT_DOUBLE_EQ(q.Mx, 1e-5);
@@ -140,7 +140,7 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
     {
         BemQuerschnitt q;
         q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-        q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}}, 3.14));
+        q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}}, 3.14));
         q.Mx = 10;
         q.PruefeBewehrung();
         EXPECT_TRUE(q.KeineZugbewehrung);
@@ -154,7 +154,7 @@ TEST(Biegebemessung, EccentricitiesOfSlenderMembers)
     // against e_i = 600 * 2/3 / 400 = 1.0 (alpha_h = 2 / sqrt(9) limited to 2/3 ... 1) and e2 > 0.
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(-15, -15, 15, 15)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{-10, -10}, {10, -10}, {-10, 10}, {10, 10}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -10}, {10, -10}, {-10, 10}, {10, 10}}, 3.14));
     q.l01 = q.l02 = 600;
     q.lImperfektion = 900;
     q.N = -1000;
@@ -224,7 +224,7 @@ TEST(Biegebemessung, BarsNearTheNeutralAxisAreLeftOut)
     g.Staebe.back().Name = "N2";
     BemQuerschnitt r = Bemessen(Rechteck(-15, -25, 15, 25), std::move(g), 0, -150);
     EXPECT_EQ(r.AnzahlKategorie(1), 1);
-    EXPECT_EQ(r.Bewehrung.Gruppen.front().Staebe.back().Spannung, 0);
+    EXPECT_EQ(r.Bewehrung->Gruppen.front().Staebe.back().Spannung, 0);
 }
 
 TEST(Biegebemessung, WidthsOfTheTBeam)

@@ -61,7 +61,7 @@ TEST(Dehnungsebene, SymmetricRectangleKeepsItsAngleAndFindsEquilibrium)
 {
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
     q.N = -400;
     q.Vordrehen(-100, 0);
     q.SetzeDehnungsgrenzen();
@@ -82,7 +82,7 @@ TEST(Dehnungsebene, SearchContinuedFromANearbyPlaneFindsTheSamePlane)
     // solution it is the plane the search from the centroid finds.
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
     q.Vordrehen(-100, 0);
     q.SetzeDehnungsgrenzen();
     double loesung = 0, phi = 0;

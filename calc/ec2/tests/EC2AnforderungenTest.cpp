@@ -47,8 +47,8 @@ Stabgruppe Gruppe(const char* name, int kategorie, double asv)
 TEST(BiegungBewehrung, JustOverloadedItemNeedsMoreThanItHas)
 {
     EC2Bemessung b = ergebnis::Balken();
-    b.Querschnitt.Bewehrung.Gruppen.front().Staebe[0].Darstellung = "unten";
-    b.Querschnitt.Bewehrung.Gruppen.front().Staebe[1].Darstellung = "oben";
+    b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe[0].Darstellung = "unten";
+    b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe[1].Darstellung = "oben";
     b.Querschnitt.Zusammenfassung = {Gruppe("N1", 2, 3.14)};
     b.Querschnitt.FaktorFliessen = 0.9;
     b.Querschnitt.FaktorOhneFliessen = 1.0;
@@ -61,7 +61,7 @@ TEST(BiegungBewehrung, JustOverloadedItemNeedsMoreThanItHas)
 TEST(BiegungBewehrung, BeamWithoutBottomLayerGetsAnAddedBottomLayer)
 {
     EC2Bemessung b = ergebnis::Balken();
-    for (Einzelstab& s : b.Querschnitt.Bewehrung.Gruppen.front().Staebe) {
+    for (Einzelstab& s : b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe) {
         s.Darstellung = "oben";
         s.Name = "Oben1";
     }
@@ -76,7 +76,7 @@ TEST(BiegungBewehrung, AddedItemsKeepTheirNamesAsMarkup)
     // The selection reads the name back from the element's text: it must come back as it was.
     const char* name = "O'1 <&>";
     EC2Bemessung b = ergebnis::Balken();
-    for (Einzelstab& s : b.Querschnitt.Bewehrung.Gruppen.front().Staebe) {
+    for (Einzelstab& s : b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe) {
         s.Darstellung = "oben";
         s.Name = name;
     }
@@ -132,12 +132,12 @@ TEST(BiegungBewehrung, AReversedChordAsksForItsOwnBarsAlone)
     // 1.2 * 2.26 = 2.71 cm2; the plane's own tension item U1 is not asked for (Wahl nein, 0).
     EC2Bemessung b = ergebnis::Balken();
     BemQuerschnitt& q = b.Querschnitt;
-    q.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{-10, 20}, {10, 20}}, 1.13));
-    for (Einzelstab& s : q.Bewehrung.Gruppen[0].Staebe) {
+    q.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{-10, 20}, {10, 20}}, 1.13));
+    for (Einzelstab& s : q.Bewehrung.Aendern().Gruppen[0].Staebe) {
         s.Name = "U1";
         s.Darstellung = "unten";
     }
-    for (Einzelstab& s : q.Bewehrung.Gruppen[1].Staebe) {
+    for (Einzelstab& s : q.Bewehrung.Aendern().Gruppen[1].Staebe) {
         s.Name = "O1";
         s.Darstellung = "oben";
     }
@@ -154,7 +154,7 @@ TEST(BiegungBewehrung, AReversedChordAsksForItsOwnBarsAlone)
     EXPECT_NE(std::string(b.GurtBewehrungXML(0.8)).find("Name='O1' VerlName='V' Typ='Biegung' Wahl='nein'"),
               std::string::npos);
     // Without bars at the top the chord asks for a layer there, copied from the bottom's.
-    q.Bewehrung.Gruppen.pop_back();
+    q.Bewehrung.Aendern().Gruppen.pop_back();
     q.Zusammenfassung.pop_back();
     EXPECT_EQ(std::string(b.GurtBewehrungXML(9999)).rfind("<Add Typ='Zulage' Lage='oben'>U1</Add>", 0), 0u);
 }
@@ -162,7 +162,7 @@ TEST(BiegungBewehrung, AReversedChordAsksForItsOwnBarsAlone)
 TEST(AserfLinien, ColumnLayerInCompressionKeepsItsRequirementBeamLayerDoesNot)
 {
     EC2Bemessung b = ergebnis::Balken();
-    std::vector<Einzelstab>& st = b.Querschnitt.Bewehrung.Gruppen.front().Staebe;
+    std::vector<Einzelstab>& st = b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe;
     st[0].Darstellung = "unten";
     st[0].Spannung = -30;
     st[1].Darstellung = "oben";

@@ -93,7 +93,7 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
     quelle.Beton.Umriss = Rechteck(30, 60);
     quelle.Beton.Material.Name = "C25/30Grundkombination";
     quelle.Querschnitt.Beton.Teile.push_back(quelle.Beton);
-    quelle.Querschnitt.Bewehrung.Gruppen.push_back(Gruppe("B550Grundkombination"));
+    quelle.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(Gruppe("B550Grundkombination"));
     quelle.Brand.LastNiveaus.push_back({{{200, 25, 4}}, 0.5});
     quelle.Brand.Beflammt[1] = true;
 
@@ -108,11 +108,11 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
 
     kopie.Beton.Umriss.Clear();
     kopie.Querschnitt.Beton.Teile[0].Umriss = Rechteck(10, 10);
-    kopie.Querschnitt.Bewehrung.Gruppen[0].Staebe[0].As = 0;
+    kopie.Querschnitt.Bewehrung.Aendern().Gruppen[0].Staebe[0].As = 0;
     kopie.Brand.LastNiveaus[0].Werte[0].amin = 40;
     EXPECT_DOUBLE_EQ(quelle.Beton.Umriss.Area(), 1800);
     EXPECT_DOUBLE_EQ(quelle.Querschnitt.Beton.Teile[0].Umriss.Area(), 1800);
-    EXPECT_EQ(quelle.Querschnitt.Bewehrung.Gruppen[0].Staebe[0].As, 3.14);
+    EXPECT_EQ(quelle.Querschnitt.Bewehrung->Gruppen[0].Staebe[0].As, 3.14);
     EXPECT_EQ(quelle.Brand.LastNiveaus[0].Werte[0].amin, 25);
 }
 

@@ -193,7 +193,7 @@ TEST(BewehrungsgrenzenPruefen, RequiredSteelAgainstTheMaximumAndThePlainMinimum)
         q.Breite1 = 30;
         q.Beton.Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25)));
         if (f.gruppe)
-            q.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
+            q.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
         const Ttext text = StufeAusfuehren([](int) { return std::string(); }, [&] { b.BewehrungsgrenzenPruefen(); });
         EXPECT_EQ(std::string(text), f.fehler) << f.was;
     }
@@ -245,7 +245,7 @@ TEST(DstStreifenRechnen, TheStripsLinkRequirementReachesItsShearTable)
                           Fall {true, 11.62, "T44", "A<T>sv</T> = 11.62 cm<H>2</H>; "}}) {
         EC2Bemessung b;
         b.Beton = querschnitt::Beton(querschnitt::Rechteck(-50, -12.5, 50, 12.5));
-        b.Querschnitt.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{0, -5}}, 10));
+        b.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{0, -5}}, 10));
         b.Querschnitt.V2 = b.Querschnitt.V2Strich = 200;
         b.Querschnitt.asw2 = 20;
         b.Querschnitt.Buegelname = "B1";

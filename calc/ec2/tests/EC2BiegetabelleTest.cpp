@@ -75,7 +75,7 @@ TEST(Biegetabelle, PlainFoundationUnderUniformAndEccentricSoilPressure)
     EC2Bemessung b = ergebnis::Balken();
     b.Bauteil = "Streifenfundament";
     b.Querschnitt.Unbewehrt = 1;
-    b.Querschnitt.Bewehrung.Gruppen.clear();
+    b.Querschnitt.Bewehrung.Aendern().Gruppen.clear();
     b.Querschnitt.hF = 60;
     b.Querschnitt.Ueberstand = 40;
     b.Querschnitt.Bodenpressung1 = b.Querschnitt.Bodenpressung2 = 0.02;

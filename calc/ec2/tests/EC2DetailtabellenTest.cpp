@@ -12,7 +12,7 @@ EC2Bemessung Stuetze()
 {
     EC2Bemessung b = ergebnis::Balken();
     b.Bauteil = "Stütze";
-    BewGruppe& g = b.Querschnitt.Bewehrung.Gruppen.front();
+    BewGruppe& g = b.Querschnitt.Bewehrung.Aendern().Gruppen.front();
     g.Material.Gamma = 1.0;
     g.Material.Arbeitslinien.front().fk = 43.5;
     b.Querschnitt.Ac = 900;
@@ -121,7 +121,7 @@ TEST(Wandbewehrung, VerticalAndHorizontalMinimumPerFace)
     b.Bauteil = "Wand";
     b.Querschnitt.Ac = 2000;
     b.Schalter[EC2Bemessung::T1_04] = b.Schalter[EC2Bemessung::T1_05] = 2;
-    BewGruppe& g = b.Querschnitt.Bewehrung.Gruppen.front();
+    BewGruppe& g = b.Querschnitt.Bewehrung.Aendern().Gruppen.front();
     g.Staebe[0].y = -8;
     g.Staebe[1].y = 8;
     g.Staebe[0].Asv = g.Staebe[1].Asv = 3.0;
@@ -151,7 +151,7 @@ TEST(Wandbewehrung, AFaceWithoutVerticalBarsFailsTheVerticalMinimum)
     b.Bauteil = "Wand";
     b.Querschnitt.Ac = 2000;
     b.Schalter[EC2Bemessung::T1_05] = 2;
-    BewGruppe& g = b.Querschnitt.Bewehrung.Gruppen.front();
+    BewGruppe& g = b.Querschnitt.Bewehrung.Aendern().Gruppen.front();
     g.Staebe.resize(1);
     g.Staebe[0].y = -8;
     g.Staebe[0].Asv = 3.0;
@@ -182,7 +182,7 @@ TEST(Wandbewehrung, HorizontalMinimumFollowsTheVerticalBarsAndFailsWithoutBars)
         b.Bauteil = "Wand";
         b.Querschnitt.Ac = 2000;
         b.Schalter[EC2Bemessung::T1_04] = 2;
-        BewGruppe& g = b.Querschnitt.Bewehrung.Gruppen.front();
+        BewGruppe& g = b.Querschnitt.Bewehrung.Aendern().Gruppen.front();
         g.Staebe.resize(2);
         g.Staebe[0].y = -8;
         g.Staebe[1].y = 8;

@@ -159,7 +159,7 @@ TEST_F(Dokument, SecondOrderCurvatureTakesTheDesignYieldStrain)
     q.Beton.Teile.front().Material.Alpha = 1.0;
     BewGruppe stahl = querschnitt::Staebe({{-11, -11}, {11, -11}, {11, 11}, {-11, 11}}, 3.1416);
     stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
-    q.Bewehrung.Gruppen.push_back(stahl);
+    q.Bewehrung.Aendern().Gruppen.push_back(stahl);
     q.l01 = q.l02 = q.lImperfektion = 300;
     q.rmx = q.rmy = 0;
     q.Luftfeuchte = 70;

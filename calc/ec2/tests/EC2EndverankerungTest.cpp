@@ -39,13 +39,13 @@ EC2Bemessung Balken(double x = 0)
     s.Betondeckung = 3;
     s.Abstand = 10;
     s.LaengeVor = s.LaengeNach = 200;
-    b.Querschnitt.Bewehrung.Gruppen.push_back(g);
+    b.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(g);
     return b;
 }
 
 const Einzelstab& ErsteLage(const EC2Bemessung& b)
 {
-    return b.Querschnitt.Bewehrung.Gruppen.front().Staebe.front();
+    return b.Querschnitt.Bewehrung->Gruppen.front().Staebe.front();
 }
 
 }  // namespace
@@ -103,7 +103,7 @@ TEST(Verankerung, LengthsOfABar)
 
     // Half the length at the start: half the area counts.
     EC2Bemessung kurz = Balken();
-    kurz.Querschnitt.Bewehrung.Gruppen.front().Staebe.front().LaengeVor = 67.029 / 2;
+    kurz.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.front().LaengeVor = 67.029 / 2;
     kurz.Verankerung(false, "", rechteck, 0, 0);
     EXPECT_NEAR(ErsteLage(kurz).As, 3.14, 1e-4);
 }
@@ -118,10 +118,10 @@ TEST(Verankerung, FlangeBarsLoseLength)
         EC2Bemessung b = Balken(45);
         b.QuerschnittTyp = "Plattenbalken";
         b.Querschnitt.theta = theta;
-        b.Querschnitt.Bewehrung.Gruppen.front().Staebe.push_back(ErsteLage(b));
-        b.Querschnitt.Bewehrung.Gruppen.front().Staebe.back().x = 10;
+        b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.push_back(ErsteLage(b));
+        b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.back().x = 10;
         b.Verankerung(false, "", t, 0, 0);
-        const auto& s = b.Querschnitt.Bewehrung.Gruppen.front().Staebe;
+        const auto& s = b.Querschnitt.Bewehrung->Gruppen.front().Staebe;
         EXPECT_NEAR(s[0].LaengeVor, 200 - weniger, 1e-4) << theta;
         EXPECT_NEAR(s[0].LaengeNach, 200 - weniger, 1e-4) << theta;
         EXPECT_EQ(s[1].LaengeVor, 200) << theta;
@@ -144,7 +144,7 @@ EC2Bemessung Bemessen(const char* bauteil, double a, double e, double sigma, dou
 {
     EC2Bemessung b = Balken();
     b.Bauteil = bauteil;
-    Einzelstab& s = b.Querschnitt.Bewehrung.Gruppen.front().Staebe.front();
+    Einzelstab& s = b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.front();
     s.lbd = 60;
     s.LaengeVor = a;
     s.LaengeNach = e;
@@ -175,7 +175,7 @@ TEST(Endlaengen, Extensions)
     };
     for (const Fall& f : faelle) {
         EC2Bemessung b = Bemessen(f.bauteil, f.a, f.e, f.sigma, f.lambda);
-        b.Querschnitt.Bewehrung.Gruppen.front().Staebe.front().AsMinBeginnProzent = f.pAnfang;
+        b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.front().AsMinBeginnProzent = f.pAnfang;
         b.Endlaengen();
         const Stabgruppe& p = b.Querschnitt.Zusammenfassung.front();
         EXPECT_NEAR(p.LaengeVorn, f.vorn, 1e-12) << f.name;
@@ -186,10 +186,10 @@ TEST(Endlaengen, Extensions)
     // Two foundation items: the shorter one (5 of 20 cm) governs, whichever comes last.
     for (const bool kurzZuletzt : {false, true}) {
         EC2Bemessung fundament = Bemessen("Punktfundament", 15, 15, 40, 2);
-        Einzelstab kurz = fundament.Querschnitt.Bewehrung.Gruppen.front().Staebe.front();
+        Einzelstab kurz = fundament.Querschnitt.Bewehrung->Gruppen.front().Staebe.front();
         kurz.Name = "N2";
         kurz.LaengeVor = kurz.LaengeNach = 5;
-        fundament.Querschnitt.Bewehrung.Gruppen.front().Staebe.push_back(kurz);
+        fundament.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.push_back(kurz);
         Stabgruppe zweiter;
         zweiter.Name = "N2";
         auto& posten = fundament.Querschnitt.Zusammenfassung;

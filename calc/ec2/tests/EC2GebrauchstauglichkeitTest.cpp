@@ -17,7 +17,7 @@ BemQuerschnitt Langzeitbalken(double Mx, bool obenGleich)
     BemQuerschnitt q = Gebrauchsbalken(Mx);
     if (obenGleich)
         for (double x : {-10.0, 0.0, 10.0})
-            q.Bewehrung.Gruppen.front().Staebe.push_back(Staebe({{x, 20}}, 3.14).Staebe.front());
+            q.Bewehrung.Aendern().Gruppen.front().Staebe.push_back(Staebe({{x, 20}}, 3.14).Staebe.front());
     q.t = 25000;
     q.Luftfeuchte = 70;
     q.RissbreiteBerechnen = false;
@@ -56,7 +56,7 @@ TEST(Rissbreite, Formula)
     }
     // A steel without modulus gives no crack width, not an infinite one.
     BemQuerschnitt ohne = Gebrauchsbalken(-100);
-    ohne.Bewehrung.Gruppen.front().Material.Em = 0;
+    ohne.Bewehrung.Aendern().Gruppen.front().Material.Em = 0;
     EXPECT_EQ(ohne.Rissbreite(300, 6.28, 2.0, 25), 9999);
 }
 
@@ -201,7 +201,7 @@ TEST(Gebrauchstauglichkeit, WirksameZugflaecheInTheBarBand)
     q.Beton.Teile.front().Umriss = Rechteck(-50, -25, 50, 25);
     const B2dRegion unten = Rechteck(-50, -25, 50, -15);
     EXPECT_NEAR(q.WirksameZugflaeche(unten), 32 * 10, 1e-6);
-    q.Bewehrung.Gruppen.front().Staebe.resize(1);
+    q.Bewehrung.Aendern().Gruppen.front().Staebe.resize(1);
     EXPECT_NEAR(q.WirksameZugflaeche(unten), 100 * 10, 1e-6);
 }
 

@@ -16,7 +16,7 @@ BemQuerschnitt Rechteckquerschnitt(BewGruppe staebe)
 {
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Rechteck(0, 0, 30, 50)));
-    q.Bewehrung.Gruppen.push_back(std::move(staebe));
+    q.Bewehrung.Aendern().Gruppen.push_back(std::move(staebe));
     return q;
 }
 
@@ -59,7 +59,7 @@ TEST(Randabstaende, CircleGivesOneDistance)
 {
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(Kreis({0, 0}, 20)));
-    q.Bewehrung.Gruppen.push_back(Staebe({{0, -15}, {15, 0}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{0, -15}, {15, 0}}, 3.14));
     q.Kreis = true;
     q.Randabstaende();
     for (std::size_t s = 0; s < 4; ++s) {

@@ -21,7 +21,7 @@ BemQuerschnitt Steg()
     q.Beton.Teile.push_back(t);
     BewGruppe g = Staebe({{-10, -25}, {10, -25}}, 3.14);
     g.Material.Arbeitslinien = {Stahl(50, 1.15)};
-    q.Bewehrung.Gruppen.push_back(g);
+    q.Bewehrung.Aendern().Gruppen.push_back(g);
     q.Ac = 1800;
     q.bw1 = 60;
     q.bw2 = 30;
@@ -107,7 +107,7 @@ TEST(Schub, TensionChordWhereTheMomentVanishes)
                 for (const Einzelstab& s : Staebe({{-30, y}, {-10, y}, {10, y}, {30, y}}, 1.309).Staebe)
                     g.Staebe.push_back(s);
         g.Material.Arbeitslinien = {Stahl(55, 1.15)};
-        q.Bewehrung.Gruppen.push_back(g);
+        q.Bewehrung.Aendern().Gruppen.push_back(g);
         q.Ac = 2000;
         q.bw1 = 100;
         q.bw2 = 20;

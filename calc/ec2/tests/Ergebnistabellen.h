@@ -46,7 +46,7 @@ inline EC2Bemessung Balken()
     b.QuerschnittTyp = "Rechteck";
     BemQuerschnitt& q = b.Querschnitt;
     q.Beton.Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25)));
-    q.Bewehrung.Gruppen.push_back(querschnitt::Staebe({{-10, -20}, {10, -20}}, 3.14));
+    q.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{-10, -20}, {10, -20}}, 3.14));
     q.Ac = 1500;
     q.d = 45;
     return b;
@@ -93,7 +93,7 @@ inline EC2Bemessung Gebrauchsbalken()
     BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
     g.Material.Arbeitslinien = {Linear(20000, true, 1), Linear(20000, true, 2)};
     g.Material.Em = 20000;
-    q.Bewehrung.Gruppen.push_back(g);
+    q.Bewehrung.Aendern().Gruppen.push_back(g);
     q.Mx = -100;
     q.t = q.t0;
     b.tKurzzeit = q.t0;

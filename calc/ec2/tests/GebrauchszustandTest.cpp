@@ -22,7 +22,7 @@ BemQuerschnitt Gerissen(double Ec)
     BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
     g.Material.Arbeitslinien = {Linear(20000, true)};
     g.Material.Alpha = g.Material.Gamma = 1;
-    q.Bewehrung.Gruppen.push_back(g);
+    q.Bewehrung.Aendern().Gruppen.push_back(g);
     q.Mx = -100;
     q.Vordrehen(-100, 0);
     return q;

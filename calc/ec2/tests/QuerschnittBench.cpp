@@ -17,7 +17,7 @@ BemQuerschnitt TBalken()
     q.Beton.Teile.front().Umriss.AddContour(
         Polygon({{-15, -40}, {15, -40}, {15, 5}, {50, 5}, {50, 20}, {-50, 20}, {-50, 5}, {-15, 5}}));
     q.Beton.Teile.front().Material.fcm = 3.3;
-    q.Bewehrung.Gruppen.push_back(
+    q.Bewehrung.Aendern().Gruppen.push_back(
         Staebe({{-10, -35}, {-3.3, -35}, {3.3, -35}, {10, -35}, {-10, -30}, {-3.3, -30}, {3.3, -30}, {10, -30}}, 2.01));
     q.l01 = q.l02 = 0;
     q.Mx = -250;

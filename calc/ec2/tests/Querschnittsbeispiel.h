@@ -128,7 +128,7 @@ inline BemQuerschnitt Bemessen(B2dRegion umriss, BewGruppe gruppe, double N, dou
     BemQuerschnitt q;
     q.Beton.Teile.push_back(Beton(std::move(umriss)));
     if (!gruppe.Staebe.empty())
-        q.Bewehrung.Gruppen.push_back(std::move(gruppe));
+        q.Bewehrung.Aendern().Gruppen.push_back(std::move(gruppe));
     q.l01 = q.l02 = 0;
     q.N = N;
     q.Mx = Mx;
@@ -151,7 +151,7 @@ inline BemQuerschnitt Gebrauchsbalken(double Mx)
     g.Material.Arbeitslinien.push_back(Linear(20000, true, 1));
     g.Material.Arbeitslinien.push_back(Linear(20000, true, 2));
     g.Material.Em = 20000;
-    q.Bewehrung.Gruppen.push_back(g);
+    q.Bewehrung.Aendern().Gruppen.push_back(g);
     q.Mx = Mx;
     q.t = q.t0;
     q.RissbreiteBerechnen = q.DurchbiegungBerechnen = true;

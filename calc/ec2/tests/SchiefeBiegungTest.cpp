@@ -218,7 +218,7 @@ Ergebnis Programm(const std::vector<B2dPoint>& umriss, const std::vector<Stab>& 
         e.ds = 2.0;
         g.Staebe.push_back(e);
     }
-    q.Bewehrung.Gruppen.push_back(g);
+    q.Bewehrung.Aendern().Gruppen.push_back(g);
     q.l01 = q.l02 = 0;
     q.N = last.N;
     q.Mx = last.Mx / 100;
