@@ -146,7 +146,8 @@ const LFSumme* LFSummen::Zu(int lf) const
     return it == index_.end() ? nullptr : &summen_[it->second];
 }
 
-void KombSumme::AddLast(const LFSatz& satz, const KombLast& last, const std::vector<GruppenSumme>& gruppen, bool zweite)
+void KombSumme::AddLast(KombSumme& erste, KombSumme& zweite, const LFSatz& satz, const KombLast& last,
+                        const std::vector<GruppenSumme>& gruppen)
 {
     const double f = last.Faktor;
     const double fm = last.FaktorMin;
@@ -154,38 +155,51 @@ void KombSumme::AddLast(const LFSatz& satz, const KombLast& last, const std::vec
     const GruppenSumme* g = GruppeZu(gruppen, last.Gruppe);
     const double lfMax = lf ? lf->SumMax : 0;
     const double lfMin = lf ? lf->SumMin : 0;
-    double fMax = f;
-    double fMin = f;
+    // Per variant, the factors of the maximum and of the minimum.
+    double fMax[2] = {f, f};
+    double fMin[2] = {f, f};
     switch (last.Art) {
     case KombLast::ArtBlock:
         if (!lf)
             return;
-        fMax = Positiv(lfMax) ? f : Negativ(lfMax) ? fm : NachVariante(g && g->SumMax >= 0, f, fm, zweite);
-        fMin = Negativ(lfMin) ? f : Positiv(lfMin) ? fm : NachVariante(g && g->SumMin <= 0, f, fm, zweite);
+        for (int v = 0; v < 2; ++v) {
+            fMax[v] = Positiv(lfMax) ? f : Negativ(lfMax) ? fm : NachVariante(g && g->SumMax >= 0, f, fm, v == 1);
+            fMin[v] = Negativ(lfMin) ? f : Positiv(lfMin) ? fm : NachVariante(g && g->SumMin <= 0, f, fm, v == 1);
+        }
         break;
-    case KombLast::ArtKreuz: {
-        const bool testMax = Positiv(lfMax) || (!Negativ(lfMax) && g && g->SumMax >= 0);
-        const bool testMin = Negativ(lfMin) || (!Positiv(lfMin) && g && g->SumMin <= 0);
-        fMax = Positiv(satz.groesst) ? f : Negativ(satz.groesst) ? fm : NachVariante(testMax, f, fm, zweite);
-        fMin = Negativ(satz.kleinst) ? f : Positiv(satz.kleinst) ? fm : NachVariante(testMin, f, fm, zweite);
-        break;
-    }
+    case KombLast::ArtKreuz:
     case KombLast::ArtWechsel: {
+        // Kreuz turns to the other factor where Wechsel leaves the load out.
+        const double anderer = last.Art == KombLast::ArtKreuz ? fm : 0;
         const bool testMax = Positiv(lfMax) || (!Negativ(lfMax) && g && g->SumMax >= 0);
         const bool testMin = Negativ(lfMin) || (!Positiv(lfMin) && g && g->SumMin <= 0);
-        fMax = Positiv(satz.groesst) ? f : Negativ(satz.groesst) ? 0 : NachVariante(testMax, f, 0, zweite);
-        fMin = Negativ(satz.kleinst) ? f : Positiv(satz.kleinst) ? 0 : NachVariante(testMin, f, 0, zweite);
+        for (int v = 0; v < 2; ++v) {
+            fMax[v] = Positiv(satz.groesst) ? f
+                : Negativ(satz.groesst)     ? anderer
+                                            : NachVariante(testMax, f, anderer, v == 1);
+            fMin[v] = Negativ(satz.kleinst) ? f
+                : Positiv(satz.kleinst)     ? anderer
+                                            : NachVariante(testMin, f, anderer, v == 1);
+        }
         break;
     }
     case KombLast::ArtGruppe:
         if (!g)
             return;
-        fMax = Positiv(g->SumMax) ? f : Negativ(g->SumMax) ? fm : NachVariante(true, f, fm, zweite);
-        fMin = Negativ(g->SumMin) ? f : Positiv(g->SumMin) ? fm : NachVariante(true, f, fm, zweite);
+        for (int v = 0; v < 2; ++v) {
+            fMax[v] = Positiv(g->SumMax) ? f : Negativ(g->SumMax) ? fm : NachVariante(true, f, fm, v == 1);
+            fMin[v] = Negativ(g->SumMin) ? f : Positiv(g->SumMin) ? fm : NachVariante(true, f, fm, v == 1);
+        }
         break;
     default:
         break;
     }
+    erste.Aufnehmen(satz, fMax[0], fMin[0]);
+    zweite.Aufnehmen(satz, fMax[1], fMin[1]);
+}
+
+void KombSumme::Aufnehmen(const LFSatz& satz, double fMax, double fMin)
+{
     Max += fMax * satz.groesst;
     if (fMin != 0)
         Min += fMin * satz.kleinst;

@@ -104,11 +104,16 @@ struct KombSumme {
     double MomenteMax[3] = {0, 0, 0};
     double MomenteMin[3] = {0, 0, 0};
 
-    void AddLast(const LFSatz& satz, const KombLast& last, const std::vector<GruppenSumme>& gruppen,
-                 bool zweiteVariante);
+    // A load into the sums of a line's two variants: where a sign leaves the factor open, the first takes
+    // one and the second the other.
+    static void AddLast(KombSumme& erste, KombSumme& zweite, const LFSatz& satz, const KombLast& last,
+                        const std::vector<GruppenSumme>& gruppen);
     void AddFakt(const LFSatz& satz, double wert);
     // Back to nought for the next line, the room of the factor lists kept.
     void Anfangen();
+
+private:
+    void Aufnehmen(const LFSatz& satz, double fMax, double fMin);
 };
 
 class LastKombinationen {

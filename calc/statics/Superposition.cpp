@@ -129,8 +129,7 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                     auto lasten = linie.LastenZuLF.find(satz.wert->LF);
                     for (std::size_t i : lasten == linie.LastenZuLF.end() ? kKeine : lasten->second) {
                         const KombLast& last = linie.Lasten[i];
-                        erste.AddLast(satz, last, gruppen, false);
-                        zweite.AddLast(satz, last, gruppen, true);
+                        KombSumme::AddLast(erste, zweite, satz, last, gruppen);
                         getroffen = true;
                     }
                     auto fakt = std::find_if(linie.Fakten.begin(), linie.Fakten.end(), [&](const Fakt& f) {

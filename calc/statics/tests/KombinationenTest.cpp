@@ -171,8 +171,9 @@ TEST(KombSumme, FactorBySignOfTheInfluence)
         summen.Add(7, f.sumMax, f.sumMin);
         const LFSatz satz {&w, 3, f.groesst, f.kleinst, nullptr, summen.Zu(7)};
         const std::vector<GruppenSumme> gruppen {{5, f.gruppeMax, f.gruppeMin}};
-        KombSumme s;
-        s.AddLast(satz, {7, 5, f.art, 1.35, 1.0}, gruppen, f.zweite);
+        KombSumme varianten[2];
+        KombSumme::AddLast(varianten[0], varianten[1], satz, {7, 5, f.art, 1.35, 1.0}, gruppen);
+        const KombSumme& s = varianten[f.zweite];
         EXPECT_NEAR(s.Max, f.max, 1e-12) << f.art << " " << f.groesst;
         EXPECT_NEAR(s.Min, f.min, 1e-12) << f.art << " " << f.kleinst;
         ASSERT_EQ(s.FaktorenMax.size(), 1u);
@@ -181,15 +182,45 @@ TEST(KombSumme, FactorBySignOfTheInfluence)
     }
 }
 
+// A value of nought leaves its sign open: in the variant the totals do not choose, Kreuz takes the other
+// factor and Wechsel none.
+TEST(KombSumme, OpenSignTakesOneFactorPerVariant)
+{
+    struct Fall {
+        int art;
+        double ersteMax, ersteMin, zweiteMax, zweiteMin;
+    };
+    const Fall faelle[] = {
+        {KombLast::ArtKreuz, 1.35, 1.0, 1.0, 1.35},
+        {KombLast::ArtWechsel, 1.35, 0, 0, 1.35},
+    };
+    for (const Fall& f : faelle) {
+        LFWert w {0, 7, "S1", {0}};
+        LFSummen summen;
+        summen.Add(7, 0, 0);
+        const LFSatz satz {&w, 3, 0, 0, nullptr, summen.Zu(7)};
+        KombSumme erste, zweite;
+        KombSumme::AddLast(erste, zweite, satz, {7, 5, f.art, 1.35, 1.0}, {{5, 1, 1}});
+        ASSERT_EQ(erste.FaktorenMax.size(), 1u);
+        ASSERT_EQ(zweite.FaktorenMin.size(), 1u);
+        EXPECT_EQ(erste.FaktorenMax[0].Faktor, f.ersteMax) << f.art;
+        EXPECT_EQ(erste.FaktorenMin[0].Faktor, f.ersteMin) << f.art;
+        EXPECT_EQ(zweite.FaktorenMax[0].Faktor, f.zweiteMax) << f.art;
+        EXPECT_EQ(zweite.FaktorenMin[0].Faktor, f.zweiteMin) << f.art;
+    }
+}
+
 TEST(KombSumme, NoTotalsAddNothing)
 {
     LFWert w {0, 7, "S1", {5}};
     const LFSatz satz {&w, 0, 5, 5};
-    KombSumme s;
-    s.AddLast(satz, {7, 5, KombLast::ArtGruppe, 1.35, 1.0}, {}, false);
-    s.AddLast(satz, {7, 5, KombLast::ArtBlock, 1.35, 1.0}, {}, false);
-    EXPECT_EQ(s.Max, 0);
-    EXPECT_TRUE(s.FaktorenMax.empty());
+    KombSumme erste, zweite;
+    KombSumme::AddLast(erste, zweite, satz, {7, 5, KombLast::ArtGruppe, 1.35, 1.0}, {});
+    KombSumme::AddLast(erste, zweite, satz, {7, 5, KombLast::ArtBlock, 1.35, 1.0}, {});
+    for (const KombSumme& s : {erste, zweite}) {
+        EXPECT_EQ(s.Max, 0);
+        EXPECT_TRUE(s.FaktorenMax.empty());
+    }
 }
 
 // Hand calculation to EN 1990 (6.10) with the Austrian annex: 1.35 G + 1.5 Q1 +
