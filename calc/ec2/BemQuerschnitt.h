@@ -189,7 +189,8 @@ struct BemQuerschnitt {
     double l01 = 300.0;
     double l02 = 300.0;
 
-    BetonTeile Beton;
+    // Shared with the copies of the state until the design changes its own.
+    Gemeinsam<BetonTeile> Beton;
     // The part whose centroid, outline and law the design uses.
     int Hauptteil = 0;
     // The most compressed fibre over all parts.

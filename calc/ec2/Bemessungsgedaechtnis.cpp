@@ -24,7 +24,7 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 1008);
-static_assert(sizeof(BemQuerschnitt) == 1824);
+static_assert(sizeof(BemQuerschnitt) == 1784);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -403,7 +403,7 @@ std::uint64_t Kennung(const BemQuerschnitt& q, bool mx = true)
 {
     std::uint64_t h = 0xcbf29ce484222325ULL;
     for (const double v : {mx ? q.Mx : 0.0, q.My, q.N, q.EpsUnten, q.EpsOben, q.t, static_cast<double>(q.Aufgabe),
-                           static_cast<double>(q.Modus), static_cast<double>(q.Beton.Teile.size())})
+                           static_cast<double>(q.Modus), static_cast<double>(q.Beton->Teile.size())})
         Mische(h, v);
     for (const BewGruppe& g : q.Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)

@@ -60,8 +60,8 @@ bool BemQuerschnitt::PruefeBewehrung()
         return false;
     }
     double yc = 0;
-    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(Beton.Teile.size()))
-        yc = Beton.Teile[static_cast<std::size_t>(Hauptteil)].Umriss.Centroid().y;
+    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(Beton->Teile.size()))
+        yc = Beton->Teile[static_cast<std::size_t>(Hauptteil)].Umriss.Centroid().y;
     double unten = 0, oben = 0;
     for (const BewGruppe& g : Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
@@ -81,7 +81,7 @@ bool BemQuerschnitt::PruefeBewehrung()
 bool BemQuerschnitt::UnbewehrtesBauteil(const char* bauteil, double a, double b, B2dPoint dPunkt)
 {
     if (IstFundament(bauteil)) {
-        const BetonTeil& teil = Beton.Teile.front();
+        const BetonTeil& teil = Beton->Teile.front();
         const double fctd = teil.Material.Zugbemessungswert();
         if (Null(Bodenpressung2) || std::fabs(Bodenpressung2 - Bodenpressung1) >= EC2Tol::null) {
             const double m = std::fabs(a) >= EC2Tol::fundamentMoment ? a : EC2Tol::fundamentMoment;
@@ -153,7 +153,7 @@ void BemQuerschnitt::Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemess
 void BemQuerschnitt::Breiten(B2dPoint dPunkt)
 {
     const Umrissgrenzen& a = Arbeit->BetonArbeit.Grenzen;
-    const Umrissgrenzen& s = Beton.Grenzen;
+    const Umrissgrenzen& s = Beton->Grenzen;
     const double hoehe = a.yMax - a.yMin;
     const double mittel = Modus == Dehnungsmodus::Allgemein ? ZugzonenBreite() : (Null(hoehe) ? 0 : Ac / hoehe);
     FlaecheProHoehe = mittel;
@@ -229,7 +229,7 @@ void BemQuerschnitt::ArbeitFreigeben()
 void BemQuerschnitt::Vordrehen(double a, double b)
 {
     MVektor = {100 * a, 100 * b};
-    Arbeit->BetonVorgedreht = Beton;
+    Arbeit->BetonVorgedreht = *Beton;
     Arbeit->BewehrungVorgedreht = *Bewehrung;
     BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
@@ -304,8 +304,8 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     LastfaktorbruecheGesetzt = false;
     Konvergiert = true;
     Fehler = "";
-    Ac = Beton.Flaeche();
-    if (Beton.Teile.empty() || Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size())) {
+    Ac = Beton->Flaeche();
+    if (Beton->Teile.empty() || Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton->Teile.size())) {
         Fehler = "Der Querschnitt hat keinen Betonteil.";
         Konvergiert = false;
         return;
@@ -323,7 +323,7 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
         }
         return;
     }
-    for (BetonTeil& teil : Beton.Teile) {
+    for (BetonTeil& teil : Beton.Aendern().Teile) {
         if (Unbewehrt == 1 || Unbewehrt == 2) {
             teil.Material.WaehleArbeitslinie(linieUnbewehrt);
             teil.Material.Alpha = alphaUnbewehrt;
@@ -407,7 +407,7 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
     for (B2dPoint* p : {&DruckBeton, &Druck, &ZugStahl, &Zug})
         *p = Arbeit->Vordrehung.Apply(*p);
     NulllinieSchneiden();
-    Beton.Umriss();
+    Beton.Aendern().Umriss();
     Breiten(dPunkt);
     if (Modus == Dehnungsmodus::Allgemein)
         Tiefen(dPunkt, a, b, true);

@@ -81,8 +81,8 @@ void Kopf(const Tabellenlauf& l, Ergebnistabelle& e, Tabellentext& t)
     if (b.Bauteil == "Träger" || b.Bauteil == "Schnittkraft")
         t.Markup("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub(q.d, q.alpha));
     else if (b.Bauteil == "Stütze" || b.Bauteil == "Schnittkraft-Stütze") {
-        const double bx = q.Beton.Grenzen.xMax - q.Beton.Grenzen.xMin;
-        const double by = q.Beton.Grenzen.yMax - q.Beton.Grenzen.yMin;
+        const double bx = q.Beton->Grenzen.xMax - q.Beton->Grenzen.xMin;
+        const double by = q.Beton->Grenzen.yMax - q.Beton->Grenzen.yMin;
         t.Markup("<sMaxSchub>%.2f</sMaxSchub>", EC2_sMaxSchub12(std::min(bx, by), KleinsterDurchmesser(q)));
     }
     Anforderung(t, q.GurtGegenlaeufig ? b.GurtBewehrungXML(u) : b.BiegungBewehrungXML(u, "nein"));

@@ -185,10 +185,10 @@ Tabellentext NichtNachweisbar(const EC2Bemessung& b, const char* typ, const Tabe
 // The extents of the concrete's bounding box.
 std::pair<double, double> Abmessungen(EC2Bemessung& b)
 {
-    BetonTeile& beton = b.Querschnitt.Beton;
+    const bool ohneTeile = b.Querschnitt.Beton->Teile.empty();
     BetonTeile eigene;
-    BetonTeile& teile = beton.Teile.empty() ? eigene : beton;
-    if (beton.Teile.empty())
+    BetonTeile& teile = ohneTeile ? eigene : b.Querschnitt.Beton.Aendern();
+    if (ohneTeile)
         eigene.Teile.push_back(b.Beton);
     teile.Umriss();
     return {teile.Grenzen.xMax - teile.Grenzen.xMin, teile.Grenzen.yMax - teile.Grenzen.yMin};
@@ -202,7 +202,7 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
     Brandergebnis e {"T17_4", b.Schalter[Tab::T17_4], 0, {.Stellen = 4, .Virtuell = 2}, "", "Normenregeln", "", ""};
     double verhaeltnis = 0;
     if (b.Beton.Material.fctk005 > EC2Tol::brandHochfest ||
-        (!q.Beton.Teile.empty() && q.Beton.Teile.front().Material.fctk005 > EC2Tol::brandHochfest)) {
+        (!q.Beton->Teile.empty() && q.Beton->Teile.front().Material.fctk005 > EC2Tol::brandHochfest)) {
         verhaeltnis = 2;
         e.Info.Markup("Hochfester Beton; ");
         e.HilfeInfo.Hilfezeile("Beton",

@@ -85,7 +85,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
         RissbreiteBerechnen = DurchbiegungBerechnen = false;
     if (!RissbreiteBerechnen && !DurchbiegungBerechnen)
         return false;
-    if (Beton.Teile.empty() || Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size()))
+    if (Beton->Teile.empty() || Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton->Teile.size()))
         return false;
     if (Null(Mx) && Null(My))
         DurchbiegungBerechnen = false;
@@ -100,7 +100,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     }
 
     // The uncracked laws with creep stay in the section.
-    for (BetonTeil& t : Beton.Teile) {
+    for (BetonTeil& t : Beton.Aendern().Teile) {
         t.Material.Gamma = 1;
         if (unbewehrt)
             t.Material.Alpha = alphaUnbewehrt;
@@ -187,10 +187,10 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile)
         Elastisch(t.Material, linieUngerissen, t.Material.Em);
     const double lambda0 = zustand();
-    const double flaeche = Beton.Flaeche();
+    const double flaeche = Beton->Flaeche();
     const double sigmaN = Null(flaeche) ? 0 : N / flaeche;
     const double sigmaI = Randspannung(Arbeit->BetonArbeit.Teile.front(), Puffer->Kruemmung / lambda0, Modus);
-    const double fctm = Beton.Teile.front().Material.fctm;
+    const double fctm = Beton->Teile.front().Material.fctm;
     const double tRiss = Null(sigmaI - sigmaN) ? 1.0 : (fctm - sigmaN) / (sigmaI - sigmaN);
     Rissmoment = Arbeit->Vordrehung.ApplyVector({tRiss * MVektor.x, 0});
     Arbeit->BetonSkaliert = Arbeit->BetonArbeit;
@@ -232,7 +232,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
         wk = Rissbreite(AcEff, As, phiEq, sigmaS);
     if (DurchbiegungBerechnen) {
         const double kappaII = Kruemmung(*this) / lambdaII;
-        double v = Verteilungsbeiwert(sigmaSr, sigmaS, kappa0, kappaI, kappaII) * Beton.Teile.front().Material.eta_2;
+        double v = Verteilungsbeiwert(sigmaSr, sigmaS, kappa0, kappaI, kappaII) * Beton->Teile.front().Material.eta_2;
         if (!Null(v) && v < 1)
             v = 1;
         Verformungsverhaeltnis = v;

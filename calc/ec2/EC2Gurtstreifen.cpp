@@ -84,7 +84,7 @@ void BemQuerschnitt::Streifenkraefte(const BetonTeil& teil, const B2dRegion& zug
 
 void BemQuerschnitt::Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand) const
 {
-    if (Beton.Teile.empty())
+    if (Beton->Teile.empty())
         return;
     const bool ungerissen = zustand == 6;
     BetonTeile teile = ungerissen ? Arbeit->BetonSkaliert : Arbeit->BetonArbeit;
@@ -108,5 +108,5 @@ void BemQuerschnitt::Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand) co
     k.Druck = ungerissen ? Arbeit->Gespeichert[1] : Arbeit->FcDruck;
     k.GradientZug = Quotient(haupt.SigmaZug, g.yMax);
     k.GradientDruck = Quotient(haupt.SigmaDruck, g.yMin);
-    Streifenkraefte(Beton.Teile.front(), zugbereich, druckbereich, k, aus);
+    Streifenkraefte(Beton->Teile.front(), zugbereich, druckbereich, k, aus);
 }

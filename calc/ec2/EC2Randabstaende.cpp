@@ -57,10 +57,10 @@ bool Kreisabstand(const BetonTeil& haupt, const BewGruppen& staebe, double& abst
 
 bool BemQuerschnitt::Randabstaende()
 {
-    Arbeit->BetonVorgedreht = Beton;
+    Arbeit->BetonVorgedreht = *Beton;
     Arbeit->BewehrungVorgedreht = *Bewehrung;
     Aufgabe = 5;
-    if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size()))
+    if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton->Teile.size()))
         return true;
     BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();

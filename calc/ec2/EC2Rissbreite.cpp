@@ -22,10 +22,10 @@ constexpr auto Null = EC2Tol::istNull;
 
 double BemQuerschnitt::Rissbreite(double AcEff, double As, double phiEq, double sigmaS) const
 {
-    if (Beton.Teile.empty() || Bewehrung->Gruppen.empty())
+    if (Beton->Teile.empty() || Bewehrung->Gruppen.empty())
         return 0;
     const double Es = Bewehrung->Gruppen.front().Material.Em;
-    const EC2Material& beton = Beton.Teile.front().Material;
+    const EC2Material& beton = Beton->Teile.front().Material;
     const double fct = beton.fctm, Ecm = beton.Em;
     const double kt = Langzeit == 1 ? 0.4 : 0.6;
     if (Zwang) {
@@ -49,7 +49,7 @@ double BemQuerschnitt::Rissbreite(double AcEff, double As, double phiEq, double 
 
 double BemQuerschnitt::WirksameZugflaeche(const B2dRegion& bereich) const
 {
-    BetonTeile beton = Beton;
+    BetonTeile beton = *Beton;
     BewGruppen staebe = *Bewehrung;
     beton.Umriss();
     staebe.Umriss();

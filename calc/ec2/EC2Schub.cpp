@@ -45,14 +45,14 @@ Zuggurt BemQuerschnitt::QuerkraftZuggurt()
 {
     Zuggurt z {dKomponenten[1], Summen.AsAusgenutzt, false};
     if (!Null(My) || Null(Mx) || !Null(Summen.AsAusgenutzt) || Hauptteil < 0 ||
-        Hauptteil >= static_cast<int>(Beton.Teile.size()))
+        Hauptteil >= static_cast<int>(Beton->Teile.size()))
         return z;
-    const BetonTeil& haupt = Beton.Teile[static_cast<std::size_t>(Hauptteil)];
+    const BetonTeil& haupt = Beton->Teile[static_cast<std::size_t>(Hauptteil)];
     const double yc = haupt.Umriss.Centroid().y, I = haupt.Umriss.SecondMoments().first, A = haupt.Umriss.Area();
-    Beton.Umriss();
+    Beton.Aendern().Umriss();
     // Mx > 0 puts the top face in tension.
     const bool obenZug = Mx > 0;
-    const double rand = obenZug ? Beton.Grenzen.yMax : Beton.Grenzen.yMin;
+    const double rand = obenZug ? Beton->Grenzen.yMax : Beton->Grenzen.yMin;
     double zugseite = 0, As = 0, Asy = 0;
     for (const BewGruppe& g : Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
@@ -74,11 +74,11 @@ Zuggurt BemQuerschnitt::QuerkraftZuggurt()
 
 double BemQuerschnitt::VRdc()
 {
-    if (Beton.Teile.empty())
+    if (Beton->Teile.empty())
         return 0;
-    const EC2Material& m = Beton.Teile.front().Material;
+    const EC2Material& m = Beton->Teile.front().Material;
     const bool leicht = Leichtbeton(m);
-    const double fcdMPa = 10 * Beton.Teile.front().Bemessungsfestigkeit();
+    const double fcdMPa = 10 * Beton->Teile.front().Bemessungsfestigkeit();
     const double sigmaCp = Null(Ac) ? 0.0 : -10 * N / Ac;
     const double k1SigmaCp = 0.15 * std::min(sigmaCp, 0.2 * fcdMPa);
     const double CRdc = Null(m.Gamma) ? 0.0 : (leicht ? 0.15 : 0.18) / m.Gamma;
@@ -95,7 +95,7 @@ double BemQuerschnitt::VRdc()
 
 void BemQuerschnitt::Querkraftbewehrung(double alphaRad, double thetaRad)
 {
-    const BetonTeil& beton = Beton.Teile.front();
+    const BetonTeil& beton = Beton->Teile.front();
     const EC2Material& m = beton.Material;
     const double nu = Schubabminderung(m, 0.5 * m.eta_1);
     const double fcd = beton.Bemessungsfestigkeit(), fywd = Bewehrung->Gruppen.front().Bemessungsfestigkeit();
@@ -131,7 +131,7 @@ void BemQuerschnitt::Querkraft()
     KeineSchubbemessung = false;
     SchubZuggurt = {};
     const double V = std::hypot(V1, V2), VStrich = std::hypot(V1Strich, V2Strich);
-    if (V < EC2Tol::null || VStrich < EC2Tol::null || Beton.Teile.empty()) {
+    if (V < EC2Tol::null || VStrich < EC2Tol::null || Beton->Teile.empty()) {
         KeineSchubbemessung = true;
         return;
     }

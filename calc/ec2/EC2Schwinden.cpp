@@ -41,15 +41,15 @@ double kh(double h0mm)
 
 double BemQuerschnitt::WirksameDicke() const
 {
-    const double umfang = Beton.Umfang();
-    return Null(umfang) ? 0 : 10.0 * 2.0 * Beton.Flaeche() / umfang;
+    const double umfang = Beton->Umfang();
+    return Null(umfang) ? 0 : 10.0 * 2.0 * Beton->Flaeche() / umfang;
 }
 
 double BemQuerschnitt::Schwinddehnung() const
 {
-    if (Beton.Teile.empty() || !(t > 0))
+    if (Beton->Teile.empty() || !(t > 0))
         return 0;
-    const EC2Material& m = Beton.Teile.front().Material;
+    const EC2Material& m = Beton->Teile.front().Material;
     const double fckMPa = 10 * m.fk, fcmMPa = 10 * m.fcm, h0 = WirksameDicke();
     const double RH = std::clamp(Luftfeuchte, 0.0, 100.0);
     const double betaRH = 1.55 * (1 - std::pow(RH / 100, 3));
@@ -63,10 +63,10 @@ double BemQuerschnitt::Schwinddehnung() const
 
 double BemQuerschnitt::Schwindkruemmung(double epsCs, bool gerissen) const
 {
-    if (Beton.Teile.empty() || Arbeit->BetonArbeit.Teile.empty() || Null(epsCs))
+    if (Beton->Teile.empty() || Arbeit->BetonArbeit.Teile.empty() || Null(epsCs))
         return 0;
     // Concrete in units of the main part's effective modulus, the bars with alpha_e = E_s / E_c,eff.
-    const double Eeff = Beton.Teile.front().Material.Em / (1 + phiKriechen);
+    const double Eeff = Beton->Teile.front().Material.Em / (1 + phiKriechen);
     if (Null(Eeff))
         return 0;
     struct Anteil {

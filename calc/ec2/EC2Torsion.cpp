@@ -43,9 +43,9 @@ double Abgemindert(double f)
 
 void BemQuerschnitt::Torsion()
 {
-    if (Null(TEd) || Bewehrung->Gruppen.empty() || Beton.Teile.empty())
+    if (Null(TEd) || Bewehrung->Gruppen.empty() || Beton->Teile.empty())
         return;
-    const BetonTeil& beton = Beton.Teile.front();
+    const BetonTeil& beton = Beton->Teile.front();
     const EC2Material& m = beton.Material;
     const double fcd = beton.Bemessungsfestigkeit(), fyd = Bewehrung->Gruppen.front().Bemessungsfestigkeit();
     const double fywd = fyd;

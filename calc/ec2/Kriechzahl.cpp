@@ -20,9 +20,9 @@ constexpr auto Null = EC2Tol::istNull;
 
 double BemQuerschnitt::Kriechzahl() const
 {
-    if (Beton.Teile.empty())
+    if (Beton->Teile.empty())
         return 0;
-    const EC2Material& m = Beton.Teile.front().Material;
+    const EC2Material& m = Beton->Teile.front().Material;
     const double fcm = m.fcm, h0mm = WirksameDicke();
     if (!(fcm > 0) || Null(h0mm))
         return 0;
@@ -42,13 +42,13 @@ double BemQuerschnitt::Kriechzahl() const
 
 B2dPoint BemQuerschnitt::Ausmitten()
 {
-    Beton.Umriss();
-    const Umrissgrenzen& g = Beton.Grenzen;
-    const double h = g.yMax - g.yMin, b = g.xMax - g.xMin, A = Beton.Flaeche();
+    Beton.Aendern().Umriss();
+    const Umrissgrenzen& g = Beton->Grenzen;
+    const double h = g.yMax - g.yMin, b = g.xMax - g.xMin, A = Beton->Flaeche();
     const double be = Null(h) ? b : std::min(b, A / h), he = Null(b) ? h : std::min(h, A / b);
-    if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton.Teile.size()))
+    if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton->Teile.size()))
         return {be / 2, he / 2};
-    const BetonTeil& haupt = Beton.Teile[static_cast<std::size_t>(Hauptteil)];
+    const BetonTeil& haupt = Beton->Teile[static_cast<std::size_t>(Hauptteil)];
     const B2dPoint c = haupt.Umriss.Centroid();
     const BewGruppe* gruppe = Bewehrung->Gruppen.empty() ? nullptr : &Bewehrung->Gruppen.front();
     const double As = gruppe ? gruppe->Flaeche() : 0;

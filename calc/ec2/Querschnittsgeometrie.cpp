@@ -71,7 +71,7 @@ double BemQuerschnitt::ZugzonenBreite()
 
 double BemQuerschnitt::MinBreite(double a, double b, bool horizontal)
 {
-    const BetonTeil* teil = Teil(Beton, Hauptteil);
+    const BetonTeil* teil = Teil(*Beton, Hauptteil);
     double kleinste = std::numeric_limits<double>::max();
     if (!teil)
         return kleinste;
@@ -112,7 +112,7 @@ double BemQuerschnitt::MinBreite(double a, double b, bool horizontal)
 
 void BemQuerschnitt::NulllinieSchneiden()
 {
-    const BetonTeil* teil = Teil(Beton, Hauptteil);
+    const BetonTeil* teil = Teil(*Beton, Hauptteil);
     if (!teil)
         return;
     const std::vector<B2dPoint> p = Kreuzungen(teil->Umriss, Nulllinie);

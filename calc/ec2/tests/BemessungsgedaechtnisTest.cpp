@@ -18,7 +18,7 @@ namespace {
 BemQuerschnitt Vorlage(double Mx)
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14));
     q.l01 = q.l02 = 0;
     q.Mx = Mx;
@@ -87,8 +87,8 @@ TEST(Bemessungsgedaechtnis, AStateDifferingInOneBitRunsItsOwnDesign)
         {"the moment one ulp larger", [](BemQuerschnitt& q) { q.Mx = std::nextafter(q.Mx, 0.0); }},
         {"-0 in place of 0", [](BemQuerschnitt& q) { q.My = -0.0; }},
         {"a bar of other area", [](BemQuerschnitt& q) { q.Bewehrung.Aendern().Gruppen[0].Staebe[1].As = 2.01; }},
-        {"another outline", [](BemQuerschnitt& q) { q.Beton.Teile[0].Umriss = Rechteck(-15, -25, 15, 30); }},
-        {"another concrete", [](BemQuerschnitt& q) { q.Beton.Teile[0].Material.fk = 3.0; }},
+        {"another outline", [](BemQuerschnitt& q) { q.Beton.Aendern().Teile[0].Umriss = Rechteck(-15, -25, 15, 30); }},
+        {"another concrete", [](BemQuerschnitt& q) { q.Beton.Aendern().Teile[0].Material.fk = 3.0; }},
         {"another bar name", [](BemQuerschnitt& q) { q.Bewehrung.Aendern().Gruppen[0].Staebe[0].Name = "N2"; }},
     };
     NachDerVorlage(faelle, true);
@@ -239,7 +239,7 @@ TEST(Bemessungsgedaechtnis, AStateKeptInTheStorageOfOneLetGoHoldsNothingOfIt)
         k.Bemessung("Balken");
     }
     BemQuerschnitt anders = q;
-    anders.Beton.Teile[0].Umriss = Rechteck(-20, -30, 20, 30);
+    anders.Beton.Aendern().Teile[0].Umriss = Rechteck(-20, -30, 20, 30);
     anders.Bewehrung.Aendern().Gruppen = {Staebe({{-15, -25}, {15, -25}}, 4.91), Staebe({{0, 25}}, 1.13)};
     anders.Bewehrung.Aendern().Gruppen[0].Staebe[0].Name = "Eckstab links";
     const BemQuerschnitt neu = Allein(anders);

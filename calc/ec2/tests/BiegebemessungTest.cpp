@@ -75,7 +75,7 @@ TEST(Biegebemessung, TurnedMomentFindsItsNeutralAxis)
 {
     // The rectangle under My alone is the same beam turned a quarter: the same load factor.
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-25, -15, 25, 15)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-25, -15, 25, 15)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{20, -10}, {20, 0}, {20, 10}}, 3.14));
     q.l01 = q.l02 = 0;
     q.My = -150;
@@ -87,7 +87,7 @@ TEST(Biegebemessung, TurnedMomentFindsItsNeutralAxis)
 TEST(Biegebemessung, BiaxialBendingTurnsTheAxisUntilTheMomentsAreParallel)
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
     q.l01 = q.l02 = 0;
     q.Mx = -80;
@@ -106,7 +106,7 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
     // N_Rd = 1500 * 1.41667 + 4 * 3.14 * sigma_s(-0.002 = 40 kN/cm²) = 2125 + 502.4 = 2627.4 kN.
     {
         BemQuerschnitt q;
-        q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+        q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
         q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
         q.l01 = q.l02 = 0;
         q.N = -1000;
@@ -126,7 +126,7 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
     // No forces at all: Mx becomes -1e-5 toward the side with more bar area (the bottom).
     {
         BemQuerschnitt q;
-        q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+        q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
         q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
         EXPECT_TRUE(q.PruefeBewehrung());
         EXPECT_DOUBLE_EQ(q.Mx, -1e-5);
@@ -139,7 +139,7 @@ TEST(Biegebemessung, MomentFreeAndCompressionCases)
     // Positive Mx with no bars at or above the centroid: no tension reinforcement, factor 0.5.
     {
         BemQuerschnitt q;
-        q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+        q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
         q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}}, 3.14));
         q.Mx = 10;
         q.PruefeBewehrung();
@@ -153,7 +153,7 @@ TEST(Biegebemessung, EccentricitiesOfSlenderMembers)
     // Column 30/30, l0 = 600, N = -1000, M = 0: the smallest eccentricity is max(h / 30, 2) = 2 cm
     // against e_i = 600 * 2/3 / 400 = 1.0 (alpha_h = 2 / sqrt(9) limited to 2/3 ... 1) and e2 > 0.
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -15, 15, 15)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -15, 15, 15)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -10}, {10, -10}, {-10, 10}, {10, 10}}, 3.14));
     q.l01 = q.l02 = 600;
     q.lImperfektion = 900;
@@ -183,14 +183,14 @@ TEST(Biegebemessung, CreepCoefficientOfAnnexB)
     // beta(t0) = 1 / (0.1 + 28^0.2) = 0.48844; beta_H = min(1.5 (1 + 0.6^18) 187.5 + 250 * 0.95971, 1500 * 0.95971)
     //   = 521.18; beta_c = (24972 / 25493.18)^0.3 = 0.99382; phi = 2.3747.
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(0, 0, 30, 50), 3.0));
-    q.Beton.Teile.front().Material.fcm = 3.8;
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(0, 0, 30, 50), 3.0));
+    q.Beton.Aendern().Teile.front().Material.fcm = 3.8;
     q.Luftfeuchte = 50;
     q.t0 = 28;
     q.t = 25000;
     EXPECT_NEAR(q.Kriechzahl(), 2.3747, 5e-4);
     // Lightweight concrete of 1800 kg/m³: eta_E = (1800 / 2200)² = 0.66942 times the value above.
-    q.Beton.Teile.front().Material.eta_E = 0.66942;
+    q.Beton.Aendern().Teile.front().Material.eta_E = 0.66942;
     EXPECT_NEAR(q.Kriechzahl(), 2.3747 * 0.66942, 5e-4);
 }
 
@@ -203,7 +203,7 @@ TEST(Biegebemessung, PlainStripFoundation)
     teil.Material.Arbeitslinien.front().fkZug = 0.15;
     teil.Material.Arbeitslinien.front().Art = 3;
     teil.Material.Gamma = 1.2;
-    q.Beton.Teile.push_back(teil);
+    q.Beton.Aendern().Teile.push_back(teil);
     q.Unbewehrt = 1;
     q.Bodenpressung1 = q.Bodenpressung2 = 0.02;
     q.Ueberstand = 50;
@@ -231,7 +231,7 @@ TEST(Biegebemessung, WidthsOfTheTBeam)
 {
     // Horizontal lines: the web 30 is the smallest; vertical lines: the flange 15 at its ends.
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Plattenbalken()));
+    q.Beton.Aendern().Teile.push_back(Beton(Plattenbalken()));
     const Umrissgrenzen g {50, 21.710526, -50, -38.289474};
     EXPECT_NEAR(q.MinBreite(g.yMin, g.yMax, true), 30, 1e-9);
     EXPECT_NEAR(q.MinBreite(g.xMin, g.xMax, false), 15, 1e-9);
@@ -250,7 +250,7 @@ TEST(Biegebemessung, PlainConcreteMembers)
     // lambda = 300 / 14.434 = 20.78, so e2 = 0.
     const auto saeule = [](double Mx) {
         BemQuerschnitt q;
-        q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+        q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
         q.Unbewehrt = 1;
         q.l01 = q.l02 = 300;
         q.lImperfektion = 400;
@@ -272,7 +272,7 @@ TEST(Biegebemessung, PlainConcreteMembers)
     EXPECT_GT(innen.LastfaktorWiderstand, 1);
     // In tension a plain member carries nothing.
     BemQuerschnitt zug;
-    zug.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    zug.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
     zug.Unbewehrt = 1;
     zug.N = 100;
     zug.Bemessung("Stuetze");

@@ -60,7 +60,7 @@ TEST(Dehnungsebene, AdmissibleCurvature)
 TEST(Dehnungsebene, SymmetricRectangleKeepsItsAngleAndFindsEquilibrium)
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}, {-10, 20}, {10, 20}}, 3.14));
     q.N = -400;
     q.Vordrehen(-100, 0);
@@ -81,7 +81,7 @@ TEST(Dehnungsebene, SearchContinuedFromANearbyPlaneFindsTheSamePlane)
     // The designs continue from an earlier plane with a short first step: from either side of the
     // solution it is the plane the search from the centroid finds.
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{-10, -20}, {10, -20}}, 3.14));
     q.Vordrehen(-100, 0);
     q.SetzeDehnungsgrenzen();

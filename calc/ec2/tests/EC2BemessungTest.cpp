@@ -92,26 +92,26 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
     quelle.Schalter[EC2Bemessung::T18_7] = 3;
     quelle.Beton.Umriss = Rechteck(30, 60);
     quelle.Beton.Material.Name = "C25/30Grundkombination";
-    quelle.Querschnitt.Beton.Teile.push_back(quelle.Beton);
+    quelle.Querschnitt.Beton.Aendern().Teile.push_back(quelle.Beton);
     quelle.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(Gruppe("B550Grundkombination"));
     quelle.Brand.LastNiveaus.push_back({{{200, 25, 4}}, 0.5});
     quelle.Brand.Beflammt[1] = true;
 
     EC2Bemessung kopie;
-    kopie.Querschnitt.Beton.Teile.resize(3);
+    kopie.Querschnitt.Beton.Aendern().Teile.resize(3);
     kopie = quelle;
     EXPECT_EQ(kopie.Schalter[EC2Bemessung::T18_7], 3);
-    ASSERT_EQ(kopie.Querschnitt.Beton.Teile.size(), 1u);
-    EXPECT_EQ(std::string(kopie.Querschnitt.Beton.Teile[0].Material.Name), "C25/30Grundkombination");
+    ASSERT_EQ(kopie.Querschnitt.Beton->Teile.size(), 1u);
+    EXPECT_EQ(std::string(kopie.Querschnitt.Beton->Teile[0].Material.Name), "C25/30Grundkombination");
     EXPECT_EQ(std::string(kopie.Beton.Material.Name), "C25/30Grundkombination");
     EXPECT_TRUE(kopie.Brand.Beflammt[1]);
 
     kopie.Beton.Umriss.Clear();
-    kopie.Querschnitt.Beton.Teile[0].Umriss = Rechteck(10, 10);
+    kopie.Querschnitt.Beton.Aendern().Teile[0].Umriss = Rechteck(10, 10);
     kopie.Querschnitt.Bewehrung.Aendern().Gruppen[0].Staebe[0].As = 0;
     kopie.Brand.LastNiveaus[0].Werte[0].amin = 40;
     EXPECT_DOUBLE_EQ(quelle.Beton.Umriss.Area(), 1800);
-    EXPECT_DOUBLE_EQ(quelle.Querschnitt.Beton.Teile[0].Umriss.Area(), 1800);
+    EXPECT_DOUBLE_EQ(quelle.Querschnitt.Beton->Teile[0].Umriss.Area(), 1800);
     EXPECT_EQ(quelle.Querschnitt.Bewehrung->Gruppen[0].Staebe[0].As, 3.14);
     EXPECT_EQ(quelle.Brand.LastNiveaus[0].Werte[0].amin, 25);
 }

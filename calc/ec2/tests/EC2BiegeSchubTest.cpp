@@ -191,7 +191,7 @@ TEST(BewehrungsgrenzenPruefen, RequiredSteelAgainstTheMaximumAndThePlainMinimum)
         q.Ac = f.Ac;
         q.d = f.d;
         q.Breite1 = 30;
-        q.Beton.Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25)));
+        q.Beton.Aendern().Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25)));
         if (f.gruppe)
             q.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{0, -20}}, 3.14));
         const Ttext text = StufeAusfuehren([](int) { return std::string(); }, [&] { b.BewehrungsgrenzenPruefen(); });

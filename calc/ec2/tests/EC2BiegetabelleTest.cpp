@@ -107,7 +107,7 @@ TEST(Biegetabelle, LinkSpacingOfBeamsAndColumnsButNotOfWalls)
     // min(0.75 * 20 * 1, 25)
     EXPECT_EQ(Element(std::string(b.QuerschnittToXML("Max")), "sMaxSchub"), "15.00");
     b.Bauteil = "Stütze";
-    b.Querschnitt.Beton.Umriss();
+    b.Querschnitt.Beton.Aendern().Umriss();
     // min(12 * 2.0, min(30, 50), 25)
     EXPECT_EQ(Element(std::string(b.QuerschnittToXML("Max")), "sMaxSchub"), "24.00");
     b.Bauteil = "Wand";

@@ -129,7 +129,7 @@ TEST(Brandnachweis, HighStrengthConcreteBreaksTheRules)
 {
     EC2Bemessung b = Brandbalken();
     // C55/67: f_ctk,0.05 = 3.0 MPa.
-    b.Querschnitt.Beton.Teile.front().Material.fctk005 = 0.30;
+    b.Querschnitt.Beton.Aendern().Teile.front().Material.fctk005 = 0.30;
     const std::string t4 = Tabelle(std::string(b.BrandToXML("Max")), "T17_4");
     EXPECT_NE(
         t4.find("<Ausnutzung Virtuell='2' Auswertung='1.010000'>1.0100</Ausnutzung><Formel>nicht eingehalten</Formel>"),

@@ -155,8 +155,8 @@ TEST_F(Dokument, SecondOrderCurvatureTakesTheDesignYieldStrain)
     // + (0.35 + 0.15 - 34.641 / 150) 1.4758 = 1.3971, 1/r = K_r K_phi eps_yd / (0.45 d) with eps_yd = 47.826 / 20000
     // and d = 15 + 11 = 26 cm: e_2 = 300^2 / 10 * 1.4795e-4 = 1.3316 cm (1.5313 with 2.75 per mille).
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -15, 15, 15), 3.0));
-    q.Beton.Teile.front().Material.Alpha = 1.0;
+    q.Beton.Aendern().Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -15, 15, 15), 3.0));
+    q.Beton.Aendern().Teile.front().Material.Alpha = 1.0;
     BewGruppe stahl = querschnitt::Staebe({{-11, -11}, {11, -11}, {11, 11}, {-11, 11}}, 3.1416);
     stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
     q.Bewehrung.Aendern().Gruppen.push_back(stahl);

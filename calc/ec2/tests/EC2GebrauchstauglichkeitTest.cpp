@@ -49,7 +49,7 @@ TEST(Rissbreite, Formula)
     };
     for (const Fall& f : faelle) {
         BemQuerschnitt q = Gebrauchsbalken(-100);
-        q.Beton.Teile.front().Material.Em = 3300;
+        q.Beton.Aendern().Teile.front().Material.Em = 3300;
         q.Langzeit = f.langzeit;
         q.Zwang = f.zwang;
         EXPECT_NEAR(q.Rissbreite(f.AcEff, f.As, f.phi, f.sigma), f.w, 1e-6) << f.name;
@@ -83,7 +83,7 @@ TEST(Rissbreite, CrackedRectangle)
     EXPECT_NEAR(sigma, 25.8481, 25.8481 * EC2Tol::gebrauchFaktor);
     EXPECT_NEAR(q.wk, 0.019641, 1e-6);
     // The section keeps its outline and the flag that was not asked for stays off.
-    EXPECT_NEAR(q.Beton.Flaeche(), 1500, 1e-9);
+    EXPECT_NEAR(q.Beton->Flaeche(), 1500, 1e-9);
     EXPECT_EQ(q.Verformungsverhaeltnis, 1.0);
 }
 
@@ -95,7 +95,7 @@ TEST(Rissbreite, CrackedRectangleLongTermWithCreep)
     // 3000: 18.6899 x 1.13081e-3 = 0.021135.
     BemQuerschnitt q = Gebrauchsbalken(-100);
     q.t = 25000;
-    EC2Material& beton = q.Beton.Teile.front().Material;
+    EC2Material& beton = q.Beton.Aendern().Teile.front().Material;
     const double phi0 = q.Kriechzahl();
     ASSERT_GT(phi0, 0);
     beton.eta_E = 2 / phi0;
@@ -198,7 +198,7 @@ TEST(Gebrauchstauglichkeit, WirksameZugflaecheInTheBarBand)
 {
     // Bars from -10 to 10 of diameter 2: the band reaches 6 beyond them; one bar only: all of it.
     BemQuerschnitt q = Gebrauchsbalken(-100);
-    q.Beton.Teile.front().Umriss = Rechteck(-50, -25, 50, 25);
+    q.Beton.Aendern().Teile.front().Umriss = Rechteck(-50, -25, 50, 25);
     const B2dRegion unten = Rechteck(-50, -25, 50, -15);
     EXPECT_NEAR(q.WirksameZugflaeche(unten), 32 * 10, 1e-6);
     q.Bewehrung.Aendern().Gruppen.front().Staebe.resize(1);

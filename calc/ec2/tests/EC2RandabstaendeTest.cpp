@@ -15,7 +15,7 @@ namespace {
 BemQuerschnitt Rechteckquerschnitt(BewGruppe staebe)
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(0, 0, 30, 50)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(0, 0, 30, 50)));
     q.Bewehrung.Aendern().Gruppen.push_back(std::move(staebe));
     return q;
 }
@@ -52,13 +52,13 @@ TEST(Randabstaende, DistancesFromTheEdges)
     // No bar found the top edge: its smallest distance stays.
     EXPECT_EQ(q.aRand[3], 7);
     // The section itself is not moved.
-    EXPECT_NEAR(q.Beton.Teile.front().Umriss.Centroid().x, 15, 1e-9);
+    EXPECT_NEAR(q.Beton->Teile.front().Umriss.Centroid().x, 15, 1e-9);
 }
 
 TEST(Randabstaende, CircleGivesOneDistance)
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Kreis({0, 0}, 20)));
+    q.Beton.Aendern().Teile.push_back(Beton(Kreis({0, 0}, 20)));
     q.Bewehrung.Aendern().Gruppen.push_back(Staebe({{0, -15}, {15, 0}}, 3.14));
     q.Kreis = true;
     q.Randabstaende();

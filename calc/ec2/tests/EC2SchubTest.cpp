@@ -18,7 +18,7 @@ BemQuerschnitt Steg()
     BetonTeil t = Beton(Rechteck(-15, -30, 15, 30), 3.0);
     t.Material.fctk005 = 0.2;
     t.Material.fctm = 0.29;
-    q.Beton.Teile.push_back(t);
+    q.Beton.Aendern().Teile.push_back(t);
     BewGruppe g = Staebe({{-10, -25}, {10, -25}}, 3.14);
     g.Material.Arbeitslinien = {Stahl(50, 1.15)};
     q.Bewehrung.Aendern().Gruppen.push_back(g);
@@ -62,8 +62,8 @@ TEST(Schub, ResistanceWithoutLinks)
         q.dKomponenten[0] = f.d;
         q.bw2 = f.bw2;
         q.V1 = 100;
-        q.Beton.Teile.front().Material.eta_1 = f.eta1;
-        q.Beton.Teile.front().Material.Bezeichnung = f.klasse;
+        q.Beton.Aendern().Teile.front().Material.eta_1 = f.eta1;
+        q.Beton.Aendern().Teile.front().Material.Bezeichnung = f.klasse;
         EXPECT_NEAR(q.VRdc(), f.VRdc, 1e-3) << f.name;
     }
     BemQuerschnitt q = Steg();
@@ -100,7 +100,7 @@ TEST(Schub, TensionChordWhereTheMomentVanishes)
         BemQuerschnitt q;
         BetonTeil t = Beton(Rechteck(-50, -10, 50, 10), 3.0);
         t.Material.fctk005 = 0.2;
-        q.Beton.Teile.push_back(t);
+        q.Beton.Aendern().Teile.push_back(t);
         BewGruppe g;
         for (double y : {-6.5, 6.5})
             if ((y < 0 && f.unten) || (y > 0 && f.oben))
@@ -239,7 +239,7 @@ namespace {
 BemQuerschnitt Kasten(double TEd)
 {
     BemQuerschnitt q = Steg();
-    q.Beton.Teile.front().Material.Alpha = 1.0;
+    q.Beton.Aendern().Teile.front().Material.Alpha = 1.0;
     q.bw1 = q.bw2 = 40;
     q.ct = 3;
     q.Summen = {};

@@ -34,7 +34,7 @@ TEST(Schwinden, TotalStrain)
     };
     for (const Fall& f : faelle) {
         BemQuerschnitt q;
-        q.Beton.Teile.push_back(Beton(Rechteck(-f.b / 2, -f.h / 2, f.b / 2, f.h / 2), f.fck));
+        q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-f.b / 2, -f.h / 2, f.b / 2, f.h / 2), f.fck));
         q.Luftfeuchte = f.RH;
         q.t = f.t;
         EXPECT_NEAR(q.Schwinddehnung(), f.eps, 1e-9) << f.name;

@@ -45,7 +45,7 @@ inline EC2Bemessung Balken()
     b.Bauteil = "Träger";
     b.QuerschnittTyp = "Rechteck";
     BemQuerschnitt& q = b.Querschnitt;
-    q.Beton.Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25)));
+    q.Beton.Aendern().Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25)));
     q.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{-10, -20}, {10, -20}}, 3.14));
     q.Ac = 1500;
     q.d = 45;

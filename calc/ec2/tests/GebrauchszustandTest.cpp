@@ -18,7 +18,7 @@ BemQuerschnitt Gerissen(double Ec)
     BetonTeil t = Beton(Rechteck(-15, -25, 15, 25));
     t.Material.Arbeitslinien = {Linear(Ec, false)};
     t.Material.Alpha = t.Material.Gamma = 1;
-    q.Beton.Teile.push_back(t);
+    q.Beton.Aendern().Teile.push_back(t);
     BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
     g.Material.Arbeitslinien = {Linear(20000, true)};
     g.Material.Alpha = g.Material.Gamma = 1;
@@ -70,7 +70,7 @@ TEST(Gebrauchszustand, StartPlaneThroughTheCompressionLimit)
     // N < 0: the compression limit at the lowest fibre and 0 at the highest; the prescribed
     // curvature is 3.5 per mille over the 50 cm depth.
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
     q.N = -500;
     q.Vordrehen(-0.5, 0);
     double off = 0, phi = 0;

@@ -12,11 +12,11 @@ namespace {
 BemQuerschnitt TBalken()
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(Rechteck(-15, -40, 15, 5)));
-    q.Beton.Teile.front().Umriss.Clear();
-    q.Beton.Teile.front().Umriss.AddContour(
+    q.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -40, 15, 5)));
+    q.Beton.Aendern().Teile.front().Umriss.Clear();
+    q.Beton.Aendern().Teile.front().Umriss.AddContour(
         Polygon({{-15, -40}, {15, -40}, {15, 5}, {50, 5}, {50, 20}, {-50, 20}, {-50, 5}, {-15, 5}}));
-    q.Beton.Teile.front().Material.fcm = 3.3;
+    q.Beton.Aendern().Teile.front().Material.fcm = 3.3;
     q.Bewehrung.Aendern().Gruppen.push_back(
         Staebe({{-10, -35}, {-3.3, -35}, {3.3, -35}, {10, -35}, {-10, -30}, {-3.3, -30}, {3.3, -30}, {10, -30}}, 2.01));
     q.l01 = q.l02 = 0;
@@ -41,11 +41,11 @@ void GebrauchszustandMitKriechen(benchmark::State& state)
     BemQuerschnitt vorlage = TBalken();
     // The effective modulus of the long-term state: E_cm / (1 + phi) on a linear law, no tension.
     const double phi = vorlage.Kriechzahl(), E = 3100 / (1 + phi);
-    Arbeitslinie& l = vorlage.Beton.Teile.front().Material.Arbeitslinien.front();
+    Arbeitslinie& l = vorlage.Beton.Aendern().Teile.front().Material.Arbeitslinien.front();
     l.Potenz = 1;
     l.EpsFliess = -l.fk / E;
     l.EpsGrenz = 2 * l.EpsFliess;
-    vorlage.Beton.Teile.front().Material.Alpha = vorlage.Beton.Teile.front().Material.Gamma = 1;
+    vorlage.Beton.Aendern().Teile.front().Material.Alpha = vorlage.Beton.Aendern().Teile.front().Material.Gamma = 1;
     vorlage.Mx = -120;
     vorlage.Vordrehen(-120, 0);
     for (auto _ : state) {

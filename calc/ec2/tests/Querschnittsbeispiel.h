@@ -126,7 +126,7 @@ inline BewGruppe Staebe(std::initializer_list<B2dPoint> lagen, double As)
 inline BemQuerschnitt Bemessen(B2dRegion umriss, BewGruppe gruppe, double N, double Mx)
 {
     BemQuerschnitt q;
-    q.Beton.Teile.push_back(Beton(std::move(umriss)));
+    q.Beton.Aendern().Teile.push_back(Beton(std::move(umriss)));
     if (!gruppe.Staebe.empty())
         q.Bewehrung.Aendern().Gruppen.push_back(std::move(gruppe));
     q.l01 = q.l02 = 0;
@@ -146,7 +146,7 @@ inline BemQuerschnitt Gebrauchsbalken(double Mx)
     t.Material.Alpha = 1;
     t.Material.Em = 3000;
     t.Material.fctm = 0.29;
-    q.Beton.Teile.push_back(t);
+    q.Beton.Aendern().Teile.push_back(t);
     BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
     g.Material.Arbeitslinien.push_back(Linear(20000, true, 1));
     g.Material.Arbeitslinien.push_back(Linear(20000, true, 2));

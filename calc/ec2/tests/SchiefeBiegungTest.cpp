@@ -206,8 +206,8 @@ Ergebnis Programm(const std::vector<B2dPoint>& umriss, const std::vector<Stab>& 
         kontur.Add(std::make_unique<B2dLine>(umriss[i], umriss[(i + 1) % umriss.size()]));
     kontur.flags = B2dContour::Closed;
     r.AddContour(kontur);
-    q.Beton.Teile.push_back(Beton(std::move(r), alpha < 1 ? 2.5 : 3.0));
-    q.Beton.Teile.front().Material.Alpha = alpha;
+    q.Beton.Aendern().Teile.push_back(Beton(std::move(r), alpha < 1 ? 2.5 : 3.0));
+    q.Beton.Aendern().Teile.front().Material.Alpha = alpha;
     BewGruppe g = Staebe({}, 0);
     for (const Stab& st : staebe) {
         Einzelstab e;
