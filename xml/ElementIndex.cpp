@@ -1,6 +1,7 @@
 #include "xml/ElementIndex.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mavrost::xml {
 
@@ -27,9 +28,20 @@ void ElementIndex::Reserve(int32_t n)
     if (static_cast<int32_t>(blocks_.size()) <= target)
         blocks_.resize(target + 1);
     if (target > last)
-        blocks_[last].resize(BlockSize);
-    blocks_[target].resize(n - target * BlockSize);
+        Grow(blocks_[last], BlockSize);
+    Grow(blocks_[target], n - target * BlockSize);
     capacity_ = n;
+}
+
+void ElementIndex::Grow(Block& block, int32_t size)
+{
+    if (block.size >= size)
+        return;
+    std::unique_ptr<ElementRecord[]> records = std::make_unique_for_overwrite<ElementRecord[]>(size);
+    if (block.size > 0)
+        std::memcpy(records.get(), block.records.get(), sizeof(ElementRecord) * static_cast<size_t>(block.size));
+    block.records = std::move(records);
+    block.size = size;
 }
 
 int32_t ElementIndex::Allocate()
@@ -65,8 +77,11 @@ void ElementIndex::CopyFrom(const ElementIndex& other)
     const int32_t n = std::max(other.nextNew_, 8);
     while (capacity_ < n)
         Reserve(n);
-    for (int32_t i = 0; i < std::min(n, other.capacity_); ++i)
-        (*this)[i] = other[i];
+    // The records in use, block by block; the room behind them holds nothing to copy.
+    const int32_t genutzt = std::min(other.nextNew_, other.capacity_);
+    for (int32_t b = 0; b * BlockSize < genutzt; ++b)
+        std::memcpy(blocks_[b].records.get(), other.blocks_[b].records.get(),
+                    sizeof(ElementRecord) * static_cast<size_t>(std::min(BlockSize, genutzt - b * BlockSize)));
 }
 
 }  // namespace mavrost::xml
