@@ -126,8 +126,8 @@ struct EC2Bemessung {
     BrandDauer BrandGurt;
     double Zusatzwert = 0;
     BemQuerschnitt Querschnitt;
-    // The gross section with the concrete.
-    BetonTeil Beton;
+    // The gross section with the concrete, shared by the copies of the record until one sets its own.
+    Gemeinsam<BetonTeil> Beton;
     RissBewListe RissBew;
 
     // Member depth, cm: the bond conditions of the anchorage take the bars' height above its bottom.

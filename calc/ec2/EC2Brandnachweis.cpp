@@ -189,7 +189,7 @@ std::pair<double, double> Abmessungen(EC2Bemessung& b)
     BetonTeile eigene;
     BetonTeile& teile = ohneTeile ? eigene : b.Querschnitt.Beton.Aendern();
     if (ohneTeile)
-        eigene.Teile.push_back(b.Beton);
+        eigene.Teile.push_back(*b.Beton);
     teile.Umriss();
     return {teile.Grenzen.xMax - teile.Grenzen.xMin, teile.Grenzen.yMax - teile.Grenzen.yMin};
 }
@@ -201,7 +201,7 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
     // Shown, not counted: 1.01 where a rule is broken, 0.01 where all hold.
     Brandergebnis e {"T17_4", b.Schalter[Tab::T17_4], 0, {.Stellen = 4, .Virtuell = 2}, "", "Normenregeln", "", ""};
     double verhaeltnis = 0;
-    if (b.Beton.Material.fctk005 > EC2Tol::brandHochfest ||
+    if (b.Beton->Material.fctk005 > EC2Tol::brandHochfest ||
         (!q.Beton->Teile.empty() && q.Beton->Teile.front().Material.fctk005 > EC2Tol::brandHochfest)) {
         verhaeltnis = 2;
         e.Info.Markup("Hochfester Beton; ");

@@ -56,8 +56,8 @@ void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const 
     const bool querdruck = Gleich(auflagerArt, "direkt") || Gleich(auflagerArt, "Mauerwerk");
     const double bw = querschnitt.Width(false);
     const Spannung p = querdruck ? EC2_Querdruck(V, auflagerbreite, bw) : Spannung::kNcm2(0.0);
-    const Spannung fctk005 = Spannung::kNcm2(Beton.Material.fctk005);
-    const double gammaC = Beton.Material.Gamma;
+    const Spannung fctk005 = Spannung::kNcm2(Beton->Material.fctk005);
+    const double gammaC = Beton->Material.Gamma;
     const bool gurt = Gleich(QuerschnittTyp, "Plattenbalken");
     const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * Betonwinkel::radProGrad;
     for (BewGruppe& g : Querschnitt.Bewehrung.Aendern().Gruppen) {

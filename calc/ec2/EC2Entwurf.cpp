@@ -68,8 +68,8 @@ double Entwurfskorrektur(const BemQuerschnitt& gegeben, const BemQuerschnitt& be
 void EC2Bemessung::BetonAnhaengen()
 {
     // Without a section there is nothing to append; the design then reports its missing concrete.
-    if (Beton.Umriss.Count() > 0)
-        Querschnitt.Beton.Aendern().Teile.push_back(Beton);
+    if (Beton->Umriss.Count() > 0)
+        Querschnitt.Beton.Aendern().Teile.push_back(*Beton);
 }
 
 int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)
@@ -118,7 +118,7 @@ Mindestflaeche EC2Bemessung::MindestbewehrungBalken() const
     const BemQuerschnitt& q = Querschnitt;
     Mindestflaeche m;
     m.d = q.d;
-    const double fck = q.Beton->Teile.empty() ? Beton.Material.fk : q.Beton->Teile[0].Material.fk;
+    const double fck = q.Beton->Teile.empty() ? Beton->Material.fk : q.Beton->Teile[0].Material.fk;
     m.fctm = EC2_fctm(Spannung::kNcm2(fck)).InkNcm2();
     if (q.Bewehrung->Gruppen.empty())
         return m;

@@ -129,7 +129,7 @@ void EC2Bemessung::RissBewAnlegen(const double* wk, const berQuer& querschnitt, 
 bool EC2Bemessung::RissBewBerechnen()
 {
     BemQuerschnitt& q = Querschnitt;
-    q.Beton.Aendern().Teile.push_back(Beton);
+    q.Beton.Aendern().Teile.push_back(*Beton);
     const double t = q.t;
     const bool riss = q.RissbreiteBerechnen;
     q.t = tKurzzeit;

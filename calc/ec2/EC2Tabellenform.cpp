@@ -44,7 +44,7 @@ Einheiten::Einheiten(const char* querschnittTyp)
 Tabellenmaterial::Tabellenmaterial(const EC2Bemessung& b)
 {
     const BemQuerschnitt& q = b.Querschnitt;
-    const BetonTeil& beton = q.Beton->Teile.empty() ? b.Beton : q.Beton->Teile.front();
+    const BetonTeil& beton = q.Beton->Teile.empty() ? *b.Beton : q.Beton->Teile.front();
     gammaC = beton.Material.Gamma;
     fcd = beton.Bemessungsfestigkeit();
     fctd = beton.Material.Zugbemessungswert();

@@ -76,8 +76,9 @@ void EC2Bemessung::SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, 
 {
     QuerschnittName = q.Name;
     QuerschnittTyp = q.TypeName();
-    Beton.Umriss.Assign(q.outline);
-    Beton.Material = beton;
+    BetonTeil& teil = Beton.Aendern();
+    teil.Umriss.Assign(q.outline);
+    teil.Material = beton;
     Querschnitt.Kreis = QuerschnittTyp == "Kreis";
     Querschnitt.LoecherAbziehen = nettoflaeche;
     Querschnitt.hF = h;

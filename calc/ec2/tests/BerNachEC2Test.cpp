@@ -561,7 +561,7 @@ TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
         EXPECT_EQ(b.Querschnitt.lImperfektion, 600) << f.bauteil;
         EXPECT_EQ(b.rhoMax, 4) << f.bauteil;
         EXPECT_FALSE(b.Allseitig) << f.bauteil << ": one edge is free";
-        EXPECT_EQ(b.Beton.Umriss.Count(), 0) << f.bauteil << ": no section, no concrete part";
+        EXPECT_EQ(b.Beton->Umriss.Count(), 0) << f.bauteil << ": no section, no concrete part";
     }
 }
 

@@ -41,9 +41,9 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
     }
     EXPECT_TRUE(b.RissBew.empty());
 
-    EXPECT_EQ(b.Beton.Umriss.Count(), 0);
-    EXPECT_TRUE(b.Beton.Material.Arbeitslinien.empty());
-    EXPECT_EQ(b.Beton.Material.ArbeitslinieIndex, 0);
+    EXPECT_EQ(b.Beton->Umriss.Count(), 0);
+    EXPECT_TRUE(b.Beton->Material.Arbeitslinien.empty());
+    EXPECT_EQ(b.Beton->Material.ArbeitslinieIndex, 0);
 
     const BemQuerschnitt& q = b.Querschnitt;
     EXPECT_EQ(q.Aufgabe, 0);
@@ -57,11 +57,11 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
         double wert;
         double erwartet;
     } werte[] = {
-        {"gamma_c", b.Beton.Material.Gamma, 1.0},
-        {"eta_1", b.Beton.Material.eta_1, 1.0},
-        {"eta_2", b.Beton.Material.eta_2, 1.0},
-        {"eta_E", b.Beton.Material.eta_E, 1.0},
-        {"alpha", b.Beton.Material.Alpha, 0},
+        {"gamma_c", b.Beton->Material.Gamma, 1.0},
+        {"eta_1", b.Beton->Material.eta_1, 1.0},
+        {"eta_2", b.Beton->Material.eta_2, 1.0},
+        {"eta_E", b.Beton->Material.eta_E, 1.0},
+        {"alpha", b.Beton->Material.Alpha, 0},
         {"rmx", q.rmx, 1.0},
         {"rmy", q.rmy, 1.0},
         {"l01", q.l01, 300.0},
@@ -90,9 +90,9 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
 {
     EC2Bemessung quelle;
     quelle.Schalter[EC2Bemessung::T18_7] = 3;
-    quelle.Beton.Umriss = Rechteck(30, 60);
-    quelle.Beton.Material.Name = "C25/30Grundkombination";
-    quelle.Querschnitt.Beton.Aendern().Teile.push_back(quelle.Beton);
+    quelle.Beton.Aendern().Umriss = Rechteck(30, 60);
+    quelle.Beton.Aendern().Material.Name = "C25/30Grundkombination";
+    quelle.Querschnitt.Beton.Aendern().Teile.push_back(*quelle.Beton);
     quelle.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(Gruppe("B550Grundkombination"));
     quelle.Brand.LastNiveaus.push_back({{{200, 25, 4}}, 0.5});
     quelle.Brand.Beflammt[1] = true;
@@ -103,14 +103,14 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
     EXPECT_EQ(kopie.Schalter[EC2Bemessung::T18_7], 3);
     ASSERT_EQ(kopie.Querschnitt.Beton->Teile.size(), 1u);
     EXPECT_EQ(std::string(kopie.Querschnitt.Beton->Teile[0].Material.Name), "C25/30Grundkombination");
-    EXPECT_EQ(std::string(kopie.Beton.Material.Name), "C25/30Grundkombination");
+    EXPECT_EQ(std::string(kopie.Beton->Material.Name), "C25/30Grundkombination");
     EXPECT_TRUE(kopie.Brand.Beflammt[1]);
 
-    kopie.Beton.Umriss.Clear();
+    kopie.Beton.Aendern().Umriss.Clear();
     kopie.Querschnitt.Beton.Aendern().Teile[0].Umriss = Rechteck(10, 10);
     kopie.Querschnitt.Bewehrung.Aendern().Gruppen[0].Staebe[0].As = 0;
     kopie.Brand.LastNiveaus[0].Werte[0].amin = 40;
-    EXPECT_DOUBLE_EQ(quelle.Beton.Umriss.Area(), 1800);
+    EXPECT_DOUBLE_EQ(quelle.Beton->Umriss.Area(), 1800);
     EXPECT_DOUBLE_EQ(quelle.Querschnitt.Beton->Teile[0].Umriss.Area(), 1800);
     EXPECT_EQ(quelle.Querschnitt.Bewehrung->Gruppen[0].Staebe[0].As, 3.14);
     EXPECT_EQ(quelle.Brand.LastNiveaus[0].Werte[0].amin, 25);

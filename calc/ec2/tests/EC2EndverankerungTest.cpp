@@ -31,8 +31,8 @@ EC2Bemessung Balken(double x = 0)
 {
     EC2Bemessung b;
     b.h = 50;
-    b.Beton.Material.fctk005 = 0.2;
-    b.Beton.Material.Gamma = 1.5;
+    b.Beton.Aendern().Material.fctk005 = 0.2;
+    b.Beton.Aendern().Material.Gamma = 1.5;
     BewGruppe g = Staebe({{x, -20}}, 6.28);
     g.Material.fk = 50;
     Einzelstab& s = g.Staebe.front();

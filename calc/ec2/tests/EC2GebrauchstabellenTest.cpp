@@ -51,7 +51,7 @@ TEST(GebrauchstauglichkeitToXML, LongTermTablesShowTheRecordsResultsAndLimits)
     balken.h = 50;
     balken.Min = {-15, -25};
     balken.Max = {15, 25};
-    b.RissBewAnlegen(&b.zulRissbreite, balken, b.Beton.Material, *b.Querschnitt.Bewehrung, true);
+    b.RissBewAnlegen(&b.zulRissbreite, balken, b.Beton->Material, *b.Querschnitt.Bewehrung, true);
     ASSERT_TRUE(b.RissBewBerechnen());
     ASSERT_GT(b.rTot, b.rInst);
     const std::string t = Text(b.GebrauchstauglichkeitToXML("GZG", "Max"));

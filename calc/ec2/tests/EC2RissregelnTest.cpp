@@ -309,7 +309,7 @@ TEST(EC2Bemessung, RissBewBerechnenGivesTheMinimumReinforcementOfTheZoneInTensio
     balken.Min = {-15, -25};
     balken.Max = {15, 25};
     const double wk = 0.03;
-    b.RissBewAnlegen(&wk, balken, b.Beton.Material, *b.Querschnitt.Bewehrung, true);
+    b.RissBewAnlegen(&wk, balken, b.Beton->Material, *b.Querschnitt.Bewehrung, true);
     ASSERT_TRUE(b.RissBewBerechnen());
     ASSERT_EQ(b.RissBew.size(), 1u);
     const RissBew& r = *b.RissBew.at(Ttext("T18_0")).get();

@@ -86,10 +86,10 @@ inline EC2Bemessung Gebrauchsbalken()
     b.Bauteil = "Träger";
     BemQuerschnitt& q = b.Querschnitt;
     b.Beton = Beton(Rechteck(-15, -25, 15, 25), 3.0);
-    b.Beton.Material.Arbeitslinien = {ParabelRechteck(3.0), Linear(3000, false, 1), Linear(3000, true, 2)};
-    b.Beton.Material.Alpha = 1;
-    b.Beton.Material.Em = 3000;
-    b.Beton.Material.fctm = 0.29;
+    b.Beton.Aendern().Material.Arbeitslinien = {ParabelRechteck(3.0), Linear(3000, false, 1), Linear(3000, true, 2)};
+    b.Beton.Aendern().Material.Alpha = 1;
+    b.Beton.Aendern().Material.Em = 3000;
+    b.Beton.Aendern().Material.fctm = 0.29;
     BewGruppe g = Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
     g.Material.Arbeitslinien = {Linear(20000, true, 1), Linear(20000, true, 2)};
     g.Material.Em = 20000;

@@ -108,7 +108,7 @@ void TraegerstelleGrenzzustaende(benchmark::State& state)
         b.BiegeSchubRechnen(false, 0);
         const Ttext t = b.QuerschnittToXML("Gesamt");
         EC2Bemessung g = gzg;
-        g.RissBewAnlegen(&g.zulRissbreite, balken, g.Beton.Material, *g.Querschnitt.Bewehrung, true);
+        g.RissBewAnlegen(&g.zulRissbreite, balken, g.Beton->Material, *g.Querschnitt.Bewehrung, true);
         g.RissBewBerechnen();
         const Ttext gebrauch = g.GebrauchstauglichkeitToXML("GZG", "Max");
         laenge = t.Length() + gebrauch.Length();
