@@ -55,8 +55,8 @@ public:
     // The section height h of the state the section was read for.
     double QuerschnittHoehe = 0;
     Durchstanzzeilen Durchstanzdaten;
-    // The concrete; its name is never written.
-    EC2Material Beton;
+    // The concrete; its name is never written. Shared with the run's index of the materials.
+    Gemeinsam<EC2Material> Beton;
     // The reinforcement at this place; the copies of a check share it until a reader gives a new one.
     Gemeinsam<BewGruppen> Bewehrung;
 

@@ -152,7 +152,7 @@ BemMaterialGelesen BemMaterial(const char* liste, const char* name, const char* 
 {
     doc.SavePosition("tmpBemMaterial");
     BemMaterialGelesen ergebnis;
-    EC2Material& m = ergebnis.Material;
+    EC2Material& m = ergebnis.Material.Aendern();
     bool gefunden = false;
     doc.ResetPosition();
     if (doc.FindElement("/mavrost") && doc.IntoElement() && doc.FindElement(liste) && doc.IntoElement()) {

@@ -3,6 +3,7 @@
 // its design law, and an index that reads each material once per run.
 #pragma once
 
+#include "calc/common/Gemeinsam.h"
 #include "calc/ec2/EC2Material.h"
 
 #include <map>
@@ -12,7 +13,8 @@
 class XMLParser;
 
 struct BemMaterialGelesen {
-    EC2Material Material;
+    // Shared by the records that take it.
+    Gemeinsam<EC2Material> Material;
     // Empty, or why the material or its design law could not be read.
     std::string Fehler;
 };

@@ -156,7 +156,7 @@ void BerNachEC2::GebtaugLangzeit(int /*modus*/)
 {
     Vorbereitung();
     if (Stab.Querschnitt)
-        Bemessung.RissBewAnlegen(&Stab.zulRissbreite, *Stab.Querschnitt.get(), Stab.Beton, *Stab.Bewehrung,
+        Bemessung.RissBewAnlegen(&Stab.zulRissbreite, *Stab.Querschnitt.get(), *Stab.Beton, *Stab.Bewehrung,
                                  Stab.GurtNW);
     if (!Bemessung.RissBewBerechnen())
         Erfuellt = false;

@@ -27,9 +27,9 @@ Durchstanzeingabe Eingabe(const B1992::Adapter& a)
 {
     Durchstanzeingabe e {.Querschnitt = a.Querschnitt.get(),
                          .Bewehrung = {},
-                         .fck = a.Beton.fk,
-                         .gammaC = a.Beton.Gamma,
-                         .fctk005 = a.Beton.fctk005,
+                         .fck = a.Beton->fk,
+                         .gammaC = a.Beton->Gamma,
+                         .fctk005 = a.Beton->fctk005,
                          .Vertikalkraft = a.Vertikalkraft,
                          .BetondeckungSeitlich = a.DstBetondeckungSeitlich,
                          .RundschnittErster = a.RundschnittErster,

@@ -34,8 +34,8 @@ void BerNachEC2::Auflagerung()
     v.VEd = Stab.V2Ed;
     v.theta = Stab.Gesamt.Theta;
     v.h = Stab.QuerschnittHoehe;
-    v.fctk005 = Stab.Beton.fctk005;
-    v.gammac = Stab.Beton.Gamma;
+    v.fctk005 = Stab.Beton->fctk005;
+    v.gammac = Stab.Beton->Gamma;
     v.MEd = Bemessung.Querschnitt.MEd;
     // The anchored force is the tension chord's: its own lever arm.
     const BemQuerschnitt& q = Bemessung.Querschnitt;

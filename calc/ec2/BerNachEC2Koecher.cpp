@@ -57,8 +57,8 @@ void KoecherErgebnis::Fuellen(const B1992::Adapter& a, const Ttext& seite)
     const EC2Material& stahl = gruppen.front().Material;
     gamma_s = stahl.Gamma;
     fyd = Quote(stahl.fk, gamma_s);
-    fck = a.Beton.fk;
-    gamma_c = a.Beton.Gamma;
+    fck = a.Beton->fk;
+    gamma_c = a.Beton->Gamma;
     fcd = Quote(fck, gamma_c);
 
     for (const BewGruppe& g : gruppen)

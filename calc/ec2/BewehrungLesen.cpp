@@ -38,8 +38,7 @@ double KoordZ(XMLParser& doc)
 // The group takes the steel of that name, all but its name.
 void StahlUebernehmen(EC2Verzeichnis& v, const char* stahl, BewGruppe& g, const char* kombinationsTyp)
 {
-    g.Material =
-        static_cast<const EC2Material&>(v.Materialien.Material("BewMaterialien", stahl, kombinationsTyp).Material);
+    g.Material = *v.Materialien.Material("BewMaterialien", stahl, kombinationsTyp).Material;
 }
 
 // The group takes the steel of the current `Eisen`.

@@ -14,13 +14,13 @@ std::optional<double> DialogVerankerungslaenge(const Bewehrung& b, ArbeitsXML& p
     const double a = amRand ? 0 : h / 2 + b.Verlegungen.front()->Strecke.von.z;
     const BemMaterialGelesen stahl = BemMaterial("BewMaterialien", b.Eisen->GetMaterial(), "Gruppe B", pass);
     const BemMaterialGelesen beton = BemMaterial("Materialien", "M1", "Gruppe B", pass);
-    if (!stahl.Fehler.empty() || !beton.Fehler.empty() || stahl.Material.Arbeitslinien.empty() ||
-        stahl.Material.Gamma <= 0 || beton.Material.Gamma <= 0)
+    if (!stahl.Fehler.empty() || !beton.Fehler.empty() || stahl.Material->Arbeitslinien.empty() ||
+        stahl.Material->Gamma <= 0 || beton.Material->Gamma <= 0)
         return std::nullopt;
-    const double sigma = stahl.Material.Arbeitslinien.front().fkZug / stahl.Material.Gamma;
+    const double sigma = stahl.Material->Arbeitslinien.front().fkZug / stahl.Material->Gamma;
     const double lbd =
         EC2_Verankerungslaenge(b.Eisen->GetDs(0), Spannung::kNcm2(sigma), h, a, 0, 1,
-                               Spannung::kNcm2(beton.Material.fctk005), beton.Material.Gamma,
+                               Spannung::kNcm2(beton.Material->fctk005), beton.Material->Gamma,
                                b.GetBetondeckung(pass, 0), b.Verlegungen.front()->GetAbstand(), Spannung(), false);
     if (!std::isfinite(lbd) || lbd <= 0)
         return std::nullopt;

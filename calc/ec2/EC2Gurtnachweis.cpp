@@ -182,9 +182,9 @@ void BerNachEC2::Plattenbalken(double Mx, double Mx2, double zx, double zx2, dou
     Querbewehrung(gurt.Rechts, Stab.GurtRechts);
     if (!q.Bewehrung->Gruppen.empty())
         gurt.fyd = q.Bewehrung->Gruppen.front().Bemessungsfestigkeit();
-    gurt.fck = Stab.Beton.fk;
-    gurt.fctk = Stab.Beton.fctk005;
-    gurt.gammac = Stab.Beton.Gamma;
+    gurt.fck = Stab.Beton->fk;
+    gurt.fctk = Stab.Beton->fctk005;
+    gurt.gammac = Stab.Beton->Gamma;
     const double thetaMin = gurt.Druckgurt ? thetaMinDruckgurt : thetaMinZuggurt;
     gurt.thetaf = std::max(std::min(Stab.Gesamt.Theta, thetaMax), thetaMin);
     gurt.xVon = xVon;

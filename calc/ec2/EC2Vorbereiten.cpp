@@ -97,7 +97,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     q.Arbeitsfuge = a.Arbeitsfuge;
     Allseitig = a.GestuetztAnfang && a.GestuetztEnde && a.GestuetztFuss && a.GestuetztKopf;
     if (a.Querschnitt) {
-        SetzeQuerschnitt(*a.Querschnitt.get(), a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
+        SetzeQuerschnitt(*a.Querschnitt.get(), *a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
         // Both arms name a table: the member's shared table is read where it lies, not copied.
         static const BrandTabelle ohneTabelle;
         BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle ? *a.Brandtabelle : ohneTabelle, a.L, a.Ly, Allseitig);

@@ -80,9 +80,9 @@ void Geometrie(XMLParser& pass, const B1992::Adapter& a, DstDaten& d)
             if (pass.FindElement(name))
                 *ziel = pass.GetElementData().c_str();
         }
-        d.Betonklasse = a.Beton.Bezeichnung;
-        d.fck = a.Beton.fk * mpaProKNcm2;
-        d.gamma_c = a.Beton.Gamma;
+        d.Betonklasse = a.Beton->Bezeichnung;
+        d.fck = a.Beton->fk * mpaProKNcm2;
+        d.gamma_c = a.Beton->Gamma;
         pass.OutOfElement();
     }
     pass.RestorePosition("tmpGetGeometrie");
@@ -137,9 +137,9 @@ void Schubbewehrung(XMLParser& pass, EC2Verzeichnis& v, const char* c, DstDaten&
                 pass.SavePosition("tmpGetMatStahl");
                 const BemMaterialGelesen& stahl =
                     v.Materialien.Material("BewMaterialien", pass.GetAttribute("Material").c_str(), c);
-                d.gamma_s = stahl.Material.Gamma;
-                if (!stahl.Material.Arbeitslinien.empty())
-                    d.fyk = stahl.Material.Arbeitslinien.front().fkZug * mpaProKNcm2;
+                d.gamma_s = stahl.Material->Gamma;
+                if (!stahl.Material->Arbeitslinien.empty())
+                    d.fyk = stahl.Material->Arbeitslinien.front().fkZug * mpaProKNcm2;
                 pass.RestorePosition("tmpGetMatStahl");
             }
             pass.OutOfElement();

@@ -159,10 +159,10 @@ void Konsolenbemessung::Vorbereiten(const B1992::Adapter& a)
     }
     FEd = a.Vertikalkraft;
     HEd = a.Horizontalkraft;
-    fck = a.Beton.fk;
-    gammac = a.Beton.Gamma;
-    alphact = a.Beton.Alpha;
-    fctk005 = a.Beton.fctk005;
+    fck = a.Beton->fk;
+    gammac = a.Beton->Gamma;
+    alphact = a.Beton->Alpha;
+    fctk005 = a.Beton->fctk005;
     lb1 = a.lb1;
     lb2 = a.lb2;
     cs = a.BetondeckungSeitlich;

@@ -18,11 +18,11 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
         double soll;
     };
     const Zahl zahlen[] = {
-        {"Beton.Gamma", a.Beton.Gamma, 1.0},
-        {"Beton.eta_1", a.Beton.eta_1, 1.0},
-        {"Beton.eta_2", a.Beton.eta_2, 1.0},
-        {"Beton.eta_E", a.Beton.eta_E, 1.0},
-        {"Beton.fk", a.Beton.fk, 0},
+        {"Beton.Gamma", a.Beton->Gamma, 1.0},
+        {"Beton.eta_1", a.Beton->eta_1, 1.0},
+        {"Beton.eta_2", a.Beton->eta_2, 1.0},
+        {"Beton.eta_E", a.Beton->eta_E, 1.0},
+        {"Beton.fk", a.Beton->fk, 0},
         {"zulRissbreite", a.zulRissbreite, 1.0},
         {"MaxLaengsbewehrung", a.MaxLaengsbewehrung, 4.0},
         {"AuflagerBreite", a.AuflagerBreite, 0},
@@ -62,8 +62,8 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
 
     EXPECT_EQ(std::string(a.Verformung.uneg), "Ein");
     EXPECT_EQ(std::string(a.NachweisArt), "");
-    EXPECT_EQ(std::string(a.Beton.Name), "");
-    EXPECT_TRUE(a.Beton.Arbeitslinien.empty());
+    EXPECT_EQ(std::string(a.Beton->Name), "");
+    EXPECT_TRUE(a.Beton->Arbeitslinien.empty());
     EXPECT_FALSE(a.Querschnitt);
     EXPECT_EQ(a.Durchstanzdaten.size(), 1u);
 }

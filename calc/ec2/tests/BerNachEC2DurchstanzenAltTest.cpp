@@ -25,8 +25,8 @@ BerNachEC2 Pruefung(const DstDaten& zeile)
     n.Stab = AlsAdapter(dstbeispiel::Innenstuetze());
     n.Stab.QuerschnittHoehe = 25;
     // The strip's design takes f_cd and f_ywd from the laws of the concrete and the first bar group.
-    n.Stab.Beton.Arbeitslinien = {querschnitt::ParabelRechteck(3.0)};
-    n.Stab.Beton.Alpha = 1.0;
+    n.Stab.Beton.Aendern().Arbeitslinien = {querschnitt::ParabelRechteck(3.0)};
+    n.Stab.Beton.Aendern().Alpha = 1.0;
     n.Stab.Bewehrung.Aendern().Gruppen = {querschnitt::Staebe({{0, 8}}, 3.14)};
     // Anchored both ways, so that the anchorage leaves the bar its area.
     n.Stab.Bewehrung.Aendern().Gruppen[0].Staebe[0].LaengeVor =

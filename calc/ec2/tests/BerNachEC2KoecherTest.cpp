@@ -35,8 +35,8 @@ BerNachEC2Koecher Koecher(const char* seite, const char* dir, const char* schalu
     q->Einbindetiefe = 60;
     q->Schalung = schalung;
     k.Stab.Querschnitt.reset(q);
-    k.Stab.Beton.fk = 3.0;
-    k.Stab.Beton.Gamma = 1.5;
+    k.Stab.Beton.Aendern().fk = 3.0;
+    k.Stab.Beton.Aendern().Gamma = 1.5;
     k.Stab.MEd = 10000;
     k.Stab.VEd = 50;
     k.Stab.M2Ed = 5000;

@@ -136,15 +136,15 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     quelle.Bemessung2->RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
     quelle.Mauer->u63 = 0.8;
     quelle.Mauer->T63 = 2;
-    quelle.Stab.Beton.Bezeichnung = "C25/30";
-    quelle.Stab.Beton.Gamma = 1.5;
+    quelle.Stab.Beton.Aendern().Bezeichnung = "C25/30";
+    quelle.Stab.Beton.Aendern().Gamma = 1.5;
     Arbeitslinie parabel;
     parabel.Potenz = 2;
     parabel.EpsGrenz = -0.0035;
     Arbeitslinie gerade;
     gerade.Art = 2;
     gerade.Potenz = 1;
-    quelle.Stab.Beton.Arbeitslinien = {parabel, gerade};
+    quelle.Stab.Beton.Aendern().Arbeitslinien = {parabel, gerade};
     quelle.Stab.Gesamt.Theta = 40;
     quelle.Stab.GurtRechts.Name = "B2";
     quelle.Stab.Bewehrung.Aendern().Gruppen.push_back(beispiel::Gruppe("B550Grundkombination"));
@@ -165,11 +165,11 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     EXPECT_NE(k.Bemessung2->RissBew.at(Ttext("Steg")).get(), quelle.Bemessung2->RissBew.at(Ttext("Steg")).get());
     EXPECT_EQ(k.Mauer->u63, 0.8);
     EXPECT_EQ(k.Mauer->T63, 2);
-    EXPECT_EQ(std::string(k.Stab.Beton.Bezeichnung), "C25/30");
-    EXPECT_EQ(k.Stab.Beton.Gamma, 1.5);
-    ASSERT_EQ(k.Stab.Beton.Arbeitslinien.size(), 2u);
-    EXPECT_EQ(k.Stab.Beton.Arbeitslinien[0].EpsGrenz, -0.0035);
-    EXPECT_EQ(k.Stab.Beton.Arbeitslinien[1].Art, 2);
+    EXPECT_EQ(std::string(k.Stab.Beton->Bezeichnung), "C25/30");
+    EXPECT_EQ(k.Stab.Beton->Gamma, 1.5);
+    ASSERT_EQ(k.Stab.Beton->Arbeitslinien.size(), 2u);
+    EXPECT_EQ(k.Stab.Beton->Arbeitslinien[0].EpsGrenz, -0.0035);
+    EXPECT_EQ(k.Stab.Beton->Arbeitslinien[1].Art, 2);
     EXPECT_EQ(k.Stab.Gesamt.Theta, 40);
     EXPECT_EQ(std::string(k.Stab.GurtRechts.Name), "B2");
     EXPECT_EQ(k.Stab.Brandtabelle, brand);  // read once, shared

@@ -61,8 +61,8 @@ BerNachEC2 Rechteckpruefung()
     n.Stab.MEd = 15000;
     n.Stab.QuerschnittHoehe = 50;
     n.Stab.Gesamt.Theta = 45;
-    n.Stab.Beton.fctk005 = 0.18;
-    n.Stab.Beton.Gamma = 1.5;
+    n.Stab.Beton.Aendern().fctk005 = 0.18;
+    n.Stab.Beton.Aendern().Gamma = 1.5;
     return n;
 }
 
@@ -327,8 +327,8 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
         n.Stab.VEd = 1000;
         n.Stab.Gesamt.Theta = f.theta;
         n.Stab.QuerschnittHoehe = 50;
-        n.Stab.Beton.fctk005 = 0.18;
-        n.Stab.Beton.Gamma = 1.5;
+        n.Stab.Beton.Aendern().fctk005 = 0.18;
+        n.Stab.Beton.Aendern().Gamma = 1.5;
         n.Endverankerung();
         const Endverankerungsdaten& v = *n.Verankerung;
         EXPECT_EQ(v.AsVorh, 6.28) << f.name;

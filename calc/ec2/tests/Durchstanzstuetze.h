@@ -8,9 +8,9 @@ inline B1992::Adapter AlsAdapter(const dstbeispiel::Stuetze& s)
 {
     B1992::Adapter a;
     a.Querschnitt = s.Querschnitt;
-    a.Beton.fk = s.Beton.fk;
-    a.Beton.Gamma = s.Beton.Gamma;
-    a.Beton.fctk005 = s.Beton.fctk005;
+    a.Beton.Aendern().fk = s.Beton.fk;
+    a.Beton.Aendern().Gamma = s.Beton.Gamma;
+    a.Beton.Aendern().fctk005 = s.Beton.fctk005;
     a.Vertikalkraft = s.Vertikalkraft;
     a.DstBetondeckungSeitlich = s.DstBetondeckungSeitlich;
     a.RundschnittErster = s.RundschnittErster;

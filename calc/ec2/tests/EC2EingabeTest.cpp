@@ -84,7 +84,7 @@ TEST_F(Dokument, ConcreteGetsItsValuesAndFourDerivedLaws)
 {
     const BemMaterialGelesen g = BemMaterial("Materialien", "C25/30", "Außergewöhnlich", doc);
     EXPECT_EQ(g.Fehler, "");
-    const EC2Material& m = g.Material;
+    const EC2Material& m = *g.Material;
     EXPECT_EQ(std::string(m.Name), "C25/30Außergewöhnlich");
     EXPECT_EQ(std::string(m.Bezeichnung), "C25/30");
     EXPECT_DOUBLE_EQ(m.Gamma, 1.2);
@@ -104,7 +104,7 @@ TEST_F(Dokument, ConcreteGetsItsValuesAndFourDerivedLaws)
 
 TEST_F(Dokument, SteelGetsTwoLinearServiceLaws)
 {
-    const EC2Material m = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    const EC2Material m = *BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
     EXPECT_DOUBLE_EQ(m.Gamma, 1.15);
     ASSERT_EQ(m.Arbeitslinien.size(), 3u);
     const double f = 32 * 55.0, e = 20000;
@@ -136,14 +136,14 @@ TEST_F(Dokument, SteelDesignLawKeepsEsUpToTheStatesDesignStrength)
         {"Außergewöhnlich", 0.03, 55.0},
     };
     for (const Fall& f : faelle) {
-        const EC2Material m = BemMaterial("BewMaterialien", "B550B", f.typ, doc).Material;
+        const EC2Material m = *BemMaterial("BewMaterialien", "B550B", f.typ, doc).Material;
         ASSERT_FALSE(m.Arbeitslinien.empty());
         const Arbeitslinie& l = m.Arbeitslinien.front();
         EXPECT_NEAR(l.Zugspannung(f.eps, m.Zugbemessungswert()), f.sigma, 1e-9) << f.typ << " " << f.eps;
         EXPECT_NEAR(l.Druckspannung(-f.eps, m.Druckbemessungswert()), -f.sigma, 1e-9) << f.typ << " " << f.eps;
     }
     // Only the yield strains move; the ultimate strains, the pivot and the prestrain stay as read.
-    const EC2Material m = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    const EC2Material m = *BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
     LinieGleich(m.Arbeitslinien.front(), {55, 1, 1, -fyd / e, -0.045, 0, 55, 1, 1, fyd / e, 0.045, 0.0005}, 0);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Dokument, SecondOrderCurvatureTakesTheDesignYieldStrain)
     q.Beton.Aendern().Teile.push_back(querschnitt::Beton(querschnitt::Rechteck(-15, -15, 15, 15), 3.0));
     q.Beton.Aendern().Teile.front().Material.Alpha = 1.0;
     BewGruppe stahl = querschnitt::Staebe({{-11, -11}, {11, -11}, {11, 11}, {-11, 11}}, 3.1416);
-    stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    stahl.Material = *BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
     q.Bewehrung.Aendern().Gruppen.push_back(stahl);
     q.l01 = q.l02 = q.lImperfektion = 300;
     q.rmx = q.rmy = 0;
@@ -180,7 +180,7 @@ TEST_F(Dokument, YieldingOfTheTensionBarsIsJudgedAtTheDesignYieldStrain)
     // top and x = 25.687, so eps_s = 3.5 * (45 - 25.687) / 25.687 = 2.63 per mille, above f_yd / E_s = 2.39 but
     // below f_yk / E_s = 2.75: the bars yield (lambda = 1.4441 as in the bending tests).
     BewGruppe stahl = querschnitt::Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14);
-    stahl.Material = BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
+    stahl.Material = *BemMaterial("BewMaterialien", "B550B", "Gruppe B", doc).Material;
     const BemQuerschnitt q = querschnitt::Bemessen(querschnitt::Rechteck(-15, -25, 15, 25), stahl, -300, -150);
     EXPECT_NEAR(q.LastfaktorWiderstand, 1.4441, 0.003);
     EXPECT_DOUBLE_EQ(q.FaktorFliessen, q.LastfaktorWiderstand);
@@ -201,14 +201,14 @@ TEST_F(Dokument, MissingValuesKeepTheirDefaultsAndNamesAreData)
                           Fall {"Materialien", "C30/37", "Gruppe B", 1.0, false},
                           Fall {"Materialien", "B550B", "Gruppe B", 1.0, false}}) {
         const BemMaterialGelesen g = BemMaterial(f.liste, f.name, f.typ, doc);
-        EXPECT_DOUBLE_EQ(g.Material.Gamma, f.gamma) << f.name << " " << f.typ;
+        EXPECT_DOUBLE_EQ(g.Material->Gamma, f.gamma) << f.name << " " << f.typ;
         EXPECT_EQ(g.Fehler.empty(), f.gefunden) << g.Fehler;
         // Missing eta values stay 1, never 0.
-        for (double eta : {g.Material.eta_1, g.Material.eta_2, g.Material.eta_E})
+        for (double eta : {g.Material->eta_1, g.Material->eta_2, g.Material->eta_E})
             EXPECT_EQ(eta, 1.0) << f.name;
         // Without a design law there is no law and no strength.
-        EXPECT_TRUE(g.Material.Arbeitslinien.empty());
-        EXPECT_EQ(g.Material.fcm, 0);
+        EXPECT_TRUE(g.Material->Arbeitslinien.empty());
+        EXPECT_EQ(g.Material->fcm, 0);
     }
 }
 
@@ -226,10 +226,10 @@ TEST_F(Dokument, IndexAnswersAsTheDirectReaderAndReadsOnce)
     for (const char* typ : {"Gruppe B", "Außergewöhnlich", "Brand"}) {
         const BemMaterialGelesen direkt = BemMaterial("Materialien", "C25/30", typ, doc);
         const BemMaterialGelesen& gelesen = index.Material("Materialien", "C25/30", typ);
-        EXPECT_EQ(std::string(gelesen.Material.Name), std::string(direkt.Material.Name));
-        EXPECT_EQ(gelesen.Material.Gamma, direkt.Material.Gamma);
-        ASSERT_EQ(gelesen.Material.Arbeitslinien.size(), direkt.Material.Arbeitslinien.size());
-        EXPECT_EQ(gelesen.Material.Arbeitslinien[2].EpsGrenzZug, direkt.Material.Arbeitslinien[2].EpsGrenzZug);
+        EXPECT_EQ(std::string(gelesen.Material->Name), std::string(direkt.Material->Name));
+        EXPECT_EQ(gelesen.Material->Gamma, direkt.Material->Gamma);
+        ASSERT_EQ(gelesen.Material->Arbeitslinien.size(), direkt.Material->Arbeitslinien.size());
+        EXPECT_EQ(gelesen.Material->Arbeitslinien[2].EpsGrenzZug, direkt.Material->Arbeitslinien[2].EpsGrenzZug);
         EXPECT_EQ(&index.Material("Materialien", "C25/30", typ), &gelesen);
     }
     EXPECT_NE(&index.Material("Materialien", "C25/30", "Brand"), &index.Material("BewMaterialien", "C25/30", "Brand"));

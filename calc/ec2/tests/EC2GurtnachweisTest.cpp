@@ -181,9 +181,9 @@ TEST(BerNachEC2, PlattenbalkenTakesTheTransverseRowsAndStoresTheSections)
     BerNachEC2 n;
     n.Bemessung.QuerschnittTyp = "Balken";
     n.Stab.GurtLinks = {3.0, 1.5, 20, "GL", 90, 0, 200, 300};
-    n.Stab.Beton.fk = 3.0;
-    n.Stab.Beton.Gamma = 1.5;
-    n.Stab.Beton.fctk005 = 0.2;
+    n.Stab.Beton.Aendern().fk = 3.0;
+    n.Stab.Beton.Aendern().Gamma = 1.5;
+    n.Stab.Beton.Aendern().fctk005 = 0.2;
     n.Gurt->Links.A = 7;
     n.Plattenbalken(100, 50, 40, 38, 120, 2, 10, 20);
     // Not a T-beam: the flange part stays as it was.

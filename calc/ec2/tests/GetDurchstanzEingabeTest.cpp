@@ -54,8 +54,8 @@ struct Durchstanzen : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(doc.SetDocument(dokument)) << doc.GetError();
-        a.Beton.fk = 3.0;
-        a.Beton.Gamma = 1.5;
+        a.Beton.Aendern().fk = 3.0;
+        a.Beton.Aendern().Gamma = 1.5;
     }
     // The walk: the state, then the check element of that name.
     void Lesen(const char* nachweis)

@@ -126,9 +126,9 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
         EXPECT_EQ(std::string(*ist), soll);
 
     // The material for the combination type of the check, with net areas.
-    EXPECT_DOUBLE_EQ(a.Beton.fk, 2.5);
-    EXPECT_DOUBLE_EQ(a.Beton.Gamma, 1.0);
-    EXPECT_EQ(a.Beton.Arbeitslinien.size(), 5u);
+    EXPECT_DOUBLE_EQ(a.Beton->fk, 2.5);
+    EXPECT_DOUBLE_EQ(a.Beton->Gamma, 1.0);
+    EXPECT_EQ(a.Beton->Arbeitslinien.size(), 5u);
     EXPECT_TRUE(a.Nettoflaeche);
     // A beam's fire table holds the beam and the slab entries.
     EXPECT_EQ(a.BrandtabelleFehler, "");

@@ -42,10 +42,10 @@ B1992::Adapter Konsole(double fck = 3.0)
     k->bKonsole = 15;
     a.Querschnitt.reset(k);
     a.Vertikalkraft = 300;
-    a.Beton.fk = fck;
-    a.Beton.Gamma = 1.5;
-    a.Beton.Alpha = 1.0;
-    a.Beton.fctk005 = 0.20;
+    a.Beton.Aendern().fk = fck;
+    a.Beton.Aendern().Gamma = 1.5;
+    a.Beton.Aendern().Alpha = 1.0;
+    a.Beton.Aendern().fctk005 = 0.20;
     a.lb1 = 60;
     a.lb2 = 12;
     a.BetondeckungSeitlich = 3;
@@ -159,10 +159,10 @@ TEST(Konsole, EdgeCases)
          },
          &Konsolenbemessung::ab, 2},
         // C70/85: f_cd 4.67 in the strut, 3.67 in the loops: 2 * 10 * 3.67 / 0.45.
-        {"f_cd capped in the loops", [](B1992::Adapter& a) { a.Beton.fk = 7.0; }, &Konsolenbemessung::FbtLeibung,
-         163.11},
-        {"f_cd not capped in the strut", [](B1992::Adapter& a) { a.Beton.fk = 7.0; }, &Konsolenbemessung::sigmaRd,
-         1.25 * (1 - 70 / 250.0) * 7.0 / 1.5},
+        {"f_cd capped in the loops", [](B1992::Adapter& a) { a.Beton.Aendern().fk = 7.0; },
+         &Konsolenbemessung::FbtLeibung, 163.11},
+        {"f_cd not capped in the strut", [](B1992::Adapter& a) { a.Beton.Aendern().fk = 7.0; },
+         &Konsolenbemessung::sigmaRd, 1.25 * (1 - 70 / 250.0) * 7.0 / 1.5},
         {"no load: nothing computed", [](B1992::Adapter& a) { a.Vertikalkraft = 0; }, &Konsolenbemessung::Ftd, 0},
         {"uplift: nothing computed", [](B1992::Adapter& a) { a.Vertikalkraft = -10; }, &Konsolenbemessung::theta, 0},
         {"no tie bars: d = h_c / 2",
