@@ -2,7 +2,8 @@
 // check at one place of a component and, after its calculation, the results
 // of that place; a copy shares nothing with its source but the run's
 // indexes of the document and the cross-section, which is never changed once read,
-// and the punching rows and the member's bars until one of the two changes them.
+// and the punching rows, the concrete and the bars, the member's and those of the
+// section design, until one of the two changes them.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"

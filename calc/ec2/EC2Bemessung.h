@@ -1,6 +1,7 @@
 // The design and result record of one reinforced-concrete section at one
-// place of a member. Copies are deep: the section design, the concrete part
-// and the fire selections are copied, the crack-control objects cloned.
+// place of a member. Copies share the concrete part and the section design's
+// bars and concrete until one changes them; the rest of the section design and
+// the fire selections are copied, the crack-control objects cloned.
 #pragma once
 
 #include "calc/ec2/BemQuerschnitt.h"
