@@ -71,13 +71,18 @@ std::size_t Streuwert(Textstuecke text)
     char enden[2 * kRand] = {};
     // The start from the front pieces, the end from the back ones.
     std::size_t k = 0;
+    // An empty piece may have no bytes to point at, and memcpy takes no null pointer even for nothing.
     for (auto t = text.begin(); t != text.end() && k < kRand; ++t) {
+        if (t->empty())
+            continue;
         const std::size_t m = std::min(t->size(), kRand - k);
         std::memcpy(enden + k, t->data(), m);
         k += m;
     }
     k = 0;
     for (auto t = text.rbegin(); t != text.rend() && k < kRand; ++t) {
+        if (t->empty())
+            continue;
         const std::size_t m = std::min(t->size(), kRand - k);
         std::memcpy(enden + 2 * kRand - k - m, t->data() + t->size() - m, m);
         k += m;
@@ -266,6 +271,8 @@ bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const cha
     }
     std::size_t n = 0;
     for (const std::string_view t : stammteile) {
+        if (t.empty())
+            continue;
         std::memcpy(text + n, t.data(), t.size());
         n += t.size();
     }
