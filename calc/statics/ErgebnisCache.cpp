@@ -259,9 +259,7 @@ bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const cha
     // The stem is made on the stack where it fits, else in one block; the source (hundreds of characters in a
     // slab) is looked up where it stands.
     const std::string_view stammteile[] = {static_cast<const char*>(kombination), typ, dir, maxMin};
-    std::size_t laenge = 0;
-    for (const std::string_view t : stammteile)
-        laenge += t.size();
+    const std::size_t laenge = Laenge(stammteile);
     std::array<char, 64> platz;
     std::string lang;
     char* text = platz.data();
