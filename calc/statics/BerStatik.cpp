@@ -130,6 +130,29 @@ public:
     }
     // Where the results are written.
     std::string& Raum() { return raum_; }
+    // Before the positions are written.
+    void PositionenBeginnen(std::size_t alle)
+    {
+        positionen_ = alle;
+        vorPositionen_ = raum_.size();
+    }
+    // After each position: once a sixteenth of them is written, the room for the rest and the document it is
+    // put together with is taken at once, from what they took so far. Grown by doubling, the room would hold
+    // up to twice its text, and both copies at its last step; room taken but not written is never touched.
+    void PositionGeschrieben(const XMLParser& doc)
+    {
+        if (++geschrieben_ != std::max<std::size_t>(positionen_ / 16, 1) || geschrieben_ >= positionen_)
+            return;
+        const std::size_t jePosition = (raum_.size() - vorPositionen_) / geschrieben_;
+        const std::size_t rest = jePosition * (positionen_ - geschrieben_);
+        const std::size_t bedarf = doc.GetDocument().size() + raum_.size() + rest + rest / 4;
+        if (bedarf <= raum_.capacity())
+            return;
+        std::string raum;
+        raum.reserve(bedarf);
+        raum.append(raum_);
+        raum_.swap(raum);
+    }
     // The room's text from anfang on with the records of its elements (their places counted in the room), as
     // the first (vorne) or last children of each of the elements, written for that node or position element;
     // without any element it is dropped.
@@ -172,6 +195,9 @@ private:
         bool vorne;
     };
     std::string raum_;
+    std::size_t positionen_ = 0;
+    std::size_t vorPositionen_ = 0;
+    std::size_t geschrieben_ = 0;
     std::deque<std::vector<mavrost::xml::Bauelement>> elemente_;
     std::vector<Kind> kinder_;
     std::unordered_set<int32_t> beschrieben_;
@@ -368,6 +394,10 @@ void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegungen&
 {
     if (!doc.FindElement("/mavrost/Stäbe"))
         return;
+    std::size_t positionen = 0;
+    for (const StabMaxMin& stab : schreiber.modell.Staebe)
+        positionen += stab.Positionen.size();
+    einfuegungen.PositionenBeginnen(positionen);
     doc.IntoElement();
     while (doc.FindElement("Stab")) {
         const std::string stabName = doc.GetAttribute("Name");
@@ -392,6 +422,7 @@ void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegungen&
                 doc.OutOfElement();
                 std::vector<std::vector<Zustandszahlen>> zahlen;
                 SeitenSchreiben(doc, schreiber, *pos, seiten, einfuegungen, geschrieben.Aktiv() ? &zahlen : nullptr);
+                einfuegungen.PositionGeschrieben(doc);
                 if (!geschrieben.Aktiv())
                     continue;
                 std::vector<Geschrieben::Seite> geschriebeneSeiten;
