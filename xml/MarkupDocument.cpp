@@ -3,6 +3,7 @@
 #include "xml/Scanner.h"
 
 #include <climits>
+#include <utility>
 #include <vector>
 
 using mavrost::xml::ElemFirstChild;
@@ -34,6 +35,30 @@ CMarkupSTL& CMarkupSTL::operator=(const CMarkupSTL& other)
     index_.CopyFrom(other.index_);
     saved_ = other.saved_ ? std::make_unique<SavedPositions>(other.saved_->Compact()) : nullptr;
     return *this;
+}
+
+CMarkupSTL& CMarkupSTL::operator=(CMarkupSTL&& other)
+{
+    if (this == &other)
+        return *this;
+    doc_ = std::move(other.doc_);
+    error_ = std::move(other.error_);
+    parent_ = other.parent_;
+    current_ = other.current_;
+    child_ = other.child_;
+    docFlags_ = other.docFlags_;
+    index_ = std::move(other.index_);
+    other.index_ = mavrost::xml::ElementIndex {};
+    saved_ = std::move(other.saved_);
+    other.SetDocument(nullptr);
+    return *this;
+}
+
+std::string CMarkupSTL::TakeDocument()
+{
+    std::string text = std::move(doc_);
+    SetDocument(nullptr);
+    return text;
 }
 
 CMarkupSTL::~CMarkupSTL() = default;

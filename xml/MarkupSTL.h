@@ -30,12 +30,16 @@ public:
     CMarkupSTL();
     CMarkupSTL(const CMarkupSTL& other);
     CMarkupSTL& operator=(const CMarkupSTL& other);
+    // Takes other's document, index and positions without copying them; other is left an empty document.
+    CMarkupSTL& operator=(CMarkupSTL&& other);
     ~CMarkupSTL();
 
     // Document
     bool SetDocument(const char* text);
     bool SetDocumentString(const std::string& text);
     const std::string& GetDocument() const { return doc_; }
+    // The document's text given away without a copy; this is an empty document after.
+    std::string TakeDocument();
     const std::string& GetError() const { return error_; }
     // Bytes of text parsed into an index on this thread so far: shows what was parsed more than once.
     static size_t ParsedBytes();

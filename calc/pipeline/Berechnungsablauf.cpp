@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -297,7 +298,7 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         } while (ablauf.FindElement("/mavrost/Analyse"));
         durchgangFehler = durchgang.HatFehler();
 
-        static_cast<CMarkupSTL&>(eingabe) = pass;
+        static_cast<CMarkupSTL&>(eingabe) = std::move(pass);
         eingabe.RewindToStart();
         clog.putf("<Memory Typ=\"Ende\" Pool=\"%lld\"/></Ablauf>", Heap.Count(StcHeap::Pool));
     }
@@ -324,9 +325,9 @@ int BerechnungsThread(BerJob* job)
     try {
         const std::string auftragsFehler = SplitJobXml(job->Daten().c_str(), eingabe, ablauf);
         const bool fehler = Berechnungsablauf(ablauf, eingabe, job, auftragsFehler);
-        antwort = eingabe.GetDocument();
         hatFehler = fehler;
         job->ErgebnisFertig(eingabe);
+        antwort = eingabe.TakeDocument();
     } catch (...) {
         // The stages catch their own failures; this is the last line so a
         // failed run never blocks the next one.

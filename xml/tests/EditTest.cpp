@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +45,43 @@ TEST(EditAdd, BuildsDocumentFromNothing)
     EXPECT_EQ(doc.GetDocument(),
               Declaration + "<mavrost>\r\n<a>1</a>\r\n<c><n>-7</n>\r\nx</c>\r\n<b/>\r\n</mavrost>\r\n");
     EXPECT_INDEX_IN_STEP(doc);
+}
+
+// A document moved or given away: the taker holds text, index and bookmarks as they were, edited records
+// and all; the giver is an empty document that parses again.
+TEST(EditMove, TheTakerHoldsTheDocumentAndTheGiverIsEmpty)
+{
+    CMarkupSTL quelle;
+    ASSERT_TRUE(quelle.SetDocument("<a><b/><c><d/></c></a>"));
+    ASSERT_TRUE(quelle.FindElement("a") && quelle.IntoElement() && quelle.FindElement("b"));
+    ASSERT_TRUE(quelle.RemoveElement());
+    ASSERT_TRUE(quelle.FindElement("c"));
+    ASSERT_TRUE(quelle.SavePosition("c"));
+    const std::string text = quelle.GetDocument();
+
+    CMarkupSTL ziel;
+    ASSERT_TRUE(ziel.SetDocument("<alt/>"));
+    ziel = std::move(quelle);
+    EXPECT_EQ(ziel.GetDocument(), text);
+    EXPECT_INDEX_IN_STEP(ziel);
+    ziel.ResetPosition();
+    ASSERT_TRUE(ziel.RestorePosition("c"));
+    EXPECT_EQ(ziel.GetTagName(), "c");
+    ASSERT_TRUE(ziel.AddElement("e", "1", CMarkupSTL::InsertAsChild));
+    EXPECT_INDEX_IN_STEP(ziel);
+
+    EXPECT_EQ(quelle.GetDocument(), "");
+    EXPECT_FALSE(quelle.RestorePosition("c"));
+    ASSERT_TRUE(quelle.SetDocument("<x><y/></x>"));
+    EXPECT_TRUE(quelle.FindElement("x") && quelle.IntoElement() && quelle.FindElement("y"));
+    EXPECT_INDEX_IN_STEP(quelle);
+
+    const std::string gegeben = ziel.TakeDocument();
+    EXPECT_NE(gegeben.find("<e>1</e>"), std::string::npos);
+    EXPECT_EQ(ziel.GetDocument(), "");
+    EXPECT_FALSE(ziel.FindElement("a"));
+    ASSERT_TRUE(ziel.SetDocument(gegeben.c_str()));
+    EXPECT_INDEX_IN_STEP(ziel);
 }
 
 TEST(EditAdd, PlacementTable)
