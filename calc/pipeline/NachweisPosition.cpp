@@ -82,6 +82,14 @@ const std::string& Eintragsangaben::ZugehoerigeWerte(XMLParser& pass, const char
     return gelesen->second;
 }
 
+const GeteilterText& Eintragsangaben::Text(std::string_view wert)
+{
+    auto gelesen = texte_.find(wert);
+    if (gelesen == texte_.end())
+        gelesen = texte_.emplace(std::string(wert), GeteilterText(std::string(wert).c_str())).first;
+    return gelesen->second;
+}
+
 std::string Eintragsform(std::string markup)
 {
     OhneWert(markup, " Name=");
@@ -101,7 +109,7 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
 {
     const std::size_t erstes = liste.size();
     std::unique_ptr<BerNachweis> eintrag = CloneFuerPosition(pass, zustand);
-    eintrag->NachweisName = pass.GetAttribute("Name").c_str();
+    eintrag->NachweisName = angaben.Text(pass.GetAttribute("Name"));
     Definition(angaben, pass, *eintrag);
     const std::string& zugehoerig = angaben.ZugehoerigeWerte(pass, eintrag->ZustandName, eintrag->Kombination);
 
@@ -139,12 +147,12 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
             // The last result set takes the entry itself: its copy would be the entry's last use.
             std::unique_ptr<BerNachweis> satz =
                 da ? CloneFuerPosition(pass, *eintrag) : NimmFuerPosition(pass, std::move(eintrag));
-            satz->ErgName = satzTyp.c_str();
+            satz->ErgName = angaben.Text(satzTyp);
             if (gelbr) {
                 zeiten.Uhr.Runde();
                 satz->FromXMLGelbr(input, pass, satz->ErgName);
             } else {
-                satz->MaxMin = satzMaxMin.c_str();
+                satz->MaxMin = angaben.Text(satzMaxMin);
                 pass.RestorePosition("FromXMLSK");
                 zeiten.Uhr.Runde();
                 satz->FromXMLSK(input, pass, cache, satz->ErgName);

@@ -5,12 +5,14 @@
 #include "calc/checkbase/NachweisAuswertung.h"
 #include "calc/checkbase/Nachweisdefinition.h"
 #include "calc/checkbase/StufenRahmen.h"
+#include "calc/common/GeteilterText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,10 +37,14 @@ class Eintragsangaben {
 public:
     const std::optional<Nachweisdefinition>& Definition(XMLParser& pass, const char* zustand, const char* nachweis);
     const std::string& ZugehoerigeWerte(XMLParser& pass, const char* zustand, const char* kombination);
+    // A name or kind that thousands of instances carry (an entry's name, a result set's kind and extreme): one
+    // text for all of them, not a block each to make and to free.
+    const GeteilterText& Text(std::string_view wert);
 
 private:
     Nachweisdefinitionen definitionen_;
     std::map<std::pair<std::string, std::string>, std::string> zugehoerig_;
+    std::map<std::string, GeteilterText, std::less<>> texte_;
 };
 
 // The place in the list of an instance's model for WieBerechnet, kKeinVorbild for none.

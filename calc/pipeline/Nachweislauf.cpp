@@ -261,7 +261,7 @@ void Lauf::Eintrag(const Ebene& ebene, ErgebnisCache& cache, const BerNachweis& 
         LeseNachweisPosition(zeiten_, angaben_, input_, pass_, cache, zustand, liste_, vorbilder_, gleiche);
     } else {
         std::unique_ptr<BerNachweis> n = ebene.Kopieren(pass_, zustand);
-        n->NachweisName = pass_.GetAttribute("Name").c_str();
+        n->NachweisName = angaben_.Text(pass_.GetAttribute("Name"));
         uhr_.Runde();
         if (ebene.Eintragsart == Eintraege::Gesamtergebnis) {
             if (const auto& d = angaben_.Definition(pass_, n->ZustandName, n->NachweisName)) {

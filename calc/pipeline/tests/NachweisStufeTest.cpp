@@ -440,3 +440,20 @@ TEST(Eintragsangaben, EachStateCheckAndCombinationGetsItsOwn)
             EXPECT_EQ(doc.GetAttribute("Name"), "S1");
         }
 }
+
+// The texts the instances share: each value reads back as given, one a prefix of another included, and asking
+// again gives the one text already made, whatever was asked in between.
+TEST(Eintragsangaben, ATextIsMadeOncePerValue)
+{
+    const char* const werte[] = {"GZT", "GZT Max", "", "Max", "GZT"};
+    Eintragsangaben angaben;
+    std::vector<const char*> erste;
+    for (const char* w : werte)
+        erste.push_back(angaben.Text(w));
+    for (std::size_t i = 0; i < std::size(werte); ++i) {
+        EXPECT_STREQ(erste[i], werte[i]);
+        EXPECT_EQ(static_cast<const char*>(angaben.Text(werte[i])), erste[i]) << werte[i];
+    }
+    EXPECT_EQ(erste[0], erste[4]);
+    EXPECT_NE(erste[0], erste[1]);
+}
