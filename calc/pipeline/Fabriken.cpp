@@ -151,23 +151,28 @@ std::unique_ptr<BerAnalyse> BerAnalyseCreate(XMLParser& doc)
 
 namespace {
 
-bool AlsKoecher(XMLParser& doc, const BerNachweis& nachweis)
+bool AlsKoecher(std::string_view nachweise, const BerNachweis& nachweis)
 {
-    return doc.GetAttribute("Nachweise") == "Köcher" && typeid(nachweis) == typeid(BerNachEC2);
+    return nachweise == "Köcher" && typeid(nachweis) == typeid(BerNachEC2);
 }
 
 }  // namespace
 
 std::unique_ptr<BerNachweis> CloneFuerPosition(XMLParser& doc, const BerNachweis& nachweis)
 {
-    if (AlsKoecher(doc, nachweis))
+    return CloneFuerPosition(doc.GetAttribute("Nachweise"), nachweis);
+}
+
+std::unique_ptr<BerNachweis> CloneFuerPosition(std::string_view nachweise, const BerNachweis& nachweis)
+{
+    if (AlsKoecher(nachweise, nachweis))
         return std::make_unique<BerNachEC2Koecher>(static_cast<const BerNachEC2&>(nachweis));
     return std::unique_ptr<BerNachweis>(nachweis.Clone());
 }
 
-std::unique_ptr<BerNachweis> NimmFuerPosition(XMLParser& doc, std::unique_ptr<BerNachweis> nachweis)
+std::unique_ptr<BerNachweis> NimmFuerPosition(std::string_view nachweise, std::unique_ptr<BerNachweis> nachweis)
 {
-    if (AlsKoecher(doc, *nachweis))
-        return CloneFuerPosition(doc, *nachweis);
+    if (AlsKoecher(nachweise, *nachweis))
+        return CloneFuerPosition(nachweise, *nachweis);
     return nachweis;
 }

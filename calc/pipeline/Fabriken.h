@@ -29,5 +29,7 @@ std::unique_ptr<BerAnalyse> BerAnalyseCreate(XMLParser& doc);
 // The check for the position the document stands at: a socket check for
 // "Köcher" positions of a plain EC2 check, else the check's own Clone.
 std::unique_ptr<BerNachweis> CloneFuerPosition(XMLParser& doc, const BerNachweis& nachweis);
+// The same where the element's Nachweise attribute is read already (a result set's, with its others).
+std::unique_ptr<BerNachweis> CloneFuerPosition(std::string_view nachweise, const BerNachweis& nachweis);
 // The same for the last use of nachweis: the instance itself, where no other class is asked for.
-std::unique_ptr<BerNachweis> NimmFuerPosition(XMLParser& doc, std::unique_ptr<BerNachweis> nachweis);
+std::unique_ptr<BerNachweis> NimmFuerPosition(std::string_view nachweise, std::unique_ptr<BerNachweis> nachweis);

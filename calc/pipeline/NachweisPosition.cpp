@@ -124,14 +124,16 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
         const auto gelesen = [&](const std::string& typ) {
             return !((zugehoerig == "Ein" && typ == "Gesamt") || (zugehoerig == "u" && typ != "Gesamt"));
         };
-        // On to the next result set that gets an instance, its kind into typ and its extreme into maxMin; each
-        // set's attributes are read once, in one pass over its tag (the kinds run to hundreds of characters).
-        std::string typ, maxMin;
+        // On to the next result set that gets an instance, its kind into typ, its extreme into maxMin and the
+        // class it asks for into nachweise; each set's attributes are read once, in one pass over its tag (the
+        // kinds run to hundreds of characters).
+        std::string typ, maxMin, nachweise;
         const auto naechster = [&] {
             while (pass.FindElement(art.c_str())) {
                 const CMarkupSTL::Attributes attribute = pass.GetAttributes();
                 if (gelesen(typ = attribute.Get("Typ"))) {
                     maxMin = attribute.Get("MaxMin");
+                    nachweise = attribute.Get("Nachweise");
                     return true;
                 }
             }
@@ -141,12 +143,13 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
             pass.SavePosition("MinMax");
             const std::string satzTyp = std::move(typ);
             const std::string satzMaxMin = std::move(maxMin);
+            const std::string satzNachweise = std::move(nachweise);
             da = naechster();
             pass.SavePosition("NaechsterSatz");
             pass.RestorePosition("MinMax");
             // The last result set takes the entry itself: its copy would be the entry's last use.
             std::unique_ptr<BerNachweis> satz =
-                da ? CloneFuerPosition(pass, *eintrag) : NimmFuerPosition(pass, std::move(eintrag));
+                da ? CloneFuerPosition(satzNachweise, *eintrag) : NimmFuerPosition(satzNachweise, std::move(eintrag));
             satz->ErgName = angaben.Text(satzTyp);
             if (gelbr) {
                 zeiten.Uhr.Runde();

@@ -151,8 +151,8 @@ TEST(Fabriken, SocketCheckOnlyForPlainEc2AtKoecherPositions)
     // Its last use hands the instance itself on, unless the position asks for the socket check.
     auto eigene = std::make_unique<BerNachEC2>(ec2);
     const BerNachweis* selbst = eigene.get();
-    EXPECT_EQ(NimmFuerPosition(andere, std::move(eigene)).get(), selbst);
-    auto letzte = NimmFuerPosition(koecher, std::make_unique<BerNachEC2>(ec2));
+    EXPECT_EQ(NimmFuerPosition("Stützenanschluss", std::move(eigene)).get(), selbst);
+    auto letzte = NimmFuerPosition("Köcher", std::make_unique<BerNachEC2>(ec2));
     ASSERT_EQ(typeid(*letzte), typeid(BerNachEC2Koecher));
     EXPECT_EQ(std::string(letzte->StabName), "S1");
 }
