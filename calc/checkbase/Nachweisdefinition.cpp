@@ -38,9 +38,9 @@ void GetNachweisdaten(XMLParser& dokument, const Ttext& zustand, const Ttext& na
                       Ttext& kombination, Ttext& typ)
 {
     if (const auto d = LeseNachweisdefinition(dokument, zustand, nachweis)) {
-        dir = d->Dir;
-        minMax = d->MinMax;
-        kombination = d->Kombination;
-        typ = d->Typ;
+        dir = d->Dir.Text();
+        minMax = d->MinMax.Text();
+        kombination = d->Kombination.Text();
+        typ = d->Typ.Text();
     }
 }

@@ -1,6 +1,7 @@
 // The one reader of a check entry's definition under /mavrost/Nachweise.
 #pragma once
 
+#include "calc/common/GeteilterText.h"
 #include "kernel/text.h"
 
 #include <map>
@@ -11,12 +12,13 @@
 class XMLParser;
 
 // The attributes of /mavrost/Nachweise/Zustand[@Name]/Nachweis[@Name]; an
-// absent attribute reads as an empty text.
+// absent attribute reads as an empty text. The instances that take them share
+// the texts.
 struct Nachweisdefinition {
-    Ttext Kombination;
-    Ttext Dir;
-    Ttext MinMax;
-    Ttext Typ;
+    GeteilterText Kombination;
+    GeteilterText Dir;
+    GeteilterText MinMax;
+    GeteilterText Typ;
 };
 
 // Every Nachweise of the document is searched, and where a state or a check is
