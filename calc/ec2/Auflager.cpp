@@ -25,7 +25,7 @@ void KnotenLesen(XMLParser& doc, const char* knoten, EC2Verzeichnis::Auflager& a
     if (ec2doc::Hinein(doc, "Anschluss")) {
         doc.ResetCurrentPosition();
         if (doc.FindElement("Art"))
-            auflager.Art = doc.GetElementData();
+            auflager.Art = GeteilterText(doc.GetElementData().c_str());
         doc.OutOfElement();
     }
     doc.OutOfElement();
@@ -76,7 +76,7 @@ void Uebernehmen(const EC2Verzeichnis::Auflager& auflager, B1992::Adapter& a)
     for (const double b : auflager.Breiten)
         a.AuflagerBreite += b;
     if (auflager.Art)
-        a.AuflagerArt = auflager.Art->c_str();
+        a.AuflagerArt = *auflager.Art;
     if (auflager.Bewehrung)
         a.AuflagerBewehrung = *auflager.Bewehrung;
 }

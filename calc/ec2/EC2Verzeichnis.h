@@ -1,11 +1,13 @@
 // The indexes of one run over the component document: the materials by name
 // and combination type, the arrangement's items by name, the bars read at
 // each position, a plate's spans and the supports of its edges. The document
-// does not change while the run reads it.
+// does not change while the run reads it; the texts are shared by the checks
+// that take them.
 #pragma once
 
 #include "calc/checkbase/Nachweisdefinition.h"
 #include "calc/common/Gemeinsam.h"
+#include "calc/common/GeteilterText.h"
 #include "calc/ec2/BemMaterial.h"
 #include "calc/ec2/EC2Anordnung.h"
 #include "calc/ec2/GetQuerschnitt.h"
@@ -30,7 +32,7 @@ struct EC2Verzeichnis {
     // kind and the bottom bars of the last position read.
     struct Auflager {
         std::vector<double> Breiten;
-        std::optional<std::string> Art;
+        std::optional<GeteilterText> Art;
         std::optional<Gemeinsam<BewGruppen>> Bewehrung;
     };
     // A plate edge's support by combination type, edge node and the spans X and Y.
@@ -63,7 +65,7 @@ struct EC2Verzeichnis {
     // combination's type by state and combination (none: the combination gives none), whether a
     // concrete counts net areas by its name.
     Nachweisdefinitionen Definitionen;
-    std::map<std::pair<std::string, std::string>, std::optional<std::string>> Kombinationstypen;
+    std::map<std::pair<std::string, std::string>, std::optional<GeteilterText>> Kombinationstypen;
     std::map<std::string, bool> Nettoflaechen;
     // The x of a node by its name, where a position lies along its member from it.
     std::map<std::string, double> Knotenx;

@@ -48,10 +48,10 @@ void Nachweisdatenlesen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     if (typNeu) {
         const std::string gelesen = GetKombinationsTyp(doc, a.Zustand, a.Kombination, "");
         if (!gelesen.empty())
-            typ->second = gelesen;
+            typ->second = GeteilterText(gelesen.c_str());
     }
     if (typ->second)
-        a.KombinationsTyp = typ->second->c_str();
+        a.KombinationsTyp = *typ->second;
 }
 
 void MaterialLesen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
