@@ -263,7 +263,7 @@ std::span<const EC2Teilnachweis> EC2Teilnachweise()
     return arten;
 }
 
-void JedeErgebnisgruppe(const std::function<void(const EC2Teilnachweis&)>& besuch)
+std::span<const EC2Teilnachweis* const> Ergebnisgruppen()
 {
     // The first kind of each group name, found once: the writers ask for every table of every instance.
     static const std::vector<const EC2Teilnachweis*> ersteJeGruppe = [] {
@@ -276,8 +276,7 @@ void JedeErgebnisgruppe(const std::function<void(const EC2Teilnachweis&)>& besuc
         }
         return erste;
     }();
-    for (const EC2Teilnachweis* art : ersteJeGruppe)
-        besuch(*art);
+    return ersteJeGruppe;
 }
 
 std::vector<const char*> EC2Definitionen(bool durchstanzen)

@@ -6,9 +6,11 @@
 
 #include "kernel/text.h"
 
-#include <functional>
+#include <concepts>
+#include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class BerNachEC2;
@@ -17,8 +19,25 @@ class XMLParser;
 struct Tabellentext;
 
 // One switch word with the name of its table; the unnamed word of the second design record
-// comes with nullptr.
-using Wortbesuch = std::function<void(const char* name, int& wort)>;
+// comes with nullptr. It refers to the caller's callable, which outlives the visit: every word of every
+// instance is visited several times in the evaluation, where a std::function's calls and copies showed.
+class Wortbesuch {
+public:
+    template <class F>
+    requires std::invocable<F&, const char*, int&> &&
+        (!std::same_as<std::remove_cvref_t<F>, Wortbesuch>)Wortbesuch(F&& f)
+        : ziel_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
+          aufruf_([](void* ziel, const char* name, int& wort) {
+              (*static_cast<std::remove_reference_t<F>*>(ziel))(name, wort);
+          })
+    {
+    }
+    void operator()(const char* name, int& wort) const { aufruf_(ziel_, name, wort); }
+
+private:
+    void* ziel_;
+    void (*aufruf_)(void*, const char*, int&);
+};
 
 struct EC2Teilnachweis {
     // The result group: the key in DurchgefuehrteNachweise the driver sets. Null for a kind whose
@@ -48,7 +67,12 @@ bool GleicheKraefte(const EC2Teilnachweis& art, const BerNachEC2& a, const BerNa
 // Every kind of the table, in its order: the Typ words of a check entry the check calculates.
 std::vector<const char*> EC2Nachweisarten();
 // The first row of every result group, in the order of the result text.
-void JedeErgebnisgruppe(const std::function<void(const EC2Teilnachweis&)>& besuch);
+std::span<const EC2Teilnachweis* const> Ergebnisgruppen();
+template <class Besuch> void JedeErgebnisgruppe(Besuch&& besuch)
+{
+    for (const EC2Teilnachweis* gruppe : Ergebnisgruppen())
+        besuch(*gruppe);
+}
 // The check definitions whose reader is the punching reader (true) or the member reader (false).
 std::vector<const char*> EC2Definitionen(bool durchstanzen);
 
