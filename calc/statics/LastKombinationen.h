@@ -144,4 +144,9 @@ private:
     // What Kombiniere works in, kept from one point to the next: it runs for every quantity of every point.
     std::vector<LFSatz> saetze_;
     LFSummen lfSummen_;
+    // The sums of a line's two variants, the totals of its groups and the values of the point.
+    KombSumme erste_;
+    KombSumme zweite_;
+    std::vector<GruppenSumme> gruppen_;
+    std::vector<KombWert> werte_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace {
 
@@ -95,11 +96,12 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
     // The totals are complete: each record points at those of its load case.
     for (LFSatz& satz : saetze)
         satz.summe = lfSummen.Zu(satz.wert->LF);
-    std::vector<KombWert> ergebnis;
-    // The sums of a line's two variants; their factor lists keep their room from line to line.
-    KombSumme erste;
-    KombSumme zweite;
-    std::vector<GruppenSumme> gruppen;
+    // Put together in room kept from call to call, handed out in a list of its own length.
+    std::vector<KombWert>& ergebnis = werte_;
+    ergebnis.clear();
+    KombSumme& erste = erste_;
+    KombSumme& zweite = zweite_;
+    std::vector<GruppenSumme>& gruppen = gruppen_;
     // The number of the combination line among those of every state.
     std::size_t nummer = 0;
     const bool verschiebung = AktTyp == "u";
@@ -144,7 +146,7 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
             }
         }
     }
-    return ergebnis;
+    return {std::make_move_iterator(ergebnis.begin()), std::make_move_iterator(ergebnis.end())};
 }
 
 void LastKombinationen::Superposition(const LFErgebnisse& lf, KombErgebnisse& komb)
