@@ -8,13 +8,13 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory_resource>
 #include <numbers>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -82,6 +82,22 @@ struct Gruppen {
     }
 };
 
+// The key of a group: state and combination in one word, the kind of extreme and the variant in the other,
+// so that the candidates' keys compare in two steps.
+struct Gruppenschluessel {
+    std::uint64_t kombination = 0;
+    std::uint32_t art = 0;
+
+    auto operator<=>(const Gruppenschluessel&) const = default;
+};
+
+Gruppenschluessel SchluesselVon(const Rohkandidat& c)
+{
+    return {static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Zustand)) << 32 |
+                static_cast<std::uint32_t>(c.Kombination),
+            static_cast<std::uint32_t>(c.MaxMin) << 1 | static_cast<std::uint32_t>(c.MinVariante)};
+}
+
 // Every group keeps its first candidate with the most extreme value; a
 // value within the tolerance of it does not replace it. A group takes the
 // candidates of its state, combination, side and variant: at a node, or
@@ -91,15 +107,14 @@ struct Gruppen {
 void Zusammenfassen(std::vector<Rohkandidat>& liste, bool knoten, bool verschiebung)
 {
     std::size_t bleiben = 0;
-    using Schluessel = std::tuple<int, int, int, bool>;
     Kurzvorrat vorrat;
-    std::pmr::map<Schluessel, Gruppen> gruppen(&vorrat.vorrat);
+    std::pmr::map<Gruppenschluessel, Gruppen> gruppen(&vorrat.vorrat);
     // The candidates of a state and combination mostly follow one another, a line's minimum and maximum in
     // both variants: the last keys met are looked at before the map.
-    std::array<std::pair<Schluessel, Gruppen*>, 4> zuletzt {};
+    std::array<std::pair<Gruppenschluessel, Gruppen*>, 4> zuletzt {};
     std::size_t naechster = 0;
     for (Rohkandidat& c : liste) {
-        const Schluessel schluessel {c.Zustand, c.Kombination, c.MaxMin, c.MinVariante};
+        const Gruppenschluessel schluessel = SchluesselVon(c);
         const auto z = std::find_if(zuletzt.begin(), zuletzt.end(),
                                     [&](const auto& e) { return e.second && e.first == schluessel; });
         Gruppen* gefunden = z != zuletzt.end() ? z->second : &gruppen[schluessel];
