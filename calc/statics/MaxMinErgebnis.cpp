@@ -8,7 +8,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -43,60 +42,58 @@ struct Kurzvorrat {
     std::pmr::monotonic_buffer_resource vorrat {platz.data(), platz.size()};
 };
 
-// The groups of candidates of one state, combination, side and variant.
-// Their lists take the room of the map they lie in.
-struct Gruppen {
-    static constexpr std::size_t kKeine = static_cast<std::size_t>(-1);
-    static constexpr std::size_t kHandvoll = 32;
-    std::size_t alle = kKeine;  // the first group that takes every line
-    // The first group of each line: mostly a handful, looked through; a combination of many lines is
-    // looked up in a hash instead, so that its candidates stay linear in their number.
-    std::vector<std::pair<int, std::size_t>> nachLinie;
-    std::unordered_map<int, std::size_t> vieleLinien;
-
-    std::size_t Linie(int lf) const
-    {
-        if (!vieleLinien.empty()) {
-            const auto it = vieleLinien.find(lf);
-            return it != vieleLinien.end() ? it->second : kKeine;
-        }
-        for (const auto& [linie, gruppe] : nachLinie)
-            if (linie == lf)
-                return gruppe;
-        return kKeine;
-    }
-
-    void NeueLinie(int lf, std::size_t gruppe)
-    {
-        if (vieleLinien.empty() && nachLinie.size() < kHandvoll) {
-            if (nachLinie.empty())
-                nachLinie.reserve(4);  // a handful of lines: their room made at once
-            nachLinie.emplace_back(lf, gruppe);
-            return;
-        }
-        if (vieleLinien.empty()) {
-            vieleLinien.insert(nachLinie.begin(), nachLinie.end());
-            nachLinie = {};
-        }
-        vieleLinien.emplace(lf, gruppe);
-    }
-};
-
-// The key of a group: state and combination in one word, the kind of extreme and the variant in the other,
-// so that the candidates' keys compare in two steps.
+// A group of candidates, or a line in it: state and combination in one word; the kind of extreme, the
+// variant and whether it is the whole group in another; the line (0 for the whole group).
 struct Gruppenschluessel {
     std::uint64_t kombination = 0;
     std::uint32_t art = 0;
+    std::int32_t linie = 0;
 
-    auto operator<=>(const Gruppenschluessel&) const = default;
+    bool operator==(const Gruppenschluessel&) const = default;
 };
 
-Gruppenschluessel SchluesselVon(const Rohkandidat& c)
+Gruppenschluessel SchluesselVon(const Rohkandidat& c, bool ganz)
 {
     return {static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.Zustand)) << 32 |
                 static_cast<std::uint32_t>(c.Kombination),
-            static_cast<std::uint32_t>(c.MaxMin) << 1 | static_cast<std::uint32_t>(c.MinVariante)};
+            static_cast<std::uint32_t>(c.MaxMin) << 2 | static_cast<std::uint32_t>(c.MinVariante) << 1 |
+                static_cast<std::uint32_t>(ganz),
+            ganz ? 0 : c.LF};
 }
+
+// The first candidate kept of each group, and of each line in its group, found by open addressing: every
+// candidate of a call is looked up. Each candidate kept takes at most one place, so at most half are taken.
+class Gruppentafel {
+public:
+    static constexpr std::uint32_t kKeine = UINT32_MAX;
+    struct Platz {
+        Gruppenschluessel schluessel;
+        std::uint32_t erster = kKeine;  // kKeine: free
+    };
+
+    explicit Gruppentafel(std::size_t kandidaten)
+    {
+        std::size_t n = 16;
+        while (n < 2 * kandidaten)
+            n *= 2;
+        plaetze_.resize(n);
+    }
+
+    // The place of the key: its entry, or the free place it takes when it is set.
+    Platz& Finde(const Gruppenschluessel& k)
+    {
+        std::uint64_t h = k.kombination * 0x9e3779b97f4a7c15u ^
+            (static_cast<std::uint64_t>(k.art) << 32 | static_cast<std::uint32_t>(k.linie)) * 0xd6e8feb86659fd93u;
+        h ^= h >> 29;
+        const std::size_t maske = plaetze_.size() - 1;
+        for (std::size_t p = h & maske;; p = (p + 1) & maske)
+            if (plaetze_[p].erster == kKeine || plaetze_[p].schluessel == k)
+                return plaetze_[p];
+    }
+
+private:
+    std::vector<Platz> plaetze_;
+};
 
 // Every group keeps its first candidate with the most extreme value; a
 // value within the tolerance of it does not replace it. A group takes the
@@ -107,29 +104,20 @@ Gruppenschluessel SchluesselVon(const Rohkandidat& c)
 void Zusammenfassen(std::vector<Rohkandidat>& liste, bool knoten, bool verschiebung)
 {
     std::size_t bleiben = 0;
-    Kurzvorrat vorrat;
-    std::pmr::map<Gruppenschluessel, Gruppen> gruppen(&vorrat.vorrat);
-    // The candidates of a state and combination mostly follow one another, a line's minimum and maximum in
-    // both variants: the last keys met are looked at before the map.
-    std::array<std::pair<Gruppenschluessel, Gruppen*>, 4> zuletzt {};
-    std::size_t naechster = 0;
+    Gruppentafel tafel(liste.size());
     for (Rohkandidat& c : liste) {
-        const Gruppenschluessel schluessel = SchluesselVon(c);
-        const auto z = std::find_if(zuletzt.begin(), zuletzt.end(),
-                                    [&](const auto& e) { return e.second && e.first == schluessel; });
-        Gruppen* gefunden = z != zuletzt.end() ? z->second : &gruppen[schluessel];
-        if (z == zuletzt.end()) {
-            zuletzt[naechster] = {schluessel, gefunden};
-            naechster = (naechster + 1) % zuletzt.size();
-        }
-        Gruppen& g = *gefunden;
-        const std::size_t gruppe = std::min(g.alle, g.Linie(c.LF));
-        if (gruppe == Gruppen::kKeine) {
+        const Gruppenschluessel ganzSchluessel = SchluesselVon(c, true);
+        const Gruppenschluessel linienSchluessel = SchluesselVon(c, false);
+        // Both may be the same free place: only one of them is set.
+        Gruppentafel::Platz& ganz = tafel.Finde(ganzSchluessel);
+        Gruppentafel::Platz& linie = tafel.Finde(linienSchluessel);
+        const std::uint32_t gruppe = std::min(ganz.erster, linie.erster);
+        if (gruppe == Gruppentafel::kKeine) {
             if (knoten || c.ZugehoerigeWerte == kZugehoerigeAus ||
                 (c.ZugehoerigeWerte == kZugehoerigeU && !verschiebung))
-                g.alle = bleiben;
+                ganz = {ganzSchluessel, static_cast<std::uint32_t>(bleiben)};
             else if (c.ZugehoerigeWerte != kZugehoerigeU)
-                g.NeueLinie(c.LF, bleiben);
+                linie = {linienSchluessel, static_cast<std::uint32_t>(bleiben)};
             liste[bleiben++] = c;
             continue;
         }

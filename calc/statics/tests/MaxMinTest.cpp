@@ -557,6 +557,27 @@ TEST_F(Huelle, ManyCombinationsKeepTheirOrder)
     }
 }
 
+// At a member position a line merges only with itself, however many lines its combination has: L0 met again
+// gives its first candidates the more extreme values, every other line keeps its own.
+TEST_F(Huelle, AMemberLineMetAgainAmongManyMergesIntoItsFirst)
+{
+    auto linie = [](std::size_t i) { return std::to_string(i).insert(0, 1, 'L'); };
+    std::vector<KombWert> werte;
+    for (std::size_t i = 0; i < 40; ++i)
+        werte.push_back(Kw(linie(i).c_str(), static_cast<double>(i), -static_cast<double>(i)));
+    werte.push_back(Kw("L0", 100, -100));
+    Position({{"M", "2", {{"", werte}}}});
+    Bilde();
+    const std::vector<Kandidat>& c = K().Ergebnisse.at(0).Kandidaten;
+    ASSERT_EQ(c.size(), 80u);
+    for (std::size_t i = 0; i < 40; ++i) {
+        const double soll = i == 0 ? 100 : static_cast<double>(i);
+        EXPECT_EQ(c[2 * i].Wert, -soll) << i;
+        EXPECT_EQ(c[2 * i + 1].Wert, soll) << i;
+        EXPECT_EQ(c[2 * i + 1].LF, id(linie(i).c_str())) << i;
+    }
+}
+
 // At a node the lines of one combination merge into its first candidates wherever those moved up to: K2's
 // keep their own values, K1's take those of L2, and K3's, which stand after merged ones, those of its L2.
 TEST_F(Huelle, MergedCandidatesLeaveTheOthersTheirValues)
