@@ -52,7 +52,7 @@ ErgebnisMap BerNachweis::GueltigeErgebnisnamen()
 {
     return {};
 }
-Ttext BerNachweis::NamensZusatz(Ttext name)
+Ttext BerNachweis::NamensZusatz(const Ttext& name)
 {
     return StabName.Text() + name;
 }

@@ -90,7 +90,7 @@ public:
     // Whether Ergebnisnamen gives what it gives for vorige (the default: not known, false).
     virtual bool GleicheErgebnisnamen(const BerNachweis& vorige) const;
     virtual ErgebnisMap GueltigeErgebnisnamen();
-    virtual Ttext NamensZusatz(Ttext name);
+    virtual Ttext NamensZusatz(const Ttext& name);
     virtual std::vector<Ttext> Gruppennamen(Ttext& name);
     virtual void SetAlleTeilnachweise(int stufe);
     virtual void SetTeilnachweis(int stufe, Ttext& name);

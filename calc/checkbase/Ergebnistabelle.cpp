@@ -172,11 +172,6 @@ void Ergebnistabelle::Zeile(double wert, double auswertung, bool virtuell)
 {
     if (!zeilen_)
         return;
-    Tabellenausnutzung z;
-    z.Tabelle = name_.c_str();
-    z.d = d_;
-    z.Wert = wert;
-    z.Auswertung = auswertung;
-    z.Virtuell = virtuell;
-    zeilen_->push_back(std::move(z));
+    // In place: every table of every instance gives its rows for the evaluation.
+    zeilen_->emplace_back(Ttext(name_.data(), static_cast<unsigned>(name_.size())), d_, wert, auswertung, virtuell);
 }

@@ -256,7 +256,8 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
         bool gezaehlt = false;
         for (const Tabellenausnutzung& t : Zeilen(instanz)) {
             const Ttext& tabelle = t.Tabelle;
-            schluessel = static_cast<const char*>(instanz.NamensZusatz(tabelle));
+            const Ttext zusatz = instanz.NamensZusatz(tabelle);
+            schluessel.assign(zusatz, zusatz.Length());
             if (!t.d.empty())
                 schluessel.append("d").append(t.d);
             const auto g = gueltig.find(schluessel);

@@ -25,7 +25,7 @@ Ttext Ergebnisname(const Ttext& stab, std::string_view tabelle, std::string_view
     std::string name(static_cast<const char*>(stab));
     name += tabelle;
     name += zusatz;
-    return Ttext(name.c_str());
+    return Ttext(name.data(), static_cast<unsigned>(name.size()));
 }
 
 Ttext Kopfname(const Ttext& stab, const char* tabelle, const DstDaten& zeile)
@@ -133,7 +133,7 @@ ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()
     return m;
 }
 
-Ttext BerNachEC2::NamensZusatz(Ttext name)
+Ttext BerNachEC2::NamensZusatz(const Ttext& name)
 {
     const std::string_view tabelle(static_cast<const char*>(name));
     constexpr std::string_view kSchub[] = {"T2", "T3", "T4", "T42", "T43", "T44"};
