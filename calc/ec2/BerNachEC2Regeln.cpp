@@ -147,12 +147,25 @@ void Schubmangel(XMLParser& doc, std::pair<double, double>& mangel)
         mangel = {asMin, asVor};
 }
 
+// Every element in document order but those inside the statics results, which hold no result table and are
+// most of the document; a table's own children are not walked. Without recursion: a document may nest deep.
 Tabellenminima LeseTabellenminima(XMLParser& doc)
 {
     Tabellenminima m;
-    doc.RewindToStart();
-    // An Erg without a name (the statics results) is passed by in the search, its attributes not read into a text.
-    while (doc.FindElement("//Erg[@Name]")) {
+    doc.ResetPosition();
+    for (;;) {
+        if (!doc.FindElement(nullptr)) {
+            if (!doc.OutOfElement())
+                return m;
+            continue;
+        }
+        const std::string tag = doc.GetTagName();
+        if (tag == "Statik")
+            continue;
+        if (tag != "Erg") {
+            doc.IntoElement();
+            continue;
+        }
         const std::string name = doc.GetAttribute("Name");
         if (name == "T20" || name == "T1") {
             Groesster(doc, "AsMin", m.Biegung);
@@ -161,7 +174,6 @@ Tabellenminima LeseTabellenminima(XMLParser& doc)
             Schubmangel(doc, m.Schubmangel);
         }
     }
-    return m;
 }
 
 void Mindestbewehrung(Tabellentext& t, const char* name, const char* was, double erforderlich, double vorhanden)

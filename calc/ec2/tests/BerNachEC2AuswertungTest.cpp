@@ -280,6 +280,12 @@ TEST(Regeln, DiameterSpacingAndMinimumReinforcement)
          "Asvorh=7.54'/><Bewehrung Name='AsMinStütze' Info='Die Mindeststützenbewehrung wird nicht eingehalten! "
          "Asmin=10.00, Asvorh=9.80'/><Bewehrung Name='AsMinSchub' Info='Die Mindestschubbewehrung wird nicht "
          "eingehalten! Asmin=0.50, Asvorh=0.00'/></Regeln>"},
+        // The statics results beside the tables are passed by, and the walk goes on behind them.
+        {"a table behind statics results", Item("A1", "Wahl", 1, Stab() + Reihe(), "AsMin='1'"),
+         "<Statik><Erg Typ='M' Dir='x'><Wert Nr='1'>3</Wert></Erg><Statik/></Statik><Erg Name='T1'><AsMin>8</AsMin>"
+         "</Erg>",
+         "<Regeln><Bewehrung Name='AsMinBiegung' Info='Die Mindestbiegebewehrung wird nicht eingehalten! Asmin=8.00, "
+         "Asvorh=7.54'/></Regeln>"},
         // The shear minimum against the links each table shows (the beam example: 2.73 of 6.70 provided).
         {"shear links above their minimum", Item("A1", "Wahl", 1, Stab() + Reihe(), "AsMin='1'"),
          "<Erg Name='T4'><AsMin>2.73</AsMin><Linien><Aserf>3.85</Aserf><Asvor>6.70</Asvor></Linien></Erg>",
