@@ -41,8 +41,7 @@ void Setze(PosMaxMin& pos, const char* text, const Markierung& m, const char* Ex
 {
     for (SeiteMaxMin& seite : pos.Seiten) {
         const bool kz = feld == &Extremwert::KZ;
-        const Ttext gewuenscht = kz && pos.Seiten.size() >= 2 ? Ttext("links") : seite.Name;
-        if (seite.Name != gewuenscht && seite.Name.Length() > 0)
+        if (kz && pos.Seiten.size() >= 2 && seite.Name != "links" && seite.Name.Length() > 0)
             continue;
         Groessen(seite, m, [&](ErgMaxMin& erg) {
             for (Extremwert& e : erg.Extremwerte)
@@ -80,12 +79,13 @@ bool ExtremwertGesamt(const ErgMaxMin& erg, const Ttext& minmax, double& wert)
     return std::fabs(w - DBL_MAX) >= statik::kNull && std::fabs(w + DBL_MAX) >= statik::kNull;
 }
 
-double WertAnPosition(const PosMaxMin& pos, Ttext seite, const Markierung& m)
+double WertAnPosition(const PosMaxMin& pos, const char* seite, const Markierung& m)
 {
+    // Without a side asked for: the only one, or "links". The names compare where they stand.
+    const bool jede = !*seite && pos.Seiten.size() < 2;
+    const char* gewuenscht = *seite ? seite : "links";
     for (const SeiteMaxMin& s : pos.Seiten) {
-        if (seite.Length() == 0)
-            seite = pos.Seiten.size() < 2 ? s.Name : Ttext("links");
-        if (s.Name != seite && s.Name.Length() > 0)
+        if (!jede && s.Name != gewuenscht && s.Name.Length() > 0)
             continue;
         double wert = 0;
         bool gefunden = false;
@@ -111,9 +111,8 @@ Ttext LeseKZ(const PosMaxMin& pos, const Markierung& m)
     if (pos.Seiten.empty())
         return Ttext();
     const SeiteMaxMin& seite = pos.Seiten.front();
-    const Ttext gewuenscht = pos.Seiten.size() == 1 ? seite.Name : Ttext("links");
     Ttext kz;
-    if (seite.Name != gewuenscht && seite.Name.Length() > 0)
+    if (pos.Seiten.size() > 1 && seite.Name != "links" && seite.Name.Length() > 0)
         return kz;
     Groessen(seite, m, [&](const ErgMaxMin& erg) {
         for (const Extremwert& e : erg.Extremwerte)
@@ -139,7 +138,7 @@ void NullUndWendepunkte(MaxMinModell& modell, const Markierung& m)
         // Each position's value once: marking changes none of them.
         std::vector<double> werte(n);
         for (std::size_t g = 0; g < n; ++g)
-            werte[g] = WertAnPosition(p[g], Ttext(), m);
+            werte[g] = WertAnPosition(p[g], "", m);
         auto W = [&](std::size_t g) { return werte[g]; };
         for (std::size_t g = 0; g < n; ++g) {
             if (p[g].NachweisAus)

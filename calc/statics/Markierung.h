@@ -20,7 +20,8 @@ void MomentenNullpunkteM2(MaxMinModell& modell, const Markierung& m);
 
 // The governing value rounded to one decimal, when there is one.
 bool ExtremwertGesamt(const ErgMaxMin& erg, const Ttext& minmax, double& wert);
-double WertAnPosition(const PosMaxMin& pos, Ttext seite, const Markierung& m);
+// seite "": the only side, or "links".
+double WertAnPosition(const PosMaxMin& pos, const char* seite, const Markierung& m);
 // The marks are kept as given: static texts.
 void SetzeKZ(PosMaxMin& pos, const char* kz, const Markierung& m);
 void SetzeST(PosMaxMin& pos, const char* st, const Markierung& m);
