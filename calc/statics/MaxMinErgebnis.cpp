@@ -14,7 +14,6 @@
 #include <memory_resource>
 #include <numbers>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -248,7 +247,13 @@ void Klassen(Instanten& ins)
 {
     const std::vector<const Kandidat*>& kandidaten = ins.kandidaten;
     ins.klasse.resize(kandidaten.size());
-    std::unordered_map<std::size_t, std::vector<std::size_t>> nachStreuwert;
+    // The classes by the hash of their factors: per place the hash and the class, open addressing at most half
+    // full. No two classes hold equal factors, so the first class of equal factors met is the one.
+    constexpr std::size_t kFrei = static_cast<std::size_t>(-1);
+    std::size_t n = 16;
+    while (n < 2 * kandidaten.size())
+        n *= 2;
+    std::vector<std::pair<std::size_t, std::size_t>> plaetze(n, {0, kFrei});
     for (std::size_t j = 0; j < kandidaten.size(); ++j) {
         const FaktorListe& f = kandidaten[j]->Faktoren;
         // Candidates in a row mostly share one list.
@@ -257,16 +262,18 @@ void Klassen(Instanten& ins)
             ins.klasse[j] = ins.klasse[j - 1];
             continue;
         }
-        std::vector<std::size_t>& gleich = nachStreuwert[Streuwert(f)];
-        const auto r = std::find_if(gleich.begin(), gleich.end(), [&](std::size_t k) {
-            return GleicheBits(kandidaten[ins.vertreter[k]]->Faktoren, f);
-        });
-        if (r != gleich.end()) {
-            ins.klasse[j] = *r;
+        const std::size_t streuwert = Streuwert(f);
+        std::size_t p = streuwert & (n - 1);
+        while (
+            plaetze[p].second != kFrei &&
+            !(plaetze[p].first == streuwert && GleicheBits(kandidaten[ins.vertreter[plaetze[p].second]]->Faktoren, f)))
+            p = (p + 1) & (n - 1);
+        if (plaetze[p].second != kFrei) {
+            ins.klasse[j] = plaetze[p].second;
             continue;
         }
         ins.klasse[j] = ins.vertreter.size();
-        gleich.push_back(ins.klasse[j]);
+        plaetze[p] = {streuwert, ins.klasse[j]};
         ins.vertreter.push_back(j);
     }
 }
