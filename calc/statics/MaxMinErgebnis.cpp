@@ -41,6 +41,15 @@ struct Kurzvorrat {
     std::pmr::monotonic_buffer_resource vorrat {platz.data(), platz.size()};
 };
 
+// The places of a table of open addressing for that many entries: a power of two, at most half of them taken.
+std::size_t Tafelgroesse(std::size_t eintraege)
+{
+    std::size_t n = 16;
+    while (n < 2 * eintraege)
+        n *= 2;
+    return n;
+}
+
 // A group of candidates, or a line in it: state and combination in one word; the kind of extreme, the
 // variant and whether it is the whole group in another; the line (0 for the whole group).
 struct Gruppenschluessel {
@@ -70,13 +79,7 @@ public:
         std::uint32_t erster = kKeine;  // kKeine: free
     };
 
-    explicit Gruppentafel(std::size_t kandidaten)
-    {
-        std::size_t n = 16;
-        while (n < 2 * kandidaten)
-            n *= 2;
-        plaetze_.resize(n);
-    }
+    explicit Gruppentafel(std::size_t kandidaten) : plaetze_(Tafelgroesse(kandidaten)) { }
 
     // The place of the key: its entry, or the free place it takes when it is set.
     Platz& Finde(const Gruppenschluessel& k)
@@ -250,9 +253,7 @@ void Klassen(Instanten& ins)
     // The classes by the hash of their factors: per place the hash and the class, open addressing at most half
     // full. No two classes hold equal factors, so the first class of equal factors met is the one.
     constexpr std::size_t kFrei = static_cast<std::size_t>(-1);
-    std::size_t n = 16;
-    while (n < 2 * kandidaten.size())
-        n *= 2;
+    const std::size_t n = Tafelgroesse(kandidaten.size());
     std::vector<std::pair<std::size_t, std::size_t>> plaetze(n, {0, kFrei});
     for (std::size_t j = 0; j < kandidaten.size(); ++j) {
         const FaktorListe& f = kandidaten[j]->Faktoren;
