@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -296,47 +297,56 @@ void Geschrieben::Uebergeben(XMLParser& doc)
     }
 }
 
-void KnotenZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegungen& einfuegungen,
+// A node's envelopes written into the document's element of its name.
+void KnotenSchreiben(XMLParser& doc, int32_t knotenZweig, const ErgebnisSchreiber& schreiber,
+                     const KnotenMaxMin& knoten, Einfuegungen& einfuegungen, Geschrieben& geschrieben)
+{
+    NamensListe& namen = schreiber.modell.Namen;
+    doc.IntoElementAt(knotenZweig);
+    if (!doc.FindElementWhere("Knoten", "Name", static_cast<const char*>(knoten.Name)))
+        return;
+    einfuegungen.Besuchen(doc);
+    const int32_t element = doc.GetCurrentIndex();
+    std::vector<Geschrieben::Zustand> zustaende;
+    for (const ZustandMaxMin& zustand : knoten.Zustaende) {
+        std::string& text = einfuegungen.Raum();
+        const std::size_t anfang = text.size();
+        Zustandszahlen zahlen;
+        schreiber.buch->Leeren();
+        schreiber.KnotenStatik(zustand, text, geschrieben.Aktiv() ? &zahlen : nullptr);
+        if (text.size() == anfang)
+            continue;
+        doc.IntoElementAt(element);
+        if (!doc.FindElementWhere("Zustand", "Name", namen.Sicht(zustand.Name)) || !doc.IntoElement() ||
+            !doc.FindElement("Statik")) {
+            text.resize(anfang);
+            continue;
+        }
+        // Results that were there join the written ones when read back: that Zustand keeps no numbers.
+        const bool eineStatik = ZahlDerKinder(doc, "Statik") == 1;
+        doc.FindElement("Statik");
+        const int32_t statik = doc.GetCurrentIndex();
+        doc.IntoElement();
+        const bool leer = !doc.FindElement();
+        if (eineStatik && leer && geschrieben.Aktiv())
+            zustaende.push_back({std::string(namen.Sicht(zustand.Name)), std::move(zahlen)});
+        einfuegungen.Dazu(element, {statik}, anfang, schreiber.buch->Abgeben(), true);
+    }
+    if (!zustaende.empty())
+        geschrieben.Knoten(element, std::move(zustaende));
+}
+
+// Each node of the model is written once, into the first element of its name: its envelopes go when written.
+void KnotenZweig(XMLParser& doc, MaxMinModell& modell, const ErgebnisSchreiber& schreiber, Einfuegungen& einfuegungen,
                  Geschrieben& geschrieben)
 {
     if (!doc.FindElement("/mavrost/Knoten"))
         return;
     doc.IntoElement();
     const int32_t knotenZweig = doc.GetParentIndex();
-    NamensListe& namen = schreiber.modell.Namen;
-    for (const KnotenMaxMin& knoten : schreiber.modell.Knoten) {
-        doc.IntoElementAt(knotenZweig);
-        if (!doc.FindElementWhere("Knoten", "Name", static_cast<const char*>(knoten.Name)))
-            continue;
-        einfuegungen.Besuchen(doc);
-        const int32_t element = doc.GetCurrentIndex();
-        std::vector<Geschrieben::Zustand> zustaende;
-        for (const ZustandMaxMin& zustand : knoten.Zustaende) {
-            std::string& text = einfuegungen.Raum();
-            const std::size_t anfang = text.size();
-            Zustandszahlen zahlen;
-            schreiber.buch->Leeren();
-            schreiber.KnotenStatik(zustand, text, geschrieben.Aktiv() ? &zahlen : nullptr);
-            if (text.size() == anfang)
-                continue;
-            doc.IntoElementAt(element);
-            if (!doc.FindElementWhere("Zustand", "Name", namen.Sicht(zustand.Name)) || !doc.IntoElement() ||
-                !doc.FindElement("Statik")) {
-                text.resize(anfang);
-                continue;
-            }
-            // Results that were there join the written ones when read back: that Zustand keeps no numbers.
-            const bool eineStatik = ZahlDerKinder(doc, "Statik") == 1;
-            doc.FindElement("Statik");
-            const int32_t statik = doc.GetCurrentIndex();
-            doc.IntoElement();
-            const bool leer = !doc.FindElement();
-            if (eineStatik && leer && geschrieben.Aktiv())
-                zustaende.push_back({std::string(namen.Sicht(zustand.Name)), std::move(zahlen)});
-            einfuegungen.Dazu(element, {statik}, anfang, schreiber.buch->Abgeben(), true);
-        }
-        if (!zustaende.empty())
-            geschrieben.Knoten(element, std::move(zustaende));
+    for (KnotenMaxMin& knoten : modell.Knoten) {
+        KnotenSchreiben(doc, knotenZweig, schreiber, knoten, einfuegungen, geschrieben);
+        std::vector<ZustandMaxMin>().swap(knoten.Zustaende);
     }
     doc.IntoElementAt(knotenZweig);
     doc.OutOfElement();
@@ -382,67 +392,115 @@ void SeitenSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const P
         einfuegungen.Dazu(element, {element}, anfang, buch.Abgeben(), false);
 }
 
-const PosMaxMin* PositionZu(const StabMaxMin& stab, NamensListe& namen, const std::string& name)
+// A member's positions by name, and how many Pos elements of the document still take each: a position's
+// envelopes go once its last element has them, so that the model is not held beside the text written from it.
+class Positionsliste {
+public:
+    Positionsliste(StabMaxMin& stab, const NamensListe& namen) : stab_(stab), offen_(stab.Positionen.size(), 0)
+    {
+        // A name given twice stands for its first position.
+        for (std::size_t i = 0; i < stab.Positionen.size(); ++i)
+            nachName_.try_emplace(std::string(namen.Sicht(stab.Positionen[i].Name)), i);
+    }
+    const std::string& Name() const { return name_; }
+    // The position of a Pos element's name; null for none.
+    PosMaxMin* Zu(const std::string& name)
+    {
+        const auto it = nachName_.find(name);
+        return it == nachName_.end() ? nullptr : &stab_.Positionen[it->second];
+    }
+    void Zaehlen(const std::string& name)
+    {
+        if (PosMaxMin* pos = Zu(name))
+            ++offen_[Stelle(*pos)];
+    }
+    void Geschrieben(PosMaxMin& pos)
+    {
+        if (--offen_[Stelle(pos)] == 0)
+            std::vector<SeiteMaxMin>().swap(pos.Seiten);
+    }
+
+private:
+    std::size_t Stelle(const PosMaxMin& pos) const { return static_cast<std::size_t>(&pos - stab_.Positionen.data()); }
+    StabMaxMin& stab_;
+    std::string name_ = static_cast<const char*>(stab_.Name);
+    std::vector<int> offen_;
+    std::unordered_map<std::string, std::size_t> nachName_;
+};
+
+// One Pos element's sides written, with their numbers where they are kept.
+void PositionSchreiben(XMLParser& doc, const ErgebnisSchreiber& schreiber, const PosMaxMin& pos,
+                       Einfuegungen& einfuegungen, Geschrieben& geschrieben)
 {
-    for (const PosMaxMin& pos : stab.Positionen)
-        if (namen.Sicht(pos.Name) == name)
-            return &pos;
-    return nullptr;
+    std::vector<int32_t> seiten;
+    doc.IntoElement();
+    while (doc.FindElement("Seite"))
+        seiten.push_back(doc.GetCurrentIndex());
+    doc.OutOfElement();
+    std::vector<std::vector<Zustandszahlen>> zahlen;
+    SeitenSchreiben(doc, schreiber, pos, seiten, einfuegungen, geschrieben.Aktiv() ? &zahlen : nullptr);
+    einfuegungen.PositionGeschrieben(doc);
+    if (!geschrieben.Aktiv())
+        return;
+    std::vector<Geschrieben::Seite> geschriebeneSeiten;
+    const std::size_t n = pos.Seiten.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!seiten.empty() && n >= 2 && k >= 2)
+            continue;
+        Geschrieben::Seite& seite = geschriebeneSeiten.emplace_back();
+        seite.Nummer = !seiten.empty() && n < 2 ? Geschrieben::kJede : static_cast<int>(k);
+        for (std::size_t z = 0; z < zahlen[k].size(); ++z)
+            seite.Zustaende.push_back(
+                {std::string(schreiber.modell.Namen.Sicht(pos.Seiten[k].Zustaende[z].Name)), std::move(zahlen[k][z])});
+    }
+    geschrieben.Position(doc.GetCurrentIndex(), std::move(geschriebeneSeiten));
 }
 
-void StabZweig(XMLParser& doc, const ErgebnisSchreiber& schreiber, Einfuegungen& einfuegungen, Geschrieben& geschrieben)
+// Visits the Pos elements of each Stab element with each member of the model of its name.
+template <class Besuch> void JedePosition(XMLParser& doc, std::vector<Positionsliste>& listen, Besuch besuch)
 {
-    if (!doc.FindElement("/mavrost/Stäbe"))
-        return;
-    std::size_t positionen = 0;
-    for (const StabMaxMin& stab : schreiber.modell.Staebe)
-        positionen += stab.Positionen.size();
-    einfuegungen.PositionenBeginnen(positionen);
     doc.IntoElement();
     while (doc.FindElement("Stab")) {
         const std::string stabName = doc.GetAttribute("Name");
-        for (const StabMaxMin& stab : schreiber.modell.Staebe) {
-            if (stab.Name != stabName.c_str())
+        for (Positionsliste& liste : listen) {
+            if (liste.Name() != stabName)
                 continue;
             doc.IntoElement();
-            while (doc.FindElement("Pos")) {
-                einfuegungen.Besuchen(doc);
-                const PosMaxMin* pos = PositionZu(stab, schreiber.modell.Namen, doc.GetAttribute("Name"));
-                if (!pos) {
-                    geschrieben.Verwerfen(doc.GetCurrentIndex());
-                    doc.RemoveElement();
-                    continue;
-                }
-                if (pos->Seiten.empty())
-                    continue;
-                std::vector<int32_t> seiten;
-                doc.IntoElement();
-                while (doc.FindElement("Seite"))
-                    seiten.push_back(doc.GetCurrentIndex());
-                doc.OutOfElement();
-                std::vector<std::vector<Zustandszahlen>> zahlen;
-                SeitenSchreiben(doc, schreiber, *pos, seiten, einfuegungen, geschrieben.Aktiv() ? &zahlen : nullptr);
-                einfuegungen.PositionGeschrieben(doc);
-                if (!geschrieben.Aktiv())
-                    continue;
-                std::vector<Geschrieben::Seite> geschriebeneSeiten;
-                const std::size_t n = pos->Seiten.size();
-                for (std::size_t k = 0; k < n; ++k) {
-                    if (!seiten.empty() && n >= 2 && k >= 2)
-                        continue;
-                    Geschrieben::Seite& seite = geschriebeneSeiten.emplace_back();
-                    seite.Nummer = !seiten.empty() && n < 2 ? Geschrieben::kJede : static_cast<int>(k);
-                    for (std::size_t z = 0; z < zahlen[k].size(); ++z)
-                        seite.Zustaende.push_back(
-                            {std::string(schreiber.modell.Namen.Sicht(pos->Seiten[k].Zustaende[z].Name)),
-                             std::move(zahlen[k][z])});
-                }
-                geschrieben.Position(doc.GetCurrentIndex(), std::move(geschriebeneSeiten));
-            }
+            while (doc.FindElement("Pos"))
+                besuch(liste);
             doc.OutOfElement();
         }
     }
     doc.OutOfElement();
+}
+
+void StabZweig(XMLParser& doc, MaxMinModell& modell, const ErgebnisSchreiber& schreiber, Einfuegungen& einfuegungen,
+               Geschrieben& geschrieben)
+{
+    if (!doc.FindElement("/mavrost/Stäbe"))
+        return;
+    std::size_t positionen = 0;
+    std::vector<Positionsliste> listen;
+    listen.reserve(modell.Staebe.size());
+    for (StabMaxMin& stab : modell.Staebe) {
+        positionen += stab.Positionen.size();
+        listen.emplace_back(stab, modell.Namen);
+    }
+    einfuegungen.PositionenBeginnen(positionen);
+    JedePosition(doc, listen, [&](Positionsliste& liste) { liste.Zaehlen(doc.GetAttribute("Name")); });
+    doc.FindElement("/mavrost/Stäbe");
+    JedePosition(doc, listen, [&](Positionsliste& liste) {
+        einfuegungen.Besuchen(doc);
+        PosMaxMin* pos = liste.Zu(doc.GetAttribute("Name"));
+        if (!pos) {
+            geschrieben.Verwerfen(doc.GetCurrentIndex());
+            doc.RemoveElement();
+            return;
+        }
+        if (!pos->Seiten.empty())
+            PositionSchreiben(doc, schreiber, *pos, einfuegungen, geschrieben);
+        liste.Geschrieben(*pos);
+    });
 }
 
 }  // namespace
@@ -455,9 +513,9 @@ bool BerStatik::ToXML(XMLParser& dokument, MaxMinModell& modell, bool mitMax, bo
     Einfuegungen einfuegungen;
     Geschrieben geschrieben(Zahlen);
     dokument.SavePosition("tmpToXML");
-    KnotenZweig(dokument, schreiber, einfuegungen, geschrieben);
+    KnotenZweig(dokument, modell, schreiber, einfuegungen, geschrieben);
     dokument.RestorePosition("tmpToXML");
-    StabZweig(dokument, schreiber, einfuegungen, geschrieben);
+    StabZweig(dokument, modell, schreiber, einfuegungen, geschrieben);
     const bool eingesetzt = einfuegungen.Einsetzen(dokument);
     if (eingesetzt && geschrieben.Aktiv())
         geschrieben.Uebergeben(dokument);

@@ -21,7 +21,8 @@ public:
     virtual Ttext TypeName() const = 0;
     virtual void Berechnung(LFErgebnisse& ergebnisse) = 0;
     virtual void FromXML(XMLParser& input, XMLParser& dokument) = 0;
-    // The statics results branch under /mavrost/Knoten and /mavrost/Stäbe.
+    // The statics results branch under /mavrost/Knoten and /mavrost/Stäbe; the model's envelopes of a node or
+    // position go once they are written.
     virtual bool ToXML(XMLParser& dokument, MaxMinModell& modell, bool mitMax, bool mitMin);
 
     Ttext Arbeitsordner;

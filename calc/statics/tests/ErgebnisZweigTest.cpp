@@ -148,6 +148,35 @@ TEST_F(Zweig, PositionsWithoutResultsAreRemovedOnlyOnMembersWithResults)
               "<Stab Name='S2'><Pos Name='0'/></Stab></Stäbe></mavrost>");
 }
 
+TEST_F(Zweig, EnvelopesGoOnceTheirLastElementIsWritten)
+{
+    // Position 0 stands twice: both of its elements get its results; afterwards the model holds none.
+    doc.SetDocument("<mavrost><Knoten><Knoten Name='N1'><Zustand Name='Z1'><Statik/></Zustand></Knoten></Knoten>"
+                    "<Stäbe><Stab Name='S1'><Pos Name='0'/><Pos Name='1'/><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    PosMaxMin p0;
+    p0.Name = id("0");
+    p0.Seiten.push_back({"", {Zustand("Z1", ErgMaxMin {"F", "z", {Wert(1, id("K1"), Quelle::Maximum)}})}});
+    PosMaxMin p1;
+    p1.Name = id("1");
+    p1.Seiten.push_back({"", {Zustand("Z1", ErgMaxMin {"F", "z", {Wert(2, id("K1"), Quelle::Maximum)}})}});
+    modell.Staebe.push_back({"S1", 0, {p0, p1}});
+    modell.Knoten.push_back({"N1", {Zustand("Z1", ErgMaxMin {"F", "z", {Wert(3, id("K1"), Quelle::Maximum)}})}});
+    const auto seite = [](const char* wert) {
+        return std::string("<Seite><Zustand Name='Z1'><Statik><Kombination Name='K1'><Erg Typ='F' Dir='z'>"
+                           "<Max Typ='Gesamt' LF='K1' MaxMin='2'>") +
+            wert + "</Max></Erg></Kombination></Statik></Zustand></Seite>";
+    };
+    EXPECT_EQ(run(),
+              "<mavrost><Knoten><Knoten Name='N1'><Zustand Name='Z1'><Statik><Kombination Name='K1'>"
+              "<Erg Typ='F' Dir='z'><Max Typ='Gesamt' LF='K1' MaxMin='2'>3.00</Max></Erg></Kombination></Statik>"
+              "</Zustand></Knoten></Knoten><Stäbe><Stab Name='S1'><Pos Name='0'>" +
+                  seite("1.00") + "</Pos><Pos Name='1'>" + seite("2.00") + "</Pos><Pos Name='0'>" + seite("1.00") +
+                  "</Pos></Stab></Stäbe></mavrost>");
+    EXPECT_TRUE(modell.Knoten[0].Zustaende.empty());
+    EXPECT_TRUE(modell.Staebe[0].Positionen[0].Seiten.empty());
+    EXPECT_TRUE(modell.Staebe[0].Positionen[1].Seiten.empty());
+}
+
 TEST_F(Zweig, ExistingSidesReceiveTheStates)
 {
     // One result side: every existing side gets it; two result sides and one
@@ -185,6 +214,8 @@ TEST_F(Zweig, LabelsFollowTheSourcesAndNamesAreEscaped)
     EXPECT_NE(ohne.find("<Max Typ='Gesamt,M2(K2Min)' KZ='Nullpunkt' MaxMin='3'>2.50</Max>"), std::string::npos) << ohne;
 
     doc.SetDocument("<mavrost><Stäbe><Stab Name='S&apos;1'><Pos Name='0'/></Stab></Stäbe></mavrost>");
+    // Writing let go of the envelopes: the second writing is given them anew.
+    modell.Staebe.assign(1, {"S'1", 0, {pos}});
     modell.MaxMinGetrennt = true;
     const std::string getrennt = run();
     EXPECT_NE(getrennt.find("<Min Typ='Gesamt,M2(K2Min)' KZ='Nullpunkt' MaxMin='3'>2.50</Min>"), std::string::npos)
