@@ -346,7 +346,7 @@ void KnotenZweig(XMLParser& doc, MaxMinModell& modell, const ErgebnisSchreiber& 
     const int32_t knotenZweig = doc.GetParentIndex();
     for (KnotenMaxMin& knoten : modell.Knoten) {
         KnotenSchreiben(doc, knotenZweig, schreiber, knoten, einfuegungen, geschrieben);
-        std::vector<ZustandMaxMin>().swap(knoten.Zustaende);
+        HeapVector<ZustandMaxMin>().swap(knoten.Zustaende);
     }
     doc.IntoElementAt(knotenZweig);
     doc.OutOfElement();
@@ -417,7 +417,7 @@ public:
     void Geschrieben(PosMaxMin& pos)
     {
         if (--offen_[Stelle(pos)] == 0)
-            std::vector<SeiteMaxMin>().swap(pos.Seiten);
+            HeapVector<SeiteMaxMin>().swap(pos.Seiten);
     }
 
 private:

@@ -133,7 +133,7 @@ void NullUndWendepunkte(MaxMinModell& modell, const Markierung& m)
     }
     const bool querkraft = m.Typ == "F" && (m.Dir == "3" || m.Dir == "2");
     for (StabMaxMin& stab : modell.Staebe) {
-        std::vector<PosMaxMin>& p = stab.Positionen;
+        auto& p = stab.Positionen;
         const std::size_t n = p.size();
         // Each position's value once: marking changes none of them.
         std::vector<double> werte(n);

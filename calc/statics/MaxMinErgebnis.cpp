@@ -134,7 +134,7 @@ void Zusammenfassen(std::vector<Rohkandidat>& liste, bool knoten, bool verschieb
     liste.resize(bleiben);
 }
 
-template <class T, class Passt, class Neu> T& FindeOderNeu(std::vector<T>& liste, Passt passt, Neu neu)
+template <class Liste, class Passt, class Neu> auto& FindeOderNeu(Liste& liste, Passt passt, Neu neu)
 {
     auto it = std::find_if(liste.begin(), liste.end(), passt);
     if (it != liste.end())
@@ -513,7 +513,7 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
         const auto [z, neuerZustand] = zustaende.try_emplace(c.Zustand, ziel.Zustaende.size());
         if (neuerZustand)
             ziel.Zustaende.push_back({c.Zustand, {}});
-        std::vector<KombinationMaxMin>& liste = ziel.Zustaende[z->second].Kombinationen;
+        auto& liste = ziel.Zustaende[z->second].Kombinationen;
         const auto [k, neueKombination] = kombinationen.try_emplace(std::pair(z->second, c.Kombination), liste.size());
         if (neueKombination) {
             KombinationMaxMin& neu = liste.emplace_back();
@@ -522,7 +522,7 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
             neu.ZugehoerigeWerte = c.ZugehoerigeWerte;
             neu.WerteZusammenfassen = c.WerteZusammenfassen;
         }
-        std::vector<ErgMaxMin>& ergebnisse = liste[k->second].Ergebnisse;
+        auto& ergebnisse = liste[k->second].Ergebnisse;
         const auto [e, neu] = groessen.try_emplace(std::pair(z->second, k->second));
         if (neu) {
             const auto gleich = [&](const ErgMaxMin& x) { return x.Typ == typ && x.Dir == dir; };
@@ -543,7 +543,7 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
             zuletzt = &ergebnisZu(*c);
             const auto lauf =
                 std::find_if_not(c, roh.end(), [&](const Rohkandidat& d) { return gleicheKombination(*c, d); });
-            std::vector<Kandidat>& liste = zuletzt->Kandidaten;
+            auto& liste = zuletzt->Kandidaten;
             const std::size_t soll = liste.size() + static_cast<std::size_t>(lauf - c);
             if (liste.capacity() < soll)
                 liste.reserve(std::max(soll, 2 * liste.capacity()));
@@ -624,7 +624,7 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
     for (std::size_t z = 0; z < n; ++z) {
         if (!mitWerten[z])
             continue;
-        std::vector<Extremwert>& ziel = k.Ergebnisse[z].Extremwerte;
+        auto& ziel = k.Ergebnisse[z].Extremwerte;
         ziel.reserve(ziel.size() + bleibend.size());
         for (std::size_t i = 0; i < bleibend.size(); ++i) {
             Extremwert& e = ziel.emplace_back();

@@ -13,7 +13,7 @@ class NamensListe;
 // One side of a node or member position while it is built.
 struct MaxMinSeite {
     Ttext Name;
-    std::vector<ZustandMaxMin> Zustaende;
+    HeapVector<ZustandMaxMin> Zustaende;
     std::size_t Groessen = 0;  // the quantities it takes: room for them in each combination
 
     bool Gleich(const MaxMinSeite& andere) const;

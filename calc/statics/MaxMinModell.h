@@ -1,7 +1,9 @@
 // The envelopes of a statics run: governing extreme values per node, member
-// position, side, state, combination and quantity.
+// position, side, state, combination and quantity. They live on the kernel heap: the check instances that
+// follow them take the room they leave when written, instead of fresh pages beside the C heap's.
 #pragma once
 
+#include "calc/common/HeapAllocator.h"
 #include "calc/statics/Groessenname.h"
 #include "kernel/text.h"
 
@@ -32,7 +34,8 @@ public:
     {
         if (faktoren.empty())
             return;
-        std::shared_ptr<LFFaktor[]> liste = std::make_shared<LFFaktor[]>(faktoren.size());
+        std::shared_ptr<LFFaktor[]> liste =
+            std::allocate_shared<LFFaktor[]>(HeapAllocator<LFFaktor>(), faktoren.size());
         std::copy(faktoren.begin(), faktoren.end(), liste.get());
         liste_ = std::move(liste);
     }
@@ -91,7 +94,7 @@ public:
             anzahl_ = 1;
             return;
         }
-        std::vector<Quelle>& viele = Eigene();
+        HeapVector<Quelle>& viele = Eigene();
         if (anzahl_ == 1)
             viele.assign(1, eine_);
         viele.push_back(q);
@@ -114,17 +117,17 @@ public:
     bool Teilt(const Quellenliste& andere) const { return anzahl_ == 2 && viele_ == andere.viele_; }
 
 private:
-    std::vector<Quelle>& Eigene()
+    HeapVector<Quelle>& Eigene()
     {
         if (!viele_)
-            viele_ = std::make_shared<std::vector<Quelle>>();
+            viele_ = std::allocate_shared<HeapVector<Quelle>>(HeapAllocator<HeapVector<Quelle>>());
         else if (viele_.use_count() > 1)
-            viele_ = std::make_shared<std::vector<Quelle>>(*viele_);
+            viele_ = std::allocate_shared<HeapVector<Quelle>>(HeapAllocator<HeapVector<Quelle>>(), *viele_);
         return *viele_;
     }
 
     Quelle eine_;
-    std::shared_ptr<std::vector<Quelle>> viele_;
+    std::shared_ptr<HeapVector<Quelle>> viele_;
     unsigned char anzahl_ = 0;  // 0, 1, or 2 for "in viele_"
 };
 
@@ -150,8 +153,8 @@ struct Kandidat {
 struct ErgMaxMin {
     Ttext Typ;
     Ttext Dir;
-    std::vector<Extremwert> Extremwerte;
-    std::vector<Kandidat> Kandidaten = {};
+    HeapVector<Extremwert> Extremwerte;
+    HeapVector<Kandidat> Kandidaten = {};
 };
 
 // The instant of a combination with the largest deflection towards one
@@ -165,7 +168,7 @@ struct Durchbiegung {
 
 struct KombinationMaxMin {
     int Name = 0;
-    std::vector<ErgMaxMin> Ergebnisse;
+    HeapVector<ErgMaxMin> Ergebnisse;
     int ZugehoerigeWerte = 0;
     bool WerteZusammenfassen = true;
     Durchbiegung Durchbiegung1;
@@ -174,36 +177,36 @@ struct KombinationMaxMin {
 
 struct ZustandMaxMin {
     int Name = 0;
-    std::vector<KombinationMaxMin> Kombinationen;
+    HeapVector<KombinationMaxMin> Kombinationen;
 };
 
 struct SeiteMaxMin {
     Ttext Name;
-    std::vector<ZustandMaxMin> Zustaende;
+    HeapVector<ZustandMaxMin> Zustaende;
 };
 
 struct PosMaxMin {
     int Name = 0;
     bool NachweisAus = false;
-    std::vector<SeiteMaxMin> Seiten;
+    HeapVector<SeiteMaxMin> Seiten;
 };
 
 struct StabMaxMin {
     Ttext Name;
     double Winkel = 0;
-    std::vector<PosMaxMin> Positionen;
+    HeapVector<PosMaxMin> Positionen;
 };
 
 struct KnotenMaxMin {
     Ttext Name;
-    std::vector<ZustandMaxMin> Zustaende;
+    HeapVector<ZustandMaxMin> Zustaende;
 };
 
 struct MaxMinModell {
     explicit MaxMinModell(NamensListe& namen) : Namen(namen) { }
 
-    std::vector<KnotenMaxMin> Knoten;
-    std::vector<StabMaxMin> Staebe;
+    HeapVector<KnotenMaxMin> Knoten;
+    HeapVector<StabMaxMin> Staebe;
     NamensListe& Namen;
     bool MaxMinGetrennt = false;
 };

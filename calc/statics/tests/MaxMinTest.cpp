@@ -4,6 +4,7 @@
 #include "calc/statics/LastKombinationen.h"
 #include "calc/statics/MaxMinErgebnis.h"
 #include "calc/statics/NamensListe.h"
+#include "kernel/heap.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,25 @@ TEST(FaktorListe, EqualOnlyWithTheSameFactorsBitForBit)
     EXPECT_TRUE(FaktorListe().Gleich({}));
 }
 
+// The envelopes, with their sources and factors, lie on the kernel heap: the check instances after them take
+// the room they leave there.
+TEST(Huellenspeicher, EnvelopesLieOnTheKernelHeap)
+{
+    const long long vorher = Heap.Count(StcHeap::Pool);
+    {
+        ErgMaxMin erg;
+        for (int i = 0; i < 100; ++i) {
+            Extremwert& e = erg.Extremwerte.emplace_back();
+            e.Quellen = {{i, Quelle::Maximum, false, "Gesamt"}, {i, Quelle::Minimum, true, "M"}};
+            e.Faktoren = FaktorListe {{i, 0, 1.35}, {i + 1, 0, 1.5}};
+        }
+        const long long belegt = Heap.Count(StcHeap::Pool) - vorher;
+        EXPECT_GE(belegt,
+                  static_cast<long long>(100 * (sizeof(Extremwert) + 2 * sizeof(Quelle) + 2 * sizeof(LFFaktor))));
+    }
+    EXPECT_EQ(Heap.Count(StcHeap::Pool), vorher);
+}
+
 TEST_F(Huelle, AtANodeALaterLineReplacesOnlyWhenClearlyMoreExtreme)
 {
     struct Fall {
@@ -133,7 +153,7 @@ TEST_F(Huelle, StatesCombinationsAndQuantitiesKeepTheOrderFirstMet)
                "z",
                {{"", {kw("GZT", "K1", "L1"), kw("GZT", "K2", "L1"), kw("GZG", "K2", "L1"), kw("GZT", "K1", "L2")}}}}});
     Bilde();
-    auto gelesen = [&](const std::vector<ZustandMaxMin>& zustaende) {
+    auto gelesen = [&](const HeapVector<ZustandMaxMin>& zustaende) {
         std::vector<std::string> aus;
         for (const ZustandMaxMin& z : zustaende)
             for (const KombinationMaxMin& k : z.Kombinationen) {
@@ -548,7 +568,7 @@ TEST_F(Huelle, ManyCombinationsKeepTheirOrder)
     }
     komb.Knoten = {{"N1", {{"F", "z", werte}}}};
     Bilde();
-    const std::vector<KombinationMaxMin>& k = modell.Knoten.at(0).Zustaende.at(0).Kombinationen;
+    const auto& k = modell.Knoten.at(0).Zustaende.at(0).Kombinationen;
     ASSERT_EQ(k.size(), werte.size());
     for (std::size_t i = 0; i < k.size(); ++i) {
         EXPECT_EQ(std::string(namen.Name(k[i].Name)), namen150[i]);
@@ -568,7 +588,7 @@ TEST_F(Huelle, AMemberLineMetAgainAmongManyMergesIntoItsFirst)
     werte.push_back(Kw("L0", 100, -100));
     Position({{"M", "2", {{"", werte}}}});
     Bilde();
-    const std::vector<Kandidat>& c = K().Ergebnisse.at(0).Kandidaten;
+    const auto& c = K().Ergebnisse.at(0).Kandidaten;
     ASSERT_EQ(c.size(), 80u);
     for (std::size_t i = 0; i < 40; ++i) {
         const double soll = i == 0 ? 100 : static_cast<double>(i);
@@ -599,11 +619,11 @@ TEST_F(Huelle, MergedCandidatesLeaveTheOthersTheirValues)
         double wert;
     };
     const Soll soll[] = {{"K1", "L2", 3}, {"K2", "L1", 5}, {"K3", "L2", 9}};
-    const std::vector<KombinationMaxMin>& k = modell.Knoten.at(0).Zustaende.at(0).Kombinationen;
+    const auto& k = modell.Knoten.at(0).Zustaende.at(0).Kombinationen;
     ASSERT_EQ(k.size(), std::size(soll));
     for (std::size_t i = 0; i < std::size(soll); ++i) {
         EXPECT_EQ(k[i].Name, id(soll[i].kombination));
-        const std::vector<Kandidat>& c = k[i].Ergebnisse.at(0).Kandidaten;
+        const auto& c = k[i].Ergebnisse.at(0).Kandidaten;
         ASSERT_EQ(c.size(), 2u) << soll[i].kombination;
         EXPECT_EQ(c[0].Wert, -soll[i].wert) << soll[i].kombination;
         EXPECT_EQ(c[1].Wert, soll[i].wert) << soll[i].kombination;
