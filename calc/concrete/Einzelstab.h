@@ -1,15 +1,16 @@
 // One reinforcing bar as the section design and punching read it.
 #pragma once
 
+#include "calc/common/GeteilterText.h"
 #include "geometry/B3dPoint.h"
-#include "kernel/text.h"
 
 // One reinforcing bar of a group, lengths in cm, areas in cm².
 struct Einzelstab {
-    // Name groups bars in the result summary, VerlName goes with it.
-    Ttext Name;
-    Ttext VerlName;
-    Ttext Darstellung;
+    // Name groups bars in the result summary, VerlName goes with it. The copies of a bar, which every
+    // instance and design state makes, share its texts.
+    GeteilterText Name;
+    GeteilterText VerlName;
+    GeteilterText Darstellung;
     // Counted in the fixed categories of the result summary.
     bool Fest = false;
     double x = 0;

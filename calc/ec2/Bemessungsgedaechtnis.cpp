@@ -40,6 +40,7 @@ bool Gleich(double a, double b);
 bool Gleich(int a, int b);
 bool Gleich(bool a, bool b);
 bool Gleich(const Ttext& a, const Ttext& b);
+bool Gleich(const GeteilterText& a, const GeteilterText& b);
 bool Gleich(const B2dMatrix& a, const B2dMatrix& b);
 bool Gleich(const B2dContour& a, const B2dContour& b);
 bool Gleich(const std::unique_ptr<B2dSegment>& a, const std::unique_ptr<B2dSegment>& b);
@@ -59,6 +60,7 @@ void Angleichen(T& z, T q)
     z = q;
 }
 void Angleichen(Ttext& z, const Ttext& q);
+void Angleichen(GeteilterText& z, const GeteilterText& q);
 void Angleichen(B2dMatrix& z, const B2dMatrix& q);
 void Angleichen(B2dContour& z, const B2dContour& q);
 void Angleichen(B2dLine& z, const B2dLine& q);
@@ -219,6 +221,11 @@ bool Gleich(const Ttext& a, const Ttext& b)
     return std::strcmp(a, b) == 0;
 }
 
+bool Gleich(const GeteilterText& a, const GeteilterText& b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
 bool Gleich(const B2dMatrix& a, const B2dMatrix& b)
 {
     return std::memcmp(a.m, b.m, sizeof a.m) == 0;
@@ -297,6 +304,12 @@ void Angleichen(Ttext& z, const Ttext& q)
 {
     if (z.Length() != q.Length() || !Gleich(z, q))
         z = q;
+}
+
+// A copy shares the text.
+void Angleichen(GeteilterText& z, const GeteilterText& q)
+{
+    z = q;
 }
 
 void Angleichen(B2dMatrix& z, const B2dMatrix& q)

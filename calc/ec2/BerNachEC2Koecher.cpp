@@ -64,8 +64,8 @@ void KoecherErgebnis::Fuellen(const B1992::Adapter& a, const Ttext& seite)
     for (const BewGruppe& g : gruppen)
         for (const Einzelstab& s : g.Staebe) {
             KoecherZug& z = Zug[s.Darstellung == "oben" ? 0 : s.Darstellung == "unten" ? 1 : 2];
-            z.BewName = s.Name;
-            z.VerlName = s.Darstellung;
+            z.BewName = s.Name.Text();
+            z.VerlName = s.Darstellung.Text();
             z.As_vorh = s.As;
         }
 

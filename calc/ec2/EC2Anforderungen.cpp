@@ -153,7 +153,7 @@ Ttext LetzteLage(const BewGruppen& lagen, const char* seite)
     if (!lagen.Gruppen.empty())
         for (const Einzelstab& s : lagen.Gruppen.front().Staebe)
             if (s.Darstellung == seite)
-                name = s.Name;
+                name = s.Name.Text();
     return name;
 }
 
@@ -236,7 +236,7 @@ Tabellentext EC2Bemessung::GurtBewehrungXML(double x) const
         bool gurt = false;
         for (const BewGruppe& lage : Querschnitt.Bewehrung->Gruppen)
             for (const Einzelstab& s : lage.Staebe)
-                gurt = gurt || (s.Aktiv && s.Name == g.Name && Querschnitt.ImZuggurt(s));
+                gurt = gurt || (s.Aktiv && s.Name == static_cast<const char*>(g.Name) && Querschnitt.ImZuggurt(s));
         gurtstaebe = gurtstaebe || gurt;
         Posten(posten, g, gurt ? Wahl(x) : "nein", AserfAnteilig(gurt ? Erforderlich(x, g.Asv) : 0));
     }

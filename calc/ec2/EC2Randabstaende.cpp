@@ -134,7 +134,7 @@ void BewStaebeImBereich(const BewGruppe& gruppe, int typ, double ya, double b, T
         Asv += s.Asv;
         if (s.ds > ds) {
             ds = s.ds;
-            name = s.Name;
+            name = s.Name.Text();
         }
     }
 }

@@ -129,7 +129,7 @@ int Endverankerungsdaten::AnzahlStaebe(const Ttext& name) const
     int n = 0;
     for (const BewGruppe& g : Gruppen.Gruppen)
         for (const Einzelstab& s : g.Staebe)
-            if (s.Name == name)
+            if (s.Name == static_cast<const char*>(name))
                 ++n;
     return n;
 }

@@ -139,7 +139,7 @@ void Konsolenbemessung::BuegelLage(const B1992::Adapter& a)
     for (const BewGruppe& g : a.Bewehrung->Gruppen)
         for (const Einzelstab& s : g.Staebe)
             if (s.CodeFunktion == funktionHorizontalbuegel) {
-                BuegelHorizontal = s.Name;
+                BuegelHorizontal = s.Name.Text();
                 AsBuegelHorizontal += s.Asv;
             }
     BuegelVertikal = a.Gesamt.Name.Text();

@@ -48,7 +48,7 @@ const berQuerDurchstanzen& Abschnitt(const Durchstanzeingabe& a)
 
 void Nimm(SlabReinforcementRecord& r, const Einzelstab& s)
 {
-    r.Name = s.Name;
+    r.Name = s.Name.Text();
     r.Funktion = s.CodeFunktion;
     r.ds = s.ds;
     r.Abstand = s.Abstand;
