@@ -17,8 +17,12 @@ namespace os {
         bool make_accessible(HeapSegment* seg, std::size_t from, std::size_t reach)
         {
             std::size_t to = std::min(round_up(reach, kCommitStep), kSegment);
-            if (mprotect(reinterpret_cast<char*>(seg) + from, to - from, PROT_READ | PROT_WRITE) != 0)
+            char* at = reinterpret_cast<char*>(seg) + from;
+            if (mprotect(at, to - from, PROT_READ | PROT_WRITE) != 0)
                 return false;
+            // The heap cuts from the top upwards, so the step is touched soon: its pages are taken in one
+            // call instead of a fault each. Where the system lacks the call they fault in as before.
+            madvise(at, to - from, MADV_POPULATE_WRITE);
             seg->accessible = to;
             return true;
         }
