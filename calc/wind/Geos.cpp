@@ -55,20 +55,20 @@ Geometrie::~Geometrie()
 void Geometrie::Freigeben()
 {
     if (g_)
-        GEOSGeom_destroy_r(kontext_->Handle(), g_);
+        kontext_->Funktionen().GEOSGeom_destroy_r(kontext_->Handle(), g_);
     g_ = nullptr;
 }
 
-GeosKontext::GeosKontext() : handle_(GEOS_init_r())
+GeosKontext::GeosKontext() : geos_(GeosGeladen()), handle_(geos_.GEOS_init_r())
 {
     if (!handle_)
         throw std::runtime_error("GEOS: kein Kontext");
-    GEOSContext_setErrorMessageHandler_r(handle_, &GeosKontext::MeldungSpeichern, this);
+    geos_.GEOSContext_setErrorMessageHandler_r(handle_, &GeosKontext::MeldungSpeichern, this);
 }
 
 GeosKontext::~GeosKontext()
 {
-    GEOS_finish_r(handle_);
+    geos_.GEOS_finish_r(handle_);
 }
 
 // Throwing inside GEOS could skip its own clean-up: the message is kept and thrown when the call is back.
@@ -105,7 +105,7 @@ Geometrie GeosKontext::Uebernehmen(GEOSGeometry* g)
 
 GEOSGeometry* GeosKontext::Klon(const GEOSGeometry* g)
 {
-    GEOSGeometry* k = GEOSGeom_clone_r(handle_, g);
+    GEOSGeometry* k = geos_.GEOSGeom_clone_r(handle_, g);
     if (!k)
         Werfen("clone");
     return k;
@@ -114,9 +114,9 @@ GEOSGeometry* GeosKontext::Klon(const GEOSGeometry* g)
 Huelle GeosKontext::HuelleVon(const GEOSGeometry* g)
 {
     Huelle h;
-    if (!g || GEOSisEmpty_r(handle_, g) != 0)
+    if (!g || geos_.GEOSisEmpty_r(handle_, g) != 0)
         return h;
-    if (!GEOSGeom_getExtent_r(handle_, g, &h.xmin, &h.ymin, &h.xmax, &h.ymax))
+    if (!geos_.GEOSGeom_getExtent_r(handle_, g, &h.xmin, &h.ymin, &h.xmax, &h.ymax))
         Werfen("extent");
     return h;
 }
@@ -133,15 +133,15 @@ bool GeosKontext::IstRechtwinklig(const GEOSGeometry* g)
         }
         return true;
     };
-    const int typ = GEOSGeomTypeId_r(handle_, g);
+    const int typ = geos_.GEOSGeomTypeId_r(handle_, g);
     if (typ != GEOS_POLYGON && typ != GEOS_MULTIPOLYGON)
         return false;
     for (int i = 0; i < AnzahlTeile(g); ++i) {
         const GEOSGeometry* p = Teil(g, i);
-        if (!ring(GEOSGetExteriorRing_r(handle_, p)))
+        if (!ring(geos_.GEOSGetExteriorRing_r(handle_, p)))
             return false;
-        for (int k = 0; k < GEOSGetNumInteriorRings_r(handle_, p); ++k)
-            if (!ring(GEOSGetInteriorRingN_r(handle_, p, k)))
+        for (int k = 0; k < geos_.GEOSGetNumInteriorRings_r(handle_, p); ++k)
+            if (!ring(geos_.GEOSGetInteriorRingN_r(handle_, p, k)))
                 return false;
     }
     return true;
@@ -159,10 +159,10 @@ GEOSGeometry* GeosKontext::LinearRing(const Ring& ring)
         xy.push_back(xy[0]);
         xy.push_back(xy[1]);
     }
-    GEOSCoordSequence* folge = GEOSCoordSeq_copyFromBuffer_r(handle_, xy.data(), xy.size() / 2, 0, 0);
+    GEOSCoordSequence* folge = geos_.GEOSCoordSeq_copyFromBuffer_r(handle_, xy.data(), xy.size() / 2, 0, 0);
     if (!folge)
         Werfen("ring");
-    GEOSGeometry* r = GEOSGeom_createLinearRing_r(handle_, folge);  // takes the sequence, also on failure
+    GEOSGeometry* r = geos_.GEOSGeom_createLinearRing_r(handle_, folge);  // takes the sequence, also on failure
     if (!r)
         Werfen("ring");
     return r;
@@ -176,12 +176,13 @@ Geometrie GeosKontext::Polygon(const Ring& schale, const std::vector<Ring>& loec
         for (const Ring& l : loecher)
             innen.push_back(LinearRing(l));
     } catch (...) {
-        GEOSGeom_destroy_r(handle_, aussen);
+        geos_.GEOSGeom_destroy_r(handle_, aussen);
         for (GEOSGeometry* g : innen)
-            GEOSGeom_destroy_r(handle_, g);
+            geos_.GEOSGeom_destroy_r(handle_, g);
         throw;
     }
-    return Uebernehmen(GEOSGeom_createPolygon_r(handle_, aussen, innen.data(), static_cast<unsigned>(innen.size())));
+    return Uebernehmen(
+        geos_.GEOSGeom_createPolygon_r(handle_, aussen, innen.data(), static_cast<unsigned>(innen.size())));
 }
 
 Geometrie GeosKontext::MultiPolygon(std::vector<Geometrie> teile)
@@ -190,12 +191,12 @@ Geometrie GeosKontext::MultiPolygon(std::vector<Geometrie> teile)
     for (Geometrie& t : teile)
         g.push_back(Klon(t.get()));
     return Uebernehmen(
-        GEOSGeom_createCollection_r(handle_, GEOS_MULTIPOLYGON, g.data(), static_cast<unsigned>(g.size())));
+        geos_.GEOSGeom_createCollection_r(handle_, GEOS_MULTIPOLYGON, g.data(), static_cast<unsigned>(g.size())));
 }
 
 Geometrie GeosKontext::LeeresMultiPolygon()
 {
-    return Uebernehmen(GEOSGeom_createEmptyCollection_r(handle_, GEOS_MULTIPOLYGON));
+    return Uebernehmen(geos_.GEOSGeom_createEmptyCollection_r(handle_, GEOS_MULTIPOLYGON));
 }
 
 // Where both inputs have only grid vertices and axis-parallel edges, every meeting of edges is a grid point, so
@@ -203,8 +204,8 @@ Geometrie GeosKontext::LeeresMultiPolygon()
 Geometrie GeosKontext::Vereinigung(const Geometrie& a, const Geometrie& b)
 {
     if (a.Rechtwinklig() && b.Rechtwinklig())
-        return Uebernehmen(GEOSUnion_r(handle_, a.get(), b.get()));
-    return Uebernehmen(GEOSUnionPrec_r(handle_, a.get(), b.get(), kRaster));
+        return Uebernehmen(geos_.GEOSUnion_r(handle_, a.get(), b.get()));
+    return Uebernehmen(geos_.GEOSUnionPrec_r(handle_, a.get(), b.get(), kRaster));
 }
 
 Geometrie GeosKontext::Vereinigung(const std::vector<const Geometrie*>& teile)
@@ -218,31 +219,31 @@ Geometrie GeosKontext::Vereinigung(const std::vector<const Geometrie*>& teile)
         rechtwinklig = rechtwinklig && t->Rechtwinklig();
     }
     const Geometrie sammlung = Uebernehmen(
-        GEOSGeom_createCollection_r(handle_, GEOS_GEOMETRYCOLLECTION, g.data(), static_cast<unsigned>(g.size())));
+        geos_.GEOSGeom_createCollection_r(handle_, GEOS_GEOMETRYCOLLECTION, g.data(), static_cast<unsigned>(g.size())));
     if (rechtwinklig)
-        return Uebernehmen(GEOSUnaryUnion_r(handle_, sammlung.get()));
-    return Uebernehmen(GEOSUnaryUnionPrec_r(handle_, sammlung.get(), kRaster));
+        return Uebernehmen(geos_.GEOSUnaryUnion_r(handle_, sammlung.get()));
+    return Uebernehmen(geos_.GEOSUnaryUnionPrec_r(handle_, sammlung.get(), kRaster));
 }
 
 Geometrie GeosKontext::Differenz(const Geometrie& a, const Geometrie& b)
 {
     if (a.Rechtwinklig() && b.Rechtwinklig())
-        return Uebernehmen(GEOSDifference_r(handle_, a.get(), b.get()));
-    return Uebernehmen(GEOSDifferencePrec_r(handle_, a.get(), b.get(), kRaster));
+        return Uebernehmen(geos_.GEOSDifference_r(handle_, a.get(), b.get()));
+    return Uebernehmen(geos_.GEOSDifferencePrec_r(handle_, a.get(), b.get(), kRaster));
 }
 
 Geometrie GeosKontext::InnererTeil(const Geometrie& a, const Geometrie& b)
 {
     if (!a.Rechtwinklig() || !b.Rechtwinklig())
         return Differenz(a, Differenz(a, b));
-    Geometrie schnitt = Uebernehmen(GEOSIntersection_r(handle_, a.get(), b.get()));
+    Geometrie schnitt = Uebernehmen(geos_.GEOSIntersection_r(handle_, a.get(), b.get()));
     if (Typ(schnitt) != GEOS_GEOMETRYCOLLECTION)
         return schnitt;
     // Where the two also touch along an edge or at a point, that line or point is no part of a's area.
     std::vector<Geometrie> flaechen;
     for (int i = 0; i < AnzahlTeile(schnitt.get()); ++i) {
         const GEOSGeometry* t = Teil(schnitt.get(), i);
-        const int typ = GEOSGeomTypeId_r(handle_, t);
+        const int typ = geos_.GEOSGeomTypeId_r(handle_, t);
         if (typ != GEOS_POLYGON && typ != GEOS_MULTIPOLYGON)
             continue;
         for (int k = 0; k < AnzahlTeile(t); ++k)
@@ -255,48 +256,48 @@ bool GeosKontext::Schneidet(const Geometrie& a, const Geometrie& b)
 {
     if (!a.Umgebung().Trifft(b.Umgebung()))
         return false;
-    return Wahrheit(GEOSIntersects_r(handle_, a.get(), b.get()), "intersects") == 1;
+    return Wahrheit(geos_.GEOSIntersects_r(handle_, a.get(), b.get()), "intersects") == 1;
 }
 
 bool GeosKontext::Enthaelt(const Geometrie& a, const Geometrie& b)
 {
     if (!a.Umgebung().Umfasst(b.Umgebung()))
         return false;
-    return Wahrheit(GEOSContains_r(handle_, a.get(), b.get()), "contains") == 1;
+    return Wahrheit(geos_.GEOSContains_r(handle_, a.get(), b.get()), "contains") == 1;
 }
 
 bool GeosKontext::IstLeer(const Geometrie& a)
 {
-    return Wahrheit(GEOSisEmpty_r(handle_, a.get()), "isEmpty") == 1;
+    return Wahrheit(geos_.GEOSisEmpty_r(handle_, a.get()), "isEmpty") == 1;
 }
 
 bool GeosKontext::IstGueltig(const Geometrie& a)
 {
-    return Wahrheit(GEOSisValid_r(handle_, a.get()), "isValid") == 1;
+    return Wahrheit(geos_.GEOSisValid_r(handle_, a.get()), "isValid") == 1;
 }
 
 double GeosKontext::Flaeche(const Geometrie& a)
 {
     double f = 0;
-    if (!GEOSArea_r(handle_, a.get(), &f))
+    if (!geos_.GEOSArea_r(handle_, a.get(), &f))
         Werfen("area");
     return f;
 }
 
 Punkt GeosKontext::Schwerpunkt(const Geometrie& a)
 {
-    const Geometrie s = Uebernehmen(GEOSGetCentroid_r(handle_, a.get()));
+    const Geometrie s = Uebernehmen(geos_.GEOSGetCentroid_r(handle_, a.get()));
     Punkt p;
     if (IstLeer(s))
         return p;
-    if (!GEOSGeomGetX_r(handle_, s.get(), &p.x) || !GEOSGeomGetY_r(handle_, s.get(), &p.y))
+    if (!geos_.GEOSGeomGetX_r(handle_, s.get(), &p.x) || !geos_.GEOSGeomGetY_r(handle_, s.get(), &p.y))
         Werfen("centroid");
     return p;
 }
 
 int GeosKontext::Typ(const Geometrie& a)
 {
-    const int t = GEOSGeomTypeId_r(handle_, a.get());
+    const int t = geos_.GEOSGeomTypeId_r(handle_, a.get());
     if (t < 0)
         Werfen("type");
     return t;
@@ -304,7 +305,7 @@ int GeosKontext::Typ(const Geometrie& a)
 
 int GeosKontext::AnzahlTeile(const GEOSGeometry* g)
 {
-    const int n = GEOSGetNumGeometries_r(handle_, g);
+    const int n = geos_.GEOSGetNumGeometries_r(handle_, g);
     if (n < 0)
         Werfen("members");
     return n;
@@ -312,7 +313,7 @@ int GeosKontext::AnzahlTeile(const GEOSGeometry* g)
 
 const GEOSGeometry* GeosKontext::Teil(const GEOSGeometry* g, int i)
 {
-    const GEOSGeometry* t = GEOSGetGeometryN_r(handle_, g, i);
+    const GEOSGeometry* t = geos_.GEOSGetGeometryN_r(handle_, g, i);
     if (!t)
         Werfen("member");
     return t;
@@ -322,12 +323,12 @@ Ring GeosKontext::RingVon(const GEOSGeometry* ring)
 {
     if (!ring)
         Werfen("ring");
-    const GEOSCoordSequence* folge = GEOSGeom_getCoordSeq_r(handle_, ring);
+    const GEOSCoordSequence* folge = geos_.GEOSGeom_getCoordSeq_r(handle_, ring);
     unsigned n = 0;
-    if (!folge || !GEOSCoordSeq_getSize_r(handle_, folge, &n))
+    if (!folge || !geos_.GEOSCoordSeq_getSize_r(handle_, folge, &n))
         Werfen("coordinates");
     std::vector<double> xy(2 * static_cast<std::size_t>(n));
-    if (n > 0 && !GEOSCoordSeq_copyToBuffer_r(handle_, folge, xy.data(), 0, 0))
+    if (n > 0 && !geos_.GEOSCoordSeq_copyToBuffer_r(handle_, folge, xy.data(), 0, 0))
         Werfen("coordinates");
     Ring r(n);
     for (unsigned i = 0; i < n; ++i)
@@ -337,17 +338,17 @@ Ring GeosKontext::RingVon(const GEOSGeometry* ring)
 
 Ring GeosKontext::Aussenring(const GEOSGeometry* polygon)
 {
-    return RingVon(GEOSGetExteriorRing_r(handle_, polygon));
+    return RingVon(geos_.GEOSGetExteriorRing_r(handle_, polygon));
 }
 
 std::vector<Ring> GeosKontext::Innenringe(const GEOSGeometry* polygon)
 {
-    const int n = GEOSGetNumInteriorRings_r(handle_, polygon);
+    const int n = geos_.GEOSGetNumInteriorRings_r(handle_, polygon);
     if (n < 0)
         Werfen("interior rings");
     std::vector<Ring> ringe;
     for (int i = 0; i < n; ++i)
-        ringe.push_back(RingVon(GEOSGetInteriorRingN_r(handle_, polygon, i)));
+        ringe.push_back(RingVon(geos_.GEOSGetInteriorRingN_r(handle_, polygon, i)));
     return ringe;
 }
 

@@ -3,7 +3,7 @@
 // themselves. Coordinates and overlay results lie on the grid kRaster.
 #pragma once
 
-#include <geos_c.h>
+#include "calc/wind/GeosBibliothek.h"
 
 #include <memory>
 #include <string>
@@ -67,6 +67,7 @@ public:
     GeosKontext& operator=(const GeosKontext&) = delete;
 
     GEOSContextHandle_t Handle() const { return handle_; }
+    const GeosFunktionen& Funktionen() const { return geos_; }
 
     // The coordinate snapped to the grid, as the fixed precision model rounds.
     static double AufRaster(double v);
@@ -110,6 +111,7 @@ private:
     Ring RingVon(const GEOSGeometry* ring);
     GEOSGeometry* LinearRing(const Ring& ring);
 
+    const GeosFunktionen& geos_;
     GEOSContextHandle_t handle_;
     std::string meldung_;
 };

@@ -47,10 +47,10 @@ Zonenliste WLAuswertung::Gemeinsam(const Zonenliste& a, const Zonenliste& b, boo
                 continue;
             Geometrie teil;
             try {
-                if (!geos_.Schneidet(q.Polygon, r.Polygon))
+                if (!Geos().Schneidet(q.Polygon, r.Polygon))
                     continue;
-                teil = Vereinfachen(geos_.InnererTeil(r.Polygon, q.Polygon));
-                if (geos_.IstLeer(teil) || geos_.Flaeche(teil) <= kSchnittflaeche)
+                teil = Vereinfachen(Geos().InnererTeil(r.Polygon, q.Polygon));
+                if (Geos().IstLeer(teil) || Geos().Flaeche(teil) <= kSchnittflaeche)
                     continue;
             } catch (const std::exception& e) {
                 throw std::runtime_error(std::string(fehler) + ": " + e.what());
@@ -88,7 +88,7 @@ Zonenliste WLAuswertung::Ueberlagern(const Zonenliste& oben, const Zonenliste& u
         return Gemeinsam(oben, unten, true, "Fehler5");
     Zonenliste ergebnis;
     for (const WindZone& z : oben.empty() ? unten : oben)
-        if (z.Polygon && !geos_.IstLeer(z.Polygon))
+        if (z.Polygon && !Geos().IstLeer(z.Polygon))
             ergebnis.push_back(z);
     return ergebnis;
 }

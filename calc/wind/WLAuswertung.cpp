@@ -25,6 +25,13 @@ namespace {
 
 }  // namespace
 
+GeosKontext& WLAuswertung::Geos()
+{
+    if (!geos_)
+        geos_.emplace();
+    return *geos_;
+}
+
 std::string WLAuswertung::addDetailstufen(XMLParser& dokument, Detailstufenanfrage anfrage)
 {
     XMLParser antwort;
@@ -32,6 +39,7 @@ std::string WLAuswertung::addDetailstufen(XMLParser& dokument, Detailstufenanfra
     antwort.FindElement("mavrost");
     fehlgeschlagen_ = false;
     try {
+        Geos();
         if (!anfrage.Druckbeiwert.empty() && anfrage.Druckbeiwert.front() == "F")
             Kraftantwort(antwort, dokument, anfrage);
         else
@@ -105,12 +113,12 @@ void WLAuswertung::Zonenantwort(XMLParser& antwort, XMLParser& dokument, const D
         BereichToXML(text, "Bereich3", z.Bereich3);
         BereichToXML(text, "Bereich4", z.Bereich4);
         if (z.Polygon) {
-            const int typ = geos_.Typ(z.Polygon);
+            const int typ = Geos().Typ(z.Polygon);
             if (typ == GEOS_POLYGON)
                 PolygonToXML(text, z.Polygon.get());
             else if (typ == GEOS_MULTIPOLYGON)
-                for (int i = 0; i < geos_.AnzahlTeile(z.Polygon.get()); ++i)
-                    PolygonToXML(text, geos_.Teil(z.Polygon.get(), i));
+                for (int i = 0; i < Geos().AnzahlTeile(z.Polygon.get()); ++i)
+                    PolygonToXML(text, Geos().Teil(z.Polygon.get(), i));
         }
         text.Schluss("Bereich");
     }
@@ -137,13 +145,13 @@ void WLAuswertung::PolygonToXML(Antworttext& text, const GEOSGeometry* polygon)
         for (const Punkt& p : ring)
             text.Element("p").Attribut("x", Zahl(p.x)).Attribut("y", Zahl(p.y)).Leer();
     };
-    const Geometrie eigen(geos_, geos_.Klon(polygon));
+    const Geometrie eigen(Geos(), Geos().Klon(polygon));
     text.Element("shell").Offen();
-    const Punkt s = geos_.Schwerpunkt(eigen);
+    const Punkt s = Geos().Schwerpunkt(eigen);
     text.Element("Centroid").Attribut("x", Zahl(s.x)).Attribut("y", Zahl(s.y)).Leer();
-    text.Daten("Area", Zahl(geos_.Flaeche(eigen)));
-    punkte(geos_.Aussenring(polygon));
-    for (const Ring& loch : geos_.Innenringe(polygon)) {
+    text.Daten("Area", Zahl(Geos().Flaeche(eigen)));
+    punkte(Geos().Aussenring(polygon));
+    for (const Ring& loch : Geos().Innenringe(polygon)) {
         text.Element("hole").Offen();
         punkte(loch);
         text.Schluss("hole");

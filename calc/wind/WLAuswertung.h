@@ -7,6 +7,7 @@
 #include "calc/wind/WindZone.h"
 #include "xml/XMLParser.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,7 +84,9 @@ public:
                            double winkel, const std::string& dir);
     static double getHoeheAmDach(const Formwerte& form, const std::string& lage, double x, double y);
 
-    GeosKontext& Geos() { return geos_; }
+    // Made on first use: addDetailstufen makes it inside its error handling, so a GEOS that cannot be loaded
+    // answers with a Fehler.
+    GeosKontext& Geos();
 
 private:
     Zonenliste Gemeinsam(const Zonenliste& a, const Zonenliste& b, bool ueberlagert, const char* fehler);
@@ -92,7 +95,7 @@ private:
     void PolygonToXML(Antworttext& text, const GEOSGeometry* polygon);
     static void BereichToXML(Antworttext& text, const char* name, const ZoneValue& wert);
 
-    GeosKontext geos_;
+    std::optional<GeosKontext> geos_;
     bool fehlgeschlagen_ = false;
 };
 

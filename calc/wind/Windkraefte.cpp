@@ -356,7 +356,7 @@ std::vector<WindForce> WLAuswertung::Gesamtwindkraft(XMLParser& dokument, const 
 {
     const Formwerte form = LeseFormwerte(dokument);
     const std::string ergebnisTyp = Ergebnisformtyp(dokument, formName);
-    const std::vector<Windkraft> kraefte = LeseWindkraefte(dokument, geos_, formName);
+    const std::vector<Windkraft> kraefte = LeseWindkraefte(dokument, Geos(), formName);
     std::vector<WindForce> ergebnis;
     constexpr double e = kGewichtZuschlag;
     for (const std::string& r : richtungen)

@@ -95,7 +95,7 @@ void WLAuswertung::Zonen(Zonenliste& zonen, XMLParser& dokument, const std::stri
                             z.Text = text;
                             z.Bereich1 = wert;
                             z.Bereich1.Anstroemrichtung = dir;
-                            z.Polygon = Vereinfachen(geos_.Polygon(ring));
+                            z.Polygon = Vereinfachen(Geos().Polygon(ring));
                             z.Lage = flLage;
                             z.Kriterium = stufe.second;
                             z.Hoehe = ze;
@@ -117,7 +117,7 @@ void WLAuswertung::Zonen(Zonenliste& zonen, XMLParser& dokument, const std::stri
 Geometrie WLAuswertung::WKTPolygon(const Ring& ring)
 {
     const Ring rein = BereinigterRing(ring);
-    return rein.empty() ? Geometrie() : geos_.Polygon(rein);
+    return rein.empty() ? Geometrie() : Geos().Polygon(rein);
 }
 
 // Built straight from the cleaned rings where they make a valid geometry (the
@@ -125,41 +125,41 @@ Geometrie WLAuswertung::WKTPolygon(const Ring& ring)
 // those differences and unions.
 Geometrie WLAuswertung::Vereinfachen(const Geometrie& geometrie)
 {
-    const int typ = geos_.Typ(geometrie);
+    const int typ = Geos().Typ(geometrie);
     if (typ != GEOS_POLYGON && typ != GEOS_MULTIPOLYGON)
-        return geos_.LeeresMultiPolygon();
+        return Geos().LeeresMultiPolygon();
     struct Teil {
         Ring schale;
         std::vector<Ring> loecher;
     };
     std::vector<Teil> teile;
-    const int n = geos_.AnzahlTeile(geometrie.get());
+    const int n = Geos().AnzahlTeile(geometrie.get());
     for (int i = 0; i < n; ++i) {
-        const GEOSGeometry* p = geos_.Teil(geometrie.get(), i);
-        Teil t {BereinigterRing(geos_.Aussenring(p)), {}};
+        const GEOSGeometry* p = Geos().Teil(geometrie.get(), i);
+        Teil t {BereinigterRing(Geos().Aussenring(p)), {}};
         if (t.schale.empty())
             continue;
-        for (const Ring& innen : geos_.Innenringe(p))
+        for (const Ring& innen : Geos().Innenringe(p))
             if (Ring loch = BereinigterRing(innen); !loch.empty())
                 t.loecher.push_back(std::move(loch));
         teile.push_back(std::move(t));
     }
     if (teile.empty())
-        return geos_.LeeresMultiPolygon();
+        return Geos().LeeresMultiPolygon();
 
     std::vector<Geometrie> direkt;
     for (const Teil& t : teile)
-        direkt.push_back(geos_.Polygon(t.schale, t.loecher));
-    Geometrie ganz = direkt.size() == 1 ? std::move(direkt.front()) : geos_.MultiPolygon(std::move(direkt));
-    if (geos_.IstGueltig(ganz))
+        direkt.push_back(Geos().Polygon(t.schale, t.loecher));
+    Geometrie ganz = direkt.size() == 1 ? std::move(direkt.front()) : Geos().MultiPolygon(std::move(direkt));
+    if (Geos().IstGueltig(ganz))
         return ganz;
 
-    Geometrie ergebnis = geos_.LeeresMultiPolygon();
+    Geometrie ergebnis = Geos().LeeresMultiPolygon();
     for (const Teil& t : teile) {
-        Geometrie schale = geos_.Polygon(t.schale);
+        Geometrie schale = Geos().Polygon(t.schale);
         for (const Ring& loch : t.loecher)
-            schale = geos_.Differenz(schale, geos_.Polygon(loch));
-        ergebnis = geos_.Vereinigung(ergebnis, schale);
+            schale = Geos().Differenz(schale, Geos().Polygon(loch));
+        ergebnis = Geos().Vereinigung(ergebnis, schale);
     }
     return ergebnis;
 }

@@ -148,7 +148,7 @@ Zonenliste WLAuswertung::Vereinigen(Zonenliste zonen)
             if (geschluckt[q] || !zonen[q].Polygon)
                 continue;
             for (std::size_t r : glieder)
-                if (r != q && !geschluckt[r] && zonen[r].Polygon && geos_.Enthaelt(zonen[q].Polygon, zonen[r].Polygon))
+                if (r != q && !geschluckt[r] && zonen[r].Polygon && Geos().Enthaelt(zonen[q].Polygon, zonen[r].Polygon))
                     geschluckt[r] = true;
         }
     Zonenliste bleibend;
@@ -175,9 +175,9 @@ Zonenliste WLAuswertung::Vereinigen(Zonenliste zonen)
             continue;
         }
         try {
-            if (geos_.Enthaelt(sammler.Polygon, z.Polygon))
+            if (Geos().Enthaelt(sammler.Polygon, z.Polygon))
                 continue;
-            sammler.Polygon = geos_.Vereinigung(sammler.Polygon, z.Polygon);
+            sammler.Polygon = Geos().Vereinigung(sammler.Polygon, z.Polygon);
             sammler.Polygon = Vereinfachen(sammler.Polygon);
         } catch (const std::exception&) {
             // As the run goes: the zone that could not be joined is left out of it.
@@ -211,8 +211,8 @@ Zonenliste WLAuswertung::Vereinigen(Zonenliste zonen)
             Geometrie rest = z.Polygon;
             bool geschnitten = false;
             for (const Geometrie& s : stuecke)
-                if (geos_.Schneidet(rest, s)) {
-                    rest = geos_.Differenz(rest, s);
+                if (Geos().Schneidet(rest, s)) {
+                    rest = Geos().Differenz(rest, s);
                     geschnitten = true;
                 }
             beschnitten = geschnitten ? Vereinfachen(rest) : std::move(rest);
@@ -220,7 +220,7 @@ Zonenliste WLAuswertung::Vereinigen(Zonenliste zonen)
             Schrittfehler("Fehler3", e);
         }
         try {
-            if (geos_.Flaeche(beschnitten) > kRestflaeche) {
+            if (Geos().Flaeche(beschnitten) > kRestflaeche) {
                 stuecke.push_back(std::move(z.Polygon));
                 z.Polygon = std::move(beschnitten);
                 ergebnis.push_back(std::move(z));

@@ -1,5 +1,5 @@
 // The GEOS wrappers: failures thrown after the call with GEOS's reason, owned copies, the grid and the
-// axis-parallel test that chooses the plain overlay.
+// axis-parallel test that chooses the plain overlay, and the errors of loading GEOS.
 #include "calc/wind/Geos.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +59,26 @@ namespace {
         EXPECT_EQ(g.Flaeche(g.Polygon(faelle[2].ring)), 55);
         EXPECT_EQ(GeosKontext::AufRaster(-0.5), 0);
         EXPECT_EQ(GeosKontext::AufRaster(-1.5), -1);
+    }
+
+    TEST(Geos, LadefehlerNennenBibliothekUndFunktion)
+    {
+        struct Fall {
+            const char* soname;
+            const char* genannt;
+        };
+        const Fall faelle[] = {
+            {"libgeos_c.so.0-fehlt", "libgeos_c.so.0-fehlt"},
+            {"libc.so.6", "GEOS_init_r fehlt in libc.so.6"},  // loads, but holds none of GEOS's functions
+        };
+        for (const Fall& f : faelle) {
+            try {
+                GeosLaden(f.soname);
+                FAIL() << f.soname << " loaded";
+            } catch (const std::runtime_error& e) {
+                EXPECT_NE(std::string(e.what()).find(f.genannt), std::string::npos) << e.what();
+            }
+        }
     }
 
 }  // namespace
