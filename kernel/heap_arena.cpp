@@ -362,8 +362,9 @@ bool HeapArena::grow_segment(std::size_t missing)
     std::size_t room = kSegment - segment->committed;
     if (want > room)
         want = room;
-    if (want == 0 || !os::commit(segment, segment->committed + want))
+    if (want == 0)
         return false;
+    segment->committed += want;
     top->size += want;
     count(C::SegmentsGrown);
     return true;

@@ -1,5 +1,5 @@
 // Internal layout of the kernel heap (64-bit forms): chunks with two 8-byte
-// header words and 16-byte alignment, 1 MiB segments and arenas with 128 bins.
+// header words and 16-byte alignment, 2 MiB segments (a huge page each) and arenas with 128 bins.
 #pragma once
 
 #include "heap.h"
@@ -19,10 +19,7 @@ constexpr std::size_t kTopReserve = kMinChunk + kFencePair;
 constexpr std::size_t kSmallLimit = 126 * kWord;  // below: one size per bin
 constexpr std::size_t kFastLimit = 512;  // freed chunks up to here wait unmerged
 constexpr std::size_t kDirectThreshold = 0x40000;
-constexpr std::size_t kSegment = std::size_t(1) << 20;
-// The system is asked for access in steps this large (four calls a segment instead of one a page); the top
-// still reaches only as far as it grew, page by page, so that placement does not depend on the step.
-constexpr std::size_t kCommitStep = std::size_t(1) << 18;
+constexpr std::size_t kSegment = std::size_t(1) << 21;
 constexpr std::size_t kMaxRequest = std::size_t(1) << 62;
 constexpr std::size_t kPrevInUse = 1;
 constexpr std::size_t kIsDirect = 2;
@@ -80,15 +77,16 @@ struct HeapChunk {
     }
 };
 
-// Header at the start of every 1 MiB segment. For a segment that is not an
+// Header at the start of every segment. For a segment that is not an
 // arena's first, the top chunk starts at `committed`, that word being its
 // first header word.
 struct HeapSegment {
     StcHeap* heap;
     HeapSegment* prev;
     HeapArena* arena;
-    std::size_t accessible;  // readable and writable from the start: `committed` up to a kCommitStep
-    std::size_t committed;  // the arena's reach
+    // The arena's reach; the top grows page by page, so placement is the same whatever the system gives at
+    // once. Aligned: it is the first header word of a chunk.
+    alignas(kAlign) std::size_t committed;
 
     HeapChunk* first_chunk() { return reinterpret_cast<HeapChunk*>(&committed); }
     static HeapSegment* of(const void* p)
@@ -96,13 +94,12 @@ struct HeapSegment {
         return reinterpret_cast<HeapSegment*>(reinterpret_cast<std::uintptr_t>(p) & ~(kSegment - 1));
     }
 };
+static_assert(offsetof(HeapSegment, committed) % kAlign == 0);
 
 // Address space and pages from the operating system.
 namespace os {
     std::size_t page();
-    HeapSegment* reserve_segment(std::size_t commit);  // 1 MiB aligned, null on failure
-    // Extends the reach of seg to len bytes (at most kSegment); false when the system refuses.
-    bool commit(HeapSegment* seg, std::size_t len);
+    HeapSegment* reserve_segment(std::size_t commit);  // kSegment aligned, null on failure
     void release(void* at, std::size_t len);
     void* map(std::size_t len);
 }  // namespace os

@@ -1,32 +1,15 @@
-// Address space for the kernel heap: segments are reserved without access
-// and committed in steps; direct blocks are mappings of their own.
+// Address space for the kernel heap: aligned segments, each made accessible
+// whole; direct blocks are mappings of their own.
 #include "heap_layout.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace heap_layout {
 
 namespace os {
-
-    namespace {
-        // Access up to the step that holds `reach`; the segment's header is writable once this succeeds.
-        bool make_accessible(HeapSegment* seg, std::size_t from, std::size_t reach)
-        {
-            std::size_t to = std::min(round_up(reach, kCommitStep), kSegment);
-            char* at = reinterpret_cast<char*>(seg) + from;
-            if (mprotect(at, to - from, PROT_READ | PROT_WRITE) != 0)
-                return false;
-            // The heap cuts from the top upwards, so the step is touched soon: its pages are taken in one
-            // call instead of a fault each. Where the system lacks the call they fault in as before.
-            madvise(at, to - from, MADV_POPULATE_WRITE);
-            seg->accessible = to;
-            return true;
-        }
-    }  // namespace
 
     std::size_t page()
     {
@@ -50,21 +33,17 @@ namespace os {
         if (base + 2 * kSegment > tail)
             munmap(reinterpret_cast<void*>(tail), base + 2 * kSegment - tail);
         auto* seg = reinterpret_cast<HeapSegment*>(aligned);
-        std::size_t len = round_up(commit_len, page());
-        if (!make_accessible(seg, 0, len)) {
+        if (mprotect(seg, kSegment, PROT_READ | PROT_WRITE) != 0) {
             munmap(seg, kSegment);
             return nullptr;
         }
-        seg->committed = len;
+        // A segment is one huge page where the system gives them on request, else its pages are taken in one
+        // call: the top is cut upwards through the whole segment, and a fault per 4 KB page cost a run with
+        // many instances a tenth of its time. Where the system has neither, the pages fault in as touched.
+        madvise(seg, kSegment, MADV_HUGEPAGE);
+        madvise(seg, kSegment, MADV_POPULATE_WRITE);
+        seg->committed = round_up(commit_len, page());
         return seg;
-    }
-
-    bool commit(HeapSegment* seg, std::size_t len)
-    {
-        if (len > seg->accessible && !make_accessible(seg, seg->accessible, len))
-            return false;
-        seg->committed = len;
-        return true;
     }
 
     void release(void* at, std::size_t len)
