@@ -39,8 +39,9 @@ void GrosseSeitenVormerken()
     mallopt(M_TOP_PAD, kVorrat);
     // volatile: a malloc freed unused may be left out by the compiler.
     void* volatile anstoss = std::malloc(1 << 20);
-    const auto nachher = reinterpret_cast<std::uintptr_t>(sbrk(0));
     std::free(anstoss);
+    // Read after the free, which gives back what lies beyond the pad: advice over unmapped room is refused.
+    const auto nachher = reinterpret_cast<std::uintptr_t>(sbrk(0));
     const std::uintptr_t von = (vorher + kGrosseSeite - 1) & ~(kGrosseSeite - 1);
     if (nachher > von)
         madvise(reinterpret_cast<void*>(von), nachher - von, MADV_HUGEPAGE);
