@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/ec2/BemQuerschnitt.h"
+#include "calc/ec2/Betonvorrat.h"
 #include "calc/ec2/Brandtabelle.h"
 #include "calc/ec2/EC2Verformung.h"
 #include "calc/ec2/Querschnittsteile.h"
@@ -12,6 +13,7 @@
 #include "kernel/text.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 struct Gebrauchswerte;
@@ -129,6 +131,8 @@ struct EC2Bemessung {
     BemQuerschnitt Querschnitt;
     // The gross section with the concrete, shared by the copies of the record until one sets its own.
     Gemeinsam<BetonTeil> Beton;
+    // Shared by the copies of the record: the parts they make from the same section and material.
+    std::shared_ptr<Betonvorrat> Vorrat = std::make_shared<Betonvorrat>();
     RissBewListe RissBew;
 
     // Member depth, cm: the bond conditions of the anchorage take the bars' height above its bottom.
@@ -283,7 +287,8 @@ struct EC2Bemessung {
     void SetzeLagen(const Gemeinsam<BewGruppen>& lagen, const Ttext& bewArt);
     void SetzeVerformung(const B1992::Adapter& a);
     // The gross section with its concrete: outline, material, type and the section flags.
-    void SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h);
+    void SetzeQuerschnitt(const std::shared_ptr<const berQuer>& q, const Gemeinsam<EC2Material>& beton,
+                          bool nettoflaeche, double h);
 
     // The design entries; each appends the record's concrete part to the section design first.
     int BiegeSchubRechnen(bool auflagerSeite, int modus);

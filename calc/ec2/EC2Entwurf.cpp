@@ -69,7 +69,7 @@ void EC2Bemessung::BetonAnhaengen()
 {
     // Without a section there is nothing to append; the design then reports its missing concrete.
     if (Beton->Umriss.Count() > 0)
-        Querschnitt.Beton.Aendern().Teile.push_back(*Beton);
+        Querschnitt.Beton = Vorrat->Angehaengt(Querschnitt.Beton, Beton);
 }
 
 int EC2Bemessung::BiegeSchubRechnen(bool auflagerSeite, int /*modus*/)

@@ -72,13 +72,12 @@ void EC2Bemessung::SetzeVerformung(const B1992::Adapter& a)
     Querschnitt.EinAus = a.Verformung.uneg.Text();
 }
 
-void EC2Bemessung::SetzeQuerschnitt(const berQuer& q, const EC2Material& beton, bool nettoflaeche, double h)
+void EC2Bemessung::SetzeQuerschnitt(const std::shared_ptr<const berQuer>& q, const Gemeinsam<EC2Material>& beton,
+                                    bool nettoflaeche, double h)
 {
-    QuerschnittName = q.Name;
-    QuerschnittTyp = q.TypeName();
-    BetonTeil& teil = Beton.Aendern();
-    teil.Umriss.Assign(q.outline);
-    teil.Material = beton;
+    QuerschnittName = q->Name;
+    QuerschnittTyp = q->TypeName();
+    Beton = Vorrat->Teil(Beton, q, beton);
     Querschnitt.Kreis = QuerschnittTyp == "Kreis";
     Querschnitt.LoecherAbziehen = nettoflaeche;
     Querschnitt.hF = h;
@@ -97,7 +96,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     q.Arbeitsfuge = a.Arbeitsfuge;
     Allseitig = a.GestuetztAnfang && a.GestuetztEnde && a.GestuetztFuss && a.GestuetztKopf;
     if (a.Querschnitt) {
-        SetzeQuerschnitt(*a.Querschnitt.get(), *a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
+        SetzeQuerschnitt(a.Querschnitt, a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
         // Both arms name a table: the member's shared table is read where it lies, not copied.
         static const BrandTabelle ohneTabelle;
         BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle ? *a.Brandtabelle : ohneTabelle, a.L, a.Ly, Allseitig);
