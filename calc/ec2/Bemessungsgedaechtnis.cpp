@@ -497,6 +497,16 @@ void Bemessungsgedaechtnis::Verwirf(std::unique_ptr<Eintrag> e)
     frei_ = std::move(e);
 }
 
+Gemeinsam<BetonTeile> Bemessungsgedaechtnis::Umrissen(const Gemeinsam<BetonTeile>& teile)
+{
+    if (!umrissVorher_.Teilt(teile)) {
+        umrissVorher_ = teile;
+        umrissNachher_ = teile;
+        umrissNachher_.Aendern().Umriss();
+    }
+    return umrissNachher_;
+}
+
 namespace {
 
 // The design's two copies of the section's bars: the pre-rotated and the working one.

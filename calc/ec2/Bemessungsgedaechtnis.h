@@ -3,6 +3,7 @@
 // one ended. The places of a member and their entries often repeat section, bars and forces.
 #pragma once
 
+#include "calc/common/Gemeinsam.h"
 #include "kernel/text.h"
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <string>
 
 struct BemQuerschnitt;
+struct BetonTeile;
 
 // Whether two states are the same bit for bit in every member a calculation may read (-0 is not 0); the
 // flattened outlines of the strain-plane buffer are left out, being rebuilt from the parts before each use.
@@ -41,6 +43,8 @@ public:
     std::size_t Anzahl() const { return eintraege_.size(); }
     // The states taken over from one of another moment so far.
     std::size_t Uebernahmen() const { return uebernahmen_; }
+    // teile with their bounds (BetonTeile::Umriss): the states that share one concrete share its bounded copy.
+    Gemeinsam<BetonTeile> Umrissen(const Gemeinsam<BetonTeile>& teile);
 
     Bemessungsgedaechtnis();
     ~Bemessungsgedaechtnis();
@@ -49,4 +53,7 @@ private:
     std::deque<std::unique_ptr<Eintrag>> eintraege_;
     std::unique_ptr<Eintrag> frei_;
     std::size_t uebernahmen_ = 0;
+    // The last concrete bounded and its bounded copy; held, the concrete is never changed in place.
+    Gemeinsam<BetonTeile> umrissVorher_;
+    Gemeinsam<BetonTeile> umrissNachher_;
 };

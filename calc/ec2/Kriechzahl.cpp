@@ -42,7 +42,10 @@ double BemQuerschnitt::Kriechzahl() const
 
 B2dPoint BemQuerschnitt::Ausmitten()
 {
-    Beton.Aendern().Umriss();
+    if (Gedaechtnis)
+        Beton = Gedaechtnis->Umrissen(Beton);
+    else
+        Beton.Aendern().Umriss();
     const Umrissgrenzen& g = Beton->Grenzen;
     const double h = g.yMax - g.yMin, b = g.xMax - g.xMin, A = Beton->Flaeche();
     const double be = Null(h) ? b : std::min(b, A / h), he = Null(b) ? h : std::min(h, A / b);

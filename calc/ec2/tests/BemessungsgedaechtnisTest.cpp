@@ -323,3 +323,26 @@ TEST(Bemessungsgedaechtnis, AMomentWithNormalForceOrAboutTheOtherAxisRunsItsOwnD
     bemessen(Beidseitig(-1e-7));
     EXPECT_EQ(gedaechtnis->Uebernahmen(), 0u);
 }
+
+TEST(Bemessungsgedaechtnis, StatesSharingTheirConcreteShareItsBoundsAndAChangedOneKeepsItsOwn)
+{
+    Bemessungsgedaechtnis g;
+    BemQuerschnitt a = Vorlage(100);
+    const BemQuerschnitt b = a;
+    const Gemeinsam<BetonTeile> umrissA = g.Umrissen(a.Beton);
+    const Gemeinsam<BetonTeile> umrissB = g.Umrissen(b.Beton);
+    EXPECT_TRUE(umrissA.Teilt(umrissB));
+    EXPECT_EQ(umrissA->Grenzen.xMax, 15);
+    EXPECT_EQ(b.Beton->Grenzen.xMax, 0) << "the concrete bounded is not changed";
+
+    // A state moving its bounded concrete leaves the other's; the next state asking gets the bounds of its own.
+    a.Beton = umrissA;
+    B2dMatrix verschoben;
+    verschoben.SetTranslation(100, 0);
+    a.Beton.Aendern().Transformiere(verschoben);
+    a.Beton = g.Umrissen(a.Beton);
+    EXPECT_EQ(a.Beton->Grenzen.xMax, 115);
+    EXPECT_EQ(umrissB->Grenzen.xMax, 15);
+    EXPECT_EQ(umrissB->Teile[0].Umriss.Centroid().x, 0);
+    EXPECT_EQ(g.Umrissen(b.Beton)->Grenzen.xMax, 15);
+}
