@@ -80,6 +80,10 @@ struct Ebenenpuffer {
     std::array<Spannungsstatistik, 4> Statistik;
     bool DruckGleich = true;
     bool ZugGleich = true;
+    // Every angle search of the last plane, or of the last service search, ended at its first evaluation, without
+    // its moment across: the plane of a search on one axis is that of one searching the angle, and the other way
+    // round.
+    bool Ungedreht = true;
     double Kruemmung = 0;
     // The internal moment in the pre-rotated frame.
     B2dPoint MInnen;
@@ -117,6 +121,34 @@ struct Zonenkraefte {
 struct Momentenbruch {
     double Zaehler = 0;
     double Hebel = 0;
+};
+
+// The first plane of a service search under N = 0, found at the ultimate limits: its search weighs the moment
+// only in the load factor, so a later search on the same pre-rotated parts and laws under a moment of another
+// size finds the same plane. The caller offers it only to such searches; what it keeps says which start it
+// fits and what the search left that the rest of the service search reads.
+struct Grenzebene {
+    bool Gesetzt = false;
+    // The start: the turn into the pre-rotated frame, N and the search's inputs.
+    B2dMatrix VordrehungInvers;
+    double N = 0;
+    int Modus = 0;
+    bool Einachsig = false;
+    double NulllinieStart = 0;
+    // What the search left. Ungedreht: no angle search of it turned, so it serves a search on one axis and
+    // one searching the angle alike.
+    bool Ungedreht = false;
+    double q = 0;
+    double phi = 0;
+    int ModusNach = 0;
+    double NulllinieStartNach = 0;
+    Momentenbruch Bruch;
+    double EpsBetonOben = 0;
+    double EpsBetonUnten = 0;
+    double EpsStahlOben = 0;
+    double EpsStahlUnten = 0;
+    // The searches the plane stood for.
+    int Genommen = 0;
 };
 
 // The load factor of a design whose search did not converge: its utilisation reads 9999, the
@@ -159,6 +191,40 @@ struct Bemessungsarbeit {
     BewGruppen BewehrungArbeit;
     BetonTeile BetonArbeit;
     BetonTeile BetonSkaliert;
+};
+
+// What a whole service search left: a later one from an equal start (Start.Ungedreht: no angle search of it
+// turned) under the same moment leaves the same.
+struct Gebrauchsloesung {
+    Grenzebene Start;
+    // Along the pre-rotated x.
+    double Moment = 0;
+    Bemessungsarbeit Arbeit;
+    Ebenenpuffer Puffer;
+    double q = 0;
+    double phi = 0;
+    bool Konvergiert = true;
+    Ttext Fehler;
+    bool Schrittgrenze = false;
+    double NulllinieStart = 0;
+    double NormalkraftRest = 0;
+    double EpsUnten = 0;
+    double EpsOben = 0;
+    int Modus = 0;
+    B2dPoint Druckfaser;
+    B2dPoint MInnenVektor;
+    B2dLine Nulllinie;
+    B2dPoint DruckBeton;
+    B2dPoint Druck;
+    B2dPoint ZugStahl;
+    B2dPoint Zug;
+    double EpsBetonOben = 0;
+    double EpsBetonUnten = 0;
+    double EpsStahlOben = 0;
+    double EpsStahlUnten = 0;
+    double EpsZugresultierende = 0;
+    double LastfaktorWiderstand = 0;
+    int Gebrauchsschritte = 0;
 };
 
 struct BemQuerschnitt {
@@ -412,7 +478,13 @@ struct BemQuerschnitt {
     void DehnungsebeneVorgabe(double& q, double& phi);
     void StartEbene(double& q, double& phi);
     void SetzeVorgabedehnungen(double& q, double& phi);
-    void Gebrauchszustand(double& q, double& phi);
+    // ebene: the first plane of an earlier search to take where it fits, else the one this search keeps.
+    void Gebrauchszustand(double& q, double& phi, Grenzebene* ebene = nullptr);
+    // The start of a service search, unset; the state of a whole service search from start kept, and taken
+    // into a search from the start kept under the same moment (false where l does not fit).
+    Grenzebene Ebenenstart() const;
+    Gebrauchsloesung LoesungMerken(const Grenzebene& start, double q, double phi) const;
+    bool LoesungNehmen(const Gebrauchsloesung& l, double& q, double& phi);
     double GrenzKruemmung() const;
     // Every pre-rotated part and group gets the ultimate strains of its law as its limits.
     void SetzeDehnungsgrenzen();
@@ -525,6 +597,11 @@ private:
     void Breiten(B2dPoint dPunkt);
     void Versagensart(const char* bauteil);
     void MeldeNichtKonvergiert(const char* suche);
+    // Whether a was kept at a start equal bit for bit to b; the plane e kept taken into this search; what this
+    // search's first plane left, kept from start.
+    static bool GleicherStart(const Grenzebene& a, const Grenzebene& b);
+    void GrenzebeneNehmen(const Grenzebene& e, double& q, double& phi);
+    Grenzebene GrenzebeneMerken(const Grenzebene& start, double q, double phi) const;
 };
 
 // The bars of one band beside or inside a web of width b, above (types 0 left, 1 inside,

@@ -156,8 +156,8 @@ template <> struct Glieder<Wandseite> {
 template <> struct Glieder<Ebenenpuffer> {
     using P = Ebenenpuffer;
     static constexpr auto liste =
-        Liste(&P::Statistik, &P::DruckGleich, &P::ZugGleich, &P::Kruemmung, &P::MInnen, &P::ZugStahl, &P::Druck,
-              &P::Gurt, &P::GurtKraft, &P::GurtHebel, &P::Konvergiert);
+        Liste(&P::Statistik, &P::DruckGleich, &P::ZugGleich, &P::Ungedreht, &P::Kruemmung, &P::MInnen, &P::ZugStahl,
+              &P::Druck, &P::Gurt, &P::GurtKraft, &P::GurtHebel, &P::Konvergiert);
 };
 template <> struct Glieder<Bemessungsarbeit> {
     using A = Bemessungsarbeit;

@@ -81,6 +81,7 @@ void BemQuerschnitt::BereiteArbeitVor()
         Puffer->Vorgedreht[i].Setze(quelle.Umriss);
     }
     Arbeit->BewehrungArbeit = Arbeit->BewehrungVorgedreht;
+    Puffer->Ungedreht = true;
 }
 
 void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool alleStaebe, bool druckfaser)
@@ -172,7 +173,10 @@ bool BemQuerschnitt::Winkelsuche(double q, double& phi, bool grenzKruemmung, boo
     for (int n = 1; n <= winkelschritte; ++n) {
         Auswerten(q, phi, grenzKruemmung, alleStaebe, grenzKruemmung);
         const double my = Puffer->MInnen.y;
-        if (std::fabs(my) < EC2Tol::querMoment || einachsig)
+        const bool quer = !(std::fabs(my) < EC2Tol::querMoment);
+        if (n == 1 && quer)
+            Puffer->Ungedreht = false;
+        if (!quer || einachsig)
             return true;
         if (n == 1) {
             schritt = my < 0 ? ersterWinkelschritt : -ersterWinkelschritt;

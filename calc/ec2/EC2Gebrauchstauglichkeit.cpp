@@ -118,9 +118,20 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     // The first search that finds no equilibrium is the one reported.
     bool konvergiert = true;
     Ttext fehler;
-    const auto zustand = [&] {
+    // The cracked states share the parts, laws and, mostly, the frame: under N = 0 the first plane of one
+    // serves the next.
+    // And the cracked state of the crack width is that under the service forces where they bend about one axis.
+    Grenzebene gerissen;
+    Gebrauchsloesung rissbreite;
+    const auto zustand = [&](Grenzebene* ebene = nullptr, Gebrauchsloesung* merken = nullptr,
+                             const Gebrauchsloesung* nehmen = nullptr) {
         q = phi = 0;
-        Gebrauchszustand(q, phi);
+        const Grenzebene start = Ebenenstart();
+        if (!nehmen || !LoesungNehmen(*nehmen, q, phi)) {
+            Gebrauchszustand(q, phi, ebene);
+            if (merken && N == 0)
+                *merken = LoesungMerken(start, q, phi);
+        }
         if (Konvergiert)
             return LastfaktorWiderstand;
         if (konvergiert)
@@ -144,7 +155,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
             if (!Null(M)) {
                 // h_c,ef takes the neutral axis of the cracked section.
                 Gerissen(Arbeit->BetonVorgedreht, Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
-                zustand();
+                zustand(&gerissen, &rissbreite);
                 hd = std::fabs(g.yMax - ZugStahl.y);
             }
             const double h = g.yMax - g.yMin, x = std::fabs(Arbeit->BetonArbeit.Grenzen.yMin);
@@ -207,7 +218,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     if (DurchbiegungBerechnen) {
         Vordrehen(Rissmoment.x / 100, Rissmoment.y / 100);
         Gerissen(Arbeit->BetonVorgedreht, Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
-        const double lambdaR = Gerissenmassstab(zustand(), unbewehrt);
+        const double lambdaR = Gerissenmassstab(zustand(&gerissen), unbewehrt);
         double As = 0, phiEq = 0;
         Zugbewehrung(As, phiEq, sigmaSr);
         sigmaSr /= lambdaR;
@@ -217,7 +228,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     Modus = modus;
     Vordrehen(Mx, My);
     Gerissen(Arbeit->BetonVorgedreht, Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
-    const double lambdaII = Gerissenmassstab(zustand(), unbewehrt);
+    const double lambdaII = Gerissenmassstab(zustand(&gerissen, nullptr, &rissbreite), unbewehrt);
     AcDruckzone = Druckzonenflaeche();
     z = B2dDistance(ZugStahl, Druck);
     x = std::fabs(Arbeit->BetonArbeit.Grenzen.yMin);

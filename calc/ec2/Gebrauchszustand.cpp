@@ -35,7 +35,7 @@ template <class Teil> Grenze Erreicht(Teil& t, double unten, double oben)
 
 }  // namespace
 
-void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
+void BemQuerschnitt::Gebrauchszustand(double& q, double& phi, Grenzebene* ebene)
 {
     Konvergiert = true;
     Fehler = "";
@@ -46,7 +46,29 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
     SetzeDehnungsgrenzen();
     q = 0;
     phi = 0;
-    Dehnungsebene(q, phi, true);
+    // A taken plane stands for the first search only where a later one follows: that one leaves the whole
+    // state, of which the plane kept only what the steps between read. Where none follows, the first runs.
+    const Grenzebene start = Ebenenstart();
+    bool genommen = ebene && GleicherStart(*ebene, start);
+    bool ungedreht = true;
+    if (genommen) {
+        GrenzebeneNehmen(*ebene, q, phi);
+        ungedreht = ebene->Ungedreht;
+    } else {
+        Dehnungsebene(q, phi, true);
+        ungedreht = Puffer->Ungedreht;
+        if (ebene && start.N == 0)
+            *ebene = GrenzebeneMerken(start, q, phi);
+    }
+    const auto ersteSelbst = [&] {
+        if (!genommen)
+            return;
+        Modus = start.Modus;
+        NulllinieStart = start.NulllinieStart;
+        q = phi = 0;
+        Dehnungsebene(q, phi, true);
+        genommen = false;
+    };
     Gebrauchsschritte = 1;
 
     double dVorher = 0, fVorher = 0;
@@ -58,8 +80,10 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
         // A search that stops moving, or finds no limit to scale, has ended; it has found the
         // service state only when the factor is 1.
         gefunden = std::fabs(d) < EC2Tol::gebrauchFaktor;
-        if (gefunden || (zyklus > gebrauchszyklenRuhig && std::fabs(d - dVorher) < EC2Tol::gebrauchFaktorAenderung))
+        if (gefunden || (zyklus > gebrauchszyklenRuhig && std::fabs(d - dVorher) < EC2Tol::gebrauchFaktorAenderung)) {
+            ersteSelbst();
             break;
+        }
         Grenze g;
         for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile)
             if (!g.wert)
@@ -67,8 +91,10 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
         for (BewGruppe& b : Arbeit->BewehrungVorgedreht.Gruppen)
             if (!g.wert)
                 g = Erreicht(b, EpsStahlUnten / 1000, EpsStahlOben / 1000);
-        if (!g.wert)
+        if (!g.wert) {
+            ersteSelbst();
             break;
+        }
         double f;
         // The service laws of reinforced sections are linear: the load factor grows in proportion to the limit,
         // and the limit over the factor is where it is 1. Where that step does not halve the distance (a law
@@ -94,11 +120,16 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi)
             g.linie->Eps0 = *g.wert;
         vorige = g.wert;
         Dehnungsebene(q, phi, true);
+        ungedreht &= Puffer->Ungedreht;
+        if (genommen)
+            ++ebene->Genommen;
+        genommen = false;
         ++Gebrauchsschritte;
         dVorher = d;
         fVorher = f;
         gefunden = std::fabs(LastfaktorWiderstand - 1) < EC2Tol::gebrauchFaktor;
     }
+    Puffer->Ungedreht = ungedreht;
     if (!Puffer->Konvergiert)
         MeldeNichtKonvergiert("Suche der Dehnungsebene");
     else if (!gefunden)

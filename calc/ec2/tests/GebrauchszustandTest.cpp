@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 using namespace querschnitt;
@@ -112,4 +113,106 @@ TEST(Gebrauchszustand, ForcesBeyondTheSectionAreNotComputable)
     q.Gebrauchszustand(off, phi);
     EXPECT_TRUE(q.Konvergiert) << static_cast<const char*>(q.Fehler);
     EXPECT_NEAR(q.LastfaktorWiderstand, 1, 0.005);
+}
+
+namespace {
+
+// The rectangle of Gerissen under Mx = mx; schief keeps the left bar only, so that its cracked state turns.
+BemQuerschnitt Schnitt(bool schief, double mx, bool einachsig)
+{
+    BemQuerschnitt q = Gerissen(3000);
+    if (schief)
+        q.Bewehrung.Aendern().Gruppen.front().Staebe.resize(1);
+    q.Mx = mx;
+    q.Vordrehen(mx, 0);
+    q.Einachsig = einachsig;
+    return q;
+}
+
+// A search on the state of Schnitt(schief, mx, einachsig) changed by aendern, after one on that of -100 kNm.
+struct Uebernahmefall {
+    const char* was;
+    bool schief;
+    double mx;
+    bool einachsig;
+    void (*aendern)(BemQuerschnitt&);
+    bool genommen;
+};
+
+void ErwarteGleich(const BemQuerschnitt& mit, double offMit, double phiMit, const BemQuerschnitt& ohne, double offOhne,
+                   double phiOhne, const char* was)
+{
+    EXPECT_TRUE(GleicherZustand(mit, ohne)) << was;
+    EXPECT_EQ(std::memcmp(&offMit, &offOhne, sizeof offMit), 0) << was;
+    EXPECT_EQ(std::memcmp(&phiMit, &phiOhne, sizeof phiMit), 0) << was;
+}
+
+void Unveraendert(BemQuerschnitt&) { }
+
+}  // namespace
+
+TEST(Gebrauchszustand, FirstPlaneTakenOnlyFromAnEqualStart)
+{
+    // Under N = 0 the first plane of a search does not depend on the size of the moment. A search that takes
+    // the one kept must end bit for bit where its own first plane leads, and take it only from an equal start.
+    const Uebernahmefall faelle[] = {
+        {"another size of moment", false, -150, false, Unveraendert, true},
+        {"the moment turned", false, -100, false, [](BemQuerschnitt& q) { q.Vordrehen(-100, -30); }, false},
+        {"an axial force", false, -100, false, [](BemQuerschnitt& q) { q.N = -50; }, false},
+        // Too small for a start plane of its own, but weighed in the residual.
+        {"an axial force within the zero tolerance", false, -100, false, [](BemQuerschnitt& q) { q.N = -5e-11; },
+         false},
+        {"another start of the neutral axis", false, -100, false, [](BemQuerschnitt& q) { q.NulllinieStart = 2; },
+         false},
+        {"one axis after an angle search that did not turn", false, -150, true, Unveraendert, true},
+        {"one axis after an angle search that turned", true, -150, true, Unveraendert, false},
+    };
+    for (const Uebernahmefall& f : faelle) {
+        BemQuerschnitt erste = Schnitt(f.schief, -100, false);
+        Grenzebene ebene;
+        double off = 0, phi = 0;
+        erste.Gebrauchszustand(off, phi, &ebene);
+        ASSERT_TRUE(ebene.Gesetzt) << f.was;
+        ASSERT_EQ(ebene.Ungedreht, !f.schief) << f.was;
+
+        BemQuerschnitt mit = Schnitt(f.schief, f.mx, f.einachsig);
+        f.aendern(mit);
+        BemQuerschnitt ohne = mit;
+        double offOhne = 0, phiOhne = 0, offMit = 0, phiMit = 0;
+        ohne.Gebrauchszustand(offOhne, phiOhne);
+        mit.Gebrauchszustand(offMit, phiMit, &ebene);
+        ErwarteGleich(mit, offMit, phiMit, ohne, offOhne, phiOhne, f.was);
+        EXPECT_EQ(ebene.Genommen, f.genommen ? 1 : 0) << f.was;
+    }
+}
+
+TEST(Gebrauchszustand, WholeSearchTakenOnlyUnderTheSameMomentFromAnEqualStart)
+{
+    // The crack width's search on one axis stands for the service search under the same forces: taken, the state
+    // must be bit for bit the one that search leaves, and it must not be taken where it would lead elsewhere.
+    const Uebernahmefall faelle[] = {
+        {"the same moment searching the angle", false, -100, false, Unveraendert, true},
+        {"another size of moment", false, -150, false, Unveraendert, false},
+        {"the moment turned", false, -100, false, [](BemQuerschnitt& q) { q.Vordrehen(-100, -30); }, false},
+        {"an axial force within the zero tolerance", false, -100, false, [](BemQuerschnitt& q) { q.N = -5e-11; },
+         false},
+        {"the same moment after a search that would have turned", true, -100, false, Unveraendert, false},
+    };
+    for (const Uebernahmefall& f : faelle) {
+        BemQuerschnitt erste = Schnitt(f.schief, -100, true);
+        double off = 0, phi = 0;
+        const Grenzebene start = erste.Ebenenstart();
+        erste.Gebrauchszustand(off, phi);
+        const Gebrauchsloesung loesung = erste.LoesungMerken(start, off, phi);
+
+        BemQuerschnitt mit = Schnitt(f.schief, f.mx, f.einachsig);
+        f.aendern(mit);
+        BemQuerschnitt ohne = mit;
+        double offOhne = 0, phiOhne = 0, offMit = 0, phiMit = 0;
+        ohne.Gebrauchszustand(offOhne, phiOhne);
+        const bool genommen = mit.LoesungNehmen(loesung, offMit, phiMit);
+        EXPECT_EQ(genommen, f.genommen) << f.was;
+        if (genommen)
+            ErwarteGleich(mit, offMit, phiMit, ohne, offOhne, phiOhne, f.was);
+    }
 }
