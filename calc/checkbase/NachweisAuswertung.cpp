@@ -222,12 +222,12 @@ bool BewehrungFixieren(Ergebnisliste& liste, XMLParser& pass)
     return false;
 }
 
-void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse)
+void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstruktur& struktur, bool analyse)
 {
     // A walk without instances has nothing to mark nor fix: its levels are not read.
     if (liste.empty())
         return;
-    const std::vector<Detailstufe> stufen = GetDetailstufenstruktur(pass);
+    const std::vector<Detailstufe>& stufen = struktur.Von(pass);
     // Asked for every row of every instance: hashed.
     std::unordered_map<std::string, bool> gueltig;
     const auto eintragen = [&gueltig](const ErgebnisMap& namen) {

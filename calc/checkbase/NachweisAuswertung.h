@@ -10,8 +10,8 @@
 class XMLParser;
 
 // analyse: the run is a search; reinforcement may then be fixed first and
-// the evaluation kept to member "S1" at position " 0,0".
-void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, bool analyse);
+// the evaluation kept to member "S1" at position " 0,0". The levels are read from stufen.
+void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstruktur& stufen, bool analyse);
 
 // The pre-pass of a search: marks reinforcement items of Funktion 17 or 18
 // as fixed in the pass document; true keeps the evaluation to "S1"/" 0,0".

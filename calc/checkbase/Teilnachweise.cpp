@@ -68,9 +68,7 @@ void TeilnachweisGruppe::FromXML(XMLParser& doc, const char* name)
 {
     doc.SavePosition("Gruppe");
     if (doc.FindElement("/mavrost/TeilNachweise/Gruppen") && doc.IntoElement()) {
-        while (doc.FindElement("Gruppe")) {
-            if (doc.GetAttribute("Name") != name)
-                continue;
+        while (doc.FindElementWhere("Gruppe", "Name", name)) {
             Name = name;
             if (doc.IntoElement()) {
                 while (doc.FindElement("Teilergebnis")) {
@@ -106,36 +104,38 @@ void Detailstufe::FromXML(XMLParser& doc)
                 if (!k.Koordinate && !k.NachweisKriterien)
                     Schluesselplaene.try_emplace(static_cast<const char*>(k.Name));
             }
-    // A run ends at any other word and with its partial result: joined, the pieces give the same key.
-    const auto laufNummer = [this](Koordinatenlauf& lauf) {
+    if (Schluesselplaene.empty())
+        return;
+    // A run ends at any other word and with its partial result: joined, the pieces give the same key. Every plan
+    // takes each run where it ends, a table's plan also the name of each partial result that names the table.
+    Koordinatenlauf lauf;
+    const auto laufDazu = [&] {
+        if (lauf.empty())
+            return;
         auto it = std::find(Laeufe.begin(), Laeufe.end(), lauf);
         if (it == Laeufe.end())
             it = Laeufe.insert(it, lauf);
         lauf.clear();
-        return static_cast<int>(it - Laeufe.begin());
+        const int nummer = static_cast<int>(it - Laeufe.begin());
+        for (auto& [tabelle, plan] : Schluesselplaene)
+            plan.push_back({nummer, {}});
     };
-    for (auto& [tabelle, plan] : Schluesselplaene) {
-        Koordinatenlauf lauf;
-        const auto laufDazu = [&] {
-            if (!lauf.empty())
-                plan.push_back({laufNummer(lauf), {}});
-        };
-        for (const TeilnachweisGruppe& gruppe : Gruppen)
-            for (const Teilergebnis& teil : gruppe.Teilergebnisse) {
-                for (const Kriterium& k : teil.Kriterien) {
-                    if (k.Koordinate) {
-                        lauf.push_back(k.Koordinate);
-                        continue;
-                    }
-                    laufDazu();
-                    if (!k.NachweisKriterien && k.Name == tabelle.c_str())
-                        plan.push_back(
-                            {-1,
-                             std::string(static_cast<const char*>(teil.Name), strnlen(teil.Name, teil.Name.Length()))});
+    for (const TeilnachweisGruppe& gruppe : Gruppen)
+        for (const Teilergebnis& teil : gruppe.Teilergebnisse) {
+            for (const Kriterium& k : teil.Kriterien) {
+                if (k.Koordinate) {
+                    lauf.push_back(k.Koordinate);
+                    continue;
                 }
                 laufDazu();
+                if (!k.NachweisKriterien)
+                    Schluesselplaene.find(std::string_view(static_cast<const char*>(k.Name)))
+                        ->second.push_back(
+                            {-1,
+                             std::string(static_cast<const char*>(teil.Name), strnlen(teil.Name, teil.Name.Length()))});
             }
-    }
+            laufDazu();
+        }
 }
 
 const std::vector<Schluesselteil>* Detailstufe::Schluesselplan(const char* tabelle) const
@@ -156,6 +156,15 @@ std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc)
     }
     doc.RestorePosition("GetDetailstufenstruktur");
     return stufen;
+}
+
+const std::vector<Detailstufe>& Detailstufenstruktur::Von(XMLParser& pass)
+{
+    if (!gelesen_) {
+        stufen_ = GetDetailstufenstruktur(pass);
+        gelesen_ = true;
+    }
+    return stufen_;
 }
 
 void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,

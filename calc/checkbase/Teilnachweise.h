@@ -76,6 +76,17 @@ struct TeilnachweisSchluessel {
 
 std::vector<Detailstufe> GetDetailstufenstruktur(XMLParser& doc);
 
+// The detail levels of one check stage, read from its pass at the first walk that asks: every walk of the stage
+// reads the same, since none of them writes under /mavrost/TeilNachweise.
+class Detailstufenstruktur {
+public:
+    const std::vector<Detailstufe>& Von(XMLParser& pass);
+
+private:
+    bool gelesen_ = false;
+    std::vector<Detailstufe> stufen_;
+};
+
 void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachweis& instanz,
                        const std::vector<Detailstufe>& stufen, const Ttext& ergebnisName);
 

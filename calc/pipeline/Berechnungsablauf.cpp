@@ -6,6 +6,7 @@
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Fehlerliste.h"
 #include "calc/checkbase/StufenRahmen.h"
+#include "calc/checkbase/Teilnachweise.h"
 #include "calc/completion/Ergaenzungen.h"
 #include "calc/completion/ErgaenzungsLauf.h"
 #include "calc/ec2/Dialogverankerung.h"
@@ -111,7 +112,10 @@ ErgaenzungsLauf Durchgang::ErgaenzungsDienste(bool mitJob)
                                     std::make_shared<Fortschritt>(stufe, job_, mitJob));
                             },
                             [](XMLParser& ablauf, XMLParser& dokument) {
-                                return StufeAusfuehren(NachweisFehler, [&] { NachweiseGrundbau(ablauf, dokument); });
+                                return StufeAusfuehren(NachweisFehler, [&] {
+                                    Detailstufenstruktur stufen;
+                                    NachweiseGrundbau(ablauf, dokument, stufen);
+                                });
                             },
                             Erddruckdienste,
                             DialogVerankerungslaenge,

@@ -4,6 +4,7 @@
 #include "calc/checkbase/Fehler.h"
 #include "calc/checkbase/Nachweisstruktur.h"
 #include "calc/checkbase/StufenRahmen.h"
+#include "calc/checkbase/Teilnachweise.h"
 #include "calc/pipeline/Fabriken.h"
 #include "calc/pipeline/NachweisPosition.h"
 #include "calc/pipeline/Nachweislauf.h"
@@ -14,32 +15,32 @@
 
 #include <string>
 
-void KnotenNachweise(XMLParser& input, XMLParser& pass, StatikZahlen* zahlen)
+void KnotenNachweise(XMLParser& input, XMLParser& pass, Detailstufenstruktur& stufen, StatikZahlen* zahlen)
 {
     input.SavePosition("KnotenNachweise");
     pass.SavePosition("KnotenDaten");
-    Ablaufen(kKnotenlauf, input, pass, zahlen);
+    Ablaufen(kKnotenlauf, input, pass, stufen, zahlen);
     input.RestorePosition("KnotenNachweise");
     pass.RestorePosition("KnotenDaten");
 }
 
-void StabNachweise(XMLParser& input, XMLParser& pass, StatikZahlen* zahlen)
+void StabNachweise(XMLParser& input, XMLParser& pass, Detailstufenstruktur& stufen, StatikZahlen* zahlen)
 {
     input.SavePosition("StabNachweise");
     pass.SavePosition("StabDaten");
     try {
-        Ablaufen(kStablauf, input, pass, zahlen);
+        Ablaufen(kStablauf, input, pass, stufen, zahlen);
     } catch (const SEH_TYPE& e) {
         FehlerMelden(NachweisFehler(e.code));
     }
     input.RestorePosition("StabNachweise");
 }
 
-void NachweiseGrundbau(XMLParser& input, XMLParser& pass)
+void NachweiseGrundbau(XMLParser& input, XMLParser& pass, Detailstufenstruktur& stufen)
 {
     input.SavePosition("NachweiseGrundbau");
     pass.SavePosition("NachweiseGrundbau");
-    Ablaufen(kGrundbaulauf, input, pass);
+    Ablaufen(kGrundbaulauf, input, pass, stufen);
     input.RestorePosition("NachweiseGrundbau");
     pass.RestorePosition("NachweiseGrundbau");
 }
@@ -79,9 +80,10 @@ Fehlerliste RunNachweise(XMLParser& input, XMLParser& pass, StatikZahlen* zahlen
             return;
         }
         input.SavePosition("tmpNeu");
-        KnotenNachweise(input, pass, zahlen);
-        StabNachweise(input, pass, zahlen);
-        NachweiseGrundbau(input, pass);
+        Detailstufenstruktur stufen;
+        KnotenNachweise(input, pass, stufen, zahlen);
+        StabNachweise(input, pass, stufen, zahlen);
+        NachweiseGrundbau(input, pass, stufen);
         input.RestorePosition("tmpNeu");
         std::unique_ptr<BerNachweis> auswertung = BerNachweisCreate(input);
         auswertung->Auswertung(pass, input);

@@ -209,8 +209,9 @@ void Zeile(const char* name, double sekunden)
 
 class Lauf {
 public:
-    Lauf(const Nachweislauf& lauf, XMLParser& input, XMLParser& pass, StatikZahlen* zahlen)
-        : lauf_(lauf), input_(input), pass_(pass), zahlen_(zahlen), zeiten_ {uhr_}
+    Lauf(const Nachweislauf& lauf, XMLParser& input, XMLParser& pass, Detailstufenstruktur& stufen,
+         StatikZahlen* zahlen)
+        : lauf_(lauf), input_(input), pass_(pass), stufen_(stufen), zahlen_(zahlen), zeiten_ {uhr_}
     {
     }
 
@@ -225,6 +226,7 @@ private:
     const Nachweislauf& lauf_;
     XMLParser& input_;
     XMLParser& pass_;
+    Detailstufenstruktur& stufen_;
     StatikZahlen* zahlen_;
     Stoppuhr uhr_;
     Lesezeiten zeiten_;
@@ -370,9 +372,9 @@ void Lauf::Ausfuehren()
     Zeile(z.Lesen, zeiten_.FromXML + (z.Schnittgroessen ? 0 : zeiten_.FromXMLSK));
     Zeile(z.Schnittgroessen, zeiten_.FromXMLSK);
     Zeile(z.Rechnen, rechnen);
-    AuswertungNachweise(liste_, pass_, lauf_.Stabschritte && input_.FindElement("/mavrost/Analyse"));
+    AuswertungNachweise(liste_, pass_, stufen_, lauf_.Stabschritte && input_.FindElement("/mavrost/Analyse"));
     if (lauf_.Stabschritte)
-        erster->NachAuswertung(liste_, GetDetailstufenstruktur(pass_));
+        erster->NachAuswertung(liste_, stufen_.Von(pass_));
     erster.reset();
     if (z.Kennzeichnen) {
         clog.putf("<Nachweise Anzahl='%d'/>", static_cast<int>(static_cast<unsigned>(Nachweisanzahl())));
@@ -388,7 +390,8 @@ const Nachweislauf& kKnotenlauf = knotenlauf;
 const Nachweislauf& kStablauf = stablauf;
 const Nachweislauf& kGrundbaulauf = grundbaulauf;
 
-void Ablaufen(const Nachweislauf& lauf, XMLParser& input, XMLParser& pass, StatikZahlen* zahlen)
+void Ablaufen(const Nachweislauf& lauf, XMLParser& input, XMLParser& pass, Detailstufenstruktur& stufen,
+              StatikZahlen* zahlen)
 {
-    Lauf(lauf, input, pass, zahlen).Ausfuehren();
+    Lauf(lauf, input, pass, stufen, zahlen).Ausfuehren();
 }

@@ -13,6 +13,7 @@
 //      instances' PosAusgabe (and PressungToXML at nodes) at their entry.
 #pragma once
 
+class Detailstufenstruktur;
 class XMLParser;
 class StatikZahlen;
 
@@ -24,5 +25,7 @@ extern const Nachweislauf& kStablauf;
 extern const Nachweislauf& kGrundbaulauf;
 
 // Runs one walk; pass's position is left as the writing leaves it. A state takes its statics results
-// from zahlen where they were kept for its element, else it reads them from the document.
-void Ablaufen(const Nachweislauf& lauf, XMLParser& input, XMLParser& pass, StatikZahlen* zahlen = nullptr);
+// from zahlen where they were kept for its element, else it reads them from the document. The detail levels
+// come from stufen, which the walks of one stage share.
+void Ablaufen(const Nachweislauf& lauf, XMLParser& input, XMLParser& pass, Detailstufenstruktur& stufen,
+              StatikZahlen* zahlen = nullptr);

@@ -62,7 +62,8 @@ std::vector<int> Auswerten(const std::vector<Instanz>& instanzen)
     XMLParser pass;
     pass.SetDocument(("<mavrost>" + std::string(kTeilnachweise) + "</mavrost>").c_str());
     Ergebnisliste liste = Liste(instanzen);
-    AuswertungNachweise(liste, pass, false);
+    Detailstufenstruktur stufen;
+    AuswertungNachweise(liste, pass, stufen, false);
     return Schalter(liste);
 }
 
@@ -113,7 +114,8 @@ TEST(NachweisAuswertung, AResultMarkedInvalidIsIgnoredEvenWhenHighest)
     Ergebnisliste liste = Liste({{"S1", "K1", 0.5}, {"S1", "K1", 0.9}});
     static_cast<PruefNachweis&>(*liste[0]).Gueltig[Ttext("S1T1")] = true;
     static_cast<PruefNachweis&>(*liste[1]).Gueltig[Ttext("S1T1")] = false;
-    AuswertungNachweise(liste, pass, false);
+    Detailstufenstruktur stufen;
+    AuswertungNachweise(liste, pass, stufen, false);
     // The map is the union: the later false wins for the key of both instances.
     EXPECT_EQ(Schalter(liste), (std::vector<int> {0, 0}));
 }
@@ -153,7 +155,8 @@ TEST(NachweisAuswertung, ASearchFixesReinforcementByTheBendingOfS1AtItsStart)
                              .c_str());
         Ergebnisliste liste = Liste({{"S1", "K1", f.ausnutzung, "", false, false, f.pos, "T1_03"},
                                      {"S2", "K1", 0.5, "", false, false, "0", "T1_03"}});
-        AuswertungNachweise(liste, pass, true);
+        Detailstufenstruktur stufen;
+        AuswertungNachweise(liste, pass, stufen, true);
         EXPECT_EQ(Schalter(liste), f.schalter) << f.name;
         std::vector<std::string> typen;
         pass.RewindToStart();

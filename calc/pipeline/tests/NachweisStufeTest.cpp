@@ -3,6 +3,7 @@
 #include "calc/pipeline/NachweisStufe.h"
 #include "calc/checkbase/BerBuffer.h"
 #include "calc/checkbase/Nachweisstruktur.h"
+#include "calc/checkbase/Teilnachweise.h"
 #include "calc/checkbase/tests/PruefNachweis.h"
 #include "calc/pipeline/Fabriken.h"
 #include "calc/pipeline/NachweisPosition.h"
@@ -335,7 +336,8 @@ TEST_F(Nachweisstufe, TheMemberResultsGoInWithoutParsingTheDocumentOrThemselves)
     ASSERT_EQ(AddStructNachweise(pass), 3);
     const std::size_t vorher = CMarkupSTL::ParsedBytes();
     const std::size_t gelesen = mavrost::xml::Markupbau::GeleseneBytes();
-    StabNachweise(ablauf, pass);
+    Detailstufenstruktur stufen;
+    StabNachweise(ablauf, pass, stufen);
     EXPECT_EQ(CMarkupSTL::ParsedBytes() - vorher, 0u);
     EXPECT_EQ(mavrost::xml::Markupbau::GeleseneBytes() - gelesen, 0u);
     EXPECT_EQ(
