@@ -173,11 +173,6 @@ void Zulage(Tabellentext& t, const BewGruppen& lagen, bool oben)
              LetzteLage(lagen, oben ? "unten" : "oben"));
 }
 
-bool Gleich4(double a, double b)
-{
-    return RundeAufStellen(a, 4) == RundeAufStellen(b, 4);
-}
-
 }  // namespace
 
 Tabellentext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
@@ -190,10 +185,14 @@ Tabellentext EC2Bemessung::BiegungBewehrungXML(double x, const char* modus)
 void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* text)
 {
     const BemQuerschnitt& q = Querschnitt;
-    const bool oben = RundeAufStellen(Querschnitt.Mx, 0) > 0;
-    if (text && (Bauteil == "Träger" || Bauteil == "Platte") &&
-        LetzteLage(*q.Bewehrung, oben ? "oben" : "unten").Length() == 0)
-        Zulage(*text, *q.Bewehrung, oben);
+    // Where only the rows are wanted, a request leaves no text: just its effect on the state.
+    if (NurZeilen::Aktiv())
+        text = nullptr;
+    if (text && (Bauteil == "Träger" || Bauteil == "Platte")) {
+        const bool oben = RundeAufStellen(Querschnitt.Mx, 0) > 0;
+        if (LetzteLage(*q.Bewehrung, oben ? "oben" : "unten").Length() == 0)
+            Zulage(*text, *q.Bewehrung, oben);
+    }
     bool alleUnbeansprucht = true;
     for (const Stabgruppe& g : q.Zusammenfassung)
         alleUnbeansprucht = alleUnbeansprucht && g.Kategorie == 0;
@@ -210,7 +209,7 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* t
         bool zusatz = false;
         if (alleUnbeansprucht)
             wahl = "Add";
-        else if (k == 2 && Gleich4(q.FaktorFliessen, q.FaktorOhneFliessen) && x > 1 && Bauteil != "Wand")
+        else if (k == 2 && v1 == v2 && x > 1 && Bauteil != "Wand")
             zusatz = true;
         else if (k == 2 && v2 < 1 && RundeAufStellen(AsErf[3], 2) == 0) {
             wahl = "Add";
