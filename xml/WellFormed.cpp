@@ -4,6 +4,8 @@
 #include "xml/TextPlace.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -21,20 +23,46 @@ namespace {
         return IsDecimal(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     }
 
-    // Name characters of XML that ISO-8859-1 holds.
+    // The classes of a byte in one table: the loops over names, texts and values ask one lookup per byte.
+    enum Klasse : uint8_t {
+        NameStart = 1,
+        NameRest = 2,
+        Steuer = 4,
+        // Where a text's loop stops inside the root: a reference, a control character, a "]" that may open "]]>".
+        TextHalt = 8,
+        // Where a value's loop stops: a quote, "<", a reference, a control character.
+        WertHalt = 16,
+    };
+    constexpr std::array<uint8_t, 256> kKlassen = [] {
+        std::array<uint8_t, 256> k {};
+        for (unsigned c = 0; c < 256; ++c) {
+            // Name characters of XML that ISO-8859-1 holds.
+            const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c == 0xAA ||
+                c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+            const bool rest = start || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7;
+            // Below U+0020 XML allows only tab, line feed and carriage return.
+            const bool steuer = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+            k[c] = static_cast<uint8_t>((start ? NameStart : 0) | (rest ? NameRest : 0) | (steuer ? Steuer : 0) |
+                                        (steuer || c == '&' || c == ']' ? TextHalt : 0) |
+                                        (steuer || c == '&' || c == '<' || c == '"' || c == '\'' ? WertHalt : 0));
+        }
+        return k;
+    }();
+    bool Ist(char c, Klasse klasse)
+    {
+        return (kKlassen[static_cast<unsigned char>(c)] & klasse) != 0;
+    }
     bool IsNameStartChar(unsigned char c)
     {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || c == 0xAA || c == 0xB5 ||
-            c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+        return Ist(static_cast<char>(c), NameStart);
     }
     bool IsNameChar(unsigned char c)
     {
-        return IsNameStartChar(c) || IsDecimal(static_cast<char>(c)) || c == '-' || c == '.' || c == 0xB7;
+        return Ist(static_cast<char>(c), NameRest);
     }
-    // Below U+0020 XML allows only tab, line feed and carriage return.
     bool IsControl(char c)
     {
-        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+        return Ist(c, Steuer);
     }
 
     std::string CharacterName(char c)
@@ -96,8 +124,9 @@ namespace {
         }
 
         bool Text(size_t from, size_t to);
-        bool Reference(size_t amp, size_t to, size_t& end, const std::string& where);
-        bool NoControl(size_t from, size_t to, const std::string& where);
+        // where gives the end of the fault's message, the place it lies in: written only for a fault.
+        template <class Wo> bool Reference(size_t amp, size_t to, size_t& end, const Wo& where);
+        template <class Wo> bool NoControl(size_t from, size_t to, const Wo& where);
         bool StartTag(size_t lt);
         bool Attributes(size_t lt, std::string_view name, size_t& p);
         bool Value(size_t quote, std::string_view element, std::string_view attribute, size_t& end);
@@ -119,17 +148,17 @@ namespace {
         std::string what_;
     };
 
-    bool Pruefung::NoControl(size_t from, size_t to, const std::string& where)
+    template <class Wo> bool Pruefung::NoControl(size_t from, size_t to, const Wo& where)
     {
         for (size_t i = from; i < to; ++i)
             if (IsControl(t_[i]))
-                return Fail(i, "unerlaubtes Steuerzeichen " + CharacterName(t_[i]) + where);
+                return Fail(i, "unerlaubtes Steuerzeichen " + CharacterName(t_[i]) + where());
         return true;
     }
 
     // "&amp;", "&lt;", "&gt;", "&quot;", "&apos;" and character references;
     // a reference is read to the end of its own name, never past to.
-    bool Pruefung::Reference(size_t amp, size_t to, size_t& end, const std::string& where)
+    template <class Wo> bool Pruefung::Reference(size_t amp, size_t to, size_t& end, const Wo& where)
     {
         size_t i = amp + 1;
         bool defined = false;
@@ -154,7 +183,8 @@ namespace {
         }
         if (!defined || i >= to || t_[i] != ';') {
             const size_t shown = std::min(i + (i < to && t_[i] == ';' ? 1 : 0), amp + 16);
-            return Fail(amp, "unbekannter Entitätsverweis '" + std::string(t_.substr(amp, shown - amp)) + "'" + where);
+            return Fail(amp,
+                        "unbekannter Entitätsverweis '" + std::string(t_.substr(amp, shown - amp)) + "'" + where());
         }
         end = i + 1;
         return true;
@@ -162,8 +192,13 @@ namespace {
 
     bool Pruefung::Text(size_t from, size_t to)
     {
-        const std::string where = Inner();
+        const auto where = [this] { return Inner(); };
         for (size_t i = from; i < to;) {
+            // Inside the root only the bytes of TextHalt are looked at.
+            if (!offen_.empty() && !Ist(t_[i], TextHalt)) {
+                ++i;
+                continue;
+            }
             const char c = t_[i];
             if (c == '&') {
                 if (!Reference(i, to, i, where))
@@ -175,9 +210,9 @@ namespace {
                             nachWurzel_ ? "Text nach dem Ende des Wurzelelements <" + std::string(wurzel_) + ">"
                                         : std::string("Text vor dem Wurzelelement"));
             if (IsControl(c))
-                return Fail(i, "unerlaubtes Steuerzeichen " + CharacterName(c) + where);
+                return Fail(i, "unerlaubtes Steuerzeichen " + CharacterName(c) + where());
             if (c == ']' && Starts(i, "]]>"))
-                return Fail(i, "\"]]>\" außerhalb eines CDATA-Abschnitts" + where);
+                return Fail(i, "\"]]>\" außerhalb eines CDATA-Abschnitts" + where());
             ++i;
         }
         return true;
@@ -185,11 +220,17 @@ namespace {
 
     bool Pruefung::Value(size_t quote, std::string_view element, std::string_view attribute, size_t& end)
     {
-        const std::string where =
-            " im Wert des Attributs '" + std::string(attribute) + "' im Start-Tag <" + std::string(element) + ">";
+        const auto where = [&] {
+            return " im Wert des Attributs '" + std::string(attribute) + "' im Start-Tag <" + std::string(element) +
+                ">";
+        };
         const char q = t_[quote];
         for (size_t i = quote + 1; i < t_.size();) {
             const char c = t_[i];
+            if (!Ist(c, WertHalt)) {
+                ++i;
+                continue;
+            }
             if (c == q) {
                 end = i + 1;
                 return true;
@@ -197,14 +238,15 @@ namespace {
             // Most often the closing quote is missing: the place is where the value opens.
             if (c == '<')
                 return Fail(quote,
-                            "ein \"<\" in " + PlaceText(t_, i) + where + " (fehlt das schließende Anführungszeichen?)");
+                            "ein \"<\" in " + PlaceText(t_, i) + where() +
+                                " (fehlt das schließende Anführungszeichen?)");
             if (c == '&') {
                 if (!Reference(i, t_.size(), i, where))
                     return false;
                 continue;
             }
             if (IsControl(c))
-                return Fail(i, "unerlaubtes Steuerzeichen " + CharacterName(c) + where);
+                return Fail(i, "unerlaubtes Steuerzeichen " + CharacterName(c) + where());
             ++i;
         }
         return Fail(quote,
@@ -231,7 +273,7 @@ namespace {
 
     bool Pruefung::Attributes(size_t lt, std::string_view name, size_t& p)
     {
-        const std::string tag = "im Start-Tag <" + std::string(name) + "> ";
+        const auto tag = [name] { return "im Start-Tag <" + std::string(name) + "> "; };
         attribute_.clear();
         for (;;) {
             const size_t before = p;
@@ -248,19 +290,19 @@ namespace {
                             "das Start-Tag <" + std::string(name) +
                                 "> ist vor dem nächsten \"<\" nicht mit \">\" geschlossen");
             if (!IsNameStartChar(static_cast<unsigned char>(c)))
-                return Fail(p, tag + "steht das unerlaubte Zeichen " + CharacterName(c));
+                return Fail(p, tag() + "steht das unerlaubte Zeichen " + CharacterName(c));
             const size_t nameEnd = NameEnd(p);
             const std::string_view attribute = t_.substr(p, nameEnd - p);
             if (p == before)
-                return Fail(p, tag + "fehlt ein Leerzeichen vor dem Attribut '" + std::string(attribute) + "'");
+                return Fail(p, tag() + "fehlt ein Leerzeichen vor dem Attribut '" + std::string(attribute) + "'");
             attribute_.push_back({attribute, p});
             size_t q = SkipWhite(nameEnd);
             if (At(q) != '=')
-                return Fail(q, tag + "fehlt nach dem Attribut '" + std::string(attribute) + "' das \"=\"");
+                return Fail(q, tag() + "fehlt nach dem Attribut '" + std::string(attribute) + "' das \"=\"");
             q = SkipWhite(q + 1);
             if (At(q) != '"' && At(q) != '\'')
                 return Fail(q,
-                            tag + "steht der Wert des Attributs '" + std::string(attribute) +
+                            tag() + "steht der Wert des Attributs '" + std::string(attribute) +
                                 "' nicht in Anführungszeichen");
             if (!Value(q, name, attribute, p))
                 return false;
@@ -292,19 +334,19 @@ namespace {
         if (!IsNameStartChar(static_cast<unsigned char>(At(lt + 2))))
             return Fail(lt + 2, "nach \"</\" steht kein Elementname" + Inner());
         const size_t nameEnd = NameEnd(lt + 2);
-        const std::string name(t_.substr(lt + 2, nameEnd - lt - 2));
+        const std::string_view name = t_.substr(lt + 2, nameEnd - lt - 2);
         const size_t p = SkipWhite(nameEnd);
         if (p >= t_.size())
-            return Fail(lt, "das End-Tag </" + name + "> ist nicht geschlossen");
+            return Fail(lt, "das End-Tag </" + std::string(name) + "> ist nicht geschlossen");
         if (t_[p] != '>')
-            return Fail(p, "im End-Tag </" + name + "> steht nach dem Namen " + CharacterName(t_[p]));
+            return Fail(p, "im End-Tag </" + std::string(name) + "> steht nach dem Namen " + CharacterName(t_[p]));
         if (offen_.empty())
-            return Fail(lt, "zum End-Tag </" + name + "> ist kein Element offen");
+            return Fail(lt, "zum End-Tag </" + std::string(name) + "> ist kein Element offen");
         const Offen& innen = offen_.back();
         if (innen.name != name)
             return Fail(lt,
-                        "das End-Tag </" + name + "> passt nicht zum Start-Tag <" + std::string(innen.name) + "> in " +
-                            PlaceText(t_, innen.start));
+                        "das End-Tag </" + std::string(name) + "> passt nicht zum Start-Tag <" +
+                            std::string(innen.name) + "> in " + PlaceText(t_, innen.start));
         offen_.pop_back();
         nachWurzel_ = offen_.empty();
         p_ = p + 1;
@@ -318,7 +360,7 @@ namespace {
             return Fail(lt, "der Kommentar ist nicht geschlossen");
         if (At(dashes + 2) != '>')
             return Fail(dashes, "im Kommentar steht \"--\"" + Inner());
-        if (!NoControl(lt + 4, dashes, " im Kommentar"))
+        if (!NoControl(lt + 4, dashes, [] { return std::string(" im Kommentar"); }))
             return false;
         p_ = dashes + 3;
         return true;
@@ -331,7 +373,7 @@ namespace {
         const size_t end = t_.find("]]>", lt + 9);
         if (end == std::string_view::npos)
             return Fail(lt, "der CDATA-Abschnitt" + Inner() + " ist nicht geschlossen");
-        if (!NoControl(lt + 9, end, " im CDATA-Abschnitt" + Inner()))
+        if (!NoControl(lt + 9, end, [this] { return " im CDATA-Abschnitt" + Inner(); }))
             return false;
         p_ = end + 3;
         return true;
@@ -352,7 +394,7 @@ namespace {
         const size_t end = t_.find("?>", nameEnd);
         if (end == std::string_view::npos)
             return Fail(lt, "die Verarbeitungsanweisung <?" + std::string(name) + " ist nicht geschlossen");
-        if (!NoControl(nameEnd, end, " in der Verarbeitungsanweisung <?" + std::string(name)))
+        if (!NoControl(nameEnd, end, [name] { return " in der Verarbeitungsanweisung <?" + std::string(name); }))
             return false;
         p_ = end + 2;
         return true;
