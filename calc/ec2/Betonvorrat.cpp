@@ -2,6 +2,8 @@
 
 #include "calc/sections/berQuer.h"
 
+#include <bit>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -10,6 +12,19 @@ namespace {
 template <class T> bool Selbes(const Gemeinsam<T>& a, const Gemeinsam<T>& b)
 {
     return &*a == &*b;
+}
+
+// Bit for bit: a sign of zero may reach a result.
+bool Bitgleich(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool Gleich(const Verankerungsangaben& a, const Verankerungsangaben& b)
+{
+    return a.Arbeitsfuge == b.Arbeitsfuge && a.Gurt == b.Gurt && Bitgleich(a.Querdruck, b.Querdruck) &&
+        Bitgleich(a.bw, b.bw) && Bitgleich(a.h, b.h) && Bitgleich(a.fctk005, b.fctk005) &&
+        Bitgleich(a.gammaC, b.gammaC) && Bitgleich(a.thetaF, b.thetaF);
 }
 
 template <class E> const E& Behalte(std::deque<E>& eintraege, E e)
@@ -43,4 +58,15 @@ Gemeinsam<BetonTeile> Betonvorrat::Angehaengt(const Gemeinsam<BetonTeile>& vorhe
     Gemeinsam<BetonTeile> teile = vorher;
     teile.Aendern().Teile.push_back(*teil);
     return Behalte(anhaenge_, Anhangeintrag {vorher, teil, std::move(teile)}).teile;
+}
+
+Gemeinsam<BewGruppen> Betonvorrat::Verankert(const Gemeinsam<BewGruppen>& vorher, const Verankerungsangaben& a,
+                                             void (*verankern)(BewGruppen&, const Verankerungsangaben&))
+{
+    for (const Ankereintrag& e : anker_)
+        if (e.verankern == verankern && Selbes(e.vorher, vorher) && Gleich(e.angaben, a))
+            return e.verankert;
+    Gemeinsam<BewGruppen> verankert = vorher;
+    verankern(verankert.Aendern(), a);
+    return Behalte(anker_, Ankereintrag {vorher, a, verankern, std::move(verankert)}).verankert;
 }

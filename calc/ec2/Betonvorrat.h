@@ -1,5 +1,5 @@
-// The concrete parts that the copies of a design record make alike: the part of a section and a material and
-// the parts with one part appended, each made once and then shared.
+// The parts that the copies of a design record make alike: the concrete part of a section and a material, the
+// parts with one part appended and the bars with their anchorage, each made once and then shared.
 #pragma once
 
 #include "calc/common/Gemeinsam.h"
@@ -12,6 +12,20 @@
 
 class berQuer;
 
+// What the anchorage of a record's bars takes besides the bars: the construction joint, the transverse pressure
+// (kN/cm²), the web width and member depth (cm), the concrete's f_ctk,0.05 (kN/cm²) and gamma_c, and for a
+// flange the strut angle (radians).
+struct Verankerungsangaben {
+    bool Arbeitsfuge = false;
+    double Querdruck = 0;
+    double bw = 0;
+    double h = 0;
+    double fctk005 = 0;
+    double gammaC = 0;
+    bool Gurt = false;
+    double thetaF = 0;
+};
+
 class Betonvorrat {
 public:
     // The last results kept: the places of a member meet few sections and materials.
@@ -22,6 +36,9 @@ public:
                               const Gemeinsam<EC2Material>& beton);
     // vorher with teil appended.
     Gemeinsam<BetonTeile> Angehaengt(const Gemeinsam<BetonTeile>& vorher, const Gemeinsam<BetonTeil>& teil);
+    // vorher anchored by verankern under a: the places of a member that anchor the same bars alike share one copy.
+    Gemeinsam<BewGruppen> Verankert(const Gemeinsam<BewGruppen>& vorher, const Verankerungsangaben& a,
+                                    void (*verankern)(BewGruppen&, const Verankerungsangaben&));
 
 private:
     // Each entry holds its inputs: a shared value is copied before it changes, so an input held here never
@@ -37,6 +54,13 @@ private:
         Gemeinsam<BetonTeil> teil;
         Gemeinsam<BetonTeile> teile;
     };
+    struct Ankereintrag {
+        Gemeinsam<BewGruppen> vorher;
+        Verankerungsangaben angaben;
+        void (*verankern)(BewGruppen&, const Verankerungsangaben&);
+        Gemeinsam<BewGruppen> verankert;
+    };
     std::deque<Teileintrag> teile_;
     std::deque<Anhangeintrag> anhaenge_;
+    std::deque<Ankereintrag> anker_;
 };

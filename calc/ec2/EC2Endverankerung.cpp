@@ -50,34 +50,48 @@ double VerankerungsFaktor(const Einzelstab& stab)
     return std::min(std::max(stab.AsMinBeginnProzent / 100, a / lb), std::max(stab.AsMinEndeProzent / 100, e / lb));
 }
 
-void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt, double V,
-                               double auflagerbreite)
+namespace {
+
+void Verankern(BewGruppen& bewehrung, const Verankerungsangaben& a)
 {
-    const bool querdruck = Gleich(auflagerArt, "direkt") || Gleich(auflagerArt, "Mauerwerk");
-    const double bw = querschnitt.Width(false);
-    const Spannung p = querdruck ? EC2_Querdruck(V, auflagerbreite, bw) : Spannung::kNcm2(0.0);
-    const Spannung fctk005 = Spannung::kNcm2(Beton->Material.fctk005);
-    const double gammaC = Beton->Material.Gamma;
-    const bool gurt = Gleich(QuerschnittTyp, "Plattenbalken");
-    const double thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * Betonwinkel::radProGrad;
-    for (BewGruppe& g : Querschnitt.Bewehrung.Aendern().Gruppen) {
+    const Spannung p = Spannung::kNcm2(a.Querdruck);
+    const Spannung fctk005 = Spannung::kNcm2(a.fctk005);
+    for (BewGruppe& g : bewehrung.Gruppen) {
         const Spannung sigmaSd =
             Spannung::kNcm2(std::fabs(g.Material.Gamma) < EC2Tol::null ? 0.0 : g.Material.fk / g.Material.Gamma);
         for (Einzelstab& s : g.Staebe) {
-            const double a = h / 2 + s.y;
-            s.lbd = arbeitsfuge ? EC2_Uebergreifungslaenge(s.ds, sigmaSd, h, a, 0, 1.0, fctk005, gammaC, s.Betondeckung,
-                                                           s.Abstand, alleGestossen)
-                                : EC2_Verankerungslaenge(s.ds, sigmaSd, h, a, 0, 1.0, fctk005, gammaC, s.Betondeckung,
-                                                         s.Abstand, p, false);
-            const double e = std::fabs(s.x) - bw / 2;
-            if (gurt && e > 0) {
-                const double kuerzer = e / std::tan(thetaF);
+            const double abstand = a.h / 2 + s.y;
+            s.lbd = a.Arbeitsfuge ? EC2_Uebergreifungslaenge(s.ds, sigmaSd, a.h, abstand, 0, 1.0, fctk005, a.gammaC,
+                                                             s.Betondeckung, s.Abstand, alleGestossen)
+                                  : EC2_Verankerungslaenge(s.ds, sigmaSd, a.h, abstand, 0, 1.0, fctk005, a.gammaC,
+                                                           s.Betondeckung, s.Abstand, p, false);
+            const double e = std::fabs(s.x) - a.bw / 2;
+            if (a.Gurt && e > 0) {
+                const double kuerzer = e / std::tan(a.thetaF);
                 s.LaengeVor = std::max(0.0, s.LaengeVor - kuerzer);
                 s.LaengeNach = std::max(0.0, s.LaengeNach - kuerzer);
             }
             s.As = s.Asv * VerankerungsFaktor(s);
         }
     }
+}
+
+}  // namespace
+
+void EC2Bemessung::Verankerung(bool arbeitsfuge, const char* auflagerArt, const berQuer& querschnitt, double V,
+                               double auflagerbreite)
+{
+    const bool querdruck = Gleich(auflagerArt, "direkt") || Gleich(auflagerArt, "Mauerwerk");
+    Verankerungsangaben a;
+    a.Arbeitsfuge = arbeitsfuge;
+    a.bw = querschnitt.Width(false);
+    a.Querdruck = querdruck ? EC2_Querdruck(V, auflagerbreite, a.bw).InkNcm2() : 0.0;
+    a.h = h;
+    a.fctk005 = Beton->Material.fctk005;
+    a.gammaC = Beton->Material.Gamma;
+    a.Gurt = Gleich(QuerschnittTyp, "Plattenbalken");
+    a.thetaF = std::clamp(Querschnitt.theta, gurtWinkelMin, gurtWinkelMax) * Betonwinkel::radProGrad;
+    Querschnitt.Bewehrung = Vorrat->Verankert(Querschnitt.Bewehrung, a, Verankern);
 }
 
 void EC2Bemessung::Endlaengen()

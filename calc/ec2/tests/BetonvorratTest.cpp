@@ -1,4 +1,4 @@
-// The concrete parts the copies of a design record share: a copy that changes its part changes no other.
+// The parts the copies of a design record share: a copy that changes its part or its bars changes no other.
 #include "calc/ec2/Betonvorrat.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/sections/berQuerBalken.h"
@@ -106,4 +106,64 @@ TEST(Betonvorrat, EachInputGivesItsOwnPart)
     ASSERT_EQ(zwei->Teile.size(), 2u);
     EXPECT_EQ(Flaeche(zwei->Teile[1]), 800);
     EXPECT_EQ(eins->Teile.size(), 1u);
+}
+
+namespace {
+
+Gemeinsam<BewGruppen> EinStab(double asv)
+{
+    BewGruppen b;
+    b.Gruppen.emplace_back().Staebe.emplace_back().Asv = asv;
+    return b;
+}
+
+// Stands for the anchorage: the area scaled by the transverse pressure.
+void Anteilig(BewGruppen& b, const Verankerungsangaben& a)
+{
+    for (BewGruppe& g : b.Gruppen)
+        for (Einzelstab& s : g.Staebe)
+            s.As = s.Asv * (1 + a.Querdruck);
+}
+
+}  // namespace
+
+TEST(Betonvorrat, PlacesAnchoringTheSameBarsAlikeShareOneCopyAndTheBarsStayAsRead)
+{
+    Betonvorrat vorrat;
+    const Gemeinsam<BewGruppen> gelesen = EinStab(2.0);
+    Verankerungsangaben a;
+    a.Querdruck = 0.5;
+    Gemeinsam<BewGruppen> erste = vorrat.Verankert(gelesen, a, Anteilig);
+    const Gemeinsam<BewGruppen> zweite = vorrat.Verankert(gelesen, a, Anteilig);
+    EXPECT_TRUE(erste.Teilt(zweite));
+    EXPECT_EQ(zweite->Gruppen[0].Staebe[0].As, 3.0);
+    EXPECT_EQ(gelesen->Gruppen[0].Staebe[0].As, 0.0);
+
+    // A design that changes its bars changes its own copy only.
+    erste.Aendern().Gruppen[0].Staebe[0].As = 7.0;
+    EXPECT_EQ(zweite->Gruppen[0].Staebe[0].As, 3.0);
+    EXPECT_TRUE(vorrat.Verankert(gelesen, a, Anteilig).Teilt(zweite));
+
+    Verankerungsangaben ohneDruck = a;
+    ohneDruck.Querdruck = 0.0;
+    Verankerungsangaben minusNull = a;
+    minusNull.Querdruck = -0.0;
+    Verankerungsangaben gurt = a;
+    gurt.Gurt = true;
+    struct Fall {
+        const char* was;
+        Gemeinsam<BewGruppen> vorher;
+        Verankerungsangaben angaben;
+    };
+    const Fall faelle[] = {
+        {"other bars equal to the read ones", EinStab(2.0), a},
+        {"another transverse pressure", gelesen, ohneDruck},
+        {"a zero of the other sign", gelesen, minusNull},
+        {"a flange", gelesen, gurt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_FALSE(vorrat.Verankert(f.vorher, f.angaben, Anteilig).Teilt(zweite));
+    }
+    EXPECT_FALSE(vorrat.Verankert(gelesen, ohneDruck, Anteilig).Teilt(vorrat.Verankert(gelesen, minusNull, Anteilig)));
 }
