@@ -63,8 +63,7 @@ public:
         if (!d_.IntoElement())
             return;
         while (d_.FindElement(name)) {
-            const std::string n = d_.GetAttribute("Name");
-            pfad_.push_back(d_.GetTagName() + (n.empty() ? "" : "[@Name='" + n + "']"));
+            pfad_.push_back({d_.GetCurrentIndex(), nullptr});
             f();
             pfad_.pop_back();
         }
@@ -155,14 +154,15 @@ public:
     std::optional<double> Kindwert(eingabefeld::Nummer n, bool bedingt = false)
     {
         const Eingabefeld& f = EingabefeldZu(n);
-        if (HatKind(f.Feld) || Noetig(f, bedingt))
-            return Wert(n, Kind(f.Feld), bedingt);
+        const bool hat = HatKind(f.Feld);
+        if (hat || Noetig(f, bedingt))
+            return Wert(n, hat ? d_.GetChildElementData() : std::string(), bedingt);
         return std::nullopt;
     }
     // A Fehler about an element the document lacks, under the path step where it belongs.
     void FehlerIn(const char* schritt, const std::string& feld, const std::string& wert, const std::string& erwartet)
     {
-        pfad_.push_back(schritt);
+        pfad_.push_back({0, schritt});
         Fehler(feld, wert, erwartet);
         pfad_.pop_back();
     }
@@ -171,15 +171,30 @@ private:
     std::string Pfad() const
     {
         std::string pfad;
-        for (const std::string& s : pfad_)
-            pfad += (pfad.empty() ? "" : "/") + s;
+        for (const Schritt& s : pfad_) {
+            if (!pfad.empty())
+                pfad += "/";
+            if (s.text) {
+                pfad += s.text;
+                continue;
+            }
+            const std::string n = d_.GetAttributeAt(s.element, "Name");
+            pfad += d_.GetTagNameAt(s.element) + (n.empty() ? "" : "[@Name='" + n + "']");
+        }
         return pfad;
     }
+
+    // A step of the path: an element the walk stands in (named as a message needs it, the document is not
+    // changed by the walk), or a step's text where an element is lacking.
+    struct Schritt {
+        int32_t element;
+        const char* text;
+    };
 
     XMLParser& d_;
     const char* dokument_;
     Eingabemeldungen& m_;
-    std::vector<std::string> pfad_;
+    std::vector<Schritt> pfad_;
 };
 
 // A face no bar lies at: no cover to judge.
@@ -361,21 +376,38 @@ Deckungen Abstaende(double y, double z, double ds, const std::array<double, 2>& 
 // A bar's cover to each face against c_nom (eisen: the bar as the message names it): the cover the document states for
 // that face, and at least what bond asks, max(ds, c_min) + delta c_dev (EN 1992-1-1 4.4.1.2 and 4.4.1.3). Durability's
 // c_min,dur follows from an exposure class the document does not state: the stated cover carries it. A face without a
-// value is not judged.
-void Deckung(Gang& g, const std::string& feld, const std::string& wert, const std::string& eisen,
-             const Deckungen& vorhanden, double ds, const Deckungen* angegeben)
+// value is not judged. wert and eisen give the texts of a warning, written only for one.
+template <class Wert, class Eisen>
+void Deckung(Gang& g, const std::string& feld, const Wert& wert, const Eisen& eisen, const Deckungen& vorhanden,
+             double ds, const Deckungen* angegeben)
 {
     const double verbund = std::max(ds, eingabe::kMindestdeckung) + eingabe::kVorhaltemass;
     for (std::size_t i = 0; i < vorhanden.size(); ++i) {
         const double gefordert = angegeben ? (*angegeben)[i] : 0;
         const double noetig = std::max(gefordert, verbund);
         if (vorhanden[i] < noetig - eingabe::kDeckungToleranz)
-            g.Warnung(feld, wert,
+            g.Warnung(feld, wert(),
                       std::string("erwartet ") + kSeiten[i] + " eine Betondeckung von mindestens " + Zahltext(noetig) +
-                          " cm, " + eisen + " hat " + Zahltext(vorhanden[i]) + " cm (Eingabe " + Zahltext(gefordert) +
+                          " cm, " + eisen() + " hat " + Zahltext(vorhanden[i]) + " cm (Eingabe " + Zahltext(gefordert) +
                           " cm; Verbund nach EN 1992-1-1 4.4.1: max(Ø, 1 cm) + Vorhaltemaß 1 cm = " +
                           Zahltext(verbund) + " cm)");
     }
+}
+
+// The cover of a longitudinal bar Ø ds at (y, z).
+void EisenDeckung(Gang& g, double y, double z, double ds, const Deckungen& vorhanden, const Deckungen* angegeben)
+{
+    Deckung(
+        g, "y, z", [&] { return Zahltext(y) + ", " + Zahltext(z); },
+        [&] { return "das Eisen Ø " + Zahltext(ds) + " cm"; }, vorhanden, ds, angegeben);
+}
+
+// The cover of a link Ø ds around the longitudinal bars.
+void BuegelDeckung(Gang& g, double ds, const Deckungen& vorhanden, const Deckungen* angegeben)
+{
+    Deckung(
+        g, "ds", [&] { return Zahltext(ds); }, [&] { return "der Bügel Ø " + Zahltext(ds) + " cm um die Längseisen"; },
+        vorhanden, ds, angegeben);
 }
 
 // A link is an item without a place of its own, laid at a spacing: it encloses the longitudinal bars of its
@@ -404,8 +436,7 @@ void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, con
                     if (!ImRechteck(g, y, z, rechteck) || !ds)
                         return;
                     const Deckungen vorhanden = Abstaende(y.value_or(0), z.value_or(0), *ds, *rechteck);
-                    Deckung(g, "y, z", Zahltext(y.value_or(0)) + ", " + Zahltext(z.value_or(0)),
-                            "das Eisen Ø " + Zahltext(*ds) + " cm", vorhanden, *ds, deckung);
+                    EisenDeckung(g, y.value_or(0), z.value_or(0), *ds, vorhanden, deckung);
                     for (std::size_t i = 0; i < aussen.size(); ++i)
                         aussen[i] = std::min(aussen[i], vorhanden[i]);
                 });
@@ -423,8 +454,7 @@ void Eisen(Gang& g, const Bauteil& b, const std::array<double, 2>* rechteck, con
                 Deckungen buegel = aussen;
                 for (double& c : buegel)
                     c = c < kKeine ? c - *ds : kKeine;
-                Deckung(g, "ds", Zahltext(*ds), "der Bügel Ø " + Zahltext(*ds) + " cm um die Längseisen", buegel, *ds,
-                        deckung);
+                BuegelDeckung(g, *ds, buegel, deckung);
             });
         });
     });
@@ -507,8 +537,7 @@ void Anordnung(Gang& g, const Bauteil& b)
                     const double t = n > 1 ? double(i) / (n - 1) : 0;
                     const double y = v.von[0] + t * (v.bis[0] - v.von[0]), z = v.von[1] + t * (v.bis[1] - v.von[1]);
                     const Deckungen vorhanden = Abstaende(y, z, ds, *stab->second.rechteck);
-                    Deckung(g, "y, z", Zahltext(y) + ", " + Zahltext(z), "das Eisen Ø " + Zahltext(ds) + " cm",
-                            vorhanden, ds, stab->second.deckung);
+                    EisenDeckung(g, y, z, ds, vorhanden, stab->second.deckung);
                     for (std::size_t k = 0; k < d.size(); ++k)
                         d[k] = std::min(d[k], vorhanden[k]);
                 }
@@ -526,8 +555,7 @@ void Anordnung(Gang& g, const Bauteil& b)
                 Deckungen buegel = laengs->second;
                 for (double& c : buegel)
                     c = c < kKeineDeckung ? c - ds : kKeineDeckung;
-                Deckung(g, "ds", Zahltext(ds), "der Bügel Ø " + Zahltext(ds) + " cm um die Längseisen", buegel, ds,
-                        stab->second.deckung);
+                BuegelDeckung(g, ds, buegel, stab->second.deckung);
             });
         });
     });
