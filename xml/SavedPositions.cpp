@@ -1,12 +1,25 @@
 #include "xml/SavedPositions.h"
 
+#include <bit>
+#include <cstring>
+
 namespace mavrost::xml {
 
 int SavedPositions::Hash(std::string_view name)
 {
+    // The sum of the bytes as signed chars, eight at a time: their sum unsigned less 256 for each byte from 0x80 up.
+    constexpr uint64_t kUngerade = 0x00FF00FF00FF00FFull;
+    constexpr uint64_t kHoch = 0x8080808080808080ull;
     int sum = 0;
-    for (char c : name)
-        sum += static_cast<signed char>(c);
+    size_t i = 0;
+    for (; i + 8 <= name.size(); i += 8) {
+        uint64_t w;
+        std::memcpy(&w, name.data() + i, 8);
+        const uint64_t paare = (w & kUngerade) + ((w >> 8) & kUngerade);
+        sum += static_cast<int>((paare * 0x0001000100010001ull) >> 48) - 256 * std::popcount(w & kHoch);
+    }
+    for (; i < name.size(); ++i)
+        sum += static_cast<signed char>(name[i]);
     return ((sum % BucketCount) + BucketCount) % BucketCount;
 }
 

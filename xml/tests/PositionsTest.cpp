@@ -86,6 +86,14 @@ TEST(SavedPositionTable, HashAndGrowth)
 {
     EXPECT_EQ(SavedPositions::Hash("ab"), SavedPositions::Hash("ba"));
     EXPECT_EQ(SavedPositions::Hash("\xe4\xf6\xfc"), (((-28 - 10 - 4) % 7) + 7) % 7);
+    // Names long enough to be summed by words, high bytes in every lane: the same sum as byte by byte.
+    for (const std::string name : {"GetDetailstufenstruktur", "\xff\xff\xff\xff\xff\xff\xff\xff\xff\x80",
+                                   "Stäbe/Stab/Pos/Zustand", "\x7f\x80\x7f\x80\x7f\x80\x7f\x80\x01"}) {
+        int sum = 0;
+        for (char c : name)
+            sum += static_cast<signed char>(c);
+        EXPECT_EQ(SavedPositions::Hash(name), ((sum % 7) + 7) % 7) << name;
+    }
     SavedPositions table;
     // Names with the same byte sum share a bucket.
     const char* names[] = {"ab", "ba", "`c", "c`", "\x61\x61\x01"};
