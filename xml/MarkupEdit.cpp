@@ -510,8 +510,9 @@ bool CMarkupSTL::AddBuiltChildren(const std::vector<BuiltChildren>& children, st
 
 bool CMarkupSTL::ComposeInRoom(std::string& room, const std::vector<const Insertion*>& insertions, size_t growth)
 {
-    // From the back, every piece goes to its place at or behind where it lies, and what is written there
-    // lies behind every markup not yet moved: nothing is overwritten before it has moved.
+    // From the back, every piece goes to its place at or behind where it lies, and what is written for it
+    // lies behind every markup still to move, a piece that serves more than one place included: nothing is
+    // overwritten before it has moved.
     const std::less<const char*> vor;
     std::vector<size_t> von(insertions.size());
     size_t frei = 0;
@@ -522,10 +523,11 @@ bool CMarkupSTL::ComposeInRoom(std::string& room, const std::vector<const Insert
         if (vor(m.data(), room.data()) || vor(room.data() + room.size(), m.data() + m.size()))
             return false;
         von[i] = static_cast<size_t>(m.data() - room.data());
-        const std::ptrdiff_t nach = static_cast<std::ptrdiff_t>(ins.at + ins.Payload()) + schub;
-        if (von[i] < frei || nach < static_cast<std::ptrdiff_t>(von[i]))
+        const std::ptrdiff_t beginn = static_cast<std::ptrdiff_t>(ins.at) + schub;
+        const std::ptrdiff_t nach = beginn + static_cast<std::ptrdiff_t>(ins.Payload());
+        if (beginn < static_cast<std::ptrdiff_t>(frei) || nach < static_cast<std::ptrdiff_t>(von[i]))
             return false;
-        frei = von[i] + m.size();
+        frei = std::max(frei, von[i] + m.size());
         schub += ins.Shift();
     }
     size_t ende = doc_.size();

@@ -166,9 +166,10 @@ public:
     // them instead of parsing it (those of a well-formed text; they and the markup must live until the call
     // returns); with first, as the first children, where AddWithRecords with InsertBefore at the start of
     // the element puts them. False when a list of records is empty (that markup is left out). With room,
-    // where every markup is a piece of *room behind the one before in the document order of their elements,
-    // the new text is put together in *room, which the document takes for its own (room gets the old text):
-    // the markup written there moves once and is not held beside the document while that grows.
+    // where every markup is a piece of *room that lies before its place in the new text, and each place in
+    // the document order of their elements behind the pieces of the ones before (a piece may serve more than
+    // one), the new text is put together in *room, which the document takes for its own (room gets the old
+    // text): the markup written there moves once and is not held beside the document while that grows.
     struct BuiltChildren {
         int32_t element = 0;
         std::string_view markup;
@@ -224,8 +225,8 @@ private:
     };
     bool AddChildren(const std::vector<Child>& children, std::string* room = nullptr);
     // The text with each insertion (in document order) put together in room as AddBuiltChildren says, growth
-    // bytes longer than the document's; false, with nothing changed, where a markup lies elsewhere or out of
-    // order.
+    // bytes longer than the document's; false, with nothing changed, where a markup lies elsewhere or would be
+    // overwritten before it moves.
     bool ComposeInRoom(std::string& room, const std::vector<const Insertion*>& insertions, size_t growth);
     struct Predicate;
     // The attribute from pos on when every attribute up to it reads name='value' or name="value": true

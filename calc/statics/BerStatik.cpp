@@ -135,18 +135,19 @@ public:
     void PositionenBeginnen(std::size_t alle)
     {
         positionen_ = alle;
-        vorPositionen_ = raum_.size();
+        vorPositionen_ = eingefuegt_;
     }
     // After each position: once a sixteenth of them is written, the room for the rest and the document it is
     // put together with is taken at once, from what they took so far. Grown by doubling, the room would hold
     // up to twice its text, and both copies at its last step; room taken but not written is never touched.
+    // A text that goes into more than one element takes its room in the document once for each.
     void PositionGeschrieben(const XMLParser& doc)
     {
         if (++geschrieben_ != std::max<std::size_t>(positionen_ / 16, 1) || geschrieben_ >= positionen_)
             return;
-        const std::size_t jePosition = (raum_.size() - vorPositionen_) / geschrieben_;
+        const std::size_t jePosition = (eingefuegt_ - vorPositionen_) / geschrieben_;
         const std::size_t rest = jePosition * (positionen_ - geschrieben_);
-        const std::size_t bedarf = doc.GetDocument().size() + raum_.size() + rest + rest / 4;
+        const std::size_t bedarf = doc.GetDocument().size() + eingefuegt_ + rest + rest / 4;
         if (bedarf <= raum_.capacity())
             return;
         std::string raum;
@@ -170,6 +171,7 @@ public:
         const std::vector<mavrost::xml::Bauelement>& e = elemente_.emplace_back(std::move(elemente));
         for (const int32_t ziel : ziele)
             kinder_.push_back({ziel, anfang, raum_.size() - anfang, &e, vorne});
+        eingefuegt_ += ziele.size() * (raum_.size() - anfang);
     }
     // False when some results did not go in.
     bool Einsetzen(XMLParser& doc)
@@ -180,6 +182,8 @@ public:
             kinder.push_back({k.ziel, std::string_view(raum_).substr(k.anfang, k.laenge), k.elemente, k.vorne});
         eingesetzt_ = (kinder.empty() || doc.AddBuiltChildren(kinder, &raum_)) && eingesetzt_;
         raum_.clear();
+        eingefuegt_ = 0;
+        vorPositionen_ = 0;
         kinder_.clear();
         elemente_.clear();
         beschrieben_.clear();
@@ -199,6 +203,8 @@ private:
     std::size_t positionen_ = 0;
     std::size_t vorPositionen_ = 0;
     std::size_t geschrieben_ = 0;
+    // The bytes the texts waiting in the room add to the document.
+    std::size_t eingefuegt_ = 0;
     std::deque<std::vector<mavrost::xml::Bauelement>> elemente_;
     std::vector<Kind> kinder_;
     std::unordered_set<int32_t> beschrieben_;

@@ -771,7 +771,8 @@ TEST(EditLastChildren, AMarkupThatDoesNotParseIsLeftOut)
 
 // Markup written one piece after another into a room goes in as each piece inserted on its own would: in
 // document order the text is put together in the room, which the document takes (the room gets the old
-// text); out of order or used twice the pieces are copied, and the room stays.
+// text), also where a piece lies out of order or serves two places; where it lies behind its place, the pieces
+// are copied, and the room stays.
 TEST(EditBuiltChildren, PiecesOfARoomGoInAsEachOnItsOwn)
 {
     struct Kind {
@@ -794,8 +795,10 @@ TEST(EditBuiltChildren, PiecesOfARoomGoInAsEachOnItsOwn)
           {"/r/t", "<T/>", true}},
          true},
         {"<r>\r\n<z>\r\n<a/>\r\n</z>\r\n<z/>\r\n</r>", {{"/r/z", "<N/>\r\n", true}, {"/r/z[2]", "<N/>", false}}, true},
-        // Out of document order: copied.
-        {"<r><z/><y/></r>", {{"/r/y", "<M/>", false}, {"/r/z", "<N>lang genug</N>", false}}, false},
+        // Out of document order: taken where each piece lies before its place and every place behind the
+        // pieces still to move, else copied.
+        {"<r><z/><y/></r>", {{"/r/y", "<M/>", false}, {"/r/z", "<N>lang genug</N>", false}}, true},
+        {"<r><z/><y/></r>", {{"/r/y", "<N>lang genug, lang genug</N>", false}, {"/r/z", "<M/>", false}}, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.dokument);
@@ -830,7 +833,7 @@ TEST(EditBuiltChildren, PiecesOfARoomGoInAsEachOnItsOwn)
         EXPECT_INDEX_IN_STEP(zusammen);
         EXPECT_EQ(raum, f.genommen ? std::string(f.dokument) : geschrieben);
     }
-    // One piece for two elements: copied.
+    // One piece for two elements: put together in the room as well.
     CMarkupSTL doc;
     ASSERT_TRUE(doc.SetDocument("<r><z/><y/></r>"));
     std::string raum = "<N/>";
@@ -843,5 +846,5 @@ TEST(EditBuiltChildren, PiecesOfARoomGoInAsEachOnItsOwn)
     EXPECT_TRUE(doc.AddBuiltChildren({{z, raum, &bau.Elemente()}, {y, raum, &bau.Elemente()}}, &raum));
     EXPECT_EQ(doc.GetDocument(), "<r><z>\r\n<N/>\r\n</z><y>\r\n<N/>\r\n</y></r>");
     EXPECT_INDEX_IN_STEP(doc);
-    EXPECT_EQ(raum, "<N/>");
+    EXPECT_EQ(raum, "<r><z/><y/></r>");
 }
