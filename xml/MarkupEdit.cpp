@@ -843,12 +843,13 @@ bool CMarkupSTL::RemoveChildElement()
 void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, const std::vector<int32_t>& holders,
                                const std::vector<size_t>& at, const std::vector<size_t>& bis)
 {
-    const auto markup = [&](size_t i) -> const std::string& {
+    const auto markup = [&](size_t i) -> std::string_view {
         const Replacement& r = replacements[i];
-        return r.from ? r.from->doc_ : r.markup;
+        return r.from ? std::string_view(r.from->doc_) : r.markup;
     };
-    // Where no text before a place shrinks, every piece moves back or stays: the text grows in its own
-    // room from the end, without a second copy of the document.
+    // Where no text before a place shrinks and the room holds the new text, every piece moves back or stays:
+    // the text grows in its own room from the end, without a second copy of the document. Else it is put
+    // together in a new room at once, each byte written once.
     size_t groesse = doc_.size();
     bool vonHinten = true;
     for (size_t i = 0; i < replacements.size(); ++i) {
@@ -857,7 +858,7 @@ void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, con
         vonHinten = vonHinten && groesse + markup(i).size() >= doc_.size() + (bis[i] - at[i]);
         groesse = groesse + markup(i).size() - (bis[i] - at[i]);
     }
-    if (!vonHinten) {
+    if (!vonHinten || groesse > doc_.capacity()) {
         std::string text;
         // Room to grow into: pages not written take no memory.
         text.reserve(groesse + groesse / 2);
@@ -874,8 +875,6 @@ void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, con
         return;
     }
     size_t ende = doc_.size();
-    if (groesse > doc_.capacity())
-        doc_.reserve(groesse + groesse / 2);
     doc_.resize(groesse);
     size_t ziel = groesse;
     for (size_t i = replacements.size(); i-- > 0;) {
@@ -914,7 +913,9 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, s
                 ReleaseElement(h);
         return false;
     };
-    const auto markup = [](const Replacement& r) -> const std::string& { return r.from ? r.from->doc_ : r.markup; };
+    const auto markup = [](const Replacement& r) -> std::string_view {
+        return r.from ? std::string_view(r.from->doc_) : r.markup;
+    };
     const auto wohlgeformt = [&](const Replacement& r, int32_t holder) {
         int32_t neu = 0;
         if (r.gebaut) {

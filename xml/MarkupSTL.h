@@ -148,7 +148,8 @@ public:
     // instead of parsing it (they must live until the call returns).
     struct Replacement {
         int32_t element = 0;
-        std::string markup;
+        // The caller's: it must live until the call returns.
+        std::string_view markup;
         const CMarkupSTL* from = nullptr;
         const std::vector<mavrost::xml::Bauelement>* gebaut = nullptr;
     };

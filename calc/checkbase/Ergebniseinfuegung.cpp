@@ -2,6 +2,8 @@
 
 #include "xml/MarkupSTL.h"
 
+#include <utility>
+
 namespace {
 
 constexpr const char* kZeilenende = "\r\n";
@@ -30,8 +32,9 @@ std::string LeererEintrag(std::string_view eintrag)
 }
 
 // What takes the place of the entry: its results [i, ende) in reverse, or the entry closed empty. The entry's
-// tag is the document's own markup: it is told to the builder, so that nothing of the entry is read.
-Tabellentext Eintragsmarkup(const std::vector<Ergebnisausgabe>& ausgabe, std::size_t i, std::size_t ende)
+// tag is the document's own markup: it is told to the builder, so that nothing of the entry is read. Each
+// result goes once it is in, so that the results are not held twice.
+Tabellentext Eintragsmarkup(std::vector<Ergebnisausgabe>& ausgabe, std::size_t i, std::size_t ende)
 {
     const std::string_view eintrag = ausgabe[i].Eintrag;
     bool leer = true;
@@ -50,10 +53,11 @@ Tabellentext Eintragsmarkup(const std::vector<Ergebnisausgabe>& ausgabe, std::si
     markup.StarttagGeschrieben(0, tag.size());
     markup.Markup("\r\n");
     for (std::size_t k = ende; k-- > i;) {
-        const Tabellentext& ergebnis = ausgabe[k].Ergebnis;
+        Tabellentext& ergebnis = ausgabe[k].Ergebnis;
         if (ergebnis.Length() != 0 && (k + 1 < ende || k + 1 == ausgabe.size()))
             markup.Markup("\r\n");
-        markup.Anhaengen(ergebnis);
+        markup.Anhaengen(std::move(ergebnis));
+        ergebnis = Tabellentext();
     }
     markup.Markup("\r\n</Nachweis>\r\n");
     return markup;
@@ -61,14 +65,17 @@ Tabellentext Eintragsmarkup(const std::vector<Ergebnisausgabe>& ausgabe, std::si
 
 }  // namespace
 
-std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::vector<Ergebnisausgabe>& ausgabe)
+std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, std::vector<Ergebnisausgabe> ausgabe)
 {
     std::vector<std::string> fehlt;
     std::vector<CMarkupSTL::Replacement> ersatz;
     std::vector<std::string_view> eintraege;
-    // The built entries live until they are in: the replacements point at their elements.
+    // The built entries live until they are in: the replacements point at their texts and elements.
+    std::size_t gruppen = 0;
+    for (std::size_t i = 0; i < ausgabe.size(); i = Gruppenende(ausgabe, i))
+        ++gruppen;
     std::vector<Tabellentext> gebaut;
-    gebaut.reserve(ausgabe.size());
+    gebaut.reserve(gruppen);
     for (std::size_t i = 0; i < ausgabe.size();) {
         const std::size_t ende = Gruppenende(ausgabe, i);
         const Ergebnisausgabe& a = ausgabe[i];
@@ -90,10 +97,12 @@ std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::ve
         return fehlt;
     }
     std::vector<CMarkupSTL::Replacement> leer;
+    std::vector<std::string> leereEintraege;
+    leereEintraege.reserve(abgelehnt.size());
     for (const std::size_t i : abgelehnt) {
         fehlt.push_back("Das Ergebnis des Nachweiseintrags " + OffenesTag(eintraege[i]) +
                         " ist kein wohlgeformtes XML; es fehlt.");
-        leer.push_back({ersatz[i].element, LeererEintrag(eintraege[i]) + kZeilenende});
+        leer.push_back({ersatz[i].element, leereEintraege.emplace_back(LeererEintrag(eintraege[i]) + kZeilenende)});
     }
     dokument.ReplaceElements(leer);
     return fehlt;

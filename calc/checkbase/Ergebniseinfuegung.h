@@ -25,4 +25,5 @@ struct Ergebnisausgabe {
 // reverse, CR LF between them, and the entry loses its NW_ID. What could not go in is named in the answer,
 // one text a reason, for the stage's Fehler: an entry that is no longer its element stays as it is, an entry
 // whose results are not well-formed markup is closed empty; the other entries get their results.
-std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, const std::vector<Ergebnisausgabe>& ausgabe);
+// The results are used up as they go in.
+std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, std::vector<Ergebnisausgabe> ausgabe);

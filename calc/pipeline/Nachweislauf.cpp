@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -325,7 +326,7 @@ void Lauf::InDieEintraege()
     uhr_.Zeile("ToXML1");
     // The results go into the document's index; what cannot go in is a Fehler of the stage, and the document
     // stays sound.
-    for (const std::string& fehlt : ErgebnisseEinsetzen(pass_, ausgabe))
+    for (const std::string& fehlt : ErgebnisseEinsetzen(pass_, std::move(ausgabe)))
         FehlerMelden(fehlt);
     uhr_.Zeile("ToXML2");
     pass_.ResetPosition();

@@ -554,7 +554,7 @@ TEST(EditReplaceElements, TheTextAndTheIndexAreThoseOfTheReplacedTextParsedAgain
             auto ersatz = Ersetzungen(doc, f.ersatz);
             std::vector<CMarkupSTL> kopien(ersatz.size());
             for (size_t i = 0; kopiert && i < ersatz.size(); ++i) {
-                ASSERT_TRUE(kopien[i].SetDocument(ersatz[i].markup.c_str()));
+                ASSERT_TRUE(kopien[i].SetDocument(std::string(ersatz[i].markup).c_str()));
                 ersatz[i].from = &kopien[i];
             }
             ASSERT_TRUE(doc.ReplaceElements(ersatz));
@@ -562,7 +562,7 @@ TEST(EditReplaceElements, TheTextAndTheIndexAreThoseOfTheReplacedTextParsedAgain
             EXPECT_INDEX_IN_STEP(doc);
             // The indices stay: the replaced elements read as their new markup (with the line end after it).
             for (const CMarkupSTL::Replacement& r : ersatz)
-                EXPECT_EQ(doc.GetElemXmlAt(r.element), r.from ? r.from->GetDocument() : r.markup);
+                EXPECT_EQ(doc.GetElemXmlAt(r.element), r.from ? r.from->GetDocument() : std::string(r.markup));
             // And the records take further edits like parsed ones.
             doc.ResetPosition();
             ASSERT_TRUE(doc.FindElement("/r"));
@@ -626,8 +626,8 @@ TEST(EditReplaceElements, AnyFaultLeavesTheDocumentAsItWas)
         auto ersatz = Ersetzungen(doc, f.ersatz);
         CMarkupSTL kopie;
         for (CMarkupSTL::Replacement& r : ersatz)
-            if (r.markup.rfind("kopie:", 0) == 0) {
-                kopie.SetDocument(r.markup.c_str() + 6);
+            if (r.markup.starts_with("kopie:")) {
+                kopie.SetDocument(std::string(r.markup.substr(6)).c_str());
                 r.from = &kopie;
             } else if (r.markup == "selbst:") {
                 r.from = &doc;
