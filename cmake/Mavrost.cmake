@@ -77,3 +77,13 @@ function(mavrost_add_fuzzer name)
   set_tests_properties(${name} PROPERTIES LABELS fuzz)
   file(MAKE_DIRECTORY ${_work})
 endfunction()
+
+# The soname a library file names for itself: a library loaded on its first use is opened by it, so a run that
+# never calls the library does not load and relocate it at start-up.
+function(mavrost_soname variable datei)
+  execute_process(COMMAND ${CMAKE_READELF} -d ${datei} OUTPUT_VARIABLE dynamik)
+  if(NOT dynamik MATCHES "\\(SONAME\\)[^[]*\\[([^]]+)\\]")
+    message(FATAL_ERROR "no soname in '${datei}'")
+  endif()
+  set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()

@@ -1,7 +1,8 @@
 #include "app/database/Odbc.h"
 
+#include "app/database/OdbcBibliothek.h"
+
 #include <charconv>
-#include <odbcinst.h>
 
 CDBException::CDBException(short retCode, std::string error, std::string stateNativeOrigin)
     : std::runtime_error(error),
@@ -20,8 +21,8 @@ namespace {
     {
         static const SQLHENV env = [] {
             SQLHENV h = SQL_NULL_HENV;
-            SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h);
-            SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+            Odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h);
+            Odbc().SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
             return h;
         }();
         return env;
@@ -164,7 +165,7 @@ CDBException Fehler(SQLSMALLINT typ, SQLHANDLE handle, SQLRETURN rc)
         SQLINTEGER nativ = 0;
         SQLCHAR nachricht[1024] = {};
         SQLSMALLINT laenge = 0;
-        if (!Erfolg(SQLGetDiagRec(typ, handle, satz, state, &nativ, nachricht, sizeof nachricht, &laenge)))
+        if (!Erfolg(Odbc().SQLGetDiagRec(typ, handle, satz, state, &nativ, nachricht, sizeof nachricht, &laenge)))
             break;
         if (!text.empty())
             text += "\r";
@@ -179,24 +180,25 @@ CDBException Fehler(SQLSMALLINT typ, SQLHANDLE handle, SQLRETURN rc)
 
 Verbindung::Verbindung()
 {
-    Pruefen(SQL_HANDLE_ENV, Umgebung(), SQLAllocHandle(SQL_HANDLE_DBC, Umgebung(), &dbc_));
+    Pruefen(SQL_HANDLE_ENV, Umgebung(), Odbc().SQLAllocHandle(SQL_HANDLE_DBC, Umgebung(), &dbc_));
 }
 
 Verbindung::~Verbindung()
 {
     Schliessen();
-    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    Odbc().SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
 }
 
 void Verbindung::Oeffnen(const std::string& verbindungstext, int anmeldeSekunden)
 {
     Schliessen();
     if (anmeldeSekunden > 0)
-        SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
-                          reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(anmeldeSekunden)), 0);
+        Odbc().SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                                 reinterpret_cast<SQLPOINTER>(static_cast<intptr_t>(anmeldeSekunden)), 0);
     std::u16string text = NachUtf16(verbindungstext);
-    SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
-                                     static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc =
+        Odbc().SQLDriverConnectW(dbc_, nullptr, reinterpret_cast<SQLWCHAR*>(text.data()),
+                                 static_cast<SQLSMALLINT>(text.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     Pruefen(SQL_HANDLE_DBC, dbc_, rc);
     offen_ = true;
 }
@@ -204,9 +206,9 @@ void Verbindung::Oeffnen(const std::string& verbindungstext, int anmeldeSekunden
 void Verbindung::Schliessen()
 {
     if (offen_) {
-        SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
-        SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-        SQLDisconnect(dbc_);
+        Odbc().SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+        Odbc().SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+        Odbc().SQLDisconnect(dbc_);
     }
     offen_ = false;
 }
@@ -214,13 +216,13 @@ void Verbindung::Schliessen()
 void Verbindung::TransaktionBeginnen()
 {
     Pruefen(SQL_HANDLE_DBC, dbc_,
-            SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
+            Odbc().SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0));
 }
 
 void Verbindung::TransaktionBeenden(bool festschreiben)
 {
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, festschreiben ? SQL_COMMIT : SQL_ROLLBACK);
-    SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    SQLRETURN rc = Odbc().SQLEndTran(SQL_HANDLE_DBC, dbc_, festschreiben ? SQL_COMMIT : SQL_ROLLBACK);
+    Odbc().SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
     Pruefen(SQL_HANDLE_DBC, dbc_, rc);
 }
 
@@ -229,7 +231,7 @@ std::vector<std::string> InstallierteTreiber()
     std::vector<char> liste(10000, '\0');
     WORD laenge = 0;
     std::vector<std::string> namen;
-    if (!SQLGetInstalledDrivers(liste.data(), static_cast<WORD>(liste.size()), &laenge))
+    if (!Odbcinst().SQLGetInstalledDrivers(liste.data(), static_cast<WORD>(liste.size()), &laenge))
         return namen;
     for (const char* p = liste.data(); *p && p < liste.data() + liste.size(); p += namen.back().size() + 1)
         namen.emplace_back(p);
@@ -238,18 +240,18 @@ std::vector<std::string> InstallierteTreiber()
 
 Anweisung::Anweisung(const Verbindung& verbindung)
 {
-    Pruefen(SQL_HANDLE_DBC, verbindung.Handle(), SQLAllocHandle(SQL_HANDLE_STMT, verbindung.Handle(), &stmt_));
+    Pruefen(SQL_HANDLE_DBC, verbindung.Handle(), Odbc().SQLAllocHandle(SQL_HANDLE_STMT, verbindung.Handle(), &stmt_));
 }
 
 Anweisung::~Anweisung()
 {
-    SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
+    Odbc().SQLFreeHandle(SQL_HANDLE_STMT, stmt_);
 }
 
 void Anweisung::Ausfuehren(const std::string& sql, const std::vector<Wert>& parameter)
 {
-    SQLFreeStmt(stmt_, SQL_CLOSE);
-    SQLFreeStmt(stmt_, SQL_RESET_PARAMS);
+    Odbc().SQLFreeStmt(stmt_, SQL_CLOSE);
+    Odbc().SQLFreeStmt(stmt_, SQL_RESET_PARAMS);
     // The buffers must live until the statement has run.
     std::vector<std::u16string> texte(parameter.size());
     std::vector<SQLLEN> laengen(parameter.size());
@@ -257,8 +259,8 @@ void Anweisung::Ausfuehren(const std::string& sql, const std::vector<Wert>& para
     std::vector<double> reelle(parameter.size());
     std::u16string anweisung = NachUtf16(sql);
     Pruefen(SQL_HANDLE_STMT, stmt_,
-            SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(anweisung.data()),
-                        static_cast<SQLINTEGER>(anweisung.size())));
+            Odbc().SQLPrepareW(stmt_, reinterpret_cast<SQLWCHAR*>(anweisung.data()),
+                               static_cast<SQLINTEGER>(anweisung.size())));
     for (size_t i = 0; i < parameter.size(); ++i) {
         const Wert& w = parameter[i];
         const auto nr = static_cast<SQLUSMALLINT>(i + 1);
@@ -268,20 +270,20 @@ void Anweisung::Ausfuehren(const std::string& sql, const std::vector<Wert>& para
         switch (art) {
         case Wert::Art::Zahl:
             zahlen[i] = w.zahl;
-            rc = SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &zahlen[i], 0,
-                                  &laengen[i]);
+            rc = Odbc().SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &zahlen[i], 0,
+                                         &laengen[i]);
             break;
         case Wert::Art::Gleitzahl:
             reelle[i] = w.gleitzahl;
-            rc = SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &reelle[i], 0,
-                                  &laengen[i]);
+            rc = Odbc().SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &reelle[i], 0,
+                                         &laengen[i]);
             break;
         case Wert::Art::Bytes: {
             if (!w.IstNull())
                 laengen[i] = static_cast<SQLLEN>(w.daten.size());
-            rc = SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
-                                  std::max<SQLULEN>(w.daten.size(), 1), 0, const_cast<char*>(w.daten.data()),
-                                  static_cast<SQLLEN>(w.daten.size()), &laengen[i]);
+            rc = Odbc().SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                         std::max<SQLULEN>(w.daten.size(), 1), 0, const_cast<char*>(w.daten.data()),
+                                         static_cast<SQLLEN>(w.daten.size()), &laengen[i]);
             break;
         }
         default: {
@@ -289,21 +291,21 @@ void Anweisung::Ausfuehren(const std::string& sql, const std::vector<Wert>& para
             if (!w.IstNull())
                 laengen[i] = static_cast<SQLLEN>(texte[i].size() * sizeof(char16_t));
             SQLSMALLINT sqlTyp = texte[i].size() > 255 ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-            rc = SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlTyp,
-                                  std::max<SQLULEN>(texte[i].size(), 1), 0, texte[i].data(),
-                                  static_cast<SQLLEN>(texte[i].size() * sizeof(char16_t)), &laengen[i]);
+            rc = Odbc().SQLBindParameter(stmt_, nr, SQL_PARAM_INPUT, SQL_C_WCHAR, sqlTyp,
+                                         std::max<SQLULEN>(texte[i].size(), 1), 0, texte[i].data(),
+                                         static_cast<SQLLEN>(texte[i].size() * sizeof(char16_t)), &laengen[i]);
         }
         }
         Pruefen(SQL_HANDLE_STMT, stmt_, rc);
     }
-    SQLRETURN rc = SQLExecute(stmt_);
+    SQLRETURN rc = Odbc().SQLExecute(stmt_);
     if (rc != SQL_NO_DATA)
         Pruefen(SQL_HANDLE_STMT, stmt_, rc);
 }
 
 bool Anweisung::Naechste()
 {
-    SQLRETURN rc = SQLFetch(stmt_);
+    SQLRETURN rc = Odbc().SQLFetch(stmt_);
     if (rc == SQL_NO_DATA)
         return false;
     Pruefen(SQL_HANDLE_STMT, stmt_, rc);
@@ -313,7 +315,7 @@ bool Anweisung::Naechste()
 int Anweisung::Spaltenzahl()
 {
     SQLSMALLINT n = 0;
-    Pruefen(SQL_HANDLE_STMT, stmt_, SQLNumResultCols(stmt_, &n));
+    Pruefen(SQL_HANDLE_STMT, stmt_, Odbc().SQLNumResultCols(stmt_, &n));
     return n;
 }
 
@@ -334,8 +336,8 @@ SQLSMALLINT Anweisung::Beschreiben(int spalte, std::string& name)
     SQLSMALLINT stellen = 0;
     SQLSMALLINT nullbar = 0;
     Pruefen(SQL_HANDLE_STMT, stmt_,
-            SQLDescribeCol(stmt_, static_cast<SQLUSMALLINT>(spalte), puffer, sizeof puffer, &laenge, &typ, &groesse,
-                           &stellen, &nullbar));
+            Odbc().SQLDescribeCol(stmt_, static_cast<SQLUSMALLINT>(spalte), puffer, sizeof puffer, &laenge, &typ,
+                                  &groesse, &stellen, &nullbar));
     name = reinterpret_cast<char*>(puffer);
     return typ;
 }
@@ -344,8 +346,8 @@ std::string Anweisung::Tabellenname(int spalte)
 {
     SQLCHAR name[256] = {};
     SQLSMALLINT laenge = 0;
-    if (!Erfolg(SQLColAttribute(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_DESC_TABLE_NAME, name, sizeof name,
-                                &laenge, nullptr)))
+    if (!Erfolg(Odbc().SQLColAttribute(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_DESC_TABLE_NAME, name, sizeof name,
+                                       &laenge, nullptr)))
         return {};
     return reinterpret_cast<char*>(name);
 }
@@ -364,8 +366,8 @@ Wert Anweisung::Lesen(int spalte, Wert::Art art)
     if (art == Wert::Art::Zahl || art == Wert::Art::Gleitzahl) {
         SQLBIGINT z = 0;
         double d = 0;
-        SQLRETURN rc = art == Wert::Art::Zahl ? SQLGetData(stmt_, nr, SQL_C_SBIGINT, &z, 0, &laenge)
-                                              : SQLGetData(stmt_, nr, SQL_C_DOUBLE, &d, 0, &laenge);
+        SQLRETURN rc = art == Wert::Art::Zahl ? Odbc().SQLGetData(stmt_, nr, SQL_C_SBIGINT, &z, 0, &laenge)
+                                              : Odbc().SQLGetData(stmt_, nr, SQL_C_DOUBLE, &d, 0, &laenge);
         Pruefen(SQL_HANDLE_STMT, stmt_, rc);
         if (laenge == SQL_NULL_DATA)
             return Wert::Null(art);
@@ -377,7 +379,7 @@ Wert Anweisung::Lesen(int spalte, Wert::Art art)
     std::string bytes;
     char stueck[65536];
     for (;;) {
-        SQLRETURN rc = SQLGetData(stmt_, nr, cTyp, stueck, sizeof stueck, &laenge);
+        SQLRETURN rc = Odbc().SQLGetData(stmt_, nr, cTyp, stueck, sizeof stueck, &laenge);
         if (rc == SQL_NO_DATA)
             break;
         Pruefen(SQL_HANDLE_STMT, stmt_, rc);
@@ -400,8 +402,8 @@ Wert Anweisung::LesenBegrenzt(int spalte, size_t n)
 {
     std::u16string puffer(n, u'\0');
     SQLLEN laenge = 0;
-    SQLRETURN rc = SQLGetData(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_C_WCHAR, puffer.data(),
-                              static_cast<SQLLEN>(n * sizeof(char16_t)), &laenge);
+    SQLRETURN rc = Odbc().SQLGetData(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_C_WCHAR, puffer.data(),
+                                     static_cast<SQLLEN>(n * sizeof(char16_t)), &laenge);
     if (!Erfolg(rc) || laenge == SQL_NULL_DATA)
         return Wert::Null(Wert::Art::Text);
     return Wert::Text(AusUtf16(puffer.substr(0, puffer.find(u'\0'))));
@@ -411,7 +413,8 @@ bool Anweisung::LesenZeitstempel(int spalte, TIMESTAMP_STRUCT& zeit)
 {
     SQLLEN laenge = 0;
     Pruefen(SQL_HANDLE_STMT, stmt_,
-            SQLGetData(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_C_TYPE_TIMESTAMP, &zeit, sizeof zeit, &laenge));
+            Odbc().SQLGetData(stmt_, static_cast<SQLUSMALLINT>(spalte), SQL_C_TYPE_TIMESTAMP, &zeit, sizeof zeit,
+                              &laenge));
     return laenge != SQL_NULL_DATA;
 }
 

@@ -2,12 +2,8 @@
 
 #include "xml/TextCoding.h"
 
-#include <libxml/parser.h>
-#include <libxslt/documents.h>
-#include <libxslt/security.h>
-#include <libxslt/transform.h>
-#include <libxslt/xsltInternals.h>
-#include <libxslt/xsltutils.h>
+#include "app/html/XsltBibliothek.h"
+#include "xml/XmlBibliothek.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -17,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -51,26 +48,26 @@ xmlDocPtr SichererLader(const xmlChar* uri, xmlDictPtr dict, int optionen, void*
 xsltSecurityPrefsPtr Sicherheit()
 {
     static xsltSecurityPrefsPtr prefs = [] {
-        xmlInitParser();
-        xsltSetGenericErrorFunc(nullptr, Melden);
-        standardLader = xsltDocDefaultLoader;
-        xsltSetLoaderFunc(SichererLader);
-        xsltSecurityPrefsPtr p = xsltNewSecurityPrefs();
+        Libxml2().xmlInitParser();
+        Libxslt().xsltSetGenericErrorFunc(nullptr, Melden);
+        standardLader = *Libxslt().xsltDocDefaultLoader;
+        Libxslt().xsltSetLoaderFunc(SichererLader);
+        xsltSecurityPrefsPtr p = Libxslt().xsltNewSecurityPrefs();
         for (xsltSecurityOption o : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY, XSLT_SECPREF_READ_NETWORK,
                                      XSLT_SECPREF_WRITE_NETWORK})
-            xsltSetSecurityPrefs(p, o, xsltSecurityForbid);
-        xsltSetDefaultSecurityPrefs(p);
+            Libxslt().xsltSetSecurityPrefs(p, o, Libxslt().xsltSecurityForbid);
+        Libxslt().xsltSetDefaultSecurityPrefs(p);
         return p;
     }();
     return prefs;
 }
 
 struct DocFrei {
-    void operator()(xmlDocPtr d) const { xmlFreeDoc(d); }
+    void operator()(xmlDocPtr d) const { Libxml2().xmlFreeDoc(d); }
 };
 using Dokument = std::unique_ptr<xmlDoc, DocFrei>;
 struct StilFrei {
-    void operator()(xsltStylesheetPtr s) const { xsltFreeStylesheet(s); }
+    void operator()(xsltStylesheetPtr s) const { Libxslt().xsltFreeStylesheet(s); }
 };
 using Stil = std::unique_ptr<xsltStylesheet, StilFrei>;
 
@@ -103,17 +100,18 @@ std::string XsltFehlerseite(const std::string& meldung, const char* ersatz)
 // Parses the text as ISO-8859-1; on failure the error page into seite.
 Dokument Lesen(const std::string& text, const char* was, std::string& seite)
 {
-    xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
+    xmlParserCtxtPtr ctxt = Libxml2().xmlNewParserCtxt();
     if (!ctxt) {
         seite = Fehlerseite(was, nullptr);
         return nullptr;
     }
-    Dokument d(xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), was, "ISO-8859-1", kLeseoptionen));
+    Dokument d(Libxml2().xmlCtxtReadMemory(ctxt, text.data(), static_cast<int>(text.size()), was, "ISO-8859-1",
+                                           kLeseoptionen));
     if (!d || !ctxt->wellFormed) {
-        seite = Fehlerseite(was, xmlCtxtGetLastError(ctxt));
+        seite = Fehlerseite(was, Libxml2().xmlCtxtGetLastError(ctxt));
         d.reset();
     }
-    xmlFreeParserCtxt(ctxt);
+    Libxml2().xmlFreeParserCtxt(ctxt);
     return d;
 }
 
@@ -124,7 +122,7 @@ Stil Kompilieren(const std::string& xsl, std::string& seite)
         return nullptr;
     std::string meldung;
     meldungen = &meldung;
-    Stil stil(xsltParseStylesheetDoc(d.get()));
+    Stil stil(Libxslt().xsltParseStylesheetDoc(d.get()));
     meldungen = nullptr;
     if (stil)
         d.release();  // the stylesheet owns it now
@@ -133,7 +131,7 @@ Stil Kompilieren(const std::string& xsl, std::string& seite)
         return nullptr;
     }
     if (!stil->encoding)
-        stil->encoding = xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
+        stil->encoding = Libxml2().xmlStrdup(reinterpret_cast<const xmlChar*>("ISO-8859-1"));
     return stil;
 }
 
@@ -145,20 +143,20 @@ Transformation Anwenden(const std::string& xml, xsltStylesheetPtr stil)
         return t;
     std::string meldung;
     meldungen = &meldung;
-    xsltTransformContextPtr ctxt = xsltNewTransformContext(stil, eingabe.get());
+    xsltTransformContextPtr ctxt = Libxslt().xsltNewTransformContext(stil, eingabe.get());
     if (ctxt) {
-        xsltSetCtxtSecurityPrefs(Sicherheit(), ctxt);
-        xsltSetTransformErrorFunc(ctxt, nullptr, Melden);
-        Dokument ergebnis(xsltApplyStylesheetUser(stil, eingabe.get(), nullptr, nullptr, nullptr, ctxt));
+        Libxslt().xsltSetCtxtSecurityPrefs(Sicherheit(), ctxt);
+        Libxslt().xsltSetTransformErrorFunc(ctxt, nullptr, Melden);
+        Dokument ergebnis(Libxslt().xsltApplyStylesheetUser(stil, eingabe.get(), nullptr, nullptr, nullptr, ctxt));
         const bool gelaufen = ergebnis && ctxt->state == XSLT_STATE_OK;
         xmlChar* text = nullptr;
         int laenge = 0;
-        if (gelaufen && xsltSaveResultToString(&text, &laenge, ergebnis.get(), stil) == 0) {
+        if (gelaufen && Libxslt().xsltSaveResultToString(&text, &laenge, ergebnis.get(), stil) == 0) {
             t.Erfolg = true;
             t.Text = text ? std::string(reinterpret_cast<char*>(text), static_cast<size_t>(laenge)) : std::string();
         }
-        xmlFree(text);
-        xsltFreeTransformContext(ctxt);
+        Libxml2().Freigeben(text);
+        Libxslt().xsltFreeTransformContext(ctxt);
     }
     meldungen = nullptr;
     if (!t.Erfolg)
@@ -166,26 +164,35 @@ Transformation Anwenden(const std::string& xml, xsltStylesheetPtr stil)
     return t;
 }
 
-// libxml2 keeps its error handler per thread.
-void Einrichten()
+// libxml2 keeps its error handler per thread. Where libxml2 or libxslt does not load, the error page names
+// the library and the function into seite.
+bool Einrichten(std::string& seite)
 {
-    Sicherheit();
-    xmlSetGenericErrorFunc(nullptr, Melden);
+    try {
+        Sicherheit();
+        Libxml2().xmlSetGenericErrorFunc(nullptr, Melden);
+        return true;
+    } catch (const std::runtime_error& e) {
+        seite = Fehlerseite(e.what(), "Transformation", 0, 0);
+        return false;
+    }
 }
 
 }  // namespace
 
 Transformation TransformXsl(const std::string& xml, const std::string& xsl)
 {
-    Einrichten();
     Transformation t;
+    if (!Einrichten(t.Text))
+        return t;
     Stil stil = Kompilieren(xsl, t.Text);
     return stil ? Anwenden(xml, stil.get()) : t;
 }
 
 Transformation TransformXslDatei(const std::string& xml, const std::filesystem::path& xsl)
 {
-    Einrichten();
+    if (Transformation t; !Einrichten(t.Text))
+        return t;
     struct Eintrag {
         std::filesystem::file_time_type zeit;
         std::uintmax_t groesse = 0;

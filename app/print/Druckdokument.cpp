@@ -82,9 +82,9 @@ void PlanFuesseSetzen(xmlNode* e, const std::string& inhalt)
     for (; e; e = e->next) {
         if (e->type != XML_ELEMENT_NODE)
             continue;
-        if (xmlStrcmp(e->name, BAD_CAST "text") == 0 && Attribut(e, "class") == "planFoot") {
-            xmlNodeSetContent(e, nullptr);
-            xmlNodeAddContent(e, BAD_CAST Latin1NachUtf8(inhalt).c_str());
+        if (Libxml2().xmlStrcmp(e->name, BAD_CAST "text") == 0 && Attribut(e, "class") == "planFoot") {
+            Libxml2().xmlNodeSetContent(e, nullptr);
+            Libxml2().xmlNodeAddContent(e, BAD_CAST Latin1NachUtf8(inhalt).c_str());
         } else
             PlanFuesseSetzen(e->children, inhalt);
     }
@@ -95,11 +95,11 @@ void BildVerweiseSetzen(xmlNode* e, xmlNs* xlink)
     for (; e; e = e->next) {
         if (e->type != XML_ELEMENT_NODE)
             continue;
-        if (xmlStrcmp(e->name, BAD_CAST "image") == 0) {
+        if (Libxml2().xmlStrcmp(e->name, BAD_CAST "image") == 0) {
             const std::string href = Attribut(e, "href");
             if (!href.empty()) {
-                xmlUnsetProp(e, BAD_CAST "href");
-                xmlSetNsProp(e, xlink, BAD_CAST "href", BAD_CAST Latin1NachUtf8(href).c_str());
+                Libxml2().xmlUnsetProp(e, BAD_CAST "href");
+                Libxml2().xmlSetNsProp(e, xlink, BAD_CAST "href", BAD_CAST Latin1NachUtf8(href).c_str());
             }
         }
         BildVerweiseSetzen(e->children, xlink);
@@ -207,12 +207,12 @@ std::string InsertPageNumber(std::string t, int startseite)
 int CountAreaLines(const std::string& bloecke)
 {
     const XmlDokument doc = XmlLesen("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + bloecke, kKodierung);
-    xmlNode* text = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    xmlNode* text = doc ? Libxml2().xmlDocGetRootElement(doc.get()) : nullptr;
     int n = 0;
     for (xmlNode* br = text ? text->children : nullptr; br; br = br->next) {
-        if (br->type != XML_ELEMENT_NODE || xmlStrcmp(br->name, BAD_CAST "br") != 0)
+        if (br->type != XML_ELEMENT_NODE || Libxml2().xmlStrcmp(br->name, BAD_CAST "br") != 0)
             continue;
-        const XmlText inhalt(xmlNodeGetContent(br));
+        const XmlText inhalt(Libxml2().xmlNodeGetContent(br));
         if ((inhalt && *inhalt.get()) || Kind(br, "text"))
             ++n;
     }
@@ -222,11 +222,11 @@ int CountAreaLines(const std::string& bloecke)
 std::string ErzeugeDruckdokument(const std::string& eingabe, const Druckvorgaben& vorgaben, std::string& fehler)
 {
     const XmlDokument doc = XmlLesen(eingabe, kKodierung);
-    xmlNode* wurzel = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (wurzel && xmlStrcmp(wurzel->name, BAD_CAST "mavrost") != 0)
+    xmlNode* wurzel = doc ? Libxml2().xmlDocGetRootElement(doc.get()) : nullptr;
+    if (wurzel && Libxml2().xmlStrcmp(wurzel->name, BAD_CAST "mavrost") != 0)
         wurzel = nullptr;
     if (!wurzel)
-        fehler = doc ? "das Ergebnis hat keine Wurzel mavrost" : "das Ergebnis ist kein XML-Dokument";
+        fehler = doc ? "das Ergebnis hat keine Wurzel mavrost" : Lesefehler("das Ergebnis ist kein XML-Dokument");
 
     xmlNode* einstellungen = Kind(wurzel, "Einstellungen");
     const int startseite = einstellungen ? std::atoi(Attribut(einstellungen, "StartSeite").c_str()) : 1;
@@ -280,12 +280,12 @@ std::string ErzeugeDruckdokument(const std::string& eingabe, const Druckvorgaben
             UmrisseErgaenzen(wurzel);
         PlanFuesseSetzen(wurzel->children, vorgaben.version + " " + angaben.projekt + " " + angaben.abschnitt);
         if (einstellungen) {
-            xmlUnlinkNode(einstellungen);
-            xmlFreeNode(einstellungen);
+            Libxml2().xmlUnlinkNode(einstellungen);
+            Libxml2().xmlFreeNode(einstellungen);
         }
-        xmlNs* xlink = xmlSearchNsByHref(doc.get(), wurzel, BAD_CAST "http://www.w3.org/1999/xlink");
+        xmlNs* xlink = Libxml2().xmlSearchNsByHref(doc.get(), wurzel, BAD_CAST "http://www.w3.org/1999/xlink");
         if (!xlink)
-            xlink = xmlNewNs(wurzel, BAD_CAST "http://www.w3.org/1999/xlink", BAD_CAST "xlink");
+            xlink = Libxml2().xmlNewNs(wurzel, BAD_CAST "http://www.w3.org/1999/xlink", BAD_CAST "xlink");
         BildVerweiseSetzen(wurzel->children, xlink);
         druck += "<Projekt" + Attr("Name", angaben.projekt) + Attr("Bauherr", angaben.bauherr) +
             Attr("Ort", angaben.ort) + "><Abschnitt" + Attr("Name", angaben.abschnitt) + "><Bauteil" +

@@ -40,16 +40,16 @@ Bauteilart ArtLesen(const std::string& ergebnis)
 {
     Bauteilart art;
     const XmlDokument doc = XmlLesen(ergebnis, "ISO-8859-1");
-    xmlNode* wurzel = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    xmlNode* wurzel = doc ? Libxml2().xmlDocGetRootElement(doc.get()) : nullptr;
     for (xmlNode* e = wurzel ? wurzel->children : nullptr; e; e = e->next) {
         if (e->type != XML_ELEMENT_NODE)
             continue;
         // Members carry the internal forces of their frame statics at every place.
-        if (xmlStrcmp(e->name, BAD_CAST Latin1NachUtf8("Stäbe").c_str()) == 0)
+        if (Libxml2().xmlStrcmp(e->name, BAD_CAST Latin1NachUtf8("Stäbe").c_str()) == 0)
             art.statik = "Stabwerk";
-        const char* ziel = xmlStrcmp(e->name, BAD_CAST "Nachweise") == 0 ? "Name"
-            : xmlStrcmp(e->name, BAD_CAST "Bauteil") == 0                ? "Typ"
-                                                                         : nullptr;
+        const char* ziel = Libxml2().xmlStrcmp(e->name, BAD_CAST "Nachweise") == 0 ? "Name"
+            : Libxml2().xmlStrcmp(e->name, BAD_CAST "Bauteil") == 0                ? "Typ"
+                                                                                   : nullptr;
         const std::string wert = ziel ? Attribut(e, ziel) : std::string();
         if (!wert.empty())
             (ziel[0] == 'N' ? art.nachweis : art.bauteil) = wert;

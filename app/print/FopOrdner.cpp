@@ -9,11 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-XmlDokument Laden(const fs::path& datei)
-{
-    return XmlDokument(xmlReadFile(datei.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-}
-
 template <class Tun> void JedesElement(xmlNode* e, const Tun& tun)
 {
     for (xmlNode* k = e; k;) {
@@ -33,8 +28,9 @@ std::string DateiUrl(const fs::path& pfad)
 
 std::string Speichern(xmlDoc* doc, const fs::path& datei)
 {
-    return xmlSaveFormatFileEnc(datei.c_str(), doc, "UTF-8", 0) < 0 ? datei.string() + " kann nicht geschrieben werden"
-                                                                    : std::string();
+    return Libxml2().xmlSaveFormatFileEnc(datei.c_str(), doc, "UTF-8", 0) < 0
+        ? datei.string() + " kann nicht geschrieben werden"
+        : std::string();
 }
 
 }  // namespace
@@ -50,15 +46,15 @@ std::string PrepareFopFolder(const fs::path& ausgabe, const std::string& arbeits
     if (fehler)
         return "die Ausgabevorlagen aus " + ausgabe.string() + " lassen sich nicht kopieren: " + fehler.message();
     const fs::path cfg = fs::path(arbeitsordner) / "cfg.xml";
-    const XmlDokument doc = Laden(cfg);
-    xmlNode* wurzel = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    const XmlDokument doc = XmlDatei(cfg);
+    xmlNode* wurzel = doc ? Libxml2().xmlDocGetRootElement(doc.get()) : nullptr;
     if (!wurzel)
-        return cfg.string() + " ist kein XML-Dokument";
+        return Lesefehler(cfg.string() + " ist kein XML-Dokument");
     std::string fehlend;
     JedesElement(wurzel, [&](xmlNode* e) {
-        if (xmlStrcmp(e->name, BAD_CAST "base") == 0 && e->parent == wurzel)
-            xmlNodeSetContent(e, BAD_CAST DateiUrl(arbeitsordner).c_str());
-        if (xmlStrcmp(e->name, BAD_CAST "font") != 0 || !xmlHasProp(e, BAD_CAST "embed-url"))
+        if (Libxml2().xmlStrcmp(e->name, BAD_CAST "base") == 0 && e->parent == wurzel)
+            Libxml2().xmlNodeSetContent(e, BAD_CAST DateiUrl(arbeitsordner).c_str());
+        if (Libxml2().xmlStrcmp(e->name, BAD_CAST "font") != 0 || !Libxml2().xmlHasProp(e, BAD_CAST "embed-url"))
             return;
         const std::string name = Attribut(e, "embed-url");
         fs::path datei = fs::path(arbeitsordner) / name;
@@ -66,7 +62,7 @@ std::string PrepareFopFolder(const fs::path& ausgabe, const std::string& arbeits
             datei = schriften / name;
         if (!fs::exists(datei))
             fehlend += (fehlend.empty() ? "" : ", ") + name;
-        xmlSetProp(e, BAD_CAST "embed-url", BAD_CAST DateiUrl(datei).c_str());
+        Libxml2().xmlSetProp(e, BAD_CAST "embed-url", BAD_CAST DateiUrl(datei).c_str());
     });
     if (!fehlend.empty())
         return "Schrift " + fehlend + " fehlt in " + schriften.string() + " (Debian-Paket fonts-dejavu-core)";
@@ -76,16 +72,16 @@ std::string PrepareFopFolder(const fs::path& ausgabe, const std::string& arbeits
 std::string BuildBloeckeXsl(const fs::path& ausgabe, const std::string& arbeitsordner, const std::string& statik,
                             const std::string& nachweis, const std::string& bauteil)
 {
-    const XmlDokument doc = Laden(ausgabe / "Bloecke.xsl");
-    xmlNode* wurzel = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
+    const XmlDokument doc = XmlDatei(ausgabe / "Bloecke.xsl");
+    xmlNode* wurzel = doc ? Libxml2().xmlDocGetRootElement(doc.get()) : nullptr;
     if (!wurzel)
-        return (ausgabe / "Bloecke.xsl").string() + " ist kein XML-Dokument";
+        return Lesefehler((ausgabe / "Bloecke.xsl").string() + " ist kein XML-Dokument");
     const std::pair<const char*, const std::string*> platzhalter[] = {{"$$NACHWEIS$$", &nachweis},
                                                                       {"$$STATIK$$", &statik},
                                                                       {"$$BAUTEIL$$", &bauteil}};
     JedesElement(wurzel, [&](xmlNode* e) {
-        if (xmlStrcmp(e->name, BAD_CAST "include") != 0 || !e->ns ||
-            xmlStrcmp(e->ns->href, BAD_CAST "http://www.w3.org/1999/XSL/Transform") != 0)
+        if (Libxml2().xmlStrcmp(e->name, BAD_CAST "include") != 0 || !e->ns ||
+            Libxml2().xmlStrcmp(e->ns->href, BAD_CAST "http://www.w3.org/1999/XSL/Transform") != 0)
             return;
         std::string h = Attribut(e, "href");
         for (const auto& [marke, wert] : platzhalter) {
@@ -103,10 +99,10 @@ std::string BuildBloeckeXsl(const fs::path& ausgabe, const std::string& arbeitso
         std::error_code fehler;
         if (!h.empty() && h.find('/') == std::string::npos &&
             fs::is_regular_file(fs::path(arbeitsordner) / h, fehler)) {
-            xmlSetProp(e, BAD_CAST "href", BAD_CAST h.c_str());
+            Libxml2().xmlSetProp(e, BAD_CAST "href", BAD_CAST h.c_str());
         } else {
-            xmlUnlinkNode(e);
-            xmlFreeNode(e);
+            Libxml2().xmlUnlinkNode(e);
+            Libxml2().xmlFreeNode(e);
         }
     });
     return Speichern(doc.get(), fs::path(arbeitsordner) / "Bloecke.xsl");

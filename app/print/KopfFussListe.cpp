@@ -89,9 +89,9 @@ std::vector<std::string> BuildPlaceholderList(const Projektangaben& a)
 bool KopfFussLesen(const std::string& dokument, KopfFuss& kopfFuss, std::string& fehler)
 {
     const XmlDokument doc = XmlLesen(dokument, "ISO-8859-1");
-    xmlNode* wurzel = doc ? xmlDocGetRootElement(doc.get()) : nullptr;
-    if (!wurzel || xmlStrcmp(wurzel->name, BAD_CAST "KopfFuss") != 0) {
-        fehler = "kein Dokument mit dem Element KopfFuss";
+    xmlNode* wurzel = doc ? Libxml2().xmlDocGetRootElement(doc.get()) : nullptr;
+    if (!wurzel || Libxml2().xmlStrcmp(wurzel->name, BAD_CAST "KopfFuss") != 0) {
+        fehler = Lesefehler("kein Dokument mit dem Element KopfFuss");
         return false;
     }
     KopfFuss neu;
@@ -126,7 +126,7 @@ bool KopfFussLesen(const std::string& dokument, KopfFuss& kopfFuss, std::string&
                 fehler = "KopfFuss/Bereich: Index '" + index + "' ist nicht 0 bis 5";
                 return false;
             }
-            const XmlText text(xmlNodeGetContent(e));
+            const XmlText text(Libxml2().xmlNodeGetContent(e));
             neu.liste.SetText(index[0] - '0', Latin1(text.get()));
             neu.liste.SetImage(index[0] - '0', Attribut(e, "Bild"));
         } else {

@@ -29,14 +29,14 @@ void Einsetzen(xmlNode* querschnitt, xmlNode* zustand)
     s.Load(doc, Attribut(querschnitt, "Name").c_str(), Attribut(zustand, "Name").c_str());
     if (!s.section || s.section->polygons.polygons.empty())
         return;
-    xmlNode* liste = xmlNewChild(zustand, nullptr, BAD_CAST "Punktliste", nullptr);
+    xmlNode* liste = Libxml2().xmlNewChild(zustand, nullptr, BAD_CAST "Punktliste", nullptr);
     for (const B2dPolygon& polygon : s.section->polygons.polygons) {
-        xmlNode* rand = xmlNewChild(liste, nullptr, BAD_CAST "Rand", nullptr);
-        xmlSetProp(rand, BAD_CAST "Aggregat", BAD_CAST(polygon.aggregat == 1 ? "Fest" : "Luft"));
+        xmlNode* rand = Libxml2().xmlNewChild(liste, nullptr, BAD_CAST "Rand", nullptr);
+        Libxml2().xmlSetProp(rand, BAD_CAST "Aggregat", BAD_CAST(polygon.aggregat == 1 ? "Fest" : "Luft"));
         for (const B2dPolygonPoint& p : polygon.points) {
-            xmlNode* punkt = xmlNewChild(rand, nullptr, BAD_CAST "Punkt", nullptr);
-            xmlSetProp(punkt, BAD_CAST "x", BAD_CAST Zahl(p.x).c_str());
-            xmlSetProp(punkt, BAD_CAST "y", BAD_CAST Zahl(p.y).c_str());
+            xmlNode* punkt = Libxml2().xmlNewChild(rand, nullptr, BAD_CAST "Punkt", nullptr);
+            Libxml2().xmlSetProp(punkt, BAD_CAST "x", BAD_CAST Zahl(p.x).c_str());
+            Libxml2().xmlSetProp(punkt, BAD_CAST "y", BAD_CAST Zahl(p.y).c_str());
         }
     }
 }
@@ -46,10 +46,11 @@ void Einsetzen(xmlNode* querschnitt, xmlNode* zustand)
 void UmrisseErgaenzen(xmlNode* wurzel)
 {
     for (xmlNode* q = Kind(Kind(wurzel, "Querschnitte"), "Querschnitt"); q; q = q->next) {
-        if (q->type != XML_ELEMENT_NODE || xmlStrcmp(q->name, BAD_CAST "Querschnitt") != 0)
+        if (q->type != XML_ELEMENT_NODE || Libxml2().xmlStrcmp(q->name, BAD_CAST "Querschnitt") != 0)
             continue;
         for (xmlNode* z = q->children; z; z = z->next) {
-            if (z->type != XML_ELEMENT_NODE || xmlStrcmp(z->name, BAD_CAST "Zustand") != 0 || Kind(z, "Punktliste"))
+            if (z->type != XML_ELEMENT_NODE || Libxml2().xmlStrcmp(z->name, BAD_CAST "Zustand") != 0 ||
+                Kind(z, "Punktliste"))
                 continue;
             try {
                 Einsetzen(q, z);

@@ -2,6 +2,8 @@
 // evaluation pays nothing for loading and relocating GEOS.
 #pragma once
 
+#include "platform/Bibliothek.h"
+
 #include <geos_c.h>
 
 namespace wind {
@@ -46,14 +48,9 @@ namespace wind {
 
 // Each entry has the type geos_c.h declares for the function of its name.
 struct GeosFunktionen {
-#define WIND_GEOS_EINTRAG(name) decltype(&::name) name = nullptr;
-    WIND_GEOS_FUNKTIONEN(WIND_GEOS_EINTRAG)
-#undef WIND_GEOS_EINTRAG
+    static constexpr const char* kWer = "GEOS";
+    BIBLIOTHEK_TABELLE(WIND_GEOS_FUNKTIONEN)
 };
-
-// The table of the library `soname`, every entry resolved; throws std::runtime_error naming the library and,
-// where one is missing, the function.
-GeosFunktionen GeosLaden(const char* soname);
 
 // The table of the GEOS library of the build, loaded on the first call, by the first caller of any thread.
 const GeosFunktionen& GeosGeladen();

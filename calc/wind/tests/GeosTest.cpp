@@ -1,6 +1,8 @@
 // The GEOS wrappers: failures thrown after the call with GEOS's reason, owned copies, the grid and the
 // axis-parallel test that chooses the plain overlay, and the errors of loading GEOS.
 #include "calc/wind/Geos.h"
+#include "calc/wind/GeosBibliothek.h"
+#include "platform/tests/Ladefehler.h"
 
 #include <gtest/gtest.h>
 
@@ -63,22 +65,7 @@ namespace {
 
     TEST(Geos, LadefehlerNennenBibliothekUndFunktion)
     {
-        struct Fall {
-            const char* soname;
-            const char* genannt;
-        };
-        const Fall faelle[] = {
-            {"libgeos_c.so.0-fehlt", "libgeos_c.so.0-fehlt"},
-            {"libc.so.6", "GEOS_init_r fehlt in libc.so.6"},  // loads, but holds none of GEOS's functions
-        };
-        for (const Fall& f : faelle) {
-            try {
-                GeosLaden(f.soname);
-                FAIL() << f.soname << " loaded";
-            } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find(f.genannt), std::string::npos) << e.what();
-            }
-        }
+        LadefehlerPruefen<GeosFunktionen>("GEOS_init_r");
     }
 
 }  // namespace
