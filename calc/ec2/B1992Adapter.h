@@ -25,6 +25,17 @@
 
 namespace B1992 {
 
+// The link and transverse rows and the horizontal wall bars of a place: read at its position, the same for all
+// the instances below it.
+struct Bewehrungsreihen {
+    NeigungDaten Gesamt;
+    NeigungDaten GurtLinks;
+    NeigungDaten GurtRechts;
+    // The faces z >= 0 and z < 0.
+    Wandseite WandPositiv;
+    Wandseite WandNegativ;
+};
+
 class Adapter {
 public:
     Adapter() = default;
@@ -78,9 +89,8 @@ public:
     double Zusatzwerte[2] = {};
     GeteilterText Zusatztext;
 
-    NeigungDaten Gesamt;
-    NeigungDaten GurtLinks;
-    NeigungDaten GurtRechts;
+    // Shared by the copies until one reads or sets rows of its own.
+    Gemeinsam<Bewehrungsreihen> Reihen;
     // Goes with the link data to the section design; a parameter set's
     // general block and the punching entry clear it.
     bool Schubschalter = false;
@@ -163,9 +173,6 @@ public:
     double DM = 0;
     double Dx = 0;
     bool GurtNW = true;
-    // The horizontal wall reinforcement of the faces z >= 0 and z < 0.
-    Wandseite WandPositiv;
-    Wandseite WandNegativ;
     // 2 x min(AsDoben, AsDunten).
     double AsD = 0;
     // Punching and corbel load, corbel horizontal force.

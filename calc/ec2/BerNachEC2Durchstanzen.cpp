@@ -61,7 +61,7 @@ void BerNachEC2::Durchstanzen()
     const double v = Schubanteil(P.TypeName(), P.PerimeterReduction(), P.Abstand, P.AreaInsidePerimeter());
     if (std::abs(v) >= DstTol::null) {
         const double F = Stab.Vertikalkraft;
-        Stab.Gesamt.Theta = schubStrebenwinkel;
+        Stab.Reihen.Aendern().Gesamt.Theta = schubStrebenwinkel;
         Stab.Schubschalter = false;
         Stab.V2Ed = Stab.V2EdRed = F * v;
         Stab.Vertikalkraft = F - F * v;

@@ -81,7 +81,7 @@ void StreifenVorbereiten(B1992::Adapter& a, const DstDaten& z)
     const bool streifen = Streifenfundament(z);
     a.V2Ed = streifen ? z.VSd : z.vQuer;
     a.V2EdRed = streifen ? z.VSds : z.vQuer;
-    NeigungDaten& g = a.Gesamt;
+    NeigungDaten& g = a.Reihen.Aendern().Gesamt;
     // The links of a strip foundation are its punching links: the strip itself has none.
     const bool ohneBuegel = streifen && !Plattenteil(z);
     g.AsY = g.AsZ = ohneBuegel ? 0 : z.AswQuer;

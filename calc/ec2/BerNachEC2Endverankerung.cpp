@@ -32,7 +32,7 @@ void BerNachEC2::Auflagerung()
     // The shear of the design moment: the readers put it in the second shear (F 3, or F 32 for
     // direction "2", which reads no design shear at all).
     v.VEd = Stab.V2Ed;
-    v.theta = Stab.Gesamt.Theta;
+    v.theta = Stab.Reihen->Gesamt.Theta;
     v.h = Stab.QuerschnittHoehe;
     v.fctk005 = Stab.Beton->fctk005;
     v.gammac = Stab.Beton->Gamma;

@@ -178,15 +178,15 @@ void BerNachEC2::Plattenbalken(double Mx, double Mx2, double zx, double zx2, dou
     gurt.zx2 = zx2;
     gurt.dx = dx;
     gurt.dFd = dFd;
-    Querbewehrung(gurt.Links, Stab.GurtLinks);
-    Querbewehrung(gurt.Rechts, Stab.GurtRechts);
+    Querbewehrung(gurt.Links, Stab.Reihen->GurtLinks);
+    Querbewehrung(gurt.Rechts, Stab.Reihen->GurtRechts);
     if (!q.Bewehrung->Gruppen.empty())
         gurt.fyd = q.Bewehrung->Gruppen.front().Bemessungsfestigkeit();
     gurt.fck = Stab.Beton->fk;
     gurt.fctk = Stab.Beton->fctk005;
     gurt.gammac = Stab.Beton->Gamma;
     const double thetaMin = gurt.Druckgurt ? thetaMinDruckgurt : thetaMinZuggurt;
-    gurt.thetaf = std::max(std::min(Stab.Gesamt.Theta, thetaMax), thetaMin);
+    gurt.thetaf = std::max(std::min(Stab.Reihen->Gesamt.Theta, thetaMax), thetaMin);
     gurt.xVon = xVon;
     gurt.xBis = xBis;
 }

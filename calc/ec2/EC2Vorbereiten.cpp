@@ -89,7 +89,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     Schnittkraefte = GegebeneSchnittkraefte(a.KonstruktionsregelTyp);
     MinMax = a.MinMax.Text();
     SetzeSchnittkraefte(a.TEd, a.MEd, a.M2Ed, a.NEd, a.maxPressung, a.mittlerePressung, a.Ueberstand, a.VEd, a.V2Ed,
-                        a.VEdRed, a.V2EdRed, a.Gesamt.Winkel, a.Gesamt.Theta);
+                        a.VEdRed, a.V2EdRed, a.Reihen->Gesamt.Winkel, a.Reihen->Gesamt.Theta);
     BemQuerschnitt& q = Querschnitt;
     q.RissbreiteBerechnen = a.RissbreiteRechnen;
     q.DurchbiegungBerechnen = a.DurchbiegungRechnen;
@@ -102,10 +102,10 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
         BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle ? *a.Brandtabelle : ohneTabelle, a.L, a.Ly, Allseitig);
     }
     SetzeLagen(a.Bewehrung, a.BewArt);
-    q.sBuegel = a.Gesamt.Abstand;
-    q.asw1 = a.Gesamt.AsY;
-    q.asw2 = a.Gesamt.AsZ;
-    q.Buegelname = a.Gesamt.Name.Text();
+    q.sBuegel = a.Reihen->Gesamt.Abstand;
+    q.asw1 = a.Reihen->Gesamt.AsY;
+    q.asw2 = a.Reihen->Gesamt.AsZ;
+    q.Buegelname = a.Reihen->Gesamt.Name.Text();
     q.Schubschalter = a.Schubschalter;
     if (std::fabs(a.zulRissbreite) >= EC2Tol::null)
         zulRissbreite = a.zulRissbreite;
@@ -125,6 +125,6 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     h = a.QuerschnittHoehe;
     if (a.Querschnitt)
         Verankerung(a.Arbeitsfuge, a.AuflagerArt, *a.Querschnitt.get(), a.V2Ed, a.AuflagerBreite);
-    q.WandseitePositiv = a.WandPositiv;
-    q.WandseiteNegativ = a.WandNegativ;
+    q.WandseitePositiv = a.Reihen->WandPositiv;
+    q.WandseiteNegativ = a.Reihen->WandNegativ;
 }

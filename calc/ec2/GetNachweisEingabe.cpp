@@ -218,13 +218,14 @@ void Bewehrungsreihen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
         return;
     doc.ResetCurrentPosition();
     const std::string regel = a.KonstruktionsregelTyp.operator const char*();
-    GetNeigung("Gesamt", doc, v, "z", a.Gesamt, a.xGlobal);
+    B1992::Bewehrungsreihen& r = a.Reihen.Aendern();
+    GetNeigung("Gesamt", doc, v, "z", r.Gesamt, a.xGlobal);
     if (regel == "Stütze" || regel == "Schnittkraft-Stütze")
-        GetNeigung("Gesamt", doc, v, "y", a.Gesamt, a.xGlobal);
-    GetNeigung("GurtLinks", doc, v, "y", a.GurtLinks, a.xGlobal);
-    GetNeigung("GurtRechts", doc, v, "y", a.GurtRechts, a.xGlobal);
+        GetNeigung("Gesamt", doc, v, "y", r.Gesamt, a.xGlobal);
+    GetNeigung("GurtLinks", doc, v, "y", r.GurtLinks, a.xGlobal);
+    GetNeigung("GurtRechts", doc, v, "y", r.GurtRechts, a.xGlobal);
     if (regel == "Wand" || regel == "Schnittkraft-Wand" || regel == "SFAnschluss")
-        std::tie(a.WandPositiv, a.WandNegativ) = GetBewHWand("Gesamt", doc, "y");
+        std::tie(r.WandPositiv, r.WandNegativ) = GetBewHWand("Gesamt", doc, "y");
 }
 
 void Auflagerdaten(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)

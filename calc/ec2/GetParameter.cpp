@@ -46,7 +46,7 @@ void SatzLesen(XMLParser& doc, B1992::Adapter& a)
         doc.OutOfElement();
     }
     if (Hinein(doc, "Druckstrebe")) {
-        a.Gesamt.Theta = KindZahl(doc, "Theta");
+        a.Reihen.Aendern().Gesamt.Theta = KindZahl(doc, "Theta");
         doc.OutOfElement();
     }
     ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Knicklaenge2);

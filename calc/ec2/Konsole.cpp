@@ -142,8 +142,8 @@ void Konsolenbemessung::BuegelLage(const B1992::Adapter& a)
                 BuegelHorizontal = s.Name.Text();
                 AsBuegelHorizontal += s.Asv;
             }
-    BuegelVertikal = a.Gesamt.Name.Text();
-    AsBuegelVertikal = a.Gesamt.AsZ;
+    BuegelVertikal = a.Reihen->Gesamt.Name.Text();
+    AsBuegelVertikal = a.Reihen->Gesamt.AsZ;
 }
 
 void Konsolenbemessung::Vorbereiten(const B1992::Adapter& a)

@@ -26,7 +26,7 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
         {"zulRissbreite", a.zulRissbreite, 1.0},
         {"MaxLaengsbewehrung", a.MaxLaengsbewehrung, 4.0},
         {"AuflagerBreite", a.AuflagerBreite, 0},
-        {"Gesamt.Theta", a.Gesamt.Theta, 0},
+        {"Gesamt.Theta", a.Reihen->Gesamt.Theta, 0},
     };
     for (const Zahl& z : zahlen)
         EXPECT_EQ(z.ist, z.soll) << z.feld;

@@ -103,7 +103,7 @@ TEST(DurchstanzenAltLinienschub, ElongatedColumnSlabStripByHand)
         EXPECT_NEAR(q.VRdcErgebnis, 149.147, 0.001) << f.VEd;
         EXPECT_NEAR(q.FaktorVRdc, 149.147 / Linienlast(f.VEd), 1e-5) << f.VEd;
         EXPECT_EQ(r.Querkraftnachweis, f.traegt) << f.VEd;
-        EXPECT_EQ(std::string(n.Stab.Gesamt.Name), "B1.15.1.1");
+        EXPECT_EQ(std::string(n.Stab.Reihen->Gesamt.Name), "B1.15.1.1");
         EXPECT_EQ(std::string(n.Bemessung.Textvorsatz), "");
         EXPECT_DOUBLE_EQ(q.dKomponenten[1], 20);
         EXPECT_DOUBLE_EQ(q.bw1, 100);
@@ -184,7 +184,7 @@ TEST(DurchstanzenAltLinienschub, StripFoundationByHand)
         EXPECT_NEAR(q.VRdcErgebnis, 213.414, 0.001) << f.VSds;
         EXPECT_EQ(r.Querkraftnachweis, f.traegt) << f.VSds;
         EXPECT_EQ(q.asw2, 0);
-        EXPECT_EQ(std::string(n.Stab.Gesamt.Name), "");
+        EXPECT_EQ(std::string(n.Stab.Reihen->Gesamt.Name), "");
         EXPECT_EQ(std::string(n.Bemessung.Textvorsatz), "");
     }
 }

@@ -74,7 +74,7 @@ TEST(BerNachEC2Durchstanzen, ElongatedColumnSplitsTheLoad)
     EXPECT_NEAR(c.n.Stab.V2Ed, 600 * v, 1e-3);
     EXPECT_NEAR(c.n.Stab.V2EdRed, 600 * v, 1e-3);
     EXPECT_NEAR(c.n.Stab.Vertikalkraft, 600 * (1 - v), 1e-3);
-    EXPECT_EQ(c.n.Stab.Gesamt.Theta, 45);
+    EXPECT_EQ(c.n.Stab.Reihen->Gesamt.Theta, 45);
     EXPECT_TRUE(c.n.DurchstanzEN->Aktiv);
     EXPECT_NEAR(c.n.DurchstanzEN->VEd, 600 * (1 - v), 1e-3);
     // the link row at "Erster" made for the shear part stays in the map

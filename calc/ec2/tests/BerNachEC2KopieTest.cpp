@@ -145,8 +145,8 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     gerade.Art = 2;
     gerade.Potenz = 1;
     quelle.Stab.Beton.Aendern().Arbeitslinien = {parabel, gerade};
-    quelle.Stab.Gesamt.Theta = 40;
-    quelle.Stab.GurtRechts.Name = "B2";
+    quelle.Stab.Reihen.Aendern().Gesamt.Theta = 40;
+    quelle.Stab.Reihen.Aendern().GurtRechts.Name = "B2";
     quelle.Stab.Bewehrung.Aendern().Gruppen.push_back(beispiel::Gruppe("B550Grundkombination"));
     auto brand = std::make_shared<BrandTabelle>();
     brand->Beanspruchungen.resize(2);
@@ -170,8 +170,8 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     ASSERT_EQ(k.Stab.Beton->Arbeitslinien.size(), 2u);
     EXPECT_EQ(k.Stab.Beton->Arbeitslinien[0].EpsGrenz, -0.0035);
     EXPECT_EQ(k.Stab.Beton->Arbeitslinien[1].Art, 2);
-    EXPECT_EQ(k.Stab.Gesamt.Theta, 40);
-    EXPECT_EQ(std::string(k.Stab.GurtRechts.Name), "B2");
+    EXPECT_EQ(k.Stab.Reihen->Gesamt.Theta, 40);
+    EXPECT_EQ(std::string(k.Stab.Reihen->GurtRechts.Name), "B2");
     EXPECT_EQ(k.Stab.Brandtabelle, brand);  // read once, shared
     EXPECT_EQ(k.Verankerung->AsFeld, 4.5);
     EXPECT_EQ(std::string(k.Gurt->Links.Bewehrung), "Q1");
@@ -184,6 +184,10 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     gruppe.Staebe.pop_back();
     EXPECT_EQ(quelle.Stab.Bewehrung->Gruppen[0].Staebe.size(), 2u);
     EXPECT_EQ(quelle.Stab.Bewehrung->Gruppen[0].Staebe[0].Asv, 3.14);
+
+    EXPECT_TRUE(k.Stab.Reihen.Teilt(quelle.Stab.Reihen));
+    k.Stab.Reihen.Aendern().Gesamt.Theta = 30;
+    EXPECT_EQ(quelle.Stab.Reihen->Gesamt.Theta, 40);
 }
 
 TEST(EC2Material, AssignmentKeepsTheTargetsOwnNameACopyTakesIt)

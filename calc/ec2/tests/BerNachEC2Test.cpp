@@ -60,7 +60,7 @@ BerNachEC2 Rechteckpruefung()
     n.Stab.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14));
     n.Stab.MEd = 15000;
     n.Stab.QuerschnittHoehe = 50;
-    n.Stab.Gesamt.Theta = 45;
+    n.Stab.Reihen.Aendern().Gesamt.Theta = 45;
     n.Stab.Beton.Aendern().fctk005 = 0.18;
     n.Stab.Beton.Aendern().Gamma = 1.5;
     return n;
@@ -325,7 +325,7 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
         n.Stab.Querschnitt.reset(steg);
         // The horizontal shear F 2 of a plane beam plays no part.
         n.Stab.VEd = 1000;
-        n.Stab.Gesamt.Theta = f.theta;
+        n.Stab.Reihen.Aendern().Gesamt.Theta = f.theta;
         n.Stab.QuerschnittHoehe = 50;
         n.Stab.Beton.Aendern().fctk005 = 0.18;
         n.Stab.Beton.Aendern().Gamma = 1.5;

@@ -218,7 +218,7 @@ TEST(BiegeSchubRechnen, ADesignWithoutConcreteShowsTheBendingTableNotComputable)
 TEST(BiegeSchubRechnen, WithoutStrutAngleTheStrutLiesAt45Degrees)
 {
     BerNachEC2 n = Traeger(216, 6.70);
-    n.Stab.Gesamt.Theta = 0;
+    n.Stab.Reihen.Aendern().Gesamt.Theta = 0;
     n.Calc();
     EXPECT_EQ(n.Bemessung.Querschnitt.theta, 45);
     const std::string t = AlleTabellen(n.Bemessung);

@@ -249,7 +249,7 @@ TEST_F(Dokument, ParameterSetFillsTheRecord)
     EXPECT_EQ(a.MaxLaengsbewehrung, 4.0);
     EXPECT_EQ(a.MinBetondeckung, 2.5);
     EXPECT_EQ(a.BetondeckungSeitlich, 4);
-    EXPECT_EQ(a.Gesamt.Theta, 38);
+    EXPECT_EQ(a.Reihen->Gesamt.Theta, 38);
     EXPECT_DOUBLE_EQ(a.Knicklaenge2, 4.5);
     EXPECT_EQ(a.Knicklaenge3, 250);
     EXPECT_EQ(a.rmx, 0.5);

@@ -169,7 +169,7 @@ TEST(BerNachEC2, StrutAngleOfTheFlangeIsBoundedByTheFlangeKind)
         BerNachEC2 n;
         n.Bemessung.QuerschnittTyp = "Plattenbalken";
         n.Bemessung.Querschnitt.DruckBeton = {0, f.druck ? 10.0 : -10.0};
-        n.Stab.Gesamt.Theta = f.theta;
+        n.Stab.Reihen.Aendern().Gesamt.Theta = f.theta;
         n.Plattenbalken(100, 50, 40, 38, 120, 2, 0, 0);
         EXPECT_EQ(n.Gurt->Druckgurt, f.druck);
         EXPECT_EQ(n.Gurt->thetaf, f.thetaf);
@@ -180,7 +180,7 @@ TEST(BerNachEC2, PlattenbalkenTakesTheTransverseRowsAndStoresTheSections)
 {
     BerNachEC2 n;
     n.Bemessung.QuerschnittTyp = "Balken";
-    n.Stab.GurtLinks = {3.0, 1.5, 20, "GL", 90, 0, 200, 300};
+    n.Stab.Reihen.Aendern().GurtLinks = {3.0, 1.5, 20, "GL", 90, 0, 200, 300};
     n.Stab.Beton.Aendern().fk = 3.0;
     n.Stab.Beton.Aendern().Gamma = 1.5;
     n.Stab.Beton.Aendern().fctk005 = 0.2;

@@ -119,12 +119,13 @@ inline B1992::Adapter Traegerstelle(double VEd, double asw)
     a.MEd = 32400;
     a.V2Ed = a.V2EdRed = VEd;
     a.QuerschnittHoehe = 60;
-    a.Gesamt.Theta = 40;
+    NeigungDaten& g = a.Reihen.Aendern().Gesamt;
+    g.Theta = 40;
     if (asw > 0) {
-        a.Gesamt.Winkel = 90;
-        a.Gesamt.AsZ = asw;
-        a.Gesamt.Abstand = 15;
-        a.Gesamt.Name = "B1";
+        g.Winkel = 90;
+        g.AsZ = asw;
+        g.Abstand = 15;
+        g.Name = "B1";
     }
     return a;
 }

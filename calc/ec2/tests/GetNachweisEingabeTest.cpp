@@ -164,9 +164,9 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
     ASSERT_EQ(a.Bewehrung->Gruppen.size(), 1u);
     ASSERT_EQ(a.Bewehrung->Gruppen[0].Staebe.size(), 1u);
     EXPECT_EQ(std::string(a.Bewehrung->Gruppen[0].Staebe[0].Name), "E1");
-    EXPECT_DOUBLE_EQ(a.Gesamt.AsZ, 0.5);
-    EXPECT_EQ(a.Gesamt.Abstand, 15);
-    EXPECT_EQ(a.Gesamt.Winkel, 90);
+    EXPECT_DOUBLE_EQ(a.Reihen->Gesamt.AsZ, 0.5);
+    EXPECT_EQ(a.Reihen->Gesamt.Abstand, 15);
+    EXPECT_EQ(a.Reihen->Gesamt.Winkel, 90);
 
     // The support at the first node: its width and the bottom bars beyond mid-span.
     EXPECT_EQ(a.AuflagerBreite, 20);
