@@ -185,12 +185,13 @@ struct Bemessungsarbeit {
     std::array<B2dMatrix, 4> Transformationen;
 
     // The parts turned to the moment direction, the working copies in the
-    // current strain-plane frame and a scaled copy of the working concrete.
+    // current strain-plane frame and a scaled copy of the working concrete. The concrete is shared with the
+    // states the design memory keeps until a design changes it.
     BewGruppen BewehrungVorgedreht;
-    BetonTeile BetonVorgedreht;
+    Gemeinsam<BetonTeile> BetonVorgedreht;
     BewGruppen BewehrungArbeit;
-    BetonTeile BetonArbeit;
-    BetonTeile BetonSkaliert;
+    Gemeinsam<BetonTeile> BetonArbeit;
+    Gemeinsam<BetonTeile> BetonSkaliert;
 };
 
 // What a whole service search left: a later one from an equal start (Start.Ungedreht: no angle search of it

@@ -23,7 +23,7 @@ static_assert(sizeof(BetonTeil) == 264);
 static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
-static_assert(sizeof(Bemessungsarbeit) == 1008);
+static_assert(sizeof(Bemessungsarbeit) == 888);
 static_assert(sizeof(BemQuerschnitt) == 1784);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
@@ -62,7 +62,6 @@ void Angleichen(T& z, T q)
 void Angleichen(Ttext& z, const Ttext& q);
 void Angleichen(GeteilterText& z, const GeteilterText& q);
 void Angleichen(B2dMatrix& z, const B2dMatrix& q);
-void Angleichen(B2dContour& z, const B2dContour& q);
 void Angleichen(B2dLine& z, const B2dLine& q);
 template <Verbund T> void Angleichen(T& z, const T& q);
 template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q);
@@ -315,12 +314,6 @@ void Angleichen(GeteilterText& z, const GeteilterText& q)
 void Angleichen(B2dMatrix& z, const B2dMatrix& q)
 {
     z = q;
-}
-
-void Angleichen(B2dContour& z, const B2dContour& q)
-{
-    if (!Gleich(z, q))
-        z = q;
 }
 
 void Angleichen(B2dLine& z, const B2dLine& q)

@@ -114,7 +114,7 @@ bool BemQuerschnitt::UnbewehrtesBauteil(const char* bauteil, double a, double b,
 
 void BemQuerschnitt::Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemessung)
 {
-    const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
+    const Umrissgrenzen& g = Arbeit->BetonArbeit->Grenzen;
     const bool schneidet = g.yMin < 0 && g.yMax > 0;
     const bool stahlOben = Arbeit->BewehrungArbeit.Stabanzahl() == 0 || Arbeit->BewehrungArbeit.Grenzen.yMax >= 0;
     if (LastfaktorWiderstand > 0 && Modus == Dehnungsmodus::Allgemein && schneidet && stahlOben) {
@@ -152,7 +152,7 @@ void BemQuerschnitt::Tiefen(B2dPoint dPunkt, double a, double b, bool nachBemess
 
 void BemQuerschnitt::Breiten(B2dPoint dPunkt)
 {
-    const Umrissgrenzen& a = Arbeit->BetonArbeit.Grenzen;
+    const Umrissgrenzen& a = Arbeit->BetonArbeit->Grenzen;
     const Umrissgrenzen& s = Beton->Grenzen;
     const double hoehe = a.yMax - a.yMin;
     const double mittel = Modus == Dehnungsmodus::Allgemein ? ZugzonenBreite() : (Null(hoehe) ? 0 : Ac / hoehe);
@@ -229,9 +229,10 @@ void BemQuerschnitt::ArbeitFreigeben()
 void BemQuerschnitt::Vordrehen(double a, double b)
 {
     MVektor = {100 * a, 100 * b};
-    Arbeit->BetonVorgedreht = *Beton;
+    Arbeit->BetonVorgedreht = Beton;
     Arbeit->BewehrungVorgedreht = *Bewehrung;
-    BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
+    BetonTeile& vorgedreht = Arbeit->BetonVorgedreht.Aendern();
+    BetonTeil& haupt = vorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
     if (LoecherAbziehen)
         for (const BewGruppe& g : Bewehrung->Gruppen)
@@ -246,7 +247,7 @@ void BemQuerschnitt::Vordrehen(double a, double b)
     const B2dPoint u = Null(laenge) ? B2dPoint {1, 0} : MVektor / laenge;
     Arbeit->Vordrehung.SetAxes(Schwerpunkt, u, {-u.y, u.x});
     Arbeit->Vordrehung.Invert(Arbeit->VordrehungInvers);
-    Arbeit->BetonVorgedreht.Transformiere(Arbeit->VordrehungInvers);
+    vorgedreht.Transformiere(Arbeit->VordrehungInvers);
     Arbeit->BewehrungVorgedreht.Transformiere(Arbeit->VordrehungInvers);
     MVektor = VorgedrehtesMoment(a, b);
 }
@@ -391,10 +392,10 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
         MeldeNichtKonvergiert("Suche der Dehnungsebene");
     if (Modus == Dehnungsmodus::Allgemein) {
         const bool stahlUnten = Arbeit->BewehrungArbeit.Stabanzahl() > 0 && Arbeit->BewehrungArbeit.Grenzen.yMax < 0;
-        if (Arbeit->BetonArbeit.Grenzen.yMax <= 0 || stahlUnten) {
+        if (Arbeit->BetonArbeit->Grenzen.yMax <= 0 || stahlUnten) {
             Modus = 1;
             StahlFliesstNicht = true;
-        } else if (Arbeit->BetonArbeit.Grenzen.yMin >= 0) {
+        } else if (Arbeit->BetonArbeit->Grenzen.yMin >= 0) {
             Modus = 3;
         }
     }

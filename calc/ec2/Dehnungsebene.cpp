@@ -65,13 +65,14 @@ void BemQuerschnitt::BereiteArbeitVor()
 {
     // The working copies take everything from the pre-rotated ones but the outlines, which the
     // evaluations keep flattened; SchliesseAb builds them once the search has ended.
-    const std::size_t n = Arbeit->BetonVorgedreht.Teile.size();
-    Arbeit->BetonArbeit.Teile.resize(n);
+    const std::size_t n = Arbeit->BetonVorgedreht->Teile.size();
+    BetonTeile& arbeit = Arbeit->BetonArbeit.Aendern();
+    arbeit.Teile.resize(n);
     Puffer->Vorgedreht.resize(n);
     Puffer->Arbeit.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const BetonTeil& quelle = Arbeit->BetonVorgedreht.Teile[i];
-        BetonTeil& ziel = Arbeit->BetonArbeit.Teile[i];
+        const BetonTeil& quelle = Arbeit->BetonVorgedreht->Teile[i];
+        BetonTeil& ziel = arbeit.Teile[i];
         ziel.Umriss.Clear();
         ziel.Material = quelle.Material;
         ziel.EpsDruckGrenze = quelle.EpsDruckGrenze;
@@ -93,15 +94,14 @@ void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool a
     Arbeit->Transformation.Invert(Arbeit->TransformationInvers);
 
     constexpr Umrissgrenzen leer {-gross, -gross, gross, gross};
-    Arbeit->BetonArbeit.Grenzen = leer;
-    for (std::size_t i = 0; i < Arbeit->BetonArbeit.Teile.size(); ++i) {
+    BetonTeile& beton = Arbeit->BetonArbeit.Aendern();
+    beton.Grenzen = leer;
+    for (std::size_t i = 0; i < beton.Teile.size(); ++i) {
         Puffer->Arbeit[i].Transformiere(Puffer->Vorgedreht[i], Arbeit->TransformationInvers);
         const Umrissgrenzen& g = Puffer->Arbeit[i].Grenzen();
-        Arbeit->BetonArbeit.Teile[i].Grenzen = g;
-        Arbeit->BetonArbeit.Grenzen = {std::max(Arbeit->BetonArbeit.Grenzen.xMax, g.xMax),
-                                       std::max(Arbeit->BetonArbeit.Grenzen.yMax, g.yMax),
-                                       std::min(Arbeit->BetonArbeit.Grenzen.xMin, g.xMin),
-                                       std::min(Arbeit->BetonArbeit.Grenzen.yMin, g.yMin)};
+        beton.Teile[i].Grenzen = g;
+        beton.Grenzen = {std::max(beton.Grenzen.xMax, g.xMax), std::max(beton.Grenzen.yMax, g.yMax),
+                         std::min(beton.Grenzen.xMin, g.xMin), std::min(beton.Grenzen.yMin, g.yMin)};
     }
     for (std::size_t i = 0; i < Arbeit->BewehrungArbeit.Gruppen.size(); ++i) {
         const auto& quelle = Arbeit->BewehrungVorgedreht.Gruppen[i].Staebe;
@@ -133,8 +133,8 @@ void BemQuerschnitt::Auswerten(double q, double phi, bool grenzKruemmung, bool a
         M = Summe(M, t.Moment);
     };
     double unbenutzt = 0;
-    for (std::size_t i = 0; i < Arbeit->BetonArbeit.Teile.size(); ++i) {
-        BetonTeil& teil = Arbeit->BetonArbeit.Teile[i];
+    for (std::size_t i = 0; i < beton.Teile.size(); ++i) {
+        BetonTeil& teil = beton.Teile[i];
         Teilintegral t;
         Puffer->DruckGleich &= teil.DruckIntegral(Puffer->Arbeit[i], x, t, st[BetonDruck], Modus);
         nimm(t, Arbeit->AcDruck, Arbeit->FcDruck, Arbeit->MomentBetonDruck);
@@ -212,14 +212,14 @@ double BemQuerschnitt::GrenzKruemmung() const
                 return t.EpsDruckGrenze;
             return eps0;
         };
-        for (const BetonTeil& t : Arbeit->BetonArbeit.Teile)
+        for (const BetonTeil& t : Arbeit->BetonArbeit->Teile)
             nimm(zug ? t.EpsZugGrenze : druckgrenze(t));
         for (const BewGruppe& g : Arbeit->BewehrungArbeit.Gruppen)
             nimm(zug ? g.EpsZugGrenze : druckgrenze(g));
         return wert;
     }
     double k = gross;
-    for (const BetonTeil& t : Arbeit->BetonArbeit.Teile)
+    for (const BetonTeil& t : Arbeit->BetonArbeit->Teile)
         k = std::min(k, Kruemmungsgrenze(t, t.Grenzen));
     for (const BewGruppe& g : Arbeit->BewehrungArbeit.Gruppen)
         if (!g.Staebe.empty())
@@ -231,7 +231,7 @@ double BemQuerschnitt::VorgabeKruemmung() const
 {
     if (Modus != Dehnungsmodus::Allgemein)
         return EpsUnten;
-    double oben = Arbeit->BetonArbeit.Grenzen.yMax, unten = Arbeit->BetonArbeit.Grenzen.yMin;
+    double oben = Arbeit->BetonArbeit->Grenzen.yMax, unten = Arbeit->BetonArbeit->Grenzen.yMin;
     if (Arbeit->BewehrungArbeit.Stabanzahl() > 0) {
         oben = std::max(oben, Arbeit->BewehrungArbeit.Grenzen.yMax);
         unten = std::min(unten, Arbeit->BewehrungArbeit.Grenzen.yMin);
@@ -337,9 +337,10 @@ void BemQuerschnitt::GurtBestimmen(B2dPoint druck)
 void BemQuerschnitt::SchliesseAb(double lambda)
 {
     const B2dMatrix& H = Arbeit->Transformation;
-    for (std::size_t i = 0; i < Arbeit->BetonArbeit.Teile.size(); ++i) {
-        BetonTeil& teil = Arbeit->BetonArbeit.Teile[i];
-        teil.Umriss.Assign(Arbeit->BetonVorgedreht.Teile[i].Umriss);
+    BetonTeile& beton = Arbeit->BetonArbeit.Aendern();
+    for (std::size_t i = 0; i < beton.Teile.size(); ++i) {
+        BetonTeil& teil = beton.Teile[i];
+        teil.Umriss.Assign(Arbeit->BetonVorgedreht->Teile[i].Umriss);
         teil.Umriss.Transform(Arbeit->TransformationInvers);
     }
     const B2dPoint ende = Modus == Dehnungsmodus::Zug ? B2dPoint {} : B2dPoint {1, 0};
@@ -362,8 +363,8 @@ void BemQuerschnitt::SchliesseAb(double lambda)
     if (Modus != Dehnungsmodus::Allgemein) {
         EpsBetonOben = EpsBetonUnten = EpsStahlOben = EpsStahlUnten = EpsZugresultierende = x * 1000;
     } else {
-        EpsBetonUnten = Arbeit->BetonArbeit.Grenzen.yMin * x * 1000;
-        EpsBetonOben = Arbeit->BetonArbeit.Grenzen.yMax * x * 1000;
+        EpsBetonUnten = Arbeit->BetonArbeit->Grenzen.yMin * x * 1000;
+        EpsBetonOben = Arbeit->BetonArbeit->Grenzen.yMax * x * 1000;
         EpsStahlUnten = Arbeit->BewehrungArbeit.Grenzen.yMin * x * 1000;
         EpsStahlOben = Arbeit->BewehrungArbeit.Grenzen.yMax * x * 1000;
         EpsZugresultierende = zugStahl.y * x * 1000;
@@ -400,7 +401,7 @@ void BemQuerschnitt::Dehnungsebene(double& q, double& phi, bool alleStaebe)
             break;
         }
         const bool mitStart = zyklus == 1 && !Null(start);
-        const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
+        const Umrissgrenzen& g = Arbeit->BetonArbeit->Grenzen;
         double L = 0;
         if (zyklus == 1 && !mitStart) {
             L = r > 0 ? 0.5 * g.yMax : 0.5 * g.yMin;
@@ -474,9 +475,9 @@ void BemQuerschnitt::DehnungsebeneVorgabe(double& q, double& phi)
         Puffer->Kruemmung = x;
         rest = Arbeit->NIntegral - Momentenfaktor() * N;
         NormalkraftRest = rest;
-        if (std::fabs(EpsOben - Arbeit->BetonArbeit.Grenzen.yMax * x) < EC2Tol::vorgabeDehnung || Null(x))
+        if (std::fabs(EpsOben - Arbeit->BetonArbeit->Grenzen.yMax * x) < EC2Tol::vorgabeDehnung || Null(x))
             break;
-        double unten = Arbeit->BetonArbeit.Grenzen.yMin;
+        double unten = Arbeit->BetonArbeit->Grenzen.yMin;
         if (Arbeit->BewehrungArbeit.Stabanzahl() > 0)
             unten = std::min(unten, Arbeit->BewehrungArbeit.Grenzen.yMin);
         q = unten - EpsUnten / x + q;
@@ -488,7 +489,7 @@ void BemQuerschnitt::DehnungsebeneVorgabe(double& q, double& phi)
 
 void BemQuerschnitt::SetzeVorgabedehnungen(double& q, double& phi)
 {
-    for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile) {
+    for (BetonTeil& t : Arbeit->BetonVorgedreht.Aendern().Teile) {
         t.EpsUnten = EpsUnten;
         t.EpsOben = EpsOben;
     }
@@ -504,8 +505,8 @@ void BemQuerschnitt::SetzeVorgabedehnungen(double& q, double& phi)
 void BemQuerschnitt::StartEbene(double& q, double& phi)
 {
     double grenze = 0;
-    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(Arbeit->BetonVorgedreht.Teile.size()))
-        grenze = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)].Material.Linie().EpsGrenz;
+    if (Hauptteil >= 0 && Hauptteil < static_cast<int>(Arbeit->BetonVorgedreht->Teile.size()))
+        grenze = Arbeit->BetonVorgedreht->Teile[static_cast<std::size_t>(Hauptteil)].Material.Linie().EpsGrenz;
     if (N >= 0) {
         // Tension: the limit's magnitude as a stretch at the top, so the plane can be met.
         EpsUnten = 0;
@@ -519,7 +520,7 @@ void BemQuerschnitt::StartEbene(double& q, double& phi)
 
 void BemQuerschnitt::SetzeDehnungsgrenzen()
 {
-    for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile) {
+    for (BetonTeil& t : Arbeit->BetonVorgedreht.Aendern().Teile) {
         t.EpsDruckGrenze = t.Material.Linie().EpsGrenz;
         t.EpsZugGrenze = t.Material.Linie().EpsGrenzZug;
     }

@@ -52,7 +52,7 @@ double Gerissenmassstab(double lambda, bool unbewehrt)
 // Curvature between the tension resultant and the lowest concrete fibre of the last state.
 double Kruemmung(const BemQuerschnitt& q)
 {
-    const double d = std::fabs(q.Puffer->ZugStahl.y - q.Arbeit->BetonArbeit.Grenzen.yMin);
+    const double d = std::fabs(q.Puffer->ZugStahl.y - q.Arbeit->BetonArbeit->Grenzen.yMin);
     return Null(d) ? 0 : (q.EpsZugresultierende - q.EpsBetonUnten) / d;
 }
 
@@ -149,19 +149,19 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
         for (int r = 0; r < 2; ++r) {
             const double M = momente[r][0] + momente[r][1];
             Vordrehen(momente[r][0], momente[r][1]);
-            Arbeit->BetonVorgedreht.Umriss();
-            const Umrissgrenzen g = Arbeit->BetonVorgedreht.Grenzen;
+            Arbeit->BetonVorgedreht.Aendern().Umriss();
+            const Umrissgrenzen g = Arbeit->BetonVorgedreht->Grenzen;
             double hd = 0;
             if (!Null(M)) {
                 // h_c,ef takes the neutral axis of the cracked section.
-                Gerissen(Arbeit->BetonVorgedreht, Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
+                Gerissen(Arbeit->BetonVorgedreht.Aendern(), Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
                 zustand(&gerissen, &rissbreite);
                 hd = std::fabs(g.yMax - ZugStahl.y);
             }
-            const double h = g.yMax - g.yMin, x = std::fabs(Arbeit->BetonArbeit.Grenzen.yMin);
+            const double h = g.yMax - g.yMin, x = std::fabs(Arbeit->BetonArbeit->Grenzen.yMin);
             const double hcef = std::min({2.5 * hd, (h - x) / 3, h / 2});
             if (hcef > 0) {
-                teil[r] = Schnittbereich(Arbeit->BetonVorgedreht.Teile[haupt].Umriss,
+                teil[r] = Schnittbereich(Arbeit->BetonVorgedreht->Teile[haupt].Umriss,
                                          Rechteckbereich(g.xMin - 1, g.yMax + 1, g.xMax + 1, g.yMax - hcef));
                 teil[r].Transform(Arbeit->Vordrehung);
             }
@@ -182,7 +182,7 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     Vordrehen(Mx, My);
     const double lambdaI = zustand();
     if (RissbreiteBerechnen) {
-        const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
+        const Umrissgrenzen& g = Arbeit->BetonArbeit->Grenzen;
         B2dRegion zugzone = Rechteckbereich(g.xMin - 1, 0, g.xMax + 1, g.yMax + 1);
         zugzone.Transform(Arbeit->Vordrehung.Multiply(Arbeit->Transformation));
         AcEff = WirksameZugflaeche(Schnittbereich(zugzone, wirksam));
@@ -195,29 +195,30 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     // The uncracked concrete without creep gives the cracking moment.
     Vordrehen(Mx, My);
     Arbeit->BewehrungVorgedreht.Gruppen.clear();
-    for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile)
+    for (BetonTeil& t : Arbeit->BetonVorgedreht.Aendern().Teile)
         Elastisch(t.Material, linieUngerissen, t.Material.Em);
     const double lambda0 = zustand();
     const double flaeche = Beton->Flaeche();
     const double sigmaN = Null(flaeche) ? 0 : N / flaeche;
-    const double sigmaI = Randspannung(Arbeit->BetonArbeit.Teile.front(), Puffer->Kruemmung / lambda0, Modus);
+    const double sigmaI = Randspannung(Arbeit->BetonArbeit->Teile.front(), Puffer->Kruemmung / lambda0, Modus);
     const double fctm = Beton->Teile.front().Material.fctm;
     const double tRiss = Null(sigmaI - sigmaN) ? 1.0 : (fctm - sigmaN) / (sigmaI - sigmaN);
     Rissmoment = Arbeit->Vordrehung.ApplyVector({tRiss * MVektor.x, 0});
     Arbeit->BetonSkaliert = Arbeit->BetonArbeit;
-    Arbeit->BetonSkaliert.Teile[haupt].SigmaDruck *= tRiss / lambda0;
-    Arbeit->BetonSkaliert.Teile[haupt].SigmaZug *= tRiss / lambda0;
+    BetonTeil& skaliert = Arbeit->BetonSkaliert.Aendern().Teile[haupt];
+    skaliert.SigmaDruck *= tRiss / lambda0;
+    skaliert.SigmaZug *= tRiss / lambda0;
     Arbeit->Transformationen = {Arbeit->Transformation, Arbeit->TransformationInvers, Arbeit->Vordrehung,
                                 Arbeit->VordrehungInvers};
     Arbeit->Gespeichert = {Arbeit->AcDruck, tRiss * Arbeit->FcDruck / lambda0, Arbeit->AcZug,
                            tRiss * Arbeit->FcZug / lambda0};
-    const Umrissgrenzen& g0 = Arbeit->BetonArbeit.Grenzen;
+    const Umrissgrenzen& g0 = Arbeit->BetonArbeit->Grenzen;
     const double kappa0 = Null(g0.yMax - g0.yMin) ? 0 : (EpsBetonOben - EpsBetonUnten) / (g0.yMax - g0.yMin) / lambda0;
 
     double sigmaSr = 0;
     if (DurchbiegungBerechnen) {
         Vordrehen(Rissmoment.x / 100, Rissmoment.y / 100);
-        Gerissen(Arbeit->BetonVorgedreht, Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
+        Gerissen(Arbeit->BetonVorgedreht.Aendern(), Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
         const double lambdaR = Gerissenmassstab(zustand(&gerissen), unbewehrt);
         double As = 0, phiEq = 0;
         Zugbewehrung(As, phiEq, sigmaSr);
@@ -227,11 +228,11 @@ bool BemQuerschnitt::GebrauchstauglichkeitRechnen(int langzeit)
     // The cracked state with creep under the service forces.
     Modus = modus;
     Vordrehen(Mx, My);
-    Gerissen(Arbeit->BetonVorgedreht, Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
+    Gerissen(Arbeit->BetonVorgedreht.Aendern(), Arbeit->BewehrungVorgedreht, unbewehrt, phiKriechen);
     const double lambdaII = Gerissenmassstab(zustand(&gerissen, nullptr, &rissbreite), unbewehrt);
     AcDruckzone = Druckzonenflaeche();
     z = B2dDistance(ZugStahl, Druck);
-    x = std::fabs(Arbeit->BetonArbeit.Grenzen.yMin);
+    x = std::fabs(Arbeit->BetonArbeit->Grenzen.yMin);
     Nulllinie.SetPoints(Arbeit->Vordrehung.Apply(Nulllinie.StartPoint()),
                         Arbeit->Vordrehung.Apply(Nulllinie.EndPoint()));
     NulllinieSchneiden();
@@ -278,6 +279,6 @@ void BemQuerschnitt::Spannungsfrei()
     wk = AcEff = AcDruckzone = z = x = 0;
     MInnen1 = MInnen2 = NInnen = NEd = 0;
     // No cracking state either: the crack-control strips find nothing to read.
-    Arbeit->BetonSkaliert.Teile.clear();
+    Arbeit->BetonSkaliert.Aendern().Teile.clear();
     Arbeit->Gespeichert = {};
 }

@@ -87,7 +87,7 @@ void BemQuerschnitt::Gurtkraefte(std::vector<Gurtstreifen>& aus, int zustand) co
     if (Beton->Teile.empty())
         return;
     const bool ungerissen = zustand == 6;
-    BetonTeile teile = ungerissen ? Arbeit->BetonSkaliert : Arbeit->BetonArbeit;
+    BetonTeile teile = ungerissen ? *Arbeit->BetonSkaliert : *Arbeit->BetonArbeit;
     if (teile.Teile.empty())
         return;
     teile.Umriss();

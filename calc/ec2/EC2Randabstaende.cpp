@@ -57,18 +57,19 @@ bool Kreisabstand(const BetonTeil& haupt, const BewGruppen& staebe, double& abst
 
 bool BemQuerschnitt::Randabstaende()
 {
-    Arbeit->BetonVorgedreht = *Beton;
+    Arbeit->BetonVorgedreht = Beton;
     Arbeit->BewehrungVorgedreht = *Bewehrung;
     Aufgabe = 5;
     if (Hauptteil < 0 || Hauptteil >= static_cast<int>(Beton->Teile.size()))
         return true;
-    BetonTeil& haupt = Arbeit->BetonVorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
+    BetonTeile& vorgedreht = Arbeit->BetonVorgedreht.Aendern();
+    BetonTeil& haupt = vorgedreht.Teile[static_cast<std::size_t>(Hauptteil)];
     Schwerpunkt = haupt.Umriss.Centroid();
     Stabanzahl = Bewehrung->Stabanzahl();
     Ausmitten();
     B2dMatrix verschiebung;
     verschiebung.SetTranslation(-Schwerpunkt.x, -Schwerpunkt.y);
-    Arbeit->BetonVorgedreht.Transformiere(verschiebung);
+    vorgedreht.Transformiere(verschiebung);
     Arbeit->BewehrungVorgedreht.Transformiere(verschiebung);
 
     double kreis = 0;

@@ -63,7 +63,7 @@ double BemQuerschnitt::Schwinddehnung() const
 
 double BemQuerschnitt::Schwindkruemmung(double epsCs, bool gerissen) const
 {
-    if (Beton->Teile.empty() || Arbeit->BetonArbeit.Teile.empty() || Null(epsCs))
+    if (Beton->Teile.empty() || Arbeit->BetonArbeit->Teile.empty() || Null(epsCs))
         return 0;
     // Concrete in units of the main part's effective modulus, the bars with alpha_e = E_s / E_c,eff.
     const double Eeff = Beton->Teile.front().Material.Em / (1 + phiKriechen);
@@ -73,10 +73,10 @@ double BemQuerschnitt::Schwindkruemmung(double epsCs, bool gerissen) const
         double A, y, I;
     };
     std::vector<Anteil> beton;
-    for (const BetonTeil& teil : Arbeit->BetonArbeit.Teile) {
+    for (const BetonTeil& teil : Arbeit->BetonArbeit->Teile) {
         B2dRegion bereich = teil.Umriss;
         if (gerissen) {
-            const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
+            const Umrissgrenzen& g = Arbeit->BetonArbeit->Grenzen;
             bereich = Schnittbereich(bereich, Rechteckbereich(g.xMin - 1, g.yMin - 1, g.xMax + 1, 0));
         }
         const double A = bereich.Area();

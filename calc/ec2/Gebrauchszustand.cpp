@@ -85,7 +85,7 @@ void BemQuerschnitt::Gebrauchszustand(double& q, double& phi, Grenzebene* ebene)
             break;
         }
         Grenze g;
-        for (BetonTeil& t : Arbeit->BetonVorgedreht.Teile)
+        for (BetonTeil& t : Arbeit->BetonVorgedreht.Aendern().Teile)
             if (!g.wert)
                 g = Erreicht(t, EpsBetonUnten / 1000, EpsBetonOben / 1000);
         for (BewGruppe& b : Arbeit->BewehrungVorgedreht.Gruppen)

@@ -53,8 +53,8 @@ std::vector<B2dPoint> Kreuzungen(const B2dRegion& umriss, const B2dLine& linie)
 
 double BemQuerschnitt::Druckzonenflaeche()
 {
-    const BetonTeil* teil = Teil(Arbeit->BetonArbeit, Hauptteil);
-    const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
+    const BetonTeil* teil = Teil(*Arbeit->BetonArbeit, Hauptteil);
+    const Umrissgrenzen& g = Arbeit->BetonArbeit->Grenzen;
     if (!teil || g.yMin > -EC2Tol::null)
         return 0;
     return FlaecheImRechteck(*teil, g.xMin - 1, g.yMin - 1, g.xMax + 1, 0);
@@ -62,8 +62,8 @@ double BemQuerschnitt::Druckzonenflaeche()
 
 double BemQuerschnitt::ZugzonenBreite()
 {
-    const BetonTeil* teil = Teil(Arbeit->BetonArbeit, Hauptteil);
-    const Umrissgrenzen& g = Arbeit->BetonArbeit.Grenzen;
+    const BetonTeil* teil = Teil(*Arbeit->BetonArbeit, Hauptteil);
+    const Umrissgrenzen& g = Arbeit->BetonArbeit->Grenzen;
     if (!teil || g.yMax < EC2Tol::null)
         return 0;
     return FlaecheImRechteck(*teil, g.xMin - 1, 0, g.xMax + 1, g.yMax + 1) / g.yMax;

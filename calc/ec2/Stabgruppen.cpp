@@ -20,7 +20,7 @@ void BemQuerschnitt::Stabgruppen()
     Summen = {};
     const double c =
         std::min(achsnaeheMax,
-                 achsnaeheAnteil * std::fabs(Arbeit->BetonArbeit.Grenzen.yMax - Arbeit->BetonArbeit.Grenzen.yMin));
+                 achsnaeheAnteil * std::fabs(Arbeit->BetonArbeit->Grenzen.yMax - Arbeit->BetonArbeit->Grenzen.yMin));
     const double fyd = Bewehrung->Gruppen.empty() ? 0 : Bewehrung->Gruppen.front().Bemessungsfestigkeit();
     const std::size_t n = std::min(Bewehrung->Gruppen.size(), Arbeit->BewehrungArbeit.Gruppen.size());
     for (std::size_t gi = 0; gi < n; ++gi) {

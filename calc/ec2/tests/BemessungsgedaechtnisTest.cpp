@@ -184,6 +184,33 @@ TEST(Bemessungsgedaechtnis, AStateTakingAResultOverWorkingCopiesOfAnotherDesignE
     EXPECT_EQ(vierte.Arbeit->BewehrungArbeit.Gruppen[0].Staebe.size(), 3u);
 }
 
+TEST(Bemessungsgedaechtnis, ATakenStateSharesTheKeptWorkingConcreteUntilADesignChangesItsOwn)
+{
+    const BemQuerschnitt vorlage = Vorlage(-100);
+    BemQuerschnitt erste = vorlage;
+    erste.Bemessung("Balken");
+    BemQuerschnitt zweite = vorlage;
+    zweite.Bemessung("Balken");
+    ASSERT_EQ(zweite.Gedaechtnis->Anzahl(), 1u);
+    EXPECT_TRUE(zweite.Arbeit->BetonArbeit.Teilt(erste.Arbeit->BetonArbeit));
+    EXPECT_TRUE(zweite.Arbeit->BetonVorgedreht.Teilt(erste.Arbeit->BetonVorgedreht));
+    // The first design's working concrete as a copy of its own, shared with nothing.
+    BemQuerschnitt unberuehrt = erste;
+    for (Gemeinsam<BetonTeile>* beton :
+         {&unberuehrt.Arbeit->BetonVorgedreht, &unberuehrt.Arbeit->BetonArbeit, &unberuehrt.Arbeit->BetonSkaliert})
+        *beton = BetonTeile(**beton);
+    // Another design of the taken state changes its own copies only: the first and the kept one stay.
+    zweite.N = -300;
+    zweite.Bemessung("Balken");
+    EXPECT_EQ(zweite.Gedaechtnis->Anzahl(), 2u);
+    EXPECT_FALSE(zweite.Arbeit->BetonArbeit.Teilt(erste.Arbeit->BetonArbeit));
+    EXPECT_NE(zweite.Arbeit->BetonArbeit->Grenzen.yMin, erste.Arbeit->BetonArbeit->Grenzen.yMin);
+    EXPECT_TRUE(GleicherZustand(erste, unberuehrt));
+    BemQuerschnitt dritte = vorlage;
+    dritte.Bemessung("Balken");
+    EXPECT_TRUE(GleicherZustand(dritte, unberuehrt));
+}
+
 TEST(Bemessungsgedaechtnis, TheServiceAnalysisSharesWithItsResult)
 {
     const BemQuerschnitt vorlage = Gebrauchsbalken(-100);

@@ -45,7 +45,7 @@ TEST(Dehnungsebene, AdmissibleCurvature)
         t.Grenzen = f.beton;
         t.EpsDruckGrenze = f.betonDruck;
         t.EpsZugGrenze = f.betonZug;
-        q.Arbeit->BetonArbeit.Teile.push_back(t);
+        q.Arbeit->BetonArbeit.Aendern().Teile.push_back(t);
         if (f.stahlZug != 0) {
             BewGruppe g = Staebe({{0, f.stahl.yMax}}, 3.14);
             g.Grenzen = f.stahl;

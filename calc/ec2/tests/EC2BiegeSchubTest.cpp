@@ -119,12 +119,12 @@ TEST(BiegeSchubRechnen, TheWorkingCopiesGoWithoutChangingATable)
     n.Calc();
     EC2Bemessung vorher = n.Bemessung;
     const std::string tabellen = AlleTabellen(vorher);
-    ASSERT_FALSE(n.Bemessung.Querschnitt.Arbeit->BetonArbeit.Teile.empty());
+    ASSERT_FALSE(n.Bemessung.Querschnitt.Arbeit->BetonArbeit->Teile.empty());
     ASSERT_TRUE(n.Bemessung.Querschnitt.Puffer);
     n.ArbeitFreigeben();
     const BemQuerschnitt& q = n.Bemessung.Querschnitt;
-    for (const bool leer : {q.Arbeit->BetonVorgedreht.Teile.empty(), q.Arbeit->BewehrungVorgedreht.Gruppen.empty(),
-                            q.Arbeit->BetonArbeit.Teile.empty(), q.Arbeit->BewehrungArbeit.Gruppen.empty(), !q.Puffer})
+    for (const bool leer : {q.Arbeit->BetonVorgedreht->Teile.empty(), q.Arbeit->BewehrungVorgedreht.Gruppen.empty(),
+                            q.Arbeit->BetonArbeit->Teile.empty(), q.Arbeit->BewehrungArbeit.Gruppen.empty(), !q.Puffer})
         EXPECT_TRUE(leer);
     EC2Bemessung nachher = n.Bemessung;
     EXPECT_EQ(AlleTabellen(nachher), tabellen);

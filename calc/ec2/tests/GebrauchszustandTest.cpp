@@ -50,7 +50,7 @@ TEST(Gebrauchszustand, CrackedRectangleAgainstTheElasticSection)
     EXPECT_NEAR(q.EpsStahlOben / lambda, 1.29241, 1e-4);
     EXPECT_NEAR(q.Arbeit->BewehrungArbeit.Gruppen.front().Staebe.front().Spannung / lambda, 25.8481, 2e-3);
     // The neutral axis lies x below the compressed edge.
-    EXPECT_NEAR(std::fabs(q.Arbeit->BetonArbeit.Grenzen.yMin), 11.7913, 2e-3);
+    EXPECT_NEAR(std::fabs(q.Arbeit->BetonArbeit->Grenzen.yMin), 11.7913, 2e-3);
 }
 
 TEST(Gebrauchszustand, LongTermStateWithTheEffectiveModulus)
