@@ -250,6 +250,13 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
 int32_t CMarkupSTL::Start(int32_t i) const
 {
     int32_t start = 0;
+    if (index_.BlockCount() == 1) {
+        // Every record in one block: the walk up reads them without finding each one's block.
+        const Record* const records = &index_[0];
+        for (; i != 0; i = records[i].parent)
+            start += records[i].start;
+        return start;
+    }
     for (; i != 0; i = Rec(i).parent)
         start += Rec(i).start;
     return start;

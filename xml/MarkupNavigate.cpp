@@ -23,11 +23,10 @@ size_t PredicateClose(std::string_view path, size_t from)
     return close == std::string_view::npos ? path.size() : close + 1;
 }
 
-bool StepMatches(std::string_view name, std::string_view step)
+// Whether the name at nameAt answers the step ("*" answers every name).
+bool StepMatches(std::string_view doc, size_t nameAt, std::string_view step)
 {
-    if (!step.empty() && step[0] == '*')
-        return true;
-    return !name.empty() && NameMatches(name, step);
+    return (!step.empty() && step[0] == '*') || mavrost::xml::NameTokenMatch(doc, nameAt, step) != 0;
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, size_t st
                 result.abort = true;
                 return result;
             }
-            if (StepMatches(name(base + static_cast<size_t>(Rec(result.found).start)), step))
+            if (StepMatches(doc_, base + static_cast<size_t>(Rec(result.found).start) + 1, step))
                 ++count;
         }
         result.passed = true;
@@ -141,20 +140,34 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
     const std::string_view steps = pos < path.size() ? path : std::string_view("*");
     if (pos >= path.size())
         pos = 0;
+    const char* const doc = doc_.data();
+    const size_t size = doc_.size();
+    const auto following = [&](int32_t c) { return documentOrder ? DocumentOrderNext(c, true, base) : Rec(c).next; };
     while (candidate != 0) {
         const std::string_view step = steps.substr(pos);
-        const size_t nameAt = static_cast<size_t>(base + Rec(candidate).start) + 1;
-        // A name that begins otherwise than the step cannot match it: most siblings are passed by so.
-        if (step[0] != '*' && nameAt < doc_.size() && doc_[nameAt] != step[0] && !IsWhite(doc_[nameAt])) {
-            candidate = documentOrder ? DocumentOrderNext(candidate, true, base) : Rec(candidate).next;
-            continue;
+        const bool star = !step.empty() && step[0] == '*';
+        size_t nameLength = 1;
+        if (!star) {
+            // A name that begins otherwise than the step cannot match it: most candidates are passed by so.
+            const char first = step.empty() ? '\0' : step[0];
+            for (;;) {
+                const size_t nameAt = static_cast<size_t>(base + Rec(candidate).start) + 1;
+                if (nameAt >= size || doc[nameAt] == first || IsWhite(doc[nameAt])) {
+                    nameLength = mavrost::xml::NameTokenMatch(doc_, nameAt, step);
+                    if (nameLength != 0)
+                        break;
+                }
+                candidate = following(candidate);
+                if (candidate == 0)
+                    return 0;
+            }
         }
-        const std::string_view name = step[0] == '*' ? std::string_view("*") : mavrost::xml::NameToken(doc_, nameAt);
-        bool passed = StepMatches(name, step);
+        bool passed = true;
         int32_t found = candidate;
-        size_t next = pos + name.size();
-        if (passed && next < steps.size() && steps[next] == '[') {
-            const Predicate predicate = EvaluatePredicate(candidate, nameAt - 1, steps, next, pos);
+        size_t next = pos + nameLength;
+        if (next < steps.size() && steps[next] == '[') {
+            const Predicate predicate =
+                EvaluatePredicate(candidate, static_cast<size_t>(base + Rec(candidate).start), steps, next, pos);
             if (predicate.abort)
                 return 0;
             passed = predicate.passed;
@@ -175,7 +188,7 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
             candidate = Rec(found).firstChild;
             continue;
         }
-        candidate = documentOrder ? DocumentOrderNext(candidate, true, base) : Rec(candidate).next;
+        candidate = following(candidate);
     }
     return 0;
 }

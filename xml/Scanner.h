@@ -51,6 +51,10 @@ inline bool NameMatches(std::string_view name, std::string_view t)
 // < > = \ / ? !; a leading delimiter is a token of its own.
 std::string_view NameToken(std::string_view text, size_t pos);
 
+// The length of the name token at pos when it is not empty and matches t (NameMatches), else 0: in one pass
+// over the name, for the path search that asks it of every candidate.
+size_t NameTokenMatch(std::string_view text, size_t pos, std::string_view t);
+
 // The name of the start tag whose "<" is at lt, as end tags are matched
 // against it: up to white space, "/" or ">".
 std::string_view StartTagName(std::string_view text, size_t lt);

@@ -86,9 +86,9 @@ Anforderung LiesAnforderung(XMLParser& doc, const std::string& dir)
 }
 
 // The direction of a check of a state, from the run's check definitions; empty when absent.
-std::string Richtung(XMLParser& doc, const Ttext& zustand, const Ttext& nachweis)
+std::string Richtung(XMLParser& doc, Nachweisdefinitionen& definitionen, const Ttext& zustand, const Ttext& nachweis)
 {
-    const auto d = LeseNachweisdefinition(doc, zustand, nachweis);
+    const auto& d = definitionen.Lesen(doc, zustand, nachweis);
     return d ? std::string(d->Dir) : std::string();
 }
 
@@ -213,6 +213,8 @@ std::vector<Anforderung> Anforderungen(XMLParser& doc, BerNachweis& n)
     doc.RewindToStart();
     if (!doc.FindElement("/mavrost/Stäbe"))
         return liste;
+    // The walk only reads: a check of a state is looked up once, however many positions carry it.
+    Nachweisdefinitionen definitionen;
     JedesKind(doc, "Stab", [&] {
         JedesKind(doc, "Pos", [&] {
             JedesKind(doc, "Seite", [&] {
@@ -221,7 +223,7 @@ std::vector<Anforderung> Anforderungen(XMLParser& doc, BerNachweis& n)
                     JedesKind(doc, "Nachweis", [&] {
                         JedesKind(doc, "Nachweis", [&] {
                             n.Variante = doc.GetAttribute("Name").c_str();
-                            n.Dir = Richtung(doc, n.ZustandName, n.Variante).c_str();
+                            n.Dir = Richtung(doc, definitionen, n.ZustandName, n.Variante).c_str();
                             JedesKind(doc, "Erg", [&] {
                                 if (doc.GetAttribute("Name") == "T1_03")
                                     return;

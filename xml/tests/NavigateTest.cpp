@@ -1,5 +1,6 @@
 // Navigation: cursor moves, paths, names and document order.
 #include "xml/MarkupSTL.h"
+#include "xml/Scanner.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,22 @@ TEST(NavigateNames, ByteForByteAndCaseSensitive)
                                  "be"));
     EXPECT_FALSE(doc.FindElement("/mavrost/stab"));
     EXPECT_FALSE(doc.FindElement("/mavrost/Sta"));
+}
+
+// The search's one pass over a name answers as reading the name token and matching it: odd names and steps too.
+TEST(NavigateNames, OnePassMatchAnswersAsTokenAndMatch)
+{
+    const char* const texts[] = {"<Stab/>", "<Stab x='1'>", "< Stab>", "<!x>", "<a[1>", "<a]>", "<=b>", "<St",
+                                 "<",       "<a\tb>",       "<a?>",    "<ab",  "<\xe4>"};
+    const char* const steps[] = {"Stab", "Stab/Pos", "Stab[2]", "Sta", "Stabe", "Stab=", "Stab b", "!",
+                                 "!x",   "a[1]",     "a[1",     "a",   "a]",    "=",     "=b",     "St",
+                                 "",     "a\tb",     "a?",      "ab/", "\xe4",  "*",     "]"};
+    for (const char* text : texts)
+        for (const char* step : steps) {
+            const std::string_view name = mavrost::xml::NameToken(text, 1);
+            const size_t expected = !name.empty() && mavrost::xml::NameMatches(name, step) ? name.size() : 0;
+            EXPECT_EQ(mavrost::xml::NameTokenMatch(text, 1, step), expected) << text << " / " << step;
+        }
 }
 
 }  // namespace
