@@ -74,11 +74,11 @@ private:
 void Uebernehmen(const EC2Verzeichnis::Auflager& auflager, B1992::Adapter& a)
 {
     for (const double b : auflager.Breiten)
-        a.AuflagerBreite += b;
+        a.Ort.Aendern().AuflagerBreite += b;
     if (auflager.Art)
-        a.AuflagerArt = *auflager.Art;
+        a.Ort.Aendern().AuflagerArt = *auflager.Art;
     if (auflager.Bewehrung)
-        a.AuflagerBewehrung = *auflager.Bewehrung;
+        a.Ort.Aendern().AuflagerBewehrung = *auflager.Bewehrung;
 }
 
 }  // namespace

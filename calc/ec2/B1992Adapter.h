@@ -36,66 +36,27 @@ struct Bewehrungsreihen {
     Wandseite WandNegativ;
 };
 
-class Adapter {
-public:
-    Adapter() = default;
-    Adapter(const Adapter& other) = default;
-    Adapter& operator=(const Adapter& other) = default;
-    virtual ~Adapter() = default;
-
-    GeteilterText Zustand;
+// What the member, position, side and state levels read into a check's record: the same for every entry and
+// result set below them.
+struct Ortsangaben {
     // Carried with every copy; no reader fills it.
     GeteilterText FreierText;
     // The member's `Nachweise` attribute, such as "Köcher".
     GeteilterText Nachweise;
-    GeteilterText Nachweis;
-    GeteilterText MinMax;
     GeteilterText Parameter;
     // "Torvaxe", "Konsole", "Durchstanzen", "Stütze", "Wand" ...
     GeteilterText KonstruktionsregelTyp;
     GeteilterText MaterialName;
     GeteilterText QuerschnittName;
-    GeteilterText KombinationsTyp;
-    // "1", "2" or "alle".
-    GeteilterText Dir;
-    GeteilterText Kombination;
     GeteilterText BewArt;
-    // Read once per record; later levels do not replace it.
-    // Read once for the member and state, shared by the copies of the check.
-    std::shared_ptr<const berQuer> Querschnitt;
-    // The section height h of the state the section was read for.
-    double QuerschnittHoehe = 0;
     Durchstanzzeilen Durchstanzdaten;
-    // The concrete; its name is never written. Shared with the run's index of the materials.
-    Gemeinsam<EC2Material> Beton;
-    // The reinforcement at this place; the copies of a check share it until a reader gives a new one.
-    Gemeinsam<BewGruppen> Bewehrung;
-
-    // kNcm.
-    double MEd = 0;
-    double M2Ed = 0;
-    double TEd = 0;
-    double NEd = 0;
-    double maxPressung = 0;
-    double mittlerePressung = 0;
-    double Ueberstand = 0;
-    // "BiegeSchub", "GebtaugKurzzeit", "Durchstanzen" ...
-    GeteilterText NachweisArt;
-    double VEd = 0;
-    double V2Ed = 0;
-    double VEdRed = 0;
-    double V2EdRed = 0;
     // Carried with every copy; no reader fills them.
     double Zusatzwerte[2] = {};
     GeteilterText Zusatztext;
-
-    // Shared by the copies until one reads or sets rows of its own.
-    Gemeinsam<Bewehrungsreihen> Reihen;
     // Goes with the link data to the section design; a parameter set's
     // general block and the punching entry clear it.
     bool Schubschalter = false;
     double zulRissbreite = 1.0;
-    bool AuflagerSeite = false;
     double Knicklaenge2 = 0;
     double Knicklaenge3 = 0;
     // The moment ratio r_m where the document gives none: 1.0, as where the first-order moments come
@@ -108,7 +69,6 @@ public:
     // In per cent.
     double MaxLaengsbewehrung = 4.0;
     double MinBetondeckung = 0;
-
     // Member length; for plates the x span.
     double L = 0;
     double Ly = 0;
@@ -117,14 +77,6 @@ public:
     // xLokal plus the x of the first node.
     double xGlobal = 0;
     double Winkel = 0;
-    // The deflections at this place, their limits and the precamber; magnitudes are used unless the
-    // parameters say otherwise.
-    EC2Verformung Verformung {.uneg = "Ein"};
-    bool BiegungAktiv = true;
-    bool RissbreiteRechnen = false;
-    bool DurchbiegungRechnen = false;
-    bool Arbeitsfuge = false;
-    bool Nettoflaeche = false;
     bool KragarmX = true;
     bool KragarmY = true;
     bool RandX = true;
@@ -133,7 +85,6 @@ public:
     bool GestuetztEnde = true;
     bool GestuetztFuss = true;
     bool GestuetztKopf = true;
-
     // The gravity-wall model: permanent moment and forces, the joint's
     // friction resistance, five resultants at the base (inclination from the
     // vertical, the resultant R, its vertical part and its two horizontal
@@ -149,7 +100,6 @@ public:
     double Rh = 0;
     double Re = 0;
     double FugenWinkel = 0;
-
     GeteilterText StabName;
     // The member's end nodes; for "Torvaxe" the edge nodes in x and y.
     GeteilterText ErsterKnoten;
@@ -168,16 +118,12 @@ public:
     // copies (null before).
     std::shared_ptr<const BrandTabelle> Brandtabelle;
     std::string BrandtabelleFehler;
-
     // The flange: given moment change and length, the flange check switch.
     double DM = 0;
     double Dx = 0;
     bool GurtNW = true;
     // 2 x min(AsDoben, AsDunten).
     double AsD = 0;
-    // Punching and corbel load, corbel horizontal force.
-    double Vertikalkraft = 0;
-    double Horizontalkraft = 0;
     // Corbel loop lengths.
     double lb1 = 0;
     double lb2 = 0;
@@ -188,6 +134,61 @@ public:
     double RundschnittBreite = 0;
     double RundschnittWinkel = 0;
     double DstBetondeckungSeitlich = 0;
+};
+
+class Adapter {
+public:
+    Adapter() = default;
+    Adapter(const Adapter& other) = default;
+    Adapter& operator=(const Adapter& other) = default;
+    virtual ~Adapter() = default;
+
+    GeteilterText Zustand;
+    GeteilterText Nachweis;
+    GeteilterText MinMax;
+    GeteilterText KombinationsTyp;
+    // "1", "2" or "alle".
+    GeteilterText Dir;
+    GeteilterText Kombination;
+    // Read once per record; later levels do not replace it.
+    // Read once for the member and state, shared by the copies of the check.
+    std::shared_ptr<const berQuer> Querschnitt;
+    // The section height h of the state the section was read for.
+    double QuerschnittHoehe = 0;
+    // The concrete; its name is never written. Shared with the run's index of the materials.
+    Gemeinsam<EC2Material> Beton;
+    // The reinforcement at this place; the copies of a check share it until a reader gives a new one.
+    Gemeinsam<BewGruppen> Bewehrung;
+    // kNcm.
+    double MEd = 0;
+    double M2Ed = 0;
+    double TEd = 0;
+    double NEd = 0;
+    double maxPressung = 0;
+    double mittlerePressung = 0;
+    double Ueberstand = 0;
+    // "BiegeSchub", "GebtaugKurzzeit", "Durchstanzen" ...
+    GeteilterText NachweisArt;
+    double VEd = 0;
+    double V2Ed = 0;
+    double VEdRed = 0;
+    double V2EdRed = 0;
+    // Shared by the copies until one reads or sets rows of its own.
+    Gemeinsam<Bewehrungsreihen> Reihen;
+    // The deflections at this place, their limits and the precamber; magnitudes are used unless the
+    // parameters say otherwise.
+    EC2Verformung Verformung {.uneg = "Ein"};
+    // Punching and corbel load, corbel horizontal force.
+    double Vertikalkraft = 0;
+    double Horizontalkraft = 0;
+    bool AuflagerSeite = false;
+    bool BiegungAktiv = true;
+    bool RissbreiteRechnen = false;
+    bool DurchbiegungRechnen = false;
+    bool Arbeitsfuge = false;
+    bool Nettoflaeche = false;
+    // What the levels above the check entry read: shared by the copies until one of them sets a value of its own.
+    Gemeinsam<Ortsangaben> Ort;
 };
 
 }  // namespace B1992

@@ -60,7 +60,7 @@ void BerNachEC2::FromXML(XMLParser& input, XMLParser& pass)
     if (definiert.Durchstanzen)
         GetDurchstanzEingabe(input, pass, v, Stab);
     NachweisArt = Stab.NachweisArt.Text();
-    Variante = Stab.Nachweise.Text();
+    Variante = Stab.Ort->Nachweise.Text();
     if (input.FindElement("/mavrost/Wahldaten"))
         Wahlmodus = true;
     input.RestorePosition("BerNachEC2");
@@ -156,8 +156,8 @@ void BerNachEC2::GebtaugLangzeit(int /*modus*/)
 {
     Vorbereitung();
     if (Stab.Querschnitt)
-        Bemessung.RissBewAnlegen(&Stab.zulRissbreite, *Stab.Querschnitt.get(), *Stab.Beton, *Stab.Bewehrung,
-                                 Stab.GurtNW);
+        Bemessung.RissBewAnlegen(&Stab.Ort->zulRissbreite, *Stab.Querschnitt.get(), *Stab.Beton, *Stab.Bewehrung,
+                                 Stab.Ort->GurtNW);
     if (!Bemessung.RissBewBerechnen())
         Erfuellt = false;
     DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
@@ -179,7 +179,7 @@ void BerNachEC2::Konsole()
 
 std::vector<DstDaten>& BerNachEC2::UebernehmeDstDaten()
 {
-    DstZeilen = Stab.Durchstanzdaten;
+    DstZeilen = Stab.Ort->Durchstanzdaten;
     return DstZeilen.Eigene();
 }
 

@@ -31,11 +31,11 @@ Durchstanzeingabe Eingabe(const B1992::Adapter& a)
                          .gammaC = a.Beton->Gamma,
                          .fctk005 = a.Beton->fctk005,
                          .Vertikalkraft = a.Vertikalkraft,
-                         .BetondeckungSeitlich = a.DstBetondeckungSeitlich,
-                         .RundschnittErster = a.RundschnittErster,
-                         .RundschnittAbstand = a.RundschnittAbstand,
-                         .RundschnittBreite = a.RundschnittBreite,
-                         .RundschnittWinkel = a.RundschnittWinkel};
+                         .BetondeckungSeitlich = a.Ort->DstBetondeckungSeitlich,
+                         .RundschnittErster = a.Ort->RundschnittErster,
+                         .RundschnittAbstand = a.Ort->RundschnittAbstand,
+                         .RundschnittBreite = a.Ort->RundschnittBreite,
+                         .RundschnittWinkel = a.Ort->RundschnittWinkel};
     for (const BewGruppe& g : a.Bewehrung->Gruppen)
         e.Bewehrung.push_back({g.Staebe, g.Material.fk, g.Material.Gamma});
     return e;
@@ -62,11 +62,11 @@ void BerNachEC2::Durchstanzen()
     if (std::abs(v) >= DstTol::null) {
         const double F = Stab.Vertikalkraft;
         Stab.Reihen.Aendern().Gesamt.Theta = schubStrebenwinkel;
-        Stab.Schubschalter = false;
+        Stab.Ort.Aendern().Schubschalter = false;
         Stab.V2Ed = Stab.V2EdRed = F * v;
         Stab.Vertikalkraft = F - F * v;
         Bemessung.Vorbereiten(Stab);
-        const double erster = Stab.RundschnittErster;
+        const double erster = Stab.Ort->RundschnittErster;
         B1992::Rundschnitt* reihe = d.Perimeter("0").Clone();
         d.Rundschnitte[FormatDouble(erster)].reset(reihe);
         reihe->Abstand = erster;

@@ -89,7 +89,7 @@ void StreifenVorbereiten(B1992::Adapter& a, const DstDaten& z)
     g.Abstand = streifenAbstand;
     g.Winkel = z.Neigung;
     g.Theta = streifenStrebe;
-    a.Schubschalter = false;
+    a.Ort.Aendern().Schubschalter = false;
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ int Auflagerart(const Ttext& art)
 void BerNachEC2::Auflagerung()
 {
     Endverankerungsdaten& v = *Verankerung;
-    v.Bauteil = Stab.KonstruktionsregelTyp.Text();
+    v.Bauteil = Stab.Ort->KonstruktionsregelTyp.Text();
     v.Platte = Stab.Querschnitt && Stab.Querschnitt->TypeName() == "Platte" ? 1 : 0;
     v.PlatteKopie = v.Platte;
-    v.Schneidenlager = !(Stab.AuflagerBreite > 0);
-    v.Auflagerart = v.Schneidenlager ? 1 : Auflagerart(Stab.AuflagerArt);
-    v.bA = Stab.AuflagerBreite;
+    v.Schneidenlager = !(Stab.Ort->AuflagerBreite > 0);
+    v.Auflagerart = v.Schneidenlager ? 1 : Auflagerart(Stab.Ort->AuflagerArt);
+    v.bA = Stab.Ort->AuflagerBreite;
     v.bw = Stab.Querschnitt ? Stab.Querschnitt->Width(false) : 0;
     // The shear of the design moment: the readers put it in the second shear (F 3, or F 32 for
     // direction "2", which reads no design shear at all).
@@ -43,21 +43,23 @@ void BerNachEC2::Auflagerung()
         v.z = z;
     v.AsVorh = SummeAsvUnten(Stab.Bewehrung->Gruppen);
     v.Gruppen = *Stab.Bewehrung;
-    v.UseWinkelhaken = Stab.UseWinkelhaken;
-    v.cS = Stab.MinBetondeckung;
+    v.UseWinkelhaken = Stab.Ort->UseWinkelhaken;
+    v.cS = Stab.Ort->MinBetondeckung;
     v.AsAuflager = v.HatSchlaufen() ? v.Schlaufenflaeche() : v.AsVorh;
-    v.AsFeld = SummeAsvUnten(Stab.AuflagerBewehrung->Gruppen);
+    v.AsFeld = SummeAsvUnten(Stab.Ort->AuflagerBewehrung->Gruppen);
 }
 
 void BerNachEC2::Endverankerung()
 {
     // An end support without a width is a knife edge: EN 1992-1-1 9.2.1.4(3) measures its anchorage from the
     // axis, where the position lies; other supports without width are not end supports.
-    const bool endauflager = Stab.Endauflager && (Stab.AuflagerPos == "Ende" || Stab.AuflagerPos == "Anfang");
-    if (!(Stab.AuflagerBreite > 0) && !endauflager)
+    const bool endauflager =
+        Stab.Ort->Endauflager && (Stab.Ort->AuflagerPos == "Ende" || Stab.Ort->AuflagerPos == "Anfang");
+    if (!(Stab.Ort->AuflagerBreite > 0) && !endauflager)
         return;
     if (KonstruktionsregelTyp == "Torvaxe" &&
-        !((Stab.Dir == "2" && Stab.ZweiterKnoten.Length() > 0) || (Stab.Dir == "1" && Stab.ErsterKnoten.Length() > 0)))
+        !((Stab.Dir == "2" && Stab.Ort->ZweiterKnoten.Length() > 0) ||
+          (Stab.Dir == "1" && Stab.Ort->ErsterKnoten.Length() > 0)))
         return;
     Auflagerung();
     Endverankerungsdaten& v = *Verankerung;

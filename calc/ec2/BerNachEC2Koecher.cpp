@@ -206,7 +206,7 @@ void BerNachEC2Koecher::FromXML(XMLParser&, XMLParser& pass)
     EC2Verzeichnis verzeichnis(pass);
     GetNachweisEingabe(pass, verzeichnis, Stab);
     NachweisArt = Stab.NachweisArt.Text();
-    Variante = Stab.Nachweise.Text();
+    Variante = Stab.Ort->Nachweise.Text();
 }
 
 void BerNachEC2Koecher::Vorbereitung()

@@ -22,25 +22,25 @@ void BerNachEC2::DreheStab()
 {
     Schwergewichtsmauerdaten& m = *Mauer;
     m.B = Stab.QuerschnittHoehe;
-    m.MG = Stab.MG;
-    m.NG = Stab.HG;
-    m.VG = Stab.VG;
+    m.MG = Stab.Ort->MG;
+    m.NG = Stab.Ort->HG;
+    m.VG = Stab.Ort->VG;
     m.M = Stab.MEd;
     m.N = Stab.NEd;
     m.V = Stab.V2EdRed;
-    m.Rk = Stab.Reibungswiderstand;
-    m.deltaS = Stab.Resultierende[0];
-    m.R = Stab.Resultierende[1];
-    m.Rzd = Stab.Resultierende[2];
-    m.Rxd = Stab.Resultierende[3];
-    m.Rpk = Stab.VPassiv;
-    m.mu = Stab.Reibungswinkel;
-    m.gammaRh = Stab.Rh;
-    m.gammaRe = Stab.Re;
-    m.alpha = Stab.FugenWinkel;
-    if (std::fabs(Stab.Winkel - 90.0) < senkrecht)
+    m.Rk = Stab.Ort->Reibungswiderstand;
+    m.deltaS = Stab.Ort->Resultierende[0];
+    m.R = Stab.Ort->Resultierende[1];
+    m.Rzd = Stab.Ort->Resultierende[2];
+    m.Rxd = Stab.Ort->Resultierende[3];
+    m.Rpk = Stab.Ort->VPassiv;
+    m.mu = Stab.Ort->Reibungswinkel;
+    m.gammaRh = Stab.Ort->Rh;
+    m.gammaRe = Stab.Ort->Re;
+    m.alpha = Stab.Ort->FugenWinkel;
+    if (std::fabs(Stab.Ort->Winkel - 90.0) < senkrecht)
         return;
-    const double theta = (90.0 - Stab.Winkel) * Betonwinkel::radProGrad;
+    const double theta = (90.0 - Stab.Ort->Winkel) * Betonwinkel::radProGrad;
     const double c = std::cos(theta), s = std::sin(theta);
     Drehe(c, s, m.NG, m.VG);
     Drehe(c, s, m.N, m.V);

@@ -64,8 +64,8 @@ bool BiegungDazu(Stabliste& staebe, BerNachEC2& n)
 
 bool AmGestuetztenEnde(BerNachEC2& n)
 {
-    const double x = n.Stab.xLokal;
-    return n.Uebertrag.EndeGestuetzt && std::fabs(n.Uebertrag.EndeWert) >= kNull && (x == 0 || x == n.Stab.L);
+    const double x = n.Stab.Ort->xLokal;
+    return n.Uebertrag.EndeGestuetzt && std::fabs(n.Uebertrag.EndeWert) >= kNull && (x == 0 || x == n.Stab.Ort->L);
 }
 
 void StabKennzeichnen(Stabsatz& satz)

@@ -26,7 +26,7 @@ public:
 private:
     BerNachEC2& N(std::size_t i) const { return *liste_[i]; }
     double MEd(std::size_t i) const { return N(i).Bemessung.Querschnitt.MEd; }
-    double X(std::size_t i) const { return N(i).Stab.xGlobal; }
+    double X(std::size_t i) const { return N(i).Stab.Ort->xGlobal; }
     double Z(std::size_t i) const { return N(i).Bemessung.Querschnitt.z; }
     // The chord force; a section without lever arm carries none.
     double Gurtkraft(std::size_t i) const { return std::fabs(Z(i)) < kNull ? 0 : MEd(i) / (Z(i) / 100); }
@@ -106,11 +106,11 @@ void GurtNachweise(const EC2Instanzen& liste, Gurtpruefung pruefe)
 {
     for (std::size_t q = 0; q < liste.size(); ++q) {
         BerNachEC2& n = *liste[q];
-        if (n.Bemessung.Schalter[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.GurtNW)
+        if (n.Bemessung.Schalter[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.Ort->GurtNW)
             continue;
         const double z = n.Bemessung.Querschnitt.z;
-        const double deltaM = n.Stab.DM;
-        const double deltaX = n.Stab.Dx;
+        const double deltaM = n.Stab.Ort->DM;
+        const double deltaX = n.Stab.Ort->Dx;
         if (deltaX != 0 && deltaM != 0) {
             const double dF = std::fabs(z) < kNull ? 0 : std::fabs(deltaM / (z / 100));
             pruefe(n, {deltaM, 0, z, 0, std::fabs(deltaX), dF, 0, 0});
@@ -125,7 +125,7 @@ void GurtNachweise(const EC2Instanzen& liste, Gurtpruefung pruefe)
                 beste = static_cast<std::size_t>(v);
         }
         auto med = [&](std::size_t i) { return liste[i]->Bemessung.Querschnitt.MEd; };
-        auto x = [&](std::size_t i) { return liste[i]->Stab.xGlobal; };
+        auto x = [&](std::size_t i) { return liste[i]->Stab.Ort->xGlobal; };
         auto zVon = [&](std::size_t i) {
             const double zi = liste[i]->Bemessung.Querschnitt.z;
             return std::fabs(zi) < kNull ? z : zi;

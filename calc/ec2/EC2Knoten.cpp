@@ -88,26 +88,26 @@ StabKnoten GetStabKnoten(XMLParser& doc, const char* stab)
 double GetStabLagerung(XMLParser& doc, const char* ersterKnoten, const char* zweiterKnoten, B1992::Adapter& a)
 {
     doc.SavePosition("GetStab");
-    a.KragarmX = true;
-    a.KragarmY = true;
+    a.Ort.Aendern().KragarmX = true;
+    a.Ort.Aendern().KragarmY = true;
     const Knotenlager k1 = LagerLesen(doc, ersterKnoten);
     const Knotenlager k2 = LagerLesen(doc, zweiterKnoten);
-    a.GestuetztAnfang = k1.z != 0;
-    a.GestuetztEnde = k2.z != 0;
+    a.Ort.Aendern().GestuetztAnfang = k1.z != 0;
+    a.Ort.Aendern().GestuetztEnde = k2.z != 0;
     if (std::abs(k1.x - k2.x) < EC2Tol::null)
-        a.KragarmX = !(k1.festXY && k2.festXY);
+        a.Ort.Aendern().KragarmX = !(k1.festXY && k2.festXY);
     else
-        a.KragarmX = !(k1.z == 1 && k2.z == 1);
+        a.Ort.Aendern().KragarmX = !(k1.z == 1 && k2.z == 1);
 
     const Knotenlager kopf = LagerLesen(doc, "Kopf");
     const Knotenlager fuss = LagerLesen(doc, "Fuß");
     const Knotenlager rechts = LagerLesen(doc, "Rechts");
     if (kopf.gefunden)
-        a.Ly = kopf.y;
-    a.GestuetztKopf = kopf.z != 0;
-    a.GestuetztFuss = fuss.z != 0;
+        a.Ort.Aendern().Ly = kopf.y;
+    a.Ort.Aendern().GestuetztKopf = kopf.z != 0;
+    a.Ort.Aendern().GestuetztFuss = fuss.z != 0;
     if (kopf.z == 1 && fuss.z == 1)
-        a.KragarmY = false;
+        a.Ort.Aendern().KragarmY = false;
     doc.RestorePosition("GetStab");
     return rechts.x;
 }
@@ -119,12 +119,12 @@ void GetSchubgurtWerte(const char* querschnitt, XMLParser& doc, B1992::Adapter& 
     if (doc.FindElement("/mavrost/Querschnitte") && doc.IntoElement())
         while (doc.FindElementWhere("Querschnitt", "Name", querschnitt)) {
             doc.IntoElement();
-            a.DM = ec2doc::KindZahl(doc, "DM");
-            a.Dx = ec2doc::KindZahl(doc, "Dx");
-            a.GurtNW = ec2doc::KindText(doc, "GurtNW") == "Ein";
+            a.Ort.Aendern().DM = ec2doc::KindZahl(doc, "DM");
+            a.Ort.Aendern().Dx = ec2doc::KindZahl(doc, "Dx");
+            a.Ort.Aendern().GurtNW = ec2doc::KindText(doc, "GurtNW") == "Ein";
             const double oben = ec2doc::KindZahl(doc, "AsDoben");
             const double unten = ec2doc::KindZahl(doc, "AsDunten");
-            a.AsD = 2 * std::min(oben, unten);
+            a.Ort.Aendern().AsD = 2 * std::min(oben, unten);
             doc.OutOfElement();
         }
     doc.RestorePosition("GetSchubgurtWerte");

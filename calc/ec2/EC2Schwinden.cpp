@@ -114,16 +114,16 @@ double BemQuerschnitt::Schwindkruemmung(double epsCs, bool gerissen) const
 
 std::optional<double> Schwindlinie(const B1992::Adapter& a)
 {
-    const double L = a.L, x = std::clamp(a.xLokal, 0.0, std::max(L, 0.0));
-    if (a.KonstruktionsregelTyp == "Torvaxe") {
+    const double L = a.Ort->L, x = std::clamp(a.Ort->xLokal, 0.0, std::max(L, 0.0));
+    if (a.Ort->KonstruktionsregelTyp == "Torvaxe") {
         // A slab bent alike both ways by a constant curvature: on simply supported edges its moments vanish
         // and its line solves a membrane equation with the load (1 + nu) kappa, which each strip between two
         // opposite supported edges bounds from above.
-        const double Ly = a.Ly, y = std::clamp(a.yLokal, 0.0, std::max(Ly, 0.0));
+        const double Ly = a.Ort->Ly, y = std::clamp(a.Ort->yLokal, 0.0, std::max(Ly, 0.0));
         std::optional<double> streifen;
-        if (a.GestuetztAnfang && a.GestuetztEnde && L > 0)
+        if (a.Ort->GestuetztAnfang && a.Ort->GestuetztEnde && L > 0)
             streifen = x * (L - x) / 2;
-        if (a.GestuetztFuss && a.GestuetztKopf && Ly > 0)
+        if (a.Ort->GestuetztFuss && a.Ort->GestuetztKopf && Ly > 0)
             streifen = std::min(streifen.value_or(y * (Ly - y) / 2), y * (Ly - y) / 2);
         if (!streifen)
             return std::nullopt;
@@ -131,10 +131,10 @@ std::optional<double> Schwindlinie(const B1992::Adapter& a)
     }
     if (!(L > 0))
         return std::nullopt;
-    if (a.GestuetztAnfang && a.GestuetztEnde && !a.KragarmX)
+    if (a.Ort->GestuetztAnfang && a.Ort->GestuetztEnde && !a.Ort->KragarmX)
         return x * (L - x) / 2;
-    if (a.GestuetztAnfang != a.GestuetztEnde)
-        return a.GestuetztAnfang ? x * x / 2 : (L - x) * (L - x) / 2;
+    if (a.Ort->GestuetztAnfang != a.Ort->GestuetztEnde)
+        return a.Ort->GestuetztAnfang ? x * x / 2 : (L - x) * (L - x) / 2;
     return std::nullopt;
 }
 

@@ -85,8 +85,8 @@ void EC2Bemessung::SetzeQuerschnitt(const std::shared_ptr<const berQuer>& q, con
 
 void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
 {
-    Bauteil = a.KonstruktionsregelTyp.Text();
-    Schnittkraefte = GegebeneSchnittkraefte(a.KonstruktionsregelTyp);
+    Bauteil = a.Ort->KonstruktionsregelTyp.Text();
+    Schnittkraefte = GegebeneSchnittkraefte(a.Ort->KonstruktionsregelTyp);
     MinMax = a.MinMax.Text();
     SetzeSchnittkraefte(a.TEd, a.MEd, a.M2Ed, a.NEd, a.maxPressung, a.mittlerePressung, a.Ueberstand, a.VEd, a.V2Ed,
                         a.VEdRed, a.V2EdRed, a.Reihen->Gesamt.Winkel, a.Reihen->Gesamt.Theta);
@@ -94,37 +94,38 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     q.RissbreiteBerechnen = a.RissbreiteRechnen;
     q.DurchbiegungBerechnen = a.DurchbiegungRechnen;
     q.Arbeitsfuge = a.Arbeitsfuge;
-    Allseitig = a.GestuetztAnfang && a.GestuetztEnde && a.GestuetztFuss && a.GestuetztKopf;
+    Allseitig = a.Ort->GestuetztAnfang && a.Ort->GestuetztEnde && a.Ort->GestuetztFuss && a.Ort->GestuetztKopf;
     if (a.Querschnitt) {
         SetzeQuerschnitt(a.Querschnitt, a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
         // Both arms name a table: the member's shared table is read where it lies, not copied.
         static const BrandTabelle ohneTabelle;
-        BrandVorbereiten(*a.Querschnitt.get(), a.Brandtabelle ? *a.Brandtabelle : ohneTabelle, a.L, a.Ly, Allseitig);
+        BrandVorbereiten(*a.Querschnitt.get(), a.Ort->Brandtabelle ? *a.Ort->Brandtabelle : ohneTabelle, a.Ort->L,
+                         a.Ort->Ly, Allseitig);
     }
-    SetzeLagen(a.Bewehrung, a.BewArt);
+    SetzeLagen(a.Bewehrung, a.Ort->BewArt);
     q.sBuegel = a.Reihen->Gesamt.Abstand;
     q.asw1 = a.Reihen->Gesamt.AsY;
     q.asw2 = a.Reihen->Gesamt.AsZ;
     q.Buegelname = a.Reihen->Gesamt.Name.Text();
-    q.Schubschalter = a.Schubschalter;
-    if (std::fabs(a.zulRissbreite) >= EC2Tol::null)
-        zulRissbreite = a.zulRissbreite;
-    q.l01 = a.Knicklaenge2;
-    q.l02 = a.Knicklaenge3;
-    q.rmx = a.rmx;
-    q.rmy = a.rmy;
-    q.t = a.LangzeitigeEinwirkung;
-    tKurzzeit = a.KurzzeitigeEinwirkung;
-    q.Luftfeuchte = a.RelativeLuftfeuchtigkeit;
-    rhoMax = a.MaxLaengsbewehrung;
-    q.ct = a.MinBetondeckung;
-    q.lImperfektion = a.L;
-    Spannweite = a.L;
-    Winkel = a.Winkel;
+    q.Schubschalter = a.Ort->Schubschalter;
+    if (std::fabs(a.Ort->zulRissbreite) >= EC2Tol::null)
+        zulRissbreite = a.Ort->zulRissbreite;
+    q.l01 = a.Ort->Knicklaenge2;
+    q.l02 = a.Ort->Knicklaenge3;
+    q.rmx = a.Ort->rmx;
+    q.rmy = a.Ort->rmy;
+    q.t = a.Ort->LangzeitigeEinwirkung;
+    tKurzzeit = a.Ort->KurzzeitigeEinwirkung;
+    q.Luftfeuchte = a.Ort->RelativeLuftfeuchtigkeit;
+    rhoMax = a.Ort->MaxLaengsbewehrung;
+    q.ct = a.Ort->MinBetondeckung;
+    q.lImperfektion = a.Ort->L;
+    Spannweite = a.Ort->L;
+    Winkel = a.Ort->Winkel;
     SetzeVerformung(a);
     h = a.QuerschnittHoehe;
     if (a.Querschnitt)
-        Verankerung(a.Arbeitsfuge, a.AuflagerArt, *a.Querschnitt.get(), a.V2Ed, a.AuflagerBreite);
+        Verankerung(a.Arbeitsfuge, a.Ort->AuflagerArt, *a.Querschnitt.get(), a.V2Ed, a.Ort->AuflagerBreite);
     q.WandseitePositiv = a.Reihen->WandPositiv;
     q.WandseiteNegativ = a.Reihen->WandNegativ;
 }

@@ -169,9 +169,9 @@ void GetEisenWerte(XMLParser& doc, const char* dir, EisenWerte& w)
 
 void GetDurchstanzEingabe(XMLParser&, XMLParser& pass, EC2Verzeichnis& v, B1992::Adapter& a)
 {
-    DstDaten& d = a.Durchstanzdaten.front();
+    DstDaten& d = a.Ort.Aendern().Durchstanzdaten.front();
     const std::string tag = pass.GetTagName();
-    a.Parameter.Lesen([&](Ttext& t) { GetAttributText("Parameter", pass, t); });
+    a.Ort.Aendern().Parameter.Lesen([&](Ttext& t) { GetAttributText("Parameter", pass, t); });
     a.Zustand.Lesen([&](Ttext& t) { GetNameWennTag("Zustand", pass, t); });
     a.Nachweis.Lesen([&](Ttext& t) { GetNameWennTag("Nachweis", pass, t); });
     if (tag == "Seite" && pass.GetAttribute("Auflager") == "Ja")
@@ -191,13 +191,13 @@ void GetDurchstanzEingabe(XMLParser&, XMLParser& pass, EC2Verzeichnis& v, B1992:
         pass.RestorePosition("GetKombiTyp");
     }
     const bool material = !pass.GetAttribute("Material").empty();
-    a.MaterialName.Lesen([&](Ttext& t) { GetAttributText("Material", pass, t); });
-    if (material || (!Leer(a.MaterialName) && !c.empty()))
-        a.Beton = v.Materialien.Material("Materialien", a.MaterialName, c.c_str()).Material;
+    a.Ort.Aendern().MaterialName.Lesen([&](Ttext& t) { GetAttributText("Material", pass, t); });
+    if (material || (!Leer(a.Ort->MaterialName) && !c.empty()))
+        a.Beton = v.Materialien.Material("Materialien", a.Ort->MaterialName, c.c_str()).Material;
     // The punching section of the state the check runs in, once the walk has reached that state.
-    a.QuerschnittName.Lesen([&](Ttext& t) { GetAttributText("Querschnitt", pass, t); });
-    if (!Leer(a.QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
-        EC2QuerschnittGelesen q = GetQuerschnitt(a.QuerschnittName, a.Zustand, pass);
+    a.Ort.Aendern().QuerschnittName.Lesen([&](Ttext& t) { GetAttributText("Querschnitt", pass, t); });
+    if (!Leer(a.Ort->QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
+        EC2QuerschnittGelesen q = GetQuerschnitt(a.Ort->QuerschnittName, a.Zustand, pass);
         a.Querschnitt = q.Querschnitt;
         a.QuerschnittHoehe = q.h;
     }
@@ -207,8 +207,10 @@ void GetDurchstanzEingabe(XMLParser&, XMLParser& pass, EC2Verzeichnis& v, B1992:
     pass.SavePosition("BerNachEC2");
     const std::string start = ec2doc::KindText(pass, "Startknoten");
     const std::string ende = ec2doc::KindText(pass, "Endknoten");
-    if (!start.empty() && !ende.empty())
-        GetStab(pass, start.c_str(), ende.c_str(), a.L, a.Winkel);
+    if (!start.empty() && !ende.empty()) {
+        B1992::Ortsangaben& o = a.Ort.Aendern();
+        GetStab(pass, start.c_str(), ende.c_str(), o.L, o.Winkel);
+    }
     pass.RestorePosition("BerNachEC2");
     if (a.Dir == "1") {
         Biegebewehrung(pass, v, c.c_str(), a, d);
@@ -230,7 +232,7 @@ void GetDstSchnittgroessenAlt(XMLParser&, XMLParser& pass, const ErgebnisCache& 
     pass.IntoElement();
     pass.SavePosition("BerNachEC2");
     if (a.Dir == "1") {
-        DstDaten& d = a.Durchstanzdaten.front();
+        DstDaten& d = a.Ort.Aendern().Durchstanzdaten.front();
         auto lies = [&](const char* groesse, const char* dir, double& ziel) {
             int kennung = 0;
             return GetErgebnis(cache, a.Kombination, groesse, dir, a.MinMax, ziel, kennung, typ);

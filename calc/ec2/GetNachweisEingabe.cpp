@@ -27,12 +27,13 @@ bool Leer(const Ttext& t)
     return t.Length() == 0;
 }
 
-// The element's attribute, written into wert where the element gives it.
-std::string Attribut(const CMarkupSTL::Attributes& attribute, const char* name, GeteilterText& wert)
+// The element's attribute, written into the place's field where the element gives it.
+std::string Attribut(const CMarkupSTL::Attributes& attribute, const char* name, B1992::Adapter& a,
+                     GeteilterText B1992::Ortsangaben::*feld)
 {
     std::string text = attribute.Get(name);
     if (!text.empty())
-        wert = text.c_str();
+        a.Ort.Aendern().*feld = text.c_str();
     return text;
 }
 
@@ -56,10 +57,10 @@ void Nachweisdatenlesen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 
 void MaterialLesen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 {
-    a.Beton = v.Materialien.Material("Materialien", a.MaterialName, a.KombinationsTyp).Material;
-    const auto [netto, neu] = v.Nettoflaechen.try_emplace(std::string(a.MaterialName));
+    a.Beton = v.Materialien.Material("Materialien", a.Ort->MaterialName, a.KombinationsTyp).Material;
+    const auto [netto, neu] = v.Nettoflaechen.try_emplace(std::string(a.Ort->MaterialName));
     if (neu)
-        netto->second = NettoFlaechen("Materialien", a.MaterialName, doc);
+        netto->second = NettoFlaechen("Materialien", a.Ort->MaterialName, doc);
     a.Nettoflaeche = netto->second;
 }
 
@@ -67,7 +68,9 @@ void MaterialLesen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 // ("Ende"), its end node where it begins there ("Anfang").
 const GeteilterText* Auflagerknoten(B1992::Adapter& a)
 {
-    return a.AuflagerPos == "Ende" ? &a.ErsterKnoten : a.AuflagerPos == "Anfang" ? &a.ZweiterKnoten : nullptr;
+    return a.Ort->AuflagerPos == "Ende"  ? &a.Ort->ErsterKnoten
+        : a.Ort->AuflagerPos == "Anfang" ? &a.Ort->ZweiterKnoten
+                                         : nullptr;
 }
 
 // Inside the element: the member's nodes, length, angle and supports.
@@ -76,11 +79,12 @@ void StabGeometrie(XMLParser& doc, const std::string& tag, B1992::Adapter& a)
     std::string start = ec2doc::KindText(doc, "Startknoten");
     std::string ende = ec2doc::KindText(doc, "Endknoten");
     if (!start.empty() && !ende.empty()) {
-        GetStab(doc, start.c_str(), ende.c_str(), a.L, a.Winkel);
-        a.ErsterKnoten = start.c_str();
-        a.ZweiterKnoten = ende.c_str();
+        B1992::Ortsangaben& o = a.Ort.Aendern();
+        GetStab(doc, start.c_str(), ende.c_str(), o.L, o.Winkel);
+        o.ErsterKnoten = start.c_str();
+        o.ZweiterKnoten = ende.c_str();
     }
-    const bool torvaxe = tag == "Stab" && a.KonstruktionsregelTyp == "Torvaxe";
+    const bool torvaxe = tag == "Stab" && a.Ort->KonstruktionsregelTyp == "Torvaxe";
     if (torvaxe) {
         start = "Links";
         ende = "Rechts";
@@ -88,7 +92,7 @@ void StabGeometrie(XMLParser& doc, const std::string& tag, B1992::Adapter& a)
     if (!start.empty() && !ende.empty()) {
         const double xSpannweite = GetStabLagerung(doc, start.c_str(), ende.c_str(), a);
         if (torvaxe)
-            a.L = xSpannweite;
+            a.Ort.Aendern().L = xSpannweite;
     }
 }
 
@@ -140,10 +144,10 @@ void Durchbiegung(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     if (!kombinationsart)
         return;
     const std::string richtung = a.Dir == "2" ? "y" : "x";
-    const auto [gelesen, neu] =
-        v.Durchbiegungen.try_emplace({std::string(a.Parameter), std::string(a.Zustand), richtung, kombinationsart});
+    const auto [gelesen, neu] = v.Durchbiegungen.try_emplace(
+        {std::string(a.Ort->Parameter), std::string(a.Zustand), richtung, kombinationsart});
     if (neu)
-        gelesen->second = DurchbiegungLesen(doc, a.Parameter, a.Zustand, richtung, kombinationsart);
+        gelesen->second = DurchbiegungLesen(doc, a.Ort->Parameter, a.Zustand, richtung, kombinationsart);
     const EC2Verzeichnis::Durchbiegungsangaben& d = gelesen->second;
     EC2Verformung& u = a.Verformung;
     u.zulDurchbiegung = d.zulDurchbiegung.value_or(u.zulDurchbiegung);
@@ -162,12 +166,13 @@ void Rundschnitt(XMLParser& doc, B1992::Adapter& a)
     doc.SavePosition("Rundschnitt");
     doc.ResetPosition();
     if (doc.FindElement("/mavrost/Parameter/Parameter/Allgemein/Rundschnitt") && doc.IntoElement()) {
+        using O = B1992::Ortsangaben;
         for (auto [name, wert] :
-             {std::pair {"Erster", &a.RundschnittErster}, std::pair {"Abstand", &a.RundschnittAbstand},
-              std::pair {"Breite", &a.RundschnittBreite}, std::pair {"Winkel", &a.RundschnittWinkel}}) {
+             {std::pair {"Erster", &O::RundschnittErster}, std::pair {"Abstand", &O::RundschnittAbstand},
+              std::pair {"Breite", &O::RundschnittBreite}, std::pair {"Winkel", &O::RundschnittWinkel}}) {
             doc.ResetCurrentPosition();
             if (doc.FindElement(name))
-                *wert = TextToDouble(doc.GetElementData());
+                a.Ort.Aendern().*wert = TextToDouble(doc.GetElementData());
         }
     }
     doc.RestorePosition("Rundschnitt");
@@ -175,7 +180,7 @@ void Rundschnitt(XMLParser& doc, B1992::Adapter& a)
     if (doc.FindElement("/mavrost/Parameter/Parameter/Allgemein/Betondeckung") && doc.IntoElement()) {
         doc.ResetCurrentPosition();
         if (doc.FindElement("seitlich"))
-            a.DstBetondeckungSeitlich = TextToDouble(doc.GetElementData());
+            a.Ort.Aendern().DstBetondeckungSeitlich = TextToDouble(doc.GetElementData());
     }
     doc.RestorePosition("Rundschnitt");
 }
@@ -200,11 +205,11 @@ namespace {
 void Bewehrung(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 {
     const char* typ = a.KombinationsTyp;
-    if (a.Nachweise == "Köcher") {
+    if (a.Ort->Nachweise == "Köcher") {
         a.Bewehrung = BewGruppen {.Gruppen = GetBewehrungKoecher(doc, v, typ)};
     } else if (a.Dir == "1" || a.Dir == "2") {
         a.Bewehrung = GetBewehrung(doc, v, a.Dir == "1" ? "x" : "y", typ, "", 0);
-    } else if (a.Dir == "alle" && a.KonstruktionsregelTyp == "Durchstanzen") {
+    } else if (a.Dir == "alle" && a.Ort->KonstruktionsregelTyp == "Durchstanzen") {
         GetDurchstanzBewehrungEN(doc, v, typ, a);
     } else if (a.Dir == "alle") {
         a.Bewehrung = GetBewehrung(doc, v, "", typ, "", 0);
@@ -217,23 +222,23 @@ void Bewehrungsreihen(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     if (!doc.FindElement("Bewehrungen"))
         return;
     doc.ResetCurrentPosition();
-    const std::string regel = a.KonstruktionsregelTyp.operator const char*();
+    const std::string regel = a.Ort->KonstruktionsregelTyp.operator const char*();
     B1992::Bewehrungsreihen& r = a.Reihen.Aendern();
-    GetNeigung("Gesamt", doc, v, "z", r.Gesamt, a.xGlobal);
+    GetNeigung("Gesamt", doc, v, "z", r.Gesamt, a.Ort->xGlobal);
     if (regel == "Stütze" || regel == "Schnittkraft-Stütze")
-        GetNeigung("Gesamt", doc, v, "y", r.Gesamt, a.xGlobal);
-    GetNeigung("GurtLinks", doc, v, "y", r.GurtLinks, a.xGlobal);
-    GetNeigung("GurtRechts", doc, v, "y", r.GurtRechts, a.xGlobal);
+        GetNeigung("Gesamt", doc, v, "y", r.Gesamt, a.Ort->xGlobal);
+    GetNeigung("GurtLinks", doc, v, "y", r.GurtLinks, a.Ort->xGlobal);
+    GetNeigung("GurtRechts", doc, v, "y", r.GurtRechts, a.Ort->xGlobal);
     if (regel == "Wand" || regel == "Schnittkraft-Wand" || regel == "SFAnschluss")
         std::tie(r.WandPositiv, r.WandNegativ) = GetBewHWand("Gesamt", doc, "y");
 }
 
 void Auflagerdaten(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
 {
-    if (std::abs(a.AuflagerBreite) >= EC2Tol::null)
+    if (std::abs(a.Ort->AuflagerBreite) >= EC2Tol::null)
         return;
-    if (a.KonstruktionsregelTyp == "Torvaxe") {
-        if (Leer(a.ErsterKnoten) == Leer(a.ZweiterKnoten))
+    if (a.Ort->KonstruktionsregelTyp == "Torvaxe") {
+        if (Leer(a.Ort->ErsterKnoten) == Leer(a.Ort->ZweiterKnoten))
             return;
         if (!v.Plattenspannweiten) {
             double X = 0, Y = 0;
@@ -248,40 +253,40 @@ void Auflagerdaten(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
             v.Plattenspannweiten = {X, Y};
         }
         const auto [X, Y] = *v.Plattenspannweiten;
-        getAuflagerArtPlatte(doc, v, a.KombinationsTyp, Leer(a.ErsterKnoten) ? a.ZweiterKnoten : a.ErsterKnoten, X, Y,
-                             a);
+        getAuflagerArtPlatte(doc, v, a.KombinationsTyp,
+                             Leer(a.Ort->ErsterKnoten) ? a.Ort->ZweiterKnoten : a.Ort->ErsterKnoten, X, Y, a);
         return;
     }
     if (const GeteilterText* knoten = Auflagerknoten(a))
-        getAuflagerArt(doc, v, a.StabName, a.KombinationsTyp, *knoten, a.L, a);
+        getAuflagerArt(doc, v, a.Ort->StabName, a.KombinationsTyp, *knoten, a.Ort->L, a);
 }
 
 }  // namespace
 
 double UeberhoehungAnPosition(const B1992::Adapter& a, double h)
 {
-    double b = a.L;
-    double p = a.L - a.xLokal;
-    if (a.GestuetztAnfang) {
-        if (a.GestuetztEnde) {
-            b = a.L / 2;
-            p = std::min(a.xLokal, a.L - a.xLokal);
+    double b = a.Ort->L;
+    double p = a.Ort->L - a.Ort->xLokal;
+    if (a.Ort->GestuetztAnfang) {
+        if (a.Ort->GestuetztEnde) {
+            b = a.Ort->L / 2;
+            p = std::min(a.Ort->xLokal, a.Ort->L - a.Ort->xLokal);
         } else {
-            p = a.xLokal;
+            p = a.Ort->xLokal;
         }
     }
     double u = Ueberhoehung(h, b, p);
-    const double s = a.Ly;
+    const double s = a.Ort->Ly;
     if (std::abs(s) < EC2Tol::null)
         return u;
     b = s;
-    p = s - a.yLokal;
-    if (a.GestuetztFuss) {
-        if (a.GestuetztKopf) {
+    p = s - a.Ort->yLokal;
+    if (a.Ort->GestuetztFuss) {
+        if (a.Ort->GestuetztKopf) {
             b = s / 2;
-            p = std::min(a.yLokal, s - a.yLokal);
+            p = std::min(a.Ort->yLokal, s - a.Ort->yLokal);
         } else {
-            p = a.yLokal;
+            p = a.Ort->yLokal;
         }
     }
     return Ueberhoehung(u, b, p);
@@ -295,68 +300,76 @@ void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     const std::string tag = doc.GetTagName();
     const CMarkupSTL::Attributes attribute = doc.GetAttributes();
     if (!attribute.Get("Konstruktionsregel").empty())
-        a.KonstruktionsregelTyp.Lesen(
+        a.Ort.Aendern().KonstruktionsregelTyp.Lesen(
             [&](Ttext& t) { GetKonstruktionsregel(doc, attribute.Get("Konstruktionsregel").c_str(), t); });
-    const std::string parameter = Attribut(attribute, "Parameter", a.Parameter);
-    Attribut(attribute, "Nachweise", a.Nachweise);
+    const std::string parameter = Attribut(attribute, "Parameter", a, &B1992::Ortsangaben::Parameter);
+    Attribut(attribute, "Nachweise", a, &B1992::Ortsangaben::Nachweise);
     if (tag == "Stab" || tag == "Zustand" || tag == "Nachweis")
-        (tag == "Stab" ? a.StabName : tag == "Zustand" ? a.Zustand : a.Nachweis) = attribute.Get("Name").c_str();
-    Attribut(attribute, "Material", a.MaterialName);
-    const std::string querschnitt = Attribut(attribute, "Querschnitt", a.QuerschnittName);
-    Attribut(attribute, "BewArt", a.BewArt);
-    const std::string auflagerPos = Attribut(attribute, "AuflagerPos", a.AuflagerPos);
+        (tag == "Stab"          ? a.Ort.Aendern().StabName
+             : tag == "Zustand" ? a.Zustand
+                                : a.Nachweis) = attribute.Get("Name").c_str();
+    Attribut(attribute, "Material", a, &B1992::Ortsangaben::MaterialName);
+    const std::string querschnitt = Attribut(attribute, "Querschnitt", a, &B1992::Ortsangaben::QuerschnittName);
+    Attribut(attribute, "BewArt", a, &B1992::Ortsangaben::BewArt);
+    const std::string auflagerPos = Attribut(attribute, "AuflagerPos", a, &B1992::Ortsangaben::AuflagerPos);
     const std::string randKnoten = attribute.Get("RandKnoten");
     const std::string randKnotenY = attribute.Get("RandKnotenY");
-    if (a.KonstruktionsregelTyp == "Torvaxe") {
+    if (a.Ort->KonstruktionsregelTyp == "Torvaxe") {
         if (!randKnoten.empty())
-            a.ErsterKnoten = randKnoten.c_str();
+            a.Ort.Aendern().ErsterKnoten = randKnoten.c_str();
         if (!randKnotenY.empty())
-            a.ZweiterKnoten = randKnotenY.c_str();
+            a.Ort.Aendern().ZweiterKnoten = randKnotenY.c_str();
     }
-    if (a.KonstruktionsregelTyp == "Konsole")
-        Getlb(doc, a.lb1, a.lb2);
+    if (a.Ort->KonstruktionsregelTyp == "Konsole") {
+        B1992::Ortsangaben& o = a.Ort.Aendern();
+        Getlb(doc, o.lb1, o.lb2);
+    }
     if (tag == "Pos") {
         const GeteilterText* knoten = Auflagerknoten(a);
-        a.Endauflager = !randKnoten.empty() || (knoten && !Leer(*knoten) && EinzigerStabAmKnoten(doc, *knoten));
-        a.xLokal = TextToNumber(attribute.Get("x"));
-        a.yLokal = TextToNumber(attribute.Get("y"));
-        const auto [start, neu] = v.Knotenx.try_emplace(std::string(a.ErsterKnoten));
+        const bool endauflager =
+            !randKnoten.empty() || (knoten && !Leer(*knoten) && EinzigerStabAmKnoten(doc, *knoten));
+        B1992::Ortsangaben& o = a.Ort.Aendern();
+        o.Endauflager = endauflager;
+        o.xLokal = TextToNumber(attribute.Get("x"));
+        o.yLokal = TextToNumber(attribute.Get("y"));
+        const auto [start, neu] = v.Knotenx.try_emplace(std::string(o.ErsterKnoten));
         if (neu)
-            start->second = GetKnotenKoord(a.ErsterKnoten, doc).x;
-        a.xGlobal = a.xLokal + start->second;
+            start->second = GetKnotenKoord(o.ErsterKnoten, doc).x;
+        o.xGlobal = o.xLokal + start->second;
     }
     if (tag == "Seite" && attribute.Get("Auflager") == "Ja")
         a.AuflagerSeite = true;
     if (!Leer(a.Nachweis) && !Leer(a.Zustand))
         Nachweisdatenlesen(doc, v, a);
-    if (!Leer(a.MaterialName) && !Leer(a.KombinationsTyp))
+    if (!Leer(a.Ort->MaterialName) && !Leer(a.KombinationsTyp))
         MaterialLesen(doc, v, a);
-    if (!Leer(a.KonstruktionsregelTyp) && (!a.Brandtabelle || a.Brandtabelle->Beanspruchungen.empty()) &&
-        a.BrandtabelleFehler.empty()) {
+    if (!Leer(a.Ort->KonstruktionsregelTyp) && (!a.Ort->Brandtabelle || a.Ort->Brandtabelle->Beanspruchungen.empty()) &&
+        a.Ort->BrandtabelleFehler.empty()) {
         auto tabelle = std::make_shared<BrandTabelle>();
-        a.BrandtabelleFehler = tabelle->Lesen(a.KonstruktionsregelTyp);
-        a.Brandtabelle = std::move(tabelle);
+        B1992::Ortsangaben& o = a.Ort.Aendern();
+        o.BrandtabelleFehler = tabelle->Lesen(o.KonstruktionsregelTyp);
+        o.Brandtabelle = std::move(tabelle);
     }
     if (attribute.Get("Nachweis") == "Arbeitsfuge")
         a.Arbeitsfuge = true;
     if (!querschnitt.empty())
         GetSchubgurtWerte(querschnitt.c_str(), doc, a);
-    if (!Leer(a.QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
+    if (!Leer(a.Ort->QuerschnittName) && !Leer(a.Zustand) && !a.Querschnitt) {
         const auto [gelesen, neu] =
-            v.Querschnitte.try_emplace({std::string(a.QuerschnittName), std::string(a.Zustand)});
+            v.Querschnitte.try_emplace({std::string(a.Ort->QuerschnittName), std::string(a.Zustand)});
         if (neu)
-            gelesen->second = GetQuerschnitt(a.QuerschnittName, a.Zustand, doc);
+            gelesen->second = GetQuerschnitt(a.Ort->QuerschnittName, a.Zustand, doc);
         const EC2QuerschnittGelesen& q = gelesen->second;
         a.Querschnitt = q.Querschnitt;
         a.QuerschnittHoehe = q.h;
     }
     if (!parameter.empty())
-        GetParameter(a.Parameter, doc, a);
+        GetParameter(a.Ort->Parameter, doc, a);
     if (!randKnoten.empty() || !randKnotenY.empty() || auflagerPos == "Mitte") {
-        if (!a.KragarmX)
-            a.RandX = false;
-        if (!a.KragarmY)
-            a.RandY = false;
+        if (!a.Ort->KragarmX)
+            a.Ort.Aendern().RandX = false;
+        if (!a.Ort->KragarmY)
+            a.Ort.Aendern().RandY = false;
     }
 
     doc.IntoElement();
@@ -365,9 +378,9 @@ void GetNachweisEingabe(XMLParser& doc, EC2Verzeichnis& v, B1992::Adapter& a)
     doc.RestorePosition("BerNachEC2");
     Durchbiegung(doc, v, a);
     doc.RestorePosition("BerNachEC2");
-    if (a.Nachweise == "Stützenanschluss") {
-        ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Knicklaenge2);
-        ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "3", a.Knicklaenge3);
+    if (a.Ort->Nachweise == "Stützenanschluss") {
+        ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Ort.Aendern().Knicklaenge2);
+        ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "3", a.Ort.Aendern().Knicklaenge3);
     }
     Bewehrung(doc, v, a);
     Bewehrungsreihen(doc, v, a);

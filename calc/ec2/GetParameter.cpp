@@ -15,23 +15,23 @@ using ec2doc::KindZahl;
 
 void AllgemeinLesen(XMLParser& doc, B1992::Adapter& a)
 {
-    a.zulRissbreite = KindZahl(doc, "zulRissbreite");
-    a.Schubschalter = false;
+    a.Ort.Aendern().zulRissbreite = KindZahl(doc, "zulRissbreite");
+    a.Ort.Aendern().Schubschalter = false;
     if (Hinein(doc, "Gebrauchstauglichkeit")) {
-        a.LangzeitigeEinwirkung = KindZahl(doc, "LangzeitigeEinwirkung");
-        a.KurzzeitigeEinwirkung = KindZahl(doc, "KurzzeitigeEinwirkung");
-        a.RelativeLuftfeuchtigkeit = KindZahl(doc, "RelativeLuftfeuchtigkeit");
+        a.Ort.Aendern().LangzeitigeEinwirkung = KindZahl(doc, "LangzeitigeEinwirkung");
+        a.Ort.Aendern().KurzzeitigeEinwirkung = KindZahl(doc, "KurzzeitigeEinwirkung");
+        a.Ort.Aendern().RelativeLuftfeuchtigkeit = KindZahl(doc, "RelativeLuftfeuchtigkeit");
         doc.OutOfElement();
     }
-    a.MaxLaengsbewehrung = KindZahl(doc, "MaxLängsbewehrung");
-    if (std::abs(a.MaxLaengsbewehrung) < EC2Tol::null)
-        a.MaxLaengsbewehrung = 4.0;
+    a.Ort.Aendern().MaxLaengsbewehrung = KindZahl(doc, "MaxLängsbewehrung");
+    if (std::abs(a.Ort->MaxLaengsbewehrung) < EC2Tol::null)
+        a.Ort.Aendern().MaxLaengsbewehrung = 4.0;
     if (Hinein(doc, "Betondeckung")) {
         const double unten = KindZahl(doc, "unten");
         const double oben = KindZahl(doc, "oben");
         const double seitlich = KindZahl(doc, "seitlich");
-        a.MinBetondeckung = std::min({unten, oben, seitlich});
-        a.BetondeckungSeitlich = seitlich;
+        a.Ort.Aendern().MinBetondeckung = std::min({unten, oben, seitlich});
+        a.Ort.Aendern().BetondeckungSeitlich = seitlich;
         doc.OutOfElement();
     }
 }
@@ -49,13 +49,13 @@ void SatzLesen(XMLParser& doc, B1992::Adapter& a)
         a.Reihen.Aendern().Gesamt.Theta = KindZahl(doc, "Theta");
         doc.OutOfElement();
     }
-    ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Knicklaenge2);
-    ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "3", a.Knicklaenge3);
-    ec2doc::WertIn(doc, "Momentenverhältnis", "rmx", a.rmx);
-    ec2doc::WertIn(doc, "Momentenverhältnis", "rmy", a.rmy);
+    ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "2", a.Ort.Aendern().Knicklaenge2);
+    ec2doc::WertWo(doc, "Längen", "Knick", "Dir", "3", a.Ort.Aendern().Knicklaenge3);
+    ec2doc::WertIn(doc, "Momentenverhältnis", "rmx", a.Ort.Aendern().rmx);
+    ec2doc::WertIn(doc, "Momentenverhältnis", "rmy", a.Ort.Aendern().rmy);
     doc.ResetCurrentPosition();
     if (doc.FindElement("UseWinkelhaken") && doc.GetAttribute("Status") == "Aus")
-        a.UseWinkelhaken = false;
+        a.Ort.Aendern().UseWinkelhaken = false;
 }
 
 }  // namespace

@@ -163,9 +163,9 @@ void Konsolenbemessung::Vorbereiten(const B1992::Adapter& a)
     gammac = a.Beton->Gamma;
     alphact = a.Beton->Alpha;
     fctk005 = a.Beton->fctk005;
-    lb1 = a.lb1;
-    lb2 = a.lb2;
-    cs = a.BetondeckungSeitlich;
+    lb1 = a.Ort->lb1;
+    lb2 = a.Ort->lb2;
+    cs = a.Ort->BetondeckungSeitlich;
     Zugbandlagen(*a.Bewehrung);
     BuegelLage(a);
 

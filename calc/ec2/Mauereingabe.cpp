@@ -27,8 +27,8 @@ void Bodenfaktoren(XMLParser& pass, B1992::Adapter& a)
     pass.ResetPosition();
     if (pass.FindElement("/mavrost/Böden") && pass.IntoElement() &&
         pass.FindElementWhere("Gamma", "Typ", static_cast<const char*>(a.KombinationsTyp)) && pass.IntoElement()) {
-        ec2doc::KindWertFalls(pass, "Rh", a.Rh);
-        ec2doc::KindWertFalls(pass, "Re", a.Re);
+        ec2doc::KindWertFalls(pass, "Rh", a.Ort.Aendern().Rh);
+        ec2doc::KindWertFalls(pass, "Re", a.Ort.Aendern().Re);
     }
     pass.RestorePosition("PosNachweis");
 }
@@ -37,8 +37,8 @@ void Fuge(XMLParser& pass, B1992::Adapter& a)
 {
     pass.ResetPosition();
     if (pass.FindElement("/mavrost/Plattensystem/Fuge") && pass.IntoElement()) {
-        ec2doc::KindWertFalls(pass, "Reibungswinkel", a.Reibungswinkel);
-        ec2doc::KindWertFalls(pass, "Winkel", a.FugenWinkel);
+        ec2doc::KindWertFalls(pass, "Reibungswinkel", a.Ort.Aendern().Reibungswinkel);
+        ec2doc::KindWertFalls(pass, "Winkel", a.Ort.Aendern().FugenWinkel);
         pass.OutOfElement();
     }
     pass.RestorePosition("PosNachweis");
@@ -62,14 +62,14 @@ void Resultierende(const Lastzeile& z, B1992::Adapter& a)
     // The second value is the resultant itself, not its plan direction: the wall check takes it as R,
     // and for a vertical wall nothing computes R again.
     const double werte[5] = {r.Neigung, r.R, r.Fz, r.Fx, r.Fy};
-    std::copy(std::begin(werte), std::end(werte), a.Resultierende);
+    std::copy(std::begin(werte), std::end(werte), a.Ort.Aendern().Resultierende);
 }
 
 }  // namespace
 
 double Reibungskraft(const B1992::Adapter& a, double H)
 {
-    return H < 0 ? a.Reibungswinkel * H : 0;
+    return H < 0 ? a.Ort->Reibungswinkel * H : 0;
 }
 
 void GetMauerSchnittgroessen(XMLParser& pass, const ErgebnisCache& cache, const Ttext& kombination, const Ttext& minMax,
@@ -77,9 +77,9 @@ void GetMauerSchnittgroessen(XMLParser& pass, const ErgebnisCache& cache, const 
 {
     pass.SavePosition("PosNachweis");
     const Ttext staendig = kombination + "-ständig";
-    Lies(cache, staendig, "F", "3", minMax, "Gesamt", a.VG);
-    Lies(cache, staendig, "F", "1", minMax, "Gesamt", a.HG);
-    Lies(cache, staendig, "M", "2", minMax, "Gesamt", a.MG);
+    Lies(cache, staendig, "F", "3", minMax, "Gesamt", a.Ort.Aendern().VG);
+    Lies(cache, staendig, "F", "1", minMax, "Gesamt", a.Ort.Aendern().HG);
+    Lies(cache, staendig, "M", "2", minMax, "Gesamt", a.Ort.Aendern().MG);
     Lies(cache, kombination, "F", "3", minMax, typ, a.V2EdRed);
     Lies(cache, kombination, "F", "1", minMax, typ, a.NEd);
     Lies(cache, kombination, "M", "2", minMax, typ, a.MEd);
@@ -104,12 +104,12 @@ void GetSchwergewichtsmauerEingabe(XMLParser&, XMLParser& pass, const ErgebnisCa
     double H = 0, V = 0;
     Lies(cache, of, "F", "1", a.MinMax, t1, H);
     Lies(cache, of, "F", "3", a.MinMax, t1, V);
-    if (std::abs(a.Winkel - 90) >= senkrechtGrenze) {
-        const double delta = (90 - a.Winkel) * Betonwinkel::radProGradKurz;
+    if (std::abs(a.Ort->Winkel - 90) >= senkrechtGrenze) {
+        const double delta = (90 - a.Ort->Winkel) * Betonwinkel::radProGradKurz;
         H = H * std::cos(delta) - V * std::sin(delta);
     }
     Fuge(pass, a);
-    a.Reibungswiderstand = Reibungskraft(a, H);
+    a.Ort.Aendern().Reibungswiderstand = Reibungskraft(a, H);
 
     const Ttext ea = a.Kombination.Text() + "-Ea";
     const Ttext t2 = quelle(ea);
@@ -121,7 +121,8 @@ void GetSchwergewichtsmauerEingabe(XMLParser&, XMLParser& pass, const ErgebnisCa
     Lies(cache, ea, "M", "2", a.MinMax, t2, e.M2);
 
     // The statics' signs turned into those of the wall: towards the air side negative.
-    for (double* w : {&a.MEd, &a.Reibungswiderstand, &a.MG, &a.HG, &a.NEd, &e.H, &e.F2, &e.M3, &e.M2})
+    B1992::Ortsangaben& o = a.Ort.Aendern();
+    for (double* w : {&a.MEd, &o.Reibungswiderstand, &o.MG, &o.HG, &a.NEd, &e.H, &e.F2, &e.M3, &e.M2})
         *w = -*w;
 
     Lastzeile zeile = e;
@@ -134,8 +135,8 @@ void GetSchwergewichtsmauerEingabe(XMLParser&, XMLParser& pass, const ErgebnisCa
     const Ttext t3 = quelle(ofep);
     double v = 0;
     Lies(cache, ofep, "F", "3", a.MinMax, t3, v);
-    if (a.VPassiv == 0)
-        a.VPassiv = v;
+    if (a.Ort->VPassiv == 0)
+        a.Ort.Aendern().VPassiv = v;
     pass.RestorePosition("BerNachEC2");
     pass.OutOfElement();
 }

@@ -108,17 +108,18 @@ void Richtung1(XMLParser& input, Ergebnisse& e, const ErgebnisCache& cache, B199
     e.Lies("F", "1", a.NEd);
     e.Lies("M", "2", a.MEd);
     e.Lies("M", "3", a.M2Ed);
-    if (MapErsterWert(cache) == 0 && a.AuflagerPos.Length() == 0)
+    if (MapErsterWert(cache) == 0 && a.Ort->AuflagerPos.Length() == 0)
         BiegungInWahl(input, a);
     Wendepunktflags(input, MapHatWert(cache, 1), a);
     Stuetzmoment(e, "2", a);
-    if (!a.RandX)
+    if (!a.Ort->RandX)
         a.DurchbiegungRechnen = false;
     e.LiesQuerkraft("F", "2", a.VEd);
     e.LiesQuerkraft("F", "3", a.V2Ed);
     ReduzierteQuerkraft(e, "2", a.VEdRed, a.VEd);
     ReduzierteQuerkraft(e, "3", a.V2EdRed, a.V2Ed);
-    if (a.KonstruktionsregelTyp == "Konsole" && (std::abs(a.V2EdRed) < EC2Tol::null || std::abs(a.MEd) < EC2Tol::null))
+    if (a.Ort->KonstruktionsregelTyp == "Konsole" &&
+        (std::abs(a.V2EdRed) < EC2Tol::null || std::abs(a.MEd) < EC2Tol::null))
         a.RissbreiteRechnen = a.DurchbiegungRechnen = false;
 }
 
@@ -127,7 +128,7 @@ void Richtung2(XMLParser& input, Ergebnisse& e, B1992::Adapter& a)
     if (e.Lies("M", "1", a.MEd))
         Wendepunktflags(input, e.kennung == 1, a);
     Stuetzmoment(e, "1", a);
-    if (!a.RandY)
+    if (!a.Ort->RandY)
         a.DurchbiegungRechnen = false;
     e.LiesQuerkraft("F", "32", a.V2Ed);
     ReduzierteQuerkraft(e, "32", a.V2EdRed, a.V2Ed);
@@ -150,7 +151,7 @@ void GetSchnittgroessen(XMLParser& input, XMLParser& pass, const ErgebnisCache& 
     pass.IntoElement();
     pass.SavePosition("BerNachEC2");
     Ergebnisse e(cache, a, typ);
-    if (a.Nachweise == "Köcher") {
+    if (a.Ort->Nachweise == "Köcher") {
         if (a.Dir == "1") {
             e.Lies("F", "1", a.NEd);
             e.Lies("M", "3", a.MEd);

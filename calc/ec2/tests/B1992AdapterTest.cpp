@@ -23,9 +23,9 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
         {"Beton.eta_2", a.Beton->eta_2, 1.0},
         {"Beton.eta_E", a.Beton->eta_E, 1.0},
         {"Beton.fk", a.Beton->fk, 0},
-        {"zulRissbreite", a.zulRissbreite, 1.0},
-        {"MaxLaengsbewehrung", a.MaxLaengsbewehrung, 4.0},
-        {"AuflagerBreite", a.AuflagerBreite, 0},
+        {"zulRissbreite", a.Ort->zulRissbreite, 1.0},
+        {"MaxLaengsbewehrung", a.Ort->MaxLaengsbewehrung, 4.0},
+        {"AuflagerBreite", a.Ort->AuflagerBreite, 0},
         {"Gesamt.Theta", a.Reihen->Gesamt.Theta, 0},
     };
     for (const Zahl& z : zahlen)
@@ -38,17 +38,17 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
     };
     const Schalter schalter[] = {
         {"BiegungAktiv", a.BiegungAktiv, true},
-        {"KragarmX", a.KragarmX, true},
-        {"KragarmY", a.KragarmY, true},
-        {"RandX", a.RandX, true},
-        {"RandY", a.RandY, true},
-        {"GestuetztAnfang", a.GestuetztAnfang, true},
-        {"GestuetztEnde", a.GestuetztEnde, true},
-        {"GestuetztFuss", a.GestuetztFuss, true},
-        {"GestuetztKopf", a.GestuetztKopf, true},
-        {"UseWinkelhaken", a.UseWinkelhaken, true},
-        {"GurtNW", a.GurtNW, true},
-        {"Schubschalter", a.Schubschalter, false},
+        {"KragarmX", a.Ort->KragarmX, true},
+        {"KragarmY", a.Ort->KragarmY, true},
+        {"RandX", a.Ort->RandX, true},
+        {"RandY", a.Ort->RandY, true},
+        {"GestuetztAnfang", a.Ort->GestuetztAnfang, true},
+        {"GestuetztEnde", a.Ort->GestuetztEnde, true},
+        {"GestuetztFuss", a.Ort->GestuetztFuss, true},
+        {"GestuetztKopf", a.Ort->GestuetztKopf, true},
+        {"UseWinkelhaken", a.Ort->UseWinkelhaken, true},
+        {"GurtNW", a.Ort->GurtNW, true},
+        {"Schubschalter", a.Ort->Schubschalter, false},
         {"AuflagerSeite", a.AuflagerSeite, false},
         {"UeberhoehungEin", a.Verformung.UeberhoehungEin, false},
         {"RissbreiteRechnen", a.RissbreiteRechnen, false},
@@ -65,7 +65,7 @@ TEST(B1992Adapter, NewRecordHoldsItsDefaults)
     EXPECT_EQ(std::string(a.Beton->Name), "");
     EXPECT_TRUE(a.Beton->Arbeitslinien.empty());
     EXPECT_FALSE(a.Querschnitt);
-    EXPECT_EQ(a.Durchstanzdaten.size(), 1u);
+    EXPECT_EQ(a.Ort->Durchstanzdaten.size(), 1u);
 }
 
 TEST(B1992Adapter, AssignmentSharesTheSectionOrLeavesNone)
@@ -76,19 +76,19 @@ TEST(B1992Adapter, AssignmentSharesTheSectionOrLeavesNone)
     balken->h = 50;
     quelle.Querschnitt.reset(balken);
     quelle.Dir = "2";
-    quelle.Resultierende[4] = 3.5;
+    quelle.Ort.Aendern().Resultierende[4] = 3.5;
 
     B1992::Adapter ziel;
     ziel.Querschnitt.reset(new berQuerBalken);
-    ziel.Durchstanzdaten.resize(4);
+    ziel.Ort.Aendern().Durchstanzdaten.resize(4);
     ziel = quelle;
     ASSERT_TRUE(ziel.Querschnitt);
     EXPECT_EQ(ziel.Querschnitt.get(), balken);
     EXPECT_EQ(typeid(*ziel.Querschnitt.get()), typeid(berQuerBalken));
     EXPECT_EQ(ziel.Querschnitt->GrossArea(), 1250);
-    EXPECT_EQ(ziel.Durchstanzdaten.size(), 1u);
+    EXPECT_EQ(ziel.Ort->Durchstanzdaten.size(), 1u);
     EXPECT_EQ(std::string(ziel.Dir), "2");
-    EXPECT_EQ(ziel.Resultierende[4], 3.5);
+    EXPECT_EQ(ziel.Ort->Resultierende[4], 3.5);
 
     ziel = B1992::Adapter();
     EXPECT_FALSE(ziel.Querschnitt);
@@ -100,20 +100,20 @@ TEST(B1992Adapter, AssignmentSharesTheSectionOrLeavesNone)
 TEST(B1992Adapter, PunchingRowsAreSharedUntilOneRecordChangesThem)
 {
     B1992::Adapter quelle;
-    EXPECT_TRUE(quelle.Durchstanzdaten.Vorgabe());
+    EXPECT_TRUE(quelle.Ort->Durchstanzdaten.Vorgabe());
     B1992::Adapter kopie = quelle;
-    kopie.Durchstanzdaten.front().Art = "Platte";
-    EXPECT_FALSE(kopie.Durchstanzdaten.Vorgabe());
-    EXPECT_TRUE(quelle.Durchstanzdaten.Vorgabe());
-    EXPECT_EQ(std::string(quelle.Durchstanzdaten.front().Art), "");
+    kopie.Ort.Aendern().Durchstanzdaten.front().Art = "Platte";
+    EXPECT_FALSE(kopie.Ort->Durchstanzdaten.Vorgabe());
+    EXPECT_TRUE(quelle.Ort->Durchstanzdaten.Vorgabe());
+    EXPECT_EQ(std::string(quelle.Ort->Durchstanzdaten.front().Art), "");
 
     B1992::Adapter zweite = kopie;
-    zweite.Durchstanzdaten[0].Art = "Punktfundament";
-    zweite.Durchstanzdaten.resize(3);
-    EXPECT_EQ(std::string(kopie.Durchstanzdaten.front().Art), "Platte");
-    EXPECT_EQ(kopie.Durchstanzdaten.size(), 1u);
-    EXPECT_EQ(zweite.Durchstanzdaten.size(), 3u);
-    EXPECT_EQ(std::string(B1992::Adapter().Durchstanzdaten.front().Art), "");
+    zweite.Ort.Aendern().Durchstanzdaten[0].Art = "Punktfundament";
+    zweite.Ort.Aendern().Durchstanzdaten.resize(3);
+    EXPECT_EQ(std::string(kopie.Ort->Durchstanzdaten.front().Art), "Platte");
+    EXPECT_EQ(kopie.Ort->Durchstanzdaten.size(), 1u);
+    EXPECT_EQ(zweite.Ort->Durchstanzdaten.size(), 3u);
+    EXPECT_EQ(std::string(B1992::Adapter().Ort->Durchstanzdaten.front().Art), "");
 
     // An instance that never checked punching keeps the shared row and makes no second design when its words
     // are all set.

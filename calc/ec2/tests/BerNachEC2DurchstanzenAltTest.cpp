@@ -31,7 +31,7 @@ BerNachEC2 Pruefung(const DstDaten& zeile)
     // Anchored both ways, so that the anchorage leaves the bar its area.
     n.Stab.Bewehrung.Aendern().Gruppen[0].Staebe[0].LaengeVor =
         n.Stab.Bewehrung.Aendern().Gruppen[0].Staebe[0].LaengeNach = 200;
-    n.Stab.Durchstanzdaten.front() = zeile;
+    n.Stab.Ort.Aendern().Durchstanzdaten.front() = zeile;
     n.NachweisArt = "Durchstanzen_old";
     n.ErgName = "Max";
     n.Calc();
@@ -252,7 +252,7 @@ TEST(DurchstanzenAltLinienschub, SecondRunKeepsNoEarlierRequirement)
 {
     BerNachEC2 n = Pruefung(LangstuetzeMitBuegeln());
     ASSERT_GT(n.Bemessung.Querschnitt.aswErf, 0);
-    n.Stab.Durchstanzdaten.front() = Langstuetze(500);
+    n.Stab.Ort.Aendern().Durchstanzdaten.front() = Langstuetze(500);
     n.Calc();
     EXPECT_TRUE(n.DstZeilen.front().Querkraftnachweis);
     EXPECT_EQ(n.Bemessung.Querschnitt.aswErf, 0);
@@ -266,8 +266,8 @@ TEST(DurchstanzenAltEintrag, MemberLevelEntryChecksNothingAPlaceWithoutSteelIsAn
     for (const char* pos : {"", "0"}) {
         BerNachEC2 n;
         n.Stab = AlsAdapter(dstbeispiel::Innenstuetze());
-        n.Stab.Durchstanzdaten.front() = dstplatte::Platte();
-        n.Stab.Durchstanzdaten.front().gamma_s = n.Stab.Durchstanzdaten.front().fyk = 0;
+        n.Stab.Ort.Aendern().Durchstanzdaten.front() = dstplatte::Platte();
+        n.Stab.Ort.Aendern().Durchstanzdaten.front().gamma_s = n.Stab.Ort.Aendern().Durchstanzdaten.front().fyk = 0;
         n.NachweisArt = "Durchstanzen_old";
         n.StabName = "S1";
         n.PosName = pos;

@@ -101,7 +101,7 @@ TEST(BerNachEC2Durchstanzen, LargeRoundColumnIsAllSlabShear)
 TEST(BerNachEC2Durchstanzen, OutlineOfOpeningAndEdges)
 {
     BerNachEC2 n;
-    DstDaten& d = n.Stab.Durchstanzdaten.front();
+    DstDaten& d = n.Stab.Ort.Aendern().Durchstanzdaten.front();
     d.Stuetzentyp = "Randstütze in X";
     d.Stuetzenform = "Rechteck";
     d.c1 = d.c2 = 40;
@@ -117,6 +117,6 @@ TEST(BerNachEC2Durchstanzen, OutlineOfOpeningAndEdges)
                      "x='-40.00' y='-30.00'></Punkt>"),
               std::string::npos);
     // The check prepared its own copy; the member's record is unchanged.
-    EXPECT_EQ(n.Stab.Durchstanzdaten.front().r_out, 0);
+    EXPECT_EQ(n.Stab.Ort->Durchstanzdaten.front().r_out, 0);
     EXPECT_EQ(n.DstZeilen.front().r_out, 100);
 }

@@ -34,7 +34,7 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsAndPunchingRowsAndSharesItsSe
     quelle->Bemessung.RissBew[Ttext("Gurt")].reset(gurt);
     quelle->Bemessung.RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
     quelle->Stab.Querschnitt.reset(Balken(30, 60));
-    quelle->Stab.Durchstanzdaten.resize(2);
+    quelle->Stab.Ort.Aendern().Durchstanzdaten.resize(2);
     quelle->DstZeilen.resize(3);
     quelle->DstZeilen[2].Art = "Punktfundament";
     quelle->DstZeilen[2].Detailstufen[11] = 2;  // T41
@@ -52,7 +52,7 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsAndPunchingRowsAndSharesItsSe
     EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Gurt")).get()), typeid(B1992::RissBewGurt));
     EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Steg")).get()), typeid(B1992::RissBewSteg));
     EXPECT_EQ(k.Bemessung.RissBew.at(Ttext("Gurt"))->Werte[13], 0.3);
-    EXPECT_EQ(k.Stab.Durchstanzdaten.size(), 2u);
+    EXPECT_EQ(k.Stab.Ort->Durchstanzdaten.size(), 2u);
     ASSERT_EQ(k.DstZeilen.size(), 3u);
     EXPECT_EQ(std::string(k.DstZeilen[2].Art), "Punktfundament");
     EXPECT_EQ(k.DstZeilen[2].Detailstufen[11], 2);
@@ -150,7 +150,7 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     quelle.Stab.Bewehrung.Aendern().Gruppen.push_back(beispiel::Gruppe("B550Grundkombination"));
     auto brand = std::make_shared<BrandTabelle>();
     brand->Beanspruchungen.resize(2);
-    quelle.Stab.Brandtabelle = brand;
+    quelle.Stab.Ort.Aendern().Brandtabelle = brand;
     quelle.Verankerung->AsFeld = 4.5;
     quelle.Gurt->Links.Bewehrung = "Q1";
     quelle.Konsolendaten->Lagenflaechen[Ttext("K1")] = 6.28;
@@ -172,7 +172,7 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     EXPECT_EQ(k.Stab.Beton->Arbeitslinien[1].Art, 2);
     EXPECT_EQ(k.Stab.Reihen->Gesamt.Theta, 40);
     EXPECT_EQ(std::string(k.Stab.Reihen->GurtRechts.Name), "B2");
-    EXPECT_EQ(k.Stab.Brandtabelle, brand);  // read once, shared
+    EXPECT_EQ(k.Stab.Ort->Brandtabelle, brand);  // read once, shared
     EXPECT_EQ(k.Verankerung->AsFeld, 4.5);
     EXPECT_EQ(std::string(k.Gurt->Links.Bewehrung), "Q1");
     EXPECT_EQ(k.Konsolendaten->Lagenflaechen.at(Ttext("K1")), 6.28);

@@ -238,7 +238,7 @@ TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
         n.BewArt = f.bewArt;
         n.NachweisArt = f.art;
         n.Stab.BiegungAktiv = f.biegung;
-        n.Stab.AuflagerBreite = f.auflagerbreite;
+        n.Stab.Ort.Aendern().AuflagerBreite = f.auflagerbreite;
         n.Stab.DurchbiegungRechnen = f.durchbiegung;
         n.DurchgefuehrteNachweise["alt"] = true;
         n.Calc();
@@ -266,15 +266,15 @@ TEST(BerNachEC2, DreheStabTurnsTheWallForcesKeepingTheirLengths)
     };
     for (const Fall& f : faelle) {
         BerNachEC2 n;
-        n.Stab.Winkel = f.winkel;
+        n.Stab.Ort.Aendern().Winkel = f.winkel;
         n.Stab.NEd = f.N;
         n.Stab.V2EdRed = f.V;
-        n.Stab.HG = 30;
-        n.Stab.VG = 40;
-        n.Stab.Resultierende[0] = 11;
-        n.Stab.Resultierende[1] = 7;
-        n.Stab.Resultierende[2] = f.Rzd;
-        n.Stab.Resultierende[3] = f.Rxd;
+        n.Stab.Ort.Aendern().HG = 30;
+        n.Stab.Ort.Aendern().VG = 40;
+        n.Stab.Ort.Aendern().Resultierende[0] = 11;
+        n.Stab.Ort.Aendern().Resultierende[1] = 7;
+        n.Stab.Ort.Aendern().Resultierende[2] = f.Rzd;
+        n.Stab.Ort.Aendern().Resultierende[3] = f.Rxd;
         n.DreheStab();
         const Schwergewichtsmauerdaten& m = *n.Mauer;
         EXPECT_NEAR(m.N, f.sollN, 1e-9) << f.winkel;
@@ -316,8 +316,8 @@ TEST(BerNachEC2, EndAnchorageLengthsAgainstHandCalculation)
         for (Einzelstab& s : g.Staebe)
             s.Betondeckung = 3;
         n.Stab.Bewehrung.Aendern().Gruppen.push_back(g);
-        n.Stab.AuflagerBreite = 20;
-        n.Stab.AuflagerArt = f.auflager;
+        n.Stab.Ort.Aendern().AuflagerBreite = 20;
+        n.Stab.Ort.Aendern().AuflagerArt = f.auflager;
         n.Stab.V2Ed = -f.V;
         auto* steg = new berQuerBalken;
         steg->b = 30;
@@ -358,10 +358,10 @@ TEST(BerNachEC2, EndAnchorageAtATorvaxeSlabNeedsTheEdgeNodeOfItsDirection)
     for (const Fall& f : faelle) {
         BerNachEC2 n = Rechteckpruefung();
         n.KonstruktionsregelTyp = "Torvaxe";
-        n.Stab.AuflagerBreite = 20;
+        n.Stab.Ort.Aendern().AuflagerBreite = 20;
         n.Stab.Dir = f.dir;
-        n.Stab.ErsterKnoten = f.erster;
-        n.Stab.ZweiterKnoten = f.zweiter;
+        n.Stab.Ort.Aendern().ErsterKnoten = f.erster;
+        n.Stab.Ort.Aendern().ZweiterKnoten = f.zweiter;
         n.Endverankerung();
         EXPECT_EQ(n.DurchgefuehrteNachweise.count("Endverankerung"), f.gerechnet ? 1u : 0u) << f.dir << f.erster;
     }
@@ -544,13 +544,13 @@ TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
     };
     for (const Fall& f : faelle) {
         B1992::Adapter a;
-        a.KonstruktionsregelTyp = f.bauteil;
-        a.zulRissbreite = f.zulRissbreite;
-        a.Knicklaenge2 = 400;
-        a.Knicklaenge3 = 250;
-        a.L = 600;
-        a.MaxLaengsbewehrung = 4;
-        a.GestuetztKopf = false;
+        a.Ort.Aendern().KonstruktionsregelTyp = f.bauteil;
+        a.Ort.Aendern().zulRissbreite = f.zulRissbreite;
+        a.Ort.Aendern().Knicklaenge2 = 400;
+        a.Ort.Aendern().Knicklaenge3 = 250;
+        a.Ort.Aendern().L = 600;
+        a.Ort.Aendern().MaxLaengsbewehrung = 4;
+        a.Ort.Aendern().GestuetztKopf = false;
         EC2Bemessung b;
         b.zulRissbreite = 0.04;
         b.Vorbereiten(a);
@@ -620,16 +620,16 @@ TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
     // record, v_Ed / v_Rd,c = 0.9373 by hand (EN 1992-1-1 (6.47) with the national C_Rd,c 0.18/1.5).
     BerNachEC2 n;
     n.NachweisArt = "Durchstanzen_old";
-    n.Stab.Durchstanzdaten.front() = dstplatte::Platte();
+    n.Stab.Ort.Aendern().Durchstanzdaten.front() = dstplatte::Platte();
     n.Calc();
     ASSERT_EQ(n.DstZeilen.size(), 1u);
     EXPECT_NEAR(n.DstZeilen[0].aus_vRdc, 0.937271, 1e-6);
     EXPECT_TRUE(n.DurchgefuehrteNachweise.at("Durchstanzen_old"));
     // The member's own record stays as read, for the next run.
-    EXPECT_DOUBLE_EQ(n.Stab.Durchstanzdaten.front().aus_vRdc, 0);
+    EXPECT_DOUBLE_EQ(n.Stab.Ort->Durchstanzdaten.front().aus_vRdc, 0);
 
     // With links the concentrated-load row gets the link count of its laid lines (angle 0).
-    DstDaten& d = n.Stab.Durchstanzdaten.front();
+    DstDaten& d = n.Stab.Ort.Aendern().Durchstanzdaten.front();
     d.VEd = d.VEd0 = 800;
     d.Asw = 20;
     d.ds = 1.0;
@@ -646,7 +646,7 @@ TEST(DurchstanzenAlt, RunsTheNationalMethodOverTheMembersRows)
     for (const char* name : {"'T35'", "'T36'", "'T37'", "'T40'", "'T41'"})
         EXPECT_NE(text.find(std::string("<Erg Name=") + name + " Typ='Max'"), std::string::npos) << name;
 
-    n.Stab.Durchstanzdaten.clear();
+    n.Stab.Ort.Aendern().Durchstanzdaten.clear();
     n.Calc();
     EXPECT_EQ(n.DurchgefuehrteNachweise.count("Durchstanzen_old"), 0u);
 }

@@ -366,14 +366,14 @@ TEST_F(Anordnung, SupportsAndCantileversFromTheNodes)
                           Fall {"fehlt", "K2", true, false, true}}) {
         B1992::Adapter a;
         EXPECT_EQ(GetStabLagerung(doc, f.k1, f.k2, a), 400);
-        EXPECT_EQ(a.KragarmX, f.kragarmX) << f.k1 << " " << f.k2;
-        EXPECT_EQ(a.GestuetztAnfang, f.anfang) << f.k1 << " " << f.k2;
-        EXPECT_EQ(a.GestuetztEnde, f.ende) << f.k1 << " " << f.k2;
+        EXPECT_EQ(a.Ort->KragarmX, f.kragarmX) << f.k1 << " " << f.k2;
+        EXPECT_EQ(a.Ort->GestuetztAnfang, f.anfang) << f.k1 << " " << f.k2;
+        EXPECT_EQ(a.Ort->GestuetztEnde, f.ende) << f.k1 << " " << f.k2;
         // The plate edges are held at head and foot.
-        EXPECT_FALSE(a.KragarmY);
-        EXPECT_TRUE(a.GestuetztKopf);
-        EXPECT_TRUE(a.GestuetztFuss);
-        EXPECT_EQ(a.Ly, 600);
+        EXPECT_FALSE(a.Ort->KragarmY);
+        EXPECT_TRUE(a.Ort->GestuetztKopf);
+        EXPECT_TRUE(a.Ort->GestuetztFuss);
+        EXPECT_EQ(a.Ort->Ly, 600);
     }
     EXPECT_EQ(GetKnotenKoord("K4", doc).y, 300);
     EXPECT_EQ(GetKnotenKoord("fehlt", doc).x, 0);
@@ -383,12 +383,12 @@ TEST_F(Anordnung, SupportsAndCantileversFromTheNodes)
 TEST_F(Anordnung, FlangeValuesAndCorbelLoops)
 {
     B1992::Adapter a;
-    a.GurtNW = false;
+    a.Ort.Aendern().GurtNW = false;
     GetSchubgurtWerte("T1", doc, a);
-    EXPECT_EQ(a.AsD, 6);
-    EXPECT_EQ(a.DM, 12);
-    EXPECT_EQ(a.Dx, 80);
-    EXPECT_TRUE(a.GurtNW);
+    EXPECT_EQ(a.Ort->AsD, 6);
+    EXPECT_EQ(a.Ort->DM, 12);
+    EXPECT_EQ(a.Ort->Dx, 80);
+    EXPECT_TRUE(a.Ort->GurtNW);
 
     double lb1 = 1, lb2 = 1;
     Getlb(doc, lb1, lb2);
@@ -433,15 +433,15 @@ TEST_F(Anordnung, SupportKindWidthAndTheBottomBarsBeyondHalfTheSpan)
         const int parent = doc.GetParentIndex();
         EC2Verzeichnis v(doc);
         B1992::Adapter a;
-        a.AuflagerBreite = 1;
+        a.Ort.Aendern().AuflagerBreite = 1;
         if (f.platte)
             getAuflagerArtPlatte(doc, v, "Gruppe B", f.knoten, f.L, -1, a);
         else
             getAuflagerArt(doc, v, "S1", "Gruppe B", f.knoten, f.L, a);
         EXPECT_EQ(doc.GetParentIndex(), parent);
-        EXPECT_EQ(a.AuflagerBreite, f.breite) << f.knoten;
-        EXPECT_EQ(std::string(a.AuflagerArt), f.art) << f.knoten;
-        EXPECT_EQ(Namen(a.AuflagerBewehrung->Gruppen), f.namen) << f.knoten << " " << f.L;
+        EXPECT_EQ(a.Ort->AuflagerBreite, f.breite) << f.knoten;
+        EXPECT_EQ(std::string(a.Ort->AuflagerArt), f.art) << f.knoten;
+        EXPECT_EQ(Namen(a.Ort->AuflagerBewehrung->Gruppen), f.namen) << f.knoten << " " << f.L;
     }
 }
 
@@ -466,8 +466,8 @@ TEST(Auflagerbewehrung, TheLastPositionWithItsCheckElementGivesTheBars)
     for (int ort = 0; ort < 2; ++ort) {
         B1992::Adapter a;
         getAuflagerArt(doc, v, "S1", "Gruppe B", "K1", 400, a);
-        EXPECT_EQ(Namen(a.AuflagerBewehrung->Gruppen), std::vector<std::string> {"E3"}) << ort;
-        EXPECT_EQ(a.AuflagerBreite, 25) << ort;
-        EXPECT_EQ(std::string(a.AuflagerArt), "gelenkig") << ort;
+        EXPECT_EQ(Namen(a.Ort->AuflagerBewehrung->Gruppen), std::vector<std::string> {"E3"}) << ort;
+        EXPECT_EQ(a.Ort->AuflagerBreite, 25) << ort;
+        EXPECT_EQ(std::string(a.Ort->AuflagerArt), "gelenkig") << ort;
     }
 }

@@ -12,11 +12,11 @@ inline B1992::Adapter AlsAdapter(const dstbeispiel::Stuetze& s)
     a.Beton.Aendern().Gamma = s.Beton.Gamma;
     a.Beton.Aendern().fctk005 = s.Beton.fctk005;
     a.Vertikalkraft = s.Vertikalkraft;
-    a.DstBetondeckungSeitlich = s.DstBetondeckungSeitlich;
-    a.RundschnittErster = s.RundschnittErster;
-    a.RundschnittAbstand = s.RundschnittAbstand;
-    a.RundschnittBreite = s.RundschnittBreite;
-    a.RundschnittWinkel = s.RundschnittWinkel;
+    a.Ort.Aendern().DstBetondeckungSeitlich = s.DstBetondeckungSeitlich;
+    a.Ort.Aendern().RundschnittErster = s.RundschnittErster;
+    a.Ort.Aendern().RundschnittAbstand = s.RundschnittAbstand;
+    a.Ort.Aendern().RundschnittBreite = s.RundschnittBreite;
+    a.Ort.Aendern().RundschnittWinkel = s.RundschnittWinkel;
     for (const dstbeispiel::Gruppe& g : s.Bewehrung.Gruppen) {
         BewGruppe b;
         b.Staebe = g.Staebe;

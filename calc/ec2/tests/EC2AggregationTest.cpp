@@ -345,7 +345,7 @@ TEST_F(Aggregation, TheFlangeStepTakesTheBracketingSectionsOrChangesNothing)
     for (const auto& [x, med] : schnitte) {
         BerNachEC2& n = Neu("BiegeSchub", "", med);
         n.ErgName = "Gesamt";
-        n.Stab.xGlobal = x;
+        n.Stab.Ort.Aendern().xGlobal = x;
         n.Bemessung.Querschnitt.z = 50;
     }
     BerNachEC2& q = *liste[1];
@@ -376,8 +376,8 @@ TEST_F(Aggregation, GivenFlangeDataAreUsedDirectly)
     q.Gekennzeichnet = true;
     q.Bemessung.Schalter[EC2Bemessung::T1] = 3;
     q.Bemessung.Querschnitt.z = 40;
-    q.Stab.DM = -200;
-    q.Stab.Dx = -50;
+    q.Stab.Ort.Aendern().DM = -200;
+    q.Stab.Ort.Aendern().Dx = -50;
     Neu("BiegeSchub", "0", 100).Bemessung.Schalter[EC2Bemessung::T1] = 1;  // not switched on beyond the table
     Gurt();
     ASSERT_EQ(gurt.size(), 1u);
@@ -400,8 +400,8 @@ TEST_F(Aggregation, TheCheckHooksRunTheStepsOnTheWalksInstances)
         n->Bemessung.Querschnitt.MEd = med;
         n->Bemessung.Querschnitt.z = 40;
         n->Bemessung.Schalter[EC2Bemessung::T1] = 3;
-        n->Stab.DM = -200;
-        n->Stab.Dx = -50;
+        n->Stab.Ort.Aendern().DM = -200;
+        n->Stab.Ort.Aendern().Dx = -50;
         walk.push_back(std::move(n));
     }
     BerNachEC2 prototyp;

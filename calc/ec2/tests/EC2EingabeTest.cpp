@@ -238,46 +238,46 @@ TEST_F(Dokument, IndexAnswersAsTheDirectReaderAndReadsOnce)
 TEST_F(Dokument, ParameterSetFillsTheRecord)
 {
     B1992::Adapter a;
-    a.Schubschalter = true;
+    a.Ort.Aendern().Schubschalter = true;
     GetParameter("P1", doc, a);
     EXPECT_EQ(std::string(a.Verformung.uneg), "Aus");
-    EXPECT_DOUBLE_EQ(a.zulRissbreite, 0.03);
-    EXPECT_FALSE(a.Schubschalter);
-    EXPECT_EQ(a.LangzeitigeEinwirkung, 28);
-    EXPECT_EQ(a.KurzzeitigeEinwirkung, 7);
-    EXPECT_EQ(a.RelativeLuftfeuchtigkeit, 70);
-    EXPECT_EQ(a.MaxLaengsbewehrung, 4.0);
-    EXPECT_EQ(a.MinBetondeckung, 2.5);
-    EXPECT_EQ(a.BetondeckungSeitlich, 4);
+    EXPECT_DOUBLE_EQ(a.Ort->zulRissbreite, 0.03);
+    EXPECT_FALSE(a.Ort->Schubschalter);
+    EXPECT_EQ(a.Ort->LangzeitigeEinwirkung, 28);
+    EXPECT_EQ(a.Ort->KurzzeitigeEinwirkung, 7);
+    EXPECT_EQ(a.Ort->RelativeLuftfeuchtigkeit, 70);
+    EXPECT_EQ(a.Ort->MaxLaengsbewehrung, 4.0);
+    EXPECT_EQ(a.Ort->MinBetondeckung, 2.5);
+    EXPECT_EQ(a.Ort->BetondeckungSeitlich, 4);
     EXPECT_EQ(a.Reihen->Gesamt.Theta, 38);
-    EXPECT_DOUBLE_EQ(a.Knicklaenge2, 4.5);
-    EXPECT_EQ(a.Knicklaenge3, 250);
-    EXPECT_EQ(a.rmx, 0.5);
-    EXPECT_EQ(a.rmy, -0.25);
-    EXPECT_FALSE(a.UseWinkelhaken);
+    EXPECT_DOUBLE_EQ(a.Ort->Knicklaenge2, 4.5);
+    EXPECT_EQ(a.Ort->Knicklaenge3, 250);
+    EXPECT_EQ(a.Ort->rmx, 0.5);
+    EXPECT_EQ(a.Ort->rmy, -0.25);
+    EXPECT_FALSE(a.Ort->UseWinkelhaken);
 }
 
 TEST_F(Dokument, ParameterSetWithoutValuesLeavesOrResetsThem)
 {
     B1992::Adapter a;
-    a.MinBetondeckung = 3;
-    a.Knicklaenge2 = 7;
+    a.Ort.Aendern().MinBetondeckung = 3;
+    a.Ort.Aendern().Knicklaenge2 = 7;
     GetParameter("P2", doc, a);
-    EXPECT_EQ(a.MaxLaengsbewehrung, 3);
+    EXPECT_EQ(a.Ort->MaxLaengsbewehrung, 3);
     // The general block was there without a crack width.
-    EXPECT_EQ(a.zulRissbreite, 0);
-    EXPECT_EQ(a.MinBetondeckung, 3);
-    EXPECT_EQ(a.Knicklaenge2, 7);
+    EXPECT_EQ(a.Ort->zulRissbreite, 0);
+    EXPECT_EQ(a.Ort->MinBetondeckung, 3);
+    EXPECT_EQ(a.Ort->Knicklaenge2, 7);
     EXPECT_EQ(std::string(a.Verformung.uneg), "Ein");
-    EXPECT_TRUE(a.UseWinkelhaken);
+    EXPECT_TRUE(a.Ort->UseWinkelhaken);
     // No moment ratio given: r_m = 1.0, C = 0.7 in (5.13N) (EN 1992-1-1 5.8.3.1(1)), not the 1.7 of r_m = 0.
-    EXPECT_EQ(a.rmx, 1.0);
-    EXPECT_EQ(a.rmy, 1.0);
+    EXPECT_EQ(a.Ort->rmx, 1.0);
+    EXPECT_EQ(a.Ort->rmy, 1.0);
 
     B1992::Adapter b;
     GetParameter("keiner", doc, b);
-    EXPECT_EQ(b.zulRissbreite, 1.0);
-    EXPECT_EQ(b.MaxLaengsbewehrung, 4.0);
+    EXPECT_EQ(b.Ort->zulRissbreite, 1.0);
+    EXPECT_EQ(b.Ort->MaxLaengsbewehrung, 4.0);
 }
 
 TEST_F(Dokument, SectionIsTheFirstOfAKnownTypeReadForTheState)

@@ -69,16 +69,16 @@ TEST(Schwinden, DeflectionLine)
     };
     for (const Fall& f : faelle) {
         B1992::Adapter a;
-        a.KonstruktionsregelTyp = f.typ;
-        a.L = 500;
-        a.Ly = f.Ly;
-        a.xLokal = f.x;
-        a.yLokal = f.y;
-        a.GestuetztAnfang = f.anfang;
-        a.GestuetztEnde = f.ende;
-        a.GestuetztFuss = f.fuss;
-        a.GestuetztKopf = f.kopf;
-        a.KragarmX = f.kragarm;
+        a.Ort.Aendern().KonstruktionsregelTyp = f.typ;
+        a.Ort.Aendern().L = 500;
+        a.Ort.Aendern().Ly = f.Ly;
+        a.Ort.Aendern().xLokal = f.x;
+        a.Ort.Aendern().yLokal = f.y;
+        a.Ort.Aendern().GestuetztAnfang = f.anfang;
+        a.Ort.Aendern().GestuetztEnde = f.ende;
+        a.Ort.Aendern().GestuetztFuss = f.fuss;
+        a.Ort.Aendern().GestuetztKopf = f.kopf;
+        a.Ort.Aendern().KragarmX = f.kragarm;
         EC2Bemessung b;
         b.SetzeVerformung(a);
         b.Querschnitt.KruemmungSchwinden = 1e-5;

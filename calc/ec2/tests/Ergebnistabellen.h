@@ -114,7 +114,7 @@ inline BetonTeil TraegerBeton()
 inline B1992::Adapter Traegerstelle(double VEd, double asw)
 {
     B1992::Adapter a;
-    a.KonstruktionsregelTyp = "Träger";
+    a.Ort.Aendern().KonstruktionsregelTyp = "Träger";
     a.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{-10, -25}, {0, -25}, {10, -25}}, 3.1416));
     a.MEd = 32400;
     a.V2Ed = a.V2EdRed = VEd;

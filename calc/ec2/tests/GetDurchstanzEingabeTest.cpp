@@ -79,7 +79,7 @@ struct Durchstanzen : ::testing::Test {
 TEST_F(Durchstanzen, CheckDataGeometryAndConcrete)
 {
     Lesen("N1");
-    const DstDaten& d = a.Durchstanzdaten.front();
+    const DstDaten& d = a.Ort->Durchstanzdaten.front();
     EXPECT_EQ(std::string(a.Zustand), "Z1");
     EXPECT_EQ(std::string(a.NachweisArt), "Durchstanzen_old") << "BiegeSchub is the older punching method";
     EXPECT_EQ(std::string(d.Art), "Platte") << "Durchstanzen comes before Plattensystem";
@@ -96,7 +96,7 @@ TEST_F(Durchstanzen, CheckDataGeometryAndConcrete)
 TEST_F(Durchstanzen, BottomBarsReplaceTheDepthAndLinksFormTheirRows)
 {
     Lesen("N1");
-    const DstDaten& d = a.Durchstanzdaten.front();
+    const DstDaten& d = a.Ort->Durchstanzdaten.front();
     // d = 25 from the geometry; the bottom bar in x at |z| 12 gives h/2 + 12 = 27, y keeps 25.
     EXPECT_EQ(d.dx, 27);
     EXPECT_EQ(d.dy, 25);
@@ -116,7 +116,7 @@ TEST_F(Durchstanzen, BottomBarsReplaceTheDepthAndLinksFormTheirRows)
 TEST_F(Durchstanzen, DirectionTwoReadsNoReinforcement)
 {
     Lesen("N2");
-    const DstDaten& d = a.Durchstanzdaten.front();
+    const DstDaten& d = a.Ort->Durchstanzdaten.front();
     EXPECT_EQ(std::string(a.NachweisArt), "Durchstanzen");
     EXPECT_EQ(d.dx, 25);
     EXPECT_EQ(d.asxu, 0);
@@ -146,7 +146,7 @@ TEST(DurchstanzenAlt, ForcesAndSoilPressure)
         a.Dir = "1";
         a.Kombination = "K1";
         a.MinMax = "Max";
-        a.Durchstanzdaten.front().sigma = 7;
+        a.Ort.Aendern().Durchstanzdaten.front().sigma = 7;
         ErgebnisCache c;
         for (const auto& [g, d, w] : {std::tuple {"F", "3", 500.0},
                                       {"M", "2", 40.0},
@@ -158,7 +158,7 @@ TEST(DurchstanzenAlt, ForcesAndSoilPressure)
                                       {"e", "y", 3.0}})
             c[std::string("K1") + g + d + "MaxGesamt"] = {w, 0};
         GetDstSchnittgroessenAlt(input, pass, c, a, "");
-        const DstDaten& r = a.Durchstanzdaten.front();
+        const DstDaten& r = a.Ort->Durchstanzdaten.front();
         EXPECT_EQ(r.sigma, f.sigma) << f.name;
         const double ist[] = {r.VEd, r.VEd0, r.MEdx, r.MEdy, r.VSd, r.VSds, r.ex, r.ey};
         const double soll[] = {500, 500, 40, 30, 450, 420, 2, 3};

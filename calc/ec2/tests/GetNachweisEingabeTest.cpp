@@ -98,6 +98,42 @@ B1992::Adapter Gewandert(XMLParser& doc)
 
 }  // namespace
 
+// The levels below a position, each a copy of the one above as the run makes them, share the position's record
+// where they give none of its values: an entry of the second position reads its definition, material and
+// deflection limits into its own fields only.
+TEST(GetNachweisEingabe, LevelsBelowThePositionShareItsRecord)
+{
+    std::string text = traeger;
+    Ersetzen(text, "<Seite><Zustand><Nachweis><Nachweis/>",
+             R"(<Seite><Zustand Name="Kalt"><Nachweis Name="N1"><Nachweis Name="N1"/>)");
+    XMLParser doc;
+    ASSERT_TRUE(doc.SetDocument(text.c_str())) << doc.GetError();
+    EC2Verzeichnis v(doc);
+    doc.ResetPosition();
+    ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab"));
+    std::vector<B1992::Adapter> stufen(1);
+    GetNachweisEingabe(doc, v, stufen.back());
+    doc.IntoElement();
+    ASSERT_TRUE(doc.FindElement("Pos") && doc.FindElement("Pos"));
+    for (const char* stufe : {"Pos", "Seite", "Zustand", "Nachweis", "Nachweis"}) {
+        if (stufe != std::string("Pos")) {
+            doc.IntoElement();
+            ASSERT_TRUE(doc.FindElement(stufe)) << stufe;
+        }
+        stufen.push_back(stufen.back());
+        GetNachweisEingabe(doc, v, stufen.back());
+    }
+    const B1992::Adapter& position = stufen[1];
+    const B1992::Adapter& eintrag = stufen.back();
+    EXPECT_FALSE(position.Ort.Teilt(stufen[0].Ort));
+    EXPECT_TRUE(eintrag.Ort.Teilt(position.Ort));
+    EXPECT_TRUE(eintrag.Reihen.Teilt(position.Reihen));
+    EXPECT_EQ(eintrag.Ort->xLokal, 450);
+    EXPECT_EQ(std::string(eintrag.NachweisArt), "GebtaugKurzzeit");
+    EXPECT_EQ(eintrag.Verformung.zulDurchbiegung, 3);
+    EXPECT_DOUBLE_EQ(eintrag.Beton->fk, 2.5);
+}
+
 TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
 {
     XMLParser doc;
@@ -105,22 +141,22 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
     const B1992::Adapter a = Gewandert(doc);
 
     const std::vector<std::pair<const GeteilterText*, const char*>> texte = {
-        {&a.KonstruktionsregelTyp, "Träger"},
-        {&a.StabName, "S1"},
+        {&a.Ort->KonstruktionsregelTyp, "Träger"},
+        {&a.Ort->StabName, "S1"},
         {&a.Zustand, "Kalt"},
         {&a.Nachweis, "N1"},
-        {&a.MaterialName, "C25/30"},
-        {&a.Parameter, "P1"},
+        {&a.Ort->MaterialName, "C25/30"},
+        {&a.Ort->Parameter, "P1"},
         {&a.Dir, "1"},
         {&a.MinMax, "Max"},
         {&a.Kombination, "K1"},
         {&a.NachweisArt, "GebtaugKurzzeit"},
         {&a.KombinationsTyp, "Charakteristisch"},
-        {&a.ErsterKnoten, "K1"},
-        {&a.ZweiterKnoten, "K2"},
-        {&a.AuflagerPos, "Ende"},
-        {&a.AuflagerArt, "gelenkig"},
-        {&a.QuerschnittName, "Q2"},
+        {&a.Ort->ErsterKnoten, "K1"},
+        {&a.Ort->ZweiterKnoten, "K2"},
+        {&a.Ort->AuflagerPos, "Ende"},
+        {&a.Ort->AuflagerArt, "gelenkig"},
+        {&a.Ort->QuerschnittName, "Q2"},
     };
     for (const auto& [ist, soll] : texte)
         EXPECT_EQ(std::string(*ist), soll);
@@ -131,9 +167,9 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
     EXPECT_EQ(a.Beton->Arbeitslinien.size(), 5u);
     EXPECT_TRUE(a.Nettoflaeche);
     // A beam's fire table holds the beam and the slab entries.
-    EXPECT_EQ(a.BrandtabelleFehler, "");
-    ASSERT_TRUE(a.Brandtabelle);
-    EXPECT_FALSE(a.Brandtabelle->Beanspruchungen.empty());
+    EXPECT_EQ(a.Ort->BrandtabelleFehler, "");
+    ASSERT_TRUE(a.Ort->Brandtabelle);
+    EXPECT_FALSE(a.Ort->Brandtabelle->Beanspruchungen.empty());
 
     // The section read once the state was known stays although an inner level names another.
     ASSERT_TRUE(a.Querschnitt);
@@ -141,18 +177,18 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
     EXPECT_DOUBLE_EQ(a.Querschnitt->A, 1500);
     EXPECT_EQ(a.QuerschnittHoehe, 50);
 
-    EXPECT_DOUBLE_EQ(a.L, 600);
-    EXPECT_EQ(a.Winkel, 0);
-    EXPECT_FALSE(a.KragarmX);
-    EXPECT_TRUE(a.GestuetztAnfang);
-    EXPECT_TRUE(a.GestuetztEnde);
-    EXPECT_EQ(a.xLokal, 300);
-    EXPECT_EQ(a.xGlobal, 400);
+    EXPECT_DOUBLE_EQ(a.Ort->L, 600);
+    EXPECT_EQ(a.Ort->Winkel, 0);
+    EXPECT_FALSE(a.Ort->KragarmX);
+    EXPECT_TRUE(a.Ort->GestuetztAnfang);
+    EXPECT_TRUE(a.Ort->GestuetztEnde);
+    EXPECT_EQ(a.Ort->xLokal, 300);
+    EXPECT_EQ(a.Ort->xGlobal, 400);
     EXPECT_TRUE(a.AuflagerSeite);
 
-    EXPECT_EQ(a.MinBetondeckung, 2.5);
-    EXPECT_EQ(a.BetondeckungSeitlich, 4);
-    EXPECT_DOUBLE_EQ(a.zulRissbreite, 0.03);
+    EXPECT_EQ(a.Ort->MinBetondeckung, 2.5);
+    EXPECT_EQ(a.Ort->BetondeckungSeitlich, 4);
+    EXPECT_DOUBLE_EQ(a.Ort->zulRissbreite, 0.03);
     // The limit with Dir "x" comes after the one without and wins; "y" does not apply.
     EXPECT_EQ(a.Verformung.zulDurchbiegung, 3);
     EXPECT_EQ(a.Verformung.zulDurchbiegungZuwachs, 1.5);
@@ -169,9 +205,9 @@ TEST(GetNachweisEingabe, BeamPlaceReadsItsWholeRecord)
     EXPECT_EQ(a.Reihen->Gesamt.Winkel, 90);
 
     // The support at the first node: its width and the bottom bars beyond mid-span.
-    EXPECT_EQ(a.AuflagerBreite, 20);
-    ASSERT_EQ(a.AuflagerBewehrung->Gruppen.size(), 1u);
-    EXPECT_EQ(std::string(a.AuflagerBewehrung->Gruppen[0].Staebe.at(0).Name), "E3");
+    EXPECT_EQ(a.Ort->AuflagerBreite, 20);
+    ASSERT_EQ(a.Ort->AuflagerBewehrung->Gruppen.size(), 1u);
+    EXPECT_EQ(std::string(a.Ort->AuflagerBewehrung->Gruppen[0].Staebe.at(0).Name), "E3");
 }
 
 TEST(GetNachweisEingabe, LowerLevelNamingAnotherCheckAndMaterialWinsOverTheUpperOne)
@@ -195,7 +231,7 @@ TEST(GetNachweisEingabe, LowerLevelNamingAnotherCheckAndMaterialWinsOverTheUpper
     const B1992::Adapter a = Gewandert(doc);
     for (const auto& [wert, erwartet] :
          std::vector<std::pair<const GeteilterText*, const char*>> {{&a.Nachweis, "N2"},
-                                                                    {&a.MaterialName, "C30/37"},
+                                                                    {&a.Ort->MaterialName, "C30/37"},
                                                                     {&a.Dir, "2"},
                                                                     {&a.MinMax, "Min"},
                                                                     {&a.Kombination, "K2"},
@@ -249,10 +285,10 @@ TEST(GetNachweisEingabe, CamberFollowsTheSupports)
                           Fall {true, true, 150, viertel}, Fall {true, true, 450, viertel}, Fall {true, false, 600, 2},
                           Fall {true, false, 0, 0}, Fall {false, true, 0, 2}, Fall {false, true, 600, 0}}) {
         B1992::Adapter a;
-        a.L = 600;
-        a.GestuetztAnfang = f.anfang;
-        a.GestuetztEnde = f.ende;
-        a.xLokal = f.x;
+        a.Ort.Aendern().L = 600;
+        a.Ort.Aendern().GestuetztAnfang = f.anfang;
+        a.Ort.Aendern().GestuetztEnde = f.ende;
+        a.Ort.Aendern().xLokal = f.x;
         EXPECT_NEAR(UeberhoehungAnPosition(a, 2), f.u, 1e-9) << f.anfang << f.ende << " " << f.x;
     }
 }
@@ -275,7 +311,7 @@ TEST(GetNachweisEingabe, PunchingPlaceAppendsTheGroupsOfItsFunctionsAndReadsTheP
         << doc.GetError();
     EC2Verzeichnis v(doc);
     B1992::Adapter a;
-    a.KonstruktionsregelTyp = "Durchstanzen";
+    a.Ort.Aendern().KonstruktionsregelTyp = "Durchstanzen";
     a.Dir = "alle";
     a.Bewehrung.Aendern().Gruppen.resize(1);
     ASSERT_TRUE(doc.FindElement("/mavrost/Stäbe/Stab/Pos/Seite/Zustand/Nachweis"));
@@ -285,8 +321,8 @@ TEST(GetNachweisEingabe, PunchingPlaceAppendsTheGroupsOfItsFunctionsAndReadsTheP
     // Only the top bars in x of function 24 were found: exactly one group more.
     ASSERT_EQ(a.Bewehrung->Gruppen.size(), 2u);
     EXPECT_EQ(a.Bewehrung->Gruppen[1].Staebe.size(), 2u);
-    const double ist[] = {a.RundschnittErster, a.RundschnittAbstand, a.RundschnittBreite, a.RundschnittWinkel,
-                          a.DstBetondeckungSeitlich};
+    const double ist[] = {a.Ort->RundschnittErster, a.Ort->RundschnittAbstand, a.Ort->RundschnittBreite,
+                          a.Ort->RundschnittWinkel, a.Ort->DstBetondeckungSeitlich};
     const double soll[] = {2.5, 7.5, 30, 45, 3.5};
     for (size_t i = 0; i < std::size(soll); ++i)
         EXPECT_EQ(ist[i], soll[i]) << "value " << i;

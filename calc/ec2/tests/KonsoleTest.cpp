@@ -46,9 +46,9 @@ B1992::Adapter Konsole(double fck = 3.0)
     a.Beton.Aendern().Gamma = 1.5;
     a.Beton.Aendern().Alpha = 1.0;
     a.Beton.Aendern().fctk005 = 0.20;
-    a.lb1 = 60;
-    a.lb2 = 12;
-    a.BetondeckungSeitlich = 3;
+    a.Ort.Aendern().lb1 = 60;
+    a.Ort.Aendern().lb2 = 12;
+    a.Ort.Aendern().BetondeckungSeitlich = 3;
     BewGruppe g;
     g.Material.fk = 50;
     g.Material.Gamma = 1.15;
@@ -221,7 +221,7 @@ TEST(Konsole, LinkAndLapRequirements)
 {
     B1992::Adapter a = Konsole();
     a.Bewehrung.Aendern().Gruppen[0].Staebe[3].CodeFunktion = 2;  // only 1.57 cm² of links against 2.04
-    a.lb1 = 40;  // lap 39 cm against l_0
+    a.Ort.Aendern().lb1 = 40;  // lap 39 cm against l_0
     Konsolenbemessung k = Rechne(a);
     k.T56_4 = k.T56_6 = 2;
     const std::string t(k.ToXML("Grund"));

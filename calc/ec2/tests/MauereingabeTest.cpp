@@ -46,7 +46,7 @@ struct Mauer : ::testing::Test {
         a.Kombination = "K1";
         a.MinMax = "Max";
         a.KombinationsTyp = "Grundkombination";
-        a.Winkel = 90;
+        a.Ort.Aendern().Winkel = 90;
         a.Querschnitt.reset(berQuerCreate("Rechteck"));
         a.QuerschnittHoehe = 120;
     }
@@ -71,23 +71,23 @@ TEST_F(Mauer, ReadsFactorsJointAndForcesWithTheWallsSigns)
                  {"K1-OF", "F", "1", -20},
                  {"K1-OF", "F", "3", 60},
                  {"K1-OF-Ep", "F", "3", 7}}));
-    EXPECT_EQ(a.Rh, 1.1);
-    EXPECT_EQ(a.Re, 1.4);
-    EXPECT_EQ(a.Reibungswinkel, 0.5);
-    EXPECT_EQ(a.FugenWinkel, 3);
-    const double ist[] = {a.VG, a.HG, a.MG, a.V2EdRed, a.NEd, a.MEd, a.VPassiv};
+    EXPECT_EQ(a.Ort->Rh, 1.1);
+    EXPECT_EQ(a.Ort->Re, 1.4);
+    EXPECT_EQ(a.Ort->Reibungswinkel, 0.5);
+    EXPECT_EQ(a.Ort->FugenWinkel, 3);
+    const double ist[] = {a.Ort->VG, a.Ort->HG, a.Ort->MG, a.V2EdRed, a.NEd, a.MEd, a.Ort->VPassiv};
     const double soll[] = {48, -12, -800, 64.8, -16.2, -2080, 7};
     for (size_t i = 0; i < std::size(soll); ++i)
         EXPECT_EQ(ist[i], soll[i]) << "value " << i;
     // -OF: H = -20 towards the air side gives 0.5 * -20, turned to the wall's sign.
-    EXPECT_EQ(a.Reibungswiderstand, 10);
+    EXPECT_EQ(a.Ort->Reibungswiderstand, 10);
     // Without -Ea the row is the combination's own: V 64.8, H -16.2.
-    EXPECT_NEAR(a.Resultierende[0], 90 - std::atan(64.8 / 16.2) * 180 / M_PI, rundung);
-    EXPECT_NEAR(a.Resultierende[1], std::hypot(64.8, 16.2), rundung)
+    EXPECT_NEAR(a.Ort->Resultierende[0], 90 - std::atan(64.8 / 16.2) * 180 / M_PI, rundung);
+    EXPECT_NEAR(a.Ort->Resultierende[1], std::hypot(64.8, 16.2), rundung)
         << "the resultant R, which the sliding check takes";
-    EXPECT_EQ(a.Resultierende[2], 64.8);
-    EXPECT_EQ(a.Resultierende[3], -16.2);
-    EXPECT_EQ(a.Resultierende[4], 0);
+    EXPECT_EQ(a.Ort->Resultierende[2], 64.8);
+    EXPECT_EQ(a.Ort->Resultierende[3], -16.2);
+    EXPECT_EQ(a.Ort->Resultierende[4], 0);
 }
 
 TEST_F(Mauer, FrictionOfTheCompanionOFByWallAngle)
@@ -107,9 +107,9 @@ TEST_F(Mauer, FrictionOfTheCompanionOFByWallAngle)
     for (const Fall& f : faelle) {
         a = B1992::Adapter();
         SetUp();
-        a.Winkel = f.winkel;
+        a.Ort.Aendern().Winkel = f.winkel;
         Lesen(Cache({{"K1-OF", "F", "1", f.H}, {"K1-OF", "F", "3", 60}}));
-        EXPECT_NEAR(a.Reibungswiderstand, f.reibung, rundung) << f.winkel << " " << f.H;
+        EXPECT_NEAR(a.Ort->Reibungswiderstand, f.reibung, rundung) << f.winkel << " " << f.H;
     }
 }
 
@@ -120,19 +120,19 @@ TEST_F(Mauer, EarthPressureCompanionGivesTheLoadRow)
                  {"K1-Ea", "F", "1", 30},
                  {"K1-Ea", "F", "3", 100},
                  {"K1-Ea", "F", "2", 40}}));
-    EXPECT_EQ(a.Resultierende[2], 100);
-    EXPECT_EQ(a.Resultierende[3], -30);
-    EXPECT_EQ(a.Resultierende[4], -40);
-    EXPECT_NEAR(a.Resultierende[1], std::hypot(100.0, 50.0), rundung);
+    EXPECT_EQ(a.Ort->Resultierende[2], 100);
+    EXPECT_EQ(a.Ort->Resultierende[3], -30);
+    EXPECT_EQ(a.Ort->Resultierende[4], -40);
+    EXPECT_NEAR(a.Ort->Resultierende[1], std::hypot(100.0, 50.0), rundung);
 }
 
 TEST_F(Mauer, WithoutForcesNoModelAndTheResultantsStay)
 {
-    a.Resultierende[2] = 5;
-    a.VPassiv = 3;
+    a.Ort.Aendern().Resultierende[2] = 5;
+    a.Ort.Aendern().VPassiv = 3;
     Lesen(Cache({{"K1-OF-Ep", "F", "3", 7}}));
-    EXPECT_EQ(a.Resultierende[2], 5);
-    EXPECT_EQ(a.VPassiv, 3) << "a second extreme value keeps the passive vertical force";
+    EXPECT_EQ(a.Ort->Resultierende[2], 5);
+    EXPECT_EQ(a.Ort->VPassiv, 3) << "a second extreme value keeps the passive vertical force";
 }
 
 TEST_F(Mauer, MomentOnlyRowIsNegated)
@@ -140,8 +140,8 @@ TEST_F(Mauer, MomentOnlyRowIsNegated)
     Lesen(Cache({{"K1", "M", "2", 50}}));
     EXPECT_EQ(a.MEd, -50);
     // A row of only a moment has no force resultant.
-    EXPECT_EQ(a.Resultierende[2], 0);
-    EXPECT_EQ(a.Resultierende[0], 0);
+    EXPECT_EQ(a.Ort->Resultierende[2], 0);
+    EXPECT_EQ(a.Ort->Resultierende[0], 0);
 }
 
 TEST(Sohldruck, ReadsThePressuresOfStateCheckAndType)

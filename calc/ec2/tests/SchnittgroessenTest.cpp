@@ -73,7 +73,9 @@ TEST_F(Dokumente, DirectionOneTakesMomentsForcesShearsAndDeflections)
     B1992::Adapter a = Satz("1");
     a.Verformung.uyGefunden = true;
     Lesen(c, a);
-    const double ist[] = {a.TEd, a.NEd, a.MEd, a.M2Ed, a.VEd, a.V2Ed, a.VEdRed, a.V2EdRed, a.Verformung.ux, a.Verformung.uz, a.Verformung.dxz, a.Verformung.dy};
+    const double ist[] =
+        {a.TEd,     a.NEd,           a.MEd,           a.M2Ed,           a.VEd,          a.V2Ed, a.VEdRed,
+         a.V2EdRed, a.Verformung.ux, a.Verformung.uz, a.Verformung.dxz, a.Verformung.dy};
     const double soll[] = {4, -100, 50, 7, 30, 5, 25, 5, 0.1, 1.2, 0.003, 0.004};
     for (size_t i = 0; i < std::size(soll); ++i)
         EXPECT_EQ(ist[i], soll[i]) << "value " << i;
@@ -106,7 +108,7 @@ TEST_F(Dokumente, DesignFlagsFromTheMarks)
     };
     for (const Fall& f : faelle) {
         B1992::Adapter a = Satz("1", f.minMax);
-        a.RandX = f.randX;
+        a.Ort.Aendern().RandX = f.randX;
         Lesen(f.c, a);
         EXPECT_EQ(a.MEd, f.MEd) << f.minMax << " " << f.MEd;
         EXPECT_EQ(a.RissbreiteRechnen, f.erstes) << f.minMax << " " << f.MEd;
@@ -138,14 +140,14 @@ TEST_F(Dokumente, SocketGroupReadsOnlyDirectionOne)
 {
     const ErgebnisCache c = Cache("Max", {{"F", "1", -300}, {"M", "3", 40}, {"M", "2", 15}, {"u", "x", 1}});
     B1992::Adapter zwei = Satz("2");
-    zwei.Nachweise = "Köcher";
+    zwei.Ort.Aendern().Nachweise = "Köcher";
     Lesen(c, zwei);
     EXPECT_EQ(zwei.NEd, 0);
     EXPECT_EQ(zwei.MEd, 0);
     EXPECT_FALSE(zwei.Verformung.uxGefunden);
 
     B1992::Adapter eins = Satz("1");
-    eins.Nachweise = "Köcher";
+    eins.Ort.Aendern().Nachweise = "Köcher";
     Lesen(c, eins);
     EXPECT_EQ(eins.NEd, -300);
     EXPECT_EQ(eins.MEd, 40);
@@ -167,7 +169,7 @@ TEST_F(Dokumente, SelectionRunDesignsNoBendingWithoutMarksExceptForRetainingWall
           Fall {"<mavrost/>", "", true}}) {
         ASSERT_TRUE(input.SetDocument(f.dokument));
         B1992::Adapter a = Satz("1");
-        a.AuflagerPos = f.auflagerPos;
+        a.Ort.Aendern().AuflagerPos = f.auflagerPos;
         Lesen(c, a);
         EXPECT_EQ(a.BiegungAktiv, f.biegung) << f.dokument << " " << f.auflagerPos;
     }
