@@ -284,6 +284,12 @@ void StcHeap::unmap_direct(void* p)
     direct::unmap(c);
 }
 
+std::size_t StcHeap::Trim()
+{
+    HeapArena* a = own_arena();
+    return a ? a->trim_free_pages() : 0;
+}
+
 std::size_t StcHeap::msize(const void* p) const
 {
     if (!p)

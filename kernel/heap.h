@@ -72,6 +72,9 @@ public:
     void free(void* p);
     // Usable bytes of a block of this heap; 0 for null.
     std::size_t msize(const void* p) const;
+    // Gives the whole pages inside the calling thread's free blocks back to the system, for a step that has
+    // freed much and goes on to need memory elsewhere; they come back zeroed when used again. The bytes given.
+    std::size_t Trim();
 
     void Reset();
     long long Count(int index) const;

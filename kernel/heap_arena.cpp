@@ -414,6 +414,30 @@ void HeapArena::release_segment()
     count(C::SegmentsReleased);
 }
 
+std::size_t HeapArena::trim_free_pages()
+{
+    drain();
+    // The small chunks that wait unmerged stay as they are: merging them costs more than their pages give.
+    std::size_t given = 0;
+    // A free chunk keeps its header and links; the page of the next chunk's header is not whole inside it.
+    const auto give = [&](char* from, char* to) {
+        auto first = round_up(reinterpret_cast<std::uintptr_t>(from), os::page());
+        auto last = reinterpret_cast<std::uintptr_t>(to) & ~(os::page() - 1);
+        if (last > first) {
+            os::discard(reinterpret_cast<void*>(first), last - first);
+            given += last - first;
+        }
+    };
+    for (HeapLink& bin : bins)
+        for (HeapLink* l = bin.fd; l != &bin; l = l->fd) {
+            HeapChunk* c = HeapChunk::of_link(l);
+            give(reinterpret_cast<char*>(c) + sizeof(HeapChunk), reinterpret_cast<char*>(c) + c->csize());
+        }
+    // The whole segment was taken at once: the top's pages up to its end.
+    give(reinterpret_cast<char*>(top) + sizeof(HeapChunk), reinterpret_cast<char*>(segment) + kSegment);
+    return given;
+}
+
 void HeapArena::release(HeapChunk* c)
 {
     std::size_t size = c->csize();

@@ -101,6 +101,8 @@ namespace os {
     std::size_t page();
     HeapSegment* reserve_segment(std::size_t commit);  // kSegment aligned, null on failure
     void release(void* at, std::size_t len);
+    // The pages stay mapped and read as zero when touched again.
+    void discard(void* at, std::size_t len);
     void* map(std::size_t len);
 }  // namespace os
 
@@ -179,6 +181,8 @@ struct HeapArena {
     }
     void release(heap_layout::HeapChunk* c);
     heap_layout::HeapChunk* resize(heap_layout::HeapChunk* c, std::size_t nb);
+    // The pages inside the free chunks and the top given back; the bytes given.
+    std::size_t trim_free_pages();
 
 private:
     void drain_remote();

@@ -51,6 +51,11 @@ namespace os {
         munmap(at, len);
     }
 
+    void discard(void* at, std::size_t len)
+    {
+        madvise(at, len, MADV_DONTNEED);
+    }
+
     void* map(std::size_t len)
     {
         void* p = mmap(nullptr, len, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -11,6 +11,7 @@
 #include "calc/statics/ErgebnisCache.h"
 #include "calc/statics/StatikZahlen.h"
 #include "kernel/console.h"
+#include "kernel/heap.h"
 #include "xml/XMLParser.h"
 
 #include <cstdint>
@@ -323,6 +324,9 @@ void Lauf::InDieEintraege()
         ausgabe.push_back({stelle.Markup, liste_[i]->ToXML(), stelle.Element});
         liste_[i].reset();
     }
+    // The instances' room is not wanted again in this stage: the document that takes their texts grows on the
+    // C library's heap, which cannot use it.
+    Heap.Trim();
     uhr_.Zeile("ToXML1");
     // The results go into the document's index; what cannot go in is a Fehler of the stage, and the document
     // stays sound.

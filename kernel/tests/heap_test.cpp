@@ -3,6 +3,8 @@
 #include "kernel/heap.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -278,6 +280,41 @@ TEST_F(HeapTest, EmptiedLaterSegmentIsReleased)
     EXPECT_EQ(count(H::SegmentsReserved), 2);
     heap.free(again);
     for (void* p : blocks)
+        heap.free(p);
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
+// Pages of the calling thread's free blocks go back to the system; live blocks keep their bytes and the free
+// ones serve again.
+TEST_F(HeapTest, TrimGivesBackTheFreePagesOnly)
+{
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<char*> blocks;
+    for (int i = 0; i < 64; ++i) {
+        blocks.push_back(static_cast<char*>(heap.malloc(0x8000)));
+        std::memset(blocks.back(), i + 1, 0x8000);
+    }
+    // Every other block freed: each hole is a free chunk of eight whole pages at least.
+    for (std::size_t i = 0; i < blocks.size(); i += 2)
+        heap.free(blocks[i]);
+    const long long pool = count(H::Pool);
+    const auto resident = [&](char* p) {
+        const auto at = reinterpret_cast<std::uintptr_t>(p + 0x4000) & ~(page - 1);
+        unsigned char in = 0;
+        EXPECT_EQ(mincore(reinterpret_cast<void*>(at), page, &in), 0);
+        return (in & 1) != 0;
+    };
+    ASSERT_TRUE(resident(blocks[0]));
+    EXPECT_GE(heap.Trim(), 32 * 7 * page);
+    EXPECT_FALSE(resident(blocks[0]));
+    EXPECT_EQ(count(H::Pool), pool);
+    for (std::size_t i = 1; i < blocks.size(); i += 2)
+        EXPECT_TRUE(std::all_of(blocks[i], blocks[i] + 0x8000, [&](char c) { return c == char(i + 1); })) << i;
+    for (std::size_t i = 0; i < blocks.size(); i += 2) {
+        blocks[i] = static_cast<char*>(heap.malloc(0x8000));
+        std::memset(blocks[i], 7, 0x8000);
+    }
+    for (char* p : blocks)
         heap.free(p);
     EXPECT_EQ(count(H::Pool), 0);
 }
