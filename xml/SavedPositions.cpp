@@ -1,6 +1,5 @@
 #include "xml/SavedPositions.h"
 
-#include <bit>
 #include <cstring>
 
 namespace mavrost::xml {
@@ -16,7 +15,10 @@ int SavedPositions::Hash(std::string_view name)
         uint64_t w;
         std::memcpy(&w, name.data() + i, 8);
         const uint64_t paare = (w & kUngerade) + ((w >> 8) & kUngerade);
-        sum += static_cast<int>((paare * 0x0001000100010001ull) >> 48) - 256 * std::popcount(w & kHoch);
+        // The bytes from 0x80 up counted by a multiply, as popcount is a library call without its instruction.
+        const uint64_t hoch = (w & kHoch) >> 7;
+        sum += static_cast<int>((paare * 0x0001000100010001ull) >> 48) -
+            256 * static_cast<int>((hoch * 0x0101010101010101ull) >> 56);
     }
     for (; i < name.size(); ++i)
         sum += static_cast<signed char>(name[i]);

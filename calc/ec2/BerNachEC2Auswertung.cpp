@@ -69,11 +69,13 @@ Punktvorgabe Kindpunkt(XMLParser& doc, const char* name)
 Anforderung LiesAnforderung(XMLParser& doc, const std::string& dir)
 {
     Anforderung a;
-    a.Name = doc.GetAttribute("Name");
-    a.VerlName = doc.GetAttribute("VerlName");
-    a.Wahl = doc.GetAttribute("Wahl");
-    a.Ort = doc.GetAttribute("Ort");
-    a.Typ = doc.GetAttribute("Typ");
+    // Five of its attributes: its tag is read once.
+    const CMarkupSTL::Attributes attribute = doc.GetAttributes();
+    a.Name = attribute.Get("Name");
+    a.VerlName = attribute.Get("VerlName");
+    a.Wahl = attribute.Get("Wahl");
+    a.Ort = attribute.Get("Ort");
+    a.Typ = attribute.Get("Typ");
     a.Dir = dir;
     a.Aserf = Kindwert(doc, "Aserf");
     a.Anzahl = Kindwert(doc, "Anzahl");
