@@ -490,6 +490,27 @@ void Bemessungsgedaechtnis::Verwirf(std::unique_ptr<Eintrag> e)
     frei_ = std::move(e);
 }
 
+namespace {
+
+void LaengenNullen(BewGruppen& satz)
+{
+    for (BewGruppe& g : satz.Gruppen)
+        for (Einzelstab& s : g.Staebe)
+            s.LaengeVor = s.LaengeNach = 0;
+}
+
+}  // namespace
+
+Gemeinsam<BewGruppen> Bemessungsgedaechtnis::OhneLaengen(const Gemeinsam<BewGruppen>& staebe)
+{
+    if (!laengenVorher_.Teilt(staebe)) {
+        laengenVorher_ = staebe;
+        laengenNachher_ = staebe;
+        LaengenNullen(laengenNachher_.Aendern());
+    }
+    return laengenNachher_;
+}
+
 Gemeinsam<BetonTeile> Bemessungsgedaechtnis::Umrissen(const Gemeinsam<BetonTeile>& teile)
 {
     if (!umrissVorher_.Teilt(teile)) {
@@ -546,8 +567,8 @@ bool LaengenWieImQuerschnitt(BemQuerschnitt& q)
 // differ only there are equal.
 class Durchgereicht {
 public:
-    // Takes them out of q, leaving zeros.
-    explicit Durchgereicht(BemQuerschnitt& q)
+    // Takes them out of q, leaving zeros; the bars without lengths come from the memory.
+    Durchgereicht(BemQuerschnitt& q, Bemessungsgedaechtnis& gedaechtnis)
     {
         const auto felder = Zahlen(q);
         for (std::size_t i = 0; i < felder.size(); ++i)
@@ -560,10 +581,10 @@ public:
         }
         // The section's bars are held aside as they are; the state takes a copy without lengths.
         bewehrung_ = q.Bewehrung;
-        Nullen(q.Bewehrung.Aendern());
-        ohneLaengen_ = q.Bewehrung;
+        ohneLaengen_ = gedaechtnis.OhneLaengen(q.Bewehrung);
+        q.Bewehrung = ohneLaengen_;
         for (BewGruppen* satz : Arbeitssaetze(q))
-            Nullen(*satz);
+            LaengenNullen(*satz);
     }
     // Every bar set of q empty or of the form the section had: then each carries its lengths.
     bool Passt(BemQuerschnitt& q) const
@@ -574,13 +595,14 @@ public:
                 return false;
         return true;
     }
-    // Puts them back into q, which Passt. Section bars the call left as they were are the ones held aside again.
+    // Puts them back into q, which Passt, once. Section bars the call left as they were are the ones held aside
+    // again.
     void Zurueck(BemQuerschnitt& q)
     {
         const auto felder = Zahlen(q);
         for (std::size_t i = 0; i < felder.size(); ++i)
             *felder[i] = werte_[i];
-        q.Buegelname = buegelname_;
+        std::swap(q.Buegelname, buegelname_);
         if (Gleich(q.Bewehrung, ohneLaengen_))
             q.Bewehrung = bewehrung_;
         else
@@ -596,12 +618,6 @@ private:
                 &q.asw1, &q.asw2, &q.sBuegel, &q.DurchbiegungA, &q.DurchbiegungB};
     }
 
-    static void Nullen(BewGruppen& satz)
-    {
-        for (BewGruppe& g : satz.Gruppen)
-            for (Einzelstab& s : g.Staebe)
-                s.LaengeVor = s.LaengeNach = 0;
-    }
     void Einsetzen(BewGruppen& satz) const
     {
         std::size_t k = 0;
@@ -636,7 +652,7 @@ bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool
         return rechnen();
     std::optional<Durchgereicht> beiseite;
     if (LaengenWieImQuerschnitt(*this))
-        beiseite.emplace(*this);
+        beiseite.emplace(*this, *Gedaechtnis);
     // The kept states come without the memory, which this state keeps.
     const std::shared_ptr<Bemessungsgedaechtnis> gedaechtnis = Gedaechtnis;
     bool ergebnis = false;

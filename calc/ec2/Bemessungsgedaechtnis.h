@@ -13,6 +13,7 @@
 
 struct BemQuerschnitt;
 struct BetonTeile;
+struct BewGruppen;
 
 // Whether two states are the same bit for bit in every member a calculation may read (-0 is not 0); the
 // flattened outlines of the strain-plane buffer are left out, being rebuilt from the parts before each use.
@@ -45,6 +46,8 @@ public:
     std::size_t Uebernahmen() const { return uebernahmen_; }
     // teile with their bounds (BetonTeile::Umriss): the states that share one concrete share its bounded copy.
     Gemeinsam<BetonTeile> Umrissen(const Gemeinsam<BetonTeile>& teile);
+    // staebe without the lengths beside the place: the states that share one set of bars share its copy.
+    Gemeinsam<BewGruppen> OhneLaengen(const Gemeinsam<BewGruppen>& staebe);
 
     Bemessungsgedaechtnis();
     ~Bemessungsgedaechtnis();
@@ -56,4 +59,7 @@ private:
     // The last concrete bounded and its bounded copy; held, the concrete is never changed in place.
     Gemeinsam<BetonTeile> umrissVorher_;
     Gemeinsam<BetonTeile> umrissNachher_;
+    // The same for the last bars taken without their lengths.
+    Gemeinsam<BewGruppen> laengenVorher_;
+    Gemeinsam<BewGruppen> laengenNachher_;
 };

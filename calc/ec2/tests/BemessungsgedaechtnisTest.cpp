@@ -373,3 +373,25 @@ TEST(Bemessungsgedaechtnis, StatesSharingTheirConcreteShareItsBoundsAndAChangedO
     EXPECT_EQ(umrissB->Teile[0].Umriss.Centroid().x, 0);
     EXPECT_EQ(g.Umrissen(b.Beton)->Grenzen.xMax, 15);
 }
+
+TEST(Bemessungsgedaechtnis, StatesSharingTheirBarsShareOneCopyWithoutLengthsAndTheBarsKeepTheirs)
+{
+    Bemessungsgedaechtnis g;
+    BemQuerschnitt a = Vorlage(100);
+    for (Einzelstab& s : a.Bewehrung.Aendern().Gruppen[0].Staebe)
+        s.LaengeVor = s.LaengeNach = 120;
+    const BemQuerschnitt b = a;
+    const Gemeinsam<BewGruppen> ohneA = g.OhneLaengen(a.Bewehrung);
+    EXPECT_TRUE(ohneA.Teilt(g.OhneLaengen(b.Bewehrung)));
+    EXPECT_EQ(ohneA->Gruppen[0].Staebe[2].LaengeNach, 0);
+    EXPECT_EQ(ohneA->Gruppen[0].Staebe[2].As, 3.14);
+    EXPECT_EQ(b.Bewehrung->Gruppen[0].Staebe[2].LaengeNach, 120) << "the bars taken are not changed";
+
+    // Other bars get a copy of their own; the copy handed out before stays as it was.
+    a.Bewehrung.Aendern().Gruppen[0].Staebe[2].As = 2.01;
+    const Gemeinsam<BewGruppen> ohneAnders = g.OhneLaengen(a.Bewehrung);
+    EXPECT_FALSE(ohneAnders.Teilt(ohneA));
+    EXPECT_EQ(ohneAnders->Gruppen[0].Staebe[2].As, 2.01);
+    EXPECT_EQ(ohneAnders->Gruppen[0].Staebe[2].LaengeVor, 0);
+    EXPECT_EQ(ohneA->Gruppen[0].Staebe[2].As, 3.14);
+}
