@@ -70,3 +70,16 @@ Gemeinsam<BewGruppen> Betonvorrat::Verankert(const Gemeinsam<BewGruppen>& vorher
     verankern(verankert.Aendern(), a);
     return Behalte(anker_, Ankereintrag {vorher, a, verankern, std::move(verankert)}).verankert;
 }
+
+Gemeinsam<Brandwahl> Betonvorrat::Brand(const std::shared_ptr<const berQuer>& q,
+                                        const std::shared_ptr<const BrandTabelle>& t, const Ttext& bauteil, double lx,
+                                        double ly, bool allseitig, Brandwaehler waehlen)
+{
+    for (const Brandeintrag& e : brand_)
+        if (e.querschnitt == q && e.tabelle == t && e.waehlen == waehlen && e.allseitig == allseitig &&
+            Bitgleich(e.lx, lx) && Bitgleich(e.ly, ly) && e.bauteil == bauteil)
+            return e.wahl;
+    static const BrandTabelle ohneTabelle;
+    Gemeinsam<Brandwahl> wahl(waehlen(*q, t ? *t : ohneTabelle, bauteil, lx, ly, allseitig));
+    return Behalte(brand_, Brandeintrag {q, t, bauteil, lx, ly, allseitig, waehlen, std::move(wahl)}).wahl;
+}

@@ -1,8 +1,10 @@
 // The parts that the copies of a design record make alike: the concrete part of a section and a material, the
-// parts with one part appended and the bars with their anchorage, each made once and then shared.
+// parts with one part appended, the bars with their anchorage and the fire-table rows, each made once and then
+// shared.
 #pragma once
 
 #include "calc/common/Gemeinsam.h"
+#include "calc/ec2/Brandtabelle.h"
 #include "calc/ec2/EC2Material.h"
 #include "calc/ec2/Querschnittsteile.h"
 
@@ -39,6 +41,11 @@ public:
     // vorher anchored by verankern under a: the places of a member that anchor the same bars alike share one copy.
     Gemeinsam<BewGruppen> Verankert(const Gemeinsam<BewGruppen>& vorher, const Verankerungsangaben& a,
                                     void (*verankern)(BewGruppen&, const Verankerungsangaben&));
+    // The fire-table rows waehlen chooses for section q from table t (none: an empty table) for the member kind
+    // bauteil and the spans.
+    using Brandwaehler = Brandwahl (*)(const berQuer&, const BrandTabelle&, const Ttext&, double, double, bool);
+    Gemeinsam<Brandwahl> Brand(const std::shared_ptr<const berQuer>& q, const std::shared_ptr<const BrandTabelle>& t,
+                               const Ttext& bauteil, double lx, double ly, bool allseitig, Brandwaehler waehlen);
 
 private:
     // Each entry holds its inputs: a shared value is copied before it changes, so an input held here never
@@ -62,5 +69,16 @@ private:
     };
     std::deque<Teileintrag> teile_;
     std::deque<Anhangeintrag> anhaenge_;
+    struct Brandeintrag {
+        std::shared_ptr<const berQuer> querschnitt;
+        std::shared_ptr<const BrandTabelle> tabelle;
+        Ttext bauteil;
+        double lx = 0;
+        double ly = 0;
+        bool allseitig = false;
+        Brandwaehler waehlen = nullptr;
+        Gemeinsam<Brandwahl> wahl;
+    };
     std::deque<Ankereintrag> anker_;
+    std::deque<Brandeintrag> brand_;
 };

@@ -38,6 +38,16 @@ struct BrandDauer {
     std::array<bool, 4> Beflammt {};
 };
 
+// The rows chosen for a member and, for beams, its flange, with the section's required duration (minutes) and
+// why no row was found.
+struct Brandwahl {
+    double Brandschutz = 0;
+    BrandDauer Brand;
+    BrandDauer BrandGurt;
+    // Why the member has no selection (no table, no member kind, duration beyond it).
+    Ttext BrandFehler;
+};
+
 // The durations for one exposure, such as "Einachsig".
 struct BrandBeanspruchung {
     std::vector<BrandDauer> Dauern;

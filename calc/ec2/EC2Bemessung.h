@@ -124,9 +124,9 @@ struct EC2Bemessung {
     // Anchorage ratios at the start and the end of the member.
     double rAnfang = 0;
     double rEnde = 0;
-    // The fire-table rows chosen for the member and, for beams, the flange.
-    BrandDauer Brand;
-    BrandDauer BrandGurt;
+    // The fire-table rows chosen for the member and, for beams, the flange: the places of a member with the same
+    // section and table share one choice.
+    Gemeinsam<Brandwahl> Brandauswahl;
     double Zusatzwert = 0;
     BemQuerschnitt Querschnitt;
     // The gross section with the concrete, shared by the copies of the record until one sets its own.
@@ -184,11 +184,8 @@ struct EC2Bemessung {
     Ttext Textvorsatz;
     // Dividing ordinate between the top and the bottom layers.
     double y0 = 0;
-    // The fire check's span and required duration (minutes).
+    // The fire check's span.
     double Spannweite = 0;
-    double Brandschutz = 0;
-    // Why the member has no fire-table selection (no table, no member kind, duration beyond it).
-    Ttext BrandFehler;
 
     // The section tables T1 to T12 with the detailing tables, in their order; a punching entry's with
     // what its share of the load adds.
@@ -210,8 +207,8 @@ struct EC2Bemessung {
     // The tabulated fire checks T17_1 to T17_5, and the choice of their table rows by the
     // section's fire duration and exposed sides, the member kind and, for slabs, the spans.
     Tabellentext BrandToXML(const char* Typ);
-    void BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
-                          bool allseitig);
+    void BrandVorbereiten(const std::shared_ptr<const berQuer>& querschnitt,
+                          const std::shared_ptr<const BrandTabelle>& tabelle, double lx, double ly, bool allseitig);
 
     // The six pairs of provided and required longitudinal areas from the bar totals of the design and
     // the load factors as they stand: the member aggregation may lower lambda_Ftd after the design.
@@ -317,6 +314,11 @@ private:
 
 // The share of a layer's area that its available lengths anchor.
 double VerankerungsFaktor(const Einzelstab& stab);
+
+// The fire-table rows of section q from table t for the member kind bauteil and, for slabs, the spans; without a
+// required duration only Brandschutz is set.
+Brandwahl BrandWaehlen(const berQuer& q, const BrandTabelle& t, const Ttext& bauteil, double lx, double ly,
+                       bool allseitig);
 
 // floor(x 10^n + 0.5) 10^-n: rounds to n decimals, halves up.
 double RundeAufStellen(double x, int n);

@@ -209,7 +209,7 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
                                "Für den eingebauten Brandfallnachweis darf kein Hochfester Beton verwendet werden.");
     } else if (IstStuetze(k)) {
         const auto [dx, dy] = Abmessungen(b);
-        const double kfi = b.Brandschutz > 30 ? 0.7 : 1.0;
+        const double kfi = b.Brandauswahl->Brandschutz > 30 ? 0.7 : 1.0;
         const double emax = 0.15 * std::min(dx, dy);
         verhaeltnis =
             std::max({Quotient(q.e1[0], emax), Quotient(q.e1[1], emax), kfi * q.l01 / 300, kfi * q.l02 / 300});
@@ -224,11 +224,12 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
         verhaeltnis = hb / 40;
         e.Info.Markup("(h/b)<T>vor</T> = %.1f; (h/b)<T>zul</T> = %.1f; ", hb, 40.0);
         e.HilfeInfo.Hilfezeile("h/b", "Verhältnis Höhe zu Wanddicke");
-    } else if (IstTraeger(k) && b.Brand.Beflammt[0] && BreiteBestimmt(zeilen, a)) {
+    } else if (IstTraeger(k) && b.Brandauswahl->Brand.Beflammt[0] && BreiteBestimmt(zeilen, a)) {
         const double bmin = BrandTabelle::BminZuA(zeilen, 10 * a);
         const double acmin = 2 * (bmin / 10) * (bmin / 10);
-        verhaeltnis = Quotient(acmin, b.Brand.Ac);
-        e.Info.Markup("A<T>c</T> = %.1f cm<H>2</H>; A<T>c,min</T> = %.1f cm<H>2</H>; ", b.Brand.Ac, acmin);
+        verhaeltnis = Quotient(acmin, b.Brandauswahl->Brand.Ac);
+        e.Info.Markup("A<T>c</T> = %.1f cm<H>2</H>; A<T>c,min</T> = %.1f cm<H>2</H>; ", b.Brandauswahl->Brand.Ac,
+                      acmin);
         e.HilfeInfo.Hilfezeile("A<T>c</T>", "Betonquerschnittsfläche");
     } else
         return;
@@ -240,7 +241,7 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
 
 void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Tabellentext& t)
 {
-    const BrandDauer& gurt = b.BrandGurt;
+    const BrandDauer& gurt = b.Brandauswahl->BrandGurt;
     const double hs = gurt.b;
     if (!(gurt.Beflammt[0] || gurt.Beflammt[1]) || hs == 0)
         return;
@@ -258,8 +259,10 @@ void Gurtdicke(const EC2Bemessung& b, const char* typ, double mu, double a, Tabe
 Tabellentext EC2Bemessung::BrandToXML(const char* Typ)
 {
     Tabellentext t;
+    const BrandDauer& Brand = Brandauswahl->Brand;
+    const Ttext& BrandFehler = Brandauswahl->BrandFehler;
     if (Brand.LastNiveaus.empty()) {
-        if (Brandschutz > 0)
+        if (Brandauswahl->Brandschutz > 0)
             t = NichtNachweisbar(*this, Typ,
                                  Grund(BrandFehler.Length() ? static_cast<const char*>(BrandFehler)
                                                             : "Keine Brandtabelle für dieses Bauteil und diese Dauer"));

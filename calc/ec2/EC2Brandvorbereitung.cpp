@@ -22,29 +22,38 @@ const char* Plattenschluessel(const Ttext& bauteil, double lx, double ly, bool a
 
 }  // namespace
 
-void EC2Bemessung::BrandVorbereiten(const berQuer& querschnitt, const BrandTabelle& tabelle, double lx, double ly,
-                                    bool allseitig)
+Brandwahl BrandWaehlen(const berQuer& querschnitt, const BrandTabelle& tabelle, const Ttext& bauteil, double lx,
+                       double ly, bool allseitig)
 {
-    Brandschutz = querschnitt.Brandschutz;
-    if (Brandschutz <= 0)
-        return;
+    Brandwahl w;
+    w.Brandschutz = querschnitt.Brandschutz;
+    if (w.Brandschutz <= 0)
+        return w;
     std::array<bool, 4> seiten {querschnitt.Oben, querschnitt.Unten, querschnitt.Links, querschnitt.Rechts};
     if (querschnitt.TypeName() == "Kreis")
         seiten.fill(seiten[0]);
     const int beflammt = std::count(seiten.begin(), seiten.end(), true);
-    const char* platte = Plattenschluessel(Bauteil, lx, ly, allseitig);
+    const char* platte = Plattenschluessel(bauteil, lx, ly, allseitig);
     const char* schluessel = platte ? platte : beflammt > 1 ? ">1" : "1";
-    const BrandAuswahl auswahl = tabelle.Waehle(schluessel, Brandschutz);
-    Brand = auswahl.Dauer;
-    BrandFehler = auswahl.Fehler.c_str();
-    Brand.Beflammt = seiten;
-    const bool traeger = Bauteil == "Träger" || Bauteil == "Schnittkraft";
+    const BrandAuswahl auswahl = tabelle.Waehle(schluessel, w.Brandschutz);
+    w.Brand = auswahl.Dauer;
+    w.BrandFehler = auswahl.Fehler.c_str();
+    w.Brand.Beflammt = seiten;
+    const bool traeger = bauteil == "Träger" || bauteil == "Schnittkraft";
     // A wall's section is a strip of its length; its thickness, the smaller dimension, governs like a column's.
-    Brand.b = querschnitt.Width(!(traeger && !seiten[0]));
-    Brand.Ac = querschnitt.GrossArea();
+    w.Brand.b = querschnitt.Width(!(traeger && !seiten[0]));
+    w.Brand.Ac = querschnitt.GrossArea();
     if (!traeger)
-        return;
-    BrandGurt = tabelle.Waehle("Einachsig", Brandschutz).Dauer;
-    BrandGurt.Beflammt = {seiten[0], seiten[1], false, false};
-    BrandGurt.b = querschnitt.FlangeThickness();
+        return w;
+    w.BrandGurt = tabelle.Waehle("Einachsig", w.Brandschutz).Dauer;
+    w.BrandGurt.Beflammt = {seiten[0], seiten[1], false, false};
+    w.BrandGurt.b = querschnitt.FlangeThickness();
+    return w;
+}
+
+void EC2Bemessung::BrandVorbereiten(const std::shared_ptr<const berQuer>& querschnitt,
+                                    const std::shared_ptr<const BrandTabelle>& tabelle, double lx, double ly,
+                                    bool allseitig)
+{
+    Brandauswahl = Vorrat->Brand(querschnitt, tabelle, Bauteil, lx, ly, allseitig, BrandWaehlen);
 }

@@ -97,10 +97,7 @@ void EC2Bemessung::Vorbereiten(const B1992::Adapter& a)
     Allseitig = a.Ort->GestuetztAnfang && a.Ort->GestuetztEnde && a.Ort->GestuetztFuss && a.Ort->GestuetztKopf;
     if (a.Querschnitt) {
         SetzeQuerschnitt(a.Querschnitt, a.Beton, a.Nettoflaeche, a.QuerschnittHoehe);
-        // Both arms name a table: the member's shared table is read where it lies, not copied.
-        static const BrandTabelle ohneTabelle;
-        BrandVorbereiten(*a.Querschnitt.get(), a.Ort->Brandtabelle ? *a.Ort->Brandtabelle : ohneTabelle, a.Ort->L,
-                         a.Ort->Ly, Allseitig);
+        BrandVorbereiten(a.Querschnitt, a.Ort->Brandtabelle, a.Ort->L, a.Ort->Ly, Allseitig);
     }
     SetzeLagen(a.Bewehrung, a.Ort->BewArt);
     q.sBuegel = a.Reihen->Gesamt.Abstand;

@@ -263,7 +263,7 @@ TEST(Ergebnistext, GroupsInTheirOrderAndNothingWithoutGroups)
     n.Bemessung.Schalter[EC2Bemessung::T1] = 1;
     n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
     n.Bemessung.Schalter[EC2Bemessung::T17_1] = 1;
-    n.Bemessung.Brandschutz = 90;
+    n.Bemessung.Brandauswahl.Aendern().Brandschutz = 90;
     n.DurchgefuehrteNachweise["Geometrie"] = true;
     n.DurchgefuehrteNachweise["Querschnitt"] = true;
     n.DurchgefuehrteNachweise["Konsole"] = false;
@@ -304,7 +304,7 @@ TEST(Ausnutzungen, EveryGroupGivesWhatItsDocumentGives)
         n.Typ = "S'1 <&>";
         n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
         n.Mauer->u60 = 0.5;
-        n.Bemessung.Brandschutz = 90;
+        n.Bemessung.Brandauswahl.Aendern().Brandschutz = 90;
         n.Bemessung.Querschnitt.RissbreiteBerechnen = n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
         n.DstZeilen.front().Art = "Platte";
         n.DstZeilen.front().aus_vRdc = 0.5;
@@ -348,7 +348,7 @@ TEST(Ergebnistext, TheElementsHandedAreThoseOfTheText)
         n.Bemessung.Querschnitt.Buegelname = name;
         n.Gurt->NameQuerschnitt = name;
         n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
-        n.Bemessung.Brandschutz = 90;
+        n.Bemessung.Brandauswahl.Aendern().Brandschutz = 90;
         n.Bemessung.Querschnitt.RissbreiteBerechnen = n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
         n.DstZeilen.front().Art = "Platte";
         n.DurchgefuehrteNachweise[g.Name] = true;

@@ -34,7 +34,7 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
     for (const Ttext* t : {&b.QuerschnittName, &b.QuerschnittTyp, &b.Bauteil})
         EXPECT_EQ(std::string(*t), "");
     EXPECT_FALSE(b.Schnittkraefte);
-    for (const BrandDauer* d : {&b.Brand, &b.BrandGurt}) {
+    for (const BrandDauer* d : {&b.Brandauswahl->Brand, &b.Brandauswahl->BrandGurt}) {
         EXPECT_TRUE(d->LastNiveaus.empty());
         EXPECT_EQ(d->Zeit, 0);
         EXPECT_EQ(d->Beflammt, (std::array<bool, 4> {}));
@@ -94,8 +94,8 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
     quelle.Beton.Aendern().Material.Name = "C25/30Grundkombination";
     quelle.Querschnitt.Beton.Aendern().Teile.push_back(*quelle.Beton);
     quelle.Querschnitt.Bewehrung.Aendern().Gruppen.push_back(Gruppe("B550Grundkombination"));
-    quelle.Brand.LastNiveaus.push_back({{{200, 25, 4}}, 0.5});
-    quelle.Brand.Beflammt[1] = true;
+    quelle.Brandauswahl.Aendern().Brand.LastNiveaus.push_back({{{200, 25, 4}}, 0.5});
+    quelle.Brandauswahl.Aendern().Brand.Beflammt[1] = true;
 
     EC2Bemessung kopie;
     kopie.Querschnitt.Beton.Aendern().Teile.resize(3);
@@ -104,16 +104,16 @@ TEST(EC2Bemessung, CopyOwnsItsSectionDesignAndFireSelection)
     ASSERT_EQ(kopie.Querschnitt.Beton->Teile.size(), 1u);
     EXPECT_EQ(std::string(kopie.Querschnitt.Beton->Teile[0].Material.Name), "C25/30Grundkombination");
     EXPECT_EQ(std::string(kopie.Beton->Material.Name), "C25/30Grundkombination");
-    EXPECT_TRUE(kopie.Brand.Beflammt[1]);
+    EXPECT_TRUE(kopie.Brandauswahl->Brand.Beflammt[1]);
 
     kopie.Beton.Aendern().Umriss.Clear();
     kopie.Querschnitt.Beton.Aendern().Teile[0].Umriss = Rechteck(10, 10);
     kopie.Querschnitt.Bewehrung.Aendern().Gruppen[0].Staebe[0].As = 0;
-    kopie.Brand.LastNiveaus[0].Werte[0].amin = 40;
+    kopie.Brandauswahl.Aendern().Brand.LastNiveaus[0].Werte[0].amin = 40;
     EXPECT_DOUBLE_EQ(quelle.Beton->Umriss.Area(), 1800);
     EXPECT_DOUBLE_EQ(quelle.Querschnitt.Beton->Teile[0].Umriss.Area(), 1800);
     EXPECT_EQ(quelle.Querschnitt.Bewehrung->Gruppen[0].Staebe[0].As, 3.14);
-    EXPECT_EQ(quelle.Brand.LastNiveaus[0].Werte[0].amin, 25);
+    EXPECT_EQ(quelle.Brandauswahl->Brand.LastNiveaus[0].Werte[0].amin, 25);
 }
 
 // The crack map of a copy holds new rule objects of the source's classes.

@@ -32,19 +32,19 @@ EC2Bemessung Brandbalken()
     EC2Bemessung b = ergebnis::Balken();
     for (int& s : b.Schalter)
         s = 3;
-    b.Brandschutz = 60;
-    b.Brand = BalkenR60();
-    b.Brand.b = 20;
-    b.Brand.Ac = 1000;
-    b.Brand.Beflammt = {true, true, true, true};
+    b.Brandauswahl.Aendern().Brandschutz = 60;
+    b.Brandauswahl.Aendern().Brand = BalkenR60();
+    b.Brandauswahl.Aendern().Brand.b = 20;
+    b.Brandauswahl.Aendern().Brand.Ac = 1000;
+    b.Brandauswahl.Aendern().Brand.Beflammt = {true, true, true, true};
     // Right, left, bottom, top.
     b.Querschnitt.aMittel = {4.0, 4.0, 3.5, 0};
     b.Querschnitt.aRand = {4.0, 4.0, 7.0, 0};
     b.Querschnitt.Mx = -50;
     b.M2Rd = -100;
-    b.BrandGurt = PlatteR60();
-    b.BrandGurt.b = 10;
-    b.BrandGurt.Beflammt = {true, false, false, false};
+    b.Brandauswahl.Aendern().BrandGurt = PlatteR60();
+    b.Brandauswahl.Aendern().BrandGurt.b = 10;
+    b.Brandauswahl.Aendern().BrandGurt.Beflammt = {true, false, false, false};
     return b;
 }
 
@@ -87,7 +87,7 @@ TEST(Brandnachweis, WithoutBarsOnlyAWidthFreeOfTheAxisDistanceIsChecked)
     };
     for (const auto& f : faelle) {
         EC2Bemessung b = Brandbalken();
-        b.Brand.LastNiveaus = f.zeilen.LastNiveaus;
+        b.Brandauswahl.Aendern().Brand.LastNiveaus = f.zeilen.LastNiveaus;
         b.Querschnitt.aMittel = {};
         const std::string t(b.BrandToXML("Max"));
         EXPECT_EQ(Element(Tabelle(t, "T17_1"), "Ausnutzung"), f.t17_1) << f.fall << ": " << t;
@@ -102,7 +102,7 @@ TEST(Brandnachweis, WithoutBarsOnlyAWidthFreeOfTheAxisDistanceIsChecked)
 TEST(Brandnachweis, NoExposedSideWritesNothing)
 {
     EC2Bemessung b = Brandbalken();
-    b.Brand.Beflammt = {};
+    b.Brandauswahl.Aendern().Brand.Beflammt = {};
     EXPECT_EQ(std::string(b.BrandToXML("Max")), "");
 }
 
@@ -116,12 +116,12 @@ TEST(Brandnachweis, OutsideTheTablesIsNotVerifiable)
     EXPECT_EQ(Tabelle(t, "T17_2"), "");
 
     b = Brandbalken();
-    b.Brand = {};
-    b.BrandFehler = "Keine Werte für R 240";
+    b.Brandauswahl.Aendern().Brand = {};
+    b.Brandauswahl.Aendern().BrandFehler = "Keine Werte für R 240";
     t = b.BrandToXML("Max");
     EXPECT_EQ(Element(t, "Ausnutzung"), "9999") << t;
     EXPECT_NE(t.find("Keine Werte für R 240"), std::string::npos);
-    b.Brandschutz = 0;
+    b.Brandauswahl.Aendern().Brandschutz = 0;
     EXPECT_EQ(std::string(b.BrandToXML("Max")), "");
 }
 

@@ -39,6 +39,13 @@ BrandTabelle Tabelle()
     return t;
 }
 
+// The rows chosen for q into b, from a section and a table of their own.
+void Vorbereiten(EC2Bemessung& b, const Testquerschnitt& q, double lx = 0, double ly = 0, bool allseitig = false)
+{
+    b.BrandVorbereiten(std::make_shared<Testquerschnitt>(q), std::make_shared<BrandTabelle>(Tabelle()), lx, ly,
+                       allseitig);
+}
+
 double ErsteBreite(const BrandDauer& d)
 {
     return d.LastNiveaus.empty() ? 0 : d.LastNiveaus.front().Werte.front().bmin;
@@ -71,9 +78,9 @@ TEST(Brandvorbereitung, KeyOfTheExposureAndOfTheSlabSpans)
         q.Rechts = f.rechts;
         EC2Bemessung b;
         b.Bauteil = f.bauteil;
-        b.BrandVorbereiten(q, Tabelle(), f.lx, f.ly, f.allseitig);
-        EXPECT_EQ(ErsteBreite(b.Brand), f.breite) << f.bauteil << " " << f.lx << "/" << f.ly;
-        EXPECT_EQ(b.Brand.Beflammt[3], f.rechts);
+        Vorbereiten(b, q, f.lx, f.ly, f.allseitig);
+        EXPECT_EQ(ErsteBreite(b.Brandauswahl->Brand), f.breite) << f.bauteil << " " << f.lx << "/" << f.ly;
+        EXPECT_EQ(b.Brandauswahl->Brand.Beflammt[3], f.rechts);
     }
 }
 
@@ -85,22 +92,22 @@ TEST(Brandvorbereitung, CircleTakesTheFirstSideForAllAndBeamsGetTheirFlange)
     q.Oben = true;
     EC2Bemessung b;
     b.Bauteil = "Stütze";
-    b.BrandVorbereiten(q, Tabelle(), 0, 0, false);
-    EXPECT_EQ(b.Brand.Beflammt, (std::array<bool, 4> {true, true, true, true}));
-    EXPECT_EQ(b.Brand.b, 20);
-    EXPECT_TRUE(b.BrandGurt.LastNiveaus.empty());
+    Vorbereiten(b, q);
+    EXPECT_EQ(b.Brandauswahl->Brand.Beflammt, (std::array<bool, 4> {true, true, true, true}));
+    EXPECT_EQ(b.Brandauswahl->Brand.b, 20);
+    EXPECT_TRUE(b.Brandauswahl->BrandGurt.LastNiveaus.empty());
 
     q.Art = "Plattenbalken";
     q.Oben = false;
     q.Unten = true;
     b.Bauteil = "Träger";
-    b.BrandVorbereiten(q, Tabelle(), 0, 0, false);
+    Vorbereiten(b, q);
     // A beam whose top is not exposed takes its full width.
-    EXPECT_EQ(b.Brand.b, 50);
-    EXPECT_EQ(b.Brand.Ac, 1000);
-    EXPECT_EQ(ErsteBreite(b.BrandGurt), 300);
-    EXPECT_EQ(b.BrandGurt.b, 12);
-    EXPECT_EQ(b.BrandGurt.Beflammt, (std::array<bool, 4> {false, true, false, false}));
+    EXPECT_EQ(b.Brandauswahl->Brand.b, 50);
+    EXPECT_EQ(b.Brandauswahl->Brand.Ac, 1000);
+    EXPECT_EQ(ErsteBreite(b.Brandauswahl->BrandGurt), 300);
+    EXPECT_EQ(b.Brandauswahl->BrandGurt.b, 12);
+    EXPECT_EQ(b.Brandauswahl->BrandGurt.Beflammt, (std::array<bool, 4> {false, true, false, false}));
 }
 
 TEST(Brandvorbereitung, TheSmallerDimensionGovernsExceptForABeamWithItsTopUnexposed)
@@ -111,11 +118,8 @@ TEST(Brandvorbereitung, TheSmallerDimensionGovernsExceptForABeamWithItsTopUnexpo
         double breite;
     } faelle[] = {
         // The wall strip of 100 cm against its thickness of 20 cm (EN 1992-1-2 Table 5.4 takes the thickness).
-        {"Wand", false, 20},
-        {"Stütze", false, 20},
-        {"Träger", true, 20},
-        {"Träger", false, 50},
-        {"Schnittkraft", false, 50},
+        {"Wand", false, 20},   {"Stütze", false, 20},       {"Träger", true, 20},
+        {"Träger", false, 50}, {"Schnittkraft", false, 50},
     };
     for (const auto& f : faelle) {
         Testquerschnitt q;
@@ -124,8 +128,8 @@ TEST(Brandvorbereitung, TheSmallerDimensionGovernsExceptForABeamWithItsTopUnexpo
         q.Links = q.Rechts = true;
         EC2Bemessung b;
         b.Bauteil = f.bauteil;
-        b.BrandVorbereiten(q, Tabelle(), 0, 0, false);
-        EXPECT_EQ(b.Brand.b, f.breite) << f.bauteil << " oben " << f.oben;
+        Vorbereiten(b, q);
+        EXPECT_EQ(b.Brandauswahl->Brand.b, f.breite) << f.bauteil << " oben " << f.oben;
     }
 }
 
@@ -137,16 +141,38 @@ TEST(Brandvorbereitung, DurationBeyondTheTableIsReportedByTheFireTable)
     EC2Bemessung b = ergebnis::Balken();
     b.Bauteil = "Stütze";
     b.Schalter[EC2Bemessung::T17_1] = 3;
-    b.BrandVorbereiten(q, Tabelle(), 0, 0, false);
-    EXPECT_TRUE(b.Brand.LastNiveaus.empty());
+    Vorbereiten(b, q);
+    EXPECT_TRUE(b.Brandauswahl->Brand.LastNiveaus.empty());
     const std::string t(b.BrandToXML("Max"));
     EXPECT_EQ(ergebnis::Element(t, "Ausnutzung"), "9999") << t;
     EXPECT_NE(t.find("240 Minuten"), std::string::npos);
 
     q.Brandschutz = 0;
     EC2Bemessung ohne;
-    ohne.BrandVorbereiten(q, Tabelle(), 0, 0, false);
+    Vorbereiten(ohne, q);
     EXPECT_EQ(std::string(ohne.BrandToXML("Max")), "");
 }
 
 }  // namespace
+
+// The copies of a record share the rows chosen for the same section, table, member kind and spans; another kind
+// chooses its own.
+TEST(Brandvorbereitung, CopiesShareTheRowsOfTheSameSectionAndTable)
+{
+    Testquerschnitt t;
+    t.Brandschutz = 60;
+    t.Unten = true;
+    const auto q = std::make_shared<Testquerschnitt>(t);
+    const auto tabelle = std::make_shared<BrandTabelle>(Tabelle());
+    EC2Bemessung erste;
+    erste.Bauteil = "Träger";
+    EC2Bemessung zweite = erste;
+    EC2Bemessung stuetze = erste;
+    stuetze.Bauteil = "Stütze";
+    for (EC2Bemessung* b : {&erste, &zweite, &stuetze})
+        b->BrandVorbereiten(q, tabelle, 500, 0, false);
+    EXPECT_TRUE(zweite.Brandauswahl.Teilt(erste.Brandauswahl));
+    EXPECT_FALSE(stuetze.Brandauswahl.Teilt(erste.Brandauswahl));
+    EXPECT_EQ(zweite.Brandauswahl->BrandGurt.b, 12);
+    EXPECT_TRUE(stuetze.Brandauswahl->BrandGurt.LastNiveaus.empty());
+}

@@ -42,11 +42,11 @@ EC2Bemessung Vorlage()
     b.AsErf = {4.1, 0, 0, 0, 0, 0};
     b.rhoMax = 4;
     b.Querschnitt.Breite1 = 30;
-    b.Brandschutz = 60;
-    b.Brand.LastNiveaus = {{{{120, 40, 0}, {160, 35, 0}, {200, 30, 0}, {300, 25, 0}}, 0.7}};
-    b.Brand.b = 30;
-    b.Brand.Ac = 1500;
-    b.Brand.Beflammt = {true, true, true, true};
+    b.Brandauswahl.Aendern().Brandschutz = 60;
+    b.Brandauswahl.Aendern().Brand.LastNiveaus = {{{{120, 40, 0}, {160, 35, 0}, {200, 30, 0}, {300, 25, 0}}, 0.7}};
+    b.Brandauswahl.Aendern().Brand.b = 30;
+    b.Brandauswahl.Aendern().Brand.Ac = 1500;
+    b.Brandauswahl.Aendern().Brand.Beflammt = {true, true, true, true};
     q.aMittel = {5, 5, 5, 0};
     return b;
 }
