@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <mutex>
 #include <random>
 #include <string>
@@ -39,20 +41,25 @@ namespace {
     // next start removes the folders of processes that no longer run.
     void VerwaisteEntfernen(const std::filesystem::path& basis)
     {
-        std::error_code ec;
-        const std::string praefix = kTempPraefix;
-        for (std::filesystem::directory_iterator it(basis, ec), ende; !ec && it != ende; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (name.compare(0, praefix.size(), praefix) != 0 ||
-                it->symlink_status(ec).type() != std::filesystem::file_type::directory)
+        // A temp folder holds many entries of other programs: each is judged by its name before anything is
+        // asked of the system or made of it.
+        DIR* ordner = ::opendir(basis.c_str());
+        if (!ordner)
+            return;
+        const std::size_t praefix = std::strlen(kTempPraefix);
+        while (const dirent* eintrag = ::readdir(ordner)) {
+            if (std::strncmp(eintrag->d_name, kTempPraefix, praefix) != 0)
                 continue;
-            const long pid = std::strtol(name.c_str() + praefix.size(), nullptr, 10);
+            const long pid = std::strtol(eintrag->d_name + praefix, nullptr, 10);
+            const std::filesystem::path pfad = basis / eintrag->d_name;
             struct stat info { };
-            if (pid <= 0 || ::lstat(it->path().c_str(), &info) != 0 || info.st_uid != ::getuid())
+            if (pid <= 0 || ::lstat(pfad.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
                 continue;
+            std::error_code ec;
             if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
-                std::filesystem::remove_all(it->path(), ec);
+                std::filesystem::remove_all(pfad, ec);
         }
+        ::closedir(ordner);
     }
 
 }  // namespace
