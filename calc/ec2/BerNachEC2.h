@@ -120,7 +120,8 @@ public:
     NachBedarf<Gurtdaten> Gurt;
     NachBedarf<Konsolenbemessung> Konsolendaten;
     NachBedarf<DstEC2> DurchstanzEN;
-    EC2Stabuebertrag Uebertrag;
+    // Shared by the copies; the member steps give the few instances they change values of their own.
+    Gemeinsam<EC2Stabuebertrag> Uebertrag;
 
 protected:
     // The document indexes of the run over pass: made by the first level that reads, shared by its

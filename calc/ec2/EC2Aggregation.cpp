@@ -6,11 +6,14 @@
 #include "calc/ec2/EC2Toleranz.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -65,7 +68,7 @@ bool BiegungDazu(Stabliste& staebe, BerNachEC2& n)
 bool AmGestuetztenEnde(BerNachEC2& n)
 {
     const double x = n.Stab.Ort->xLokal;
-    return n.Uebertrag.EndeGestuetzt && std::fabs(n.Uebertrag.EndeWert) >= kNull && (x == 0 || x == n.Stab.Ort->L);
+    return n.Uebertrag->EndeGestuetzt && std::fabs(n.Uebertrag->EndeWert) >= kNull && (x == 0 || x == n.Stab.Ort->L);
 }
 
 void StabKennzeichnen(Stabsatz& satz)
@@ -199,7 +202,7 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g)
         BerNachEC2& l = *e[i].Fuehrend;
         const double m = l.Bemessung.Querschnitt.MVektor.x;
         if (abschnitt.Length() == 0)
-            abschnitt = l.Uebertrag.Abschnitt;
+            abschnitt = l.Uebertrag->Abschnitt;
         const bool neuePos = i == 0 || e[i].Pos != e[i - 1].Pos;
         const bool letzter = i + 1 == e.size();
         // The member's last place without moment (each of its sides) closes the range before it:
@@ -207,7 +210,7 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g)
         const bool freiesEnde = e[i].Pos == e.back().Pos && std::fabs(m) < EC2Tol::nulldurchgang;
         bool davor = false;
         if (i >= 2 && !freiesEnde) {
-            const Ttext eigener = l.Uebertrag.Abschnitt;
+            const Ttext eigener = l.Uebertrag->Abschnitt;
             if (eigener != static_cast<const char*>(abschnitt)) {
                 abschnitt = eigener;
                 davor = true;
@@ -256,13 +259,20 @@ void Z1Dazu(Stabsatz& satz, BerNachEC2& n)
 
 void Z1Werte(const std::vector<BerNachEC2*>& quellen, const std::vector<BerNachEC2*>& ziele)
 {
-    for (BerNachEC2* t : ziele)
+    for (BerNachEC2* t : ziele) {
+        const auto& alt = t->Uebertrag->Z1Werte;
+        std::array<double, std::extent_v<std::remove_reference_t<decltype(alt)>>> werte;
+        std::copy(std::begin(alt), std::end(alt), werte.begin());
         for (std::size_t k = 0; k < quellen.size(); ++k)
-            for (std::size_t w = 0; w < std::size(t->Uebertrag.Z1Werte); ++w) {
-                const double s = quellen[k]->Uebertrag.Z1Werte[w];
-                if (k == 0 || std::fabs(s) > std::fabs(t->Uebertrag.Z1Werte[w]))
-                    t->Uebertrag.Z1Werte[w] = s;
+            for (std::size_t w = 0; w < werte.size(); ++w) {
+                const double s = quellen[k]->Uebertrag->Z1Werte[w];
+                if (k == 0 || std::fabs(s) > std::fabs(werte[w]))
+                    werte[w] = s;
             }
+        // Bit for bit: the values an instance shares stay shared where they come out the same.
+        if (std::memcmp(werte.data(), alt, sizeof alt) != 0)
+            std::copy(werte.begin(), werte.end(), t->Uebertrag.Aendern().Z1Werte);
+    }
 }
 
 }  // namespace
@@ -288,15 +298,15 @@ void GebtaugUebertragen(const EC2Instanzen& liste, Stabliste& staebe)
         const std::string art = Text(n.NachweisArt), zustand = Text(n.ZustandName);
         Stabsatz::GebtaugGruppe& g = FindeOderNeu(satz->Gebtaug, satz->GebtaugNr, art, zustand,
                                                   Stabsatz::GebtaugGruppe {art, zustand, nullptr, {}});
-        const double g1 = n.Uebertrag.Gebtaug[0];
-        if (n.Uebertrag.GebtaugGueltig && std::fabs(g1) >= kNull) {
+        const double g1 = n.Uebertrag->Gebtaug[0];
+        if (n.Uebertrag->GebtaugGueltig && std::fabs(g1) >= kNull) {
             if (!g.Fuehrend) {
                 g.Fuehrend = &n;
             } else {
-                const double fuehrend1 = g.Fuehrend->Uebertrag.Gebtaug[0];
+                const double fuehrend1 = g.Fuehrend->Uebertrag->Gebtaug[0];
                 if (g1 - fuehrend1 >= EC2Tol::gebtaugVorrang ||
                     (std::fabs(g1 - fuehrend1) < EC2Tol::gebtaugVorrang &&
-                     g.Fuehrend->Uebertrag.Gebtaug[1] > n.Uebertrag.Gebtaug[1]))
+                     g.Fuehrend->Uebertrag->Gebtaug[1] > n.Uebertrag->Gebtaug[1]))
                     g.Fuehrend = &n;
             }
         }
@@ -310,9 +320,13 @@ void GebtaugUebertragen(const EC2Instanzen& liste, Stabliste& staebe)
                 if (n == g.Fuehrend)
                     continue;
                 n->Erfuellt = g.Fuehrend->Erfuellt;
-                n->Uebertrag.GebtaugGueltig = g.Fuehrend->Uebertrag.GebtaugGueltig;
-                std::copy(std::begin(g.Fuehrend->Uebertrag.Gebtaug), std::end(g.Fuehrend->Uebertrag.Gebtaug),
-                          n->Uebertrag.Gebtaug);
+                const EC2Stabuebertrag& f = *g.Fuehrend->Uebertrag;
+                if (n->Uebertrag->GebtaugGueltig == f.GebtaugGueltig &&
+                    std::memcmp(n->Uebertrag->Gebtaug, f.Gebtaug, sizeof f.Gebtaug) == 0)
+                    continue;
+                EC2Stabuebertrag& u = n->Uebertrag.Aendern();
+                u.GebtaugGueltig = f.GebtaugGueltig;
+                std::copy(std::begin(f.Gebtaug), std::end(f.Gebtaug), u.Gebtaug);
             }
         }
 }

@@ -78,7 +78,7 @@ Schnitte Gurtsuche::Variante(int v)
             continue;
         const double steigungR = (MEd(r) - MEd(i)) / std::fabs(X(r) - X(i));
         const double steigungQ = (MEd(q_) - MEd(i)) / std::fabs(X(q_) - X(i));
-        if (steigungR * steigungQ <= 0 || MEd(q_) * MEd(i) <= 0 || N(i).Uebertrag.EndeGestuetzt)
+        if (steigungR * steigungQ <= 0 || MEd(q_) * MEd(i) <= 0 || N(i).Uebertrag->EndeGestuetzt)
             break;
         r = i;
     }

@@ -150,8 +150,8 @@ TEST_F(Aggregation, AWallStopsTheBendingStepsForTheWholeComponent)
 TEST_F(Aggregation, ASupportedEndMarksTheLargestMomentOfItsEntry)
 {
     BerNachEC2& ende = Neu("BiegeSchub", "0", 5);
-    ende.Uebertrag.EndeGestuetzt = true;
-    ende.Uebertrag.EndeWert = 1;
+    ende.Uebertrag.Aendern().EndeGestuetzt = true;
+    ende.Uebertrag.Aendern().EndeWert = 1;
     Neu("BiegeSchub", "0", 7);
     Neu("BiegeSchub", "300", -40);
     BiegungKennzeichnen(liste, staebe);
@@ -177,42 +177,42 @@ TEST_F(Aggregation, ServiceabilityResultsOfTheGoverningInstanceGoToItsState)
         BerNachEC2& b = Neu("GebtaugKurzzeit", "300", 0);
         BerNachEC2& fremd = Neu("GebtaugKurzzeit", "600", 0, "GZG2");
         for (BerNachEC2* n : {&a, &b})
-            n->Uebertrag.GebtaugGueltig = true;
-        a.Uebertrag.Gebtaug[0] = f.a1;
-        a.Uebertrag.Gebtaug[1] = f.a2;
-        b.Uebertrag.Gebtaug[0] = f.b1;
-        b.Uebertrag.Gebtaug[1] = f.b2;
+            n->Uebertrag.Aendern().GebtaugGueltig = true;
+        a.Uebertrag.Aendern().Gebtaug[0] = f.a1;
+        a.Uebertrag.Aendern().Gebtaug[1] = f.a2;
+        b.Uebertrag.Aendern().Gebtaug[0] = f.b1;
+        b.Uebertrag.Aendern().Gebtaug[1] = f.b2;
         a.Erfuellt = f.erwartet1 != f.a1;
         b.Erfuellt = f.erwartet1 != f.b1;
         GebtaugUebertragen(liste, staebe);
         for (BerNachEC2* n : {&a, &b}) {
-            EXPECT_EQ(n->Uebertrag.Gebtaug[0], f.erwartet1);
-            EXPECT_EQ(n->Uebertrag.Gebtaug[1], f.erwartet2);
+            EXPECT_EQ(n->Uebertrag->Gebtaug[0], f.erwartet1);
+            EXPECT_EQ(n->Uebertrag->Gebtaug[1], f.erwartet2);
             EXPECT_FALSE(n->Erfuellt);
         }
-        EXPECT_EQ(fremd.Uebertrag.Gebtaug[0], 0);
+        EXPECT_EQ(fremd.Uebertrag->Gebtaug[0], 0);
     }
 }
 
 TEST_F(Aggregation, Z1ValuesGoToTheOtherStatesButNotFromAnAccidentalZ1)
 {
     BerNachEC2& z1 = Neu("BiegeSchub", "0", 0, "Z1");
-    z1.Uebertrag.Z1Werte[0] = 3;
-    z1.Uebertrag.Z1Werte[5] = -2;
+    z1.Uebertrag.Aendern().Z1Werte[0] = 3;
+    z1.Uebertrag.Aendern().Z1Werte[5] = -2;
     BerNachEC2& z1b = Neu("BiegeSchub", "0", 0, "Z1");
-    z1b.Uebertrag.Z1Werte[0] = -5;
-    z1b.Uebertrag.Z1Werte[5] = 1;
+    z1b.Uebertrag.Aendern().Z1Werte[0] = -5;
+    z1b.Uebertrag.Aendern().Z1Werte[5] = 1;
     BerNachEC2& ausserg = Neu("BiegeSchub", "0", 0, "Z1");
     ausserg.Typ = "Außergewöhnlich";
-    ausserg.Uebertrag.Z1Werte[0] = 99;
+    ausserg.Uebertrag.Aendern().Z1Werte[0] = 99;
     BerNachEC2& ziel = Neu("BiegeSchub", "0", 0, "GZT");
-    ziel.Uebertrag.Z1Werte[0] = 7;
+    ziel.Uebertrag.Aendern().Z1Werte[0] = 7;
     BerNachEC2& andereSeite = Neu("BiegeSchub", "300", 0, "GZT");
     Z1Uebertragen(liste, staebe);
     // The first source always gives its value, later ones only when larger in magnitude.
-    EXPECT_EQ(ziel.Uebertrag.Z1Werte[0], -5);
-    EXPECT_EQ(ziel.Uebertrag.Z1Werte[5], -2);
-    EXPECT_EQ(andereSeite.Uebertrag.Z1Werte[0], 0);
+    EXPECT_EQ(ziel.Uebertrag->Z1Werte[0], -5);
+    EXPECT_EQ(ziel.Uebertrag->Z1Werte[5], -2);
+    EXPECT_EQ(andereSeite.Uebertrag->Z1Werte[0], 0);
 }
 
 TEST_F(Aggregation, CoverageAddsTheShiftedMomentAndCapsTheFactors)
