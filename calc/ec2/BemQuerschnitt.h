@@ -23,8 +23,8 @@
 
 // One line of the result summary: the bars of one name and category.
 struct Stabgruppe {
-    Ttext Name;
-    Ttext VerlName;
+    GeteilterText Name;
+    GeteilterText VerlName;
     int Anzahl = 0;
     double As = 0;
     double Asv = 0;

@@ -61,8 +61,8 @@ void BemQuerschnitt::Stabgruppen()
                 it->Asv += stab.Asv;
             } else {
                 Stabgruppe g;
-                g.Name = stab.Name.Text();
-                g.VerlName = stab.VerlName.Text();
+                g.Name = stab.Name;
+                g.VerlName = stab.VerlName;
                 g.Anzahl = 1;
                 g.As = stab.As;
                 g.Asv = stab.Asv;
