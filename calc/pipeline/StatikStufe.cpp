@@ -190,7 +190,7 @@ Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner, 
             uhr.Zeile("Optimierung");
             ZustandGeruest(pass);
             LastKombinationen kombinationen(typ, statik->Namen);
-            kombinationen.FromXML(pass.GetDocument().c_str(), Ausgeschlossen(ablauf));
+            kombinationen.FromXML(pass, Ausgeschlossen(ablauf));
             KombErgebnisse komb;
             kombinationen.Superposition(ergebnisse, komb);
             uhr.Zeile("Superposition");

@@ -244,12 +244,20 @@ void LastKombinationen::FromXML(const char* dokumentText, const std::vector<Ttex
 {
     XMLParser doc;
     doc.SetDocument(dokumentText);
-    if (!doc.FindElement("/mavrost/Lastfälle"))
-        return;
-    doc.IntoElement();
-    if (!doc.FindElement("Kombinationen"))
-        return;
-    doc.IntoElement();
+    FromXML(doc, ausgeschlossen);
+}
+
+void LastKombinationen::FromXML(XMLParser& doc, const std::vector<Ttext>& ausgeschlossen)
+{
+    doc.SavePosition("Kombinationen");
+    if (doc.FindElement("/mavrost/Lastfälle") && doc.IntoElement() && doc.FindElement("Kombinationen") &&
+        doc.IntoElement())
+        LiesZustaende(doc, ausgeschlossen);
+    doc.RestorePosition("Kombinationen");
+}
+
+void LastKombinationen::LiesZustaende(XMLParser& doc, const std::vector<Ttext>& ausgeschlossen)
+{
     while (doc.FindElement("Zustand")) {
         KombZustand zustand;
         zustand.Name = Namen.Id(doc.GetAttribute("Name").c_str());

@@ -11,6 +11,7 @@
 #include <vector>
 
 class NamensListe;
+class XMLParser;
 
 struct KombLast {
     // Art: how the sign of the load's influence chooses the factor.
@@ -122,6 +123,8 @@ public:
 
     // ausgeschlossen: the combination types a frame statics leaves out.
     void FromXML(const char* dokumentText, const std::vector<Ttext>& ausgeschlossen);
+    // From a document already parsed, its position kept: the statics' own document runs to megabytes.
+    void FromXML(XMLParser& doc, const std::vector<Ttext>& ausgeschlossen);
     void Superposition(const LFErgebnisse& lf, KombErgebnisse& komb);
 
     NamensListe& Namen;
@@ -131,6 +134,8 @@ public:
     bool Rahmen = false;
 
 private:
+    // The states of the Kombinationen element doc is in.
+    void LiesZustaende(XMLParser& doc, const std::vector<Ttext>& ausgeschlossen);
     // momente: per load-case value its mx, my, mxy; then each line's value is the direction of its principal
     // moment under the factors the values give.
     std::vector<KombWert> Kombiniere(const std::vector<LFWert>& werte, bool knoten,

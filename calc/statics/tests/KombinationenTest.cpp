@@ -1,6 +1,7 @@
 // Combinations read from the document, the factor rules and the superposition.
 #include "calc/statics/LastKombinationen.h"
 #include "calc/statics/NamensListe.h"
+#include "xml/XMLParser.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,33 @@ TEST(LastKombinationen, ReadsTheAttributesExactlyAsWritten)
         EXPECT_EQ(kk.WerteZusammenfassen, f.zusammenfassen) << f.attribute;
         EXPECT_EQ(kk.Querkraftreduktion, f.querkraft) << f.attribute;
     }
+}
+
+TEST(LastKombinationen, ReadsAParsedDocumentAndLeavesItWhereItStood)
+{
+    NamensListe namen;
+    XMLParser doc;
+    doc.SetDocument("<mavrost><Statik><Stab Name='S1'/></Statik>"
+                    "<Lastfälle><Kombinationen><Zustand Name='GZT'><Kombination Name='K1'/></Zustand>"
+                    "<Zustand Name='GZG'><Kombination Name='K2'/><Kombination Name='K3'/></Zustand>"
+                    "</Kombinationen></Lastfälle></mavrost>");
+    ASSERT_TRUE(doc.FindElement("/mavrost/Statik"));
+    ASSERT_TRUE(doc.IntoElement());
+    LastKombinationen k("Schnittkraft", namen);
+    k.FromXML(doc, {});
+    ASSERT_EQ(k.Zustaende.size(), 2u);
+    EXPECT_EQ(k.Zustaende[0].Kombinationen.size(), 1u);
+    EXPECT_EQ(k.Zustaende[1].Kombinationen.size(), 2u);
+    EXPECT_EQ(k.Zustaende[1].Kombinationen[1].Name, namen.Id("K3"));
+    // Still inside Statik, before its first child.
+    ASSERT_TRUE(doc.FindElement("Stab"));
+    EXPECT_EQ(doc.GetAttribute("Name"), "S1");
+
+    LastKombinationen ohne("Schnittkraft", namen);
+    XMLParser leer;
+    leer.SetDocument("<mavrost><Statik/></mavrost>");
+    ohne.FromXML(leer, {});
+    EXPECT_TRUE(ohne.Zustaende.empty());
 }
 
 TEST(LastKombinationen, LoadsFactorsAndMemberFactorsInTheirOrder)
