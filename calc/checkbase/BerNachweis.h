@@ -7,7 +7,7 @@
 //      (member, position, side, state, entry; node, state, entry; foundation,
 //      state, entry), and FromXMLSK per statics result set of the entry's
 //      combination (FromXMLGelbr for slope failure; a node entry reads the
-//      whole result once).
+//      whole result once), unless SchnittgroessenWie takes an earlier set's.
 //   2. Calculate, once every instance of the walk is read: Calc on each in
 //      document order, at nodes Pressung after its Calc; then ArbeitFreigeben.
 //   3. After the member walk: NachBerechnung once on its prototype with all
@@ -66,6 +66,10 @@ public:
     virtual void FromXMLMaterial(XMLParser& pass);
     virtual void FromXML(XMLParser& input, XMLParser& pass);
     virtual void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ);
+    // In place of FromXMLSK: vorbild is an earlier result set of the same entry, copied from the same state and
+    // read; a check whose reading of this set would give it vorbild's forces takes them and answers true. The
+    // default reads (false).
+    virtual bool SchnittgroessenWie(const BerNachweis& vorbild);
     virtual void FromXMLGelbr(XMLParser& input, XMLParser& pass, Ttext typ);
 
     // 2. Calculate.

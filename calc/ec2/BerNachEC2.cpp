@@ -82,6 +82,19 @@ void BerNachEC2::FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cac
         art->Schnittgroessen(*this, input, pass, cache, typ);
 }
 
+bool BerNachEC2::SchnittgroessenWie(const BerNachweis& vorbild)
+{
+    // A class of its own reads in its own way.
+    if (typeid(*this) != typeid(BerNachEC2) || typeid(vorbild) != typeid(BerNachEC2))
+        return false;
+    const auto& v = static_cast<const BerNachEC2&>(vorbild);
+    const EC2Teilnachweis* art = EC2TeilnachweisZu(NachweisArt);
+    if (!art || v.NachweisArt != NachweisArt || (v.ErgName != ErgName && LiestErgebnissatz(*art)))
+        return false;
+    Stab = v.Stab;
+    return true;
+}
+
 void BerNachEC2::Calc()
 {
     if (StabName == fundament::stab &&

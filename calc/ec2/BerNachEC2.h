@@ -74,6 +74,9 @@ public:
     // Reading, dispatch through the table of partial checks, and the partial checks.
     void FromXML(XMLParser& input, XMLParser& pass) override;
     void FromXMLSK(XMLParser& input, XMLParser& pass, ErgebnisCache& cache, Ttext typ) override;
+    // Every kind reads its forces into Stab alone, from the entry and the set's kind: a set of the same kind, or
+    // any set where the kind reads the whole combination, gives vorbild's.
+    bool SchnittgroessenWie(const BerNachweis& vorbild) override;
     void Calc() override;
     // A copy of vorbild's calculated state under this instance's entry and result set, where the kind's forces
     // are those of vorbild's: the same result set, or a kind that reads the whole combination whatever the set;

@@ -151,6 +151,12 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
             std::unique_ptr<BerNachweis> satz =
                 da ? CloneFuerPosition(satzNachweise, *eintrag) : NimmFuerPosition(satzNachweise, std::move(eintrag));
             satz->ErgName = angaben.Text(satzTyp);
+            std::size_t vorbild = liste.size() > erstes ? erstes : FruehererEintrag(liste, gleiche, *satz);
+            for (std::size_t i = erstes; i < liste.size(); ++i)
+                if (liste[i]->ErgName == satz->ErgName) {
+                    vorbild = i;
+                    break;
+                }
             if (gelbr) {
                 zeiten.Uhr.Runde();
                 satz->FromXMLGelbr(input, pass, satz->ErgName);
@@ -158,16 +164,12 @@ void LeseNachweisPosition(Lesezeiten& zeiten, Eintragsangaben& angaben, XMLParse
                 satz->MaxMin = angaben.Text(satzMaxMin);
                 pass.RestorePosition("FromXMLSK");
                 zeiten.Uhr.Runde();
-                satz->FromXMLSK(input, pass, cache, satz->ErgName);
+                // A set of this entry read before gives the check the same state to read from.
+                if (vorbild == kKeinVorbild || vorbild < erstes || !satz->SchnittgroessenWie(*liste[vorbild]))
+                    satz->FromXMLSK(input, pass, cache, satz->ErgName);
                 ++Nachweisanzahl();
             }
             zeiten.FromXMLSK += zeiten.Uhr.Runde();
-            std::size_t vorbild = liste.size() > erstes ? erstes : FruehererEintrag(liste, gleiche, *satz);
-            for (std::size_t i = erstes; i < liste.size(); ++i)
-                if (liste[i]->ErgName == satz->ErgName) {
-                    vorbild = i;
-                    break;
-                }
             vorbilder.resize(liste.size(), kKeinVorbild);
             vorbilder.push_back(vorbild);
             liste.push_back(std::move(satz));

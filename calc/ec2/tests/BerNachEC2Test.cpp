@@ -3,6 +3,7 @@
 #include "calc/checkbase/StufenRahmen.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/BerNachEC2Koecher.h"
+#include "calc/ec2/Schnittgroessen.h"
 #include "calc/ec2/tests/Querschnittsbeispiel.h"
 #include "calc/punching/tests/DstPlatte.h"
 #include "calc/sections/berQuerBalken.h"
@@ -66,18 +67,13 @@ BerNachEC2 Rechteckpruefung()
     return n;
 }
 
-}  // namespace
-
-TEST(BerNachEC2, BeamPlaceReadThroughTheWalkIsDesignedAsByHand)
+// The beam's entry read through the walk's levels, as the check stage reads it; pass stays at the entry.
+BerNachEC2 Traegereintrag(XMLParser& input, XMLParser& pass)
 {
-    // Hand calculation (EN 1992-1-1 3.1.7 parabola-rectangle, f_cd = 0.85 * 2.5 / 1.5 = 1.41667;
-    // f_yd = 55 / 1.15 = 47.826): F_s = 9.42 * 47.826 = 450.52 kN, x = 450.52 / (0.80952 * 30 * 1.41667)
-    // = 13.095 cm, z = 45 - 0.41597 x = 39.553 cm, M_Rd = 178.20 kNm; lambda = 178.20 / 150 = 1.1880.
-    XMLParser input, pass;
-    ASSERT_TRUE(input.SetDocument(eingabe)) << input.GetError();
-    ASSERT_TRUE(pass.SetDocument(traeger)) << pass.GetError();
+    EXPECT_TRUE(input.SetDocument(eingabe)) << input.GetError();
+    EXPECT_TRUE(pass.SetDocument(traeger)) << pass.GetError();
     BerNachEC2 n;
-    ASSERT_TRUE(pass.FindElement("/mavrost/Stäbe/Stab"));
+    EXPECT_TRUE(pass.FindElement("/mavrost/Stäbe/Stab"));
     n.StabName = "S1";
     for (const char* stufe : {"Pos", "Seite", "Zustand", "Nachweis", "Nachweis", ""}) {
         const int element = pass.GetCurrentIndex();
@@ -88,8 +84,21 @@ TEST(BerNachEC2, BeamPlaceReadThroughTheWalkIsDesignedAsByHand)
         if (!*stufe)
             break;
         pass.IntoElement();
-        ASSERT_TRUE(pass.FindElement(stufe)) << stufe;
+        EXPECT_TRUE(pass.FindElement(stufe)) << stufe;
     }
+    return n;
+}
+
+}  // namespace
+
+TEST(BerNachEC2, BeamPlaceReadThroughTheWalkIsDesignedAsByHand)
+{
+    // Hand calculation (EN 1992-1-1 3.1.7 parabola-rectangle, f_cd = 0.85 * 2.5 / 1.5 = 1.41667;
+    // f_yd = 55 / 1.15 = 47.826): F_s = 9.42 * 47.826 = 450.52 kN, x = 450.52 / (0.80952 * 30 * 1.41667)
+    // = 13.095 cm, z = 45 - 0.41597 x = 39.553 cm, M_Rd = 178.20 kNm; lambda = 178.20 / 150 = 1.1880.
+    XMLParser input, pass;
+    BerNachEC2 n = Traegereintrag(input, pass);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(std::string(n.NachweisArt), "BiegeSchub");
     EXPECT_FALSE(n.Wahlmodus);
 
@@ -526,6 +535,61 @@ TEST(BerNachEC2, InstanceTakesAnEarlierOnesCalculationOnlyWhereItsForcesAreThatO
     BerNachEC2Koecher koecher;
     koecher.NachweisArt = "BiegeSchub";
     EXPECT_FALSE(koecher.WieBerechnet(Rechteckpruefung()));
+}
+
+// A result set takes an earlier set's forces of its entry only where reading its own would give it the same:
+// the same set, or any set of serviceability, which reads the whole combination; not another set of a member
+// design, another kind, nor the socket class, which reads in its own way.
+TEST(BerNachEC2, ResultSetTakesAnEarlierSetsForcesOnlyWhereItWouldReadThem)
+{
+    XMLParser input, pass;
+    const BerNachEC2 eintrag = Traegereintrag(input, pass);
+    ASSERT_FALSE(HasFailure());
+    ErgebnisCache cache;
+    cache["K1M2MaxGesamt"] = {15000, 0};
+    cache["K1F3MaxGesamt"] = {80, 0};
+    cache["K1M2MaxM2(K1-QMax)"] = {12000, 1};
+    cache["K1F3MaxM2(K1-QMax)"] = {-60, 0};
+    const auto gelesen = [&](const char* art, const char* satz) {
+        BerNachEC2 n(eintrag);
+        n.NachweisArt = art;
+        n.ErgName = satz;
+        n.FromXMLSK(input, pass, cache, satz);
+        return n;
+    };
+    struct Fall {
+        const char* art;
+        const char* vorbildArt;
+        const char* vorbildSatz;
+        bool nimmt;
+    };
+    const Fall faelle[] = {
+        {"BiegeSchub", "BiegeSchub", "Gesamt", true},
+        {"BiegeSchub", "BiegeSchub", "M2(K1-QMax)", false},
+        {"Endverankerung", "Endverankerung", "Gesamt", true},
+        {"Endverankerung", "Endverankerung", "M2(K1-QMax)", false},
+        {"GebtaugLangzeit", "GebtaugLangzeit", "M2(K1-QMax)", true},
+        {"GebtaugKurzzeit", "GebtaugLangzeit", "Gesamt", false},
+        {"Unbekannt", "Unbekannt", "Gesamt", false},
+    };
+    for (const Fall& f : faelle) {
+        const BerNachEC2 vorbild = gelesen(f.vorbildArt, f.vorbildSatz);
+        BerNachEC2 n(eintrag);
+        n.NachweisArt = f.art;
+        n.ErgName = "Gesamt";
+        ASSERT_EQ(n.SchnittgroessenWie(vorbild), f.nimmt) << f.art << " " << f.vorbildSatz;
+        if (f.nimmt) {
+            EXPECT_TRUE(GleicheSchnittgroessen(n.Stab, gelesen(f.art, "Gesamt").Stab)) << f.art << " " << f.vorbildSatz;
+        }
+    }
+    BerNachEC2Koecher koecher(eintrag);
+    koecher.NachweisArt = "BiegeSchub";
+    koecher.ErgName = "Gesamt";
+    EXPECT_FALSE(koecher.SchnittgroessenWie(gelesen("BiegeSchub", "Gesamt")));
+    BerNachEC2 n(eintrag);
+    n.NachweisArt = "BiegeSchub";
+    n.ErgName = "Gesamt";
+    EXPECT_FALSE(n.SchnittgroessenWie(BerNachEC2Koecher(gelesen("BiegeSchub", "Gesamt"))));
 }
 
 TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
