@@ -39,7 +39,7 @@ int TexteVergleichen(std::string_view a, std::string_view b, std::string_view c,
 
 std::string CacheSchluessel::Text() const
 {
-    std::string text(stamm_);
+    std::string text(*stamm_);
     text += quelle_;
     return text;
 }
@@ -206,7 +206,7 @@ void ErgebnisseEintragen(ErgebnisCache& cache, XMLParser& doc, const std::string
     for (const char* art : {"Max", "Min"}) {
         doc.ResetChildPosition();
         doc.RestartChildSearch();
-        const std::string fest = stamm + art;
+        const auto fest = std::make_shared<const std::string>(stamm + art);
         while (doc.FindElement(art)) {
             // The pieces of a source share its text.
             const auto text = std::make_shared<const std::string>(doc.GetAttribute("Typ"));

@@ -25,19 +25,25 @@ struct CacheWert {
 class CacheSchluessel {
 public:
     // The whole text as the stem, without a source.
-    explicit CacheSchluessel(std::string text) : stamm_(std::move(text)) { }
-    // The source is quelle of the text that text owns.
-    CacheSchluessel(std::string stamm, std::shared_ptr<const std::string> text, std::string_view quelle)
+    explicit CacheSchluessel(std::string text) : stamm_(std::make_shared<const std::string>(std::move(text))) { }
+    // The source is quelle of the text that text owns. The stem too may be shared: the keys of every position
+    // carry the same few stems.
+    CacheSchluessel(std::shared_ptr<const std::string> stamm, std::shared_ptr<const std::string> text,
+                    std::string_view quelle)
         : stamm_(std::move(stamm)), text_(std::move(text)), quelle_(quelle)
     {
     }
+    CacheSchluessel(std::string stamm, std::shared_ptr<const std::string> text, std::string_view quelle)
+        : CacheSchluessel(std::make_shared<const std::string>(std::move(stamm)), std::move(text), quelle)
+    {
+    }
 
-    std::string_view Stamm() const { return stamm_; }
+    std::string_view Stamm() const { return *stamm_; }
     std::string_view Quelle() const { return quelle_; }
     std::string Text() const;
 
 private:
-    std::string stamm_;
+    std::shared_ptr<const std::string> stamm_;
     std::shared_ptr<const std::string> text_;
     std::string_view quelle_;
 };

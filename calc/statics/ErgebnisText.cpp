@@ -176,6 +176,14 @@ const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::NameKodiert(int id) c
     return it->second;
 }
 
+const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(const std::string& text) const
+{
+    const auto [it, neu] = staemme.try_emplace(text);
+    if (neu)
+        it->second = std::make_shared<const std::string>(text);
+    return it->second;
+}
+
 const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::ErgAnfang(const ErgMaxMin& erg) const
 {
     // No text of a document holds a nought byte: it parts type and direction.
@@ -235,6 +243,8 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
         kennungen[i] = KennungVon(erg.Extremwerte[i], modell.MaxMinGetrennt);
     // The maxima first, then the minima, each in the order of the values.
     for (const std::string_view seite : {std::string_view("Max"), std::string_view("Min")}) {
+        // The stem of the side's keys, found at its first value.
+        const std::shared_ptr<const std::string>* seitenstamm = nullptr;
         for (std::size_t i = 0; i < n; ++i) {
             const Extremwert& wert = erg.Extremwerte[i];
             const Kennung& k = kennungen[i];
@@ -260,9 +270,12 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
             if (zahlen && !zahlen->Verworfen) {
                 // An escaped source text starts an entity with '&'.
                 zahlen->Verworfen = typ.find('&') != std::string::npos;
-                schluessel.resize(stamm);
-                schluessel += k.label;
-                zahlen->Cache.try_emplace(CacheSchluessel(schluessel, quelltext, typ),
+                if (!seitenstamm) {
+                    schluessel.resize(stamm);
+                    schluessel += seite;
+                    seitenstamm = &Schluesselstamm(schluessel);
+                }
+                zahlen->Cache.try_emplace(CacheSchluessel(*seitenstamm, quelltext, typ),
                                           CacheWert {gelesen, knoten ? 0 : KennungAusKZ(wert.KZ)});
             }
             const std::size_t endtag = ziel.size();

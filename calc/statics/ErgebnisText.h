@@ -114,6 +114,10 @@ struct ErgebnisSchreiber {
     // By id: an id is the place of its name in the registry's text, so ids lie far apart.
     mutable std::unordered_map<int, KodierterText> namen = {};
     mutable std::unordered_map<std::string, KodierterText> ergAnfaenge = {};
+    // The stem of the cache keys of that text (combination, quantity, direction, "Max"/"Min"), made once and
+    // shared by the keys of every position.
+    const std::shared_ptr<const std::string>& Schluesselstamm(const std::string& text) const;
+    mutable std::unordered_map<std::string, std::shared_ptr<const std::string>> staemme = {};
     // A tag without attributes appended, entered in buch.
     void Oeffnen(std::string& ziel, std::string_view starttag) const;
     void Schliessen(std::string& ziel, std::string_view endtag) const;
