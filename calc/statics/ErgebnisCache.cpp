@@ -253,12 +253,22 @@ void doCache(ErgebnisCache& cache, XMLParser& dokument, bool jeTeil)
     dokument.RestorePosition("doCache");
 }
 
+namespace {
+
+// A text whose length it knows: a source runs to hundreds of characters.
+std::string_view Sicht(const Ttext& t)
+{
+    return {static_cast<const char*>(t), t.Length()};
+}
+
+}  // namespace
+
 bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const char* typ, const char* dir,
                  const char* maxMin, double& wert, int& kennung, const Ttext& teil)
 {
     // The stem is made on the stack where it fits, else in one block; the source (hundreds of characters in a
     // slab) is looked up where it stands.
-    const std::string_view stammteile[] = {static_cast<const char*>(kombination), typ, dir, maxMin};
+    const std::string_view stammteile[] = {Sicht(kombination), typ, dir, maxMin};
     const std::size_t laenge = Laenge(stammteile);
     std::array<char, 64> platz;
     std::string lang;
@@ -274,9 +284,9 @@ bool GetErgebnis(const ErgebnisCache& cache, const Ttext& kombination, const cha
         std::memcpy(text + n, t.data(), t.size());
         n += t.size();
     }
-    std::string_view teile[] = {std::string_view(text, n), static_cast<const char*>(teil)};
+    std::string_view teile[] = {std::string_view(text, n), Sicht(teil)};
     auto it = cache.find(teile);
-    if (it == cache.end() && teil.Length() == 0) {
+    if (it == cache.end() && teile[1].empty()) {
         teile[1] = "Gesamt";
         it = cache.find(teile);
     }
