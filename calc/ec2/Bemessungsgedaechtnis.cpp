@@ -499,6 +499,26 @@ void LaengenNullen(BewGruppen& satz)
             s.LaengeVor = s.LaengeNach = 0;
 }
 
+void LaengenEinsetzen(BewGruppen& satz, const Bemessungsgedaechtnis::Stablaengen& laengen)
+{
+    std::size_t k = 0;
+    for (BewGruppe& g : satz.Gruppen)
+        for (Einzelstab& s : g.Staebe) {
+            s.LaengeVor = laengen[k].first;
+            s.LaengeNach = laengen[k++].second;
+        }
+}
+
+bool GleicheLaengen(const Bemessungsgedaechtnis::Stablaengen& a, const Bemessungsgedaechtnis::Stablaengen& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!Gleich(a[i].first, b[i].first) || !Gleich(a[i].second, b[i].second))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 Gemeinsam<BewGruppen> Bemessungsgedaechtnis::OhneLaengen(const Gemeinsam<BewGruppen>& staebe)
@@ -509,6 +529,17 @@ Gemeinsam<BewGruppen> Bemessungsgedaechtnis::OhneLaengen(const Gemeinsam<BewGrup
         LaengenNullen(laengenNachher_.Aendern());
     }
     return laengenNachher_;
+}
+
+Gemeinsam<BewGruppen> Bemessungsgedaechtnis::MitLaengen(const Gemeinsam<BewGruppen>& staebe, const Stablaengen& laengen)
+{
+    if (!mitVorher_.Teilt(staebe) || !GleicheLaengen(mitLaengen_, laengen)) {
+        mitVorher_ = staebe;
+        mitLaengen_ = laengen;
+        mitNachher_ = staebe;
+        LaengenEinsetzen(mitNachher_.Aendern(), laengen);
+    }
+    return mitNachher_;
 }
 
 Gemeinsam<BetonTeile> Bemessungsgedaechtnis::Umrissen(const Gemeinsam<BetonTeile>& teile)
@@ -596,8 +627,8 @@ public:
         return true;
     }
     // Puts them back into q, which Passt, once. Section bars the call left as they were are the ones held aside
-    // again.
-    void Zurueck(BemQuerschnitt& q)
+    // again, others share their copy with lengths with the states the call left with the same at this place.
+    void Zurueck(BemQuerschnitt& q, Bemessungsgedaechtnis& gedaechtnis)
     {
         const auto felder = Zahlen(q);
         for (std::size_t i = 0; i < felder.size(); ++i)
@@ -606,9 +637,9 @@ public:
         if (Gleich(q.Bewehrung, ohneLaengen_))
             q.Bewehrung = bewehrung_;
         else
-            Einsetzen(q.Bewehrung.Aendern());
+            q.Bewehrung = gedaechtnis.MitLaengen(q.Bewehrung, laengen_);
         for (BewGruppen* satz : Arbeitssaetze(q))
-            Einsetzen(*satz);
+            LaengenEinsetzen(*satz, laengen_);
     }
 
 private:
@@ -618,15 +649,6 @@ private:
                 &q.asw1, &q.asw2, &q.sBuegel, &q.DurchbiegungA, &q.DurchbiegungB};
     }
 
-    void Einsetzen(BewGruppen& satz) const
-    {
-        std::size_t k = 0;
-        for (BewGruppe& g : satz.Gruppen)
-            for (Einzelstab& s : g.Staebe) {
-                s.LaengeVor = laengen_[k].first;
-                s.LaengeNach = laengen_[k++].second;
-            }
-    }
     bool GleicheForm(const BewGruppen& satz) const
     {
         if (satz.Gruppen.size() != form_.size())
@@ -640,7 +662,7 @@ private:
     std::array<double, 10> werte_ {};
     Ttext buegelname_;
     std::vector<std::size_t> form_;
-    std::vector<std::pair<double, double>> laengen_;
+    Bemessungsgedaechtnis::Stablaengen laengen_;
     Gemeinsam<BewGruppen> bewehrung_;
     Gemeinsam<BewGruppen> ohneLaengen_;
 };
@@ -670,7 +692,7 @@ bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool
             if (umMoment(e->vorher)) {
                 gedaechtnis->MerkeUebernahme(std::move(e), *this);
                 if (beiseite)
-                    beiseite->Zurueck(*this);
+                    beiseite->Zurueck(*this, *gedaechtnis);
                 return true;
             }
             Angleichen(*this, e->vorher);
@@ -681,12 +703,12 @@ bool BemQuerschnitt::Gemerkt(const std::string& aufruf, const std::function<bool
             *this = std::move(e->vorher);
             Gedaechtnis = gedaechtnis;
             gedaechtnis->Verwirf(std::move(e));
-            beiseite->Zurueck(*this);
+            beiseite->Zurueck(*this, *gedaechtnis);
             return rechnen();
         }
         gedaechtnis->Merke(std::move(e), *this, ergebnis);
     }
     if (beiseite)
-        beiseite->Zurueck(*this);
+        beiseite->Zurueck(*this, *gedaechtnis);
     return ergebnis;
 }

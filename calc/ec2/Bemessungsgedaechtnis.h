@@ -10,6 +10,8 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct BemQuerschnitt;
 struct BetonTeile;
@@ -48,6 +50,10 @@ public:
     Gemeinsam<BetonTeile> Umrissen(const Gemeinsam<BetonTeile>& teile);
     // staebe without the lengths beside the place: the states that share one set of bars share its copy.
     Gemeinsam<BewGruppen> OhneLaengen(const Gemeinsam<BewGruppen>& staebe);
+    // The lengths before and after each bar, in the order of the groups and their bars.
+    using Stablaengen = std::vector<std::pair<double, double>>;
+    // staebe with the lengths laengen: the states a call leaves with the same bars at one place share its copy.
+    Gemeinsam<BewGruppen> MitLaengen(const Gemeinsam<BewGruppen>& staebe, const Stablaengen& laengen);
 
     Bemessungsgedaechtnis();
     ~Bemessungsgedaechtnis();
@@ -62,4 +68,8 @@ private:
     // The same for the last bars taken without their lengths.
     Gemeinsam<BewGruppen> laengenVorher_;
     Gemeinsam<BewGruppen> laengenNachher_;
+    // The last bars given their lengths back, those lengths and the copy with them.
+    Gemeinsam<BewGruppen> mitVorher_;
+    Stablaengen mitLaengen_;
+    Gemeinsam<BewGruppen> mitNachher_;
 };

@@ -395,3 +395,27 @@ TEST(Bemessungsgedaechtnis, StatesSharingTheirBarsShareOneCopyWithoutLengthsAndT
     EXPECT_EQ(ohneAnders->Gruppen[0].Staebe[2].LaengeVor, 0);
     EXPECT_EQ(ohneA->Gruppen[0].Staebe[2].As, 3.14);
 }
+
+TEST(Bemessungsgedaechtnis, StatesLeftWithTheSameBarsAtOnePlaceShareOneCopyWithTheirLengths)
+{
+    Bemessungsgedaechtnis g;
+    const BemQuerschnitt a = Vorlage(100);
+    const std::size_t n = a.Bewehrung->Gruppen[0].Staebe.size();
+    Bemessungsgedaechtnis::Stablaengen hier(n, {120.0, 80.0});
+    const Gemeinsam<BewGruppen> mitA = g.MitLaengen(a.Bewehrung, hier);
+    EXPECT_TRUE(mitA.Teilt(g.MitLaengen(a.Bewehrung, hier)));
+    EXPECT_EQ(mitA->Gruppen[0].Staebe[2].LaengeVor, 120);
+    EXPECT_EQ(mitA->Gruppen[0].Staebe[2].LaengeNach, 80);
+    EXPECT_EQ(a.Bewehrung->Gruppen[0].Staebe[2].LaengeVor, 0) << "the bars given lengths are not changed";
+
+    // Another place gets a copy of its own, and so do lengths that differ only in the sign of a zero.
+    Bemessungsgedaechtnis::Stablaengen dort = hier;
+    dort[2].second = 79.5;
+    const Gemeinsam<BewGruppen> mitDort = g.MitLaengen(a.Bewehrung, dort);
+    EXPECT_FALSE(mitDort.Teilt(mitA));
+    EXPECT_EQ(mitDort->Gruppen[0].Staebe[2].LaengeNach, 79.5);
+    EXPECT_EQ(mitA->Gruppen[0].Staebe[2].LaengeNach, 80);
+    Bemessungsgedaechtnis::Stablaengen null(n, {0.0, 0.0}), minusNull(n, {0.0, -0.0});
+    const Gemeinsam<BewGruppen> mitNull = g.MitLaengen(a.Bewehrung, null);
+    EXPECT_FALSE(mitNull.Teilt(g.MitLaengen(a.Bewehrung, minusNull)));
+}
