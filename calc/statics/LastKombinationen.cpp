@@ -249,6 +249,7 @@ void LastKombinationen::FromXML(const char* dokumentText, const std::vector<Ttex
 
 void LastKombinationen::FromXML(XMLParser& doc, const std::vector<Ttext>& ausgeschlossen)
 {
+    anteileDa_ = false;
     doc.SavePosition("Kombinationen");
     if (doc.FindElement("/mavrost/Lastfälle") && doc.IntoElement() && doc.FindElement("Kombinationen") &&
         doc.IntoElement())

@@ -143,6 +143,21 @@ private:
     // "Phi" of a plate position from the combined moments of each line, with the factors of its "M 1".
     void PhiAusMomenten(const PosErgebnis& pos, KombPos& komb);
 
+    // What a line takes of one load-case value of a point: the places of its loads of that load case and its
+    // factor for the value's member.
+    struct Anteil {
+        std::size_t satz = 0;
+        const std::vector<std::size_t>* lasten = nullptr;
+        const Fakt* fakt = nullptr;
+    };
+    // The shares of every combination line of every state in the values of the point, found again only where
+    // the values stem from other states, load cases or members than at the point before: on a member they
+    // mostly stay the same from point to point.
+    void AnteileFinden(const std::vector<LFSatz>& saetze);
+    std::vector<std::vector<Anteil>> anteile_;
+    std::vector<std::array<int, 3>> anteilSaetze_;  // state, load case and member of each value they are for
+    bool anteileDa_ = false;
+
     // Per combination line of every state, the factor lists of its last values (the variant's maximum and
     // minimum): the values of one line mostly carry the same factors from point to point, and share them.
     std::vector<std::array<FaktorListe, 4>> letzteFaktoren_;

@@ -74,6 +74,37 @@ const std::vector<LFWert>* EineSeite(const PosGroesse* g)
 
 }  // namespace
 
+void LastKombinationen::AnteileFinden(const std::vector<LFSatz>& saetze)
+{
+    const auto gleich = [](const LFSatz& satz, const std::array<int, 3>& s) {
+        return satz.wert->Zustand == s[0] && satz.wert->LF == s[1] && satz.Stab == s[2];
+    };
+    if (anteileDa_ && std::equal(saetze.begin(), saetze.end(), anteilSaetze_.begin(), anteilSaetze_.end(), gleich))
+        return;
+    anteilSaetze_.clear();
+    for (const LFSatz& satz : saetze)
+        anteilSaetze_.push_back({satz.wert->Zustand, satz.wert->LF, satz.Stab});
+    anteile_.clear();
+    for (const KombZustand& z : Zustaende)
+        for (const Kombination& k : z.Kombinationen)
+            for (const KombLF& linie : k.LF) {
+                std::vector<Anteil>& anteile = anteile_.emplace_back();
+                for (std::size_t s = 0; s < saetze.size(); ++s) {
+                    const LFSatz& satz = saetze[s];
+                    if (satz.wert->Zustand != z.Name)
+                        continue;
+                    const auto lasten = linie.LastenZuLF.find(satz.wert->LF);
+                    const auto fakt = std::find_if(linie.Fakten.begin(), linie.Fakten.end(), [&](const Fakt& f) {
+                        return f.Name == satz.wert->LF && f.Stab == satz.Stab;
+                    });
+                    if (lasten != linie.LastenZuLF.end() || fakt != linie.Fakten.end())
+                        anteile.push_back({s, lasten == linie.LastenZuLF.end() ? &kKeine : &lasten->second,
+                                           fakt == linie.Fakten.end() ? nullptr : &*fakt});
+                }
+            }
+    anteileDa_ = true;
+}
+
 std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& werte, bool knoten,
                                                     const std::vector<std::array<double, 3>>* momente)
 {
@@ -96,6 +127,7 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
     // The totals are complete: each record points at those of its load case.
     for (LFSatz& satz : saetze)
         satz.summe = lfSummen.Zu(satz.wert->LF);
+    AnteileFinden(saetze);
     // Put together in room kept from call to call, handed out in a list of its own length.
     std::vector<KombWert>& ergebnis = werte_;
     ergebnis.clear();
@@ -125,20 +157,14 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
                 erste.Anfangen();
                 zweite.Anfangen();
                 bool getroffen = false;
-                for (const LFSatz& satz : saetze) {
-                    if (satz.wert->Zustand != z.Name)
-                        continue;
-                    auto lasten = linie.LastenZuLF.find(satz.wert->LF);
-                    for (std::size_t i : lasten == linie.LastenZuLF.end() ? kKeine : lasten->second) {
-                        const KombLast& last = linie.Lasten[i];
-                        KombSumme::AddLast(erste, zweite, satz, last, gruppen);
+                for (const Anteil& a : anteile_[ersteNummer + static_cast<std::size_t>(&linie - k.LF.data())]) {
+                    const LFSatz& satz = saetze[a.satz];
+                    for (std::size_t i : *a.lasten) {
+                        KombSumme::AddLast(erste, zweite, satz, linie.Lasten[i], gruppen);
                         getroffen = true;
                     }
-                    auto fakt = std::find_if(linie.Fakten.begin(), linie.Fakten.end(), [&](const Fakt& f) {
-                        return f.Name == satz.wert->LF && f.Stab == satz.Stab;
-                    });
-                    if (fakt != linie.Fakten.end())
-                        erste.AddFakt(satz, fakt->Wert);
+                    if (a.fakt)
+                        erste.AddFakt(satz, a.fakt->Wert);
                 }
                 ergebnis.push_back(WertAus(erste, z.Name, k, linie, false, momente != nullptr, letzte, nullptr));
                 if (getroffen)

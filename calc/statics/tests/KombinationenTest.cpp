@@ -344,6 +344,42 @@ TEST(Superposition, EachPointSumsItsOwnLoadCases)
     }
 }
 
+TEST(Superposition, APointWhoseValuesStemFromOtherLoadCasesStatesOrMembersCombinesThose)
+{
+    const std::string kombinationen = "<Kombination Name='K'><LF Name='A'>" + Last("G", "Block", "1.35", "1.0") +
+        Last("Q", "Wechsel", "1.5", "0") + "<Fakt Name='G' Stab='S2'>0.5</Fakt></LF></Kombination>";
+    NamensListe namen;
+    // One after another as on a member: the same values, another load case, another member, another state.
+    const std::vector<std::vector<LFWert>> punkte = {
+        {Wert(namen, "G", {10})},
+        {Wert(namen, "G", {10}), Wert(namen, "Q", {-4, 6})},
+        {Wert(namen, "G", {10}), Wert(namen, "Q", {-4, 6})},
+        {Wert(namen, "G", {10}, "GZT", "S2")},
+        {Wert(namen, "G", {10}, "GZG")},
+        {Wert(namen, "G", {10})},
+    };
+    LastKombinationen k("Schnittkraft", namen);
+    k.FromXML(Dokument(kombinationen).c_str(), {});
+    LFErgebnisse lf = Position(punkte[0]);
+    for (std::size_t p = 1; p < punkte.size(); ++p)
+        lf.Staebe[0].Positionen.push_back(Position(punkte[p]).Staebe[0].Positionen[0]);
+    KombErgebnisse komb;
+    k.Superposition(lf, komb);
+    for (std::size_t p = 0; p < punkte.size(); ++p) {
+        const std::vector<KombWert> allein = Werte(Superponiert(namen, kombinationen, [&] { return punkte[p]; }));
+        const std::vector<KombWert>& w = komb.Staebe.at(0).Positionen.at(p).Groessen.at(0).Seiten.at(0).Werte;
+        ASSERT_EQ(w.size(), allein.size()) << p;
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            EXPECT_EQ(w[i].Max, allein[i].Max) << p << ' ' << i;
+            EXPECT_EQ(w[i].Min, allein[i].Min) << p << ' ' << i;
+            EXPECT_EQ(w[i].FaktorenMax.size(), allein[i].FaktorenMax.size()) << p << ' ' << i;
+        }
+    }
+    // The member factor only where the value is of its member, the state's values only in it.
+    EXPECT_DOUBLE_EQ(komb.Staebe[0].Positionen[3].Groessen[0].Seiten[0].Werte.at(0).Max, 13.5 + 5);
+    EXPECT_EQ(komb.Staebe[0].Positionen[4].Groessen[0].Seiten[0].Werte.at(0).Max, 0);
+}
+
 TEST(Superposition, WhichCombinationsAPointGets)
 {
     struct Fall {
