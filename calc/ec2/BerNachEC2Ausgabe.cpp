@@ -4,7 +4,9 @@
 #include "calc/ec2/EC2Teilnachweise.h"
 #include "xml/XMLParser.h"
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -52,13 +54,17 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     // The check itself writes with every switch on and gets its own switches back: a copy of the whole check for
     // this one text took a tenth of a search.
     auto& selbst = const_cast<BerNachEC2&>(*this);
-    // Each switch is kept and turned on in one visit; they go back in reverse, so a word visited twice ends
-    // with the value it had before the first visit.
+    // Each switch is turned on in one visit. The main record's words, most of them, go back as one array; the
+    // others are kept as they are visited and go back in reverse, so a word visited twice ends with the value
+    // it had before the first visit.
+    const std::array<int, EC2Bemessung::AnzahlTabellen> haupt = selbst.Bemessung.Schalter;
+    const std::less<const int*> vor;
+    const int* hauptAnfang = selbst.Bemessung.Schalter.data();
+    const int* hauptEnde = hauptAnfang + haupt.size();
     std::vector<std::pair<int*, int>> worte;
-    constexpr std::size_t kWorte = 64;
-    worte.reserve(kWorte);
     selbst.Schalterworte([&](const char*, int& wort) {
-        worte.emplace_back(&wort, wort);
+        if (vor(&wort, hauptAnfang) || !vor(&wort, hauptEnde))
+            worte.emplace_back(&wort, wort);
         wort |= 1;
     });
     const auto nurAusnutzungen = [&](bool nur) {
@@ -75,6 +81,7 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     nurAusnutzungen(false);
     for (auto it = worte.rbegin(); it != worte.rend(); ++it)
         *it->first = it->second;
+    selbst.Bemessung.Schalter = haupt;
     return zeilen;
 }
 

@@ -72,6 +72,32 @@ TEST(Teilnachweise, SetAndClearReachEveryWordAndOnlyExactNames)
     EXPECT_EQ(summe, 0);
 }
 
+// The rows are taken with every switch on; afterwards each word, of the main record and of the others, has the
+// value it had, also the main record's words a writer changes on its way (serviceability clears T14 to T16).
+TEST(Teilnachweise, RowsLeaveEverySwitchAsItWas)
+{
+    BerNachEC2 n = Pruefung();
+    n.DstZeilen.resize(2);
+    *n.Bemessung2 = ergebnis::Balken();
+    *n.Mauer = {};
+    *n.Konsolendaten = {};
+    n.DurchgefuehrteNachweise["Querschnitt"] = true;
+    n.DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
+    n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
+    int wert = 0;
+    n.Schalterworte([&](const char*, int& wort) { wort = wert++ % 4; });
+    n.Bemessung.Schalter[EC2Bemessung::T43] = 3;
+    const auto worte = [&] {
+        std::vector<int> w;
+        n.Schalterworte([&](const char*, int& wort) { w.push_back(wort); });
+        w.insert(w.end(), n.Bemessung.Schalter.begin(), n.Bemessung.Schalter.end());
+        return w;
+    };
+    const std::vector<int> vorher = worte();
+    EXPECT_FALSE(n.Ausnutzungen().empty());
+    EXPECT_EQ(worte(), vorher);
+}
+
 // An instance that calculated none of the rarer kinds makes none of their records when it is evaluated and
 // written: each would cost every such instance its size until the end of the walk.
 TEST(Teilnachweise, RecordsOfKindsNotCalculatedStayUnmade)
