@@ -234,6 +234,8 @@ struct BemQuerschnitt {
     explicit BemQuerschnitt(int aufgabe) : Aufgabe(aufgabe) { }
 
     int Aufgabe = 0;
+    // The part whose centroid, outline and law the design uses.
+    int Hauptteil = 0;
 
     // Applied forces: moments in kNm, N in kN with tension positive.
     double TEd = 0;
@@ -258,25 +260,25 @@ struct BemQuerschnitt {
 
     // Shared with the copies of the state until the design changes its own.
     Gemeinsam<BetonTeile> Beton;
-    // The part whose centroid, outline and law the design uses.
-    int Hauptteil = 0;
     // The most compressed fibre over all parts.
     B2dPoint Druckfaser;
 
     // Shared with the member record and the copies of the state until the design changes its own.
     Gemeinsam<BewGruppen> Bewehrung;
 
+    // 1 or 2 marks an unreinforced member.
+    int Unbewehrt = 0;
+    // The strain-plane searches of the last service state.
+    int Gebrauchsschritte = 0;
     bool LoecherAbziehen = false;
     // No search of the neutral-axis angle.
     bool Einachsig = false;
     bool Kreis = false;
-    // 1 or 2 marks an unreinforced member.
-    int Unbewehrt = 0;
     bool FliessenPruefen = false;
     // Result: the tension steel does not yield at the failure plane.
     bool StahlFliesstNicht = false;
-    // The strain-plane searches of the last service state.
-    int Gebrauchsschritte = 0;
+    // Of the shear inputs.
+    bool Schubschalter = false;
 
     // Shear inputs: forces in kN, link areas in cm² per m, spacing in cm.
     double V1 = 0;
@@ -295,7 +297,6 @@ struct BemQuerschnitt {
     // Link and strut angle, degrees.
     double alpha = 90.0;
     double theta = 45.0;
-    bool Schubschalter = false;
     // Foundation depth.
     double hF = 0;
     // Cover for torsion.
@@ -380,9 +381,10 @@ struct BemQuerschnitt {
     // Shear and torsion results: factors resistance over action, forces in
     // kN, moments in kNm.
     bool KeineSchubbemessung = true;
-    double FaktorBuegel = 0;
+    bool KeineTorsionsbewehrung = false;
     // 0 direction 1, 1 direction 2.
     int BuegelRichtung = 0;
+    double FaktorBuegel = 0;
     double FaktorDruckstrebe = 0;
     double FaktorBuegelKopie = 0;
     double FaktorVRdc = 0;
@@ -400,7 +402,6 @@ struct BemQuerschnitt {
     double FaktorTRds = 0;
     double FaktorTRdc = 0;
     double FaktorTRdl = 0;
-    bool KeineTorsionsbewehrung = false;
     double FaktorLaengs = 0;
     double TRdmax = 0;
     double TRds = 0;
@@ -434,6 +435,8 @@ struct BemQuerschnitt {
     bool RissbreiteBerechnen = false;
     bool DurchbiegungBerechnen = false;
     bool Arbeitsfuge = false;
+    // Crack widths under restraint alone.
+    bool Zwang = false;
     int Langzeit = 1;
     // Relative humidity in per cent, ages in days.
     double Luftfeuchte = 64.5;
@@ -442,8 +445,6 @@ struct BemQuerschnitt {
     double Kennwert = 4.0;
     Ttext GebrauchText1;
     Ttext GebrauchText2;
-    // Crack widths under restraint alone.
-    bool Zwang = false;
     // Elastic deflection components, set by the record preparation.
     double DurchbiegungA = 0;
     double DurchbiegungB = 0;
@@ -457,12 +458,11 @@ struct BemQuerschnitt {
     // Made by the first design or analysis, let go with the rest of the work.
     NachBedarf<Bemessungsarbeit> Arbeit;
 
+    double NulllinieStart = 0;
+    double NormalkraftRest = 0;
     // 0 general strain plane, 2 uniform compression, 4 uniform tension; the
     // bending design also stores 1 fully compressed and 3 fully in tension.
     int Modus = 0;
-
-    double NulllinieStart = 0;
-    double NormalkraftRest = 0;
     bool Schrittgrenze = false;
 
     // False when the last search ended at its cycle limit without meeting its tolerance; the
