@@ -117,11 +117,6 @@ ErgebnisSchreiber::KodierterText KodiertVon(std::string_view text)
     return k;
 }
 
-std::string_view Sicht(const Ttext& t)
-{
-    return {static_cast<const char*>(t), t.Length()};
-}
-
 bool GleicheQuellen(const Quellenliste& a, const Quellenliste& b)
 {
     return a.Teilt(b) || std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Quelle& x, const Quelle& y) {
@@ -187,13 +182,13 @@ const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(con
 const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::ErgAnfang(const ErgMaxMin& erg) const
 {
     // No text of a document holds a nought byte: it parts type and direction.
-    std::string schluessel(Sicht(erg.Typ));
+    std::string schluessel(std::string_view(erg.Typ));
     schluessel += '\0';
-    schluessel += Sicht(erg.Dir);
+    schluessel += std::string_view(erg.Dir);
     const auto [it, neu] = ergAnfaenge.try_emplace(std::move(schluessel));
     if (neu) {
-        const KodierterText typ = KodiertVon(Sicht(erg.Typ));
-        const KodierterText dir = KodiertVon(Sicht(erg.Dir));
+        const KodierterText typ = KodiertVon(std::string_view(erg.Typ));
+        const KodierterText dir = KodiertVon(std::string_view(erg.Dir));
         it->second.text = "<Erg";
         AttributAnhaengen(it->second.text, "Typ", typ.text, kKodiert);
         AttributAnhaengen(it->second.text, "Dir", dir.text, kKodiert);
@@ -212,8 +207,8 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
     std::string schluessel;
     if (zahlen) {
         schluessel = zahlen->Kombination;
-        schluessel += Sicht(erg.Typ);
-        schluessel += Sicht(erg.Dir);
+        schluessel += std::string_view(erg.Typ);
+        schluessel += std::string_view(erg.Dir);
         zahlen->Verworfen = zahlen->Verworfen || anfangstag.maskiert;
     }
     const std::size_t stamm = schluessel.size();
@@ -237,7 +232,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
         }
         return diese.texte[i];
     };
-    const int stellen = StatikStellen(erg.Typ);
+    const int stellen = StatikStellen(erg.Typ.c_str());
     kennungen.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         kennungen[i] = KennungVon(erg.Extremwerte[i], modell.MaxMinGetrennt);

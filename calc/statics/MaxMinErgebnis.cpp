@@ -459,8 +459,8 @@ bool MaxMinSeite::Gleich(const MaxMinSeite& andere) const
                       });
 }
 
-const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, std::size_t p, const Ttext& typ,
-                                        const Ttext& dir, const Ttext& seite)
+const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, std::size_t p, const char* typ,
+                                        const char* dir, const Ttext& seite)
 {
     if (s >= lf.Staebe.size() || p >= lf.Staebe[s].Positionen.size())
         return nullptr;
@@ -508,6 +508,7 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
             kombinationen.try_emplace(std::pair(z, ziel.Zustaende[z].Kombinationen[k].Name), k);
     }
     std::pmr::map<std::pair<std::size_t, std::size_t>, std::size_t> groessen(&vorrat.vorrat);
+    const Groessenname typName(static_cast<const char*>(typ)), dirName(static_cast<const char*>(dir));
     // The quantity of a state and combination: found once for the candidates of that pair in a row.
     auto ergebnisZu = [&](const Rohkandidat& c) -> ErgMaxMin& {
         const auto [z, neuerZustand] = zustaende.try_emplace(c.Zustand, ziel.Zustaende.size());
@@ -525,8 +526,10 @@ void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ
         auto& ergebnisse = liste[k->second].Ergebnisse;
         const auto [e, neu] = groessen.try_emplace(std::pair(z->second, k->second));
         if (neu) {
-            const auto gleich = [&](const ErgMaxMin& x) { return x.Typ == typ && x.Dir == dir; };
-            const ErgMaxMin& erg = FindeOderNeu(ergebnisse, gleich, [&] { return ErgMaxMin {typ, dir, {}, {}}; });
+            const auto gleich = [&](const ErgMaxMin& x) { return x.Typ == typName && x.Dir == dirName; };
+            const ErgMaxMin& erg = FindeOderNeu(ergebnisse, gleich, [&] {
+                return ErgMaxMin {typName, dirName, {}, {}};
+            });
             e->second = static_cast<std::size_t>(&erg - ergebnisse.data());
         }
         return ergebnisse[e->second];
@@ -567,7 +570,7 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
     for (const ErgMaxMin& Q : k.Ergebnisse) {
         if (!massgebend(Q))
             continue;
-        const Groessenname name(std::string(Q.Typ) + static_cast<const char*>(Q.Dir));
+        const Groessenname name(std::string(std::string_view(Q.Typ)) + Q.Dir.c_str());
         for (const Kandidat& K : Q.Kandidaten) {
             ins.kandidaten.push_back(&K);
             ins.namen.push_back(name);
@@ -581,8 +584,9 @@ void MaxMinErgebnis::Zugehoerige(const ZustandMaxMin& zustand, KombinationMaxMin
     std::vector<bool> mitWerten(n, false);
     for (std::size_t z = 0; z < n; ++z) {
         const ErgMaxMin& Z = k.Ergebnisse[z];
-        const std::vector<LFWert>* lfWerte =
-            !nurU || Z.Typ == "u" ? SucheLFWerte(*lf_, ort.stab, ort.pos, Z.Typ, Z.Dir, seite) : nullptr;
+        const std::vector<LFWert>* lfWerte = !nurU || Z.Typ == "u"
+            ? SucheLFWerte(*lf_, ort.stab, ort.pos, Z.Typ.c_str(), Z.Dir.c_str(), seite)
+            : nullptr;
         if (!lfWerte)
             continue;
         mitWerten[z] = true;
@@ -731,7 +735,8 @@ void MaxMinErgebnis::StabDurchbiegung(StabMaxMin& stab, std::size_t s) const
                         if (erg.Typ != "u")
                             continue;
                         std::erase_if(erg.Extremwerte, [](const Extremwert& e) { return !IstGesamt(e); });
-                        const std::vector<LFWert>* werte = SucheLFWerte(*lf_, s, p, erg.Typ, erg.Dir, seite.Name);
+                        const std::vector<LFWert>* werte =
+                            SucheLFWerte(*lf_, s, p, erg.Typ.c_str(), erg.Dir.c_str(), seite.Name);
                         for (Extremwert& e : erg.Extremwerte)
                             if (werte)
                                 e.Wert = ZugehoerigerWert(z.Name,

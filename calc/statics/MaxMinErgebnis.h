@@ -45,7 +45,7 @@ private:
 
 // The load-case values of one quantity at member s, position p and side
 // (an unnamed side also takes the one named "links"); null when absent.
-const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, std::size_t p, const Ttext& typ,
-                                        const Ttext& dir, const Ttext& seite);
+const std::vector<LFWert>* SucheLFWerte(const LFErgebnisse& lf, std::size_t s, std::size_t p, const char* typ,
+                                        const char* dir, const Ttext& seite);
 // The value of a quantity at the instant of the factors, in state zustand.
 double ZugehoerigerWert(int zustand, const FaktorListe& faktoren, const std::vector<LFWert>& werte);

@@ -150,9 +150,10 @@ struct Kandidat {
     FaktorListe Faktoren;
 };
 
+// Typ and Dir are of a few kinds that thousands of quantities share.
 struct ErgMaxMin {
-    Ttext Typ;
-    Ttext Dir;
+    Groessenname Typ;
+    Groessenname Dir;
     HeapVector<Extremwert> Extremwerte;
     HeapVector<Kandidat> Kandidaten = {};
 };

@@ -27,7 +27,7 @@ struct Marken : ::testing::Test {
         Extremwert e;
         e.Wert = wert;
         e.Quellen.push_back({namen.Id("L1"), maxMin, false, "Gesamt"});
-        ErgMaxMin erg {m.Typ, m.Dir, {e}};
+        ErgMaxMin erg {static_cast<const char*>(m.Typ), static_cast<const char*>(m.Dir), {e}};
         KombinationMaxMin k;
         k.Name = m.Kombination;
         k.Ergebnisse.push_back(erg);

@@ -160,7 +160,7 @@ TEST_F(Huelle, StatesCombinationsAndQuantitiesKeepTheOrderFirstMet)
                 std::ostringstream text;
                 text << namen.Name(z.Name) << " " << namen.Name(k.Name) << ":";
                 for (const ErgMaxMin& erg : k.Ergebnisse)
-                    text << " " << erg.Typ << erg.Dir << "/" << erg.Kandidaten.size();
+                    text << " " << erg.Typ.c_str() << erg.Dir.c_str() << "/" << erg.Kandidaten.size();
                 aus.push_back(text.str());
             }
         return aus;
