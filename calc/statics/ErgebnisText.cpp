@@ -181,11 +181,7 @@ const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(con
 
 const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::ErgAnfang(const ErgMaxMin& erg) const
 {
-    // No text of a document holds a nought byte: it parts type and direction.
-    std::string schluessel(std::string_view(erg.Typ));
-    schluessel += '\0';
-    schluessel += std::string_view(erg.Dir);
-    const auto [it, neu] = ergAnfaenge.try_emplace(std::move(schluessel));
+    const auto [it, neu] = ergAnfaenge.try_emplace({erg.Typ.c_str(), erg.Dir.c_str()});
     if (neu) {
         const KodierterText typ = KodiertVon(std::string_view(erg.Typ));
         const KodierterText dir = KodiertVon(std::string_view(erg.Dir));

@@ -9,10 +9,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class NamensListe;
@@ -113,7 +115,8 @@ struct ErgebnisSchreiber {
     const KodierterText& ErgAnfang(const ErgMaxMin& erg) const;
     // By id: an id is the place of its name in the registry's text, so ids lie far apart.
     mutable std::unordered_map<int, KodierterText> namen = {};
-    mutable std::unordered_map<std::string, KodierterText> ergAnfaenge = {};
+    // By the texts of type and direction, each held once per process.
+    mutable std::map<std::pair<const char*, const char*>, KodierterText> ergAnfaenge = {};
     // The stem of the cache keys of that text (combination, quantity, direction, "Max"/"Min"), made once and
     // shared by the keys of every position.
     const std::shared_ptr<const std::string>& Schluesselstamm(const std::string& text) const;
