@@ -419,7 +419,8 @@ struct BemQuerschnitt {
     Ttext EinAus = "Ein";
     // Member length for the imperfection, cm.
     double lImperfektion = 0;
-    std::vector<Stabgruppe> Zusammenfassung;
+    // Shared with the copies of the state until a design adds to it.
+    Gemeinsam<std::vector<Stabgruppe>> Zusammenfassung;
     Kategoriesummen Summen;
     // Mean and smallest axis distance from the right (+x), left, bottom (-y) and top edge.
     std::array<double, 4> aMittel {};

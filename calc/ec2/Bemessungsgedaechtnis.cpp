@@ -24,7 +24,7 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 888);
-static_assert(sizeof(BemQuerschnitt) == 1736);
+static_assert(sizeof(BemQuerschnitt) == 1728);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -47,7 +47,7 @@ bool Gleich(const std::unique_ptr<B2dSegment>& a, const std::unique_ptr<B2dSegme
 bool Gleich(const B2dLine& a, const B2dLine& b);
 template <Verbund T> bool Gleich(const T& a, const T& b);
 template <Verbund T> bool Gleich(const NachBedarf<T>& a, const NachBedarf<T>& b);
-template <Verbund T> bool Gleich(const Gemeinsam<T>& a, const Gemeinsam<T>& b);
+template <class T> bool Gleich(const Gemeinsam<T>& a, const Gemeinsam<T>& b);
 template <class T, std::size_t n> bool Gleich(const std::array<T, n>& a, const std::array<T, n>& b);
 template <class T> bool Gleich(const std::vector<T>& a, const std::vector<T>& b);
 
@@ -65,7 +65,7 @@ void Angleichen(B2dMatrix& z, const B2dMatrix& q);
 void Angleichen(B2dLine& z, const B2dLine& q);
 template <Verbund T> void Angleichen(T& z, const T& q);
 template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q);
-template <Verbund T> void Angleichen(Gemeinsam<T>& z, const Gemeinsam<T>& q);
+template <class T> void Angleichen(Gemeinsam<T>& z, const Gemeinsam<T>& q);
 template <class T, std::size_t n> void Angleichen(std::array<T, n>& z, const std::array<T, n>& q);
 template <class T> void Angleichen(std::vector<T>& z, const std::vector<T>& q);
 
@@ -241,7 +241,7 @@ template <Verbund T> bool Gleich(const NachBedarf<T>& a, const NachBedarf<T>& b)
     return Gleich(*a, *b);
 }
 
-template <Verbund T> bool Gleich(const Gemeinsam<T>& a, const Gemeinsam<T>& b)
+template <class T> bool Gleich(const Gemeinsam<T>& a, const Gemeinsam<T>& b)
 {
     return a.Teilt(b) || Gleich(*a, *b);
 }
@@ -337,7 +337,7 @@ template <Verbund T> void Angleichen(NachBedarf<T>& z, const NachBedarf<T>& q)
 }
 
 // A shared value is taken over, not copied.
-template <Verbund T> void Angleichen(Gemeinsam<T>& z, const Gemeinsam<T>& q)
+template <class T> void Angleichen(Gemeinsam<T>& z, const Gemeinsam<T>& q)
 {
     z = q;
 }

@@ -194,7 +194,7 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* t
             Zulage(*text, *q.Bewehrung, oben);
     }
     bool alleUnbeansprucht = true;
-    for (const Stabgruppe& g : q.Zusammenfassung)
+    for (const Stabgruppe& g : *q.Zusammenfassung)
         alleUnbeansprucht = alleUnbeansprucht && g.Kategorie == 0;
     const bool ja = std::strcmp(modus, "ja") == 0;
     const bool zug = std::strcmp(modus, "Zug") == 0;
@@ -203,7 +203,7 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* t
     const double v1 = RundeAufStellen(q.FaktorFliessen, 4);
     const double v2 = RundeAufStellen(q.FaktorOhneFliessen, 4);
     const double v3 = RundeAufStellen(q.FaktorTorsion, 4);
-    for (const Stabgruppe& g : q.Zusammenfassung) {
+    for (const Stabgruppe& g : *q.Zusammenfassung) {
         const char* wahl = ja || zug ? "ja" : "nein";
         const int k = g.Kategorie;
         bool zusatz = false;
@@ -231,7 +231,7 @@ Tabellentext EC2Bemessung::GurtBewehrungXML(double x) const
 {
     Tabellentext posten;
     bool gurtstaebe = false;
-    for (const Stabgruppe& g : Querschnitt.Zusammenfassung) {
+    for (const Stabgruppe& g : *Querschnitt.Zusammenfassung) {
         bool gurt = false;
         for (const BewGruppe& lage : Querschnitt.Bewehrung->Gruppen)
             for (const Einzelstab& s : lage.Staebe)

@@ -99,7 +99,7 @@ void EC2Bemessung::Endlaengen()
     rAnfang = rEnde = nichtBerechenbar;
     const BemQuerschnitt& q = Querschnitt;
     const bool fundament = Gleich(Bauteil, "Punktfundament") || Gleich(Bauteil, "Streifenfundament");
-    for (Stabgruppe& posten : Querschnitt.Zusammenfassung)
+    for (Stabgruppe& posten : Querschnitt.Zusammenfassung.Aendern())
         for (const BewGruppe& g : q.Bewehrung->Gruppen)
             for (const Einzelstab& s : g.Staebe) {
                 if (!Gleich(s.Name, posten.Name))

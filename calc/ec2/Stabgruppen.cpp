@@ -54,8 +54,9 @@ void BemQuerschnitt::Stabgruppen()
             const auto gleich = [&](const Stabgruppe& g) {
                 return g.Kategorie == kategorie && std::strcmp(g.Name, stab.Name) == 0;
             };
-            const auto it = std::find_if(Zusammenfassung.begin(), Zusammenfassung.end(), gleich);
-            if (it != Zusammenfassung.end()) {
+            std::vector<Stabgruppe>& zusammen = Zusammenfassung.Aendern();
+            const auto it = std::find_if(zusammen.begin(), zusammen.end(), gleich);
+            if (it != zusammen.end()) {
                 ++it->Anzahl;
                 it->As += stab.As;
                 it->Asv += stab.Asv;
@@ -67,7 +68,7 @@ void BemQuerschnitt::Stabgruppen()
                 g.As = stab.As;
                 g.Asv = stab.Asv;
                 g.Kategorie = kategorie;
-                Zusammenfassung.push_back(g);
+                zusammen.push_back(g);
             }
             ziel[j].Spannung = stab.Spannung;
         }
@@ -76,6 +77,6 @@ void BemQuerschnitt::Stabgruppen()
 
 int BemQuerschnitt::AnzahlKategorie(int kategorie) const
 {
-    return static_cast<int>(std::count_if(Zusammenfassung.begin(), Zusammenfassung.end(),
+    return static_cast<int>(std::count_if(Zusammenfassung->begin(), Zusammenfassung->end(),
                                           [&](const Stabgruppe& g) { return g.Kategorie == kategorie; }));
 }

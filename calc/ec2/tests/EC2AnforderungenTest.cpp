@@ -49,7 +49,7 @@ TEST(BiegungBewehrung, JustOverloadedItemNeedsMoreThanItHas)
     EC2Bemessung b = ergebnis::Balken();
     b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe[0].Darstellung = "unten";
     b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe[1].Darstellung = "oben";
-    b.Querschnitt.Zusammenfassung = {Gruppe("N1", 2, 3.14)};
+    b.Querschnitt.Zusammenfassung.Aendern() = {Gruppe("N1", 2, 3.14)};
     b.Querschnitt.FaktorFliessen = 0.9;
     b.Querschnitt.FaktorOhneFliessen = 1.0;
     const std::string t(b.BiegungBewehrungXML(1.004, "nein"));
@@ -81,7 +81,7 @@ TEST(BiegungBewehrung, AddedItemsKeepTheirNamesAsMarkup)
         s.Name = name;
     }
     b.Querschnitt.Mx = 0.4;
-    b.Querschnitt.Zusammenfassung = {Gruppe(name, 0, 1)};
+    b.Querschnitt.Zusammenfassung.Aendern() = {Gruppe(name, 0, 1)};
     CMarkupSTL doc;
     ASSERT_TRUE(doc.SetDocumentString("<x>" + std::string(b.BiegungBewehrungXML(1, "nein")) + "</x>"));
     int gefunden = 0;
@@ -96,7 +96,7 @@ TEST(BiegungBewehrung, AllUnstressedItemsAreAdded)
 {
     EC2Bemessung b = ergebnis::Balken();
     b.Bauteil = "Stütze";
-    b.Querschnitt.Zusammenfassung = {Gruppe("A", 0, 1), Gruppe("B", 0, 2)};
+    b.Querschnitt.Zusammenfassung.Aendern() = {Gruppe("A", 0, 1), Gruppe("B", 0, 2)};
     const std::string t(b.BiegungBewehrungXML(0.5, "ja"));
     EXPECT_EQ(Anzahl(t, "Wahl='Add'"), 2) << t;
     EXPECT_NE(t.find("<Add>A</Add>"), std::string::npos);
@@ -107,8 +107,8 @@ TEST(BiegungBewehrung, ModesKeepTheRequiredAreaOfTheirCategories)
 {
     EC2Bemessung b = ergebnis::Balken();
     b.Bauteil = "Stütze";
-    b.Querschnitt.Zusammenfassung = {Gruppe("K0", 0, 1), Gruppe("K1", 1, 1), Gruppe("K2", 2, 1), Gruppe("K3", 3, 1),
-                                     Gruppe("K4", 4, 1)};
+    b.Querschnitt.Zusammenfassung.Aendern() = {Gruppe("K0", 0, 1), Gruppe("K1", 1, 1), Gruppe("K2", 2, 1),
+                                               Gruppe("K3", 3, 1), Gruppe("K4", 4, 1)};
     const struct {
         const char* modus;
         const char* erhalten;
@@ -141,7 +141,7 @@ TEST(BiegungBewehrung, AReversedChordAsksForItsOwnBarsAlone)
         s.Name = "O1";
         s.Darstellung = "oben";
     }
-    q.Zusammenfassung = {Gruppe("U1", 2, 6.28), Gruppe("O1", 3, 2.26)};
+    q.Zusammenfassung.Aendern() = {Gruppe("U1", 2, 6.28), Gruppe("O1", 3, 2.26)};
     q.Nulllinie = B2dLine({-15, 15}, {15, 15});
     q.ZugStahl = {0, -20};
     q.Druck = {0, 20};
@@ -155,7 +155,7 @@ TEST(BiegungBewehrung, AReversedChordAsksForItsOwnBarsAlone)
               std::string::npos);
     // Without bars at the top the chord asks for a layer there, copied from the bottom's.
     q.Bewehrung.Aendern().Gruppen.pop_back();
-    q.Zusammenfassung.pop_back();
+    q.Zusammenfassung.Aendern().pop_back();
     EXPECT_EQ(std::string(b.GurtBewehrungXML(9999)).rfind("<Add Typ='Zulage' Lage='oben'>U1</Add>", 0), 0u);
 }
 

@@ -80,7 +80,7 @@ TEST(Mindestbewehrung, WithoutProvidedTensionSteelTheRuleIsNotComputableAndReque
     g.Name = "N1";
     g.Kategorie = 2;
     g.Anzahl = 2;
-    b.Querschnitt.Zusammenfassung = {g};
+    b.Querschnitt.Zusammenfassung.Aendern() = {g};
     const std::string t(b.MindestbewehrungToXML());
     EXPECT_EQ(Element(t, "Ausnutzung"), "9999") << t;
     EXPECT_EQ(Element(t, "AsMin"), "1.95");

@@ -152,7 +152,7 @@ EC2Bemessung Bemessen(const char* bauteil, double a, double e, double sigma, dou
     b.Querschnitt.LastfaktorWiderstand = lambda;
     Stabgruppe posten;
     posten.Name = "N1";
-    b.Querschnitt.Zusammenfassung = {posten};
+    b.Querschnitt.Zusammenfassung.Aendern() = {posten};
     return b;
 }
 
@@ -177,7 +177,7 @@ TEST(Endlaengen, Extensions)
         EC2Bemessung b = Bemessen(f.bauteil, f.a, f.e, f.sigma, f.lambda);
         b.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.front().AsMinBeginnProzent = f.pAnfang;
         b.Endlaengen();
-        const Stabgruppe& p = b.Querschnitt.Zusammenfassung.front();
+        const Stabgruppe& p = b.Querschnitt.Zusammenfassung->front();
         EXPECT_NEAR(p.LaengeVorn, f.vorn, 1e-12) << f.name;
         EXPECT_NEAR(p.LaengeNach, f.nach, 1e-12) << f.name;
         EXPECT_NEAR(b.rAnfang, f.rAnfang, 1e-12) << f.name;
@@ -192,7 +192,7 @@ TEST(Endlaengen, Extensions)
         fundament.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.push_back(kurz);
         Stabgruppe zweiter;
         zweiter.Name = "N2";
-        auto& posten = fundament.Querschnitt.Zusammenfassung;
+        auto& posten = fundament.Querschnitt.Zusammenfassung.Aendern();
         posten.insert(kurzZuletzt ? posten.end() : posten.begin(), zweiter);
         fundament.Endlaengen();
         EXPECT_NEAR(fundament.rAnfang, 0.25, 1e-12) << kurzZuletzt;
@@ -202,5 +202,5 @@ TEST(Endlaengen, Extensions)
     EC2Bemessung b = Bemessen("Träger", 30, 45, -40, 0.8);
     b.Querschnitt.StahlFliesstNicht = true;
     b.Endlaengen();
-    EXPECT_NEAR(b.Querschnitt.Zusammenfassung.front().LaengeVorn, 30, 1e-12);
+    EXPECT_NEAR(b.Querschnitt.Zusammenfassung->front().LaengeVorn, 30, 1e-12);
 }

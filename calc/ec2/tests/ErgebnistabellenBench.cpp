@@ -34,7 +34,7 @@ EC2Bemessung Vorlage()
     g.Kategorie = 2;
     g.Anzahl = 2;
     g.Asv = 6.28;
-    q.Zusammenfassung = {g};
+    q.Zusammenfassung.Aendern() = {g};
     b.M2Ed = b.Querschnitt.Mx;
     b.M2Rd = -180;
     b.NRd = -220;
