@@ -25,6 +25,10 @@ void BerNachweis::NachBerechnung(Ergebnisliste&) { }
 void BerNachweis::NachAuswertung(Ergebnisliste&, const std::vector<Detailstufe>&) { }
 void BerNachweis::FromXML(XMLParser&, XMLParser&) { }
 void BerNachweis::FromXMLSK(XMLParser&, XMLParser&, ErgebnisCache&, Ttext) { }
+bool BerNachweis::ZeilenWie(const BerNachweis&) const
+{
+    return false;
+}
 bool BerNachweis::SchnittgroessenWie(const BerNachweis&)
 {
     return false;

@@ -12,7 +12,8 @@
 //      document order, at nodes Pressung after its Calc; then ArbeitFreigeben.
 //   3. After the member walk: NachBerechnung once on its prototype with all
 //      calculated instances (the steps that look across a member).
-//   4. Evaluate: Ausnutzungen gives every table's utilisation; Ergebnisnamen,
+//   4. Evaluate: Ausnutzungen gives every table's utilisation (where ZeilenWie
+//      does not give those of the instance before); Ergebnisnamen,
 //      GueltigeErgebnisnamen, NamensZusatz, Gruppennamen, SetAlleTeilnachweise
 //      and SetTeilnachweis switch on the governing result tables; then
 //      NachAuswertung once on the member walk's prototype.
@@ -89,6 +90,9 @@ public:
     // 4. Evaluate: the utilisations of all its tables, every table switched on (the default reads
     // them from the markup PosAusgabe writes: a check that holds them as numbers gives them so) ...
     virtual std::vector<Tabellenausnutzung> Ausnutzungen() const;
+    // Whether Ausnutzungen gives what it gave for vorige, the instance evaluated just before (the default: not
+    // known, false).
+    virtual bool ZeilenWie(const BerNachweis& vorige) const;
     // ... the result names of the instance and the switch words of its tables.
     virtual ErgebnisMap Ergebnisnamen();
     // Whether Ergebnisnamen gives what it gives for vorige (the default: not known, false).

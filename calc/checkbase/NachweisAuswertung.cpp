@@ -247,6 +247,9 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstru
     Tabellenplaene plaene(stufen);
     Gruppenorte gruppen(fuehrend, stufen);
     std::string schluessel;
+    // The rows of the instance evaluated last: the copies of a result set follow their model.
+    std::vector<Tabellenausnutzung> zeilen;
+    const BerNachweis* vorige = nullptr;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         BerNachweis& instanz = *liste[i];
         if (nurRest && !ImRest(instanz))
@@ -254,7 +257,10 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstru
         const bool gebrauch = Gebrauchstauglichkeit(instanz);
         gruppen.Instanz(instanz);
         bool gezaehlt = false;
-        for (const Tabellenausnutzung& t : Zeilen(instanz)) {
+        if (!vorige || !instanz.ZeilenWie(*vorige))
+            zeilen = Zeilen(instanz);
+        vorige = &instanz;
+        for (const Tabellenausnutzung& t : zeilen) {
             const Ttext& tabelle = t.Tabelle;
             const Ttext zusatz = instanz.NamensZusatz(tabelle);
             schluessel.assign(zusatz, zusatz.Length());

@@ -130,6 +130,10 @@ bool BerNachEC2::WieBerechnet(const BerNachweis& vorbild)
     MaxMin = maxMin;
     NachweisName = nachweisName;
     Stab.Nachweis = nachweis;
+    // The writers read the result set's name (and nothing of the entry's beside what the copy took): the rows
+    // are its model's where that is the same.
+    if (v.ErgName == ErgName && v.NachweisName == NachweisName)
+        zeilenvorbild_.Von = v.zeilenvorbild_.Von ? v.zeilenvorbild_.Von : &v;
     return true;
 }
 

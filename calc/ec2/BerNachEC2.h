@@ -41,6 +41,9 @@ public:
     // The utilisations of every table as the writers give them with every switch on: no document is
     // built and no text read for them.
     std::vector<Tabellenausnutzung> Ausnutzungen() const override;
+    // A copy of the same result set of the same entry (WieBerechnet) has its model's rows, and so has another
+    // copy of it, while the member steps leave it alike.
+    bool ZeilenWie(const BerNachweis& vorige) const override;
     void SetAlleTeilnachweise(int stufe) override;
     void SetTeilnachweis(int stufe, Ttext& name) override;
     void ClearTeilnachweise();
@@ -132,6 +135,18 @@ protected:
     EC2Verzeichnis& Verzeichnis(XMLParser& pass);
 
 private:
+    // The calculated instance this one is a copy of for ZeilenWie; a copy of this object is none's.
+    struct Zeilenvorbild {
+        Zeilenvorbild() = default;
+        Zeilenvorbild(const Zeilenvorbild&) { }
+        Zeilenvorbild& operator=(const Zeilenvorbild&)
+        {
+            Von = nullptr;
+            return *this;
+        }
+        const BerNachEC2* Von = nullptr;
+    };
+    Zeilenvorbild zeilenvorbild_;
     std::shared_ptr<EC2Verzeichnis> verzeichnis_;
     const XMLParser* verzeichnisDokument_ = nullptr;
 };

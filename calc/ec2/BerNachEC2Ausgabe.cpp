@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 Tabellentext BerNachEC2::GruppenToXML(const char* gruppe)
@@ -92,4 +93,13 @@ void BerNachEC2::PosAusgabe(XMLParser& ziel)
     if (text.Length())
         ErgebnistextEinfuegen(ziel, text, CMarkupSTL::InsertBefore);
     ziel.RestorePosition("PosAusgabe");
+}
+
+bool BerNachEC2::ZeilenWie(const BerNachweis& vorige) const
+{
+    const BerNachEC2* vorbild = zeilenvorbild_.Von;
+    if (!vorbild || typeid(*this) != typeid(BerNachEC2) || typeid(vorige) != typeid(BerNachEC2))
+        return false;
+    const auto& v = static_cast<const BerNachEC2&>(vorige);
+    return &v == vorbild || v.zeilenvorbild_.Von == vorbild;
 }

@@ -363,6 +363,23 @@ Stabliste Stabsaetze(const EC2Instanzen& liste)
     return staebe;
 }
 
+bool GleichWeitergegeben(const BerNachEC2& a, const BerNachEC2& b)
+{
+    const auto gleich = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    const BemQuerschnitt& p = a.Bemessung.Querschnitt;
+    const BemQuerschnitt& q = b.Bemessung.Querschnitt;
+    const EC2Stabuebertrag& u = *a.Uebertrag;
+    const EC2Stabuebertrag& v = *b.Uebertrag;
+    return a.Erfuellt == b.Erfuellt && gleich(a.Bemessung.LambdaFtd, b.Bemessung.LambdaFtd) &&
+        gleich(a.Bemessung.MdFtd, b.Bemessung.MdFtd) && gleich(p.FaktorFliessen, q.FaktorFliessen) &&
+        gleich(p.FaktorOhneFliessen, q.FaktorOhneFliessen) && p.GurtGegenlaeufig == q.GurtGegenlaeufig &&
+        gleich(p.FsGurt, q.FsGurt) && gleich(p.zGurt, q.zGurt) &&
+        (a.Uebertrag.Teilt(b.Uebertrag) ||
+         (u.EndeGestuetzt == v.EndeGestuetzt && gleich(u.EndeWert, v.EndeWert) &&
+          u.GebtaugGueltig == v.GebtaugGueltig && gleich(u.Gebtaug, v.Gebtaug) && gleich(u.Z1Werte, v.Z1Werte) &&
+          u.Abschnitt == static_cast<const char*>(v.Abschnitt)));
+}
+
 void EC2Aggregation(const EC2Instanzen& liste)
 {
     Stabliste staebe = Stabsaetze(liste);
@@ -430,7 +447,12 @@ EC2Instanzen Instanzen(Ergebnisliste& liste)
 
 void BerNachEC2::NachBerechnung(Ergebnisliste& liste)
 {
-    EC2Aggregation(Instanzen(liste));
+    const EC2Instanzen instanzen = Instanzen(liste);
+    EC2Aggregation(instanzen);
+    // A copy the steps gave other values than its model has rows of its own.
+    for (BerNachEC2* n : instanzen)
+        if (n->zeilenvorbild_.Von && !GleichWeitergegeben(*n, *n->zeilenvorbild_.Von))
+            n->zeilenvorbild_.Von = nullptr;
 }
 
 void BerNachEC2::NachAuswertung(Ergebnisliste& liste, const std::vector<Detailstufe>& stufen)

@@ -65,6 +65,9 @@ void Zugkraftdeckung(const EC2Instanzen& liste, Stabliste& staebe);
 void Z1Uebertragen(const EC2Instanzen& liste, Stabliste& staebe);
 // The four steps that run right after the calculation, in their order.
 void EC2Aggregation(const EC2Instanzen& liste);
+// Whether the steps gave two instances alike before them the same values, bit for bit: all they set that the
+// writers read (the bending mark only picks one of equals for the evaluation and the flange check).
+bool GleichWeitergegeben(const BerNachEC2& a, const BerNachEC2& b);
 
 // The arguments of the flange check, in its order.
 struct Gurtaufruf {

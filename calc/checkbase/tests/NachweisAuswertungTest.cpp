@@ -105,6 +105,34 @@ TEST(NachweisAuswertung, TheHighestUtilisationOfEachGroupAndLevelGoverns)
         EXPECT_EQ(Auswerten(f.instanzen), f.schalter) << f.name;
 }
 
+// An instance whose rows are those of the one before it is evaluated with those: its own are not asked for.
+TEST(NachweisAuswertung, AnInstanceWithTheRowsOfTheOneBeforeTakesThem)
+{
+    struct WieVorige : PruefNachweis {
+        bool ZeilenWie(const BerNachweis&) const override { return true; }
+        std::vector<Tabellenausnutzung> Ausnutzungen() const override
+        {
+            ADD_FAILURE() << "rows asked for";
+            return PruefNachweis::Ausnutzungen();
+        }
+    };
+    XMLParser pass;
+    std::string dokument = "<mavrost>";
+    dokument.append(kTeilnachweise).append("</mavrost>");
+    pass.SetDocument(dokument.c_str());
+    Ergebnisliste liste = Liste({{"S1", "K1", 0.9}});
+    auto kopie = std::make_unique<WieVorige>();
+    kopie->StabName = "S1";
+    kopie->Kombination = "K1";
+    kopie->Ausnutzung = 0.1;
+    kopie->Tabelle = "T1";
+    liste.push_back(std::move(kopie));
+    Detailstufenstruktur stufen;
+    AuswertungNachweise(liste, pass, stufen, false);
+    // Of the two equal 0.9 the later governs.
+    EXPECT_EQ(Schalter(liste), (std::vector<int> {0, 2 | 4}));
+}
+
 TEST(NachweisAuswertung, AResultMarkedInvalidIsIgnoredEvenWhenHighest)
 {
     XMLParser pass;

@@ -592,6 +592,69 @@ TEST(BerNachEC2, ResultSetTakesAnEarlierSetsForcesOnlyWhereItWouldReadThem)
     EXPECT_FALSE(n.SchnittgroessenWie(BerNachEC2Koecher(gelesen("BiegeSchub", "Gesamt"))));
 }
 
+// The copies of one result set of an entry have their model's rows, one after the other, while the member steps
+// leave them alike; a copy of another set or entry, a copy of a copy's object and the socket class have their own.
+TEST(BerNachEC2, CopiesOfAResultSetHaveTheirModelsRowsWhileTheMemberStepsLeaveThemAlike)
+{
+    BerNachEC2 vorbild = Rechteckpruefung();
+    vorbild.NachweisArt = "BiegeSchub";
+    vorbild.StabName = "S1";
+    vorbild.ErgName = "Gesamt";
+    vorbild.NachweisName = "E";
+    vorbild.Calc();
+    vorbild.Bemessung.Schalter[EC2Bemessung::T1] = 2;
+    const auto kopie = [&](const char* satz, const char* eintrag) {
+        auto n = std::make_unique<BerNachEC2>(Rechteckpruefung());
+        n->NachweisArt = "BiegeSchub";
+        n->ErgName = satz;
+        n->NachweisName = eintrag;
+        EXPECT_TRUE(n->WieBerechnet(vorbild));
+        return n;
+    };
+    const auto erste = kopie("Gesamt", "E");
+    const auto zweite = kopie("Gesamt", "E");
+    EXPECT_TRUE(erste->ZeilenWie(vorbild));
+    EXPECT_TRUE(zweite->ZeilenWie(*erste));
+    EXPECT_FALSE(vorbild.ZeilenWie(*erste));
+    EXPECT_FALSE(kopie("M2(GZT-QMax)", "E")->ZeilenWie(vorbild));
+    BerNachEC2 andererEintrag = Rechteckpruefung();
+    andererEintrag.NachweisArt = "BiegeSchub";
+    andererEintrag.ErgName = "Gesamt";
+    andererEintrag.NachweisName = "F";
+    andererEintrag.Kombination = vorbild.Kombination;
+    ASSERT_TRUE(andererEintrag.WieBerechnet(vorbild));
+    EXPECT_FALSE(andererEintrag.ZeilenWie(vorbild));
+    EXPECT_FALSE(BerNachEC2(*erste).ZeilenWie(vorbild));
+    EXPECT_FALSE(BerNachEC2Koecher(*erste).ZeilenWie(vorbild));
+
+    const auto zeilen = [](const BerNachEC2& n) {
+        std::vector<std::string> z;
+        for (const Tabellenausnutzung& t : n.Ausnutzungen())
+            z.push_back(std::string(t.Tabelle) + " " + t.d + " " + std::to_string(t.Wert) + " " +
+                        std::to_string(t.Auswertung));
+        return z;
+    };
+    EXPECT_FALSE(zeilen(vorbild).empty());
+    EXPECT_EQ(zeilen(*erste), zeilen(vorbild));
+
+    // The member steps of a walk with the model and the copies: one given another coverage has rows of its own.
+    Ergebnisliste liste;
+    liste.push_back(std::make_unique<BerNachEC2>(vorbild));
+    const BerNachEC2& model = static_cast<const BerNachEC2&>(*liste.back());
+    for (int i = 0; i < 2; ++i) {
+        auto n = std::make_unique<BerNachEC2>(Rechteckpruefung());
+        n->NachweisArt = "BiegeSchub";
+        n->ErgName = "Gesamt";
+        n->NachweisName = "E";
+        ASSERT_TRUE(n->WieBerechnet(model));
+        liste.push_back(std::move(n));
+    }
+    static_cast<BerNachEC2&>(*liste[2]).Bemessung.LambdaFtd += 0.5;
+    BerNachEC2().NachBerechnung(liste);
+    EXPECT_TRUE(liste[1]->ZeilenWie(*liste[0]));
+    EXPECT_FALSE(liste[2]->ZeilenWie(*liste[1]));
+}
+
 TEST(EC2Bemessung, PreparationTakesOverTheMemberRecord)
 {
     struct Fall {

@@ -415,3 +415,39 @@ TEST_F(Aggregation, TheCheckHooksRunTheStepsOnTheWalksInstances)
     EXPECT_EQ(g.dx, 50);
     EXPECT_DOUBLE_EQ(g.dFd, 500);
 }
+
+// Two instances alike before the steps are alike after them while every value the steps set is the same, bit for
+// bit; the bending mark, which picks one of equals, does not count.
+TEST(GleichWeitergegeben, EveryValueTheStepsSetTells)
+{
+    BerNachEC2 a;
+    a.Bemessung.LambdaFtd = 1.5;
+    a.Uebertrag.Aendern().Gebtaug[0] = 0.3;
+    struct Fall {
+        const char* name;
+        void (*aendern)(BerNachEC2& n);
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {"as taken", [](BerNachEC2&) {}, true},
+        {"marked", [](BerNachEC2& n) { n.Gekennzeichnet = true; }, true},
+        {"the shared values its own, the same", [](BerNachEC2& n) { n.Uebertrag.Aendern(); }, true},
+        {"lambda_Ftd", [](BerNachEC2& n) { n.Bemessung.LambdaFtd = 1.4; }, false},
+        {"M Delta Ftd -0", [](BerNachEC2& n) { n.Bemessung.MdFtd = -0.0; }, false},
+        {"yield factor", [](BerNachEC2& n) { n.Bemessung.Querschnitt.FaktorFliessen = 0.9; }, false},
+        {"factor without yield", [](BerNachEC2& n) { n.Bemessung.Querschnitt.FaktorOhneFliessen = 0.9; }, false},
+        {"chord reversed", [](BerNachEC2& n) { n.Bemessung.Querschnitt.GurtGegenlaeufig = true; }, false},
+        {"chord force", [](BerNachEC2& n) { n.Bemessung.Querschnitt.FsGurt = 10; }, false},
+        {"chord lever", [](BerNachEC2& n) { n.Bemessung.Querschnitt.zGurt = 40; }, false},
+        {"fulfilled", [](BerNachEC2& n) { n.Erfuellt = false; }, false},
+        {"serviceability valid", [](BerNachEC2& n) { n.Uebertrag.Aendern().GebtaugGueltig = true; }, false},
+        {"serviceability value", [](BerNachEC2& n) { n.Uebertrag.Aendern().Gebtaug[4] = 1; }, false},
+        {"state Z1", [](BerNachEC2& n) { n.Uebertrag.Aendern().Z1Werte[5] = 1; }, false},
+    };
+    for (const Fall& f : faelle) {
+        BerNachEC2 b(a);
+        f.aendern(b);
+        EXPECT_EQ(GleichWeitergegeben(a, b), f.gleich) << f.name;
+        EXPECT_EQ(GleichWeitergegeben(b, a), f.gleich) << f.name;
+    }
+}
