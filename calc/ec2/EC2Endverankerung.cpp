@@ -8,7 +8,10 @@
 #include "calc/sections/berQuer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -99,7 +102,9 @@ void EC2Bemessung::Endlaengen()
     rAnfang = rEnde = nichtBerechenbar;
     const BemQuerschnitt& q = Querschnitt;
     const bool fundament = Gleich(Bauteil, "Punktfundament") || Gleich(Bauteil, "Streifenfundament");
-    for (Stabgruppe& posten : Querschnitt.Zusammenfassung.Aendern())
+    // Each line's lengths are worked out aside: a state whose lines keep theirs keeps sharing them.
+    for (std::size_t i = 0; i < q.Zusammenfassung->size(); ++i) {
+        Stabgruppe posten = (*q.Zusammenfassung)[i];
         for (const BewGruppe& g : q.Bewehrung->Gruppen)
             for (const Einzelstab& s : g.Staebe) {
                 if (!Gleich(s.Name, posten.Name))
@@ -129,4 +134,9 @@ void EC2Bemessung::Endlaengen()
                     rEnde = std::min(rEnde, Verhaeltnis(e, s.lbd));
                 }
             }
+        const Stabgruppe& vorher = (*q.Zusammenfassung)[i];
+        if (std::bit_cast<std::uint64_t>(posten.LaengeVorn) != std::bit_cast<std::uint64_t>(vorher.LaengeVorn) ||
+            std::bit_cast<std::uint64_t>(posten.LaengeNach) != std::bit_cast<std::uint64_t>(vorher.LaengeNach))
+            Querschnitt.Zusammenfassung.Aendern()[i] = std::move(posten);
+    }
 }

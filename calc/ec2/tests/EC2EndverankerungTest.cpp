@@ -182,6 +182,17 @@ TEST(Endlaengen, Extensions)
         EXPECT_NEAR(p.LaengeNach, f.nach, 1e-12) << f.name;
         EXPECT_NEAR(b.rAnfang, f.rAnfang, 1e-12) << f.name;
         EXPECT_NEAR(b.rEnde, f.rEnde, 1e-12) << f.name;
+        // A copy worked out again finds its lines as they are and keeps sharing them; the lines of one
+        // before its lengths stay unchanged by its run.
+        EC2Bemessung wieder = b;
+        wieder.Endlaengen();
+        EXPECT_TRUE(wieder.Querschnitt.Zusammenfassung.Teilt(b.Querschnitt.Zusammenfassung)) << f.name;
+        const EC2Bemessung vorher = Bemessen(f.bauteil, f.a, f.e, f.sigma, f.lambda);
+        EC2Bemessung neu = vorher;
+        neu.Querschnitt.Bewehrung.Aendern().Gruppen.front().Staebe.front().AsMinBeginnProzent = f.pAnfang;
+        neu.Endlaengen();
+        EXPECT_EQ(vorher.Querschnitt.Zusammenfassung->front().LaengeVorn, 0) << f.name;
+        EXPECT_EQ(vorher.Querschnitt.Zusammenfassung->front().LaengeNach, 0) << f.name;
     }
     // Two foundation items: the shorter one (5 of 20 cm) governs, whichever comes last.
     for (const bool kurzZuletzt : {false, true}) {
