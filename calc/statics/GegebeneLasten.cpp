@@ -113,7 +113,7 @@ std::vector<LFWert> WerteListe(NamensListe& namen, const std::vector<Ttext>& zus
             continue;
         for (const LastSK& l : lasten) {
             const int z = namen.Id(zustand);
-            werte.push_back({z, namen.Id(l.Name), l.Stab, {LastSKWert(typ, dir, l)}});
+            werte.push_back({z, namen.Id(l.Name), static_cast<const char*>(l.Stab), {LastSKWert(typ, dir, l)}});
         }
     }
     return werte;

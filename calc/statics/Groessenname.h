@@ -1,5 +1,6 @@
-// The name of a quantity as an envelope's sources carry it ("Gesamt", "M2", "Mxy"): each name is held
-// once per process, so that millions of sources copy and compare a pointer, never a text.
+// The name of a quantity as an envelope's sources carry it ("Gesamt", "M2", "Mxy"), or of the member a
+// load-case value stems from: each name is held once per process, so that millions of sources and values
+// copy and compare a pointer, never a text.
 #pragma once
 
 #include <cstring>

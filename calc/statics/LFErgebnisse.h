@@ -2,15 +2,16 @@
 // the common input of the superposition and of the envelopes.
 #pragma once
 
+#include "calc/statics/Groessenname.h"
 #include "kernel/text.h"
 
 #include <vector>
 
-// One contribution of one load case; names are ids of the NamensListe.
+// One contribution of one load case; state and load case are ids of the NamensListe.
 struct LFWert {
     int Zustand = 0;
     int LF = 0;
-    Ttext Stab;
+    Groessenname Stab;
     std::vector<double> Werte;
 };
 

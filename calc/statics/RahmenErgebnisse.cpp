@@ -57,7 +57,7 @@ LFWert NeuerLFWert(NamensListe& namen, const Ttext& zustand, const Ttext& lf, co
     LFWert w;
     w.Zustand = namen.Id(zustand);
     w.LF = namen.Id(lf);
-    w.Stab = stab;
+    w.Stab = static_cast<const char*>(stab);
     w.Werte = {wert};
     return w;
 }
@@ -110,9 +110,14 @@ PosErgebnis UebertragePunkt(const Ttext& name, const Spaltenliste<Schnittwerte>&
     std::size_t saetze = 0;
     for (const auto& z : spalten)
         saetze += z.size();
-    // The state and load-case ids of every record, registered in the order the first quantity meets them: each
-    // quantity and side then takes them without asking the registry again.
-    std::vector<std::pair<int, int>> ids;
+    // The state and load-case ids and the member name of every record, registered in the order the first
+    // quantity meets them: each quantity and side then takes them without asking the registries again.
+    struct Ids {
+        int zustand = 0;
+        int lf = 0;
+        Groessenname stab;
+    };
+    std::vector<Ids> ids;
     const auto idsLesen = [&] {
         if (!ids.empty())
             return;
@@ -120,7 +125,7 @@ PosErgebnis UebertragePunkt(const Ttext& name, const Spaltenliste<Schnittwerte>&
         for (std::size_t s = 0; s < spalten.size() && s < zustaende.size(); ++s)
             for (const Schnittwerte& w : spalten[s]) {
                 const int zustand = namen.Id(zustaende[s]);
-                ids.emplace_back(zustand, namen.Id(w.LF));
+                ids.push_back({zustand, namen.Id(w.LF), static_cast<const char*>(w.Stab)});
             }
     };
     for (std::size_t g = 0; g < AnzahlStabgroessen; ++g) {
@@ -138,8 +143,8 @@ PosErgebnis UebertragePunkt(const Ttext& name, const Spaltenliste<Schnittwerte>&
             std::size_t i = 0;
             for (std::size_t s = 0; s < spalten.size() && s < zustaende.size(); ++s)
                 for (const Schnittwerte& w : spalten[s]) {
-                    const auto [zustand, lf] = ids[i++];
-                    sw.Werte.push_back({zustand, lf, w.Stab, {wert(w)}});
+                    const Ids& id = ids[i++];
+                    sw.Werte.push_back({id.zustand, id.lf, id.stab, {wert(w)}});
                 }
             pg.Seiten.push_back(std::move(sw));
         }

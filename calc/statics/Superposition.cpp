@@ -119,7 +119,7 @@ std::vector<KombWert> LastKombinationen::Kombiniere(const std::vector<LFWert>& w
             continue;
         const auto [kleinst, groesst] = std::minmax_element(w.Werte.begin(), w.Werte.end());
         // The values of one point mostly stem from one member.
-        const int stab = vorher && vorher->Stab == w.Stab ? saetze.back().Stab : Namen.Id(w.Stab);
+        const int stab = vorher && vorher->Stab == w.Stab ? saetze.back().Stab : Namen.Id(w.Stab.c_str());
         vorher = &w;
         saetze.push_back({&w, stab, *groesst, *kleinst, momente ? (*momente)[&w - werte.data()].data() : nullptr});
         lfSummen.Add(w.LF, *groesst, *kleinst);
