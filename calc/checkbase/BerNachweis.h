@@ -90,8 +90,8 @@ public:
     // 4. Evaluate: the utilisations of all its tables, every table switched on (the default reads
     // them from the markup PosAusgabe writes: a check that holds them as numbers gives them so) ...
     virtual std::vector<Tabellenausnutzung> Ausnutzungen() const;
-    // Whether Ausnutzungen gives what it gave for vorige, the instance evaluated just before (the default: not
-    // known, false).
+    // Whether Ausnutzungen, and NamensZusatz for its tables, give what they gave for vorige, the instance
+    // evaluated just before (the default: not known, false).
     virtual bool ZeilenWie(const BerNachweis& vorige) const;
     // ... the result names of the instance and the switch words of its tables.
     virtual ErgebnisMap Ergebnisnamen();

@@ -247,8 +247,10 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstru
     Tabellenplaene plaene(stufen);
     Gruppenorte gruppen(fuehrend, stufen);
     std::string schluessel;
-    // The rows of the instance evaluated last: the copies of a result set follow their model.
+    // The rows of the instance evaluated last, each with its table's plans where its result name is valid
+    // (else null): the copies of a result set follow their model.
     std::vector<Tabellenausnutzung> zeilen;
+    std::vector<const Tabellenplaene::Eintrag*> zaehlen;
     const BerNachweis* vorige = nullptr;
     for (std::size_t i = 0; i < liste.size(); ++i) {
         BerNachweis& instanz = *liste[i];
@@ -257,20 +259,26 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstru
         const bool gebrauch = Gebrauchstauglichkeit(instanz);
         gruppen.Instanz(instanz);
         bool gezaehlt = false;
-        if (!vorige || !instanz.ZeilenWie(*vorige))
+        if (!vorige || !instanz.ZeilenWie(*vorige)) {
             zeilen = Zeilen(instanz);
+            zaehlen.clear();
+            for (const Tabellenausnutzung& t : zeilen) {
+                const Ttext zusatz = instanz.NamensZusatz(t.Tabelle);
+                schluessel.assign(zusatz, zusatz.Length());
+                if (!t.d.empty())
+                    schluessel.append("d").append(t.d);
+                const auto g = gueltig.find(schluessel);
+                zaehlen.push_back(g != gueltig.end() && !g->second ? nullptr : &plaene.Von(t.Tabelle));
+            }
+        }
         vorige = &instanz;
-        for (const Tabellenausnutzung& t : zeilen) {
-            const Ttext& tabelle = t.Tabelle;
-            const Ttext zusatz = instanz.NamensZusatz(tabelle);
-            schluessel.assign(zusatz, zusatz.Length());
-            if (!t.d.empty())
-                schluessel.append("d").append(t.d);
-            const auto g = gueltig.find(schluessel);
-            if (g != gueltig.end() && !g->second)
+        for (std::size_t z = 0; z < zeilen.size(); ++z) {
+            if (!zaehlen[z])
                 continue;
+            const Tabellenausnutzung& t = zeilen[z];
+            const Ttext& tabelle = t.Tabelle;
             gezaehlt = true;
-            const auto& [name, plan] = plaene.Von(tabelle);
+            const auto& [name, plan] = *zaehlen[z];
             for (std::size_t s = 0; s < stufen.size(); ++s) {
                 if (!plan[s].Teile)
                     continue;

@@ -41,8 +41,8 @@ public:
     // The utilisations of every table as the writers give them with every switch on: no document is
     // built and no text read for them.
     std::vector<Tabellenausnutzung> Ausnutzungen() const override;
-    // A copy of the same result set of the same entry (WieBerechnet) has its model's rows, and so has another
-    // copy of it, while the member steps leave it alike.
+    // A copy of the same result set of the same entry (WieBerechnet) has its model's rows and names, and so has
+    // another copy of it, while the member steps leave it alike.
     bool ZeilenWie(const BerNachweis& vorige) const override;
     void SetAlleTeilnachweise(int stufe) override;
     void SetTeilnachweis(int stufe, Ttext& name) override;

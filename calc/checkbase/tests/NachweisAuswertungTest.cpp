@@ -105,7 +105,8 @@ TEST(NachweisAuswertung, TheHighestUtilisationOfEachGroupAndLevelGoverns)
         EXPECT_EQ(Auswerten(f.instanzen), f.schalter) << f.name;
 }
 
-// An instance whose rows are those of the one before it is evaluated with those: its own are not asked for.
+// An instance whose rows and names are those of the one before it is evaluated with those: its own are not asked
+// for.
 TEST(NachweisAuswertung, AnInstanceWithTheRowsOfTheOneBeforeTakesThem)
 {
     struct WieVorige : PruefNachweis {
@@ -114,6 +115,11 @@ TEST(NachweisAuswertung, AnInstanceWithTheRowsOfTheOneBeforeTakesThem)
         {
             ADD_FAILURE() << "rows asked for";
             return PruefNachweis::Ausnutzungen();
+        }
+        Ttext NamensZusatz(const Ttext& name) override
+        {
+            ADD_FAILURE() << "names asked for";
+            return PruefNachweis::NamensZusatz(name);
         }
     };
     XMLParser pass;
