@@ -279,6 +279,12 @@ struct BemQuerschnitt {
     bool StahlFliesstNicht = false;
     // Of the shear inputs.
     bool Schubschalter = false;
+    // Results: Lastfaktorbrueche set.
+    bool LastfaktorbruecheGesetzt = false;
+    // Set where the plane bends against the coverage range at a place without moment: the tension chord
+    // (zGurt, FsGurt) is then the bars beyond the centroid on the plane's compression side, at their design
+    // strength.
+    bool GurtGegenlaeufig = false;
 
     // Shear inputs: forces in kN, link areas in cm² per m, spacing in cm.
     double V1 = 0;
@@ -318,9 +324,8 @@ struct BemQuerschnitt {
     double MInnen2 = 0;
     double NInnen = 0;
     double LastfaktorWiderstand = 0;
-    // The load factors of the design's two planes, set where it ran them.
+    // The load factors of the design's two planes, set where it ran them (LastfaktorbruecheGesetzt).
     std::array<Momentenbruch, 2> Lastfaktorbrueche {};
-    bool LastfaktorbruecheGesetzt = false;
     double Bemessungsfaktor = 0;
     double LambdaE = 1.0;
     // Degrees in (-180, 180].
@@ -356,9 +361,6 @@ struct BemQuerschnitt {
     // FsGurt is 0 where the chord is all the tension steel and zGurt is z.
     double zGurt = 0;
     double FsGurt = 0;
-    // Set where the plane bends against the coverage range at a place without moment: the chord is
-    // then the bars beyond the centroid on the plane's compression side, at their design strength.
-    bool GurtGegenlaeufig = false;
     double x = 0;
     double bw1 = 0;
     double bw2 = 0;

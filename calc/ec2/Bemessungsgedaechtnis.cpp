@@ -24,7 +24,7 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 80);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 888);
-static_assert(sizeof(BemQuerschnitt) == 1728);
+static_assert(sizeof(BemQuerschnitt) == 1712);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
