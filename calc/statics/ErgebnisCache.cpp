@@ -148,6 +148,25 @@ void ErgebnisCache::Einordnen(std::uint32_t eintrag)
     plaetze_[p] = eintrag;
 }
 
+void ErgebnisCache::Plaetze(std::size_t n)
+{
+    std::size_t plaetze = std::max<std::size_t>(16, plaetze_.size());
+    while (plaetze < n)
+        plaetze *= 2;
+    if (plaetze == plaetze_.size())
+        return;
+    plaetze_.assign(plaetze, kFehlt);
+    for (std::uint32_t e = 0; e < eintraege_.size(); ++e)
+        Einordnen(e);
+}
+
+void ErgebnisCache::reserve(std::size_t n)
+{
+    eintraege_.reserve(n);
+    streuwerte_.reserve(n);
+    Plaetze(2 * n);
+}
+
 std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheSchluessel schluessel,
                                                                           const CacheWert& wert)
 {
@@ -155,11 +174,8 @@ std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheS
     const std::size_t streuwert = Streuwert(teile);
     if (const std::uint32_t e = Suche(teile, streuwert); e != kFehlt)
         return {begin() + e, false};
-    if (2 * (eintraege_.size() + 1) > plaetze_.size()) {
-        plaetze_.assign(std::max<std::size_t>(16, 2 * plaetze_.size()), kFehlt);
-        for (std::uint32_t e = 0; e < eintraege_.size(); ++e)
-            Einordnen(e);
-    }
+    if (2 * (eintraege_.size() + 1) > plaetze_.size())
+        Plaetze(2 * plaetze_.size());
     eintraege_.emplace_back(std::move(schluessel), wert);
     streuwerte_.push_back(streuwert);
     Einordnen(static_cast<std::uint32_t>(eintraege_.size() - 1));

@@ -68,6 +68,8 @@ public:
     std::size_t size() const { return eintraege_.size(); }
     bool empty() const { return eintraege_.empty(); }
 
+    // Room for n entries in all, made at once: a writer knows how many values it enters.
+    void reserve(std::size_t n);
     // The value of the key of that text, made where there is none.
     CacheWert& operator[](std::string_view text);
     // The first entry of a key wins: a later one leaves it as it is.
@@ -81,6 +83,8 @@ private:
     static constexpr std::uint32_t kFehlt = UINT32_MAX;
     std::uint32_t Suche(Textstuecke text, std::size_t streuwert) const;
     void Einordnen(std::uint32_t eintrag);
+    // At least that many slots, every entry placed again where they grow.
+    void Plaetze(std::size_t n);
 
     std::vector<value_type> eintraege_;
     std::vector<std::size_t> streuwerte_;

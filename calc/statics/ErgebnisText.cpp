@@ -326,6 +326,14 @@ void ErgebnisSchreiber::SeitenInhalt(const SeiteMaxMin& seite, std::string& ziel
             buch->Oeffnen(ziel, anfang);
         Oeffnen(ziel, "<Statik>");
         Zustandszahlen* diese = zahlen ? &zahlen->emplace_back() : nullptr;
+        if (diese && mitMax && mitMin) {
+            // Both sides written: every value with a source is entered.
+            std::size_t werte = 0;
+            for (const KombinationMaxMin& k : zustand.Kombinationen)
+                for (const ErgMaxMin& erg : k.Ergebnisse)
+                    werte += erg.Extremwerte.size();
+            diese->Cache.reserve(werte);
+        }
         for (const KombinationMaxMin& k : zustand.Kombinationen)
             Kombination(k, false, ziel, diese);
         Schliessen(ziel, "</Statik>");

@@ -332,3 +332,36 @@ TEST(ErgebnisCacheSchluessel, KeysOfEveryLengthAreFound)
         EXPECT_FALSE(GetErgebnis(cache, name.c_str(), "M", "2", "Min", wert, kennung, "")) << kombination;
     }
 }
+
+// Room made ahead, before the first entry or among them, changes neither what is found nor the order.
+TEST(ErgebnisCacheSchluessel, RoomMadeAheadKeepsEveryEntry)
+{
+    const auto text = [](std::size_t i) {
+        std::string k = std::to_string(i);
+        k.insert(0, 1, 'K');
+        k.append("M2Max");
+        return k;
+    };
+    for (const std::size_t vorher : {std::size_t {0}, std::size_t {5}, std::size_t {40}}) {
+        ErgebnisCache cache;
+        const auto eintragen = [&](std::size_t von, std::size_t bis) {
+            for (std::size_t i = von; i < bis; ++i)
+                cache.try_emplace(CacheSchluessel(text(i)), CacheWert {double(i), 0});
+        };
+        eintragen(0, vorher);
+        cache.reserve(100);
+        eintragen(vorher, 100);
+        cache.reserve(10);
+        eintragen(100, 140);
+        ASSERT_EQ(cache.size(), 140u) << vorher;
+        std::size_t i = 0;
+        for (const auto& [schluessel, wert] : cache)
+            EXPECT_EQ(wert.Wert, double(i++)) << vorher;
+        for (std::size_t k = 0; k < 140; ++k) {
+            const auto eintrag = cache.find(text(k));
+            ASSERT_NE(eintrag, cache.end()) << vorher << ' ' << k;
+            EXPECT_EQ(eintrag->second.Wert, double(k));
+        }
+        EXPECT_FALSE(cache.try_emplace(CacheSchluessel("K7M2Max"), CacheWert {-1, 0}).second) << vorher;
+    }
+}
