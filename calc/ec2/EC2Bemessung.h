@@ -114,11 +114,13 @@ struct EC2Bemessung {
     std::array<int, AnzahlTabellen> Schalter {};
     // Set while the check collects only its tables' utilisations: a writer may leave out text that carries none.
     bool NurAusnutzungen = false;
+    // The member's internal forces are given, not computed.
+    bool Schnittkraefte = false;
+    // A slab supported on all four edges.
+    bool Allseitig = false;
     Ttext QuerschnittName;
     // Such as "Platte", "Plattenbalken" or "Kreis".
     Ttext QuerschnittTyp;
-    // The member's internal forces are given, not computed.
-    bool Schnittkraefte = false;
     // The component type of the member, such as "Träger" or "Stütze".
     Ttext Bauteil;
     // Anchorage ratios at the start and the end of the member.
@@ -265,8 +267,6 @@ struct EC2Bemessung {
     Ttext MinMax;
     // Additional tensile force from shear, kN.
     double DeltaFtd = 0;
-    // A slab supported on all four edges.
-    bool Allseitig = false;
     // Permitted crack width, cm.
     double zulRissbreite = 0;
     // Member angle, degrees.

@@ -8,6 +8,9 @@ struct EC2Verformung {
     bool uxGefunden = false;
     bool uyGefunden = false;
     bool uzGefunden = false;
+    bool UeberhoehungEin = false;
+    // Schwindlinie is known.
+    bool SchwindlinieBekannt = false;
     double ux = 0;
     double uy = 0;
     double uz = 0;
@@ -17,10 +20,8 @@ struct EC2Verformung {
     double zulDurchbiegung = 0;
     double Ueberhoehung = 0;
     double zulDurchbiegungZuwachs = 0;
-    bool UeberhoehungEin = false;
     // The deflection a constant curvature of 1/cm gives at this place (of a member between or from its
     // supports, of a slab between supported edges), cm², where that line is known.
-    bool SchwindlinieBekannt = false;
     double Schwindlinie = 0;
     // "Ein": magnitudes are used.
     GeteilterText uneg;
