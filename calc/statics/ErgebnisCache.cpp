@@ -54,6 +54,9 @@ std::size_t Laenge(Textstuecke text)
     return n;
 }
 
+// The lengths of text the cache notes which of its keys have.
+constexpr std::size_t kLaengen = 64;
+
 // The bytes of each end of a text that its hash takes.
 constexpr std::size_t kRand = 16;
 
@@ -176,6 +179,8 @@ std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheS
         return {begin() + e, false};
     if (2 * (eintraege_.size() + 1) > plaetze_.size())
         Plaetze(2 * plaetze_.size());
+    if (const std::size_t n = Laenge(teile); n < kLaengen)
+        laengen_ |= std::uint64_t {1} << n;
     eintraege_.emplace_back(std::move(schluessel), wert);
     streuwerte_.push_back(streuwert);
     Einordnen(static_cast<std::uint32_t>(eintraege_.size() - 1));
@@ -190,6 +195,8 @@ CacheWert& ErgebnisCache::operator[](std::string_view text)
 
 ErgebnisCache::const_iterator ErgebnisCache::find(Textstuecke text) const
 {
+    if (const std::size_t n = Laenge(text); n < kLaengen && !(laengen_ >> n & 1))
+        return end();
     const std::uint32_t e = Suche(text, Streuwert(text));
     return e == kFehlt ? end() : begin() + e;
 }

@@ -88,6 +88,9 @@ private:
 
     std::vector<value_type> eintraege_;
     std::vector<std::size_t> streuwerte_;
+    // Per length of text below 64 whether a key has it: a look-up of a length no key has needs no hash (a
+    // check asks for every value it may use, most under a source of hundreds of characters).
+    std::uint64_t laengen_ = 0;
     // Open addressing: per slot the place of an entry, kFehlt where free; at most half the slots are taken.
     std::vector<std::uint32_t> plaetze_;
 };

@@ -365,3 +365,25 @@ TEST(ErgebnisCacheSchluessel, RoomMadeAheadKeepsEveryEntry)
         EXPECT_FALSE(cache.try_emplace(CacheSchluessel("K7M2Max"), CacheWert {-1, 0}).second) << vorher;
     }
 }
+
+// The cache notes which lengths its keys have: a key is found at every length, in one piece or two, a text of a
+// length no key has is not, and neither is one of a length it has that is no key.
+TEST(ErgebnisCacheSchluessel, OnlyTheLengthsOfItsKeysAreLookedUp)
+{
+    ErgebnisCache cache;
+    for (std::size_t n = 1; n <= 70; n += 2)
+        cache[std::string(n, 'a')] = {double(n), 0};
+    for (std::size_t n = 0; n <= 70; ++n) {
+        const std::string text(n, 'a');
+        const bool da = n % 2 == 1;
+        EXPECT_EQ(cache.find(text) != cache.end(), da) << n;
+        const std::string_view teile[] = {std::string_view(text).substr(0, n / 2),
+                                          std::string_view(text).substr(n / 2)};
+        const auto it = cache.find(teile);
+        ASSERT_EQ(it != cache.end(), da) << n;
+        if (da) {
+            EXPECT_EQ(it->second.Wert, double(n));
+        }
+        EXPECT_EQ(cache.find(std::string(n, 'b')), cache.end()) << n;
+    }
+}
