@@ -6,23 +6,41 @@
 #include "text.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cstring>
 
 namespace {
+// The loader's entry for the object that holds `address`, found by its address ranges: dladdr would also
+// search the object's symbols for the nearest one, which no caller here wants.
+const link_map* object_of(const void* address, void** base)
+{
+    dl_find_object found;
+    if (_dl_find_object(const_cast<void*>(address), &found) != 0)
+        return nullptr;
+    *base = found.dlfo_map_start;
+    return found.dlfo_link_map;
+}
+
 // The base address of the library that holds `address`; null when none does.
 void* library_base(const void* address)
 {
-    Dl_info info;
-    return dladdr(address, &info) ? info.dli_fbase : nullptr;
+    void* base = nullptr;
+    return object_of(address, &base) ? base : nullptr;
 }
 
 void* library_of(const void* address)
 {
-    Dl_info info;
-    if (!dladdr(address, &info) || !info.dli_fname)
+    void* base = nullptr;
+    const link_map* map = object_of(address, &base);
+    if (!map)
         return nullptr;
-    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    // The program's own entry has no name; dladdr gives it the name the program was started by.
+    const char* name = map->l_name;
+    Dl_info info;
+    if (!*name)
+        name = dladdr(address, &info) ? info.dli_fname : nullptr;
+    return name ? dlopen(name, RTLD_NOW | RTLD_NOLOAD) : nullptr;
 }
 
 // Texts of the operating system for its own error numbers.
