@@ -266,7 +266,12 @@ std::string_view CMarkupSTL::ElementName(int32_t i) const
 {
     if (i == 0)
         return {};
-    return mavrost::xml::NameToken(doc_, static_cast<size_t>(Start(i)) + 1);
+    return NameAt(Start(i));
+}
+
+std::string_view CMarkupSTL::NameAt(int32_t start) const
+{
+    return mavrost::xml::NameToken(doc_, static_cast<size_t>(start) + 1);
 }
 
 int32_t CMarkupSTL::LastChild(int32_t i) const

@@ -65,6 +65,17 @@ public:
     // the index holds no element.
     bool IntoElementAt(int32_t element);
     bool OutOfElement();
+    // Every element in document order with its name, read at a start kept in step with the walk, so that a walk
+    // over a document nested however deep stays linear; into an element only where visit(element, name) is true.
+    // The cursor is the caller's: visit may move it, but not edit the document.
+    template <class Visit> void VisitInDocumentOrder(Visit visit) const
+    {
+        int32_t base = 0;
+        for (int32_t e = Rec(0).firstChild; e != 0;) {
+            const bool into = visit(e, NameAt(base + Rec(e).start));
+            e = DocumentOrderNext(e, into, base);
+        }
+    }
     void ResetPosition();
     void ResetCurrentPosition();
     void ResetChildPosition() { child_ = 0; }
@@ -253,6 +264,8 @@ private:
     }
     int32_t Start(int32_t i) const;
     std::string_view ElementName(int32_t i) const;
+    // The name of the element whose start tag begins there.
+    std::string_view NameAt(int32_t start) const;
     int32_t LastChild(int32_t i) const;
     // The element's end, taking in the white space after it when a tag or
     // the end of the document follows that white space.

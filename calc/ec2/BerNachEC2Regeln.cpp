@@ -148,24 +148,18 @@ void Schubmangel(XMLParser& doc, std::pair<double, double>& mangel)
 }
 
 // Every element in document order but those inside the statics results, which hold no result table and are
-// most of the document; a table's own children are not walked. Without recursion: a document may nest deep.
+// most of the document; a table's own children are not walked.
 Tabellenminima LeseTabellenminima(XMLParser& doc)
 {
     Tabellenminima m;
-    doc.ResetPosition();
-    for (;;) {
-        if (!doc.FindElement(nullptr)) {
-            if (!doc.OutOfElement())
-                return m;
-            continue;
-        }
-        const std::string tag = doc.GetTagName();
+    doc.VisitInDocumentOrder([&](int32_t element, std::string_view tag) {
         if (tag == "Statik")
-            continue;
-        if (tag != "Erg") {
-            doc.IntoElement();
-            continue;
-        }
+            return false;
+        if (tag != "Erg")
+            return true;
+        // The cursor at the table, where its readers look for its children.
+        doc.IntoElementAt(element);
+        doc.OutOfElement();
         const std::string name = doc.GetAttribute("Name");
         if (name == "T20" || name == "T1") {
             Groesster(doc, "AsMin", m.Biegung);
@@ -173,7 +167,9 @@ Tabellenminima LeseTabellenminima(XMLParser& doc)
         } else if (name == "T22" || name == "T4") {
             Schubmangel(doc, m.Schubmangel);
         }
-    }
+        return false;
+    });
+    return m;
 }
 
 void Mindestbewehrung(Tabellentext& t, const char* name, const char* was, double erforderlich, double vorhanden)

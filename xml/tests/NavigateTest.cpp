@@ -88,6 +88,20 @@ TEST(NavigateDocumentOrder, DescendsIntoCurrentElementFirst)
     EXPECT_EQ(doc.GetTagName(), "a");
 }
 
+// The walk reads each name at the start it keeps in step: right after leaving several levels at once, beside
+// text and comments, and it leaves out the inside of an element it is told not to enter.
+TEST(NavigateDocumentOrder, VisitKeepsStartsAndSkipsWhereAsked)
+{
+    CMarkupSTL doc;
+    ASSERT_TRUE(doc.SetDocument("<w><r>t<a><skip><x/></skip><b><c>u</c></b></a><!-- k --><d/></r><e/></w>"));
+    std::string names;
+    doc.VisitInDocumentOrder([&](int32_t element, std::string_view name) {
+        names.append(name).append(doc.GetTagNameAt(element) == name ? " " : "? ");
+        return name != "skip";
+    });
+    EXPECT_EQ(names, "w r a skip b c d e ");
+}
+
 TEST(NavigatePaths, NoBacktrackingAndChildPredicate)
 {
     CMarkupSTL doc;
