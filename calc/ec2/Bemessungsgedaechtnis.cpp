@@ -1,5 +1,6 @@
 #include "calc/ec2/Bemessungsgedaechtnis.h"
 
+#include "calc/common/Bitgleich.h"
 #include "calc/ec2/BemQuerschnitt.h"
 #include "geometry/B2dArc.h"
 #include "geometry/B2dLine.h"
@@ -202,7 +203,7 @@ template <> struct Glieder<BemQuerschnitt> {
 
 bool Gleich(double a, double b)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    return Bitgleich(a, b);
 }
 
 bool Gleich(int a, int b)
@@ -227,7 +228,7 @@ bool Gleich(const GeteilterText& a, const GeteilterText& b)
 
 bool Gleich(const B2dMatrix& a, const B2dMatrix& b)
 {
-    return std::memcmp(a.m, b.m, sizeof a.m) == 0;
+    return Bitgleich(a.m, b.m);
 }
 
 template <Verbund T> bool Gleich(const T& a, const T& b)

@@ -1,9 +1,9 @@
 #include "calc/ec2/Betonvorrat.h"
 
+#include "calc/common/Bitgleich.h"
+
 #include "calc/sections/berQuer.h"
 
-#include <bit>
-#include <cstdint>
 #include <utility>
 
 namespace {
@@ -12,12 +12,6 @@ namespace {
 template <class T> bool Selbes(const Gemeinsam<T>& a, const Gemeinsam<T>& b)
 {
     return &*a == &*b;
-}
-
-// Bit for bit: a sign of zero may reach a result.
-bool Bitgleich(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 bool Gleich(const Verankerungsangaben& a, const Verankerungsangaben& b)

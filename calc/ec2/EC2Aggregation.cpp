@@ -1,6 +1,7 @@
 #include "calc/ec2/EC2Aggregation.h"
 
 #include "calc/checkbase/Teilnachweise.h"
+#include "calc/common/Bitgleich.h"
 #include "calc/ec2/BerNachEC2.h"
 #include "calc/ec2/EC2Gebrauchsausgabe.h"
 #include "calc/ec2/EC2Toleranz.h"
@@ -321,8 +322,7 @@ void GebtaugUebertragen(const EC2Instanzen& liste, Stabliste& staebe)
                     continue;
                 n->Erfuellt = g.Fuehrend->Erfuellt;
                 const EC2Stabuebertrag& f = *g.Fuehrend->Uebertrag;
-                if (n->Uebertrag->GebtaugGueltig == f.GebtaugGueltig &&
-                    std::memcmp(n->Uebertrag->Gebtaug, f.Gebtaug, sizeof f.Gebtaug) == 0)
+                if (n->Uebertrag->GebtaugGueltig == f.GebtaugGueltig && Bitgleich(n->Uebertrag->Gebtaug, f.Gebtaug))
                     continue;
                 EC2Stabuebertrag& u = n->Uebertrag.Aendern();
                 u.GebtaugGueltig = f.GebtaugGueltig;
@@ -365,18 +365,17 @@ Stabliste Stabsaetze(const EC2Instanzen& liste)
 
 bool GleichWeitergegeben(const BerNachEC2& a, const BerNachEC2& b)
 {
-    const auto gleich = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     const BemQuerschnitt& p = a.Bemessung.Querschnitt;
     const BemQuerschnitt& q = b.Bemessung.Querschnitt;
     const EC2Stabuebertrag& u = *a.Uebertrag;
     const EC2Stabuebertrag& v = *b.Uebertrag;
-    return a.Erfuellt == b.Erfuellt && gleich(a.Bemessung.LambdaFtd, b.Bemessung.LambdaFtd) &&
-        gleich(a.Bemessung.MdFtd, b.Bemessung.MdFtd) && gleich(p.FaktorFliessen, q.FaktorFliessen) &&
-        gleich(p.FaktorOhneFliessen, q.FaktorOhneFliessen) && p.GurtGegenlaeufig == q.GurtGegenlaeufig &&
-        gleich(p.FsGurt, q.FsGurt) && gleich(p.zGurt, q.zGurt) &&
+    return a.Erfuellt == b.Erfuellt && Bitgleich(a.Bemessung.LambdaFtd, b.Bemessung.LambdaFtd) &&
+        Bitgleich(a.Bemessung.MdFtd, b.Bemessung.MdFtd) && Bitgleich(p.FaktorFliessen, q.FaktorFliessen) &&
+        Bitgleich(p.FaktorOhneFliessen, q.FaktorOhneFliessen) && p.GurtGegenlaeufig == q.GurtGegenlaeufig &&
+        Bitgleich(p.FsGurt, q.FsGurt) && Bitgleich(p.zGurt, q.zGurt) &&
         (a.Uebertrag.Teilt(b.Uebertrag) ||
-         (u.EndeGestuetzt == v.EndeGestuetzt && gleich(u.EndeWert, v.EndeWert) &&
-          u.GebtaugGueltig == v.GebtaugGueltig && gleich(u.Gebtaug, v.Gebtaug) && gleich(u.Z1Werte, v.Z1Werte) &&
+         (u.EndeGestuetzt == v.EndeGestuetzt && Bitgleich(u.EndeWert, v.EndeWert) &&
+          u.GebtaugGueltig == v.GebtaugGueltig && Bitgleich(u.Gebtaug, v.Gebtaug) && Bitgleich(u.Z1Werte, v.Z1Werte) &&
           u.Abschnitt == static_cast<const char*>(v.Abschnitt)));
 }
 

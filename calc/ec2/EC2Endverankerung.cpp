@@ -1,6 +1,7 @@
 // Anchorage of the longitudinal layers: required lengths, the flange's shortened lengths, the
 // anchored share of each area, and the end extensions where the anchorage falls short.
 #include "calc/checkbase/Ausnutzungsmarken.h"
+#include "calc/common/Bitgleich.h"
 #include "calc/concrete/Betonformeln.h"
 #include "calc/concrete/Betonwinkel.h"
 #include "calc/ec2/EC2Bemessung.h"
@@ -8,10 +9,8 @@
 #include "calc/sections/berQuer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -135,8 +134,7 @@ void EC2Bemessung::Endlaengen()
                 }
             }
         const Stabgruppe& vorher = (*q.Zusammenfassung)[i];
-        if (std::bit_cast<std::uint64_t>(posten.LaengeVorn) != std::bit_cast<std::uint64_t>(vorher.LaengeVorn) ||
-            std::bit_cast<std::uint64_t>(posten.LaengeNach) != std::bit_cast<std::uint64_t>(vorher.LaengeNach))
+        if (!Bitgleich(posten.LaengeVorn, vorher.LaengeVorn) || !Bitgleich(posten.LaengeNach, vorher.LaengeNach))
             Querschnitt.Zusammenfassung.Aendern()[i] = std::move(posten);
     }
 }

@@ -1,16 +1,11 @@
 // What a service search takes over from an earlier one of the same analysis: its first plane, found at the
 // ultimate limits, or the whole state it left, where the start is the same bit for bit.
+#include "calc/common/Bitgleich.h"
 #include "calc/ec2/BemQuerschnitt.h"
 
-#include <cstring>
 #include <utility>
 
 namespace {
-
-bool Bitgleich(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // f(field of l, the same of q) for each member of the section a service search writes beside the work and buffer.
 template <class L, class Q, class F> void Suchfelder(L& l, Q& q, F&& f)
@@ -55,8 +50,7 @@ Grenzebene BemQuerschnitt::Ebenenstart() const
 bool BemQuerschnitt::GleicherStart(const Grenzebene& a, const Grenzebene& b)
 {
     // Under N = 0 exactly the residual of the search is its internal force alone.
-    return a.Gesetzt && a.N == 0 && Bitgleich(a.N, b.N) &&
-        std::memcmp(a.VordrehungInvers.m, b.VordrehungInvers.m, sizeof a.VordrehungInvers.m) == 0 &&
+    return a.Gesetzt && a.N == 0 && Bitgleich(a.N, b.N) && Bitgleich(a.VordrehungInvers.m, b.VordrehungInvers.m) &&
         a.Modus == b.Modus && (a.Einachsig == b.Einachsig || a.Ungedreht) &&
         Bitgleich(a.NulllinieStart, b.NulllinieStart);
 }

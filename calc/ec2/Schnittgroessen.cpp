@@ -1,12 +1,12 @@
 #include "calc/ec2/Schnittgroessen.h"
 
+#include "calc/common/Bitgleich.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/EC2Toleranz.h"
 #include "calc/statics/ErgebnisCache.h"
 #include "xml/XMLParser.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -171,15 +171,15 @@ void GetSchnittgroessen(XMLParser& input, XMLParser& pass, const ErgebnisCache& 
 bool GleicheSchnittgroessen(const B1992::Adapter& a, const B1992::Adapter& b)
 {
     // Bit for bit: a sign test tells -0 from 0.
-    const auto gleich = [](double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; };
     const EC2Verformung& u = a.Verformung;
     const EC2Verformung& v = b.Verformung;
-    return gleich(a.TEd, b.TEd) && gleich(a.NEd, b.NEd) && gleich(a.MEd, b.MEd) && gleich(a.M2Ed, b.M2Ed) &&
-        gleich(a.VEd, b.VEd) && gleich(a.V2Ed, b.V2Ed) && gleich(a.VEdRed, b.VEdRed) && gleich(a.V2EdRed, b.V2EdRed) &&
-        a.BiegungAktiv == b.BiegungAktiv && a.RissbreiteRechnen == b.RissbreiteRechnen &&
-        a.DurchbiegungRechnen == b.DurchbiegungRechnen && u.uxGefunden == v.uxGefunden &&
-        u.uyGefunden == v.uyGefunden && u.uzGefunden == v.uzGefunden && gleich(u.ux, v.ux) && gleich(u.uy, v.uy) &&
-        gleich(u.uz, v.uz) && gleich(u.dxz, v.dxz) && gleich(u.dy, v.dy);
+    return Bitgleich(a.TEd, b.TEd) && Bitgleich(a.NEd, b.NEd) && Bitgleich(a.MEd, b.MEd) && Bitgleich(a.M2Ed, b.M2Ed) &&
+        Bitgleich(a.VEd, b.VEd) && Bitgleich(a.V2Ed, b.V2Ed) && Bitgleich(a.VEdRed, b.VEdRed) &&
+        Bitgleich(a.V2EdRed, b.V2EdRed) && a.BiegungAktiv == b.BiegungAktiv &&
+        a.RissbreiteRechnen == b.RissbreiteRechnen && a.DurchbiegungRechnen == b.DurchbiegungRechnen &&
+        u.uxGefunden == v.uxGefunden && u.uyGefunden == v.uyGefunden && u.uzGefunden == v.uzGefunden &&
+        Bitgleich(u.ux, v.ux) && Bitgleich(u.uy, v.uy) && Bitgleich(u.uz, v.uz) && Bitgleich(u.dxz, v.dxz) &&
+        Bitgleich(u.dy, v.dy);
 }
 
 void GetDstSchnittgroessen(const ErgebnisCache& cache, B1992::Adapter& a, const Ttext& typ)
