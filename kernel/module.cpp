@@ -13,30 +13,25 @@
 namespace {
 // The loader's entry for the object that holds `address`, found by its address ranges: dladdr would also
 // search the object's symbols for the nearest one, which no caller here wants.
-const link_map* object_of(const void* address, void** base)
+bool find_object(const void* address, dl_find_object& found)
 {
-    dl_find_object found;
-    if (_dl_find_object(const_cast<void*>(address), &found) != 0)
-        return nullptr;
-    *base = found.dlfo_map_start;
-    return found.dlfo_link_map;
+    return _dl_find_object(const_cast<void*>(address), &found) == 0;
 }
 
 // The base address of the library that holds `address`; null when none does.
 void* library_base(const void* address)
 {
-    void* base = nullptr;
-    return object_of(address, &base) ? base : nullptr;
+    dl_find_object found;
+    return find_object(address, found) ? found.dlfo_map_start : nullptr;
 }
 
 void* library_of(const void* address)
 {
-    void* base = nullptr;
-    const link_map* map = object_of(address, &base);
-    if (!map)
+    dl_find_object found;
+    if (!find_object(address, found))
         return nullptr;
     // The program's own entry has no name; dladdr gives it the name the program was started by.
-    const char* name = map->l_name;
+    const char* name = found.dlfo_link_map->l_name;
     Dl_info info;
     if (!*name)
         name = dladdr(address, &info) ? info.dli_fname : nullptr;
