@@ -14,6 +14,7 @@
 #include "kernel/heap.h"
 #include "xml/XMLParser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -203,6 +204,10 @@ template <class Besuch> void EintraegeBesuchen(XMLParser& pass, Besuch besuch)
     pass.OutOfElement();
 }
 
+// The kernel heap's room that comes free while the instances are written before it goes back: a handful of
+// trims for the largest members, each a walk over the free lists of some milliseconds.
+constexpr long long kRueckgabeschritt = 32ll << 20;
+
 void Zeile(const char* name, double sekunden)
 {
     if (name)
@@ -317,15 +322,23 @@ void Lauf::Ebenen(std::span<const Ebene> ebenen, const BerNachweis& oben)
 void Lauf::InDieEintraege()
 {
     // An instance is done with its text: it goes at once, so that the texts grow where the instances were.
+    // The room they leave is not wanted again in this stage: the texts' element records and the document that
+    // takes the texts grow on the C library's heap, which cannot use it. It goes back to the system each time
+    // a step of it has come free, not all at the end, so that it is not resident beside the records.
     std::vector<Ergebnisausgabe> ausgabe;
     ausgabe.reserve(liste_.size());
+    long long belegt = Heap.Count(StcHeap::Pool);
     for (std::size_t i = 0; i < liste_.size(); ++i) {
         const Stelle& stelle = StelleVon(i);
         ausgabe.push_back({stelle.Markup, liste_[i]->ToXML(), stelle.Element});
         liste_[i].reset();
+        const long long jetzt = Heap.Count(StcHeap::Pool);
+        if (belegt - jetzt >= kRueckgabeschritt) {
+            Heap.Trim();
+            belegt = jetzt;
+        }
+        belegt = std::max(belegt, jetzt);
     }
-    // The instances' room is not wanted again in this stage: the document that takes their texts grows on the
-    // C library's heap, which cannot use it.
     Heap.Trim();
     uhr_.Zeile("ToXML1");
     // The results go into the document's index; what cannot go in is a Fehler of the stage, and the document
