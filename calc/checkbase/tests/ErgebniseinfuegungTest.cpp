@@ -2,6 +2,7 @@
 #include "calc/checkbase/Ergebniseinfuegung.h"
 
 #include "xml/MarkupSTL.h"
+#include "xml/tests/MarkupTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,10 @@ TEST(Ergebniseinfuegung, ResultsGoInReverseWithTheirLineEnds)
     };
     const Fall faelle[] = {
         {"three results then another entry",
-         {{&kA, "<r1/>"}, {&kA, "<r2/>"}, {&kA, "<r3/>"}, {&kC, "<c/>"}},
-         "<mavrost><Z><Nachweis Name=\"A\">\r\n<r3/>\r\n<r2/>\r\n<r1/>\r\n</Nachweis>\r\n" + kB +
-             "</Z><Z><Nachweis Name=\"C\">\r\n\r\n<c/>\r\n</Nachweis>\r\n</Z></mavrost>"},
+         {{&kA, "<r1><Erg Name='T1'><x/>0.5</Erg></r1><s/>"}, {&kA, "<r2/>"}, {&kA, "<r3>t</r3>"}, {&kC, "<c/>"}},
+         "<mavrost><Z><Nachweis Name=\"A\">\r\n<r3>t</r3>\r\n<r2/>\r\n<r1><Erg Name='T1'><x/>0.5</Erg></r1><s/>\r\n"
+         "</Nachweis>\r\n" +
+             kB + "</Z><Z><Nachweis Name=\"C\">\r\n\r\n<c/>\r\n</Nachweis>\r\n</Z></mavrost>"},
         {"the last entry gets one more line end",
          {{&kB, "<r1/>"}, {&kB, "<r2/>"}, {&kB, "<r3/>"}},
          "<mavrost><Z>" + kA + "<Nachweis Name=\"B\">\r\n\r\n<r3/>\r\n<r2/>\r\n<r1/>\r\n</Nachweis>\r\n</Z><Z>" + kC +
@@ -65,6 +67,8 @@ TEST(Ergebniseinfuegung, ResultsGoInReverseWithTheirLineEnds)
         ASSERT_TRUE(doc.SetDocumentString(kQuelle));
         EXPECT_TRUE(Einsetzen(doc, f.ausgabe).empty()) << f.name;
         EXPECT_EQ(doc.GetDocument(), f.erwartet) << f.name;
+        // The records the results brought are those a parse of the new text makes.
+        EXPECT_EQ(MarkupTestAccess::CompareWithFreshParse(doc), "") << f.name;
     }
 }
 
@@ -88,6 +92,5 @@ TEST(Ergebniseinfuegung, WhatCannotGoInIsNamedAndTheDocumentStaysSound)
     EXPECT_EQ(doc.GetDocument(),
               "<mavrost><Z><Nachweis Name=\"A\"/>\r\n<Nachweis Name=\"B\">\r\n<b/>\r\n</Nachweis>\r\n</Z><Z>" + kC +
                   "</Z></mavrost>");
-    CMarkupSTL wieder;
-    EXPECT_TRUE(wieder.SetDocumentString(doc.GetDocument()));
+    EXPECT_EQ(MarkupTestAccess::CompareWithFreshParse(doc), "");
 }
