@@ -417,7 +417,10 @@ void HeapArena::release_segment()
 std::size_t HeapArena::trim_free_pages()
 {
     drain();
-    // The small chunks that wait unmerged stay as they are: merging them costs more than their pages give.
+    // The small chunks that wait unmerged go first: between them lie the freed blocks of a few kilobytes, which
+    // span whole pages only once merged.
+    if (any_fast)
+        consolidate();
     std::size_t given = 0;
     // A free chunk keeps its header and links; the page of the next chunk's header is not whole inside it.
     const auto give = [&](char* from, char* to) {

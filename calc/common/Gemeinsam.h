@@ -3,6 +3,8 @@
 // nothing and reads a default-made value.
 #pragma once
 
+#include "calc/common/HeapAllocator.h"
+
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -10,20 +12,22 @@
 template <class T> class Gemeinsam {
 public:
     Gemeinsam() = default;
-    Gemeinsam(T wert) : p_(std::make_shared<T>(std::move(wert))) { }
+    Gemeinsam(T wert) : p_(Neu(std::move(wert))) { }
 
     const T& operator*() const { return p_ ? *p_ : Vorgabe(); }
     const T* operator->() const { return &**this; }
     // Whether both hold the one value, not copies of it.
     bool Teilt(const Gemeinsam& andere) const { return p_ != nullptr && p_ == andere.p_; }
+    // Whether another object holds this value too.
+    bool Geteilt() const { return p_.use_count() > 1; }
 
     // The value to change: this object's own from here on.
     T& Aendern()
     {
         if (!p_)
-            p_ = std::make_shared<T>();
+            p_ = Neu();
         else if (p_.use_count() > 1)
-            p_ = std::make_shared<T>(*p_);
+            p_ = Neu(*p_);
         else
             // The last other holder may have let go on another thread: its reads come before these writes.
             std::atomic_thread_fence(std::memory_order_acquire);
@@ -31,6 +35,11 @@ public:
     }
 
 private:
+    // On the kernel heap, with the objects that hold them: a stage that lets them go gives their pages back.
+    template <class... A> static std::shared_ptr<T> Neu(A&&... a)
+    {
+        return std::allocate_shared<T>(HeapAllocator<T>(), std::forward<A>(a)...);
+    }
     static const T& Vorgabe()
     {
         static const T vorgabe;

@@ -500,6 +500,7 @@ struct BemQuerschnitt {
     // The section's work goes (its working part and the plane's outlines): each design and serviceability run
     // builds it anew. Results stay.
     void ArbeitFreigeben();
+    bool HatArbeit() const { return static_cast<bool>(Arbeit) || static_cast<bool>(Puffer); }
     // The ultimate-limit-state design under N, Mx and My.
     void Bemessung(const char* bauteil);
     // A bar of the design's tension chord: in tension at the failure plane and, where the plane also strains bars

@@ -139,7 +139,9 @@ bool BerNachEC2::WieBerechnet(const BerNachweis& vorbild)
 
 void BerNachEC2::ArbeitFreigeben()
 {
-    Bemessung.Querschnitt.ArbeitFreigeben();
+    // A record shared with a calculated model has let its work go already.
+    if (Bemessung->Querschnitt.HatArbeit())
+        Bemessung.Aendern().Querschnitt.ArbeitFreigeben();
     if (Bemessung2)
         Bemessung2->Querschnitt.ArbeitFreigeben();
 }
@@ -147,7 +149,7 @@ void BerNachEC2::ArbeitFreigeben()
 void BerNachEC2::Vorbereitung()
 {
     Typ = Stab.KombinationsTyp.Text();
-    Bemessung.Vorbereiten(Stab);
+    Bemessung.Aendern().Vorbereiten(Stab);
 }
 
 void BerNachEC2::BiegeSchub(int modus)
@@ -156,15 +158,15 @@ void BerNachEC2::BiegeSchub(int modus)
     if (!Stab.BiegungAktiv)
         return;
     if (Wahlmodus)
-        Bemessung.Querschnitt.FliessenPruefen = true;
-    Bemessung.BiegeSchubRechnen(Stab.AuflagerSeite, modus);
+        Bemessung.Aendern().Querschnitt.FliessenPruefen = true;
+    Bemessung.Aendern().BiegeSchubRechnen(Stab.AuflagerSeite, modus);
     DurchgefuehrteNachweise["Querschnitt"] = true;
 }
 
 void BerNachEC2::GebtaugKurzzeit(int /*modus*/)
 {
     Vorbereitung();
-    if (!Bemessung.GebtaugKurzzeitRechnen())
+    if (!Bemessung.Aendern().GebtaugKurzzeitRechnen())
         Erfuellt = false;
     DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
 }
@@ -173,9 +175,9 @@ void BerNachEC2::GebtaugLangzeit(int /*modus*/)
 {
     Vorbereitung();
     if (Stab.Querschnitt)
-        Bemessung.RissBewAnlegen(&Stab.Ort->zulRissbreite, *Stab.Querschnitt.get(), *Stab.Beton, *Stab.Bewehrung,
-                                 Stab.Ort->GurtNW);
-    if (!Bemessung.RissBewBerechnen())
+        Bemessung.Aendern().RissBewAnlegen(&Stab.Ort->zulRissbreite, *Stab.Querschnitt.get(), *Stab.Beton,
+                                           *Stab.Bewehrung, Stab.Ort->GurtNW);
+    if (!Bemessung.Aendern().RissBewBerechnen())
         Erfuellt = false;
     DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
 }
@@ -183,7 +185,7 @@ void BerNachEC2::GebtaugLangzeit(int /*modus*/)
 void BerNachEC2::Geometrie()
 {
     Vorbereitung();
-    Bemessung.GeometrieRechnen();
+    Bemessung.Aendern().GeometrieRechnen();
     DurchgefuehrteNachweise["Geometrie"] = true;
 }
 

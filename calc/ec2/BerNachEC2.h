@@ -2,11 +2,12 @@
 // check at one place of a component and, after its calculation, the results
 // of that place; a copy shares nothing with its source but the run's
 // indexes of the document and the cross-section, which is never changed once read,
-// and the punching rows, the concrete and the bars, the member's and those of the
-// section design, until one of the two changes them.
+// and the design record, the punching rows, the concrete and the bars, until one of
+// the two changes them.
 #pragma once
 
 #include "calc/checkbase/BerNachweis.h"
+#include "calc/common/Gemeinsam.h"
 #include "calc/common/NachBedarf.h"
 #include "calc/ec2/B1992Adapter.h"
 #include "calc/ec2/Durchstanzzeilen.h"
@@ -112,8 +113,9 @@ public:
     // The run is a selection pass.
     bool Wahlmodus = false;
     B1992::Adapter Stab;
-    // The section at this place, with the tables T1 to T4_01.
-    EC2Bemessung Bemessung;
+    // The section at this place, with the tables T1 to T4_01. A copy that takes its model's calculation
+    // (WieBerechnet) keeps the model's record, and an instance not yet calculated its prototype's.
+    Gemeinsam<EC2Bemessung> Bemessung {EC2Bemessung {}};
     // The check's own punching rows, with the tables T30 to T41.
     Durchstanzzeilen DstZeilen;
     // The second direction of the older punching method: T42 to T44; made by that method only.

@@ -55,12 +55,18 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     // The check itself writes with every switch on and gets its own switches back: a copy of the whole check for
     // this one text took a tenth of a search.
     auto& selbst = const_cast<BerNachEC2&>(*this);
+    // A record shared with other copies is written on a copy that goes after this text: the shared one stays
+    // as it was, and so does their memory.
+    std::optional<Gemeinsam<EC2Bemessung>> geteilt;
+    if (Bemessung.Geteilt())
+        geteilt = Bemessung;
+    EC2Bemessung& bemessung = selbst.Bemessung.Aendern();
     // Each switch is turned on in one visit. The main record's words, most of them, go back as one array; the
     // others are kept as they are visited and go back in reverse, so a word visited twice ends with the value
     // it had before the first visit.
-    const std::array<int, EC2Bemessung::AnzahlTabellen> haupt = selbst.Bemessung.Schalter;
+    const std::array<int, EC2Bemessung::AnzahlTabellen> haupt = bemessung.Schalter;
     const std::less<const int*> vor;
-    const int* hauptAnfang = selbst.Bemessung.Schalter.data();
+    const int* hauptAnfang = bemessung.Schalter.data();
     const int* hauptEnde = hauptAnfang + haupt.size();
     std::vector<std::pair<int*, int>> worte;
     selbst.Schalterworte([&](const char*, int& wort) {
@@ -69,7 +75,7 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
         wort |= 1;
     });
     const auto nurAusnutzungen = [&](bool nur) {
-        selbst.Bemessung.NurAusnutzungen = nur;
+        bemessung.NurAusnutzungen = nur;
         if (selbst.Bemessung2)
             selbst.Bemessung2->NurAusnutzungen = nur;
     };
@@ -82,7 +88,9 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     nurAusnutzungen(false);
     for (auto it = worte.rbegin(); it != worte.rend(); ++it)
         *it->first = it->second;
-    selbst.Bemessung.Schalter = haupt;
+    bemessung.Schalter = haupt;
+    if (geteilt)
+        selbst.Bemessung = std::move(*geteilt);
     return zeilen;
 }
 

@@ -65,16 +65,16 @@ void BerNachEC2::Durchstanzen()
         Stab.Ort.Aendern().Schubschalter = false;
         Stab.V2Ed = Stab.V2EdRed = F * v;
         Stab.Vertikalkraft = F - F * v;
-        Bemessung.Vorbereiten(Stab);
+        Bemessung.Aendern().Vorbereiten(Stab);
         const double erster = Stab.Ort->RundschnittErster;
         B1992::Rundschnitt* reihe = d.Perimeter("0").Clone();
         d.Rundschnitte[FormatDouble(erster)].reset(reihe);
         reihe->Abstand = erster;
         reihe->BuildPerimeter();
         reihe->CollectLinks(d.bx, d.by, Eingabe(Stab));
-        Bemessung.Querschnitt.asw2 = reihe->GetPerimeterData(2).Asw;
+        Bemessung.Aendern().Querschnitt.asw2 = reihe->GetPerimeterData(2).Asw;
         const double as = std::min(d.Summe(25), d.Summe(24));
-        Bemessung.DstStreifenRechnen(Stab.QuerschnittHoehe, d.Perimeter("0").d(), P.PerimeterReduction(), as);
+        Bemessung.Aendern().DstStreifenRechnen(Stab.QuerschnittHoehe, d.Perimeter("0").d(), P.PerimeterReduction(), as);
     }
     if (v < 1) {
         d.Aktiv = true;
@@ -101,7 +101,7 @@ Tabellentext BerNachEC2::DurchstanzenToXML()
         dst.d = eins->second->d();
     if (kd != d.Rundschnitte.end())
         dst.uBew = kd->second->Abstand;
-    Tabellentext t = Bemessung.QuerschnittToXML(ErgName, dst);
+    Tabellentext t = Bemessung.Aendern().QuerschnittToXML(ErgName, dst);
     t.Anhaengen(d.ErgXML(ErgName));
     return t;
 }

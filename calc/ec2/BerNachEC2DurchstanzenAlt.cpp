@@ -118,7 +118,7 @@ void BerNachEC2::Durchstanzen_old()
 void BerNachEC2::Linienschub(DstDaten& z)
 {
     StreifenVorbereiten(Stab, z);
-    EC2Bemessung& b = Plattenteil(z) ? *Bemessung2 : Bemessung;
+    EC2Bemessung& b = Plattenteil(z) ? *Bemessung2 : Bemessung.Aendern();
     // The head deepens this row's section only; the member keeps its height for the next row.
     const double hoehe = Stab.QuerschnittHoehe;
     if (ImKopf(z))
@@ -151,7 +151,7 @@ Tabellentext BerNachEC2::DurchstanzenAltToXML()
         // The line shear carries the share uNicht / (uRed + uNicht) of the punching links: the item
         // needs its requirement over that share.
         const double f = z.uNicht + z.uRed != 0 ? z.uNicht / (z.uRed + z.uNicht) : 0;
-        t.Anhaengen(Bemessung.QuerschnittToXML(ErgName, {.Linkanteil = f}));
+        t.Anhaengen(Bemessung.Aendern().QuerschnittToXML(ErgName, {.Linkanteil = f}));
     }
     // PosAusgabe writes this group alone, so it drops the signs of its zeros itself.
     OhneMinusNull(t);

@@ -36,9 +36,9 @@ void BerNachEC2::Auflagerung()
     v.h = Stab.QuerschnittHoehe;
     v.fctk005 = Stab.Beton->fctk005;
     v.gammac = Stab.Beton->Gamma;
-    v.MEd = Bemessung.Querschnitt.MEd;
+    v.MEd = Bemessung->Querschnitt.MEd;
     // The anchored force is the tension chord's: its own lever arm.
-    const BemQuerschnitt& q = Bemessung.Querschnitt;
+    const BemQuerschnitt& q = Bemessung->Querschnitt;
     if (const double z = q.FsGurt > 0 ? q.zGurt : q.z; std::fabs(z) >= EC2Tol::null)
         v.z = z;
     v.AsVorh = SummeAsvUnten(Stab.Bewehrung->Gruppen);

@@ -103,9 +103,9 @@ ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()
     const bool biegeSchub = art == "BiegeSchub";
     const bool alt = art == "Durchstanzen_old";
     const bool en = art == "Durchstanzen";
-    const bool buegel = Buegelflaeche(Bemessung) >= EC2Tol::null;
-    if ((biegeSchub || alt || en) && SchubbewehrungNoetig(Bemessung) && buegel &&
-        Bemessung.Querschnitt.Buegelname.Length()) {
+    const bool buegel = Buegelflaeche(*Bemessung) >= EC2Tol::null;
+    if ((biegeSchub || alt || en) && SchubbewehrungNoetig(*Bemessung) && buegel &&
+        Bemessung->Querschnitt.Buegelname.Length()) {
         Setze(m, StabName, {"T2as"}, false);
         Setze(m, StabName, {"T3as", "T4as"}, true);
     }
@@ -113,7 +113,7 @@ ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()
         Setze(m, StabName, {"T42as"}, false);
         Setze(m, StabName, {"T43as", "T44as"}, true);
     }
-    if (biegeSchub && Bemessung.Querschnitt.Buegelname.Length())
+    if (biegeSchub && Bemessung->Querschnitt.Buegelname.Length())
         Setze(m, StabName, {"T4_01"}, true);
     if (alt)
         for (const DstDaten& zeile : DstZeilen)
@@ -138,12 +138,12 @@ Ttext BerNachEC2::NamensZusatz(const Ttext& name)
     const std::string_view tabelle(static_cast<const char*>(name));
     constexpr std::string_view kSchub[] = {"T2", "T3", "T4", "T42", "T43", "T44"};
     const bool schub = std::find(std::begin(kSchub), std::end(kSchub), tabelle) != std::end(kSchub);
-    return Ergebnisname(StabName, tabelle, schub && Buegelflaeche(Bemessung) >= EC2Tol::null ? "as" : "");
+    return Ergebnisname(StabName, tabelle, schub && Buegelflaeche(*Bemessung) >= EC2Tol::null ? "as" : "");
 }
 
 std::vector<Ttext> BerNachEC2::Gruppennamen(Ttext&)
 {
-    const BemQuerschnitt& q = Bemessung.Querschnitt;
+    const BemQuerschnitt& q = Bemessung->Querschnitt;
     const char* format = q.Aufgabe == 4 ? "GebTaug%s"
         : q.Aufgabe == 5                ? "Geometrie%s"
         : q.Unbewehrt == 1              ? "Unbewehrt%s"

@@ -47,7 +47,7 @@ Gruppe& FindeOderNeu(std::vector<Gruppe>& gruppen, Stabsatz::Verzeichnis& nr, st
 // False when the instance's component takes no part: the bending steps stop.
 bool BiegungDazu(Stabliste& staebe, BerNachEC2& n)
 {
-    const Ttext bauteil = n.Bemessung.Bauteil;
+    const Ttext bauteil = n.Bemessung->Bauteil;
     if (bauteil != "Träger" && bauteil != "Platte" && bauteil != "Schnittkraft")
         return false;
     Stabsatz* satz = Satz(staebe, n);
@@ -60,7 +60,7 @@ bool BiegungDazu(Stabliste& staebe, BerNachEC2& n)
     Stabsatz::PosEintrag& e =
         FindeOderNeu(g.Eintraege, g.EintragNr, pos, seite, Stabsatz::PosEintrag {pos, seite, nullptr, {}});
     if (!e.Fuehrend ||
-        std::fabs(n.Bemessung.Querschnitt.MVektor.x) > std::fabs(e.Fuehrend->Bemessung.Querschnitt.MVektor.x))
+        std::fabs(n.Bemessung->Querschnitt.MVektor.x) > std::fabs(e.Fuehrend->Bemessung->Querschnitt.MVektor.x))
         e.Fuehrend = &n;
     e.Instanzen.push_back(&n);
     return true;
@@ -81,16 +81,16 @@ void StabKennzeichnen(Stabsatz& satz)
         for (Stabsatz::PosEintrag& e : g.Eintraege) {
             BerNachEC2* eintragMax = nullptr;
             for (BerNachEC2* n : e.Instanzen) {
-                const double med = n->Bemessung.Querschnitt.MEd;
-                if (!kleinst || med <= kleinst->Bemessung.Querschnitt.MEd) {
+                const double med = n->Bemessung->Querschnitt.MEd;
+                if (!kleinst || med <= kleinst->Bemessung->Querschnitt.MEd) {
                     kleinst = n;
                     kleinstPos = e.Pos;
                 }
-                if (!groesst || med >= groesst->Bemessung.Querschnitt.MEd) {
+                if (!groesst || med >= groesst->Bemessung->Querschnitt.MEd) {
                     groesst = n;
                     groesstPos = e.Pos;
                 }
-                if (!eintragMax || med >= eintragMax->Bemessung.Querschnitt.MEd)
+                if (!eintragMax || med >= eintragMax->Bemessung->Querschnitt.MEd)
                     eintragMax = n;
             }
             if (eintragMax && AmGestuetztenEnde(*e.Instanzen.front()))
@@ -98,9 +98,9 @@ void StabKennzeichnen(Stabsatz& satz)
         }
     if (!kleinst)
         return;
-    if (std::fabs(kleinst->Bemessung.Querschnitt.MEd) >= EC2Tol::momentSchwelle)
+    if (std::fabs(kleinst->Bemessung->Querschnitt.MEd) >= EC2Tol::momentSchwelle)
         kleinst->Gekennzeichnet = true;
-    if (kleinstPos != groesstPos && std::fabs(groesst->Bemessung.Querschnitt.MEd) >= EC2Tol::momentSchwelle)
+    if (kleinstPos != groesstPos && std::fabs(groesst->Bemessung->Querschnitt.MEd) >= EC2Tol::momentSchwelle)
         groesst->Gekennzeichnet = true;
 }
 
@@ -112,16 +112,17 @@ double Betrag(double a, double b)
 // The coverage values of one instance of a closed range.
 void Decken(BerNachEC2& n, bool ohneVersatz, double extremM1, double extremM2)
 {
-    const double df0 = n.Bemessung.LambdaM;
-    const double dFtd = n.Bemessung.DeltaFtd;
+    EC2Bemessung& b = n.Bemessung.Aendern();
+    const double df0 = b.LambdaM;
+    const double dFtd = b.DeltaFtd;
     if (std::fabs(dFtd) < kNull || ohneVersatz) {
-        n.Bemessung.LambdaFtd = df0;
+        b.LambdaFtd = df0;
         return;
     }
-    const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+    const BemQuerschnitt& q = b.Querschnitt;
     if (q.GurtGegenlaeufig && !(q.FsGurt > 0)) {
         // No bar reaches the place on the chord's side.
-        n.Bemessung.LambdaFtd = nichtBerechenbarerLastfaktor;
+        b.LambdaFtd = nichtBerechenbarerLastfaktor;
         return;
     }
     const double m1 = q.MVektor.x;
@@ -137,7 +138,7 @@ void Decken(BerNachEC2& n, bool ohneVersatz, double extremM1, double extremM2)
         s = std::fabs(grenze - j);
         m = grenze;
     }
-    n.Bemessung.MdFtd = m1 + m2 < 0 ? -s / 100 : s / 100;
+    b.MdFtd = m1 + m2 < 0 ? -s / 100 : s / 100;
     double bemessung = Betrag(q.MInnenVektor.x, q.MInnenVektor.y);
     if (q.GurtGegenlaeufig)
         bemessung = q.FsGurt * q.zGurt;
@@ -145,15 +146,15 @@ void Decken(BerNachEC2& n, bool ohneVersatz, double extremM1, double extremM2)
         bemessung = std::min(bemessung, q.FsGurt * q.zGurt);
     const double r = std::fabs(m) < kNull ? 0 : std::fabs(bemessung / m);
     if (std::fabs(r) < kNull) {
-        n.Bemessung.LambdaFtd = df0;
+        b.LambdaFtd = df0;
         return;
     }
-    if (r < n.Bemessung.LambdaFtd)
-        n.Bemessung.LambdaFtd = r;
+    if (r < b.LambdaFtd)
+        b.LambdaFtd = r;
     // The failure-kind factors belong to the plane's own tension bars, which a reversed chord is not.
     if (q.GurtGegenlaeufig)
         return;
-    for (double* faktor : {&n.Bemessung.Querschnitt.FaktorFliessen, &n.Bemessung.Querschnitt.FaktorOhneFliessen})
+    for (double* faktor : {&b.Querschnitt.FaktorFliessen, &b.Querschnitt.FaktorOhneFliessen})
         if (r < *faktor && std::fabs(*faktor - 1) > kNull)
             *faktor = r;
 }
@@ -162,7 +163,7 @@ void Decken(BerNachEC2& n, bool ohneVersatz, double extremM1, double extremM2)
 // the range's extreme strains the other chord than the one the shifted force loads.
 bool Gegenlaeufig(const BerNachEC2& n, double extremM1)
 {
-    const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+    const BemQuerschnitt& q = n.Bemessung->Querschnitt;
     return std::fabs(q.MVektor.x) < EC2Tol::nulldurchgang && q.MInnenVektor.x * extremM1 < 0;
 }
 
@@ -185,23 +186,37 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g)
             for (const std::size_t p : seiten[e[k].Pos])
                 for (const BerNachEC2* n : e[p].Instanzen)
                     passende = passende || !Gegenlaeufig(*n, extremM1);
+            // Copies that share one record at this place come out alike: the first one's outcome is theirs,
+            // and they keep sharing it.
+            std::vector<std::pair<Gemeinsam<EC2Bemessung>, Gemeinsam<EC2Bemessung>>> gedeckt;
             for (BerNachEC2* n : e[k].Instanzen) {
+                const auto alike = std::find_if(gedeckt.begin(), gedeckt.end(),
+                                                [&](const auto& d) { return d.first.Teilt(n->Bemessung); });
+                if (alike != gedeckt.end()) {
+                    n->Bemessung = alike->second;
+                    continue;
+                }
+                std::optional<Gemeinsam<EC2Bemessung>> vorher;
+                if (n->Bemessung.Geteilt())
+                    vorher = n->Bemessung;
                 const bool gegen = Gegenlaeufig(*n, extremM1);
                 if (gegen && !passende)
-                    n->Bemessung.Querschnitt.GurtUmkehren();
+                    n->Bemessung.Aendern().Querschnitt.GurtUmkehren();
                 Decken(*n, i < 2 || (gegen && passende), extremM1, extremM2);
+                if (vorher)
+                    gedeckt.emplace_back(*vorher, n->Bemessung);
             }
         }
         start = i;
         BerNachEC2& l = *e[i].Fuehrend;
         const bool gleichePos = i > 0 && e[i].Pos == e[i - 1].Pos;
-        extrem = gleichePos ? l.Bemessung.Querschnitt.MVektor.x : 0;
-        extremM1 = gleichePos ? l.Bemessung.Querschnitt.MVektor.x : 0;
-        extremM2 = gleichePos ? l.Bemessung.Querschnitt.MVektor.y : 0;
+        extrem = gleichePos ? l.Bemessung->Querschnitt.MVektor.x : 0;
+        extremM1 = gleichePos ? l.Bemessung->Querschnitt.MVektor.x : 0;
+        extremM2 = gleichePos ? l.Bemessung->Querschnitt.MVektor.y : 0;
     };
     for (std::size_t i = 0; i < e.size(); ++i) {
         BerNachEC2& l = *e[i].Fuehrend;
-        const double m = l.Bemessung.Querschnitt.MVektor.x;
+        const double m = l.Bemessung->Querschnitt.MVektor.x;
         if (abschnitt.Length() == 0)
             abschnitt = l.Uebertrag->Abschnitt;
         const bool neuePos = i == 0 || e[i].Pos != e[i - 1].Pos;
@@ -225,8 +240,8 @@ void GruppeDecken(Stabsatz::BiegeGruppe& g)
         if ((!(davor || letzter) || m * extrem > 0) && !freiesEnde) {
             if ((m <= 0 && m < extrem) || (m >= 0 && m > extrem)) {
                 extrem = m;
-                extremM1 = l.Bemessung.Querschnitt.MVektor.x;
-                extremM2 = l.Bemessung.Querschnitt.MVektor.y;
+                extremM1 = l.Bemessung->Querschnitt.MVektor.x;
+                extremM2 = l.Bemessung->Querschnitt.MVektor.y;
             }
         }
         if (davor)
@@ -365,12 +380,12 @@ Stabliste Stabsaetze(const EC2Instanzen& liste)
 
 bool GleichWeitergegeben(const BerNachEC2& a, const BerNachEC2& b)
 {
-    const BemQuerschnitt& p = a.Bemessung.Querschnitt;
-    const BemQuerschnitt& q = b.Bemessung.Querschnitt;
+    const BemQuerschnitt& p = a.Bemessung->Querschnitt;
+    const BemQuerschnitt& q = b.Bemessung->Querschnitt;
     const EC2Stabuebertrag& u = *a.Uebertrag;
     const EC2Stabuebertrag& v = *b.Uebertrag;
-    return a.Erfuellt == b.Erfuellt && Bitgleich(a.Bemessung.LambdaFtd, b.Bemessung.LambdaFtd) &&
-        Bitgleich(a.Bemessung.MdFtd, b.Bemessung.MdFtd) && Bitgleich(p.FaktorFliessen, q.FaktorFliessen) &&
+    return a.Erfuellt == b.Erfuellt && Bitgleich(a.Bemessung->LambdaFtd, b.Bemessung->LambdaFtd) &&
+        Bitgleich(a.Bemessung->MdFtd, b.Bemessung->MdFtd) && Bitgleich(p.FaktorFliessen, q.FaktorFliessen) &&
         Bitgleich(p.FaktorOhneFliessen, q.FaktorOhneFliessen) && p.GurtGegenlaeufig == q.GurtGegenlaeufig &&
         Bitgleich(p.FsGurt, q.FsGurt) && Bitgleich(p.zGurt, q.zGurt) &&
         (a.Uebertrag.Teilt(b.Uebertrag) ||
@@ -409,7 +424,7 @@ void ZuwachsAnSeinerStelle(const EC2Instanzen& liste, const std::vector<Detailst
     };
     std::map<std::pair<std::string, std::string>, Fuehrung> staebe;
     for (BerNachEC2* n : liste) {
-        EC2Bemessung& b = n->Bemessung;
+        const EC2Bemessung& b = *n->Bemessung;
         if (n->NachweisArt != "GebtaugLangzeit" || !b.Querschnitt.DurchbiegungBerechnen)
             continue;
         const std::optional<double> u = ZuwachsAusnutzung(b.Gebrauchsdaten());
@@ -424,7 +439,7 @@ void ZuwachsAnSeinerStelle(const EC2Instanzen& liste, const std::vector<Detailst
         }
     }
     for (auto& [stab, f] : staebe) {
-        int& wort = f.Instanz->Bemessung.Schalter[EC2Bemessung::T16];
+        int& wort = f.Instanz->Bemessung.Aendern().Schalter[EC2Bemessung::T16];
         if (wort <= 0 && InErgebnisgruppe(*f.Instanz, stufen, "T16"))
             wort = 1;
     }

@@ -25,9 +25,9 @@ public:
 
 private:
     BerNachEC2& N(std::size_t i) const { return *liste_[i]; }
-    double MEd(std::size_t i) const { return N(i).Bemessung.Querschnitt.MEd; }
+    double MEd(std::size_t i) const { return N(i).Bemessung->Querschnitt.MEd; }
     double X(std::size_t i) const { return N(i).Stab.Ort->xGlobal; }
-    double Z(std::size_t i) const { return N(i).Bemessung.Querschnitt.z; }
+    double Z(std::size_t i) const { return N(i).Bemessung->Querschnitt.z; }
     // The chord force; a section without lever arm carries none.
     double Gurtkraft(std::size_t i) const { return std::fabs(Z(i)) < kNull ? 0 : MEd(i) / (Z(i) / 100); }
     bool Passt(std::size_t i, const std::vector<std::string>& teile) const;
@@ -93,7 +93,7 @@ Schnitte Gurtsuche::Variante(int v)
         ergebnis.C = vomKleinsten ? b->second : schnitte.rbegin()->second;
         for (std::size_t s : {ergebnis.B, ergebnis.C})
             if (std::fabs(Z(s)) < kNull)
-                N(s).Bemessung.Querschnitt.z = Z(q_);
+                N(s).Bemessung.Aendern().Querschnitt.z = Z(q_);
         ergebnis.Aenderung = std::fabs(Gurtkraft(ergebnis.B) - Gurtkraft(ergebnis.C));
         break;
     }
@@ -106,9 +106,9 @@ void GurtNachweise(const EC2Instanzen& liste, Gurtpruefung pruefe)
 {
     for (std::size_t q = 0; q < liste.size(); ++q) {
         BerNachEC2& n = *liste[q];
-        if (n.Bemessung.Schalter[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.Ort->GurtNW)
+        if (n.Bemessung->Schalter[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.Ort->GurtNW)
             continue;
-        const double z = n.Bemessung.Querschnitt.z;
+        const double z = n.Bemessung->Querschnitt.z;
         const double deltaM = n.Stab.Ort->DM;
         const double deltaX = n.Stab.Ort->Dx;
         if (deltaX != 0 && deltaM != 0) {
@@ -124,10 +124,10 @@ void GurtNachweise(const EC2Instanzen& liste, Gurtpruefung pruefe)
             if (varianten[v].Aenderung >= varianten[beste].Aenderung)
                 beste = static_cast<std::size_t>(v);
         }
-        auto med = [&](std::size_t i) { return liste[i]->Bemessung.Querschnitt.MEd; };
+        auto med = [&](std::size_t i) { return liste[i]->Bemessung->Querschnitt.MEd; };
         auto x = [&](std::size_t i) { return liste[i]->Stab.Ort->xGlobal; };
         auto zVon = [&](std::size_t i) {
-            const double zi = liste[i]->Bemessung.Querschnitt.z;
+            const double zi = liste[i]->Bemessung->Querschnitt.z;
             return std::fabs(zi) < kNull ? z : zi;
         };
         auto kraft = [&](std::size_t i) {

@@ -133,9 +133,9 @@ void BerNachEC2::Plattenbalken(double Mx, double Mx2, double zx, double zx2, dou
                                double xBis)
 {
     Gurtdaten& gurt = *Gurt;
-    BemQuerschnitt& q = Bemessung.Querschnitt;
+    BemQuerschnitt& q = Bemessung.Aendern().Querschnitt;
     const auto* pb = dynamic_cast<const berQuerPlattenbalken*>(Stab.Querschnitt.get());
-    if (Bemessung.QuerschnittTyp == "Plattenbalken") {
+    if (Bemessung->QuerschnittTyp == "Plattenbalken") {
         if (q.DruckBeton.y > 0) {
             std::vector<Gurtstreifen> streifen;
             q.Gurtkraefte(streifen, 0);
@@ -170,7 +170,7 @@ void BerNachEC2::Plattenbalken(double Mx, double Mx2, double zx, double zx2, dou
             gurt.Links.b = pb->b1;
             gurt.Rechts.b = pb->b2;
         }
-        gurt.NameQuerschnitt = Bemessung.QuerschnittName;
+        gurt.NameQuerschnitt = Bemessung->QuerschnittName;
     }
     gurt.Mx = Mx;
     gurt.Mx2 = Mx2;
@@ -196,7 +196,7 @@ void BerNachEC2::GurtNachweis(double Mx, double Mx2, double zx, double zx2, doub
 {
     Plattenbalken(Mx, Mx2, zx, zx2, dx, dFd, xVon, xBis);
     Gurt->Berechne();
-    Gurt->SchalterUebernehmen(Bemessung.Schalter[EC2Bemessung::T1]);
+    Gurt->SchalterUebernehmen(Bemessung->Schalter[EC2Bemessung::T1]);
 }
 
 void Gurtdaten::Berechne()

@@ -60,7 +60,7 @@ static_assert(std::size(hauptTabellen) == EC2Bemessung::T42);
 void Hauptworte(BerNachEC2& n, const Wortbesuch& f, EC2Bemessung::Tabelle von, EC2Bemessung::Tabelle bis)
 {
     for (int i = von; i <= bis; ++i)
-        f(hauptTabellen[i], n.Bemessung.Schalter[i]);
+        f(hauptTabellen[i], n.Bemessung.Aendern().Schalter[i]);
 }
 
 constexpr const char* dstTabellen[] = {"T30", "T31", "T32", "T33", "T34", "T35",
@@ -109,8 +109,9 @@ constexpr std::span<const char* const> alleTabellen[] = {hauptTabellen,     dstT
 // The writers and words of the result groups.
 Tabellentext QuerschnittText(BerNachEC2& n)
 {
-    n.Bemessung.Laengsflaechen();
-    Tabellentext t = n.Bemessung.QuerschnittToXML(n.ErgName);
+    EC2Bemessung& b = n.Bemessung.Aendern();
+    b.Laengsflaechen();
+    Tabellentext t = b.QuerschnittToXML(n.ErgName);
     t.Anhaengen(std::as_const(n.Gurt)->ToXML(n.ErgName));
     return t;
 }
@@ -123,7 +124,7 @@ void QuerschnittWorte(BerNachEC2& n, const Wortbesuch& f)
 
 Tabellentext GebrauchText(BerNachEC2& n)
 {
-    return n.Bemessung.GebrauchstauglichkeitToXML(n.ErgName, n.MinMax);
+    return n.Bemessung.Aendern().GebrauchstauglichkeitToXML(n.ErgName, n.MinMax);
 }
 
 void GebrauchWorte(BerNachEC2& n, const Wortbesuch& f)
@@ -225,7 +226,7 @@ constexpr EC2Teilnachweis arten[] = {
      [](BerNachEC2& n) { return n.Verankerung->ToXML(n.ErgName); },
      [](BerNachEC2& n, const Wortbesuch& f) { verankerungWorte.Besuche(n.Verankerung, f); }, false},
     {"Geometrie", "Geometrie", kBiegung, QuerschnittKraefte, [](BerNachEC2& n) { n.Geometrie(); },
-     [](BerNachEC2& n) { return n.Bemessung.BrandToXML(n.ErgName); },
+     [](BerNachEC2& n) { return n.Bemessung.Aendern().BrandToXML(n.ErgName); },
      [](BerNachEC2& n, const Wortbesuch& f) { Hauptworte(n, f, EC2Bemessung::T17_1, EC2Bemessung::T17_6); }, false},
 };
 

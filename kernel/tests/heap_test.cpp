@@ -319,6 +319,36 @@ TEST_F(HeapTest, TrimGivesBackTheFreePagesOnly)
     EXPECT_EQ(count(H::Pool), 0);
 }
 
+TEST_F(HeapTest, TrimMergesTheWaitingSmallChunksBetweenFreedBlocks)
+{
+    // Blocks of under a page with a small one after each, as the objects of a stage lie: freed, they span whole
+    // pages only together with the small ones, which wait unmerged.
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<char*> blocks;
+    for (int i = 0; i < 256; ++i) {
+        blocks.push_back(static_cast<char*>(heap.malloc(2600)));
+        blocks.push_back(static_cast<char*>(heap.malloc(48)));
+        std::memset(blocks[blocks.size() - 2], 1, 2600);
+    }
+    char* bleibt = static_cast<char*>(heap.malloc(2600));
+    std::memset(bleibt, 5, 2600);
+    ASSERT_LT(blocks.front(), bleibt);
+    for (char* p : blocks)
+        heap.free(p);
+    const long long pool = count(H::Pool);
+    heap.Trim();
+    const auto von = reinterpret_cast<std::uintptr_t>(blocks.front()) & ~(page - 1);
+    const std::size_t seiten = (reinterpret_cast<std::uintptr_t>(bleibt) - von) / page;
+    std::vector<unsigned char> in(seiten);
+    ASSERT_EQ(mincore(reinterpret_cast<void*>(von), seiten * page, in.data()), 0);
+    // The first page holds the freed chunk's header and links.
+    EXPECT_LE(std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; }), 2);
+    EXPECT_EQ(count(H::Pool), pool);
+    EXPECT_TRUE(std::all_of(bleibt, bleibt + 2600, [](char c) { return c == 5; }));
+    heap.free(bleibt);
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
 TEST_F(HeapTest, ImpossibleRequestsFailCleanly)
 {
     constexpr std::size_t huge = std::size_t(1) << 61;

@@ -34,15 +34,15 @@ TEST(Teilnachweise, SetAndClearReachEveryWordAndOnlyExactNames)
     *n.Konsolendaten = {};
     *n.DurchstanzEN = {};
     n.SetAlleTeilnachweise(1);
-    EXPECT_EQ(n.Bemessung.Schalter[EC2Bemessung::T4_01], 1);
-    EXPECT_EQ(n.Bemessung.Schalter[EC2Bemessung::T42], 0);
+    EXPECT_EQ(n.Bemessung->Schalter[EC2Bemessung::T4_01], 1);
+    EXPECT_EQ(n.Bemessung->Schalter[EC2Bemessung::T42], 0);
     EXPECT_EQ(n.Bemessung2->Schalter[EC2Bemessung::T1], 1);
     EXPECT_EQ(n.Bemessung2->Schalter[EC2Bemessung::T44], 1);
     EXPECT_EQ(n.DstZeilen[1].Detailstufen[11], 1);
     EXPECT_EQ(n.DurchstanzEN->DetailstufenErgebnis[3], 1);
     EXPECT_EQ(n.Konsolendaten->T56_6, 1);
     n.ClearTeilnachweise();
-    EXPECT_EQ(n.Bemessung.Schalter[EC2Bemessung::T1], 0);
+    EXPECT_EQ(n.Bemessung->Schalter[EC2Bemessung::T1], 0);
     EXPECT_EQ(n.Bemessung2->Schalter[EC2Bemessung::T1], 0);
     EXPECT_EQ(n.Verankerung->T70_05, 0);
 
@@ -51,7 +51,7 @@ TEST(Teilnachweise, SetAndClearReachEveryWordAndOnlyExactNames)
         int* wort;
     } faelle[] = {{"T35", &n.DstZeilen[0].Detailstufen[5]},
                   {"T35", &n.DstZeilen[1].Detailstufen[5]},
-                  {"T1_09", &n.Bemessung.Schalter[EC2Bemessung::T1_09]},
+                  {"T1_09", &n.Bemessung.Aendern().Schalter[EC2Bemessung::T1_09]},
                   {"T43", &n.Bemessung2->Schalter[EC2Bemessung::T43]},
                   {"T63", &n.Mauer->T63},
                   {"T57_8", &n.DurchstanzEN->DetailstufenErgebnis[2]}};
@@ -67,7 +67,7 @@ TEST(Teilnachweise, SetAndClearReachEveryWordAndOnlyExactNames)
     }
     int summe = 0;
     n.SetAlleTeilnachweise(0);
-    for (int s : n.Bemessung.Schalter)
+    for (int s : n.Bemessung.Aendern().Schalter)
         summe += s;
     EXPECT_EQ(summe, 0);
 }
@@ -83,19 +83,43 @@ TEST(Teilnachweise, RowsLeaveEverySwitchAsItWas)
     *n.Konsolendaten = {};
     n.DurchgefuehrteNachweise["Querschnitt"] = true;
     n.DurchgefuehrteNachweise["Gebrauchstauglichkeit"] = true;
-    n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
+    n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
     int wert = 0;
     n.Schalterworte([&](const char*, int& wort) { wort = wert++ % 4; });
-    n.Bemessung.Schalter[EC2Bemessung::T43] = 3;
+    n.Bemessung.Aendern().Schalter[EC2Bemessung::T43] = 3;
     const auto worte = [&] {
         std::vector<int> w;
         n.Schalterworte([&](const char*, int& wort) { w.push_back(wort); });
-        w.insert(w.end(), n.Bemessung.Schalter.begin(), n.Bemessung.Schalter.end());
+        w.insert(w.end(), n.Bemessung.Aendern().Schalter.begin(), n.Bemessung.Aendern().Schalter.end());
         return w;
     };
     const std::vector<int> vorher = worte();
     EXPECT_FALSE(n.Ausnutzungen().empty());
     EXPECT_EQ(worte(), vorher);
+}
+
+// A copy that shares its model's design record reads its utilisations on a record of its own for that text
+// alone: both keep sharing, and it gets the rows the model gets.
+TEST(Teilnachweise, SharedRecordStaysSharedThroughTheUtilisations)
+{
+    BerNachEC2 n = Pruefung();
+    n.DurchgefuehrteNachweise["Querschnitt"] = true;
+    n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
+    BerNachEC2 kopie = n;
+    kopie.ErgName = "Min";
+    ASSERT_TRUE(kopie.Bemessung.Teilt(n.Bemessung));
+    const std::vector<Tabellenausnutzung> zeilen = kopie.Ausnutzungen();
+    EXPECT_TRUE(kopie.Bemessung.Teilt(n.Bemessung));
+    BerNachEC2 eigene = n;
+    eigene.ErgName = "Min";
+    eigene.Bemessung.Aendern();
+    const std::vector<Tabellenausnutzung> erwartet = eigene.Ausnutzungen();
+    ASSERT_EQ(zeilen.size(), erwartet.size());
+    ASSERT_FALSE(zeilen.empty());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        EXPECT_EQ(std::string(zeilen[i].Tabelle), std::string(erwartet[i].Tabelle));
+        EXPECT_EQ(zeilen[i].Wert, erwartet[i].Wert) << zeilen[i].Tabelle;
+    }
 }
 
 // An instance that calculated none of the rarer kinds makes none of their records when it is evaluated and
@@ -104,8 +128,8 @@ TEST(Teilnachweise, RecordsOfKindsNotCalculatedStayUnmade)
 {
     BerNachEC2 n = Pruefung();
     n.DurchgefuehrteNachweise["Querschnitt"] = true;
-    n.Bemessung.Schalter[EC2Bemessung::T1] = 1;
-    n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
+    n.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 1;
+    n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
     EXPECT_FALSE(n.Ausnutzungen().empty());
     for (const char* name : {"T1", "T55_3", "T56_1", "T57_5", "T60", "T70_02"}) {
         Ttext t = name;
@@ -222,9 +246,9 @@ TEST(Ergebnisnamen, ShearWithLinksTakesTheLinkTables)
     n.NachweisArt = "BiegeSchub";
     EXPECT_TRUE(n.GueltigeErgebnisnamen().empty());
     EXPECT_EQ(std::string(n.NamensZusatz("T2")), "S1T2");
-    n.Bemessung.Querschnitt.Buegelname = "B1";
-    n.Bemessung.Querschnitt.asw1 = 3.0;
-    n.Bemessung.Querschnitt.KeineSchubbemessung = false;
+    n.Bemessung.Aendern().Querschnitt.Buegelname = "B1";
+    n.Bemessung.Aendern().Querschnitt.asw1 = 3.0;
+    n.Bemessung.Aendern().Querschnitt.KeineSchubbemessung = false;
     const ErgebnisMap m = n.GueltigeErgebnisnamen();
     EXPECT_FALSE(m.at("S1T2as"));
     EXPECT_TRUE(m.at("S1T4as"));
@@ -266,11 +290,11 @@ TEST(Gruppennamen, ByTaskAndPlainConcrete)
     BerNachEC2 n = Pruefung();
     Ttext tabelle = "T1";
     EXPECT_TRUE(n.Gruppennamen(tabelle).empty());
-    n.Bemessung.Querschnitt.Unbewehrt = 1;
+    n.Bemessung.Aendern().Querschnitt.Unbewehrt = 1;
     EXPECT_EQ(std::string(n.Gruppennamen(tabelle).at(0)), "UnbewehrtS1");
-    n.Bemessung.Querschnitt.Aufgabe = 5;
+    n.Bemessung.Aendern().Querschnitt.Aufgabe = 5;
     EXPECT_EQ(std::string(n.Gruppennamen(tabelle).at(0)), "GeometrieS1");
-    n.Bemessung.Querschnitt.Aufgabe = 4;
+    n.Bemessung.Aendern().Querschnitt.Aufgabe = 4;
     EXPECT_EQ(std::string(n.Gruppennamen(tabelle).at(0)), "GebTaugS1");
 }
 
@@ -286,10 +310,10 @@ TEST(Ergebnistext, GroupsInTheirOrderAndNothingWithoutGroups)
     EXPECT_EQ(ziel.GetDocument(), "<Pos><Bewehrungen/></Pos>");
     EXPECT_EQ(std::string(n.ToXML()), "");
 
-    n.Bemessung.Schalter[EC2Bemessung::T1] = 1;
-    n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
-    n.Bemessung.Schalter[EC2Bemessung::T17_1] = 1;
-    n.Bemessung.Brandauswahl.Aendern().Brandschutz = 90;
+    n.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 1;
+    n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
+    n.Bemessung.Aendern().Schalter[EC2Bemessung::T17_1] = 1;
+    n.Bemessung.Aendern().Brandauswahl.Aendern().Brandschutz = 90;
     n.DurchgefuehrteNachweise["Geometrie"] = true;
     n.DurchgefuehrteNachweise["Querschnitt"] = true;
     n.DurchgefuehrteNachweise["Konsole"] = false;
@@ -328,10 +352,11 @@ TEST(Ausnutzungen, EveryGroupGivesWhatItsDocumentGives)
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         BerNachEC2 n = Pruefung();
         n.Typ = "S'1 <&>";
-        n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
+        n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
         n.Mauer->u60 = 0.5;
-        n.Bemessung.Brandauswahl.Aendern().Brandschutz = 90;
-        n.Bemessung.Querschnitt.RissbreiteBerechnen = n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
+        n.Bemessung.Aendern().Brandauswahl.Aendern().Brandschutz = 90;
+        n.Bemessung.Aendern().Querschnitt.RissbreiteBerechnen =
+            n.Bemessung.Aendern().Querschnitt.DurchbiegungBerechnen = true;
         n.DstZeilen.front().Art = "Platte";
         n.DstZeilen.front().aus_vRdc = 0.5;
         // A group that ran has the record its calculation made.
@@ -370,12 +395,13 @@ TEST(Ergebnistext, TheElementsHandedAreThoseOfTheText)
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         BerNachEC2 n = Pruefung();
         n.ErgName = name;
-        n.Bemessung.Textvorsatz = name;
-        n.Bemessung.Querschnitt.Buegelname = name;
+        n.Bemessung.Aendern().Textvorsatz = name;
+        n.Bemessung.Aendern().Querschnitt.Buegelname = name;
         n.Gurt->NameQuerschnitt = name;
-        n.Bemessung.LambdaFtd = n.Bemessung.LambdaM = 2;
-        n.Bemessung.Brandauswahl.Aendern().Brandschutz = 90;
-        n.Bemessung.Querschnitt.RissbreiteBerechnen = n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
+        n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
+        n.Bemessung.Aendern().Brandauswahl.Aendern().Brandschutz = 90;
+        n.Bemessung.Aendern().Querschnitt.RissbreiteBerechnen =
+            n.Bemessung.Aendern().Querschnitt.DurchbiegungBerechnen = true;
         n.DstZeilen.front().Art = "Platte";
         n.DurchgefuehrteNachweise[g.Name] = true;
         n.SetAlleTeilnachweise(3);

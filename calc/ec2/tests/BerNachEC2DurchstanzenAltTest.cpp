@@ -98,13 +98,13 @@ TEST(DurchstanzenAltLinienschub, ElongatedColumnSlabStripByHand)
         const BerNachEC2 n = Pruefung(z);
         const DstDaten& r = n.DstZeilen.front();
         ASSERT_EQ(std::string(r.Lastart), "keinekonzLast");
-        const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+        const BemQuerschnitt& q = n.Bemessung->Querschnitt;
         EXPECT_NEAR(q.V2Strich, Linienlast(f.VEd), 1e-9) << f.VEd;
         EXPECT_NEAR(q.VRdcErgebnis, 149.147, 0.001) << f.VEd;
         EXPECT_NEAR(q.FaktorVRdc, 149.147 / Linienlast(f.VEd), 1e-5) << f.VEd;
         EXPECT_EQ(r.Querkraftnachweis, f.traegt) << f.VEd;
         EXPECT_EQ(std::string(n.Stab.Reihen->Gesamt.Name), "B1.15.1.1");
-        EXPECT_EQ(std::string(n.Bemessung.Textvorsatz), "");
+        EXPECT_EQ(std::string(n.Bemessung->Textvorsatz), "");
         EXPECT_DOUBLE_EQ(q.dKomponenten[1], 20);
         EXPECT_DOUBLE_EQ(q.bw1, 100);
     }
@@ -117,7 +117,7 @@ TEST(DurchstanzenAltLinienschub, StripThatNeedsLinksGetsTheirCount)
 {
     BerNachEC2 n = Pruefung(LangstuetzeMitBuegeln());
     const DstDaten& r = n.DstZeilen.front();
-    const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+    const BemQuerschnitt& q = n.Bemessung->Querschnitt;
     EXPECT_NEAR(r.AswQuer, 1.22118, 1e-5);
     EXPECT_NEAR(q.aswErf, 11.3484, 1e-4);
     EXPECT_NEAR(q.asw2, 1.22118, 1e-5) << "back to the strip's own area";
@@ -136,7 +136,7 @@ TEST(DurchstanzenAltLinienschub, StripThatNeedsLinksGetsTheirCount)
     // The group's text: the national tables, then the strip's tables with every Aserf over the share
     // f = uNicht / (uRed + uNicht) = 60 / 491.327 of the links the line shear carries.
     n.SetAlleTeilnachweise(3);
-    const std::string streifen(n.Bemessung.QuerschnittToXML("Max"));
+    const std::string streifen(n.Bemessung.Aendern().QuerschnittToXML("Max"));
     const std::string text(n.GruppenToXML("Durchstanzen_old"));
     const std::vector<double> vorher = Aserf(streifen);
     const std::size_t abschnitt = text.find("<Erg Name='T2'");
@@ -178,14 +178,14 @@ TEST(DurchstanzenAltLinienschub, StripFoundationByHand)
         z.Asw = 5;
         const BerNachEC2 n = Pruefung(z);
         const DstDaten& r = n.DstZeilen.front();
-        const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+        const BemQuerschnitt& q = n.Bemessung->Querschnitt;
         EXPECT_DOUBLE_EQ(q.V2, 300);
         EXPECT_DOUBLE_EQ(q.V2Strich, f.VSds);
         EXPECT_NEAR(q.VRdcErgebnis, 213.414, 0.001) << f.VSds;
         EXPECT_EQ(r.Querkraftnachweis, f.traegt) << f.VSds;
         EXPECT_EQ(q.asw2, 0);
         EXPECT_EQ(std::string(n.Stab.Reihen->Gesamt.Name), "");
-        EXPECT_EQ(std::string(n.Bemessung.Textvorsatz), "");
+        EXPECT_EQ(std::string(n.Bemessung->Textvorsatz), "");
     }
 }
 
@@ -209,15 +209,15 @@ TEST(DurchstanzenAltLinienschub, ColumnHeadChecksInsideAndOutside)
     ASSERT_EQ(std::string(kopf.BerSaeulenkopf), "Ja");
     ASSERT_EQ(std::string(platte.SetSaeulenkopf), "Ja");
     ASSERT_EQ(std::string(platte.Lastart), "keinekonzLast");
-    EXPECT_NEAR(n.Bemessung.Querschnitt.VRdcErgebnis, 177.506, 0.001);
-    EXPECT_DOUBLE_EQ(n.Bemessung.Querschnitt.bw2, 35);
+    EXPECT_NEAR(n.Bemessung->Querschnitt.VRdcErgebnis, 177.506, 0.001);
+    EXPECT_DOUBLE_EQ(n.Bemessung->Querschnitt.bw2, 35);
     EXPECT_NEAR(n.Bemessung2->Querschnitt.VRdcErgebnis, 149.147, 0.001);
     EXPECT_DOUBLE_EQ(n.Bemessung2->Querschnitt.bw2, 25);
     EXPECT_DOUBLE_EQ(n.Stab.QuerschnittHoehe, 25) << "the head deepens its own row only";
-    EXPECT_EQ(std::string(n.Bemessung.Textvorsatz), "Im Stützenkopf: ");
+    EXPECT_EQ(std::string(n.Bemessung->Textvorsatz), "Im Stützenkopf: ");
     EXPECT_EQ(std::string(n.Bemessung2->Textvorsatz), "Platte: ");
     EXPECT_EQ(std::string(n.Bemessung2->Querschnitt.Buegelname), "B1.15.1.2");
-    EXPECT_NEAR(n.Bemessung.Querschnitt.V2Strich, kopf.vQuer, 1e-12);
+    EXPECT_NEAR(n.Bemessung->Querschnitt.V2Strich, kopf.vQuer, 1e-12);
     EXPECT_NEAR(n.Bemessung2->Querschnitt.V2Strich, platte.vQuer, 1e-12);
 
     n.SetAlleTeilnachweise(3);
@@ -243,7 +243,7 @@ TEST(DurchstanzenAltLinienschub, ConcentratedLoadRowHasNoLineShear)
     EXPECT_EQ(std::string(r.Lastart), "konzLast");
     EXPECT_FALSE(r.Querkraftnachweis);
     EXPECT_EQ(r.AnzahlGewaehlt, r.AnzahlStaebe);
-    EXPECT_EQ(n.Bemessung.Querschnitt.VRdcErgebnis, 0);
+    EXPECT_EQ(n.Bemessung->Querschnitt.VRdcErgebnis, 0);
     EXPECT_EQ(n.Stab.V2Ed, 0);
 }
 
@@ -251,12 +251,12 @@ TEST(DurchstanzenAltLinienschub, ConcentratedLoadRowHasNoLineShear)
 TEST(DurchstanzenAltLinienschub, SecondRunKeepsNoEarlierRequirement)
 {
     BerNachEC2 n = Pruefung(LangstuetzeMitBuegeln());
-    ASSERT_GT(n.Bemessung.Querschnitt.aswErf, 0);
+    ASSERT_GT(n.Bemessung->Querschnitt.aswErf, 0);
     n.Stab.Ort.Aendern().Durchstanzdaten.front() = Langstuetze(500);
     n.Calc();
     EXPECT_TRUE(n.DstZeilen.front().Querkraftnachweis);
-    EXPECT_EQ(n.Bemessung.Querschnitt.aswErf, 0);
-    EXPECT_EQ(n.Bemessung.Asv3, 0);
+    EXPECT_EQ(n.Bemessung->Querschnitt.aswErf, 0);
+    EXPECT_EQ(n.Bemessung->Asv3, 0);
 }
 
 // A member-level entry reads neither the bars of a place nor its forces: it has no row to check and

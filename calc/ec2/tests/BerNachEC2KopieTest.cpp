@@ -31,8 +31,8 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsAndPunchingRowsAndSharesItsSe
     quelle->DurchstanzEN->Rundschnitte[Ttext("out_kd")].reset(rund);
     auto* gurt = new B1992::RissBewGurt;
     gurt->Werte[13] = 0.3;
-    quelle->Bemessung.RissBew[Ttext("Gurt")].reset(gurt);
-    quelle->Bemessung.RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
+    quelle->Bemessung.Aendern().RissBew[Ttext("Gurt")].reset(gurt);
+    quelle->Bemessung.Aendern().RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
     quelle->Stab.Querschnitt.reset(Balken(30, 60));
     quelle->Stab.Ort.Aendern().Durchstanzdaten.resize(2);
     quelle->DstZeilen.resize(3);
@@ -48,10 +48,16 @@ TEST(BerNachEC2, CloneOwnsItsPerimetersCrackObjectsAndPunchingRowsAndSharesItsSe
     EXPECT_EQ(k.Stab.Querschnitt.get(), quelle->Stab.Querschnitt.get());  // read once, never changed
     EXPECT_EQ(typeid(*k.Stab.Querschnitt.get()), typeid(berQuerBalken));
     EXPECT_EQ(k.Stab.Querschnitt->GrossArea(), 1800);
-    EXPECT_NE(k.Bemessung.RissBew.at(Ttext("Gurt")).get(), gurt);
-    EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Gurt")).get()), typeid(B1992::RissBewGurt));
-    EXPECT_EQ(typeid(*k.Bemessung.RissBew.at(Ttext("Steg")).get()), typeid(B1992::RissBewSteg));
-    EXPECT_EQ(k.Bemessung.RissBew.at(Ttext("Gurt"))->Werte[13], 0.3);
+    // The design record is shared until the clone changes it; then the crack objects are the clone's own.
+    EXPECT_TRUE(k.Bemessung.Teilt(quelle->Bemessung));
+    EC2Bemessung& eigene = k.Bemessung.Aendern();
+    EXPECT_FALSE(k.Bemessung.Teilt(quelle->Bemessung));
+    EXPECT_NE(eigene.RissBew.at(Ttext("Gurt")).get(), gurt);
+    EXPECT_EQ(typeid(*eigene.RissBew.at(Ttext("Gurt")).get()), typeid(B1992::RissBewGurt));
+    EXPECT_EQ(typeid(*eigene.RissBew.at(Ttext("Steg")).get()), typeid(B1992::RissBewSteg));
+    EXPECT_EQ(eigene.RissBew.at(Ttext("Gurt"))->Werte[13], 0.3);
+    eigene.RissBew.at(Ttext("Gurt"))->Werte[13] = 0.5;
+    EXPECT_EQ(gurt->Werte[13], 0.3);
     EXPECT_EQ(k.Stab.Ort->Durchstanzdaten.size(), 2u);
     ASSERT_EQ(k.DstZeilen.size(), 3u);
     EXPECT_EQ(std::string(k.DstZeilen[2].Art), "Punktfundament");
@@ -117,7 +123,7 @@ TEST(BerNachEC2, NewCheckHasNoTablesSwitchedOnAndOneDefaultPunchingRow)
     EXPECT_FALSE(nw.Mauer);
     EXPECT_TRUE(nw.DurchstanzEN->Rundschnitte.empty());
     EXPECT_EQ(nw.Mauer->T60 + nw.Mauer->T61 + nw.Mauer->T62 + nw.Mauer->T63, 0);
-    for (const EC2Bemessung* b : {&nw.Bemessung, &*nw.Bemessung2}) {
+    for (const EC2Bemessung* b : {&*nw.Bemessung, static_cast<const EC2Bemessung*>(&*nw.Bemessung2)}) {
         for (int s : b->Schalter)
             EXPECT_EQ(s, 0);
         EXPECT_TRUE(b->RissBew.empty());
@@ -129,9 +135,9 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
 {
     BerNachEC2 quelle;
     quelle.Wahlmodus = true;
-    quelle.Bemessung.Schalter[EC2Bemessung::T1] = 3;
-    quelle.Bemessung.QuerschnittTyp = "Plattenbalken";
-    quelle.Bemessung.rEnde = 0.7;
+    quelle.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 3;
+    quelle.Bemessung.Aendern().QuerschnittTyp = "Plattenbalken";
+    quelle.Bemessung.Aendern().rEnde = 0.7;
     quelle.Bemessung2->Schalter[EC2Bemessung::T44] = 1;
     quelle.Bemessung2->RissBew[Ttext("Steg")].reset(new B1992::RissBewSteg);
     quelle.Mauer->u63 = 0.8;
@@ -158,9 +164,9 @@ TEST(BerNachEC2, CloneCarriesItsDesignAndMemberRecordsAndTheMemberInput)
     std::unique_ptr<BerNachweis> klon(quelle.Clone());
     auto& k = dynamic_cast<BerNachEC2&>(*klon);
     EXPECT_TRUE(k.Wahlmodus);
-    EXPECT_EQ(k.Bemessung.Schalter[EC2Bemessung::T1], 3);
-    EXPECT_EQ(std::string(k.Bemessung.QuerschnittTyp), "Plattenbalken");
-    EXPECT_EQ(k.Bemessung.rEnde, 0.7);
+    EXPECT_EQ(k.Bemessung->Schalter[EC2Bemessung::T1], 3);
+    EXPECT_EQ(std::string(k.Bemessung->QuerschnittTyp), "Plattenbalken");
+    EXPECT_EQ(k.Bemessung->rEnde, 0.7);
     EXPECT_EQ(k.Bemessung2->Schalter[EC2Bemessung::T44], 1);
     EXPECT_NE(k.Bemessung2->RissBew.at(Ttext("Steg")).get(), quelle.Bemessung2->RissBew.at(Ttext("Steg")).get());
     EXPECT_EQ(k.Mauer->u63, 0.8);

@@ -57,7 +57,7 @@ constexpr const char* traeger = R"(<mavrost>
 BerNachEC2 Rechteckpruefung()
 {
     BerNachEC2 n;
-    n.Bemessung.Beton = querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25));
+    n.Bemessung.Aendern().Beton = querschnitt::Beton(querschnitt::Rechteck(-15, -25, 15, 25));
     n.Stab.Bewehrung.Aendern().Gruppen.push_back(querschnitt::Staebe({{-10, -20}, {0, -20}, {10, -20}}, 3.14));
     n.Stab.MEd = 15000;
     n.Stab.QuerschnittHoehe = 50;
@@ -109,7 +109,7 @@ TEST(BerNachEC2, BeamPlaceReadThroughTheWalkIsDesignedAsByHand)
     EXPECT_EQ(n.Stab.MEd, 15000);
     n.Calc();
 
-    const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+    const BemQuerschnitt& q = n.Bemessung.Aendern().Querschnitt;
     EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
     EXPECT_TRUE(q.Konvergiert) << q.Fehler.operator const char*();
     EXPECT_DOUBLE_EQ(q.Mx, -150);
@@ -117,7 +117,7 @@ TEST(BerNachEC2, BeamPlaceReadThroughTheWalkIsDesignedAsByHand)
     EXPECT_NEAR(q.x, 13.095, 0.02);
     EXPECT_NEAR(q.z, 39.553, 0.05);
     EXPECT_EQ(std::string(n.Typ), "Gruppe B");
-    EXPECT_EQ(std::string(n.Bemessung.QuerschnittName), "Q1");
+    EXPECT_EQ(std::string(n.Bemessung->QuerschnittName), "Q1");
 }
 
 // The copies of a walk share what their first reading learned, but each input document is asked which
@@ -254,7 +254,7 @@ TEST(BerNachEC2, CalcRunsThePartialChecksByTypeAndPlace)
         EXPECT_EQ(n.DurchgefuehrteNachweise, f.gruppen) << f.name;
         EXPECT_EQ(n.Erfuellt, f.erfuellt) << f.name;
         if (std::string(f.art) == "Endverankerung") {
-            EXPECT_NEAR(n.Bemessung.Querschnitt.LastfaktorWiderstand, 1.18797, 0.003) << f.name;
+            EXPECT_NEAR(n.Bemessung->Querschnitt.LastfaktorWiderstand, 1.18797, 0.003) << f.name;
         }
     }
 }
@@ -436,7 +436,7 @@ TEST(EC2Bemessung, MinimumAreasOfWallsColumnsAndBeams)
     BerNachEC2 n = Rechteckpruefung();
     n.NachweisArt = "BiegeSchub";
     n.Calc();
-    const Mindestflaeche m = n.Bemessung.MindestbewehrungBalken();
+    const Mindestflaeche m = n.Bemessung.Aendern().MindestbewehrungBalken();
     EXPECT_NEAR(m.d, 45, 1e-6);
     EXPECT_NEAR(m.bt, 30, 1e-6);
     EXPECT_NEAR(m.fctm, 0.2565, 1e-4);
@@ -455,7 +455,7 @@ TEST(BerNachEC2, ShearDesignRunsOnlyAwayFromTheSupportSide)
         n.Stab.V2EdRed = 100;
         n.Stab.AuflagerSeite = auflagerSeite;
         n.Calc();
-        const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+        const BemQuerschnitt& q = n.Bemessung.Aendern().Querschnitt;
         if (auflagerSeite) {
             for (double v : {q.V1, q.V2, q.V1Strich, q.V2Strich})
                 EXPECT_EQ(v, 0);
@@ -602,7 +602,7 @@ TEST(BerNachEC2, CopiesOfAResultSetHaveTheirModelsRowsWhileTheMemberStepsLeaveTh
     vorbild.ErgName = "Gesamt";
     vorbild.NachweisName = "E";
     vorbild.Calc();
-    vorbild.Bemessung.Schalter[EC2Bemessung::T1] = 2;
+    vorbild.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 2;
     const auto kopie = [&](const char* satz, const char* eintrag) {
         auto n = std::make_unique<BerNachEC2>(Rechteckpruefung());
         n->NachweisArt = "BiegeSchub";
@@ -649,7 +649,7 @@ TEST(BerNachEC2, CopiesOfAResultSetHaveTheirModelsRowsWhileTheMemberStepsLeaveTh
         ASSERT_TRUE(n->WieBerechnet(model));
         liste.push_back(std::move(n));
     }
-    static_cast<BerNachEC2&>(*liste[2]).Bemessung.LambdaFtd += 0.5;
+    static_cast<BerNachEC2&>(*liste[2]).Bemessung.Aendern().LambdaFtd += 0.5;
     BerNachEC2().NachBerechnung(liste);
     EXPECT_TRUE(liste[1]->ZeilenWie(*liste[0]));
     EXPECT_FALSE(liste[2]->ZeilenWie(*liste[1]));
@@ -717,11 +717,11 @@ TEST(EC2Bemessung, SlabStripCarriesItsShearOnlyByTheConcrete)
 TEST(BerNachEC2, DesignWithoutConcreteIsToldAsFehlerAndNotComputable)
 {
     BerNachEC2 n = Rechteckpruefung();
-    n.Bemessung.Beton = BetonTeil();
+    n.Bemessung.Aendern().Beton = BetonTeil();
     n.NachweisArt = "BiegeSchub";
     const Ttext text = StufeAusfuehren([](int) { return std::string(); }, [&] { n.Calc(); });
     EXPECT_EQ(std::string(text), "<Fehler Text=\"Der Querschnitt hat keinen Betonteil.\"/>");
-    EXPECT_NEAR(1.0 / n.Bemessung.Querschnitt.LastfaktorWiderstand, 9999, 1e-6);
+    EXPECT_NEAR(1.0 / n.Bemessung->Querschnitt.LastfaktorWiderstand, 9999, 1e-6);
     EXPECT_EQ(n.DurchgefuehrteNachweise, (ErgebnisMap {{"Querschnitt", true}}));
 }
 

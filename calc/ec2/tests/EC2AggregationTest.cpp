@@ -30,10 +30,10 @@ struct Aggregation : ::testing::Test {
         n->PosName = pos;
         n->ZustandName = zustand;
         n->MinMax = "Max";
-        n->Bemessung.Bauteil = "Träger";
+        n->Bemessung.Aendern().Bauteil = "Träger";
         n->Stab.BiegungAktiv = true;
-        n->Bemessung.Querschnitt.MEd = med;
-        n->Bemessung.Querschnitt.MVektor.x = med;
+        n->Bemessung.Aendern().Querschnitt.MEd = med;
+        n->Bemessung.Aendern().Querschnitt.MVektor.x = med;
         liste.push_back(n.get());
         eigene.push_back(std::move(n));
         return *liste.back();
@@ -46,11 +46,11 @@ struct Aggregation : ::testing::Test {
         std::vector<BerNachEC2*> feld;
         for (const auto& [pos, m] : orte) {
             BerNachEC2& n = Neu("BiegeSchub", pos, m);
-            n.Bemessung.DeltaFtd = 0.5;
-            n.Bemessung.Querschnitt.z = 50;
-            n.Bemessung.Querschnitt.MInnenVektor.x = 0.9 * m;
-            n.Bemessung.LambdaFtd = 1.5;
-            n.Bemessung.LambdaM = 1.2;
+            n.Bemessung.Aendern().DeltaFtd = 0.5;
+            n.Bemessung.Aendern().Querschnitt.z = 50;
+            n.Bemessung.Aendern().Querschnitt.MInnenVektor.x = 0.9 * m;
+            n.Bemessung.Aendern().LambdaFtd = 1.5;
+            n.Bemessung.Aendern().LambdaM = 1.2;
             feld.push_back(&n);
         }
         return feld;
@@ -140,7 +140,7 @@ TEST_F(Aggregation, EachPlaceAndSideHasOneEntryInItsStatesGroup)
 TEST_F(Aggregation, AWallStopsTheBendingStepsForTheWholeComponent)
 {
     Neu("BiegeSchub", "0", -50);
-    Neu("BiegeSchub", "300", 80).Bemessung.Bauteil = "Wand";
+    Neu("BiegeSchub", "300", 80).Bemessung.Aendern().Bauteil = "Wand";
     Neu("BiegeSchub", "600", 90);
     BiegungKennzeichnen(liste, staebe);
     EXPECT_EQ(Marken(), (std::vector<bool> {false, false, false}));
@@ -221,19 +221,44 @@ TEST_F(Aggregation, CoverageAddsTheShiftedMomentAndCapsTheFactors)
     // Hand values at "300": s = |0.5 · 50| = 25; J = 100; M = 125 > N = 100, so
     // s = |100 − 100| = 0 and M = 100; r = 90 / 100 = 0.9.
     for (BerNachEC2* n : Feld()) {
-        n->Bemessung.Querschnitt.FaktorFliessen = 1;
-        n->Bemessung.Querschnitt.FaktorOhneFliessen = 2;
+        n->Bemessung.Aendern().Querschnitt.FaktorFliessen = 1;
+        n->Bemessung.Aendern().Querschnitt.FaktorOhneFliessen = 2;
     }
     Zugkraftdeckung(liste, staebe);
     const BerNachEC2& feld = *liste[1];
-    EXPECT_DOUBLE_EQ(feld.Bemessung.MdFtd, 0);
-    EXPECT_DOUBLE_EQ(feld.Bemessung.LambdaFtd, 0.9);
-    EXPECT_DOUBLE_EQ(feld.Bemessung.Querschnitt.FaktorFliessen, 1);  // a factor of 1 stays
-    EXPECT_DOUBLE_EQ(feld.Bemessung.Querschnitt.FaktorOhneFliessen, 0.9);
+    EXPECT_DOUBLE_EQ(feld.Bemessung->MdFtd, 0);
+    EXPECT_DOUBLE_EQ(feld.Bemessung->LambdaFtd, 0.9);
+    EXPECT_DOUBLE_EQ(feld.Bemessung->Querschnitt.FaktorFliessen, 1);  // a factor of 1 stays
+    EXPECT_DOUBLE_EQ(feld.Bemessung->Querschnitt.FaktorOhneFliessen, 0.9);
     // At "0": s = 25, J = 10, M = 35 < N = 100; ΔMFtd = 0.25; r = 9 / 35.
     const BerNachEC2& start = *liste[0];
-    EXPECT_DOUBLE_EQ(start.Bemessung.MdFtd, 0.25);
-    EXPECT_DOUBLE_EQ(start.Bemessung.LambdaFtd, 9.0 / 35.0);
+    EXPECT_DOUBLE_EQ(start.Bemessung->MdFtd, 0.25);
+    EXPECT_DOUBLE_EQ(start.Bemessung->LambdaFtd, 9.0 / 35.0);
+}
+
+TEST_F(Aggregation, CoverageGivesCopiesSharingARecordOneOutcomeAndKeepsThemSharing)
+{
+    // The copy of another result set at "0" shares its model's record; a twin at "0" has a record of its own
+    // with the same values. Hand values at "0" as above: Delta M_Ftd = 0.25, r = 9 / 35.
+    const std::vector<BerNachEC2*> feld = Feld();
+    BerNachEC2& start = *feld.front();
+    auto kopie = std::make_unique<BerNachEC2>(start);
+    kopie->ErgName = "Min";
+    auto zwilling = std::make_unique<BerNachEC2>(start);
+    zwilling->Bemessung.Aendern();
+    BerNachEC2& k = *kopie;
+    BerNachEC2& z = *zwilling;
+    for (auto* n : {kopie.get(), zwilling.get()})
+        liste.push_back(n);
+    eigene.push_back(std::move(kopie));
+    eigene.push_back(std::move(zwilling));
+    Zugkraftdeckung(liste, staebe);
+    EXPECT_TRUE(k.Bemessung.Teilt(start.Bemessung));
+    EXPECT_FALSE(z.Bemessung.Teilt(start.Bemessung));
+    for (const BerNachEC2* n : {&start, &k, &z}) {
+        EXPECT_DOUBLE_EQ(n->Bemessung->MdFtd, 0.25);
+        EXPECT_DOUBLE_EQ(n->Bemessung->LambdaFtd, 9.0 / 35.0);
+    }
 }
 
 TEST_F(Aggregation, CoverageShiftsTheTensionChordsForceWhereTheSectionStrainsBarsOnItsCompressionSide)
@@ -242,17 +267,17 @@ TEST_F(Aggregation, CoverageShiftsTheTensionChordsForceWhereTheSectionStrainsBar
     // F_s,Rd = 0.1 kN at z_s = 60 (M_Rd 9 of the whole section). s = 0.5 * 60 = 30, J = 10, M = 40 < N = 100;
     // r = 0.1 * 60 / 40 = 0.15 (with z = 50 and M_Rd it would be 9 / 35 = 0.257).
     BerNachEC2& start = *Feld().front();
-    start.Bemessung.Querschnitt.FsGurt = 0.1;
-    start.Bemessung.Querschnitt.zGurt = 60;
+    start.Bemessung.Aendern().Querschnitt.FsGurt = 0.1;
+    start.Bemessung.Aendern().Querschnitt.zGurt = 60;
     Zugkraftdeckung(liste, staebe);
-    EXPECT_DOUBLE_EQ(start.Bemessung.MdFtd, 0.30);
-    EXPECT_DOUBLE_EQ(start.Bemessung.LambdaFtd, 0.15);
+    EXPECT_DOUBLE_EQ(start.Bemessung->MdFtd, 0.30);
+    EXPECT_DOUBLE_EQ(start.Bemessung->LambdaFtd, 0.15);
     // A chord stronger than the section leaves the section's resistance: r = 9 / 40.
     for (BerNachEC2* n : liste)
-        n->Bemessung.LambdaFtd = 1.5;
-    start.Bemessung.Querschnitt.FsGurt = 1;
+        n->Bemessung.Aendern().LambdaFtd = 1.5;
+    start.Bemessung.Aendern().Querschnitt.FsGurt = 1;
     Zugkraftdeckung(liste, staebe);
-    EXPECT_DOUBLE_EQ(start.Bemessung.LambdaFtd, 9.0 / 40.0);
+    EXPECT_DOUBLE_EQ(start.Bemessung->LambdaFtd, 9.0 / 40.0);
 }
 
 TEST_F(Aggregation, TheLastPlaceWithoutMomentClosesTheRangeBeforeIt)
@@ -267,16 +292,16 @@ TEST_F(Aggregation, TheLastPlaceWithoutMomentClosesTheRangeBeforeIt)
     for (const auto& [pos, seite, m] : orte) {
         BerNachEC2& n = Neu("BiegeSchub", pos, m);
         n.SeiteName = seite;
-        n.Bemessung.DeltaFtd = 0.5;
-        n.Bemessung.Querschnitt.z = 50;
-        n.Bemessung.Querschnitt.MInnenVektor.x = 9;
-        n.Bemessung.LambdaFtd = 1.5;
-        n.Bemessung.LambdaM = 1.5;
+        n.Bemessung.Aendern().DeltaFtd = 0.5;
+        n.Bemessung.Aendern().Querschnitt.z = 50;
+        n.Bemessung.Aendern().Querschnitt.MInnenVektor.x = 9;
+        n.Bemessung.Aendern().LambdaFtd = 1.5;
+        n.Bemessung.Aendern().LambdaM = 1.5;
     }
     Zugkraftdeckung(liste, staebe);
     for (std::size_t i : {std::size_t {0}, liste.size() - 1}) {
-        EXPECT_DOUBLE_EQ(liste[i]->Bemessung.MdFtd, 0.25) << i;
-        EXPECT_DOUBLE_EQ(liste[i]->Bemessung.LambdaFtd, 9.0 / 25.0) << i;
+        EXPECT_DOUBLE_EQ(liste[i]->Bemessung->MdFtd, 0.25) << i;
+        EXPECT_DOUBLE_EQ(liste[i]->Bemessung->LambdaFtd, 9.0 / 25.0) << i;
     }
 }
 
@@ -311,31 +336,31 @@ TEST_F(Aggregation, TheDeflectionIncrementIsWrittenWhereItGoverns)
         Leeren();
         for (const auto& [pos, zustand, rTot, schalter] : orte) {
             BerNachEC2& n = Neu("GebtaugLangzeit", pos, 0, zustand);
-            n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
-            n.Bemessung.w0 = 0.2;
-            n.Bemessung.rInst = 1.0;
-            n.Bemessung.rTot = rTot;
-            n.Bemessung.Verformung.zulDurchbiegungZuwachs = 1.0;
-            n.Bemessung.Schalter[EC2Bemessung::T16] = schalter;
+            n.Bemessung.Aendern().Querschnitt.DurchbiegungBerechnen = true;
+            n.Bemessung.Aendern().w0 = 0.2;
+            n.Bemessung.Aendern().rInst = 1.0;
+            n.Bemessung.Aendern().rTot = rTot;
+            n.Bemessung.Aendern().Verformung.zulDurchbiegungZuwachs = 1.0;
+            n.Bemessung.Aendern().Schalter[EC2Bemessung::T16] = schalter;
         }
         ZuwachsAnSeinerStelle(liste, Verformungsgruppe(fall.zuwachsInGruppe));
         for (std::size_t i = 0; i < liste.size(); ++i)
-            EXPECT_EQ(liste[i]->Bemessung.Schalter[EC2Bemessung::T16], fall.erwartet[i])
+            EXPECT_EQ(liste[i]->Bemessung->Schalter[EC2Bemessung::T16], fall.erwartet[i])
                 << i << (fall.zuwachsInGruppe ? " with T16 in the group" : " without");
     }
     // Where the largest is written already, nothing more is.
     Leeren();
     for (const auto& [pos, rTot, schalter] : {std::tuple {"15", 1.2, 0}, std::tuple {"250", 3.5, 3}}) {
         BerNachEC2& n = Neu("GebtaugLangzeit", pos, 0, "GZG");
-        n.Bemessung.Querschnitt.DurchbiegungBerechnen = true;
-        n.Bemessung.w0 = 0.2;
-        n.Bemessung.rTot = rTot;
-        n.Bemessung.Verformung.zulDurchbiegungZuwachs = 1.0;
-        n.Bemessung.Schalter[EC2Bemessung::T16] = schalter;
+        n.Bemessung.Aendern().Querschnitt.DurchbiegungBerechnen = true;
+        n.Bemessung.Aendern().w0 = 0.2;
+        n.Bemessung.Aendern().rTot = rTot;
+        n.Bemessung.Aendern().Verformung.zulDurchbiegungZuwachs = 1.0;
+        n.Bemessung.Aendern().Schalter[EC2Bemessung::T16] = schalter;
     }
     ZuwachsAnSeinerStelle(liste, Verformungsgruppe(true));
-    EXPECT_EQ(liste[0]->Bemessung.Schalter[EC2Bemessung::T16], 0);
-    EXPECT_EQ(liste[1]->Bemessung.Schalter[EC2Bemessung::T16], 3);
+    EXPECT_EQ(liste[0]->Bemessung->Schalter[EC2Bemessung::T16], 0);
+    EXPECT_EQ(liste[1]->Bemessung->Schalter[EC2Bemessung::T16], 3);
 }
 
 TEST_F(Aggregation, TheFlangeStepTakesTheBracketingSectionsOrChangesNothing)
@@ -346,11 +371,11 @@ TEST_F(Aggregation, TheFlangeStepTakesTheBracketingSectionsOrChangesNothing)
         BerNachEC2& n = Neu("BiegeSchub", "", med);
         n.ErgName = "Gesamt";
         n.Stab.Ort.Aendern().xGlobal = x;
-        n.Bemessung.Querschnitt.z = 50;
+        n.Bemessung.Aendern().Querschnitt.z = 50;
     }
     BerNachEC2& q = *liste[1];
     q.Gekennzeichnet = true;
-    q.Bemessung.Schalter[EC2Bemessung::T1] = 2;
+    q.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 2;
     Gurt();
     ASSERT_EQ(gurt.size(), 1u);
     // Backward: sections 0 and 300, chord forces 40 and 200: change 160; forward: 300
@@ -374,11 +399,11 @@ TEST_F(Aggregation, GivenFlangeDataAreUsedDirectly)
 {
     BerNachEC2& q = Neu("BiegeSchub", "0", 100);
     q.Gekennzeichnet = true;
-    q.Bemessung.Schalter[EC2Bemessung::T1] = 3;
-    q.Bemessung.Querschnitt.z = 40;
+    q.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 3;
+    q.Bemessung.Aendern().Querschnitt.z = 40;
     q.Stab.Ort.Aendern().DM = -200;
     q.Stab.Ort.Aendern().Dx = -50;
-    Neu("BiegeSchub", "0", 100).Bemessung.Schalter[EC2Bemessung::T1] = 1;  // not switched on beyond the table
+    Neu("BiegeSchub", "0", 100).Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 1;  // not switched on beyond the table
     Gurt();
     ASSERT_EQ(gurt.size(), 1u);
     EXPECT_DOUBLE_EQ(gurt[0].dF, 500);  // |−200 / 0.4|
@@ -396,10 +421,10 @@ TEST_F(Aggregation, TheCheckHooksRunTheStepsOnTheWalksInstances)
         n->StabName = "S1";
         n->NachweisArt = "BiegeSchub";
         n->PosName = pos;
-        n->Bemessung.Bauteil = "Träger";
-        n->Bemessung.Querschnitt.MEd = med;
-        n->Bemessung.Querschnitt.z = 40;
-        n->Bemessung.Schalter[EC2Bemessung::T1] = 3;
+        n->Bemessung.Aendern().Bauteil = "Träger";
+        n->Bemessung.Aendern().Querschnitt.MEd = med;
+        n->Bemessung.Aendern().Querschnitt.z = 40;
+        n->Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 3;
         n->Stab.Ort.Aendern().DM = -200;
         n->Stab.Ort.Aendern().Dx = -50;
         walk.push_back(std::move(n));
@@ -421,7 +446,7 @@ TEST_F(Aggregation, TheCheckHooksRunTheStepsOnTheWalksInstances)
 TEST(GleichWeitergegeben, EveryValueTheStepsSetTells)
 {
     BerNachEC2 a;
-    a.Bemessung.LambdaFtd = 1.5;
+    a.Bemessung.Aendern().LambdaFtd = 1.5;
     a.Uebertrag.Aendern().Gebtaug[0] = 0.3;
     struct Fall {
         const char* name;
@@ -432,13 +457,14 @@ TEST(GleichWeitergegeben, EveryValueTheStepsSetTells)
         {"as taken", [](BerNachEC2&) {}, true},
         {"marked", [](BerNachEC2& n) { n.Gekennzeichnet = true; }, true},
         {"the shared values its own, the same", [](BerNachEC2& n) { n.Uebertrag.Aendern(); }, true},
-        {"lambda_Ftd", [](BerNachEC2& n) { n.Bemessung.LambdaFtd = 1.4; }, false},
-        {"M Delta Ftd -0", [](BerNachEC2& n) { n.Bemessung.MdFtd = -0.0; }, false},
-        {"yield factor", [](BerNachEC2& n) { n.Bemessung.Querschnitt.FaktorFliessen = 0.9; }, false},
-        {"factor without yield", [](BerNachEC2& n) { n.Bemessung.Querschnitt.FaktorOhneFliessen = 0.9; }, false},
-        {"chord reversed", [](BerNachEC2& n) { n.Bemessung.Querschnitt.GurtGegenlaeufig = true; }, false},
-        {"chord force", [](BerNachEC2& n) { n.Bemessung.Querschnitt.FsGurt = 10; }, false},
-        {"chord lever", [](BerNachEC2& n) { n.Bemessung.Querschnitt.zGurt = 40; }, false},
+        {"lambda_Ftd", [](BerNachEC2& n) { n.Bemessung.Aendern().LambdaFtd = 1.4; }, false},
+        {"M Delta Ftd -0", [](BerNachEC2& n) { n.Bemessung.Aendern().MdFtd = -0.0; }, false},
+        {"yield factor", [](BerNachEC2& n) { n.Bemessung.Aendern().Querschnitt.FaktorFliessen = 0.9; }, false},
+        {"factor without yield", [](BerNachEC2& n) { n.Bemessung.Aendern().Querschnitt.FaktorOhneFliessen = 0.9; },
+         false},
+        {"chord reversed", [](BerNachEC2& n) { n.Bemessung.Aendern().Querschnitt.GurtGegenlaeufig = true; }, false},
+        {"chord force", [](BerNachEC2& n) { n.Bemessung.Aendern().Querschnitt.FsGurt = 10; }, false},
+        {"chord lever", [](BerNachEC2& n) { n.Bemessung.Aendern().Querschnitt.zGurt = 40; }, false},
         {"fulfilled", [](BerNachEC2& n) { n.Erfuellt = false; }, false},
         {"serviceability valid", [](BerNachEC2& n) { n.Uebertrag.Aendern().GebtaugGueltig = true; }, false},
         {"serviceability value", [](BerNachEC2& n) { n.Uebertrag.Aendern().Gebtaug[4] = 1; }, false},

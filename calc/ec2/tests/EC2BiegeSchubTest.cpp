@@ -15,8 +15,8 @@ namespace {
 BerNachEC2 Traeger(double VEd, double aswZ)
 {
     BerNachEC2 n;
-    n.Bemessung.Beton = ergebnis::TraegerBeton();
-    n.Bemessung.QuerschnittTyp = "Rechteck";
+    n.Bemessung.Aendern().Beton = ergebnis::TraegerBeton();
+    n.Bemessung.Aendern().QuerschnittTyp = "Rechteck";
     n.Stab = ergebnis::Traegerstelle(VEd, aswZ);
     n.NachweisArt = "BiegeSchub";
     return n;
@@ -40,7 +40,7 @@ TEST(BiegeSchubRechnen, BendingResultsOfTheBeamAgainstHandCalculation)
 {
     BerNachEC2 n = Traeger(0, 0);
     n.Calc();
-    const EC2Bemessung& b = n.Bemessung;
+    const EC2Bemessung& b = *n.Bemessung;
     EXPECT_NEAR(b.LambdaM, 0.71146, 2e-4);
     EXPECT_EQ(b.LambdaFtd, b.LambdaM);
     EXPECT_DOUBLE_EQ(b.M2Ed, -324);
@@ -77,7 +77,7 @@ TEST(BiegeSchubRechnen, ShearTablesOfTheBeamAgainstHandCalculation)
 {
     BerNachEC2 n = Traeger(216, 6.70);
     n.Calc();
-    const EC2Bemessung& b = n.Bemessung;
+    const EC2Bemessung& b = *n.Bemessung;
     const BemQuerschnitt& q = b.Querschnitt;
     EXPECT_NEAR(q.VRdcErgebnis, 81.83, 0.05);
     EXPECT_NEAR(q.VRdmax, 797.75, 0.5);
@@ -117,16 +117,16 @@ TEST(BiegeSchubRechnen, TheWorkingCopiesGoWithoutChangingATable)
 {
     BerNachEC2 n = Traeger(216, 6.70);
     n.Calc();
-    EC2Bemessung vorher = n.Bemessung;
+    EC2Bemessung vorher = *n.Bemessung;
     const std::string tabellen = AlleTabellen(vorher);
-    ASSERT_FALSE(n.Bemessung.Querschnitt.Arbeit->BetonArbeit->Teile.empty());
-    ASSERT_TRUE(n.Bemessung.Querschnitt.Puffer);
+    ASSERT_FALSE(n.Bemessung->Querschnitt.Arbeit->BetonArbeit->Teile.empty());
+    ASSERT_TRUE(n.Bemessung->Querschnitt.Puffer);
     n.ArbeitFreigeben();
-    const BemQuerschnitt& q = n.Bemessung.Querschnitt;
+    const BemQuerschnitt& q = n.Bemessung.Aendern().Querschnitt;
     for (const bool leer : {q.Arbeit->BetonVorgedreht->Teile.empty(), q.Arbeit->BewehrungVorgedreht.Gruppen.empty(),
                             q.Arbeit->BetonArbeit->Teile.empty(), q.Arbeit->BewehrungArbeit.Gruppen.empty(), !q.Puffer})
         EXPECT_TRUE(leer);
-    EC2Bemessung nachher = n.Bemessung;
+    EC2Bemessung nachher = *n.Bemessung;
     EXPECT_EQ(AlleTabellen(nachher), tabellen);
 }
 
@@ -136,8 +136,8 @@ TEST(BiegeSchubRechnen, APlaceWithoutLinksTakesVerticalLinks)
 {
     BerNachEC2 mitte = Traeger(0, 0);
     mitte.Calc();
-    EXPECT_EQ(mitte.Bemessung.Querschnitt.alpha, 90);
-    EC2Bemessung b = mitte.Bemessung;
+    EXPECT_EQ(mitte.Bemessung->Querschnitt.alpha, 90);
+    EC2Bemessung b = *mitte.Bemessung;
     const std::string t4 = ergebnis::Tabelle(AlleTabellen(b), "T4_01");
     EXPECT_EQ(ergebnis::Element(t4, "AsMin"), "2.73");
     EXPECT_EQ(ergebnis::Element(t4, "Ausnutzung"), "9999");
@@ -146,7 +146,7 @@ TEST(BiegeSchubRechnen, APlaceWithoutLinksTakesVerticalLinks)
     BerNachEC2 torsion = Traeger(216, 0);
     torsion.Stab.TEd = 1000;
     torsion.Calc();
-    EC2Bemessung c = torsion.Bemessung;
+    EC2Bemessung c = *torsion.Bemessung;
     const std::string t = AlleTabellen(c);
     EXPECT_NE(ergebnis::Tabelle(t, "T3"), "") << t;
     for (const char* falsch : {"nan", "inf"})
@@ -203,10 +203,10 @@ TEST(BewehrungsgrenzenPruefen, RequiredSteelAgainstTheMaximumAndThePlainMinimum)
 TEST(BiegeSchubRechnen, ADesignWithoutConcreteShowsTheBendingTableNotComputable)
 {
     BerNachEC2 n = Traeger(0, 0);
-    n.Bemessung.Beton = BetonTeil();
+    n.Bemessung.Aendern().Beton = BetonTeil();
     StufeAusfuehren([](int) { return std::string(); }, [&] { n.Calc(); });
-    EXPECT_NEAR(1.0 / n.Bemessung.LambdaFtd, 9999, 1e-6);
-    const std::string t = AlleTabellen(n.Bemessung);
+    EXPECT_NEAR(1.0 / n.Bemessung->LambdaFtd, 9999, 1e-6);
+    const std::string t = AlleTabellen(n.Bemessung.Aendern());
     const std::string t1 = ergebnis::Tabelle(t, "T1");
     EXPECT_NE(t1.find(">9999.0000</Ausnutzung>"), std::string::npos) << t1;
     for (const char* falsch : {"nan", "inf"})
@@ -220,8 +220,8 @@ TEST(BiegeSchubRechnen, WithoutStrutAngleTheStrutLiesAt45Degrees)
     BerNachEC2 n = Traeger(216, 6.70);
     n.Stab.Reihen.Aendern().Gesamt.Theta = 0;
     n.Calc();
-    EXPECT_EQ(n.Bemessung.Querschnitt.theta, 45);
-    const std::string t = AlleTabellen(n.Bemessung);
+    EXPECT_EQ(n.Bemessung->Querschnitt.theta, 45);
+    const std::string t = AlleTabellen(n.Bemessung.Aendern());
     EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4"), "Formel"), "216.00 / 163.87 =");
     EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T4"), "Ausnutzung"), "1.32");
     EXPECT_EQ(ergebnis::Element(ergebnis::Tabelle(t, "T3"), "Formel"), "216.00 / 810.05 =");

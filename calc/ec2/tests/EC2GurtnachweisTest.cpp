@@ -167,8 +167,8 @@ TEST(BerNachEC2, StrutAngleOfTheFlangeIsBoundedByTheFlangeKind)
                           Fall {40, false, 40}}) {
         SCOPED_TRACE(f.theta);
         BerNachEC2 n;
-        n.Bemessung.QuerschnittTyp = "Plattenbalken";
-        n.Bemessung.Querschnitt.DruckBeton = {0, f.druck ? 10.0 : -10.0};
+        n.Bemessung.Aendern().QuerschnittTyp = "Plattenbalken";
+        n.Bemessung.Aendern().Querschnitt.DruckBeton = {0, f.druck ? 10.0 : -10.0};
         n.Stab.Reihen.Aendern().Gesamt.Theta = f.theta;
         n.Plattenbalken(100, 50, 40, 38, 120, 2, 0, 0);
         EXPECT_EQ(n.Gurt->Druckgurt, f.druck);
@@ -179,7 +179,7 @@ TEST(BerNachEC2, StrutAngleOfTheFlangeIsBoundedByTheFlangeKind)
 TEST(BerNachEC2, PlattenbalkenTakesTheTransverseRowsAndStoresTheSections)
 {
     BerNachEC2 n;
-    n.Bemessung.QuerschnittTyp = "Balken";
+    n.Bemessung.Aendern().QuerschnittTyp = "Balken";
     n.Stab.Reihen.Aendern().GurtLinks = {3.0, 1.5, 20, "GL", 90, 0, 200, 300};
     n.Stab.Beton.Aendern().fk = 3.0;
     n.Stab.Beton.Aendern().Gamma = 1.5;
@@ -201,7 +201,7 @@ TEST(BerNachEC2, PlattenbalkenTakesTheTransverseRowsAndStoresTheSections)
     EXPECT_EQ(n.Gurt->fck, 3.0);
 
     // The check itself takes the bits of T1 over.
-    n.Bemessung.Schalter[EC2Bemessung::T1] = 1 | 32;
+    n.Bemessung.Aendern().Schalter[EC2Bemessung::T1] = 1 | 32;
     n.GurtNachweis(100, 50, 40, 38, 120, 2, 10, 20);
     EXPECT_EQ(n.Gurt->T55_1, 32);
     EXPECT_EQ(n.Gurt->T55_3, 32);
