@@ -171,11 +171,31 @@ const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::NameKodiert(int id) c
     return it->second;
 }
 
-const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(const std::string& text) const
+const std::string& ErgebnisSchreiber::LFAttribut(int id) const
 {
-    const auto [it, neu] = staemme.try_emplace(text);
+    const auto [it, neu] = lfAttribute.try_emplace(id);
     if (neu)
-        it->second = std::make_shared<const std::string>(text);
+        AttributAnhaengen(it->second, "LF", NameKodiert(id).text, kKodiert);
+    return it->second;
+}
+
+std::size_t ErgebnisSchreiber::StammStreuwert::operator()(const Stammschluessel& s) const
+{
+    const std::hash<const void*> zeiger;
+    return (static_cast<std::size_t>(s.kombination) * 1000003u ^ zeiger(s.typ)) * 31u ^ zeiger(s.dir) * 7u ^ s.max;
+}
+
+const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(int kombination, const ErgMaxMin& erg,
+                                                                             bool max) const
+{
+    const auto [it, neu] = staemme.try_emplace({kombination, erg.Typ.c_str(), erg.Dir.c_str(), max});
+    if (neu) {
+        std::string text(modell.Namen.Sicht(kombination));
+        text += std::string_view(erg.Typ);
+        text += std::string_view(erg.Dir);
+        text += max ? "Max" : "Min";
+        it->second = std::make_shared<const std::string>(std::move(text));
+    }
     return it->second;
 }
 
@@ -200,14 +220,8 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
     const KodierterText& anfangstag = ErgAnfang(erg);
     // With zahlen, the key of each value: combination, quantity, direction, then Max or Min, and the sources
     // as the text written shares them.
-    std::string schluessel;
-    if (zahlen) {
-        schluessel = zahlen->Kombination;
-        schluessel += std::string_view(erg.Typ);
-        schluessel += std::string_view(erg.Dir);
+    if (zahlen)
         zahlen->Verworfen = zahlen->Verworfen || anfangstag.maskiert;
-    }
-    const std::size_t stamm = schluessel.size();
     const std::size_t ergAnfang = ziel.size();
     ziel += anfangstag.text;
     if (buch)
@@ -254,18 +268,15 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
             if (!knoten && *wert.ST)
                 AttributAnhaengen(ziel, "ST", wert.ST);
             if (std::string_view(typ) == "Gesamt")
-                AttributAnhaengen(ziel, "LF", NameKodiert(wert.Quellen.front().LF).text, kKodiert);
+                ziel += LFAttribut(wert.Quellen.front().LF);
             ziel += kMaxMinEnde[k.code];
             const std::size_t wertAnfang = ziel.size();
             const double gelesen = StatikWertAnhaengen(wert.Wert, stellen, ziel);
             if (zahlen && !zahlen->Verworfen) {
                 // An escaped source text starts an entity with '&'.
                 zahlen->Verworfen = typ.find('&') != std::string::npos;
-                if (!seitenstamm) {
-                    schluessel.resize(stamm);
-                    schluessel += seite;
-                    seitenstamm = &Schluesselstamm(schluessel);
-                }
+                if (!seitenstamm)
+                    seitenstamm = &Schluesselstamm(zahlen->Kombination, erg, max);
                 zahlen->Cache.try_emplace(CacheSchluessel(*seitenstamm, quelltext, typ),
                                           CacheWert {gelesen, knoten ? 0 : KennungAusKZ(wert.KZ)});
             }
@@ -282,7 +293,6 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
 void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool knoten, std::string& ziel,
                                     Zustandszahlen* zahlen) const
 {
-    const std::string_view name = modell.Namen.Sicht(kombination.Name);
     const KodierterText& kodiert = NameKodiert(kombination.Name);
     const std::size_t anfang = ziel.size();
     ziel += "<Kombination";
@@ -291,7 +301,7 @@ void ErgebnisSchreiber::Kombination(const KombinationMaxMin& kombination, bool k
     if (buch)
         buch->Oeffnen(ziel, anfang);
     if (zahlen) {
-        zahlen->Kombination = name;
+        zahlen->Kombination = kombination.Name;
         zahlen->Verworfen = zahlen->Verworfen || kodiert.maskiert;
     }
     Quellentexte vorige;

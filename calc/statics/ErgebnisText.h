@@ -49,8 +49,8 @@ struct Zustandszahlen {
     ErgebnisCache Cache;
     // A name or source that the text escapes would be read back decoded: its Zustand keeps no numbers.
     bool Verworfen = false;
-    // The combination being written, the start of its keys.
-    std::string Kombination;
+    // The combination being written (its id), the start of its keys.
+    int Kombination = 0;
 };
 
 // The source texts of the values written, each once, found by the sources they were made from: the values
@@ -110,17 +110,31 @@ struct ErgebnisSchreiber {
     };
     // A name of modell.Namen: thousands of values carry the name of their line.
     const KodierterText& NameKodiert(int id) const;
+    // The LF attribute of a "Gesamt" value, " LF='name'", by the id of its line: appended whole.
+    const std::string& LFAttribut(int id) const;
     // The start tag of the Erg element of a quantity, its flag for the type or the direction: thousands of
     // quantities of a few kinds.
     const KodierterText& ErgAnfang(const ErgMaxMin& erg) const;
     // By id: an id is the place of its name in the registry's text, so ids lie far apart.
     mutable std::unordered_map<int, KodierterText> namen = {};
+    mutable std::unordered_map<int, std::string> lfAttribute = {};
     // By the texts of type and direction, each held once per process.
     mutable std::map<std::pair<const char*, const char*>, KodierterText> ergAnfaenge = {};
-    // The stem of the cache keys of that text (combination, quantity, direction, "Max"/"Min"), made once and
-    // shared by the keys of every position.
-    const std::shared_ptr<const std::string>& Schluesselstamm(const std::string& text) const;
-    mutable std::unordered_map<std::string, std::shared_ptr<const std::string>> staemme = {};
+    // The stem of the cache keys of a combination's quantity on one side (the texts of combination, quantity,
+    // direction, "Max" or "Min"), made once and shared by the keys of every position.
+    const std::shared_ptr<const std::string>& Schluesselstamm(int kombination, const ErgMaxMin& erg, bool max) const;
+    // By the combination's id, the texts of type and direction (each held once per process) and the side.
+    struct Stammschluessel {
+        int kombination;
+        const char* typ;
+        const char* dir;
+        bool max;
+        bool operator==(const Stammschluessel&) const = default;
+    };
+    struct StammStreuwert {
+        std::size_t operator()(const Stammschluessel& s) const;
+    };
+    mutable std::unordered_map<Stammschluessel, std::shared_ptr<const std::string>, StammStreuwert> staemme = {};
     // A tag without attributes appended, entered in buch.
     void Oeffnen(std::string& ziel, std::string_view starttag) const;
     void Schliessen(std::string& ziel, std::string_view endtag) const;
