@@ -65,14 +65,16 @@ double StatikWertAnhaengen(double wert, int stellen, std::string& ziel)
     // The scaled magnitude is within half a unit in its last place of the exact product: away from a half
     // by more than that, it rounds as the exact product does, and its whole number gives the digits.
     const double skaliert = std::fabs(wert) * kZehnHoch[stellen];
-    const double ganz = std::floor(skaliert);
-    const double rest = skaliert - ganz;
-    const bool ganzzahlig = skaliert < 0x1p50 && std::fabs(rest - 0.5) > skaliert * 0x1p-50;
+    // Below 2^50 the conversion cuts off exactly what floor does, without a call.
+    const bool klein = skaliert < 0x1p50;
+    const std::uint64_t ganz = klein ? static_cast<std::uint64_t>(skaliert) : 0;
+    const double rest = skaliert - static_cast<double>(ganz);
+    const bool ganzzahlig = klein && std::fabs(rest - 0.5) > skaliert * 0x1p-50;
     std::uint64_t r = 0;
     char* anfang = nullptr;
     char* schluss = ende;
     if (ganzzahlig) {
-        r = static_cast<std::uint64_t>(ganz) + (rest > 0.5 ? 1 : 0);
+        r = ganz + (rest > 0.5 ? 1 : 0);
         anfang = Festkomma(r, stellen, ende);
     } else {
         // Room before the digits for the sign and the spaces.

@@ -260,7 +260,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
             const bool max = seite[1] == 'a';
             const std::size_t anfang = ziel.size();
             // Whole pieces: the branch holds hundreds of thousands of tags.
-            ziel += max ? "<Max Typ='" : "<Min Typ='";
+            ziel += max ? std::string_view("<Max Typ='") : std::string_view("<Min Typ='");
             ziel += typ;
             ziel += '\'';
             if (!knoten && *wert.KZ)
@@ -281,7 +281,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
                                           CacheWert {gelesen, knoten ? 0 : KennungAusKZ(wert.KZ)});
             }
             const std::size_t endtag = ziel.size();
-            ziel += max ? "</Max>" : "</Min>";
+            ziel += max ? std::string_view("</Max>") : std::string_view("</Min>");
             if (buch)
                 buch->Ganz(ziel, anfang, wertAnfang, endtag);
         }
