@@ -11,8 +11,10 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class NamensListe;
@@ -26,42 +28,74 @@ struct LFFaktor {
 
 // The factors that produce one value. Many extremes and associated values
 // carry the same list, and a list never changes once made, so copies share it.
-// The factors and their share count lie in one block.
+// The factors, their number and their share count lie in one block, which a list points at: the lists of a
+// slab's envelopes run to hundreds of thousands. A list stays on the thread of the statics that made it, so
+// its share count is a plain one.
 class FaktorListe {
 public:
     FaktorListe() = default;
-    FaktorListe(std::span<const LFFaktor> faktoren) : anzahl_(faktoren.size())
+    FaktorListe(std::span<const LFFaktor> faktoren)
     {
         if (faktoren.empty())
             return;
-        std::shared_ptr<LFFaktor[]> liste =
-            std::allocate_shared<LFFaktor[]>(HeapAllocator<LFFaktor>(), faktoren.size());
-        std::copy(faktoren.begin(), faktoren.end(), liste.get());
-        liste_ = std::move(liste);
+        void* platz = Heap.malloc(sizeof(Block) + faktoren.size() * sizeof(LFFaktor));
+        if (!platz)
+            throw SEH_TYPE {SEH_MISSING};
+        block_ = new (platz) Block {faktoren.size(), 1};
+        std::uninitialized_copy(faktoren.begin(), faktoren.end(), Faktoren());
     }
     FaktorListe(const std::vector<LFFaktor>& faktoren) : FaktorListe(std::span<const LFFaktor>(faktoren)) { }
     FaktorListe(std::initializer_list<LFFaktor> faktoren)
         : FaktorListe(std::span<const LFFaktor>(faktoren.begin(), faktoren.size()))
     {
     }
+    FaktorListe(const FaktorListe& andere) noexcept : block_(andere.block_)
+    {
+        if (block_)
+            ++block_->teilhaber;
+    }
+    FaktorListe(FaktorListe&& andere) noexcept : block_(std::exchange(andere.block_, nullptr)) { }
+    FaktorListe& operator=(const FaktorListe& andere) noexcept
+    {
+        FaktorListe kopie(andere);
+        std::swap(block_, kopie.block_);
+        return *this;
+    }
+    FaktorListe& operator=(FaktorListe&& andere) noexcept
+    {
+        std::swap(block_, andere.block_);
+        return *this;
+    }
+    ~FaktorListe()
+    {
+        if (block_ && --block_->teilhaber == 0)
+            Heap.free(block_);
+    }
 
-    std::size_t size() const { return anzahl_; }
-    bool empty() const { return anzahl_ == 0; }
+    std::size_t size() const { return block_ ? block_->anzahl : 0; }
+    bool empty() const { return !block_; }
     // The same factors, bit for bit, in the same order.
     bool Gleich(std::span<const LFFaktor> faktoren) const
     {
         // A factor has no padding: its bytes are the bits of its fields.
         static_assert(sizeof(LFFaktor) == 2 * sizeof(int) + sizeof(double));
-        return faktoren.size() == anzahl_ &&
-            (anzahl_ == 0 || std::memcmp(begin(), faktoren.data(), anzahl_ * sizeof(LFFaktor)) == 0);
+        return faktoren.size() == size() &&
+            (faktoren.empty() || std::memcmp(begin(), faktoren.data(), faktoren.size() * sizeof(LFFaktor)) == 0);
     }
-    const LFFaktor& operator[](std::size_t i) const { return liste_[i]; }
-    const LFFaktor* begin() const { return liste_.get(); }
-    const LFFaktor* end() const { return begin() + anzahl_; }
+    const LFFaktor& operator[](std::size_t i) const { return begin()[i]; }
+    const LFFaktor* begin() const { return block_ ? Faktoren() : nullptr; }
+    const LFFaktor* end() const { return begin() + size(); }
 
 private:
-    std::shared_ptr<const LFFaktor[]> liste_;
-    std::size_t anzahl_ = 0;
+    // The head of a block; its factors follow it.
+    struct Block {
+        std::size_t anzahl;
+        std::size_t teilhaber;
+    };
+    static_assert(sizeof(Block) % alignof(LFFaktor) == 0);
+    LFFaktor* Faktoren() const { return reinterpret_cast<LFFaktor*>(block_ + 1); }
+
+    Block* block_ = nullptr;
 };
 
 // What an extreme value stands for.

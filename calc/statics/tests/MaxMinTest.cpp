@@ -77,6 +77,38 @@ std::pair<std::vector<std::string>, std::vector<double>> Zugehoerige(const ErgMa
 
 }  // namespace
 
+// Copies share one block, which goes with the last of them, whichever way they were copied, moved or
+// assigned; the factors read the same through every copy until then.
+TEST(FaktorListe, CopiesShareOneBlockThatGoesWithTheLast)
+{
+    const long long vorher = Heap.Count(StcHeap::Pool);
+    {
+        FaktorListe a {{1, 2, 1.35}, {3, 4, 1.5}};
+        const long long eine = Heap.Count(StcHeap::Pool);
+        EXPECT_GT(eine, vorher);
+        FaktorListe b = a;
+        FaktorListe c;
+        c = b;
+        const FaktorListe& selbst = c;
+        c = selbst;
+        FaktorListe e {{7, 8, 2.0}};
+        {
+            FaktorListe d = std::move(b);
+            EXPECT_TRUE(b.empty());
+            e = std::move(d);
+        }
+        EXPECT_EQ(Heap.Count(StcHeap::Pool), eine);
+        a = FaktorListe();
+        for (const FaktorListe* l : {&c, &e}) {
+            ASSERT_EQ(l->size(), 2u);
+            EXPECT_EQ((*l)[1].LF, 3);
+            EXPECT_EQ(l->end()[-1].Faktor, 1.5);
+            EXPECT_EQ(l->begin(), c.begin());
+        }
+    }
+    EXPECT_EQ(Heap.Count(StcHeap::Pool), vorher);
+}
+
 // Values share a factor list only where it holds the same factors bit for bit: a factor of -0 is not 0.
 TEST(FaktorListe, EqualOnlyWithTheSameFactorsBitForBit)
 {
