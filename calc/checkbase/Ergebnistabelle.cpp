@@ -44,6 +44,7 @@ double Gelesen(double u, int stellen)
 }
 
 const std::string kDetailstufe = "<Detailstufe>";
+constexpr std::size_t kZeilenAnfang = 4;
 const std::string kDurchNull = "<Ausnutzung Grund='Division durch null'>";
 
 // Texts the writers put together before one append: kept between tables, so that writing needs no allocation.
@@ -172,6 +173,9 @@ void Ergebnistabelle::Zeile(double wert, double auswertung, bool virtuell)
 {
     if (!zeilen_)
         return;
-    // In place: every table of every instance gives its rows for the evaluation.
+    // In place: every table of every instance gives its rows for the evaluation; a text's rows are few, and grow
+    // without a move for each.
+    if (zeilen_->capacity() == 0)
+        zeilen_->reserve(kZeilenAnfang);
     zeilen_->emplace_back(Ttext(name_.data(), static_cast<unsigned>(name_.size())), d_, wert, auswertung, virtuell);
 }

@@ -90,7 +90,21 @@ public:
 
     explicit Tabellenplaene(const std::vector<Detailstufe>& stufen) : stufen_(stufen) { }
 
-    const Eintrag& Von(const Ttext& tabelle)
+    // The plans of the table in row `zeile` of an instance: most instances have the tables of the one before in
+    // the same rows, so the row's last answer is tried before the table is looked up.
+    const Eintrag& Von(const Ttext& tabelle, std::size_t zeile)
+    {
+        const std::string_view name(static_cast<const char*>(tabelle));
+        if (zeile >= zuletzt_.size())
+            zuletzt_.resize(zeile + 1, nullptr);
+        const Eintrag*& zuletzt = zuletzt_[zeile];
+        if (!zuletzt || zuletzt->first != name)
+            zuletzt = &Nachschlagen(tabelle);
+        return *zuletzt;
+    }
+
+private:
+    const Eintrag& Nachschlagen(const Ttext& tabelle)
     {
         const std::string_view name(static_cast<const char*>(tabelle));
         auto it = tabellen_.find(name);
@@ -104,7 +118,6 @@ public:
         return *it;
     }
 
-private:
     std::size_t Nummer(std::size_t stufe, const std::vector<Schluesselteil>& teile)
     {
         const auto gleich = [](const Schluesselteil& a, const Schluesselteil& b) {
@@ -121,6 +134,7 @@ private:
     const std::vector<Detailstufe>& stufen_;
     std::map<std::string, std::vector<Plan>, std::less<>> tabellen_;
     std::vector<std::pair<std::size_t, const std::vector<Schluesselteil>*>> bekannt_;
+    std::vector<const Eintrag*> zuletzt_;
 };
 
 // The governing entries the instances compete for, by level and plan number: an instance's tables of one plan
@@ -134,7 +148,10 @@ public:
 
     void Instanz(BerNachweis& instanz)
     {
-        bau_.emplace(instanz, stufen_);
+        if (bau_)
+            bau_->Neu(instanz);
+        else
+            bau_.emplace(instanz, stufen_);
         for (Stufe& st : je_)
             st.Verglichen = false;
     }
@@ -268,7 +285,7 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstru
                 if (!t.d.empty())
                     schluessel.append("d").append(t.d);
                 const auto g = gueltig.find(schluessel);
-                zaehlen.push_back(g != gueltig.end() && !g->second ? nullptr : &plaene.Von(t.Tabelle));
+                zaehlen.push_back(g != gueltig.end() && !g->second ? nullptr : &plaene.Von(t.Tabelle, zaehlen.size()));
             }
         }
         vorige = &instanz;

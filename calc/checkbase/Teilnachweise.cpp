@@ -174,8 +174,14 @@ void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachw
 }
 
 Gruppenschluessel::Gruppenschluessel(BerNachweis& instanz, const std::vector<Detailstufe>& stufen)
-    : instanz_(instanz), stufen_(stufen), laeufe_(stufen.size()), gebildet_(stufen.size(), false)
+    : instanz_(&instanz), stufen_(stufen), laeufe_(stufen.size()), gebildet_(stufen.size(), false)
 {
+}
+
+void Gruppenschluessel::Neu(BerNachweis& instanz)
+{
+    instanz_ = &instanz;
+    gebildet_.assign(stufen_.size(), false);
 }
 
 void Gruppenschluessel::Anhaengen(std::vector<TeilnachweisSchluessel>& schluessel, const Ttext& ergebnisName)
@@ -192,12 +198,14 @@ const std::vector<std::string>& Gruppenschluessel::Laeufe(std::size_t s)
         gebildet_[s] = true;
         const Detailstufe& stufe = stufen_[s];
         laeufe.resize(stufe.Laeufe.size());
-        for (std::size_t i = 0; i < laeufe.size(); ++i)
+        for (std::size_t i = 0; i < laeufe.size(); ++i) {
+            laeufe[i].clear();
             for (const GeteilterText BerNachweis::*koordinate : stufe.Laeufe[i]) {
-                const Ttext& t = instanz_.*koordinate;
+                const Ttext& t = instanz_->*koordinate;
                 const char* z = t;
                 laeufe[i].append(z, strnlen(z, t.Length()));
             }
+        }
     }
     return laeufe;
 }
@@ -222,7 +230,7 @@ void Gruppenschluessel::AnhaengenAuf(std::vector<TeilnachweisSchluessel>& schlue
         return;
     }
     Ttext name(ergebnisName);
-    const std::vector<Ttext> namen = instanz_.Gruppennamen(name);
+    const std::vector<Ttext> namen = instanz_->Gruppennamen(name);
     if (namen.empty())
         schluessel.push_back({teile, stufe.Wert, mitKombination});
     for (const Ttext& n : namen)

@@ -95,6 +95,8 @@ void GruppenSchluessel(std::vector<TeilnachweisSchluessel>& schluessel, BerNachw
 class Gruppenschluessel {
 public:
     Gruppenschluessel(BerNachweis& instanz, const std::vector<Detailstufe>& stufen);
+    // The keys of the next instance, in the room the last one's took.
+    void Neu(BerNachweis& instanz);
     // Appends the keys of the table to schluessel, as GruppenSchluessel does.
     void Anhaengen(std::vector<TeilnachweisSchluessel>& schluessel, const Ttext& ergebnisName);
     // The keys of level s alone, by its plan for the table.
@@ -107,7 +109,7 @@ public:
     const std::vector<std::string>& Laeufe(std::size_t s);
 
 private:
-    BerNachweis& instanz_;
+    BerNachweis* instanz_;
     const std::vector<Detailstufe>& stufen_;
     // Per level, its runs' values; empty until a table asks.
     std::vector<std::vector<std::string>> laeufe_;

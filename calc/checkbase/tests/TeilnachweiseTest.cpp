@@ -161,3 +161,26 @@ TEST_F(Struktur, OneBuilderForAllTablesGivesEachTheKeysItGetsAlone)
         EXPECT_EQ(Texte(keys), Schluessel(n, tabelle)) << tabelle;
     }
 }
+
+// The evaluation moves one key builder on from instance to instance: the next one's keys are its own, with
+// nothing of the last one's coordinates, also where its coordinates are shorter.
+TEST_F(Struktur, ABuilderMovedOnGivesTheNextInstanceItsOwnKeys)
+{
+    GruppenCheck erste, naechste;
+    Koordinaten(erste);
+    erste.StabName = "S12";
+    naechste.PosName = "P3";
+    erste.namen = naechste.namen = {"A"};
+    const char* tabellen[] = {"T2", "T1", "T3"};
+    Gruppenschluessel bau(erste, stufen);
+    for (const char* tabelle : tabellen) {
+        std::vector<TeilnachweisSchluessel> keys;
+        bau.Anhaengen(keys, Ttext(tabelle));
+    }
+    bau.Neu(naechste);
+    for (const char* tabelle : tabellen) {
+        std::vector<TeilnachweisSchluessel> keys;
+        bau.Anhaengen(keys, Ttext(tabelle));
+        EXPECT_EQ(Texte(keys), Schluessel(naechste, tabelle)) << tabelle;
+    }
+}
