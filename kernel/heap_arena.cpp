@@ -1,6 +1,7 @@
 // Chunk allocation, release and resizing inside one arena of the kernel heap.
 #include "heap_layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -431,11 +432,23 @@ std::size_t HeapArena::trim_free_pages()
             given += last - first;
         }
     };
-    for (HeapLink& bin : bins)
+    // Only a chunk of a page and its header holds a whole page: the bins below hold none, and a large bin,
+    // ordered by falling size, none after its first smaller one.
+    const std::size_t kleinste = os::page() + sizeof(HeapChunk);
+    const auto walk = [&](HeapLink& bin, bool geordnet) {
         for (HeapLink* l = bin.fd; l != &bin; l = l->fd) {
             HeapChunk* c = HeapChunk::of_link(l);
+            if (c->csize() < kleinste) {
+                if (geordnet)
+                    break;
+                continue;
+            }
             give(reinterpret_cast<char*>(c) + sizeof(HeapChunk), reinterpret_cast<char*>(c) + c->csize());
         }
+    };
+    walk(bins[0], false);
+    for (int i = std::max(1, bin_index(kleinste)); i < kBins; ++i)
+        walk(bins[i], kleinste >= kSmallLimit);
     // The whole segment was taken at once: the top's pages up to its end.
     give(reinterpret_cast<char*>(top) + sizeof(HeapChunk), reinterpret_cast<char*>(segment) + kSegment);
     return given;
