@@ -111,7 +111,8 @@ struct Quelle {
 
 // The sources of a value: nearly always one, held in place; from the second on all of them lie in one
 // block that copies share (an instant's associated values carry the same sources in every quantity). A
-// shared block is never changed: a list that grows takes a block of its own first.
+// shared block is never changed: a list that grows takes a block of its own first. As a factor list, a list
+// stays on the statics' thread: the block's share count is a plain one.
 class Quellenliste {
 public:
     Quellenliste() = default;
@@ -120,6 +121,28 @@ public:
         for (const Quelle& q : quellen)
             push_back(q);
     }
+    Quellenliste(const Quellenliste& andere) noexcept
+        : eine_(andere.eine_), viele_(andere.viele_), anzahl_(andere.anzahl_)
+    {
+        if (viele_)
+            ++viele_->teilhaber;
+    }
+    Quellenliste(Quellenliste&& andere) noexcept
+        : eine_(andere.eine_), viele_(std::exchange(andere.viele_, nullptr)), anzahl_(std::exchange(andere.anzahl_, 0))
+    {
+    }
+    Quellenliste& operator=(const Quellenliste& andere) noexcept
+    {
+        Quellenliste kopie(andere);
+        Tauschen(kopie);
+        return *this;
+    }
+    Quellenliste& operator=(Quellenliste&& andere) noexcept
+    {
+        Tauschen(andere);
+        return *this;
+    }
+    ~Quellenliste() { Loslassen(); }
 
     void push_back(const Quelle& q)
     {
@@ -140,9 +163,9 @@ public:
         if (n > 1)
             Eigene().reserve(n);
     }
-    std::size_t size() const { return anzahl_ < 2 ? anzahl_ : viele_->size(); }
+    std::size_t size() const { return anzahl_ < 2 ? anzahl_ : viele_->quellen.size(); }
     bool empty() const { return anzahl_ == 0; }
-    const Quelle* begin() const { return anzahl_ < 2 ? &eine_ : viele_->data(); }
+    const Quelle* begin() const { return anzahl_ < 2 ? &eine_ : viele_->quellen.data(); }
     const Quelle* end() const { return begin() + size(); }
     const Quelle& operator[](std::size_t i) const { return begin()[i]; }
     const Quelle& front() const { return *begin(); }
@@ -151,20 +174,43 @@ public:
     bool Teilt(const Quellenliste& andere) const { return anzahl_ == 2 && viele_ == andere.viele_; }
 
 private:
+    struct Block {
+        HeapVector<Quelle> quellen;
+        std::size_t teilhaber = 1;
+    };
+
+    // A block of the list's own, the sources of a shared one copied.
     HeapVector<Quelle>& Eigene()
     {
-        if (!viele_)
-            viele_ = std::allocate_shared<HeapVector<Quelle>>(HeapAllocator<HeapVector<Quelle>>());
-        else if (viele_.use_count() > 1)
-            viele_ = std::allocate_shared<HeapVector<Quelle>>(HeapAllocator<HeapVector<Quelle>>(), *viele_);
-        return *viele_;
+        if (!viele_ || viele_->teilhaber > 1) {
+            void* platz = Heap.malloc(sizeof(Block));
+            if (!platz)
+                throw SEH_TYPE {SEH_MISSING};
+            Block* eigen = viele_ ? new (platz) Block {viele_->quellen} : new (platz) Block {};
+            Loslassen();
+            viele_ = eigen;
+        }
+        return viele_->quellen;
+    }
+    void Loslassen() noexcept
+    {
+        if (viele_ && --viele_->teilhaber == 0) {
+            viele_->~Block();
+            Heap.free(viele_);
+        }
+        viele_ = nullptr;
+    }
+    void Tauschen(Quellenliste& andere) noexcept
+    {
+        std::swap(eine_, andere.eine_);
+        std::swap(viele_, andere.viele_);
+        std::swap(anzahl_, andere.anzahl_);
     }
 
     Quelle eine_;
-    std::shared_ptr<HeapVector<Quelle>> viele_;
+    Block* viele_ = nullptr;
     unsigned char anzahl_ = 0;  // 0, 1, or 2 for "in viele_"
 };
-
 // Millions of these make a slab's envelopes: the marks are static texts,
 // "" for none, so that a value needs no block for them.
 struct Extremwert {

@@ -492,28 +492,37 @@ TEST(Huellkurve, SimplySupportedBeamUnderTwoLoadCases)
 }
 
 // Copies of a list of sources share its block; a copy that grows or makes room takes a block of its own,
-// and the list it was copied from keeps its sources.
+// and the list it was copied from keeps its sources. Every block goes with the last list that holds it.
 TEST(Quellenliste, CopiesShareTheSourcesUntilOneChanges)
 {
-    const Quellenliste a {{1, Quelle::Maximum, false, "Mx"}, {2, Quelle::Minimum, true, "My"}};
-    Quellenliste b = a;
-    EXPECT_TRUE(b.Teilt(a));
-    b.push_back({3, Quelle::Maximum, false, "Mxy"});
-    EXPECT_FALSE(b.Teilt(a));
-    ASSERT_EQ(a.size(), 2u);
-    ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(a.back().LF, 2);
-    EXPECT_EQ(b[1].LF, 2);
-    EXPECT_EQ(b.back().LF, 3);
-    Quellenliste c = a;
-    c.reserve(5);
-    EXPECT_FALSE(c.Teilt(a));
-    ASSERT_EQ(c.size(), 2u);
-    EXPECT_TRUE(c.back().I);
-    EXPECT_EQ(a.size(), 2u);
-    // One source is held in place, never in a block.
-    const Quellenliste eine {{4, Quelle::Maximum, false, "Gesamt"}};
-    EXPECT_FALSE(Quellenliste(eine).Teilt(eine));
+    const long long vorher = Heap.Count(StcHeap::Pool);
+    {
+        const Quellenliste a {{1, Quelle::Maximum, false, "Mx"}, {2, Quelle::Minimum, true, "My"}};
+        Quellenliste b = a;
+        EXPECT_TRUE(b.Teilt(a));
+        b.push_back({3, Quelle::Maximum, false, "Mxy"});
+        EXPECT_FALSE(b.Teilt(a));
+        ASSERT_EQ(a.size(), 2u);
+        ASSERT_EQ(b.size(), 3u);
+        EXPECT_EQ(a.back().LF, 2);
+        EXPECT_EQ(b[1].LF, 2);
+        EXPECT_EQ(b.back().LF, 3);
+        Quellenliste c = a;
+        c.reserve(5);
+        EXPECT_FALSE(c.Teilt(a));
+        ASSERT_EQ(c.size(), 2u);
+        EXPECT_TRUE(c.back().I);
+        EXPECT_EQ(a.size(), 2u);
+        // One source is held in place, never in a block.
+        const Quellenliste eine {{4, Quelle::Maximum, false, "Gesamt"}};
+        EXPECT_FALSE(Quellenliste(eine).Teilt(eine));
+        Quellenliste d = std::move(c);
+        c = b;
+        b = d;
+        EXPECT_TRUE(b.Teilt(d));
+        EXPECT_EQ(c.back().LF, 3);
+    }
+    EXPECT_EQ(Heap.Count(StcHeap::Pool), vorher);
 }
 
 // The instants of one factor list are counted once when the quantity that tells instants apart is chosen,
