@@ -277,7 +277,7 @@ void CMarkupSTL::ReleaseElement(int32_t element)
 int32_t CMarkupSTL::RemoveElementAt(int32_t element)
 {
     const size_t start = static_cast<size_t>(Start(element));
-    const size_t end = EndWithTrailingSpace(element);
+    const size_t end = EndWithTrailingSpace(element, start);
     ReplaceDocumentRange(start, end - start, {});
     AdjustOffsets(element, -static_cast<int32_t>(end - start), false);
     const int32_t previous = UnlinkElement(element);
@@ -901,7 +901,7 @@ bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, s
         at[i] = static_cast<size_t>(Start(e));
         if (at[i] < frei)
             return false;
-        bis[i] = EndWithTrailingSpace(e);
+        bis[i] = EndWithTrailingSpace(e, at[i]);
         frei = bis[i];
     }
     // Each new markup parsed on its own under a holder; nothing is changed before all have parsed.

@@ -292,15 +292,20 @@ std::string CMarkupSTL::GetElementDataAt(int32_t index) const
 
 std::string CMarkupSTL::GetElemXmlAt(int32_t index) const
 {
+    return std::string(ElemXmlViewAt(index));
+}
+
+std::string_view CMarkupSTL::ElemXmlViewAt(int32_t index) const
+{
     if (!IsElement(index))
         return {};
     const size_t start = static_cast<size_t>(Start(index));
-    return doc_.substr(start, EndWithTrailingSpace(index) - start);
+    return std::string_view(doc_).substr(start, EndWithTrailingSpace(index, start) - start);
 }
 
-size_t CMarkupSTL::EndWithTrailingSpace(int32_t i) const
+size_t CMarkupSTL::EndWithTrailingSpace(int32_t i, size_t start) const
 {
-    const size_t end = static_cast<size_t>(Start(i) + Rec(i).length);
+    const size_t end = start + static_cast<size_t>(Rec(i).length);
     size_t after = end;
     while (after < doc_.size() && IsWhite(doc_[after]))
         ++after;

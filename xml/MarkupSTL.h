@@ -93,6 +93,8 @@ public:
     std::string GetElementDataAt(int32_t index) const;
     std::string GetContentAt(int32_t index) const;
     std::string GetElemXmlAt(int32_t index) const;
+    // The same without a copy, valid until the document is edited.
+    std::string_view ElemXmlViewAt(int32_t index) const;
     // The attributes of one element read in one pass over its start tag, for a reader that asks it for many
     // names: Get answers as GetAttributeAt did when they were read. Valid until the document is edited.
     class Attributes {
@@ -268,8 +270,8 @@ private:
     std::string_view NameAt(int32_t start) const;
     int32_t LastChild(int32_t i) const;
     // The element's end, taking in the white space after it when a tag or
-    // the end of the document follows that white space.
-    size_t EndWithTrailingSpace(int32_t i) const;
+    // the end of the document follows that white space; start is Start(i).
+    size_t EndWithTrailingSpace(int32_t i, size_t start) const;
     // base: the start of i's parent, kept as the start of the answer's parent.
     int32_t DocumentOrderNext(int32_t i, bool descend, int32_t& base) const;
     bool IsUtf8() const { return (docFlags_ & (DocUtf16LE | DocUtf8Bom)) != 0; }

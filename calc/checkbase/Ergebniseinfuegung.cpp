@@ -124,7 +124,7 @@ std::vector<std::string> ErgebnisseEinsetzen(CMarkupSTL& dokument, std::vector<E
     for (std::size_t i = 0; i < ausgabe.size();) {
         const std::size_t ende = Gruppenende(ausgabe, i);
         const Ergebnisausgabe& a = ausgabe[i];
-        if (a.Element == 0 || dokument.GetElemXmlAt(a.Element) != a.Eintrag) {
+        if (a.Element == 0 || dokument.ElemXmlViewAt(a.Element) != a.Eintrag) {
             fehlt.push_back("Der Nachweiseintrag " + std::string(a.Eintrag) +
                             " wurde nicht gefunden; sein Ergebnis fehlt.");
         } else {
