@@ -104,7 +104,7 @@ void CMarkupSTL::AttributesOf(int32_t element, size_t tagStart, size_t& pos, siz
 CMarkupSTL::Attributes CMarkupSTL::GetAttributesAt(int32_t index) const
 {
     Attributes attributes;
-    if (!IsElement(index) || current_ == 0)
+    if (!IsElement(index))
         return attributes;
     attributes.doc_ = this;
     attributes.element_ = index;
@@ -246,7 +246,7 @@ std::string CMarkupSTL::GetTagNameAt(int32_t index) const
 
 std::string CMarkupSTL::GetAttributeAt(int32_t index, const char* name) const
 {
-    if (!IsElement(index) || current_ == 0 || name == nullptr)
+    if (!IsElement(index) || name == nullptr)
         return {};
     const AttributeRange range = FindAttribute(index, name);
     return range.found ? AttributeValue(range) : std::string();

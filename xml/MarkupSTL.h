@@ -119,7 +119,10 @@ public:
     std::string GetTagName() const { return current_ ? GetTagNameAt(current_) : std::string(); }
     std::string GetAttribute(const char* name) const { return GetAttributeAt(current_, name); }
     Attributes GetAttributes() const { return GetAttributesAt(current_); }
-    std::string GetChildAttribute(const char* name) const { return GetAttributeAt(child_, name); }
+    std::string GetChildAttribute(const char* name) const
+    {
+        return current_ ? GetAttributeAt(child_, name) : std::string();
+    }
     std::string GetElementData() const { return GetElementDataAt(current_); }
     std::string GetChildElementData() const { return GetElementDataAt(child_); }
     std::string GetContent() const { return GetContentAt(current_); }

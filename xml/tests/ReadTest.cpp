@@ -131,6 +131,22 @@ TEST(ReadAttributes, NothingWithoutCurrentElementOrName)
     EXPECT_EQ(doc.GetChildAttribute("x"), "");
 }
 
+// A read at an element's index answers wherever the cursor stands.
+TEST(ReadAttributes, AtAnIndexWithTheCursorNowhere)
+{
+    CMarkupSTL doc;
+    doc.SetDocument("<a x='1'><b y='2'/></a>");
+    doc.FindElement(nullptr);
+    doc.IntoElement();
+    doc.FindElement("b");
+    const int32_t b = doc.GetCurrentIndex();
+    doc.ResetPosition();
+    ASSERT_EQ(doc.GetCurrentIndex(), 0);
+    EXPECT_EQ(doc.GetAttributeAt(b, "y"), "2");
+    EXPECT_EQ(doc.GetAttributesAt(b).Get("y"), "2");
+    EXPECT_EQ(doc.GetAttribute("y"), "");
+}
+
 TEST(ReadData, ElementDataContentAndMarkup)
 {
     CMarkupSTL doc;
