@@ -139,7 +139,8 @@ void Markupbau::Geschrieben(std::string_view text, size_t at, std::span<const Ta
     for (const Tag& t : tags) {
         switch (t.art) {
         case Tag::Start:
-            Beginnen(t.at, t.laenge, t.at + 1, StartTagName(text_, t.at).size(), false);
+            Beginnen(t.at, t.laenge, t.at + 1, t.name.empty() ? StartTagName(text_, t.at).size() : t.name.size(),
+                     false);
             break;
         case Tag::Ende:
             Beenden(t.at, t.laenge, t.name);

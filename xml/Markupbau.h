@@ -37,7 +37,8 @@ public:
     // (name given) is an error.
     void Schliessen(std::string_view text, size_t at, size_t endTagLength, std::string_view name = {});
     // One tag of a text the caller wrote: a start or end tag, or a whole element without children ("<x/>",
-    // "<x>text</x>"); offsets from the text's start. An end tag names its element.
+    // "<x>text</x>"); offsets from the text's start. An end tag names its element; a start tag may, else its
+    // name is read from the text.
     struct Tag {
         enum Art : uint8_t { Start, Ende, Ganz } art;
         uint32_t at;

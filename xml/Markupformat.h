@@ -37,7 +37,8 @@ struct Markupstueckteil {
     // A value: 'f', 'd' or 's', with its decimals (-1: none given).
     char Wertart = 0;
     int8_t Stellen = -1;
-    // Ganz: the lengths of its start and end tag.
+    // Ganz: the lengths of its start and end tag. Start and TagStart: the length of the tag's name (0: more than
+    // fits), so that the builder need not read it again.
     uint8_t Kopf = 0;
     uint8_t Fuss = 0;
     uint16_t Von = 0;
@@ -226,6 +227,7 @@ private:
         Neu(Stueckart::TagAnfang, von, 0);
         size_t text = von;
         i = Name(i + 1);
+        const size_t name = i - von - 1;
         bool mitWerten = false;
         for (;;) {
             while (i < laenge_ && text_[i] == ' ')
@@ -270,6 +272,8 @@ private:
                 Neu(Stueckart::Text, text, i - text);
             Neu(leer ? Stueckart::TagLeer : Stueckart::TagStart, von, i - von);
         }
+        if (!leer)
+            stuecke_[anzahl_ - 1].Kopf = name <= 0xFF ? static_cast<uint8_t>(name) : 0;
         return leer;
     }
 

@@ -270,7 +270,7 @@ char* Zusammensetzen(const Markupquelle& format, std::span<const Markupwert> wer
         }
         case Stueckart::Start:
             o = Kopieren(o, quelle + s.Von, s.Laenge);
-            neu({Markupbau::Tag::Start, at, s.Laenge});
+            neu({Markupbau::Tag::Start, at, s.Laenge, 0, 0, {quelle + s.Von + 1, s.Kopf}});
             break;
         case Stueckart::Ende:
             o = Kopieren(o, quelle + s.Von, s.Laenge);
@@ -290,7 +290,7 @@ char* Zusammensetzen(const Markupquelle& format, std::span<const Markupwert> wer
             break;
         case Stueckart::TagStart:
             imTag = false;
-            neu({Markupbau::Tag::Start, tag, at - tag});
+            neu({Markupbau::Tag::Start, tag, at - tag, 0, 0, {quelle + s.Von + 1, s.Kopf}});
             break;
         case Stueckart::TagLeer: {
             imTag = false;
