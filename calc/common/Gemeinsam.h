@@ -3,47 +3,89 @@
 // nothing and reads a default-made value.
 #pragma once
 
-#include "calc/common/HeapAllocator.h"
+#include "kernel/heap.h"
+#include "kernel/seh.h"
 
 #include <atomic>
-#include <memory>
+#include <new>
 #include <utility>
 
 template <class T> class Gemeinsam {
 public:
     Gemeinsam() = default;
     Gemeinsam(T wert) : p_(Neu(std::move(wert))) { }
+    Gemeinsam(const Gemeinsam& andere) noexcept : p_(andere.p_)
+    {
+        if (p_)
+            p_->Halter.fetch_add(1, std::memory_order_relaxed);
+    }
+    Gemeinsam(Gemeinsam&& andere) noexcept : p_(std::exchange(andere.p_, nullptr)) { }
+    Gemeinsam& operator=(const Gemeinsam& andere) noexcept
+    {
+        Gemeinsam(andere).swap(*this);
+        return *this;
+    }
+    Gemeinsam& operator=(Gemeinsam&& andere) noexcept
+    {
+        Gemeinsam(std::move(andere)).swap(*this);
+        return *this;
+    }
+    ~Gemeinsam() { Loslassen(p_); }
 
-    const T& operator*() const { return p_ ? *p_ : Vorgabe(); }
+    const T& operator*() const { return p_ ? p_->Wert : Vorgabe(); }
     const T* operator->() const { return &**this; }
     // Whether both hold the one value, not copies of it.
     bool Teilt(const Gemeinsam& andere) const { return p_ != nullptr && p_ == andere.p_; }
     // Whether another object holds this value too.
-    bool Geteilt() const { return p_.use_count() > 1; }
+    bool Geteilt() const { return p_ && p_->Halter.load(std::memory_order_relaxed) > 1; }
 
     // The value to change: this object's own from here on.
     T& Aendern()
     {
-        if (!p_)
+        if (!p_) {
             p_ = Neu();
-        else if (p_.use_count() > 1)
-            p_ = Neu(*p_);
-        else
-            // The last other holder may have let go on another thread: its reads come before these writes.
-            std::atomic_thread_fence(std::memory_order_acquire);
-        return *p_;
+        } else if (p_->Halter.load(std::memory_order_acquire) > 1) {
+            Block* eigener = Neu(p_->Wert);
+            Loslassen(std::exchange(p_, eigener));
+        }
+        // Else the last other holder may have let go on another thread: the acquiring load orders its reads
+        // before these writes.
+        return p_->Wert;
     }
 
 private:
-    // On the kernel heap, with the objects that hold them: a stage that lets them go gives their pages back.
-    template <class... A> static std::shared_ptr<T> Neu(A&&... a)
+    // The value with the count of its holders, in one block of the kernel heap: a member is one word.
+    struct Block {
+        template <class... A> explicit Block(A&&... a) : Wert(std::forward<A>(a)...) { }
+        std::atomic<long> Halter {1};
+        T Wert;
+    };
+
+    template <class... A> static Block* Neu(A&&... a)
     {
-        return std::allocate_shared<T>(HeapAllocator<T>(), std::forward<A>(a)...);
+        void* platz = Heap.malloc(sizeof(Block));
+        if (!platz)
+            throw SEH_TYPE {SEH_MISSING};
+        try {
+            return new (platz) Block(std::forward<A>(a)...);
+        } catch (...) {
+            Heap.free(platz);
+            throw;
+        }
+    }
+    static void Loslassen(Block* b) noexcept
+    {
+        if (b && b->Halter.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            b->~Block();
+            Heap.free(b);
+        }
     }
     static const T& Vorgabe()
     {
         static const T vorgabe;
         return vorgabe;
     }
-    std::shared_ptr<T> p_;
+    void swap(Gemeinsam& andere) noexcept { std::swap(p_, andere.p_); }
+
+    Block* p_ = nullptr;
 };

@@ -19,13 +19,13 @@ namespace {
 // sizes recall.
 static_assert(sizeof(Arbeitslinie) == 104);
 static_assert(sizeof(EC2Material) == 144);
-static_assert(sizeof(Einzelstab) == 272);
+static_assert(sizeof(Einzelstab) == 248);
 static_assert(sizeof(BetonTeil) == 264);
 static_assert(sizeof(BewGruppe) == 240);
-static_assert(sizeof(Stabgruppe) == 80);
+static_assert(sizeof(Stabgruppe) == 64);
 static_assert(sizeof(Ebenenpuffer) == 1056);
-static_assert(sizeof(Bemessungsarbeit) == 888);
-static_assert(sizeof(BemQuerschnitt) == 1712);
+static_assert(sizeof(Bemessungsarbeit) == 864);
+static_assert(sizeof(BemQuerschnitt) == 1688);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
