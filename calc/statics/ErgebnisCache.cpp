@@ -44,6 +44,13 @@ std::string CacheSchluessel::Text() const
     return text;
 }
 
+std::string Eintragsschluessel::Text() const
+{
+    std::string text(Stamm());
+    text += Quelle();
+    return text;
+}
+
 namespace {
 
 std::size_t Laenge(Textstuecke text)
@@ -133,9 +140,9 @@ std::uint32_t ErgebnisCache::Suche(Textstuecke text, std::size_t streuwert) cons
         const std::uint32_t e = plaetze_[p];
         if (e == kFehlt)
             return kFehlt;
-        if (streuwerte_[e] != streuwert)
+        if (streuwerte_[e] != static_cast<std::uint32_t>(streuwert))
             continue;
-        const CacheSchluessel& schluessel = eintraege_[e].first;
+        const Eintragsschluessel& schluessel = eintraege_[e].first;
         const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
         if (GleicherText(teile, text))
             return e;
@@ -170,10 +177,29 @@ void ErgebnisCache::reserve(std::size_t n)
     Plaetze(2 * n);
 }
 
+void ErgebnisCache::Behalten(const Textbesitz& besitz)
+{
+    // A key's stem and source come in turns: the last two are looked at.
+    const std::size_t n = besitz_.size();
+    if (besitz && (n == 0 || besitz_[n - 1] != besitz) && (n < 2 || besitz_[n - 2] != besitz))
+        besitz_.push_back(besitz);
+}
+
 std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheSchluessel schluessel,
                                                                           const CacheWert& wert)
 {
-    const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
+    const auto eintrag = try_emplace(*schluessel.stamm_, schluessel.quelle_, schluessel.stamm_, wert);
+    if (eintrag.second)
+        Behalten(schluessel.text_);
+    return eintrag;
+}
+
+std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(std::string_view stamm,
+                                                                          std::string_view quelle,
+                                                                          const Textbesitz& besitz,
+                                                                          const CacheWert& wert)
+{
+    const std::string_view teile[] = {stamm, quelle};
     const std::size_t streuwert = Streuwert(teile);
     if (const std::uint32_t e = Suche(teile, streuwert); e != kFehlt)
         return {begin() + e, false};
@@ -181,8 +207,9 @@ std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheS
         Plaetze(2 * plaetze_.size());
     if (const std::size_t n = Laenge(teile); n < kLaengen)
         laengen_ |= std::uint64_t {1} << n;
-    eintraege_.emplace_back(std::move(schluessel), wert);
-    streuwerte_.push_back(streuwert);
+    Behalten(besitz);
+    eintraege_.emplace_back(Eintragsschluessel(stamm, quelle), wert);
+    streuwerte_.push_back(static_cast<std::uint32_t>(streuwert));
     Einordnen(static_cast<std::uint32_t>(eintraege_.size() - 1));
     return {end() - 1, true};
 }
@@ -207,6 +234,12 @@ ErgebnisCache::const_iterator ErgebnisCache::find(std::string_view text) const
 }
 
 ErgebnisCache::const_iterator ErgebnisCache::find(const CacheSchluessel& schluessel) const
+{
+    const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
+    return find(teile);
+}
+
+ErgebnisCache::const_iterator ErgebnisCache::find(const Eintragsschluessel& schluessel) const
 {
     const std::string_view teile[] = {schluessel.Stamm(), schluessel.Quelle()};
     return find(teile);
@@ -331,7 +364,7 @@ bool MapHatWert(const ErgebnisCache& cache, int kennung)
 int MapErsterWert(const ErgebnisCache& cache)
 {
     // The entries run as they came in: the first in key order is the least text of those marked.
-    const CacheSchluessel* erster = nullptr;
+    const Eintragsschluessel* erster = nullptr;
     int kennung = 0;
     for (const auto& [schluessel, wert] : cache)
         if (wert.Kennung != 0 &&

@@ -43,10 +43,37 @@ public:
     std::string Text() const;
 
 private:
+    friend class ErgebnisCache;
     std::shared_ptr<const std::string> stamm_;
     std::shared_ptr<const std::string> text_;
     std::string_view quelle_;
 };
+
+// A key as the cache holds it: its stem and source as views of texts the cache keeps for them. A slab's
+// caches hold hundreds of thousands of keys, which would each hold a share of their texts.
+class Eintragsschluessel {
+public:
+    std::string_view Stamm() const { return {stamm_, stammLaenge_}; }
+    std::string_view Quelle() const { return {quelle_, quelleLaenge_}; }
+    std::string Text() const;
+
+private:
+    friend class ErgebnisCache;
+    Eintragsschluessel(std::string_view stamm, std::string_view quelle)
+        : stamm_(stamm.data()),
+          quelle_(quelle.data()),
+          stammLaenge_(static_cast<std::uint32_t>(stamm.size())),
+          quelleLaenge_(static_cast<std::uint32_t>(quelle.size()))
+    {
+    }
+    const char* stamm_;
+    const char* quelle_;
+    std::uint32_t stammLaenge_;
+    std::uint32_t quelleLaenge_;
+};
+
+// What keeps the texts of keys: whatever owns them, held once by each cache that has keys in them.
+using Textbesitz = std::shared_ptr<const void>;
 
 // The text a then b against the text c then d, byte by byte: below, equal or above nought.
 int TexteVergleichen(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
@@ -60,7 +87,7 @@ using Textstuecke = std::span<const std::string_view>;
 // more than once. The entries run in the order they came in.
 class ErgebnisCache {
 public:
-    using value_type = std::pair<CacheSchluessel, CacheWert>;
+    using value_type = std::pair<Eintragsschluessel, CacheWert>;
     using const_iterator = std::vector<value_type>::const_iterator;
 
     const_iterator begin() const { return eintraege_.begin(); }
@@ -74,9 +101,13 @@ public:
     CacheWert& operator[](std::string_view text);
     // The first entry of a key wins: a later one leaves it as it is.
     std::pair<const_iterator, bool> try_emplace(CacheSchluessel schluessel, const CacheWert& wert);
+    // The same for a key of stem and source that lie in texts besitz keeps.
+    std::pair<const_iterator, bool> try_emplace(std::string_view stamm, std::string_view quelle,
+                                                const Textbesitz& besitz, const CacheWert& wert);
     const_iterator find(Textstuecke text) const;
     const_iterator find(std::string_view text) const;
     const_iterator find(const CacheSchluessel& schluessel) const;
+    const_iterator find(const Eintragsschluessel& schluessel) const;
 
 private:
     // The place of the key of that text and hash in eintraege_, or kFehlt.
@@ -85,9 +116,13 @@ private:
     void Einordnen(std::uint32_t eintrag);
     // At least that many slots, every entry placed again where they grow.
     void Plaetze(std::size_t n);
+    // Keeps the texts of a key entered; a run of keys in the same texts keeps them once.
+    void Behalten(const Textbesitz& besitz);
 
     std::vector<value_type> eintraege_;
-    std::vector<std::size_t> streuwerte_;
+    // The low half of each entry's hash: it places the entry, and the slots are fewer than 2^32.
+    std::vector<std::uint32_t> streuwerte_;
+    std::vector<Textbesitz> besitz_;
     // Per length of text below 64 whether a key has it: a look-up of a length no key has needs no hash (a
     // check asks for every value it may use, most under a source of hundreds of characters).
     std::uint64_t laengen_ = 0;

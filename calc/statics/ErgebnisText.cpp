@@ -146,7 +146,7 @@ std::string TypText(const Extremwert& wert, const NamensListe& namen)
     return text;
 }
 
-const std::shared_ptr<const std::string>& Quellenbuch::Text(const Extremwert& wert, const NamensListe& namen)
+const std::string& Quellenbuch::Text(const Extremwert& wert, const NamensListe& namen, Textvorrat& vorrat)
 {
     std::size_t streuwert = wert.Quellen.size();
     for (const Quelle& q : wert.Quellen)
@@ -156,11 +156,11 @@ const std::shared_ptr<const std::string>& Quellenbuch::Text(const Extremwert& we
     std::vector<Eintrag>& gleiche = nachStreuwert_[streuwert];
     for (const Eintrag& e : gleiche)
         if (GleicheQuellen(e.quellen, wert.Quellen))
-            return e.text;
+            return *e.text;
     std::string text = TypText(wert, namen);
     if (Maskiert(text))
         text = Kodiert(text);  // most source texts need no escape and are not copied for it
-    return gleiche.emplace_back(Eintrag {wert.Quellen, std::make_shared<const std::string>(std::move(text))}).text;
+    return *gleiche.emplace_back(Eintrag {wert.Quellen, &vorrat.Dazu(std::move(text))}).text;
 }
 
 const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::NameKodiert(int id) const
@@ -185,8 +185,7 @@ std::size_t ErgebnisSchreiber::StammStreuwert::operator()(const Stammschluessel&
     return (static_cast<std::size_t>(s.kombination) * 1000003u ^ zeiger(s.typ)) * 31u ^ zeiger(s.dir) * 7u ^ s.max;
 }
 
-const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(int kombination, const ErgMaxMin& erg,
-                                                                             bool max) const
+const std::string& ErgebnisSchreiber::Schluesselstamm(int kombination, const ErgMaxMin& erg, bool max) const
 {
     const auto [it, neu] = staemme.try_emplace({kombination, erg.Typ.c_str(), erg.Dir.c_str(), max});
     if (neu) {
@@ -194,9 +193,9 @@ const std::shared_ptr<const std::string>& ErgebnisSchreiber::Schluesselstamm(int
         text += std::string_view(erg.Typ);
         text += std::string_view(erg.Dir);
         text += max ? "Max" : "Min";
-        it->second = std::make_shared<const std::string>(std::move(text));
+        it->second = &vorrat.Dazu(std::move(text));
     }
-    return it->second;
+    return *it->second;
 }
 
 const ErgebnisSchreiber::KodierterText& ErgebnisSchreiber::ErgAnfang(const ErgMaxMin& erg) const
@@ -230,17 +229,17 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
     Quellentexte& diese = neue;
     diese.quellen.assign(n, nullptr);
     diese.texte.assign(n, nullptr);
-    auto typText = [&](std::size_t i) -> const std::shared_ptr<const std::string>& {
+    auto typText = [&](std::size_t i) -> const std::string& {
         if (diese.quellen[i])
-            return diese.texte[i];
+            return *diese.texte[i];
         const Quellenliste& quellen = erg.Extremwerte[i].Quellen;
         diese.quellen[i] = &quellen;
         if (i < vorige.quellen.size() && vorige.quellen[i] && GleicheQuellen(*vorige.quellen[i], quellen)) {
-            diese.texte[i] = std::move(vorige.texte[i]);
+            diese.texte[i] = vorige.texte[i];
         } else {
-            diese.texte[i] = quellenbuch.Text(erg.Extremwerte[i], modell.Namen);
+            diese.texte[i] = &quellenbuch.Text(erg.Extremwerte[i], modell.Namen, vorrat);
         }
-        return diese.texte[i];
+        return *diese.texte[i];
     };
     const int stellen = StatikStellen(erg.Typ.c_str());
     kennungen.resize(n);
@@ -249,14 +248,13 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
     // The maxima first, then the minima, each in the order of the values.
     for (const std::string_view seite : {std::string_view("Max"), std::string_view("Min")}) {
         // The stem of the side's keys, found at its first value.
-        const std::shared_ptr<const std::string>* seitenstamm = nullptr;
+        const std::string* seitenstamm = nullptr;
         for (std::size_t i = 0; i < n; ++i) {
             const Extremwert& wert = erg.Extremwerte[i];
             const Kennung& k = kennungen[i];
             if (k.label != seite || !(seite[1] == 'a' ? mitMax : mitMin))
                 continue;
-            const std::shared_ptr<const std::string>& quelltext = typText(i);
-            const std::string& typ = *quelltext;
+            const std::string& typ = typText(i);
             const bool max = seite[1] == 'a';
             const std::size_t anfang = ziel.size();
             // Whole pieces: the branch holds hundreds of thousands of tags.
@@ -277,7 +275,7 @@ void ErgebnisSchreiber::Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vor
                 zahlen->Verworfen = typ.find('&') != std::string::npos;
                 if (!seitenstamm)
                     seitenstamm = &Schluesselstamm(zahlen->Kombination, erg, max);
-                zahlen->Cache.try_emplace(CacheSchluessel(*seitenstamm, quelltext, typ),
+                zahlen->Cache.try_emplace(*seitenstamm, typ, vorrat.Besitz(),
                                           CacheWert {gelesen, knoten ? 0 : KennungAusKZ(wert.KZ)});
             }
             const std::size_t endtag = ziel.size();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,17 +54,29 @@ struct Zustandszahlen {
     int Kombination = 0;
 };
 
+// Texts kept in place for as long as a cache holds keys in them: each cache holds the store once, not
+// each text.
+class Textvorrat {
+public:
+    const std::string& Dazu(std::string text) { return texte_->emplace_back(std::move(text)); }
+    const Textbesitz& Besitz() const { return besitz_; }
+
+private:
+    std::shared_ptr<std::deque<std::string>> texte_ = std::make_shared<std::deque<std::string>>();
+    Textbesitz besitz_ = texte_;
+};
+
 // The source texts of the values written, each once, found by the sources they were made from: the values
 // of every position carry a few hundred lists of sources between them, their texts hundreds of characters.
 class Quellenbuch {
 public:
-    // The text of the value's sources, escaped as an attribute value.
-    const std::shared_ptr<const std::string>& Text(const Extremwert& wert, const NamensListe& namen);
+    // The text of the value's sources, escaped as an attribute value, kept in vorrat.
+    const std::string& Text(const Extremwert& wert, const NamensListe& namen, Textvorrat& vorrat);
 
 private:
     struct Eintrag {
         Quellenliste quellen;
-        std::shared_ptr<const std::string> text;
+        const std::string* text;
     };
     std::unordered_map<std::size_t, std::vector<Eintrag>> nachStreuwert_;
 };
@@ -74,6 +87,8 @@ struct ErgebnisSchreiber {
     bool mitMin;
     // With buch, every element written is entered there.
     Elementbuch* buch = nullptr;
+    // The texts of the cache keys' stems and sources.
+    mutable Textvorrat vorrat = {};
     mutable Quellenbuch quellenbuch = {};
 
     // The combinations of one node state, leaving out quantities whose
@@ -90,7 +105,7 @@ struct ErgebnisSchreiber {
     // of a combination mostly carry the same sources at the same place, and their texts run long.
     struct Quellentexte {
         std::vector<const Quellenliste*> quellen;
-        std::vector<std::shared_ptr<const std::string>> texte;
+        std::vector<const std::string*> texte;
     };
     void Erg(const ErgMaxMin& erg, bool knoten, Quellentexte& vorige, std::string& ziel,
              Zustandszahlen* zahlen = nullptr) const;
@@ -122,7 +137,7 @@ struct ErgebnisSchreiber {
     mutable std::map<std::pair<const char*, const char*>, KodierterText> ergAnfaenge = {};
     // The stem of the cache keys of a combination's quantity on one side (the texts of combination, quantity,
     // direction, "Max" or "Min"), made once and shared by the keys of every position.
-    const std::shared_ptr<const std::string>& Schluesselstamm(int kombination, const ErgMaxMin& erg, bool max) const;
+    const std::string& Schluesselstamm(int kombination, const ErgMaxMin& erg, bool max) const;
     // By the combination's id, the texts of type and direction (each held once per process) and the side.
     struct Stammschluessel {
         int kombination;
@@ -134,7 +149,7 @@ struct ErgebnisSchreiber {
     struct StammStreuwert {
         std::size_t operator()(const Stammschluessel& s) const;
     };
-    mutable std::unordered_map<Stammschluessel, std::shared_ptr<const std::string>, StammStreuwert> staemme = {};
+    mutable std::unordered_map<Stammschluessel, const std::string*, StammStreuwert> staemme = {};
     // A tag without attributes appended, entered in buch.
     void Oeffnen(std::string& ziel, std::string_view starttag) const;
     void Schliessen(std::string& ziel, std::string_view endtag) const;

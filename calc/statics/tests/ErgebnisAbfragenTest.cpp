@@ -387,3 +387,41 @@ TEST(ErgebnisCacheSchluessel, OnlyTheLengthsOfItsKeysAreLookedUp)
         EXPECT_EQ(cache.find(std::string(n, 'b')), cache.end()) << n;
     }
 }
+
+// A cache keeps the texts its keys lie in, whoever made them: the keys of a copy and of the cache moved on
+// read the same after the makers let go of their texts and the original cache is gone.
+TEST(ErgebnisCacheSchluessel, KeysOutliveWhoMadeTheirTexts)
+{
+    std::vector<std::string> erwartet;
+    ErgebnisCache kopie;
+    ErgebnisCache bewegt;
+    {
+        ErgebnisCache cache;
+        auto vorrat = std::make_shared<std::vector<std::string>>();
+        vorrat->reserve(20);
+        auto stamm = std::make_shared<const std::string>("K1M2Max");
+        for (int i = 0; i < 20; ++i) {
+            // Sources longer than any short-string room, and some keys by the other way in.
+            const std::string& quelle = vorrat->emplace_back(40, char('a' + i));
+            if (i % 3 == 0)
+                cache.try_emplace(CacheSchluessel(stamm, std::make_shared<const std::string>(quelle), quelle),
+                                  CacheWert {double(i), 0});
+            else
+                cache.try_emplace(*stamm, quelle, vorrat, CacheWert {double(i), 0});
+            erwartet.push_back(std::string(*stamm).append(quelle));
+        }
+        kopie = cache;
+        vorrat.reset();
+        stamm.reset();
+        bewegt = std::move(cache);
+    }
+    for (const ErgebnisCache* c : {&kopie, &bewegt}) {
+        ASSERT_EQ(c->size(), erwartet.size());
+        std::size_t i = 0;
+        for (const auto& [schluessel, wert] : *c) {
+            EXPECT_EQ(schluessel.Text(), erwartet[i]);
+            EXPECT_EQ(c->find(std::string_view(erwartet[i]))->second.Wert, double(i));
+            ++i;
+        }
+    }
+}
