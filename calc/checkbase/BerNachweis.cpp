@@ -64,6 +64,11 @@ Ttext BerNachweis::NamensZusatz(const Ttext& name)
 {
     return StabName.Text() + name;
 }
+void BerNachweis::NamensZusatzAnhaengen(std::string& ziel, const Ttext& name)
+{
+    const Ttext zusatz = NamensZusatz(name);
+    ziel.append(zusatz, zusatz.Length());
+}
 
 std::vector<Tabellenausnutzung> BerNachweis::Ausnutzungen() const
 {

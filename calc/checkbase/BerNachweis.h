@@ -99,6 +99,9 @@ public:
     virtual bool GleicheErgebnisnamen(const BerNachweis& vorige) const;
     virtual ErgebnisMap GueltigeErgebnisnamen();
     virtual Ttext NamensZusatz(const Ttext& name);
+    // NamensZusatz(name) behind ziel's bytes: the evaluation asks for every row of every instance and keeps
+    // the name only to look it up (the default appends NamensZusatz's text).
+    virtual void NamensZusatzAnhaengen(std::string& ziel, const Ttext& name);
     virtual std::vector<Ttext> Gruppennamen(Ttext& name);
     virtual void SetAlleTeilnachweise(int stufe);
     virtual void SetTeilnachweis(int stufe, Ttext& name);

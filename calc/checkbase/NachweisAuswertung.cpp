@@ -280,8 +280,8 @@ void AuswertungNachweise(Ergebnisliste& liste, XMLParser& pass, Detailstufenstru
             zeilen = Zeilen(instanz);
             zaehlen.clear();
             for (const Tabellenausnutzung& t : zeilen) {
-                const Ttext zusatz = instanz.NamensZusatz(t.Tabelle);
-                schluessel.assign(zusatz, zusatz.Length());
+                schluessel.clear();
+                instanz.NamensZusatzAnhaengen(schluessel, t.Tabelle);
                 if (!t.d.empty())
                     schluessel.append("d").append(t.d);
                 const auto g = gueltig.find(schluessel);

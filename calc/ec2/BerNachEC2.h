@@ -55,6 +55,7 @@ public:
     bool GleicheErgebnisnamen(const BerNachweis& vorige) const override;
     ErgebnisMap GueltigeErgebnisnamen() override;
     Ttext NamensZusatz(const Ttext& name) override;
+    void NamensZusatzAnhaengen(std::string& ziel, const Ttext& name) override;
     // After all checks of a run: the demands of the results into the arrangement, and the detailing
     // rules the arrangement breaks.
     void Auswertung(XMLParser& pass, XMLParser& input) override;

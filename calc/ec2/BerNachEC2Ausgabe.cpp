@@ -24,10 +24,11 @@ Tabellentext BerNachEC2::GruppenToXML(const char* gruppe)
 Tabellentext BerNachEC2::Ergebnistabellen()
 {
     // An instance has carried out a group or two: its few names are compared, no text is made for each group.
+    // A name is there once, so only those carried out need comparing.
     const auto durchgefuehrt = [this](const char* gruppe) {
         for (const auto& [name, ja] : DurchgefuehrteNachweise)
-            if (name == gruppe)
-                return ja;
+            if (ja && std::strcmp(name, gruppe) == 0)
+                return true;
         return false;
     };
     Tabellentext t;

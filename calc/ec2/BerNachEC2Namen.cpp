@@ -67,8 +67,10 @@ void BerNachEC2::SetAlleTeilnachweise(int stufe)
 void BerNachEC2::SetTeilnachweis(int stufe, Ttext& name)
 {
     const char* gesucht = name;
+    // Every word is compared: most differ from the name in their first two bytes, which are looked at
+    // before the call.
     Schalterworte([stufe, gesucht](const char* n, int& wort) {
-        if (n && std::strcmp(n, gesucht) == 0)
+        if (n && n[0] == gesucht[0] && (n[0] == 0 || n[1] == gesucht[1]) && std::strcmp(n, gesucht) == 0)
             wort |= stufe;
     });
 }
@@ -135,10 +137,20 @@ ErgebnisMap BerNachEC2::GueltigeErgebnisnamen()
 
 Ttext BerNachEC2::NamensZusatz(const Ttext& name)
 {
+    std::string zusatz;
+    NamensZusatzAnhaengen(zusatz, name);
+    return Ttext(zusatz.data(), static_cast<unsigned>(zusatz.size()));
+}
+
+void BerNachEC2::NamensZusatzAnhaengen(std::string& ziel, const Ttext& name)
+{
     const std::string_view tabelle(static_cast<const char*>(name));
     constexpr std::string_view kSchub[] = {"T2", "T3", "T4", "T42", "T43", "T44"};
     const bool schub = std::find(std::begin(kSchub), std::end(kSchub), tabelle) != std::end(kSchub);
-    return Ergebnisname(StabName, tabelle, schub && Buegelflaeche(*Bemessung) >= EC2Tol::null ? "as" : "");
+    ziel += static_cast<const char*>(StabName);
+    ziel += tabelle;
+    if (schub && Buegelflaeche(*Bemessung) >= EC2Tol::null)
+        ziel += "as";
 }
 
 std::vector<Ttext> BerNachEC2::Gruppennamen(Ttext&)

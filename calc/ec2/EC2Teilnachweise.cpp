@@ -59,8 +59,9 @@ static_assert(std::size(hauptTabellen) == EC2Bemessung::T42);
 // The words of the main record from one table to another, both included.
 void Hauptworte(BerNachEC2& n, const Wortbesuch& f, EC2Bemessung::Tabelle von, EC2Bemessung::Tabelle bis)
 {
+    auto& schalter = n.Bemessung.Aendern().Schalter;
     for (int i = von; i <= bis; ++i)
-        f(hauptTabellen[i], n.Bemessung.Aendern().Schalter[i]);
+        f(hauptTabellen[i], schalter[i]);
 }
 
 constexpr const char* dstTabellen[] = {"T30", "T31", "T32", "T33", "T34", "T35",

@@ -131,6 +131,9 @@ TEST(BerNachweis, TheBaseOperationsReportNothing)
     EXPECT_TRUE(n.GueltigeErgebnisnamen().empty());
     EXPECT_TRUE(n.Gruppennamen(name).empty());
     EXPECT_EQ(std::string(n.NamensZusatz("T57_5")), "S1T57_5");
+    std::string schluessel = "x";
+    n.NamensZusatzAnhaengen(schluessel, "T57_5");
+    EXPECT_EQ(schluessel, "xS1T57_5");
     EXPECT_EQ(doc.GetDocument(), "<mavrost/>");
 
     std::unique_ptr<BerNachbearbeitung> nach(new BerNachbearbeitung);

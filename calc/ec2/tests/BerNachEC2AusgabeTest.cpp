@@ -257,6 +257,10 @@ TEST(Ergebnisnamen, ShearWithLinksTakesTheLinkTables)
     EXPECT_EQ(std::string(n.NamensZusatz("T2")), "S1T2as");
     EXPECT_EQ(std::string(n.NamensZusatz("T44")), "S1T44as");
     EXPECT_EQ(std::string(n.NamensZusatz("T1")), "S1T1");
+    // The evaluation's key takes the name behind what it holds.
+    std::string schluessel = "x";
+    n.NamensZusatzAnhaengen(schluessel, "T3");
+    EXPECT_EQ(schluessel, "xS1T3as");
 }
 
 TEST(Ergebnisnamen, PunchingCountsTheFaceAndTheRatioWithoutLinks)
