@@ -484,7 +484,10 @@ double ZugehoerigerWert(int zustand, const FaktorListe& faktoren, const std::vec
     return ZugehoerigerWert(faktoren, Zustandswerte(zustand, werte));
 }
 
-MaxMinErgebnis::MaxMinErgebnis(NamensListe& namen, bool fem) : namen_(namen), fem_(fem) { }
+MaxMinErgebnis::MaxMinErgebnis(NamensListe& namen, bool fem, bool kandidatenBehalten)
+    : namen_(namen), fem_(fem), kandidatenBehalten_(kandidatenBehalten)
+{
+}
 
 void MaxMinErgebnis::Sammle(const std::vector<KombWert>& werte, const Ttext& typ, const Ttext& dir, bool knoten,
                             MaxMinSeite& ziel) const
@@ -653,6 +656,9 @@ void MaxMinErgebnis::BildeExtremwerte(MaxMinSeite& seite, const Ort* ort) const
             }
             if (ort && k.ZugehoerigeWerte != kZugehoerigeAus)
                 Zugehoerige(z, k, *ort, seite.Name);
+            if (!kandidatenBehalten_)
+                for (ErgMaxMin& erg : k.Ergebnisse)
+                    HeapVector<Kandidat>().swap(erg.Kandidaten);
         }
     }
 }

@@ -21,7 +21,9 @@ struct MaxMinSeite {
 
 class MaxMinErgebnis {
 public:
-    MaxMinErgebnis(NamensListe& namen, bool fem);
+    // Each combination's candidates go once its extremes are made, so that the positions still to come take
+    // their room; with kandidatenBehalten they stay in the model, for a reader of how they were merged.
+    MaxMinErgebnis(NamensListe& namen, bool fem, bool kandidatenBehalten = false);
 
     void BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& komb, MaxMinModell& modell);
 
@@ -40,6 +42,7 @@ private:
 
     NamensListe& namen_;
     bool fem_;
+    bool kandidatenBehalten_;
     const LFErgebnisse* lf_ = nullptr;
 };
 

@@ -39,15 +39,29 @@ struct Huelle : ::testing::Test {
         w.FaktorenMin = faktoren;
         return w;
     }
+    // The candidates stay, to be looked at.
     void Bilde(bool fem = false)
     {
-        MaxMinErgebnis builder(namen, fem);
+        MaxMinErgebnis builder(namen, fem, true);
         builder.BildeMaxMin(lf, komb, modell);
     }
     // One member, one position, the quantities with one unnamed side each.
     void Position(std::vector<KombPosGroesse> groessen)
     {
         komb.Staebe.push_back({"S1", 0, {{id("0"), std::move(groessen)}}});
+    }
+    // The value w of load case g in state GZT for a quantity of direction 2 at the side "links".
+    PosGroesse LFGroesse(int g, const char* typ, double w)
+    {
+        return PosGroesse {typ, "2", {{"links", {{id("GZT"), g, "", {w}}}}}};
+    }
+    // Member S1's position "0" with those load-case values.
+    void LFPosition(std::vector<PosGroesse> groessen)
+    {
+        PosErgebnis pe;
+        pe.Name = "0";
+        pe.Groessen = std::move(groessen);
+        lf.Staebe.push_back({"S1", 0, {pe}});
     }
     const KombinationMaxMin& K(std::size_t seite = 0)
     {
@@ -257,13 +271,7 @@ TEST_F(Huelle, AssociatedValuesOfTheOtherQuantities)
 {
     // Load-case values of one load case "G" at the position, unnamed side.
     const int g = id("G");
-    auto lfPos = [&](const char* typ, double w) {
-        return PosGroesse {typ, "2", {{"links", {{id("GZT"), g, "", {w}}}}}};
-    };
-    PosErgebnis pe;
-    pe.Name = "0";
-    pe.Groessen = {lfPos("M", 100), lfPos("F", 10), lfPos("Fred", 8)};
-    lf.Staebe.push_back({"S1", 0, {pe}});
+    LFPosition({LFGroesse(g, "M", 100), LFGroesse(g, "F", 10), LFGroesse(g, "Fred", 8)});
     const std::vector<LFFaktor> f {{g, 0, 1.5}};
     Position({{"M", "2", {{"", {Kw("L1", 150, 100, 0, false, f), Kw("L1", 150, 100, 0, true, f)}}}},
               {"F", "2", {{"", {Kw("L1", 15, 10, 0, false, f)}}}},
@@ -287,6 +295,35 @@ TEST_F(Huelle, AssociatedValuesOfTheOtherQuantities)
     ASSERT_EQ(m.Extremwerte[2].Quellen.size(), 6u);
     EXPECT_TRUE(m.Extremwerte[2].Quellen[2].I);
     EXPECT_EQ(std::string(m.Extremwerte[2].Quellen[4].Name), "F2");
+}
+
+// A run lets each combination's candidates go once its extremes and their associated values are made: the
+// extremes are those a builder that keeps them makes, value for value and source for source.
+TEST_F(Huelle, SpentCandidatesGoAndTheExtremesStay)
+{
+    const int g = id("G");
+    LFPosition({LFGroesse(g, "M", 100), LFGroesse(g, "F", 10)});
+    const std::vector<LFFaktor> f {{g, 0, 1.5}};
+    Position({{"M", "2", {{"", {Kw("L1", 150, 100, 0, false, f), Kw("L2", 90, -40, 0, true, f)}}}},
+              {"F", "2", {{"", {Kw("L1", 15, 10, 0, false, f), Kw("L2", 25, 5, 0, false, f)}}}}});
+    const auto extreme = [&] {
+        std::vector<std::pair<std::vector<std::string>, std::vector<double>>> aus;
+        for (const ErgMaxMin& erg : K().Ergebnisse) {
+            aus.push_back(Zugehoerige(erg, namen));
+            const std::vector<double> werte = WerteVon(erg);
+            aus.back().second.insert(aus.back().second.end(), werte.begin(), werte.end());
+        }
+        return aus;
+    };
+    Bilde();
+    const auto behalten = extreme();
+    ASSERT_EQ(behalten.size(), 2u);
+    ASSERT_FALSE(behalten[0].first.empty());
+    modell.Staebe.clear();
+    MaxMinErgebnis(namen, false).BildeMaxMin(lf, komb, modell);
+    EXPECT_EQ(extreme(), behalten);
+    for (const ErgMaxMin& erg : K().Ergebnisse)
+        EXPECT_TRUE(erg.Kandidaten.empty()) << std::string(erg.Typ);
 }
 
 TEST_F(Huelle, WithoutMergingEveryAssociatedValueStays)
