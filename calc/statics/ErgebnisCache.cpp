@@ -185,6 +185,20 @@ void ErgebnisCache::Behalten(const Textbesitz& besitz)
         besitz_.push_back(besitz);
 }
 
+void ErgebnisCache::shrink_to_fit()
+{
+    eintraege_.shrink_to_fit();
+    streuwerte_.shrink_to_fit();
+    besitz_.shrink_to_fit();
+    std::size_t plaetze = 16;
+    while (plaetze < 2 * eintraege_.size())
+        plaetze *= 2;
+    if (plaetze >= plaetze_.size())
+        return;
+    std::vector<std::uint32_t>().swap(plaetze_);
+    Plaetze(plaetze);
+}
+
 std::pair<ErgebnisCache::const_iterator, bool> ErgebnisCache::try_emplace(CacheSchluessel schluessel,
                                                                           const CacheWert& wert)
 {

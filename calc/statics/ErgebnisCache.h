@@ -97,6 +97,8 @@ public:
 
     // Room for n entries in all, made at once: a writer knows how many values it enters.
     void reserve(std::size_t n);
+    // Gives back the room made ahead and not taken: the values a writer enters share many keys.
+    void shrink_to_fit();
     // The value of the key of that text, made where there is none.
     CacheWert& operator[](std::string_view text);
     // The first entry of a key wins: a later one leaves it as it is.

@@ -344,6 +344,8 @@ void ErgebnisSchreiber::SeitenInhalt(const SeiteMaxMin& seite, std::string& ziel
         }
         for (const KombinationMaxMin& k : zustand.Kombinationen)
             Kombination(k, false, ziel, diese);
+        if (diese)
+            diese->Cache.shrink_to_fit();
         Schliessen(ziel, "</Statik>");
         Schliessen(ziel, "</Zustand>");
     }

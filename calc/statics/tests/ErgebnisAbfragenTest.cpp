@@ -333,7 +333,8 @@ TEST(ErgebnisCacheSchluessel, KeysOfEveryLengthAreFound)
     }
 }
 
-// Room made ahead, before the first entry or among them, changes neither what is found nor the order.
+// Room made ahead, before the first entry or among them, and room given back change neither what is found nor
+// the order.
 TEST(ErgebnisCacheSchluessel, RoomMadeAheadKeepsEveryEntry)
 {
     const auto text = [](std::size_t i) {
@@ -349,10 +350,12 @@ TEST(ErgebnisCacheSchluessel, RoomMadeAheadKeepsEveryEntry)
                 cache.try_emplace(CacheSchluessel(text(i)), CacheWert {double(i), 0});
         };
         eintragen(0, vorher);
-        cache.reserve(100);
+        cache.reserve(1000);
         eintragen(vorher, 100);
+        cache.shrink_to_fit();
         cache.reserve(10);
         eintragen(100, 140);
+        cache.shrink_to_fit();
         ASSERT_EQ(cache.size(), 140u) << vorher;
         std::size_t i = 0;
         for (const auto& [schluessel, wert] : cache)
