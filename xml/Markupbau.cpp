@@ -15,6 +15,9 @@ namespace {
 
     thread_local size_t geleseneBytes = 0;
 
+    // A new builder takes room for a small table's elements at once, not by doubling from one.
+    constexpr size_t kErsteElemente = 8;
+
 }  // namespace
 
 void Markupbau::Nachlesen(std::string_view neu)
@@ -89,6 +92,8 @@ void Markupbau::Beginnen(size_t at, size_t startTagLength, size_t nameStart, siz
     e.startTagLength = I32(startTagLength);
     e.length = e.startTagLength;
     e.parent = Eltern();
+    if (elemente_.capacity() == 0)
+        elemente_.reserve(kErsteElemente);
     elemente_.push_back(e);
     if (!leer)
         offen_.push_back({I32(elemente_.size() - 1), nameStart, nameLength});
@@ -163,10 +168,10 @@ void Markupbau::Anhaengen(std::string_view text, const Markupbau& anderer, size_
         fehler_ = true;
     const int32_t versatz = I32(elemente_.size());
     const int32_t eltern = Eltern();
-    for (Bauelement e : anderer.elemente_) {
-        e.start += I32(at);
-        e.parent = e.parent < 0 ? eltern : e.parent + versatz;
-        elemente_.push_back(e);
+    elemente_.insert(elemente_.end(), anderer.elemente_.begin(), anderer.elemente_.end());
+    for (auto e = elemente_.begin() + versatz; e != elemente_.end(); ++e) {
+        e->start += I32(at);
+        e->parent = e->parent < 0 ? eltern : e->parent + versatz;
     }
 }
 
