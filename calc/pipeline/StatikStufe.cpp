@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -195,7 +196,7 @@ Ttext RunStatik(XMLParser& ablauf, XMLParser& pass, const Ttext& arbeitsordner, 
             kombinationen.Superposition(ergebnisse, komb);
             uhr.Zeile("Superposition");
             MaxMinErgebnis builder(statik->Namen, typ == "Fem");
-            builder.BildeMaxMin(ergebnisse, komb, modell);
+            builder.BildeMaxMin(ergebnisse, std::move(komb), modell);
         }
         uhr.Zeile("MaxMin");
         if (HatStatik(ablauf, "Kennzeichnung") || typ == "Anschluss")

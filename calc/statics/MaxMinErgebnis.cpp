@@ -762,22 +762,24 @@ void MaxMinErgebnis::StabDurchbiegung(StabMaxMin& stab, std::size_t s) const
                 }
 }
 
-void MaxMinErgebnis::BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& komb, MaxMinModell& modell)
+void MaxMinErgebnis::BildeMaxMin(const LFErgebnisse& lf, KombErgebnisse komb, MaxMinModell& modell)
 {
     lf_ = &lf;
     modell.MaxMinGetrennt = fem_;
     MaxMinSeite seite1;
     MaxMinSeite seite2;
-    for (const KombKnoten& knoten : komb.Knoten) {
+    for (KombKnoten& knoten : komb.Knoten) {
         seite1.Groessen = knoten.Groessen.size();
         for (const KombGroesse& g : knoten.Groessen)
             Sammle(g.Werte, g.Typ, g.Dir, true, seite1);
+        // The combination values are in the candidates now: their room serves the extremes.
+        std::vector<KombGroesse>().swap(knoten.Groessen);
         BildeExtremwerte(seite1, nullptr);
         modell.Knoten.push_back({knoten.Name, std::move(seite1.Zustaende)});
         seite1 = {};
     }
     for (std::size_t s = 0; s < komb.Staebe.size(); ++s) {
-        const KombStab& stab = komb.Staebe[s];
+        KombStab& stab = komb.Staebe[s];
         StabMaxMin& ziel = modell.Staebe.emplace_back();
         ziel.Name = stab.Name;
         ziel.Winkel = stab.Winkel;
@@ -791,6 +793,7 @@ void MaxMinErgebnis::BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& k
                     seite.Name = g.Seiten[k].Name;
                     Sammle(g.Seiten[k].Werte, g.Typ, g.Dir, false, seite);
                 }
+            std::vector<KombPosGroesse>().swap(stab.Positionen[p].Groessen);
             if (seite1.Gleich(seite2)) {
                 seite2 = {};
                 seite1.Name = "";

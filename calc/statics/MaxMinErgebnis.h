@@ -25,7 +25,9 @@ public:
     // their room; with kandidatenBehalten they stay in the model, for a reader of how they were merged.
     MaxMinErgebnis(NamensListe& namen, bool fem, bool kandidatenBehalten = false);
 
-    void BildeMaxMin(const LFErgebnisse& lf, const KombErgebnisse& komb, MaxMinModell& modell);
+    // Each node's and position's combination values go once its candidates are taken from them, so that the
+    // envelopes built after take their room.
+    void BildeMaxMin(const LFErgebnisse& lf, KombErgebnisse komb, MaxMinModell& modell);
 
 private:
     struct Ort {  // a member position of the load-case results

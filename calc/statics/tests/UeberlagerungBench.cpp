@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -82,7 +83,7 @@ void BM_UeberlagerungUndHuelle(benchmark::State& state)
         KombErgebnisse komb;
         d.kombinationen.Superposition(d.lf, komb);
         MaxMinModell modell(d.namen);
-        MaxMinErgebnis(d.namen, false).BildeMaxMin(d.lf, komb, modell);
+        MaxMinErgebnis(d.namen, false).BildeMaxMin(d.lf, std::move(komb), modell);
         benchmark::DoNotOptimize(modell.Staebe.data());
     }
 }
@@ -114,8 +115,12 @@ void BM_HuelleLinien(benchmark::State& state)
     KombErgebnisse komb;
     d.kombinationen.Superposition(d.lf, komb);
     for (auto _ : state) {
+        // The builder takes the combination values: a copy each time, made outside the time measured.
+        state.PauseTiming();
+        KombErgebnisse kopie = komb;
+        state.ResumeTiming();
         MaxMinModell modell(d.namen);
-        MaxMinErgebnis(d.namen, false).BildeMaxMin(d.lf, komb, modell);
+        MaxMinErgebnis(d.namen, false).BildeMaxMin(d.lf, std::move(kopie), modell);
         benchmark::DoNotOptimize(modell.Staebe.data());
     }
     state.SetComplexityN(state.range(0));
