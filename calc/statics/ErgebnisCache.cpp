@@ -79,8 +79,13 @@ std::size_t Streuwert(Textstuecke text)
 {
     const std::size_t n = Laenge(text);
     char enden[2 * kRand] = {};
-    // The start from the front pieces, the end from the back ones.
+    // The start from the front pieces, the end from the back ones; a stem or a source mostly holds a whole end,
+    // which is then taken at once.
     std::size_t k = 0;
+    if (!text.empty() && text.front().size() >= kRand) {
+        std::memcpy(enden, text.front().data(), kRand);
+        k = kRand;
+    }
     // An empty piece may have no bytes to point at, and memcpy takes no null pointer even for nothing.
     for (auto t = text.begin(); t != text.end() && k < kRand; ++t) {
         if (t->empty())
@@ -90,6 +95,10 @@ std::size_t Streuwert(Textstuecke text)
         k += m;
     }
     k = 0;
+    if (!text.empty() && text.back().size() >= kRand) {
+        std::memcpy(enden + kRand, text.back().data() + text.back().size() - kRand, kRand);
+        k = kRand;
+    }
     for (auto t = text.rbegin(); t != text.rend() && k < kRand; ++t) {
         if (t->empty())
             continue;
