@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -70,11 +71,17 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     const int* hauptAnfang = bemessung.Schalter.data();
     const int* hauptEnde = hauptAnfang + haupt.size();
     std::vector<std::pair<int*, int>> worte;
-    selbst.Schalterworte([&](const char*, int& wort) {
+    const auto einschalten = [&](const char*, int& wort) {
         if (vor(&wort, hauptAnfang) || !vor(&wort, hauptEnde))
             worte.emplace_back(&wort, wort);
         wort |= 1;
-    });
+    };
+    // A run of the main record's words goes back with its array.
+    const auto laufEinschalten = [](std::span<const char* const>, std::span<int> lauf) {
+        for (int& wort : lauf)
+            wort |= 1;
+    };
+    selbst.Schalterworte(Wortbesuch(einschalten, laufEinschalten));
     const auto nurAusnutzungen = [&](bool nur) {
         bemessung.NurAusnutzungen = nur;
         if (selbst.Bemessung2)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -59,9 +60,9 @@ static_assert(std::size(hauptTabellen) == EC2Bemessung::T42);
 // The words of the main record from one table to another, both included.
 void Hauptworte(BerNachEC2& n, const Wortbesuch& f, EC2Bemessung::Tabelle von, EC2Bemessung::Tabelle bis)
 {
-    auto& schalter = n.Bemessung.Aendern().Schalter;
-    for (int i = von; i <= bis; ++i)
-        f(hauptTabellen[i], schalter[i]);
+    const auto anzahl = static_cast<std::size_t>(bis - von + 1);
+    f.Lauf(std::span<const char* const>(hauptTabellen).subspan(von, anzahl),
+           std::span<int>(n.Bemessung.Aendern().Schalter).subspan(von, anzahl));
 }
 
 constexpr const char* dstTabellen[] = {"T30", "T31", "T32", "T33", "T34", "T35",

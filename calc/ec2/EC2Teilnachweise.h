@@ -26,17 +26,45 @@ public:
     template <class F>
     requires std::invocable<F&, const char*, int&> &&
         (!std::same_as<std::remove_cvref_t<F>, Wortbesuch>)Wortbesuch(F&& f)
-        : ziel_(const_cast<void*>(static_cast<const void*>(std::addressof(f)))),
-          aufruf_([](void* ziel, const char* name, int& wort) {
-              (*static_cast<std::remove_reference_t<F>*>(ziel))(name, wort);
+        : ziel_(Ziel(f)),
+          aufruf_([](void* ziel, const char* name, int& wort) { Von<F>(ziel)(name, wort); }),
+          laufZiel_(ziel_),
+          laufAufruf_([](void* ziel, std::span<const char* const> namen, std::span<int> worte) {
+              auto& g = Von<F>(ziel);
+              for (std::size_t i = 0; i < worte.size(); ++i)
+                  g(namen[i], worte[i]);
           })
     {
     }
+    // The same, with its own callable for a run, which does to each word what f does.
+    template <class F, class L>
+    requires std::invocable<F&, const char*, int&> && std::invocable<L&, std::span<const char* const>, std::span<int>>
+    Wortbesuch(F&& f, L&& lauf) : Wortbesuch(f)
+    {
+        laufZiel_ = Ziel(lauf);
+        laufAufruf_ = [](void* ziel, std::span<const char* const> namen, std::span<int> worte) {
+            Von<L>(ziel)(namen, worte);
+        };
+    }
     void operator()(const char* name, int& wort) const { aufruf_(ziel_, name, wort); }
+    // A run of words with their names side by side, in one call: the main record's words come so, and the
+    // evaluation visits them several times for every instance.
+    void Lauf(std::span<const char* const> namen, std::span<int> worte) const { laufAufruf_(laufZiel_, namen, worte); }
 
 private:
+    template <class F> static void* Ziel(F& f)
+    {
+        return const_cast<void*>(static_cast<const void*>(std::addressof(f)));
+    }
+    template <class F> static std::remove_reference_t<F>& Von(void* ziel)
+    {
+        return *static_cast<std::remove_reference_t<F>*>(ziel);
+    }
+
     void* ziel_;
     void (*aufruf_)(void*, const char*, int&);
+    void* laufZiel_;
+    void (*laufAufruf_)(void*, std::span<const char* const>, std::span<int>);
 };
 
 struct EC2Teilnachweis {

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +99,41 @@ TEST(Teilnachweise, RowsLeaveEverySwitchAsItWas)
     const std::vector<int> vorher = worte();
     EXPECT_FALSE(n.Ausnutzungen().empty());
     EXPECT_EQ(worte(), vorher);
+}
+
+// A visitor with a callable for runs gets the main record's words in runs, each beside its table's name, and
+// the others one by one: together the words and names of a visit word by word, in their order.
+TEST(Teilnachweise, RunsOfWordsAreTheWordsOneByOne)
+{
+    BerNachEC2 n = Pruefung();
+    n.DstZeilen.resize(2);
+    *n.Bemessung2 = ergebnis::Balken();
+    using Besuchte = std::vector<std::pair<std::string, const int*>>;
+    const auto dazu = [](Besuchte& b, const char* name, const int& wort) { b.emplace_back(name ? name : "-", &wort); };
+    Besuchte einzeln;
+    n.Schalterworte([&](const char* name, int& wort) { dazu(einzeln, name, wort); });
+    Besuchte zusammen;
+    std::size_t laeufe = 0;
+    const auto wort = [&](const char* name, int& w) { dazu(zusammen, name, w); };
+    const auto lauf = [&](std::span<const char* const> namen, std::span<int> worte) {
+        ASSERT_EQ(namen.size(), worte.size());
+        ++laeufe;
+        for (std::size_t i = 0; i < worte.size(); ++i)
+            dazu(zusammen, namen[i], worte[i]);
+    };
+    n.Schalterworte(Wortbesuch(wort, lauf));
+    EXPECT_EQ(zusammen, einzeln);
+    EXPECT_GT(laeufe, 0u);
+    // Each run's first and last word beside its own name.
+    const std::pair<const char*, EC2Bemessung::Tabelle> paare[] =
+        {{"T1", EC2Bemessung::T1},       {"T13", EC2Bemessung::T13},     {"T1_01", EC2Bemessung::T1_01},
+         {"T4_01", EC2Bemessung::T4_01}, {"T14", EC2Bemessung::T14},     {"T16", EC2Bemessung::T16},
+         {"T18_0", EC2Bemessung::T18_0}, {"T18_7", EC2Bemessung::T18_7}, {"T17_1", EC2Bemessung::T17_1},
+         {"T17_6", EC2Bemessung::T17_6}};
+    for (const auto& [name, tabelle] : paare) {
+        const Besuchte::value_type paar(name, &n.Bemessung->Schalter[tabelle]);
+        EXPECT_NE(std::find(einzeln.begin(), einzeln.end(), paar), einzeln.end()) << name;
+    }
 }
 
 // A copy that shares its model's design record reads its utilisations on a record of its own for that text
