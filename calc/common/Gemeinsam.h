@@ -32,6 +32,8 @@ public:
     }
     ~Gemeinsam() { Loslassen(p_); }
 
+    // Holds a value (made or copied), not the default.
+    explicit operator bool() const { return p_ != nullptr; }
     const T& operator*() const { return p_ ? p_->Wert : Vorgabe(); }
     const T* operator->() const { return &**this; }
     // Whether both hold the one value, not copies of it.
@@ -82,7 +84,7 @@ private:
     }
     static const T& Vorgabe()
     {
-        static const T vorgabe;
+        static const T vorgabe {};
         return vorgabe;
     }
     void swap(Gemeinsam& andere) noexcept { std::swap(p_, andere.p_); }

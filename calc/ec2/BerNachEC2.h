@@ -50,6 +50,11 @@ public:
     void ClearTeilnachweise();
     // Every switch word of the check with its table name.
     virtual void Schalterworte(const Wortbesuch& besuch);
+    // The main record's switch words as the evaluation reads and sets them. While the record is shared the
+    // instance sets words of its own, which go into the record when it writes: switching a table costs the
+    // words, not a copy of the record.
+    const EC2Bemessung::Schaltertafel& Hauptschalter() const;
+    EC2Bemessung::Schaltertafel& HauptschalterAendern();
     std::vector<Ttext> Gruppennamen(Ttext& name) override;
     ErgebnisMap Ergebnisnamen() override;
     bool GleicheErgebnisnamen(const BerNachweis& vorige) const override;
@@ -150,6 +155,10 @@ private:
         const BerNachEC2* Von = nullptr;
     };
     Zeilenvorbild zeilenvorbild_;
+    // The words of its own into the record, which is this instance's own from here on.
+    void SchalterEinsetzen();
+    // The instance's own main switch words while its record is shared (none: the record's).
+    Gemeinsam<EC2Bemessung::Schaltertafel> eigeneSchalter_;
     std::shared_ptr<EC2Verzeichnis> verzeichnis_;
     const XMLParser* verzeichnisDokument_ = nullptr;
 };

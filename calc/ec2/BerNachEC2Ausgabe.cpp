@@ -14,6 +14,7 @@
 
 Tabellentext BerNachEC2::GruppenToXML(const char* gruppe)
 {
+    SchalterEinsetzen();
     Tabellentext t;
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         if (std::strcmp(g.Name, gruppe) == 0)
@@ -32,6 +33,7 @@ Tabellentext BerNachEC2::Ergebnistabellen()
                 return true;
         return false;
     };
+    SchalterEinsetzen();
     Tabellentext t;
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) {
         if (durchgefuehrt(g.Name))
@@ -58,11 +60,18 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     // this one text took a tenth of a search.
     auto& selbst = const_cast<BerNachEC2&>(*this);
     // A record shared with other copies is written on a copy that goes after this text: the shared one stays
-    // as it was, and so does their memory.
+    // as it was, and so does their memory. The copy takes the instance's own words, which stay its own.
     std::optional<Gemeinsam<EC2Bemessung>> geteilt;
-    if (Bemessung.Geteilt())
+    Gemeinsam<EC2Bemessung::Schaltertafel> eigene;
+    if (Bemessung.Geteilt()) {
         geteilt = Bemessung;
+        eigene = std::move(selbst.eigeneSchalter_);
+    }
     EC2Bemessung& bemessung = selbst.Bemessung.Aendern();
+    if (eigene)
+        bemessung.Schalter = *eigene;
+    else
+        selbst.SchalterEinsetzen();
     // Each switch is turned on in one visit. The main record's words, most of them, go back as one array; the
     // others are kept as they are visited and go back in reverse, so a word visited twice ends with the value
     // it had before the first visit.
@@ -97,8 +106,10 @@ std::vector<Tabellenausnutzung> BerNachEC2::Ausnutzungen() const
     for (auto it = worte.rbegin(); it != worte.rend(); ++it)
         *it->first = it->second;
     bemessung.Schalter = haupt;
-    if (geteilt)
+    if (geteilt) {
         selbst.Bemessung = std::move(*geteilt);
+        selbst.eigeneSchalter_ = std::move(eigene);
+    }
     return zeilen;
 }
 

@@ -54,6 +54,30 @@ void BerNachEC2::Schalterworte(const Wortbesuch& besuch)
     JedeErgebnisgruppe([&](const EC2Teilnachweis& g) { g.Worte(*this, besuch); });
 }
 
+const EC2Bemessung::Schaltertafel& BerNachEC2::Hauptschalter() const
+{
+    return eigeneSchalter_ ? *eigeneSchalter_ : Bemessung->Schalter;
+}
+
+EC2Bemessung::Schaltertafel& BerNachEC2::HauptschalterAendern()
+{
+    if (!Bemessung.Geteilt()) {
+        SchalterEinsetzen();
+        return Bemessung.Aendern().Schalter;
+    }
+    if (!eigeneSchalter_)
+        eigeneSchalter_ = Bemessung->Schalter;
+    return eigeneSchalter_.Aendern();
+}
+
+void BerNachEC2::SchalterEinsetzen()
+{
+    if (!eigeneSchalter_)
+        return;
+    Bemessung.Aendern().Schalter = *eigeneSchalter_;
+    eigeneSchalter_ = {};
+}
+
 void BerNachEC2::ClearTeilnachweise()
 {
     Schalterworte([](const char*, int& wort) { wort = 0; });

@@ -432,16 +432,15 @@ void ZuwachsAnSeinerStelle(const EC2Instanzen& liste, const std::vector<Detailst
             continue;
         Fuehrung& f = staebe[{Text(n->StabName), Text(n->ZustandName)}];
         // Of equal values the one written already stays: the other side of its place needs no copy.
-        const bool an = b.Schalter[EC2Bemessung::T16] > 0;
+        const bool an = n->Hauptschalter()[EC2Bemessung::T16] > 0;
         if (!f.Instanz || *u > f.Ausnutzung + kNull || (an && std::fabs(*u - f.Ausnutzung) <= kNull)) {
             f.Ausnutzung = *u;
             f.Instanz = n;
         }
     }
     for (auto& [stab, f] : staebe) {
-        int& wort = f.Instanz->Bemessung.Aendern().Schalter[EC2Bemessung::T16];
-        if (wort <= 0 && InErgebnisgruppe(*f.Instanz, stufen, "T16"))
-            wort = 1;
+        if (f.Instanz->Hauptschalter()[EC2Bemessung::T16] <= 0 && InErgebnisgruppe(*f.Instanz, stufen, "T16"))
+            f.Instanz->HauptschalterAendern()[EC2Bemessung::T16] = 1;
     }
 }
 

@@ -111,7 +111,8 @@ struct EC2Bemessung {
         AnzahlTabellen
     };
 
-    std::array<int, AnzahlTabellen> Schalter {};
+    using Schaltertafel = std::array<int, AnzahlTabellen>;
+    Schaltertafel Schalter {};
     // Set while the check collects only its tables' utilisations: a writer may leave out text that carries none.
     bool NurAusnutzungen = false;
     // The member's internal forces are given, not computed.

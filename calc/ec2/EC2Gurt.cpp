@@ -106,7 +106,7 @@ void GurtNachweise(const EC2Instanzen& liste, Gurtpruefung pruefe)
 {
     for (std::size_t q = 0; q < liste.size(); ++q) {
         BerNachEC2& n = *liste[q];
-        if (n.Bemessung->Schalter[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.Ort->GurtNW)
+        if (n.Hauptschalter()[EC2Bemessung::T1] <= 1 || !n.Gekennzeichnet || !n.Stab.Ort->GurtNW)
             continue;
         const double z = n.Bemessung->Querschnitt.z;
         const double deltaM = n.Stab.Ort->DM;

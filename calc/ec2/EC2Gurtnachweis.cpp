@@ -196,7 +196,7 @@ void BerNachEC2::GurtNachweis(double Mx, double Mx2, double zx, double zx2, doub
 {
     Plattenbalken(Mx, Mx2, zx, zx2, dx, dFd, xVon, xBis);
     Gurt->Berechne();
-    Gurt->SchalterUebernehmen(Bemessung->Schalter[EC2Bemessung::T1]);
+    Gurt->SchalterUebernehmen(Hauptschalter()[EC2Bemessung::T1]);
 }
 
 void Gurtdaten::Berechne()

@@ -62,7 +62,7 @@ void Hauptworte(BerNachEC2& n, const Wortbesuch& f, EC2Bemessung::Tabelle von, E
 {
     const auto anzahl = static_cast<std::size_t>(bis - von + 1);
     f.Lauf(std::span<const char* const>(hauptTabellen).subspan(von, anzahl),
-           std::span<int>(n.Bemessung.Aendern().Schalter).subspan(von, anzahl));
+           std::span<int>(n.HauptschalterAendern()).subspan(von, anzahl));
 }
 
 constexpr const char* dstTabellen[] = {"T30", "T31", "T32", "T33", "T34", "T35",

@@ -160,6 +160,35 @@ TEST(Teilnachweise, SharedRecordStaysSharedThroughTheUtilisations)
     }
 }
 
+// A copy that shares its model's design record switches its tables on words of its own, not on a copy of the
+// record, through its utilisations too; each then writes what it has switched on, as one with a record of its
+// own would.
+TEST(Teilnachweise, SwitchingOnASharedRecordKeepsItSharedAndEachWritesItsOwnWords)
+{
+    BerNachEC2 n = Pruefung();
+    n.DurchgefuehrteNachweise["Querschnitt"] = true;
+    n.Bemessung.Aendern().LambdaFtd = n.Bemessung.Aendern().LambdaM = 2;
+    BerNachEC2 eigene = n;
+    eigene.Bemessung.Aendern();
+    BerNachEC2 kopie = n;
+    for (BerNachEC2* b : {&kopie, &eigene}) {
+        Ttext t1 = "T1";
+        b->SetTeilnachweis(2, t1);
+    }
+    EXPECT_TRUE(kopie.Bemessung.Teilt(n.Bemessung));
+    EXPECT_EQ(kopie.Hauptschalter()[EC2Bemessung::T1], 2);
+    EXPECT_EQ(n.Hauptschalter()[EC2Bemessung::T1], 0);
+    const std::vector<Tabellenausnutzung> zeilen = kopie.Ausnutzungen();
+    EXPECT_EQ(zeilen.size(), eigene.Ausnutzungen().size());
+    EXPECT_TRUE(kopie.Bemessung.Teilt(n.Bemessung));
+    EXPECT_EQ(kopie.Hauptschalter()[EC2Bemessung::T1], 2);
+    const std::string text(kopie.ToXML());
+    const std::string modell(n.ToXML());
+    EXPECT_EQ(text, std::string(eigene.ToXML()));
+    EXPECT_NE(text, modell);
+    EXPECT_EQ(n.Bemessung->Schalter[EC2Bemessung::T1], 0);
+}
+
 // An instance that calculated none of the rarer kinds makes none of their records when it is evaluated and
 // written: each would cost every such instance its size until the end of the walk.
 TEST(Teilnachweise, RecordsOfKindsNotCalculatedStayUnmade)
