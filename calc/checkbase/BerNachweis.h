@@ -9,7 +9,8 @@
 //      combination (FromXMLGelbr for slope failure; a node entry reads the
 //      whole result once), unless SchnittgroessenWie takes an earlier set's.
 //   2. Calculate, once every instance of the walk is read: Calc on each in
-//      document order, at nodes Pressung after its Calc; then ArbeitFreigeben.
+//      document order, at nodes Pressung after its Calc; then ArbeitFreigeben,
+//      and on the prototype once all are calculated.
 //   3. After the member walk: NachBerechnung once on its prototype with all
 //      calculated instances (the steps that look across a member).
 //   4. Evaluate: Ausnutzungen gives every table's utilisation (where ZeilenWie
@@ -81,7 +82,7 @@ public:
     virtual bool WieBerechnet(const BerNachweis& vorbild);
     virtual void Pressung();
     // The instance is calculated and is kept to the end for the evaluation and the writing: what only its
-    // calculation worked in may go (a copy taken by WieBerechnet needs none of it either).
+    // reading and calculation worked in may go (a copy taken by WieBerechnet needs none of it either).
     virtual void ArbeitFreigeben();
 
     // 3. After the member walk's calculation.

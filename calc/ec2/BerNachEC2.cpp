@@ -144,6 +144,8 @@ void BerNachEC2::ArbeitFreigeben()
         Bemessung.Aendern().Querschnitt.ArbeitFreigeben();
     if (Bemessung2)
         Bemessung2->Querschnitt.ArbeitFreigeben();
+    // The indexes serve the reading: the bars read for each position go with the last holder.
+    verzeichnis_.reset();
 }
 
 void BerNachEC2::Vorbereitung()

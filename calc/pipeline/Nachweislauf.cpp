@@ -383,6 +383,7 @@ void Lauf::Ausfuehren()
             n.Pressung();
         n.ArbeitFreigeben();
     }
+    erster->ArbeitFreigeben();
     const double rechnen = uhr_.Runde();
     if (lauf_.Stabschritte)
         erster->NachBerechnung(liste_);
