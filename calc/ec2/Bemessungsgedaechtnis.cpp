@@ -374,6 +374,11 @@ bool GleicherZustand(const BemQuerschnitt& a, const BemQuerschnitt& b)
     return Gleich(a, b);
 }
 
+bool GleicheBewehrung(const BewGruppen& a, const BewGruppen& b)
+{
+    return Gleich(a, b);
+}
+
 namespace {
 
 template <class M> bool IstMx(M)

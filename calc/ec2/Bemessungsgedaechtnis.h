@@ -20,6 +20,7 @@ struct BewGruppen;
 // Whether two states are the same bit for bit in every member a calculation may read (-0 is not 0); the
 // flattened outlines of the strain-plane buffer are left out, being rebuilt from the parts before each use.
 bool GleicherZustand(const BemQuerschnitt& a, const BemQuerschnitt& b);
+bool GleicheBewehrung(const BewGruppen& a, const BewGruppen& b);
 
 class Bemessungsgedaechtnis {
 public:

@@ -1,4 +1,5 @@
 #include "calc/ec2/BewehrungLesen.h"
+#include "calc/ec2/Bemessungsgedaechtnis.h"
 
 #include "calc/ec2/EC2Dokument.h"
 #include "calc/ec2/EC2Verzeichnis.h"
@@ -153,6 +154,18 @@ const std::vector<EC2Verzeichnis::Positionsstab>& Positionsstaebe(XMLParser& doc
     return staebe;
 }
 
+// Each state of a position reads its bars for itself, and most states with the same steel: a set equal to one
+// of those read last is that one, so that their checks share it and what is made from it.
+Gemeinsam<BewGruppen> WieZuletzt(EC2Verzeichnis& v, BewGruppen gruppen)
+{
+    for (const Gemeinsam<BewGruppen>& zuletzt : v.ZuletztGelesen)
+        if (GleicheBewehrung(*zuletzt, gruppen))
+            return zuletzt;
+    if (v.ZuletztGelesen.size() == EC2Verzeichnis::kZuletztGelesen)
+        v.ZuletztGelesen.pop_front();
+    return v.ZuletztGelesen.emplace_back(std::move(gruppen));
+}
+
 }  // namespace
 
 void ZurPosition(XMLParser& doc)
@@ -205,7 +218,7 @@ Gemeinsam<BewGruppen> GetBewehrung(XMLParser& doc, EC2Verzeichnis& v, const char
     if (!g.Staebe.empty())
         StahlUebernehmen(v, stahl->c_str(), g, kombinationsTyp);
     doc.RestorePosition("tmpGetBewehrung");
-    gelesen->second = BewGruppen {.Gruppen = Ergebnis(g)};
+    gelesen->second = WieZuletzt(v, BewGruppen {.Gruppen = Ergebnis(g)});
     return gelesen->second;
 }
 

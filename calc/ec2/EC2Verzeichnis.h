@@ -14,6 +14,7 @@
 #include "calc/ec2/Querschnittsteile.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ struct EC2Verzeichnis {
     AnordnungsIndex Anordnung;
     // Shared by the checks that read them until one changes its own.
     std::map<Bewehrungsschluessel, Gemeinsam<BewGruppen>> Bewehrungen;
+    // The last sets of those read, which a reading equal to one of them takes.
+    static constexpr std::size_t kZuletztGelesen = 4;
+    std::deque<Gemeinsam<BewGruppen>> ZuletztGelesen;
     // The bars of a position element by direction (empty: all), read once for the keys above that differ
     // in combination type, laying or function.
     std::map<std::pair<std::int32_t, std::string>, std::vector<Positionsstab>> Positionsstaebe;

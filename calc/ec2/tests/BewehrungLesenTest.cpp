@@ -205,6 +205,23 @@ TEST_F(Anordnung, ChecksShareTheReadBarsUntilOneChangesItsOwn)
     EXPECT_TRUE(B1992::Adapter {}.Bewehrung->Gruppen.empty());
 }
 
+// The states of a position read its bars each for itself: one reading equal to another, as the combination
+// types whose steel is the same give, is that reading, for the checks to share what they make of it too.
+TEST_F(Anordnung, EqualReadingsShareOneSet)
+{
+    InNachweis("S1");
+    EC2Verzeichnis v(doc);
+    const Gemeinsam<BewGruppen> charakteristisch = GetBewehrung(doc, v, "x", "Charakteristisch", "", 0);
+    const Gemeinsam<BewGruppen> quasiStaendig = GetBewehrung(doc, v, "x", "Quasi-ständig", "", 0);
+    const Gemeinsam<BewGruppen> gruppeB = GetBewehrung(doc, v, "x", "Gruppe B", "", 0);
+    const Gemeinsam<BewGruppen> unten = GetBewehrung(doc, v, "x", "Quasi-ständig", "unten", 0);
+    EXPECT_TRUE(quasiStaendig.Teilt(charakteristisch));
+    EXPECT_FALSE(gruppeB.Teilt(charakteristisch));
+    EXPECT_DOUBLE_EQ(gruppeB->Gruppen[0].Material.Gamma, 1.1);
+    EXPECT_FALSE(unten.Teilt(quasiStaendig));
+    EXPECT_EQ(Namen(unten->Gruppen), (std::vector<std::string> {"E1"}));
+}
+
 TEST_F(Anordnung, BarFiltersByDirectionPresentationAndFunction)
 {
     struct Fall {
