@@ -205,14 +205,23 @@ Gemeinsam<BewGruppen> GetBewehrung(XMLParser& doc, EC2Verzeichnis& v, const char
         doc.RestorePosition("tmpGetBewehrung");
         return gelesen->second;
     }
+    const std::vector<EC2Verzeichnis::Positionsstab>& staebe = Positionsstaebe(doc, v, dir);
+    const auto gelegt = [&](const EC2Verzeichnis::Positionsstab& p) {
+        return !*darstellung || p.Stab.Darstellung == darstellung;
+    };
+    const auto genommen = [&](const EC2Verzeichnis::Positionsstab& p) {
+        return gelegt(p) && (funktion == 0 || funktion == p.Funktion);
+    };
     BewGruppe g;
+    // The instances keep the set they read: no room beyond its bars.
+    g.Staebe.reserve(std::count_if(staebe.begin(), staebe.end(), genommen));
     // The group carries the steel of the last bar of the laying, of whatever function.
     const std::string* stahl = nullptr;
-    for (const EC2Verzeichnis::Positionsstab& p : Positionsstaebe(doc, v, dir)) {
-        if (*darstellung && p.Stab.Darstellung != darstellung)
+    for (const EC2Verzeichnis::Positionsstab& p : staebe) {
+        if (!gelegt(p))
             continue;
         stahl = &p.Stahl;
-        if (funktion == 0 || funktion == p.Funktion)
+        if (genommen(p))
             g.Staebe.push_back(p.Stab);
     }
     if (!g.Staebe.empty())

@@ -51,7 +51,8 @@ constexpr const char* dokument = R"(<mavrost>
      <Eisen Name="E2" Dir="x" Material="B550B" Darstellung="oben"><Koord><y>20,5</y></Koord><As>1.5</As><Asv>1.5</Asv></Eisen>
      <Eisen Name="B1" Dir="y" Material="B550A"><Asv>0.5</Asv><Abstand>25</Abstand></Eisen>
     </Bewehrung>
-    <Bewehrung><Eisen Name="B2" Dir="y" Material="B550A"><Koord><y>0</y><z>-10</z></Koord><Asv>0.8</Asv></Eisen></Bewehrung>
+    <Bewehrung><Eisen Name="B2" Dir="y" Material="B550A"><Koord><y>0</y><z>-10</z></Koord><Asv>0.8</Asv></Eisen>
+     <Eisen Name="E3" Dir="z" Material="B550A"><Asv>0.2</Asv></Eisen></Bewehrung>
    </Bewehrungen>
    <Bewehrungen Name="GurtLinks">
     <Bewehrung><Eisen Name="G1" Dir="y"><Asv>3.2</Asv><Abstand>10</Abstand></Eisen></Bewehrung>
@@ -239,13 +240,13 @@ TEST_F(Anordnung, BarFiltersByDirectionPresentationAndFunction)
         {"S1", "x", "Gruppe B", "", 0, {"E1", "E2"}, 1.1},
         {"S1", "x", "Charakteristisch", "", 0, {"E1", "E2"}, 1.0},
         {"S1", "y", "Gruppe B", "", 0, {"B1", "B2"}, 1.15},
-        {"S1", "", "Gruppe B", "", 0, {"E1", "E2", "B1", "B2"}, 1.15},
+        {"S1", "", "Gruppe B", "", 0, {"E1", "E2", "B1", "B2", "E3"}, 1.15},
         {"S1", "x", "Gruppe B", "unten", 0, {"E1"}, 1.15},
         {"S1", "x", "Gruppe B", "", 24, {"E1"}, 1.1},
         {"S1", "x", "Gruppe B", "oben", 24, {}, 0},
         {"S1", "x", "Gruppe B", "", 2, {"E2"}, 1.1},
         {"S1", "y", "Gruppe B", "", 24, {}, 0},
-        {"S1", "z", "Gruppe B", "", 0, {}, 0},
+        {"S1", "z", "Gruppe B", "", 0, {"E3"}, 1.15},
         // No block named "Gesamt" at the position.
         {"S2", "x", "Gruppe B", "", 0, {}, 0},
     };
@@ -257,14 +258,17 @@ TEST_F(Anordnung, BarFiltersByDirectionPresentationAndFunction)
             InNachweis(f.stab);
             EC2Verzeichnis eigenes(doc);
             EC2Verzeichnis& v = teilen ? geteilt : eigenes;
-            const std::vector<BewGruppe> g =
-                GetBewehrung(doc, v, f.dir, f.kombinationsTyp, f.darstellung, f.funktion)->Gruppen;
+            const Gemeinsam<BewGruppen> gelesen =
+                GetBewehrung(doc, v, f.dir, f.kombinationsTyp, f.darstellung, f.funktion);
+            const std::vector<BewGruppe>& g = gelesen->Gruppen;
             const std::string fall = std::string(f.stab) + " " + f.dir + " " + f.kombinationsTyp + " " + f.darstellung +
                 " " + std::to_string(f.funktion) + (teilen ? " shared" : "");
             EXPECT_EQ(Namen(g), f.namen) << fall;
             ASSERT_EQ(g.size(), f.namen.empty() ? 0u : 1u) << fall;
             if (!g.empty()) {
                 EXPECT_DOUBLE_EQ(g[0].Material.Gamma, f.gamma) << fall;
+                // The instances keep the set they read: it holds no room beyond its bars.
+                EXPECT_EQ(g[0].Staebe.capacity(), g[0].Staebe.size()) << fall;
             }
         }
 }
