@@ -228,6 +228,33 @@ struct Gebrauchsloesung {
     int Gebrauchsschritte = 0;
 };
 
+// What the torsion check of a section leaves: factors resistance over action, the torsion moments of the
+// resistances in kNm, the thin-walled section (cm, cm²) with its shear flow (kN/cm) and the required areas.
+struct Torsionsergebnis {
+    bool KeineTorsionsbewehrung = false;
+    double FaktorTorsionRiss = 0;
+    double FaktorTorsionStrebe = 0;
+    double FaktorTorsionBuegel = 0;
+    double FaktorTorsionLaengs = 0;
+    double FaktorTRdmax = 0;
+    double FaktorTRds = 0;
+    double FaktorTRdc = 0;
+    double FaktorTRdl = 0;
+    double FaktorLaengs = 0;
+    double TRdmax = 0;
+    double TRds = 0;
+    double TRdl = 0;
+    double TRdc = 0;
+    double Ak = 0;
+    double uk = 0;
+    double tef = 0;
+    double Schubfluss = 0;
+    double AslErfTorsion = 0;
+    double AswErfTorsion = 0;
+    // The failure-kind factor of torsion.
+    double FaktorTorsion = 1.0;
+};
+
 struct BemQuerschnitt {
     // What the design does: 0 bending, 4 serviceability, 5 edge distances.
     BemQuerschnitt() = default;
@@ -383,7 +410,6 @@ struct BemQuerschnitt {
     // Shear and torsion results: factors resistance over action, forces in
     // kN, moments in kNm.
     bool KeineSchubbemessung = true;
-    bool KeineTorsionsbewehrung = false;
     // 0 direction 1, 1 direction 2.
     int BuegelRichtung = 0;
     double FaktorBuegel = 0;
@@ -396,25 +422,8 @@ struct BemQuerschnitt {
     double VRds2 = 0;
     double aswVorh1 = 0;
     double aswVorh2 = 0;
-    double FaktorTorsionRiss = 0;
-    double FaktorTorsionStrebe = 0;
-    double FaktorTorsionBuegel = 0;
-    double FaktorTorsionLaengs = 0;
-    double FaktorTRdmax = 0;
-    double FaktorTRds = 0;
-    double FaktorTRdc = 0;
-    double FaktorTRdl = 0;
-    double FaktorLaengs = 0;
-    double TRdmax = 0;
-    double TRds = 0;
-    double TRdl = 0;
-    double TRdc = 0;
-    double Ak = 0;
-    double uk = 0;
-    double tef = 0;
-    double Schubfluss = 0;
-    double AslErfTorsion = 0;
-    double AswErfTorsion = 0;
+    // Made by a torsion check only (T_Ed not 0).
+    NachBedarf<Torsionsergebnis> Torsionswerte;
 
     Ttext Bezeichnung;
     // "Aus" switches the serviceability analysis off.
@@ -429,10 +438,9 @@ struct BemQuerschnitt {
     std::array<double, 4> aRand {};
     int Stabanzahl = 0;
     bool KeineZugbewehrung = false;
-    // Failure-kind factors: with yielding tension steel, without, torsion.
+    // Failure-kind factors: with yielding tension steel and without (torsion's in Torsionswerte).
     double FaktorFliessen = 1.0;
     double FaktorOhneFliessen = 1.0;
-    double FaktorTorsion = 1.0;
 
     // Serviceability inputs.
     bool RissbreiteBerechnen = false;

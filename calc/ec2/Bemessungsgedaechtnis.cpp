@@ -25,7 +25,8 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 64);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 864);
-static_assert(sizeof(BemQuerschnitt) == 1688);
+static_assert(sizeof(Torsionsergebnis) == 168);
+static_assert(sizeof(BemQuerschnitt) == 1536);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -167,6 +168,14 @@ template <> struct Glieder<Bemessungsarbeit> {
               &A::TransformationInvers, &A::Vordrehung, &A::VordrehungInvers, &A::Transformationen,
               &A::BewehrungVorgedreht, &A::BetonVorgedreht, &A::BewehrungArbeit, &A::BetonArbeit, &A::BetonSkaliert);
 };
+template <> struct Glieder<Torsionsergebnis> {
+    using T = Torsionsergebnis;
+    static constexpr auto liste =
+        Liste(&T::KeineTorsionsbewehrung, &T::FaktorTorsionRiss, &T::FaktorTorsionStrebe, &T::FaktorTorsionBuegel,
+              &T::FaktorTorsionLaengs, &T::FaktorTRdmax, &T::FaktorTRds, &T::FaktorTRdc, &T::FaktorTRdl,
+              &T::FaktorLaengs, &T::TRdmax, &T::TRds, &T::TRdl, &T::TRdc, &T::Ak, &T::uk, &T::tef, &T::Schubfluss,
+              &T::AslErfTorsion, &T::AswErfTorsion, &T::FaktorTorsion);
+};
 // Without the memory. Forces, inputs and the bars first: where states differ, they mostly differ there.
 template <> struct Glieder<BemQuerschnitt> {
     using Q = BemQuerschnitt;
@@ -188,13 +197,9 @@ template <> struct Glieder<BemQuerschnitt> {
               &Q::Grenzschlankheit, &Q::dKomponenten, &Q::zKomponenten, &Q::Ergebnisschalter, &Q::AnzahlSchubbewehrung,
               &Q::SchubZuggurt, &Q::KeineSchubbemessung),
         Liste(&Q::FaktorBuegel, &Q::BuegelRichtung, &Q::FaktorDruckstrebe, &Q::FaktorBuegelKopie, &Q::FaktorVRdc,
-              &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::FaktorTorsionRiss,
-              &Q::FaktorTorsionStrebe, &Q::FaktorTorsionBuegel, &Q::FaktorTorsionLaengs, &Q::FaktorTRdmax,
-              &Q::FaktorTRds, &Q::FaktorTRdc, &Q::FaktorTRdl, &Q::KeineTorsionsbewehrung, &Q::FaktorLaengs, &Q::TRdmax,
-              &Q::TRds, &Q::TRdl, &Q::TRdc, &Q::Ak, &Q::uk, &Q::tef, &Q::Schubfluss, &Q::AslErfTorsion,
-              &Q::AswErfTorsion, &Q::Bezeichnung, &Q::EinAus, &Q::lImperfektion, &Q::Zusammenfassung, &Q::Summen,
-              &Q::aMittel, &Q::aRand, &Q::Stabanzahl, &Q::KeineZugbewehrung, &Q::FaktorFliessen, &Q::FaktorOhneFliessen,
-              &Q::FaktorTorsion),
+              &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::Torsionswerte,
+              &Q::Bezeichnung, &Q::EinAus, &Q::lImperfektion, &Q::Zusammenfassung, &Q::Summen, &Q::aMittel, &Q::aRand,
+              &Q::Stabanzahl, &Q::KeineZugbewehrung, &Q::FaktorFliessen, &Q::FaktorOhneFliessen),
         Liste(&Q::RissbreiteBerechnen, &Q::DurchbiegungBerechnen, &Q::Arbeitsfuge, &Q::Langzeit, &Q::Luftfeuchte,
               &Q::t0, &Q::t, &Q::Kennwert, &Q::GebrauchText1, &Q::GebrauchText2, &Q::Zwang, &Q::DurchbiegungA,
               &Q::DurchbiegungB, &Q::AcDruckzone, &Q::MInnenVektor, &Q::MVektor, &Q::Arbeit, &Q::Modus,

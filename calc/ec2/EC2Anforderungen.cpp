@@ -202,7 +202,7 @@ void EC2Bemessung::BiegungBewehrung(double x, const char* modus, Tabellentext* t
     const bool lbd = std::strcmp(modus, "lbd") == 0;
     const double v1 = RundeAufStellen(q.FaktorFliessen, 4);
     const double v2 = RundeAufStellen(q.FaktorOhneFliessen, 4);
-    const double v3 = RundeAufStellen(q.FaktorTorsion, 4);
+    const double v3 = RundeAufStellen(q.Torsionswerte->FaktorTorsion, 4);
     for (const Stabgruppe& g : *q.Zusammenfassung) {
         const char* wahl = ja || zug ? "ja" : "nein";
         const int k = g.Kategorie;

@@ -289,19 +289,20 @@ void TorsionInfo(Tabellenlauf& l, Tabellentext& t)
 {
     const EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
+    const Torsionsergebnis& tw = *q.Torsionswerte;
     l.Materialzeilen(t, "ywd");
     double summe = 0;
     for (double a : b.AsErf)
         summe += a;
-    t.Markup("A<T>sl</T> = %.2f %s; ", Quotient(summe, q.uk / 100), l.E.A4);
-    t.Markup("A<T>sl,stat</T> = %.2f %s; ", q.AslErfTorsion, l.E.A4);
+    t.Markup("A<T>sl</T> = %.2f %s; ", Quotient(summe, tw.uk / 100), l.E.A4);
+    t.Markup("A<T>sl,stat</T> = %.2f %s; ", tw.AslErfTorsion, l.E.A4);
     t.Markup("A<T>sv</T> = %.2f %s; ", std::max(b.Asv2, b.Asv3), l.E.A3);
-    t.Markup("A<T>sv,stat</T> = %.2f %s; ", q.AswErfTorsion, l.E.A3);
+    t.Markup("A<T>sv,stat</T> = %.2f %s; ", tw.AswErfTorsion, l.E.A3);
     if (l.K.TorsionGeometrie)
         return;
     t.Markup("<SZ>Theta</SZ> = %.1f °; t<T>ef,i</T> = %.1f cm; A<T>k</T> = %.2f cm<H>2</H>; u<T>k</T> = %.1f cm; ",
-             q.theta, q.tef, q.Ak, q.uk);
-    t.Markup("<SZ>tau</SZ><T>t,i</T> t<T>ef,i</T> = %.2f kN/cm; ", q.Schubfluss);
+             q.theta, tw.tef, tw.Ak, tw.uk);
+    t.Markup("<SZ>tau</SZ><T>t,i</T> t<T>ef,i</T> = %.2f kN/cm; ", tw.Schubfluss);
     l.K.TorsionGeometrie = true;
 }
 
@@ -310,9 +311,10 @@ void TorsionHilfe(Tabellenlauf& l, Tabellentext& t)
     if (l.K.TorsionHilfe)
         return;
     const BemQuerschnitt& q = l.B.Querschnitt;
+    const Torsionsergebnis& tw = *q.Torsionswerte;
     t.Markup("<HilfeInfo>");
     t.Hilfezeile("T<T>Ed</T>", "Einwirkendes Torsionsmoment");
-    if (q.KeineTorsionsbewehrung)
+    if (tw.KeineTorsionsbewehrung)
         t.Hilfezeile("T<T>Rd,c</T>", "Aufnehmbares Torsionsmoment ohne Bewehrung");
     else {
         t.Hilfezeile("T<T>Rd,max</T>", "Aufnehmbares Torsionsmoment der Druckstrebe");
@@ -329,16 +331,17 @@ enum Zeile { Ed = 1, Rdc = 2, Rdmax = 4, Rds = 8, Rdsl = 16 };
 
 void Momentzeilen(const BemQuerschnitt& q, int zeilen, Tabellentext& t)
 {
+    const Torsionsergebnis& tw = *q.Torsionswerte;
     if (zeilen & Ed)
         t.Markup("T<T>Ed</T> = %.2f kNm; ", q.TEd);
     if (zeilen & Rdc)
-        t.Markup("T<T>Rd,c</T> = %.2f kNm; ", q.TRdc);
+        t.Markup("T<T>Rd,c</T> = %.2f kNm; ", tw.TRdc);
     if (zeilen & Rds)
-        t.Markup("T<T>Rd,s</T> = %.2f kNm; ", q.TRds);
+        t.Markup("T<T>Rd,s</T> = %.2f kNm; ", tw.TRds);
     if (zeilen & Rdsl)
-        t.Markup("T<T>Rd,sl</T> = %.2f kNm; ", q.TRdl);
+        t.Markup("T<T>Rd,sl</T> = %.2f kNm; ", tw.TRdl);
     if (zeilen & Rdmax)
-        t.Markup("T<T>Rd,max</T> = %.2f kNm; ", q.TRdmax);
+        t.Markup("T<T>Rd,max</T> = %.2f kNm; ", tw.TRdmax);
 }
 
 // One torsion table: its moment lines are guarded by the switch when one is given.
@@ -404,12 +407,13 @@ void TorsionToXML(Tabellenlauf& l, Tabellentext& t)
 {
     EC2Bemessung& b = l.B;
     const BemQuerschnitt& q = b.Querschnitt;
+    const Torsionsergebnis& tw = *q.Torsionswerte;
     const auto& S = b.Schalter;
     // Torsion alone: cracking, struts, links, longitudinal bars; then the interactions with
     // shear and, for the longitudinal bars, with bending.
-    const double lTc = q.FaktorTRdc, lTmax = q.FaktorTRdmax, lTs = q.FaktorTRds, lTsl = q.FaktorTRdl;
-    const double lTVc = q.FaktorTorsionRiss, lTVmax = q.FaktorTorsionStrebe, lTVs = q.FaktorTorsionBuegel;
-    const double lTM = q.FaktorTorsionLaengs;
+    const double lTc = tw.FaktorTRdc, lTmax = tw.FaktorTRdmax, lTs = tw.FaktorTRds, lTsl = tw.FaktorTRdl;
+    const double lTVc = tw.FaktorTorsionRiss, lTVmax = tw.FaktorTorsionStrebe, lTVs = tw.FaktorTorsionBuegel;
+    const double lTM = tw.FaktorTorsionLaengs;
     const double uTc = Kehrwert(lTc), uTmax = Kehrwert(lTmax), uTs = Kehrwert(lTs), uTsl = Kehrwert(lTsl);
     const double uVc = Kehrwert(q.FaktorVRdc);
     const double uVmax = Kehrwert(q.FaktorDruckstrebe);
@@ -418,16 +422,16 @@ void TorsionToXML(Tabellenlauf& l, Tabellentext& t)
     // A section that needs torsion links shows T5 with its utilisation only.
     Torsionstabelle t5 {"T5", S[Tab::T5], uTc, "", &l.K.TorsionRiss, Ed | Rdc, "", false};
     t5.MitFormel = lTc >= 1 || !Vorhanden(lTs);
-    t5.Formel = Quotientformel(q.TEd, q.TRdc);
+    t5.Formel = Quotientformel(q.TEd, tw.TRdc);
     if (lTc <= 0.99)
         t5.Formel.Markup(" %.2f", uTc);
     Schreibe(l, t5, t);
-    Schreibe(l, {"T6", S[Tab::T6], uTmax, Quotientformel(q.TEd, q.TRdmax), nullptr, Ed | Rdmax, "", false}, t);
-    Schreibe(l, {"T7", S[Tab::T7], uTs, Quotientformel(q.TEd, q.TRds), &l.K.TorsionStahl, Ed | Rds, "", false}, t);
+    Schreibe(l, {"T6", S[Tab::T6], uTmax, Quotientformel(q.TEd, tw.TRdmax), nullptr, Ed | Rdmax, "", false}, t);
+    Schreibe(l, {"T7", S[Tab::T7], uTs, Quotientformel(q.TEd, tw.TRds), &l.K.TorsionStahl, Ed | Rds, "", false}, t);
     Schreibe(l,
-             {"T8", S[Tab::T8], uTsl, Quotientformel(q.TEd, q.TRdl), &l.K.TorsionStahl, Ed | Rdsl | Rdmax, "", false},
+             {"T8", S[Tab::T8], uTsl, Quotientformel(q.TEd, tw.TRdl), &l.K.TorsionStahl, Ed | Rdsl | Rdmax, "", false},
              t);
-    if (q.KeineTorsionsbewehrung && q.KeineSchubbemessung && Vorhanden(lTVc))
+    if (tw.KeineTorsionsbewehrung && q.KeineSchubbemessung && Vorhanden(lTVc))
         Schreibe(l, {"T9", S[Tab::T9], Kehrwert(lTVc), Summenformel(uTc, uVc), &l.K.TorsionRiss, Ed | Rdc, "", false},
                  t);
     if (Vorhanden(lTVmax)) {

@@ -45,6 +45,8 @@ void BemQuerschnitt::Torsion()
 {
     if (Null(TEd) || Bewehrung->Gruppen.empty() || Beton->Teile.empty())
         return;
+    // Made here only: most sections carry no torsion.
+    Torsionsergebnis& r = *Torsionswerte;
     const BetonTeil& beton = Beton->Teile.front();
     const EC2Material& m = beton.Material;
     const double fcd = beton.Bemessungsfestigkeit(), fyd = Bewehrung->Gruppen.front().Bemessungsfestigkeit();
@@ -52,69 +54,69 @@ void BemQuerschnitt::Torsion()
     const double nu = Schubabminderung(m, 0.5);
     const double th = theta * Betonwinkel::radProGrad, tanT = std::tan(th), cotT = 1.0 / tanT;
 
-    tef = Null(bw1 + bw2) ? 0.0 : bw2 * bw1 / (2 * (bw2 + bw1));
+    r.tef = Null(bw1 + bw2) ? 0.0 : bw2 * bw1 / (2 * (bw2 + bw1));
     const double tMin = 2 * (ct + wandZuschlag);
-    if (bw1 > tMin && tef < tMin)
-        tef = tMin;
-    Ak = (bw1 - tef) * (bw2 - tef);
-    uk = 2 * ((bw1 - tef) + (bw2 - tef));
+    if (bw1 > tMin && r.tef < tMin)
+        r.tef = tMin;
+    r.Ak = (bw1 - r.tef) * (bw2 - r.tef);
+    r.uk = 2 * ((bw1 - r.tef) + (bw2 - r.tef));
     const double T = 100 * TEd;
-    if (!(tef > 0) || !(Ak > 0) || !(uk > 0)) {
+    if (!(r.tef > 0) || !(r.Ak > 0) || !(r.uk > 0)) {
         // No closed wall fits into the section: the torsion factors are not computable.
-        FaktorTRdc = FaktorTRdmax = FaktorTRds = FaktorTRdl = nichtBerechenbarerLastfaktor;
-        FaktorTorsionRiss = FaktorTorsionStrebe = FaktorTorsionBuegel = FaktorTorsionLaengs =
+        r.FaktorTRdc = r.FaktorTRdmax = r.FaktorTRds = r.FaktorTRdl = nichtBerechenbarerLastfaktor;
+        r.FaktorTorsionRiss = r.FaktorTorsionStrebe = r.FaktorTorsionBuegel = r.FaktorTorsionLaengs =
             nichtBerechenbarerLastfaktor;
-        FaktorLaengs = nichtBerechenbarerLastfaktor;
-        KeineTorsionsbewehrung = KeineSchubbemessung = false;
+        r.FaktorLaengs = nichtBerechenbarerLastfaktor;
+        r.KeineTorsionsbewehrung = KeineSchubbemessung = false;
         Fehler = "Der Querschnitt hat für die Torsion keinen geschlossenen Ersatzquerschnitt.";
         return;
     }
-    Schubfluss = T / (2 * Ak);
+    r.Schubfluss = T / (2 * r.Ak);
     const Kategoriesummen& k = Summen;
     const double AsSumme = k.As0 + k.As1 + k.As2 + k.As3 + k.AsFestZug + k.AsFestSonst;
 
     // The cracking torque with the design tensile strength: alpha_ct is 1.0.
     const double fctd = EC2_fctd(1.0, Spannung::kNcm2(m.fctk005), m.Gamma).InkNcm2();
-    const double TRdcWert = fctd * tef * 2 * Ak;
-    const double TRdmaxWert = 2 * nu * fcd * Ak * tef * std::sin(th) * std::cos(th);
-    const double TRdlWert = 2 * Ak * AsSumme * fyd / uk * tanT;
-    const double TRdsWert = fywd * (asw2 / 100) * 2 * Ak * cotT;
+    const double TRdcWert = fctd * r.tef * 2 * r.Ak;
+    const double TRdmaxWert = 2 * nu * fcd * r.Ak * r.tef * std::sin(th) * std::cos(th);
+    const double TRdlWert = 2 * r.Ak * AsSumme * fyd / r.uk * tanT;
+    const double TRdsWert = fywd * (asw2 / 100) * 2 * r.Ak * cotT;
 
-    FaktorTRdc = TRdcWert / std::fabs(T);
-    FaktorTRdmax = std::fabs(TRdmaxWert / T);
-    FaktorTRds = std::fabs(TRdsWert / T);
-    FaktorTRdl = std::fabs(TRdlWert / T);
+    r.FaktorTRdc = TRdcWert / std::fabs(T);
+    r.FaktorTRdmax = std::fabs(TRdmaxWert / T);
+    r.FaktorTRds = std::fabs(TRdsWert / T);
+    r.FaktorTRdl = std::fabs(TRdlWert / T);
 
-    if (FaktorTRdc >= 1 && KeineSchubbemessung)
-        KeineTorsionsbewehrung = true;
+    if (r.FaktorTRdc >= 1 && KeineSchubbemessung)
+        r.KeineTorsionsbewehrung = true;
     else
-        KeineTorsionsbewehrung = KeineSchubbemessung = false;
+        r.KeineTorsionsbewehrung = KeineSchubbemessung = false;
 
-    AslErfTorsion = Null(fyd) ? 0.0 : Schubfluss * cotT / fyd * 100;
-    FaktorLaengs = (AsSumme * fyd / uk) / (cotT * Schubfluss);
-    AswErfTorsion = Null(fywd) ? 0.0 : Schubfluss * tanT / fywd * 100;
+    r.AslErfTorsion = Null(fyd) ? 0.0 : r.Schubfluss * cotT / fyd * 100;
+    r.FaktorLaengs = (AsSumme * fyd / r.uk) / (cotT * r.Schubfluss);
+    r.AswErfTorsion = Null(fywd) ? 0.0 : r.Schubfluss * tanT / fywd * 100;
 
-    FaktorTorsionRiss = Linear(FaktorTRdc, FaktorVRdc);
-    if (FaktorTorsionRiss < 1)
-        KeineTorsionsbewehrung = KeineSchubbemessung = false;
-    FaktorTorsionStrebe = Quadratisch(FaktorTRdmax, FaktorDruckstrebe);
-    FaktorTorsionBuegel = Linear(FaktorTRds, FaktorBuegel);
-    FaktorBuegel = FaktorTorsionBuegel;
-    const double fl = Linear(FaktorTRdl, LastfaktorWiderstand);
-    FaktorTorsionLaengs = fl;
+    r.FaktorTorsionRiss = Linear(r.FaktorTRdc, FaktorVRdc);
+    if (r.FaktorTorsionRiss < 1)
+        r.KeineTorsionsbewehrung = KeineSchubbemessung = false;
+    r.FaktorTorsionStrebe = Quadratisch(r.FaktorTRdmax, FaktorDruckstrebe);
+    r.FaktorTorsionBuegel = Linear(r.FaktorTRds, FaktorBuegel);
+    FaktorBuegel = r.FaktorTorsionBuegel;
+    const double fl = Linear(r.FaktorTRdl, LastfaktorWiderstand);
+    r.FaktorTorsionLaengs = fl;
 
     if (fl < 1) {
         if (LastfaktorWiderstand >= 1) {
-            FaktorFliessen = FaktorOhneFliessen = FaktorTorsion = Abgemindert(fl);
-        } else if (FaktorTRdl < 1) {
+            FaktorFliessen = FaktorOhneFliessen = r.FaktorTorsion = Abgemindert(fl);
+        } else if (r.FaktorTRdl < 1) {
             for (double* f : {&FaktorFliessen, &FaktorOhneFliessen})
-                *f = Abgemindert(Linear(FaktorTRdl, *f));
-            FaktorTorsion = Abgemindert(FaktorTRdl);
+                *f = Abgemindert(Linear(r.FaktorTRdl, *f));
+            r.FaktorTorsion = Abgemindert(r.FaktorTRdl);
         }
     }
 
-    TRdc = TRdcWert / 100;
-    TRds = TRdsWert / 100;
-    TRdl = TRdlWert / 100;
-    TRdmax = TRdmaxWert / 100;
+    r.TRdc = TRdcWert / 100;
+    r.TRds = TRdsWert / 100;
+    r.TRdl = TRdlWert / 100;
+    r.TRdmax = TRdmaxWert / 100;
 }

@@ -73,7 +73,7 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
         {"Verformung2", q.Verformungsverhaeltnis2, 1.0},
         {"Fliessen", q.FaktorFliessen, 1.0},
         {"OhneFliessen", q.FaktorOhneFliessen, 1.0},
-        {"Torsion", q.FaktorTorsion, 1.0},
+        {"Torsion", q.Torsionswerte->FaktorTorsion, 1.0},
         {"Luftfeuchte", q.Luftfeuchte, 64.5},
         {"t0", q.t0, 21.0},
         {"t", q.t, 25000.0},

@@ -122,7 +122,7 @@ TEST(Querschnittstabellen, WithoutBendingResultOnlyShearAndTorsionFollow)
     b.Querschnitt.LambdaE = 1.0;
     b.Querschnitt.FaktorVRdc = 2.0;
     b.Querschnitt.TEd = 5;
-    b.Querschnitt.FaktorTRdc = 2.0;
+    b.Querschnitt.Torsionswerte->FaktorTRdc = 2.0;
     b.AsVorh = {6.28, 0, 0, 0, 0, 0};
     const std::string t(b.QuerschnittToXML("Max"));
     EXPECT_EQ(Anzahl(t, "<Erg Name='T1"), 0) << t;

@@ -259,25 +259,25 @@ TEST(Torsion, BoxResistances)
     // links (6.28): 43.478 x 0.1 x 1800 = 7826.09 kNcm; bars 2 A_k sum A_s f_yd / u_k = 8191.30 kNcm.
     BemQuerschnitt q = Kasten(20);
     q.Torsion();
-    EXPECT_NEAR(q.tef, 10, 1e-12);
-    EXPECT_NEAR(q.Ak, 900, 1e-9);
-    EXPECT_NEAR(q.uk, 120, 1e-9);
-    EXPECT_NEAR(q.TRdmax, 95.04, 1e-9);
-    EXPECT_NEAR(q.TRdc, 24.0, 1e-9);
-    EXPECT_NEAR(q.TRds, 78.2609, 1e-4);
-    EXPECT_NEAR(q.TRdl, 81.9130, 1e-4);
-    EXPECT_NEAR(q.FaktorTRdmax, 95.04 / 20, 1e-9);
-    EXPECT_NEAR(q.FaktorTRdc, 1.2, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->tef, 10, 1e-12);
+    EXPECT_NEAR(q.Torsionswerte->Ak, 900, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->uk, 120, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->TRdmax, 95.04, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->TRdc, 24.0, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->TRds, 78.2609, 1e-4);
+    EXPECT_NEAR(q.Torsionswerte->TRdl, 81.9130, 1e-4);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTRdmax, 95.04 / 20, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTRdc, 1.2, 1e-9);
     // q = 2000 / 1800 kN/cm: required bars and links per metre 100 q / f_yd.
-    EXPECT_NEAR(q.Schubfluss, 2000.0 / 1800, 1e-12);
-    EXPECT_NEAR(q.AslErfTorsion, 2000.0 / 1800 / (50 / 1.15) * 100, 1e-9);
-    EXPECT_NEAR(q.AswErfTorsion, q.AslErfTorsion, 1e-12);
-    EXPECT_NEAR(q.FaktorLaengs, q.FaktorTRdl, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->Schubfluss, 2000.0 / 1800, 1e-12);
+    EXPECT_NEAR(q.Torsionswerte->AslErfTorsion, 2000.0 / 1800 / (50 / 1.15) * 100, 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->AswErfTorsion, q.Torsionswerte->AslErfTorsion, 1e-12);
+    EXPECT_NEAR(q.Torsionswerte->FaktorLaengs, q.Torsionswerte->FaktorTRdl, 1e-9);
     // Without shear and with the bending factor 2 the bars share 1 / (1 / 4.0957 + 1 / 2).
-    EXPECT_NEAR(q.FaktorTorsionLaengs, 1 / (20 / 81.9130 + 0.5), 1e-6);
-    EXPECT_NEAR(q.FaktorTorsionStrebe, q.FaktorTRdmax, 1e-12);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTorsionLaengs, 1 / (20 / 81.9130 + 0.5), 1e-6);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTorsionStrebe, q.Torsionswerte->FaktorTRdmax, 1e-12);
     // T_Ed below T_Rd,c without shear: no torsion reinforcement.
-    EXPECT_TRUE(q.KeineTorsionsbewehrung);
+    EXPECT_TRUE(q.Torsionswerte->KeineTorsionsbewehrung);
 }
 
 TEST(Torsion, InteractionWithShear)
@@ -290,13 +290,13 @@ TEST(Torsion, InteractionWithShear)
     q.FaktorDruckstrebe = 3;
     q.FaktorBuegel = q.FaktorBuegelKopie = 2;
     q.Torsion();
-    EXPECT_NEAR(q.FaktorTorsionRiss, 0.75, 1e-12);
-    EXPECT_FALSE(q.KeineTorsionsbewehrung);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTorsionRiss, 0.75, 1e-12);
+    EXPECT_FALSE(q.Torsionswerte->KeineTorsionsbewehrung);
     EXPECT_FALSE(q.KeineSchubbemessung);
     const double r = 95.04 / 20;
-    EXPECT_NEAR(q.FaktorTorsionStrebe, 1 / std::sqrt(1 / (r * r) + 1.0 / 9), 1e-9);
-    EXPECT_NEAR(q.FaktorTorsionBuegel, 1 / (20 / 78.2609 + 0.5), 1e-5);
-    EXPECT_EQ(q.FaktorBuegel, q.FaktorTorsionBuegel);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTorsionStrebe, 1 / std::sqrt(1 / (r * r) + 1.0 / 9), 1e-9);
+    EXPECT_NEAR(q.Torsionswerte->FaktorTorsionBuegel, 1 / (20 / 78.2609 + 0.5), 1e-5);
+    EXPECT_EQ(q.FaktorBuegel, q.Torsionswerte->FaktorTorsionBuegel);
     EXPECT_EQ(q.FaktorBuegelKopie, 2);
 
     // A small torque beside a concrete that carries the shear needs no reinforcement.
@@ -304,8 +304,8 @@ TEST(Torsion, InteractionWithShear)
     klein.KeineSchubbemessung = true;
     klein.FaktorVRdc = 4;
     klein.Torsion();
-    EXPECT_NEAR(klein.FaktorTorsionRiss, 1 / (5.0 / 24 + 0.25), 1e-12);
-    EXPECT_TRUE(klein.KeineTorsionsbewehrung);
+    EXPECT_NEAR(klein.Torsionswerte->FaktorTorsionRiss, 1 / (5.0 / 24 + 0.25), 1e-12);
+    EXPECT_TRUE(klein.Torsionswerte->KeineTorsionsbewehrung);
     EXPECT_TRUE(klein.KeineSchubbemessung);
 }
 
@@ -316,7 +316,7 @@ TEST(Torsion, FailureKindFactorsReduced)
     q.Torsion();
     const double fl = 1 / (60 / 81.9130 + 0.5);
     ASSERT_LT(fl, 1);
-    for (double f : {q.FaktorFliessen, q.FaktorOhneFliessen, q.FaktorTorsion})
+    for (double f : {q.FaktorFliessen, q.FaktorOhneFliessen, q.Torsionswerte->FaktorTorsion})
         EXPECT_NEAR(f, (1 - fl) * 0.3 + fl, 1e-6);
 
     // Bending fails already (0.8) and the bars alone fail too (R_l = 0.9): each first factor with
@@ -328,13 +328,14 @@ TEST(Torsion, FailureKindFactorsReduced)
     const double g = 1 / (1 / 0.8 + 1 / 0.9), h = 1 / (1 + 1 / 0.9);
     EXPECT_NEAR(w.FaktorFliessen, (1 - g) * 0.3 + g, 1e-5);
     EXPECT_NEAR(w.FaktorOhneFliessen, (1 - h) * 0.3 + h, 1e-5);
-    EXPECT_NEAR(w.FaktorTorsion, 0.1 * 0.3 + 0.9, 1e-5);
+    EXPECT_NEAR(w.Torsionswerte->FaktorTorsion, 0.1 * 0.3 + 0.9, 1e-5);
 
-    // Without torque nothing changes.
+    // Without torque nothing changes, and the torsion results are not made.
     BemQuerschnitt ohne = Kasten(0);
     ohne.Torsion();
-    EXPECT_EQ(ohne.TRdmax, 0);
-    EXPECT_EQ(ohne.FaktorTorsion, 1.0);
+    EXPECT_FALSE(ohne.Torsionswerte);
+    EXPECT_EQ(ohne.Torsionswerte->TRdmax, 0);
+    EXPECT_EQ(ohne.Torsionswerte->FaktorTorsion, 1.0);
 }
 
 TEST(Torsion, NoClosedWallIsNotComputable)
@@ -344,9 +345,10 @@ TEST(Torsion, NoClosedWallIsNotComputable)
     q.bw1 = 10;
     q.bw2 = 5;
     q.Torsion();
-    for (double f : {q.FaktorTRdmax, q.FaktorTRdc, q.FaktorTRds, q.FaktorTRdl, q.FaktorTorsionStrebe})
+    for (double f : {q.Torsionswerte->FaktorTRdmax, q.Torsionswerte->FaktorTRdc, q.Torsionswerte->FaktorTRds,
+                     q.Torsionswerte->FaktorTRdl, q.Torsionswerte->FaktorTorsionStrebe})
         EXPECT_EQ(f, nichtBerechenbarerLastfaktor);
-    EXPECT_TRUE(std::isfinite(q.Schubfluss));
+    EXPECT_TRUE(std::isfinite(q.Torsionswerte->Schubfluss));
     EXPECT_GT(q.Fehler.Length(), 0u);
 }
 

@@ -13,17 +13,17 @@ void Torsion(EC2Bemessung& b)
 {
     BemQuerschnitt& q = b.Querschnitt;
     q.TEd = 10;
-    q.TRdc = 8;
-    q.TRdmax = 40;
-    q.TRds = 20;
-    q.TRdl = 25;
-    q.FaktorTRdc = 0.8;
-    q.FaktorTRdmax = 4;
-    q.FaktorTRds = 2;
-    q.FaktorTRdl = 2.5;
-    q.FaktorTorsionBuegel = 1.2;
-    q.FaktorTorsionLaengs = 1.1;
-    q.uk = 120;
+    q.Torsionswerte->TRdc = 8;
+    q.Torsionswerte->TRdmax = 40;
+    q.Torsionswerte->TRds = 20;
+    q.Torsionswerte->TRdl = 25;
+    q.Torsionswerte->FaktorTRdc = 0.8;
+    q.Torsionswerte->FaktorTRdmax = 4;
+    q.Torsionswerte->FaktorTRds = 2;
+    q.Torsionswerte->FaktorTRdl = 2.5;
+    q.Torsionswerte->FaktorTorsionBuegel = 1.2;
+    q.Torsionswerte->FaktorTorsionLaengs = 1.1;
+    q.Torsionswerte->uk = 120;
 }
 
 TEST(Schubtabellen, HelpBlocksAppearOncePerCall)
@@ -132,11 +132,11 @@ TEST(Torsionstabellen, CrackedTorsionTableShowsOnlyItsUtilisationWhenLinksAreNee
     Torsion(b);
     std::string t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(t5, "<Erg Name='T5' Typ='Max'><Detailstufe>3</Detailstufe><Ausnutzung>1.25</Ausnutzung></Erg>");
-    b.Querschnitt.FaktorTRdc = 0.995;
-    b.Querschnitt.FaktorTRds = 0;
+    b.Querschnitt.Torsionswerte->FaktorTRdc = 0.995;
+    b.Querschnitt.Torsionswerte->FaktorTRds = 0;
     t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(Element(t5, "Formel"), "10.00 / 8.00 =");
-    b.Querschnitt.FaktorTRdc = 0.8;
+    b.Querschnitt.Torsionswerte->FaktorTRdc = 0.8;
     t5 = Tabelle(std::string(b.QuerschnittToXML("Max")), "T5");
     EXPECT_EQ(Element(t5, "Formel"), "10.00 / 8.00 = 1.25");
 }

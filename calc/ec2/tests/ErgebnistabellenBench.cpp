@@ -24,11 +24,11 @@ EC2Bemessung Vorlage()
     q.Mx = -120;
     q.N = -150;
     q.TEd = 5;
-    q.FaktorTRdc = 0.9;
-    q.FaktorTRds = 2;
-    q.FaktorTorsionBuegel = 1.5;
-    q.FaktorTorsionLaengs = 1.4;
-    q.uk = 120;
+    q.Torsionswerte->FaktorTRdc = 0.9;
+    q.Torsionswerte->FaktorTRds = 2;
+    q.Torsionswerte->FaktorTorsionBuegel = 1.5;
+    q.Torsionswerte->FaktorTorsionLaengs = 1.4;
+    q.Torsionswerte->uk = 120;
     Stabgruppe g;
     g.Name = "N1";
     g.Kategorie = 2;
