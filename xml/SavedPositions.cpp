@@ -25,32 +25,69 @@ int SavedPositions::Hash(std::string_view name)
     return ((sum % BucketCount) + BucketCount) % BucketCount;
 }
 
+namespace {
+
+    // The slot that holds name in the bucket, else the first unused one (the bucket's size when all are used).
+    size_t SlotOf(const std::vector<SavedPosition>& bucket, std::string_view name)
+    {
+        size_t slot = 0;
+        while (slot < bucket.size() && bucket[slot].used && bucket[slot].name != name)
+            ++slot;
+        return slot;
+    }
+
+}  // namespace
+
+SavedPositions::Merker& SavedPositions::MerkerFor(std::string_view name) const
+{
+    const uint64_t address = reinterpret_cast<uintptr_t>(name.data());
+    return merker_[(address * 0x9E3779B97F4A7C15ull) >> 61];
+}
+
+bool SavedPositions::Remembered(std::string_view name, Merker& m) const
+{
+    m = MerkerFor(name);
+    if (m.text != name.data())
+        return false;
+    const std::vector<SavedPosition>& bucket = buckets_[m.bucket];
+    return m.slot < bucket.size() && bucket[m.slot].used && bucket[m.slot].name == name;
+}
+
 void SavedPositions::Save(std::string_view name, int32_t element, int32_t mode)
 {
-    std::vector<SavedPosition>& bucket = buckets_[Hash(name)];
+    if (Merker m; Remembered(name, m)) {
+        SavedPosition& entry = buckets_[m.bucket][m.slot];
+        entry.element = element;
+        entry.mode = mode;
+        return;
+    }
+    const int b = Hash(name);
+    std::vector<SavedPosition>& bucket = buckets_[b];
     if (bucket.empty())
         bucket.resize(2);
-    size_t slot = 0;
-    for (; slot < bucket.size() && bucket[slot].used; ++slot)
-        if (bucket[slot].name == name) {
-            bucket[slot].element = element;
-            bucket[slot].mode = mode;
-            return;
-        }
+    const size_t slot = SlotOf(bucket, name);
     if (slot == bucket.size())
         bucket.resize(2 * bucket.size() + 10);
-    bucket[slot] = SavedPosition {std::string(name), element, mode, true};
+    if (bucket[slot].used) {
+        bucket[slot].element = element;
+        bucket[slot].mode = mode;
+    } else {
+        bucket[slot] = SavedPosition {std::string(name), element, mode, true};
+    }
+    MerkerFor(name) = {name.data(), static_cast<uint32_t>(b), static_cast<uint32_t>(slot)};
 }
 
 const SavedPosition* SavedPositions::Find(std::string_view name) const
 {
-    for (const SavedPosition& entry : buckets_[Hash(name)]) {
-        if (!entry.used)
-            break;
-        if (entry.name == name)
-            return &entry;
-    }
-    return nullptr;
+    if (Merker m; Remembered(name, m))
+        return &buckets_[m.bucket][m.slot];
+    const int b = Hash(name);
+    const std::vector<SavedPosition>& bucket = buckets_[b];
+    const size_t slot = SlotOf(bucket, name);
+    if (slot == bucket.size() || !bucket[slot].used)
+        return nullptr;
+    MerkerFor(name) = {name.data(), static_cast<uint32_t>(b), static_cast<uint32_t>(slot)};
+    return &bucket[slot];
 }
 
 void SavedPositions::Keep(const std::function<bool(int32_t)>& alive)

@@ -33,7 +33,21 @@ public:
     const std::vector<SavedPosition>& Bucket(int b) const { return buckets_[b]; }
 
 private:
+    // Where a name was last saved or found, by the address of the text it came in: the readers pass the same
+    // literal each time. The entry there is taken only while it still holds that name (names are unique in the
+    // table), so a moved entry or another text at the address only misses.
+    struct Merker {
+        const char* text = nullptr;
+        uint32_t bucket = 0;
+        uint32_t slot = 0;
+    };
+    static constexpr size_t MerkerCount = 8;
+    Merker& MerkerFor(std::string_view name) const;
+    // Whether the memo for name names its entry: then that place is in m.
+    bool Remembered(std::string_view name, Merker& m) const;
+
     std::array<std::vector<SavedPosition>, BucketCount> buckets_;
+    mutable std::array<Merker, MerkerCount> merker_ {};
 };
 
 }  // namespace mavrost::xml

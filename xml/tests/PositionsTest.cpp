@@ -126,6 +126,35 @@ TEST(SavedPositionTable, FifteenthEntryGrowsTo38)
         EXPECT_EQ(table.Find(names[i])->element, static_cast<int32_t>(i));
 }
 
+TEST(SavedPositionTable, NameTextAtTheSameAddressIsStillCompared)
+{
+    // The table remembers where a name's text lay: another text there, or the entry moved by Keep, must not
+    // answer for it.
+    SavedPositions table;
+    char name[] = "ab";
+    table.Save(name, 1, 1);
+    name[0] = 'b';
+    name[1] = 'a';  // the same bucket, another name
+    EXPECT_EQ(table.Find(name), nullptr);
+    table.Save(name, 2, 1);
+    EXPECT_EQ(table.Find("ab")->element, 1);
+    EXPECT_EQ(table.Find(name)->element, 2);
+    name[0] = 'a';
+    name[1] = 'b';
+    EXPECT_EQ(table.Find(name)->element, 1);
+    table.Save(name, 3, 2);
+    EXPECT_EQ(table.Find("ab")->element, 3);
+    EXPECT_EQ(table.Find("ab")->mode, 2);
+    // "ab" goes; "ba" moves into its slot, where the memo of name points.
+    table.Keep([](int32_t element) { return element != 3; });
+    EXPECT_EQ(table.Find(name), nullptr);
+    EXPECT_EQ(table.Find("ba")->element, 2);
+    table.Save(name, 4, 1);
+    EXPECT_EQ(table.Find("ba")->element, 2);
+    EXPECT_EQ(table.Find(name)->element, 4);
+    EXPECT_EQ(table.Bucket(SavedPositions::Hash("ab")).size(), 2u);
+}
+
 TEST_F(Positions, ParseDropsAllAndRemovalDropsOnlyTheRemoved)
 {
     doc.FindElement("/r/a");
