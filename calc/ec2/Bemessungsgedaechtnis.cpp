@@ -226,9 +226,12 @@ bool Gleich(const Ttext& a, const Ttext& b)
     return std::strcmp(a, b) == 0;
 }
 
+// Copies of a bar share its texts: the one text needs no reading.
 bool Gleich(const GeteilterText& a, const GeteilterText& b)
 {
-    return std::strcmp(a, b) == 0;
+    const char* x = a;
+    const char* y = b;
+    return x == y || std::strcmp(x, y) == 0;
 }
 
 bool Gleich(const B2dMatrix& a, const B2dMatrix& b)
@@ -544,13 +547,16 @@ Gemeinsam<BewGruppen> Bemessungsgedaechtnis::OhneLaengen(const Gemeinsam<BewGrup
 
 Gemeinsam<BewGruppen> Bemessungsgedaechtnis::MitLaengen(const Gemeinsam<BewGruppen>& staebe, const Stablaengen& laengen)
 {
-    if (!mitVorher_.Teilt(staebe) || !GleicheLaengen(mitLaengen_, laengen)) {
-        mitVorher_ = staebe;
-        mitLaengen_ = laengen;
-        mitNachher_ = staebe;
-        LaengenEinsetzen(mitNachher_.Aendern(), laengen);
-    }
-    return mitNachher_;
+    // Bars equal to those of an entry, as different calls on the states of a place leave them, take its copy.
+    for (const Laengeneintrag& e : mit_)
+        if (GleicheLaengen(e.laengen, laengen) && (e.vorher.Teilt(staebe) || GleicheBewehrung(*e.vorher, *staebe)))
+            return e.nachher;
+    Gemeinsam<BewGruppen> nachher = staebe;
+    LaengenEinsetzen(nachher.Aendern(), laengen);
+    mit_.push_front({staebe, laengen, nachher});
+    if (mit_.size() > kLaengenPlaetze)
+        mit_.pop_back();
+    return nachher;
 }
 
 Gemeinsam<BetonTeile> Bemessungsgedaechtnis::Umrissen(const Gemeinsam<BetonTeile>& teile)

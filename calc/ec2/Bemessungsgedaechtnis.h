@@ -53,7 +53,7 @@ public:
     Gemeinsam<BewGruppen> OhneLaengen(const Gemeinsam<BewGruppen>& staebe);
     // The lengths before and after each bar, in the order of the groups and their bars.
     using Stablaengen = std::vector<std::pair<double, double>>;
-    // staebe with the lengths laengen: the states a call leaves with the same bars at one place share its copy.
+    // staebe with the lengths laengen: the states the calls leave with equal bars at one place share one copy.
     Gemeinsam<BewGruppen> MitLaengen(const Gemeinsam<BewGruppen>& staebe, const Stablaengen& laengen);
 
     Bemessungsgedaechtnis();
@@ -69,8 +69,13 @@ private:
     // The same for the last bars taken without their lengths.
     Gemeinsam<BewGruppen> laengenVorher_;
     Gemeinsam<BewGruppen> laengenNachher_;
-    // The last bars given their lengths back, those lengths and the copy with them.
-    Gemeinsam<BewGruppen> mitVorher_;
-    Stablaengen mitLaengen_;
-    Gemeinsam<BewGruppen> mitNachher_;
+    // The last bars given their lengths back, those lengths and the copy with them: the calls on the states
+    // of a place come close together.
+    struct Laengeneintrag {
+        Gemeinsam<BewGruppen> vorher;
+        Stablaengen laengen;
+        Gemeinsam<BewGruppen> nachher;
+    };
+    static constexpr std::size_t kLaengenPlaetze = 16;
+    std::deque<Laengeneintrag> mit_;
 };

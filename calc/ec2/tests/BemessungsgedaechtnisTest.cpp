@@ -419,3 +419,31 @@ TEST(Bemessungsgedaechtnis, StatesLeftWithTheSameBarsAtOnePlaceShareOneCopyWithT
     const Gemeinsam<BewGruppen> mitNull = g.MitLaengen(a.Bewehrung, null);
     EXPECT_FALSE(mitNull.Teilt(g.MitLaengen(a.Bewehrung, minusNull)));
 }
+
+// The calls on the states of a place come in turns and each leaves bars of its own: bars equal bit for bit to
+// those given lengths a few calls before, the same or a copy, take that one copy; bars differing in one bit
+// take theirs.
+TEST(Bemessungsgedaechtnis, EqualBarsAtOnePlaceShareOneCopyWithTheirLengthsAcrossOtherCalls)
+{
+    Bemessungsgedaechtnis g;
+    const BemQuerschnitt a = Vorlage(100);
+    const std::size_t n = a.Bewehrung->Gruppen[0].Staebe.size();
+    const Bemessungsgedaechtnis::Stablaengen hier(n, {120.0, 80.0});
+    const Gemeinsam<BewGruppen> mitA = g.MitLaengen(a.Bewehrung, hier);
+
+    BemQuerschnitt anders = a;
+    anders.Bewehrung.Aendern().Gruppen[0].Staebe[1].Spannung = -0.0;
+    const Gemeinsam<BewGruppen> mitAnders = g.MitLaengen(anders.Bewehrung, hier);
+    EXPECT_FALSE(mitAnders.Teilt(mitA));
+    EXPECT_TRUE(std::signbit(mitAnders->Gruppen[0].Staebe[1].Spannung));
+    EXPECT_EQ(mitAnders->Gruppen[0].Staebe[1].LaengeVor, 120);
+    for (const double vor : {10.0, 20.0, 30.0})
+        g.MitLaengen(Vorlage(vor).Bewehrung, Bemessungsgedaechtnis::Stablaengen(n, {vor, vor}));
+
+    EXPECT_TRUE(g.MitLaengen(a.Bewehrung, hier).Teilt(mitA));
+    const Gemeinsam<BewGruppen> kopie(*a.Bewehrung);
+    EXPECT_TRUE(g.MitLaengen(kopie, hier).Teilt(mitA)) << "an equal copy of the bars";
+    EXPECT_TRUE(g.MitLaengen(Gemeinsam<BewGruppen>(*anders.Bewehrung), hier).Teilt(mitAnders));
+    EXPECT_FALSE(std::signbit(mitA->Gruppen[0].Staebe[1].Spannung));
+    EXPECT_EQ(mitA->Gruppen[0].Staebe[2].LaengeNach, 80);
+}
