@@ -228,6 +228,16 @@ struct Gebrauchsloesung {
     int Gebrauchsschritte = 0;
 };
 
+// Eccentricities (cm), slendernesses and limit slendernesses per direction: 0 bending by My, 1 by Mx.
+struct Ausmittenwerte {
+    std::array<double, 2> eGesamt {};
+    std::array<double, 2> e2 {};
+    std::array<double, 2> e1 {};
+    std::array<double, 2> ei {};
+    std::array<double, 2> Schlankheit {};
+    std::array<double, 2> Grenzschlankheit {};
+};
+
 // What the torsion check of a section leaves: factors resistance over action, the torsion moments of the
 // resistances in kNm, the thin-walled section (cm, cm²) with its shear flow (kN/cm) and the required areas.
 struct Torsionsergebnis {
@@ -335,7 +345,6 @@ struct BemQuerschnitt {
     // Cover for torsion.
     double ct = 0;
 
-    std::array<Ttext, 4> Vorgaben;
     // Horizontal wall reinforcement of the faces z >= 0 and z < 0.
     Wandseite WandseitePositiv;
     Wandseite WandseiteNegativ;
@@ -393,13 +402,8 @@ struct BemQuerschnitt {
     double bw2 = 0;
     double Breite1 = 0;
     double Breite2 = 0;
-    // Eccentricities, slendernesses and limit slendernesses per direction.
-    std::array<double, 2> eGesamt {};
-    std::array<double, 2> e2 {};
-    std::array<double, 2> e1 {};
-    std::array<double, 2> ei {};
-    std::array<double, 2> Schlankheit {};
-    std::array<double, 2> Grenzschlankheit {};
+    // Made by Ausmitten where a buckling length or N gives them values.
+    NachBedarf<Ausmittenwerte> Ausmitte;
     std::array<double, 2> dKomponenten {};
     B2dPoint zKomponenten;
     bool Ergebnisschalter = true;

@@ -25,8 +25,9 @@ static_assert(sizeof(BewGruppe) == 240);
 static_assert(sizeof(Stabgruppe) == 64);
 static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 864);
+static_assert(sizeof(Ausmittenwerte) == 96);
 static_assert(sizeof(Torsionsergebnis) == 168);
-static_assert(sizeof(BemQuerschnitt) == 1536);
+static_assert(sizeof(BemQuerschnitt) == 1384);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -168,6 +169,10 @@ template <> struct Glieder<Bemessungsarbeit> {
               &A::TransformationInvers, &A::Vordrehung, &A::VordrehungInvers, &A::Transformationen,
               &A::BewehrungVorgedreht, &A::BetonVorgedreht, &A::BewehrungArbeit, &A::BetonArbeit, &A::BetonSkaliert);
 };
+template <> struct Glieder<Ausmittenwerte> {
+    using A = Ausmittenwerte;
+    static constexpr auto liste = Liste(&A::eGesamt, &A::e2, &A::e1, &A::ei, &A::Schlankheit, &A::Grenzschlankheit);
+};
 template <> struct Glieder<Torsionsergebnis> {
     using T = Torsionsergebnis;
     static constexpr auto liste =
@@ -185,17 +190,15 @@ template <> struct Glieder<BemQuerschnitt> {
               &Q::Bewehrung, &Q::LoecherAbziehen, &Q::Einachsig, &Q::Kreis, &Q::Unbewehrt, &Q::FliessenPruefen,
               &Q::StahlFliesstNicht, &Q::Gebrauchsschritte, &Q::V1, &Q::V2, &Q::V1Strich, &Q::V2Strich, &Q::asw1,
               &Q::asw2, &Q::aswErf, &Q::aswErfRichtung, &Q::sBuegel, &Q::Buegelname, &Q::alpha, &Q::theta,
-              &Q::Schubschalter, &Q::hF, &Q::ct, &Q::Vorgaben, &Q::WandseitePositiv, &Q::WandseiteNegativ,
-              &Q::Nulllinie, &Q::MEd),
+              &Q::Schubschalter, &Q::hF, &Q::ct, &Q::WandseitePositiv, &Q::WandseiteNegativ, &Q::Nulllinie, &Q::MEd),
         Liste(&Q::MEd2, &Q::NEd, &Q::MInnen1, &Q::MInnen2, &Q::NInnen, &Q::LastfaktorWiderstand, &Q::Lastfaktorbrueche,
               &Q::LastfaktorbruecheGesetzt, &Q::Bemessungsfaktor, &Q::LambdaE, &Q::NulllinieWinkel, &Q::EpsBetonOben,
               &Q::EpsBetonUnten, &Q::EpsStahlOben, &Q::EpsStahlUnten, &Q::EpsZugresultierende, &Q::Schwerpunkt,
               &Q::DruckBeton, &Q::Druck, &Q::ZugStahl, &Q::Zug, &Q::Rissmoment, &Q::wk, &Q::Verformungsverhaeltnis,
               &Q::Verformungsverhaeltnis2, &Q::phiKriechen, &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff,
               &Q::Ac, &Q::FlaecheProHoehe, &Q::d, &Q::z, &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1,
-              &Q::bw2, &Q::Breite1, &Q::Breite2, &Q::eGesamt, &Q::e2, &Q::e1, &Q::ei, &Q::Schlankheit,
-              &Q::Grenzschlankheit, &Q::dKomponenten, &Q::zKomponenten, &Q::Ergebnisschalter, &Q::AnzahlSchubbewehrung,
-              &Q::SchubZuggurt, &Q::KeineSchubbemessung),
+              &Q::bw2, &Q::Breite1, &Q::Breite2, &Q::Ausmitte, &Q::dKomponenten, &Q::zKomponenten, &Q::Ergebnisschalter,
+              &Q::AnzahlSchubbewehrung, &Q::SchubZuggurt, &Q::KeineSchubbemessung),
         Liste(&Q::FaktorBuegel, &Q::BuegelRichtung, &Q::FaktorDruckstrebe, &Q::FaktorBuegelKopie, &Q::FaktorVRdc,
               &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::Torsionswerte,
               &Q::Bezeichnung, &Q::EinAus, &Q::lImperfektion, &Q::Zusammenfassung, &Q::Summen, &Q::aMittel, &Q::aRand,

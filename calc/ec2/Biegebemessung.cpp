@@ -97,7 +97,8 @@ bool BemQuerschnitt::UnbewehrtesBauteil(const char* bauteil, double a, double b,
     }
     if (N >= 0 && std::fabs(a) < EC2Tol::unbewehrtMoment && std::fabs(b) < EC2Tol::unbewehrtMoment)
         N = EC2Tol::unbewehrtDruck;
-    const double eMy = eGesamt[0], eMx = eGesamt[1];
+    const std::array<double, 2>& e = std::as_const(Ausmitte)->eGesamt;
+    const double eMy = e[0], eMx = e[1];
     const bool zuAusmittig = dPunkt.x < eMy || dPunkt.y < eMx;
     if (N >= 0 || zuAusmittig) {
         if (N >= 0)
@@ -346,8 +347,9 @@ void BemQuerschnitt::BemessungRechnen(const char* bauteil)
             const double betrag = e * std::fabs(N) / 100.0;
             return std::fabs(M) < EC2Tol::momentVorzeichen || M < 0 ? -betrag : betrag;
         };
-        a = moment(Mx, l01, eGesamt[1]);
-        b = moment(My, l02, eGesamt[0]);
+        const std::array<double, 2>& e = std::as_const(Ausmitte)->eGesamt;
+        a = moment(Mx, l01, e[1]);
+        b = moment(My, l02, e[0]);
     }
     if (std::fabs(a) < EC2Tol::bemessungsmoment)
         a = 0;

@@ -270,29 +270,30 @@ void Grafik(const BemQuerschnitt& q, Tabellentext& t)
 void Ausmittenzeilen(const EC2Bemessung& b, Tabellentext& t)
 {
     const BemQuerschnitt& q = b.Querschnitt;
+    const Ausmittenwerte& w = *q.Ausmitte;
     if (!Vorhanden(b.Querschnitt.N))
         return;
     for (int i = 0; i < 2; ++i) {
-        if (!Vorhanden(q.eGesamt[i]))
+        if (!Vorhanden(w.eGesamt[i]))
             continue;
         const int a = i + 2;
-        t.Markup("e<T>%d</T> = %.1f cm; e<T>%d,0</T> = %.1f cm; e<T>%d,i</T> = %.1f cm; ", a, q.eGesamt[i], a, q.e1[i],
-                 a, q.ei[i]);
+        t.Markup("e<T>%d</T> = %.1f cm; e<T>%d,0</T> = %.1f cm; e<T>%d,i</T> = %.1f cm; ", a, w.eGesamt[i], a, w.e1[i],
+                 a, w.ei[i]);
         if (b.Querschnitt.N < 0)
-            t.Markup("e<T>%d,2</T> = %.1f cm; ", a, q.e2[i]);
+            t.Markup("e<T>%d,2</T> = %.1f cm; ", a, w.e2[i]);
     }
     if (Vorhanden(q.l01))
         t.Markup("<SZ>l</SZ><T>k,2</T> = %.1f cm; ", q.l01);
     if (Vorhanden(q.l02))
         t.Markup("<SZ>l</SZ><T>k,3</T> = %.1f cm; ", q.l02);
-    if (Vorhanden(q.Schlankheit[0]))
-        t.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; ", q.Schlankheit[0]);
-    if (Vorhanden(q.Schlankheit[1]))
-        t.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; ", q.Schlankheit[1]);
-    if (Vorhanden(q.Grenzschlankheit[0]) && Vorhanden(q.l02))
-        t.Markup("<SZ>lambda</SZ><T>2,lim</T> = %.2f; ", q.Grenzschlankheit[0]);
-    if (Vorhanden(q.Grenzschlankheit[1]) && Vorhanden(q.l01))
-        t.Markup("<SZ>lambda</SZ><T>3,lim</T> = %.2f; ", q.Grenzschlankheit[1]);
+    if (Vorhanden(w.Schlankheit[0]))
+        t.Markup("<SZ>lambda</SZ><T>2</T> = %.2f; ", w.Schlankheit[0]);
+    if (Vorhanden(w.Schlankheit[1]))
+        t.Markup("<SZ>lambda</SZ><T>3</T> = %.2f; ", w.Schlankheit[1]);
+    if (Vorhanden(w.Grenzschlankheit[0]) && Vorhanden(q.l02))
+        t.Markup("<SZ>lambda</SZ><T>2,lim</T> = %.2f; ", w.Grenzschlankheit[0]);
+    if (Vorhanden(w.Grenzschlankheit[1]) && Vorhanden(q.l01))
+        t.Markup("<SZ>lambda</SZ><T>3,lim</T> = %.2f; ", w.Grenzschlankheit[1]);
 }
 
 void Ausmittenhilfe(Tabellentext& t)
@@ -327,14 +328,15 @@ Tabellentext EC2Bemessung::AusmitteToXML()
     if (stufe <= 0)
         return t;
     const BemQuerschnitt& q = Querschnitt;
+    const Ausmittenwerte& w = *q.Ausmitte;
     const double lambdaE = q.LambdaE;
     const bool druck = Vorhanden(lambdaE);
     double e = 0;
     double d = 0;
     if (druck) {
         // The axis with the smaller ratio of effective depth to eccentricity governs.
-        const bool achse3 = Quotient(q.dKomponenten[1], q.eGesamt[1]) <= Quotient(q.dKomponenten[0], q.eGesamt[0]);
-        e = q.eGesamt[achse3 ? 1 : 0];
+        const bool achse3 = Quotient(q.dKomponenten[1], w.eGesamt[1]) <= Quotient(q.dKomponenten[0], w.eGesamt[0]);
+        e = w.eGesamt[achse3 ? 1 : 0];
         d = q.dKomponenten[achse3 ? 1 : 0];
     }
     Ergebnistabelle tab(t, {.Name = "T1_07", .Stufe = stufe});

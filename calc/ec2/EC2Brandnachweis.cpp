@@ -211,9 +211,9 @@ void Normenregeln(EC2Bemessung& b, const char* typ, const std::vector<BrandWert>
         const auto [dx, dy] = Abmessungen(b);
         const double kfi = b.Brandauswahl->Brandschutz > 30 ? 0.7 : 1.0;
         const double emax = 0.15 * std::min(dx, dy);
-        verhaeltnis =
-            std::max({Quotient(q.e1[0], emax), Quotient(q.e1[1], emax), kfi * q.l01 / 300, kfi * q.l02 / 300});
-        e.Info.Markup("e<T>2,0</T> = %.1f cm; e<T>3,0</T> = %.1f cm; e<T>max</T> = %.1f cm; ", q.e1[0], q.e1[1], emax);
+        const std::array<double, 2>& e1 = q.Ausmitte->e1;
+        verhaeltnis = std::max({Quotient(e1[0], emax), Quotient(e1[1], emax), kfi * q.l01 / 300, kfi * q.l02 / 300});
+        e.Info.Markup("e<T>2,0</T> = %.1f cm; e<T>3,0</T> = %.1f cm; e<T>max</T> = %.1f cm; ", e1[0], e1[1], emax);
         e.Info.Markup("<SZ>l</SZ><T>kfi,2</T> = %.1f cm; <SZ>l</SZ><T>kfi,3</T> = %.1f cm; ", kfi * q.l01, kfi * q.l02);
         e.Info.Markup("<SZ>l</SZ><T>zul</T> = %.1f cm; ", 300.0);
         e.HilfeInfo.Hilfezeile("e", "Lastausmitte in Achse");

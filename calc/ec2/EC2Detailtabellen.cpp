@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -260,8 +261,9 @@ Tabellentext EC2Bemessung::SchlankheitToXML()
     Tabellentext t;
     if (stufe <= 0)
         return t;
-    const double l2 = Querschnitt.Schlankheit[0];
-    const double l3 = Querschnitt.Schlankheit[1];
+    const std::array<double, 2>& schlankheit = std::as_const(Querschnitt).Ausmitte->Schlankheit;
+    const double l2 = schlankheit[0];
+    const double l3 = schlankheit[1];
     const double lambda = l2 > l3 ? l2 : l3;
     Ergebnistabelle e(t, {.Name = "T1_06", .Stufe = stufe});
     t.Markup("<Schlankheit>%.2f</Schlankheit>", lambda);

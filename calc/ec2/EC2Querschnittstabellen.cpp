@@ -34,7 +34,7 @@ void Detailtabellen(EC2Bemessung& b, const char* typ, Tabellentext& t)
         t.Anhaengen(b.VerankerungEndeToXML(typ));
     } else if (!q.Bewehrung->Gruppen.empty())
         t.Anhaengen(wandAnschluss ? b.MaximalbewehrungWandToXML() : b.MaximalbewehrungUnbewehrtToXML());
-    else if (IstWandart(k) && (Vorhanden(q.Schlankheit[0]) || Vorhanden(q.Schlankheit[1])))
+    else if (IstWandart(k) && (Vorhanden(q.Ausmitte->Schlankheit[0]) || Vorhanden(q.Ausmitte->Schlankheit[1])))
         t.Anhaengen(b.SchlankheitToXML());
 }
 

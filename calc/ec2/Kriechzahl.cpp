@@ -1,4 +1,5 @@
 // Creep coefficient, design eccentricities and slenderness of a compression member.
+#include "calc/common/Bitgleich.h"
 #include "calc/ec2/BemQuerschnitt.h"
 #include "calc/ec2/EC2Toleranz.h"
 
@@ -66,12 +67,17 @@ B2dPoint BemQuerschnitt::Ausmitten()
     const auto [Ix, Iy] = haupt.Umriss.SecondMoments();
     const double l0[2] = {l02, l01}, ausdehnung[2] = {b, h}, M[2] = {My, Mx}, rm[2] = {rmy, rmx};
     const double i[2] = {std::sqrt(Iy / aHaupt), std::sqrt(Ix / aHaupt)};
+    std::array<double, 2> schlankheit {};
     for (int r = 0; r < 2; ++r)
-        Schlankheit[r] = Null(i[r]) ? 0 : l0[r] / i[r];
+        schlankheit[r] = Null(i[r]) ? 0 : l0[r] / i[r];
+    // A member without buckling lengths and N, as a beam, leaves the values unmade: they read as zeros.
+    if (Ausmitte || !Bitgleich(schlankheit, std::array<double, 2> {}))
+        Ausmitte->Schlankheit = schlankheit;
     if (Null(N))
         return dPunkt;
 
-    e2 = {};
+    Ausmittenwerte& a = *Ausmitte;
+    a.e2 = {};
     if (N < 0) {
         const double phi = Kriechzahl();
         phiKriechen = phi;
@@ -87,25 +93,26 @@ B2dPoint BemQuerschnitt::Ausmitten()
         const double hebel[2] = {std::fabs(Zug.x - Druck.x), std::fabs(Zug.y - Druck.y)};
         const double ersatz[2] = {dPunkt.x, dPunkt.y}, grenze[2] = {be, he};
         for (int r = 0; r < 2; ++r) {
-            Grenzschlankheit[r] = 20.0 * Af * B * (1.7 - rm[r]) / std::sqrt(n);
+            a.Grenzschlankheit[r] = 20.0 * Af * B * (1.7 - rm[r]) / std::sqrt(n);
             const double e0 = std::fabs(M[r] * 100.0 / N);
-            const bool ohneKriechen = phi <= 2 && Schlankheit[r] <= lambdaOhneKriechen && e0 >= ausdehnung[r];
+            const bool ohneKriechen = phi <= 2 && a.Schlankheit[r] <= lambdaOhneKriechen && e0 >= ausdehnung[r];
             const double phiEf = ohneKriechen ? 0.0 : 0.7 * phi;
-            const double Kphi = std::max(1.0, 1.0 + (0.35 + haupt.Material.fk / 20.0 - Schlankheit[r] / 150.0) * phiEf);
+            const double Kphi =
+                std::max(1.0, 1.0 + (0.35 + haupt.Material.fk / 20.0 - a.Schlankheit[r] / 150.0) * phiEf);
             const double z = hebel[r] < grenze[r] ? ersatz[r] : hebel[r];
             const double kruemmung = Null(z) ? 0 : Kr * Kphi * epsYd / (0.45 * z);
-            e2[r] = Grenzschlankheit[r] > Schlankheit[r] ? 0 : l0[r] * l0[r] * kruemmung / 10.0;
+            a.e2[r] = a.Grenzschlankheit[r] > a.Schlankheit[r] ? 0 : l0[r] * l0[r] * kruemmung / 10.0;
         }
     }
     const double alphaH = std::clamp(lImperfektion > 0 ? 2.0 / std::sqrt(lImperfektion / 100.0) : 1.0, 2.0 / 3.0, 1.0);
     for (int r = 0; r < 2; ++r) {
-        ei[r] = l0[r] * alphaH / 200.0 / 2.0;
-        e1[r] = std::fabs(M[r] * 100.0 / N);
-        eGesamt[r] = ei[r] + e1[r] + e2[r];
+        a.ei[r] = l0[r] * alphaH / 200.0 / 2.0;
+        a.e1[r] = std::fabs(M[r] * 100.0 / N);
+        a.eGesamt[r] = a.ei[r] + a.e1[r] + a.e2[r];
         if (Null(l0[r]))
-            eGesamt[r] = 0;
+            a.eGesamt[r] = 0;
         else
-            eGesamt[r] = std::max({eGesamt[r], ausdehnung[r] / 30.0, eMin});
+            a.eGesamt[r] = std::max({a.eGesamt[r], ausdehnung[r] / 30.0, eMin});
     }
     return dPunkt;
 }

@@ -159,20 +159,27 @@ TEST(Biegebemessung, EccentricitiesOfSlenderMembers)
     q.lImperfektion = 900;
     q.N = -1000;
     q.Ausmitten();
-    EXPECT_NEAR(q.ei[0], 600 * (2.0 / 3.0) / 400, 1e-12);
+    EXPECT_NEAR(q.Ausmitte->ei[0], 600 * (2.0 / 3.0) / 400, 1e-12);
     // lambda = 600 / (30 / sqrt(12)) = 69.28
-    EXPECT_NEAR(q.Schlankheit[1], 69.282, 1e-3);
-    EXPECT_GE(q.eGesamt[1], 2.0);
-    EXPECT_GT(q.e2[1], 0);
+    EXPECT_NEAR(q.Ausmitte->Schlankheit[1], 69.282, 1e-3);
+    EXPECT_GE(q.Ausmitte->eGesamt[1], 2.0);
+    EXPECT_GT(q.Ausmitte->e2[1], 0);
     // A tension member: no second order, but imperfection and the minimum.
     q.N = 200;
     q.Ausmitten();
-    EXPECT_EQ(q.e2[1], 0);
-    EXPECT_NEAR(q.eGesamt[1], 2.0, 1e-12);
-    // Not slender: the moments stay.
+    EXPECT_EQ(q.Ausmitte->e2[1], 0);
+    EXPECT_NEAR(q.Ausmitte->eGesamt[1], 2.0, 1e-12);
+    // Not slender: the moments stay, and the slendernesses made before go back to 0.
     q.l01 = q.l02 = 0;
     q.Ausmitten();
-    EXPECT_EQ(q.eGesamt[1], 0);
+    EXPECT_EQ(q.Ausmitte->eGesamt[1], 0);
+    EXPECT_EQ(q.Ausmitte->Schlankheit[1], 0);
+    // A beam (no buckling length, no N) makes none of them.
+    BemQuerschnitt balken;
+    balken.Beton.Aendern().Teile.push_back(Beton(Rechteck(-15, -25, 15, 25)));
+    balken.l01 = balken.l02 = 0;
+    balken.Ausmitten();
+    EXPECT_FALSE(balken.Ausmitte);
 }
 
 TEST(Biegebemessung, CreepCoefficientOfAnnexB)
@@ -262,7 +269,7 @@ TEST(Biegebemessung, PlainConcreteMembers)
     };
     // Mx = -150: e_tot = 0.75 + 30 = 30.75 beyond h / 2 = 25: lambda_e = 25 / 30.75.
     const BemQuerschnitt aussen = saeule(-150);
-    EXPECT_NEAR(aussen.eGesamt[1], 30.75, 1e-9);
+    EXPECT_NEAR(aussen.Ausmitte->eGesamt[1], 30.75, 1e-9);
     EXPECT_NEAR(aussen.LambdaE, 25 / 30.75, 1e-9);
     EXPECT_NEAR(aussen.MEd, -30.75 * 5, 1e-9);
     // Mx = -50: e_tot = 10.75 inside the section: the general design with the plain-concrete law.

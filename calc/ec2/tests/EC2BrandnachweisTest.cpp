@@ -146,7 +146,7 @@ TEST(Brandnachweis, ColumnBucklingLengthInFire)
         b.Bauteil = "Stütze";
         b.Querschnitt.N = -500;
         b.NRd = -1000;
-        b.Querschnitt.e1 = {1, 1};
+        b.Querschnitt.Ausmitte->e1 = {1, 1};
         // R 60: 0.7 l_k against 300 cm.
         b.Querschnitt.l01 = b.Querschnitt.l02 = lk;
         const std::string t(b.BrandToXML("Max"));

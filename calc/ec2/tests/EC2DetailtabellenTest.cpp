@@ -237,7 +237,7 @@ TEST(Schlankheit, LargerSlendernessOfAPlainWall)
 {
     EC2Bemessung b = ergebnis::Balken();
     b.Schalter[EC2Bemessung::T1_06] = 2;
-    b.Querschnitt.Schlankheit = {43, 60};
+    b.Querschnitt.Ausmitte->Schlankheit = {43, 60};
     const std::string t(b.SchlankheitToXML());
     EXPECT_EQ(Element(t, "Schlankheit"), "60.00");
     EXPECT_EQ(Element(t, "Ausnutzung"), "0.70");
@@ -253,7 +253,7 @@ TEST(Ausmitte, WithoutCompressionFactorNotComputable)
     EXPECT_EQ(Element(t, "Ausnutzung"), "9999");
     EXPECT_EQ(Element(t, "Formel"), "Keine Druckkraft vorhanden");
     b.Querschnitt.LambdaE = 0.5;
-    b.Querschnitt.eGesamt = {2, 5};
+    b.Querschnitt.Ausmitte->eGesamt = {2, 5};
     b.Querschnitt.dKomponenten = {40, 20};
     // d/e: 20 in axis 2, 4 in axis 3: axis 3 governs.
     t = b.AusmitteToXML();

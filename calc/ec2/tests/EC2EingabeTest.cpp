@@ -169,8 +169,8 @@ TEST_F(Dokument, SecondOrderCurvatureTakesTheDesignYieldStrain)
     q.Ausmitten();
     EXPECT_NEAR(q.phiKriechen, 2.1083, 5e-4);
     for (int r = 0; r < 2; ++r) {
-        EXPECT_NEAR(q.e2[r], 1.3316, 5e-4) << r;
-        EXPECT_NEAR(q.eGesamt[r], 0.75 + 1.3316, 5e-4) << r;
+        EXPECT_NEAR(q.Ausmitte->e2[r], 1.3316, 5e-4) << r;
+        EXPECT_NEAR(q.Ausmitte->eGesamt[r], 0.75 + 1.3316, 5e-4) << r;
     }
 }
 
