@@ -4,7 +4,7 @@
 
 #include "kernel/text.h"
 
-#include <functional>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,13 +18,15 @@ public:
     std::string_view Sicht(int id) const;
 
 private:
+    // The name found at id; a name added there (neu) also enters the runs of the text it adds.
+    void Eintragen(std::string_view name, int id, bool neu);
+
     Ttext text_;
-    // Looked up by the name's bytes without making a key text first.
-    struct Streuwert {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view> {}(s); }
-    };
-    // Ids found before: the text only grows at its end, so the first place
-    // of a name in it never moves.
-    std::unordered_map<std::string, int, Streuwert, std::equal_to<>> gefunden_;
+    // Where each name that the text holds, followed by "|", is first found: a name without "|" is found
+    // where it ends a run of the text between bars, so every end of every run is entered as the runs are
+    // added. Searching the text for each new name took time in the number of names for every one. The text
+    // only grows at its end, so a first place never moves.
+    std::unordered_map<std::string_view, int> stellen_;
+    // The bytes the keys view: a deque's strings stay where they are.
+    std::deque<std::string> schluessel_;
 };

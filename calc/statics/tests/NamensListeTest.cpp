@@ -21,6 +21,8 @@ TEST(NamensListe, IdsArePositionsAndInnerMatchesStayStable)
         {{"A", "AB", "B"}, {0, 2, 3}},
         {{"B", "A", "AB"}, {0, 2, 4}},
         {{"Z1", "K1", "Z1"}, {0, 3, 0}},
+        // The end of a name is found inside it, down to the empty name at the first bar.
+        {{"LF12", "12", "2", "F12", "", "LF1"}, {0, 2, 3, 1, 4, 5}},
     };
     for (const Fall& f : faelle) {
         NamensListe liste;
@@ -28,6 +30,32 @@ TEST(NamensListe, IdsArePositionsAndInnerMatchesStayStable)
             EXPECT_EQ(liste.Id(f.namen[i]), f.ids[i]) << f.namen[i];
             EXPECT_EQ(std::string(liste.Name(f.ids[i])), f.namen[i]);
         }
+    }
+}
+
+// The ids are where a search of the registry's text first finds the name and a bar, over names that end and
+// begin one another; a name with a bar makes runs of its own and may span two names.
+TEST(NamensListe, IdsAreWhereTheTextFirstHoldsTheName)
+{
+    const char* teile[] = {"", "1", "2", "L", "F", "|", "12"};
+    std::uint64_t zustand = 88172645463325252u;
+    const auto zufall = [&] {  // xorshift: the same names in every run
+        zustand ^= zustand << 13;
+        zustand ^= zustand >> 7;
+        zustand ^= zustand << 17;
+        return zustand;
+    };
+    NamensListe liste;
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        std::string name;
+        for (std::uint64_t n = zufall() % 4; n > 0; --n)
+            name += teile[zufall() % std::size(teile)];
+        const std::size_t da = text.find(name + '|');
+        const int soll = static_cast<int>(da != std::string::npos ? da : text.size());
+        if (da == std::string::npos)
+            text += name + '|';
+        ASSERT_EQ(liste.Id(name.c_str()), soll) << name;
     }
 }
 
