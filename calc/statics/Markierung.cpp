@@ -4,6 +4,7 @@
 #include "calc/statics/Toleranzen.h"
 #include "xml/TextCoding.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -162,25 +163,32 @@ void NullUndWendepunkte(MaxMinModell& modell, const Markierung& m)
     }
 }
 
-// Position names are distances along the member, with a decimal comma or point.
+// Position names are distances along the member, with a decimal comma or point. The first position at or
+// beyond a midpoint is the first whose greatest distance so far reaches it: found by halving, with each name
+// read once, instead of reading the names from the start for every midpoint.
 void MomentenNullpunkteM2(MaxMinModell& modell, const Markierung& m)
 {
     for (StabMaxMin& stab : modell.Staebe) {
-        auto x = [&](const PosMaxMin& pos) { return TextToDouble(std::string(modell.Namen.Name(pos.Name))); };
+        // Per position the greatest distance up to it; a distance that is not a number counts for none.
+        std::vector<double> bisher;
+        bisher.reserve(stab.Positionen.size());
         double prev = 0;
         std::vector<double> mitten;
-        for (const PosMaxMin& pos : stab.Positionen)
+        for (const PosMaxMin& pos : stab.Positionen) {
+            const double xi = TextToDouble(std::string(modell.Namen.Sicht(pos.Name)));
+            bisher.push_back(bisher.empty() || xi > bisher.back() || std::isnan(bisher.back()) ? xi : bisher.back());
             if (LeseKZ(pos, m).Length() > 0) {
-                const double xi = x(pos);
                 mitten.push_back((xi - prev) * 0.5 + prev);
                 prev = xi;
             }
-        for (double c : mitten)
-            for (PosMaxMin& pos : stab.Positionen)
-                if (x(pos) >= c) {
-                    if (LeseKZ(pos, m).Length() == 0)
-                        SetzeKZ(pos, "X0", m);
-                    break;
-                }
+        }
+        for (double c : mitten) {
+            const auto erste = std::partition_point(bisher.begin(), bisher.end(), [&](double x) { return !(x >= c); });
+            if (std::isnan(c) || erste == bisher.end())
+                continue;
+            PosMaxMin& pos = stab.Positionen[static_cast<std::size_t>(erste - bisher.begin())];
+            if (LeseKZ(pos, m).Length() == 0)
+                SetzeKZ(pos, "X0", m);
+        }
     }
 }

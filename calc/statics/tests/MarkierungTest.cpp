@@ -124,3 +124,16 @@ TEST_F(Marken, PositionNamesWithADecimalComma)
     // The middle of 0 and 125 is 62.5: the position "62,5" itself.
     EXPECT_EQ(KZ(), (std::vector<std::string> {"Nullpunkt", "X0", "Nullpunkt", ""}));
 }
+
+// Positions out of the order of their distances: the first position in the member's order that lies at or beyond a
+// midpoint takes the mark, also where a later one lies nearer to it.
+TEST_F(Marken, MiddlePointsTakeTheFirstPositionBeyondThemInOrder)
+{
+    Stab({0, 1, 2, 3, 4, 5}, {"0", "300", "100", "250", "500", "200"});
+    SetzeKZ(modell.Staebe[0].Positionen[0], "Nullpunkt", m);
+    SetzeKZ(modell.Staebe[0].Positionen[2], "Nullpunkt", m);
+    SetzeKZ(modell.Staebe[0].Positionen[4], "Nullpunkt", m);
+    MomentenNullpunkteM2(modell, m);
+    // Midpoints 0 (the first mark itself), 50 ("300", before "100") and 300 ("300" again).
+    EXPECT_EQ(KZ(), (std::vector<std::string> {"Nullpunkt", "X0", "Nullpunkt", "", "Nullpunkt", ""}));
+}
