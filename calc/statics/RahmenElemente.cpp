@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -404,6 +405,12 @@ void Auflagerkorrektur(RahmenModell& m, int zustand, int spalte)
             pA = {ka.Auflagerkraft[1] / wA, richtung * ka.Auflagerkraft[2] / wA};
         if (wE >= rahmen::Lastgrenze)
             pE = {-ke.Auflagerkraft[1] / wE, -richtung * ke.Auflagerkraft[2] / wE};
+        // The element that starts at each point, the last of them where more do: found once, not by a walk over
+        // all elements for every point in a support.
+        std::vector<Stabelement*> elementAb(stab.Stabpunkte.size(), nullptr);
+        for (Stabelement& s : stab.Stabelemente)
+            if (s.Anfangspunkt >= 0 && static_cast<std::size_t>(s.Anfangspunkt) < elementAb.size())
+                elementAb[static_cast<std::size_t>(s.Anfangspunkt)] = &s;
         for (std::size_t j = 0; j < stab.Stabpunkte.size(); ++j) {
             Stabpunkt& p = stab.Stabpunkte[j];
             const double xP = richtung * (p.x - a.x);
@@ -413,14 +420,9 @@ void Auflagerkorrektur(RahmenModell& m, int zustand, int spalte)
             const bool anfang = delta < rahmen::Lagegrenze;
             Bereich b {anfang ? fA : fE, anfang ? pA : pE};
             const bool letzter = j + 1 == stab.Stabpunkte.size();
-            Stabelement* el = nullptr;
-            if (!letzter) {
-                for (Stabelement& s : stab.Stabelemente)
-                    if (s.Anfangspunkt == static_cast<int>(j))
-                        el = &s;
-                if (el)
-                    drehung.SetRotation(Achsdrehung(*el, zustand) * angles::radiansPerDegree);
-            }
+            Stabelement* el = letzter ? nullptr : elementAb[j];
+            if (el)
+                drehung.SetRotation(Achsdrehung(*el, zustand) * angles::radiansPerDegree);
             b.p = drehung.ApplyVector(b.p);
             const bool runden = m.Momentenausrundung && !(anfang && k == 0) && !(!anfang && k + 1 == anzahl);
             Korrigiere(p.Spalten[zustand][spalte], xP, b, runden);
