@@ -381,7 +381,6 @@ struct BemQuerschnitt {
     // Crack width w_k, in the units of the bar diameter (cm).
     double wk = 0;
     double Verformungsverhaeltnis = 1.0;
-    double Verformungsverhaeltnis2 = 1.0;
     double phiKriechen = 0;
     // The shrinkage curvature of the long-term run between the uncracked and the cracked state, 1/cm,
     // and the same over the elastic curvature of the service moment.
@@ -406,7 +405,6 @@ struct BemQuerschnitt {
     NachBedarf<Ausmittenwerte> Ausmitte;
     std::array<double, 2> dKomponenten {};
     B2dPoint zKomponenten;
-    bool Ergebnisschalter = true;
     int AnzahlSchubbewehrung = 1;
 
     // The tension chord the last V_Rd,c of this design took across x.
@@ -458,8 +456,6 @@ struct BemQuerschnitt {
     double t0 = 21.0;
     double t = 25000.0;
     double Kennwert = 4.0;
-    Ttext GebrauchText1;
-    Ttext GebrauchText2;
     // Elastic deflection components, set by the record preparation.
     double DurchbiegungA = 0;
     double DurchbiegungB = 0;

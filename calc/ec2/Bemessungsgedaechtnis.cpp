@@ -27,7 +27,7 @@ static_assert(sizeof(Ebenenpuffer) == 1056);
 static_assert(sizeof(Bemessungsarbeit) == 864);
 static_assert(sizeof(Ausmittenwerte) == 96);
 static_assert(sizeof(Torsionsergebnis) == 168);
-static_assert(sizeof(BemQuerschnitt) == 1384);
+static_assert(sizeof(BemQuerschnitt) == 1344);
 
 // Each record's members that take part, listed once: the comparison and the taking-over both walk them.
 template <class T> struct Glieder;
@@ -195,18 +195,18 @@ template <> struct Glieder<BemQuerschnitt> {
               &Q::LastfaktorbruecheGesetzt, &Q::Bemessungsfaktor, &Q::LambdaE, &Q::NulllinieWinkel, &Q::EpsBetonOben,
               &Q::EpsBetonUnten, &Q::EpsStahlOben, &Q::EpsStahlUnten, &Q::EpsZugresultierende, &Q::Schwerpunkt,
               &Q::DruckBeton, &Q::Druck, &Q::ZugStahl, &Q::Zug, &Q::Rissmoment, &Q::wk, &Q::Verformungsverhaeltnis,
-              &Q::Verformungsverhaeltnis2, &Q::phiKriechen, &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff,
-              &Q::Ac, &Q::FlaecheProHoehe, &Q::d, &Q::z, &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1,
-              &Q::bw2, &Q::Breite1, &Q::Breite2, &Q::Ausmitte, &Q::dKomponenten, &Q::zKomponenten, &Q::Ergebnisschalter,
-              &Q::AnzahlSchubbewehrung, &Q::SchubZuggurt, &Q::KeineSchubbemessung),
+              &Q::phiKriechen, &Q::KruemmungSchwinden, &Q::SchwindVerhaeltnis, &Q::AcEff, &Q::Ac, &Q::FlaecheProHoehe,
+              &Q::d, &Q::z, &Q::zGurt, &Q::FsGurt, &Q::GurtGegenlaeufig, &Q::x, &Q::bw1, &Q::bw2, &Q::Breite1,
+              &Q::Breite2, &Q::Ausmitte, &Q::dKomponenten, &Q::zKomponenten, &Q::AnzahlSchubbewehrung, &Q::SchubZuggurt,
+              &Q::KeineSchubbemessung),
         Liste(&Q::FaktorBuegel, &Q::BuegelRichtung, &Q::FaktorDruckstrebe, &Q::FaktorBuegelKopie, &Q::FaktorVRdc,
               &Q::VRdcErgebnis, &Q::VRdmax, &Q::VRds1, &Q::VRds2, &Q::aswVorh1, &Q::aswVorh2, &Q::Torsionswerte,
               &Q::Bezeichnung, &Q::EinAus, &Q::lImperfektion, &Q::Zusammenfassung, &Q::Summen, &Q::aMittel, &Q::aRand,
               &Q::Stabanzahl, &Q::KeineZugbewehrung, &Q::FaktorFliessen, &Q::FaktorOhneFliessen),
         Liste(&Q::RissbreiteBerechnen, &Q::DurchbiegungBerechnen, &Q::Arbeitsfuge, &Q::Langzeit, &Q::Luftfeuchte,
-              &Q::t0, &Q::t, &Q::Kennwert, &Q::GebrauchText1, &Q::GebrauchText2, &Q::Zwang, &Q::DurchbiegungA,
-              &Q::DurchbiegungB, &Q::AcDruckzone, &Q::MInnenVektor, &Q::MVektor, &Q::Arbeit, &Q::Modus,
-              &Q::NulllinieStart, &Q::NormalkraftRest, &Q::Schrittgrenze, &Q::Konvergiert, &Q::Fehler, &Q::Puffer));
+              &Q::t0, &Q::t, &Q::Kennwert, &Q::Zwang, &Q::DurchbiegungA, &Q::DurchbiegungB, &Q::AcDruckzone,
+              &Q::MInnenVektor, &Q::MVektor, &Q::Arbeit, &Q::Modus, &Q::NulllinieStart, &Q::NormalkraftRest,
+              &Q::Schrittgrenze, &Q::Konvergiert, &Q::Fehler, &Q::Puffer));
 };
 
 bool Gleich(double a, double b)

@@ -130,7 +130,6 @@ struct EC2Bemessung {
     // The fire-table rows chosen for the member and, for beams, the flange: the places of a member with the same
     // section and table share one choice.
     Gemeinsam<Brandwahl> Brandauswahl;
-    double Zusatzwert = 0;
     BemQuerschnitt Querschnitt;
     // The gross section with the concrete, shared by the copies of the record until one sets its own.
     Gemeinsam<BetonTeil> Beton;

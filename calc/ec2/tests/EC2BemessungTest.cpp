@@ -49,7 +49,6 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
     EXPECT_EQ(q.Aufgabe, 0);
     EXPECT_EQ(std::string(q.EinAus), "Ein");
     EXPECT_TRUE(q.KeineSchubbemessung);
-    EXPECT_TRUE(q.Ergebnisschalter);
     EXPECT_EQ(q.AnzahlSchubbewehrung, 1);
     EXPECT_EQ(q.Langzeit, 1);
     const struct {
@@ -70,7 +69,6 @@ TEST(EC2Bemessung, NewRecordIsEmptyWithTheDefaultsOfItsSectionDesign)
         {"Druckstrebenwinkel", q.theta, 45.0},
         {"LambdaE", q.LambdaE, 1.0},
         {"Verformung", q.Verformungsverhaeltnis, 1.0},
-        {"Verformung2", q.Verformungsverhaeltnis2, 1.0},
         {"Fliessen", q.FaktorFliessen, 1.0},
         {"OhneFliessen", q.FaktorOhneFliessen, 1.0},
         {"Torsion", q.Torsionswerte->FaktorTorsion, 1.0},
