@@ -26,11 +26,13 @@ CMarkupSTL& CMarkupSTL::operator=(const CMarkupSTL& other)
 {
     if (this == &other)
         return *this;
+    const Edit edit(*this);
     doc_ = other.doc_;
     error_ = other.error_;
     parent_ = other.parent_;
     current_ = other.current_;
     child_ = other.child_;
+    parentStart_ = other.parentStart_;
     docFlags_ = other.docFlags_;
     index_.CopyFrom(other.index_);
     saved_ = other.saved_ ? std::make_unique<SavedPositions>(other.saved_->Compact()) : nullptr;
@@ -41,11 +43,13 @@ CMarkupSTL& CMarkupSTL::operator=(CMarkupSTL&& other)
 {
     if (this == &other)
         return *this;
+    const Edit edit(*this);
     doc_ = std::move(other.doc_);
     error_ = std::move(other.error_);
     parent_ = other.parent_;
     current_ = other.current_;
     child_ = other.child_;
+    parentStart_ = other.parentStart_;
     docFlags_ = other.docFlags_;
     index_ = std::move(other.index_);
     other.index_ = mavrost::xml::ElementIndex {};
@@ -79,6 +83,7 @@ bool CMarkupSTL::SetDocumentString(const std::string& text)
 
 bool CMarkupSTL::ParseDocument()
 {
+    const Edit edit(*this);
     const std::string kept = error_;
     SetPositions(0, 0, 0);
     saved_.reset();
@@ -249,16 +254,24 @@ int32_t CMarkupSTL::ParseElement(int32_t root, std::string_view text)
 
 int32_t CMarkupSTL::Start(int32_t i) const
 {
+    // The walk up ends at the cursor's parent where its start is known (0 never stops it: the loop ends there).
+    const int32_t known = parentStart_ >= 0 ? parent_ : 0;
     int32_t start = 0;
     if (index_.BlockCount() == 1) {
         // Every record in one block: the walk up reads them without finding each one's block.
         const Record* const records = &index_[0];
-        for (; i != 0; i = records[i].parent)
+        for (; i != 0; i = records[i].parent) {
+            if (i == known)
+                return start + parentStart_;
             start += records[i].start;
+        }
         return start;
     }
-    for (; i != 0; i = Rec(i).parent)
+    for (; i != 0; i = Rec(i).parent) {
+        if (i == known)
+            return start + parentStart_;
         start += Rec(i).start;
+    }
     return start;
 }
 
@@ -293,11 +306,4 @@ int32_t CMarkupSTL::DocumentOrderNext(int32_t i, bool descend, int32_t& base) co
             base -= Rec(Rec(i).parent).start;
     }
     return 0;
-}
-
-void CMarkupSTL::SetPositions(int32_t parent, int32_t current, int32_t child)
-{
-    parent_ = parent;
-    current_ = current;
-    child_ = child;
 }

@@ -288,6 +288,7 @@ int32_t CMarkupSTL::RemoveElementAt(int32_t element)
 
 bool CMarkupSTL::AddElement(const char* name, const char* value, int flags)
 {
+    const Edit edit(*this);
     int32_t parent, reference;
     if (!IsMarkupName(name, true) || !Target(flags, parent, reference))
         return false;
@@ -333,6 +334,7 @@ bool CMarkupSTL::AddElementInt(const char* name, int value, int flags)
 
 bool CMarkupSTL::AddSubDocument(const char* text, int flags)
 {
+    const Edit edit(*this);
     int32_t parent, reference;
     if (text == nullptr || !Target(flags, parent, reference))
         return false;
@@ -354,6 +356,7 @@ bool CMarkupSTL::AddBuilt(const mavrost::xml::Markupbau& bau, int flags)
 
 bool CMarkupSTL::AddWithRecords(std::string_view text, const std::vector<mavrost::xml::Bauelement>& elemente, int flags)
 {
+    const Edit edit(*this);
     int32_t parent, reference;
     if (!Target(flags, parent, reference))
         return false;
@@ -367,6 +370,7 @@ bool CMarkupSTL::AddWithRecords(std::string_view text, const std::vector<mavrost
 
 bool CMarkupSTL::AddContentOf(const CMarkupSTL& from, int32_t element, int flags)
 {
+    const Edit edit(*this);
     int32_t parent, reference;
     if (!from.IsElement(element) || from.Rec(element).firstChild == 0 || !Target(flags, parent, reference))
         return false;
@@ -482,6 +486,7 @@ bool CMarkupSTL::InsertHeld(int32_t holder, std::string_view fragment, int32_t p
 
 bool CMarkupSTL::OverwriteText(size_t pos, std::string_view text)
 {
+    const Edit edit(*this);
     if (pos > doc_.size() || text.size() > doc_.size() - pos)
         return false;
     doc_.replace(pos, text.size(), text);
@@ -492,6 +497,7 @@ bool CMarkupSTL::OverwriteText(size_t pos, std::string_view text)
 
 bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
 {
+    const Edit edit(*this);
     std::vector<Child> kinder;
     kinder.reserve(children.size());
     for (const LastChildren& c : children)
@@ -501,6 +507,7 @@ bool CMarkupSTL::AddLastChildren(const std::vector<LastChildren>& children)
 
 bool CMarkupSTL::AddBuiltChildren(const std::vector<BuiltChildren>& children, std::string* room)
 {
+    const Edit edit(*this);
     std::vector<Child> kinder;
     kinder.reserve(children.size());
     for (const BuiltChildren& c : children)
@@ -699,6 +706,7 @@ bool CMarkupSTL::AddChildren(const std::vector<Child>& children, std::string* ro
 
 bool CMarkupSTL::SetElementContent(const char* text)
 {
+    const Edit edit(*this);
     if (current_ == 0 || (Rec(0).flags & mavrost::xml::ElemUnterminatedTail))
         return false;
     const int32_t element = current_;
@@ -731,6 +739,7 @@ bool CMarkupSTL::SetElementContent(const char* text)
 
 bool CMarkupSTL::SetAttributeAt(int32_t index, const char* name, const char* value)
 {
+    const Edit edit(*this);
     if (!IsElement(index) || current_ == 0 || !IsMarkupName(name, false))
         return false;
     std::string quoted(1, '"');
@@ -761,6 +770,7 @@ bool CMarkupSTL::SetAttributeIntAt(int32_t index, const char* name, int value)
 
 bool CMarkupSTL::RemoveAttribute(int32_t index, const char* name)
 {
+    const Edit edit(*this);
     if (!IsElement(index) || current_ == 0 || name == nullptr)
         return false;
     const AttributeRange range = FindAttribute(index, name);
@@ -807,6 +817,7 @@ CMarkupSTL::Insertion CMarkupSTL::ReplaceContent(int32_t element, std::string_vi
 
 bool CMarkupSTL::SetElementDataAt(int32_t index, const char* value, int flags)
 {
+    const Edit edit(*this);
     if (!IsElement(index) || Rec(index).firstChild != 0)
         return false;
     ReplaceContent(index, mavrost::xml::EncodeEntities(value ? value : "", flags & EncodeKeepReferences));
@@ -825,6 +836,7 @@ bool CMarkupSTL::FindSetData(const char* path, const char* value, int flags)
 
 bool CMarkupSTL::RemoveElement()
 {
+    const Edit edit(*this);
     if (current_ == 0)
         return false;
     current_ = RemoveElementAt(current_);
@@ -834,6 +846,7 @@ bool CMarkupSTL::RemoveElement()
 
 bool CMarkupSTL::RemoveChildElement()
 {
+    const Edit edit(*this);
     if (child_ == 0)
         return false;
     child_ = RemoveElementAt(child_);
@@ -890,6 +903,7 @@ void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, con
 
 bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, std::vector<size_t>* refused)
 {
+    const Edit edit(*this);
     if (Rec(0).flags & ElemIllFormed)
         return false;
     std::vector<size_t> at(replacements.size()), bis(replacements.size());

@@ -4,6 +4,7 @@
 
 bool CMarkupSTL::Load(const char* fileName)
 {
+    const Edit edit(*this);
     std::string text;
     std::string report;
     int flags = docFlags_;

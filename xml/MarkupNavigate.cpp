@@ -109,8 +109,8 @@ CMarkupSTL::Predicate CMarkupSTL::EvaluatePredicate(int32_t candidate, size_t st
     return result;
 }
 
-int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pathText,
-                                 const AttributeCondition* extra) const
+int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pathText, const AttributeCondition* extra,
+                                 int32_t& parentStart) const
 {
     const std::string_view path = pathText ? pathText : "";
     const int32_t root = Rec(0).firstChild;
@@ -179,8 +179,10 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
             !HasAttributeValue(found, static_cast<size_t>(base + Rec(found).start), extra->name, extra->value, false))
             passed = false;
         if (passed) {
-            if (last)
+            if (last) {
+                parentStart = base;
                 return found;
+            }
             if (documentOrder)
                 return 0;
             pos = next + 1;
@@ -193,12 +195,36 @@ int32_t CMarkupSTL::EvaluatePath(int32_t parent, int32_t current, const char* pa
     return 0;
 }
 
+void CMarkupSTL::SetPositions(int32_t parent, int32_t current, int32_t child)
+{
+    // The new parent's start from the kept one where it is the same parent, a child of it or its parent.
+    int32_t start = -1;
+    if (editing_ != 0) {
+        // Not kept while an edit runs.
+    } else if (parent == 0) {
+        start = 0;
+    } else if (parentStart_ >= 0 && parent == parent_) {
+        start = parentStart_;
+    } else if (parentStart_ >= 0 && Rec(parent).parent == parent_) {
+        start = parentStart_ + Rec(parent).start;
+    } else if (parentStart_ >= 0 && parent_ != 0 && parent == Rec(parent_).parent) {
+        start = parentStart_ - Rec(parent_).start;
+    } else {
+        start = Start(parent);
+    }
+    parent_ = parent;
+    current_ = current;
+    child_ = child;
+    parentStart_ = start;
+}
+
 bool CMarkupSTL::FindAt(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra)
 {
-    const int32_t found = EvaluatePath(parent, current, path, extra);
+    int32_t parentStart = 0;
+    const int32_t found = EvaluatePath(parent, current, path, extra, parentStart);
     if (found == 0)
         return false;
-    SetPositions(Rec(found).parent, found, 0);
+    SetPositions(Rec(found).parent, found, 0, parentStart);
     return true;
 }
 
@@ -208,13 +234,14 @@ bool CMarkupSTL::FindChildAt(const char* path, const AttributeCondition* extra)
         FindElement(nullptr);
     if (current_ == 0)
         return false;
-    const int32_t found = EvaluatePath(current_, child_, path, extra);
+    int32_t currentStart = 0;
+    const int32_t found = EvaluatePath(current_, child_, path, extra, currentStart);
     if (found == 0)
         return false;
     const int32_t current = Rec(found).parent;
     if (current == 0)
         return false;
-    SetPositions(Rec(current).parent, current, found);
+    SetPositions(Rec(current).parent, current, found, currentStart - Rec(current).start);
     return true;
 }
 

@@ -280,8 +280,9 @@ private:
     bool IsUtf8() const { return (docFlags_ & (DocUtf16LE | DocUtf8Bom)) != 0; }
     std::string Decode(std::string_view text) const;
 
-    // Path search
-    int32_t EvaluatePath(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra) const;
+    // Path search; parentStart gets the start of the answer's parent.
+    int32_t EvaluatePath(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra,
+                         int32_t& parentStart) const;
     // start: where the candidate's (or element's) start tag begins, as the search knows it.
     Predicate EvaluatePredicate(int32_t candidate, size_t start, std::string_view path, size_t open,
                                 size_t stepPos) const;
@@ -296,8 +297,17 @@ private:
     AttributeRange FindAttributeAt(int32_t element, size_t tagStart, std::string_view name) const;
     std::string AttributeValue(const AttributeRange& range) const;
 
-    // Saved positions
+    // Cursor moves. parentStart, where the caller knows it, is Start(parent).
     void SetPositions(int32_t parent, int32_t current, int32_t child);
+    void SetPositions(int32_t parent, int32_t current, int32_t child, int32_t parentStart)
+    {
+        parent_ = parent;
+        current_ = current;
+        child_ = child;
+        parentStart_ = editing_ != 0 ? -1 : parentStart;
+    }
+
+    // Saved positions
     void CheckSavedPositions();
 
     // Editing
@@ -327,11 +337,36 @@ private:
     // Replaces the whole content of an element by text (no line breaks).
     Insertion ReplaceContent(int32_t element, std::string_view text);
 
+    // Held by every operation that edits: while it runs and after it, until the cursor moves, the cursor's
+    // start is not known, since the text and the records change under it.
+    class Edit {
+    public:
+        explicit Edit(CMarkupSTL& doc) : doc_(doc)
+        {
+            ++doc_.editing_;
+            doc_.parentStart_ = -1;
+        }
+        ~Edit()
+        {
+            --doc_.editing_;
+            doc_.parentStart_ = -1;
+        }
+        Edit(const Edit&) = delete;
+        Edit& operator=(const Edit&) = delete;
+
+    private:
+        CMarkupSTL& doc_;
+    };
+
     std::string doc_;
     std::string error_;
     int32_t parent_ = 0;
     int32_t current_ = 0;
     int32_t child_ = 0;
+    // Start(parent_), kept in step with the cursor's moves, so that a start below the cursor is summed only up to
+    // its parent; -1 where it is not known.
+    int32_t parentStart_ = 0;
+    int32_t editing_ = 0;
     int docFlags_ = 0;
     std::unique_ptr<mavrost::xml::SavedPositions> saved_;
     mavrost::xml::ElementIndex index_;

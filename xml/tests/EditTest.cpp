@@ -3,6 +3,7 @@
 #include "xml/MarkupSTL.h"
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string_view>
@@ -359,6 +360,62 @@ TEST(EditData, SetElementData)
     ASSERT_TRUE(doc.SetElementDataIntAt(doc.GetCurrentIndex(), 5));
     EXPECT_EQ(doc.GetDocument(), "<r><a>1 &lt; 2</a><b></b><c><d/></c><u>5</u></r>");
     EXPECT_TRUE(doc.SetDocumentString(doc.GetDocument()));
+}
+
+// The cursor keeps the start of its parent while it moves: an edit before that parent moves it, and every read
+// at the cursor afterwards must answer as on a fresh parse of the edited text.
+TEST(EditCursor, ReadsAtTheCursorFollowAnEditBeforeIt)
+{
+    const char* text = "<r><a k='1'><a1>v</a1></a><b><c><d k='d'>x</d><e k='e'><f g='h'/></e></c></b></r>";
+    struct Fall {
+        const char* name;
+        std::function<bool(CMarkupSTL&, int32_t a, int32_t a1)> edit;
+    };
+    const Fall faelle[] = {
+        {"longer attribute", [](CMarkupSTL& doc, int32_t a, int32_t) { return doc.SetAttributeAt(a, "k", "longer"); }},
+        {"new attribute", [](CMarkupSTL& doc, int32_t a, int32_t) { return doc.SetAttributeAt(a, "n", "w"); }},
+        {"attribute removed", [](CMarkupSTL& doc, int32_t a, int32_t) { return doc.RemoveAttribute(a, "k"); }},
+        {"data", [](CMarkupSTL& doc, int32_t, int32_t a1) { return doc.SetElementDataAt(a1, "longer data"); }},
+        {"replaced",
+         [](CMarkupSTL& doc, int32_t a, int32_t) {
+             return doc.ReplaceElements({{a, "<a><a1>w</a1><a2/></a>"}});
+         }},
+        {"last child",
+         [](CMarkupSTL& doc, int32_t a, int32_t) {
+             return doc.AddLastChildren({{a, "<a3>t</a3>"}});
+         }},
+    };
+    const auto lesen = [](CMarkupSTL& doc) {
+        std::string s = doc.GetTagName() + "|" + doc.GetAttribute("k") + "|" + doc.GetElemXml() + "|" +
+            doc.GetElementData() + "|" + std::to_string(doc.FindElement("e")) + doc.GetAttribute("k") + "|" +
+            std::to_string(doc.FindChildElement("f")) + doc.GetChildAttribute("g") + "|";
+        doc.IntoElement();
+        s += doc.GetTagName() + "|" + doc.GetAttribute("g") + "|";
+        doc.OutOfElement();
+        doc.OutOfElement();
+        s += doc.GetTagName() + "|" + doc.GetElemXml() + "|";
+        doc.SavePosition("c");
+        doc.FindElement("/r/b/c/d");
+        doc.RestorePosition("c");
+        return s + doc.GetTagName() + "|" + std::to_string(doc.FindChildElement("d")) + doc.GetChildAttribute("k");
+    };
+    for (const Fall& f : faelle) {
+        CMarkupSTL doc;
+        ASSERT_TRUE(doc.SetDocument(text));
+        ASSERT_TRUE(doc.FindElement("/r/a"));
+        const int32_t a = doc.GetCurrentIndex();
+        ASSERT_TRUE(doc.FindElement("/r/a/a1"));
+        const int32_t a1 = doc.GetCurrentIndex();
+        ASSERT_TRUE(doc.FindElement("/r/b/c/d"));
+        ASSERT_TRUE(f.edit(doc, a, a1)) << f.name;
+        CMarkupSTL fresh;
+        ASSERT_TRUE(fresh.SetDocument(doc.GetDocument().c_str()));
+        ASSERT_TRUE(fresh.FindElement("/r/b/c/d"));
+        EXPECT_EQ(lesen(doc), lesen(fresh)) << f.name;
+        CMarkupSTL copy;
+        copy = doc;
+        EXPECT_EQ(lesen(copy), lesen(fresh)) << f.name << ", copied";
+    }
 }
 
 TEST(EditRemove, CursorAndLineBreak)
