@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace rimtex {
@@ -108,21 +109,15 @@ namespace {
         s.Elemente.push_back(e);
     }
 
-    const Knoten* SucheKnoten(const System& s, int nummer)
-    {
-        for (const Knoten& k : s.KnotenListe)
-            if (k.Nummer == nummer)
-                return &k;
-        return nullptr;
-    }
-
     void PruefeSystem(const System& s)
     {
         if (s.KnotenListe.empty())
             throw Fehler("Das System hat keine Knoten.");
-        std::unordered_set<int> nummern, elemente;
+        // By number: a member's ends are found at once, not by a walk over all nodes.
+        std::unordered_map<int, const Knoten*> nummern;
+        std::unordered_set<int> elemente;
         for (const Knoten& k : s.KnotenListe)
-            if (!nummern.insert(k.Nummer).second)
+            if (!nummern.emplace(k.Nummer, &k).second)
                 throw Fehler(Text("Knoten ", std::to_string(k.Nummer), " ist doppelt definiert."));
         for (const Lager& l : s.LagerListe)
             if (!nummern.contains(l.Knoten))
@@ -131,13 +126,13 @@ namespace {
             const std::string name = Text("Element ", std::to_string(e.Nummer));
             if (!elemente.insert(e.Nummer).second)
                 throw Fehler(Text(name, " ist doppelt definiert."));
-            const Knoten* a = SucheKnoten(s, e.KnotenA);
-            const Knoten* b = SucheKnoten(s, e.KnotenB);
-            if (!a || !b)
+            const auto a = nummern.find(e.KnotenA);
+            const auto b = nummern.find(e.KnotenB);
+            if (a == nummern.end() || b == nummern.end())
                 throw Fehler(Text(name, " verweist auf einen Knoten, der nicht existiert."));
             double l2 = 0;
             for (int i = 0; i < 3; ++i)
-                l2 += (b->x[i] - a->x[i]) * (b->x[i] - a->x[i]);
+                l2 += (b->second->x[i] - a->second->x[i]) * (b->second->x[i] - a->second->x[i]);
             if (std::sqrt(l2) < MinLaenge)
                 throw Fehler(Text(name, " hat die Länge 0."));
         }
