@@ -292,18 +292,3 @@ int32_t CMarkupSTL::LastChild(int32_t i) const
     const int32_t first = Rec(i).firstChild;
     return first ? Rec(first).previous : 0;
 }
-
-int32_t CMarkupSTL::DocumentOrderNext(int32_t i, bool descend, int32_t& base) const
-{
-    if (descend && Rec(i).firstChild) {
-        base += Rec(i).start;
-        return Rec(i).firstChild;
-    }
-    for (; i != 0; i = Rec(i).parent) {
-        if (Rec(i).next)
-            return Rec(i).next;
-        if (Rec(i).parent)
-            base -= Rec(Rec(i).parent).start;
-    }
-    return 0;
-}

@@ -275,8 +275,22 @@ private:
     // The element's end, taking in the white space after it when a tag or
     // the end of the document follows that white space; start is Start(i).
     size_t EndWithTrailingSpace(int32_t i, size_t start) const;
-    // base: the start of i's parent, kept as the start of the answer's parent.
-    int32_t DocumentOrderNext(int32_t i, bool descend, int32_t& base) const;
+    // base: the start of i's parent, kept as the start of the answer's parent. Here, so that the searches in
+    // document order take it in.
+    int32_t DocumentOrderNext(int32_t i, bool descend, int32_t& base) const
+    {
+        if (descend && Rec(i).firstChild) {
+            base += Rec(i).start;
+            return Rec(i).firstChild;
+        }
+        for (; i != 0; i = Rec(i).parent) {
+            if (Rec(i).next)
+                return Rec(i).next;
+            if (Rec(i).parent)
+                base -= Rec(Rec(i).parent).start;
+        }
+        return 0;
+    }
     bool IsUtf8() const { return (docFlags_ & (DocUtf16LE | DocUtf8Bom)) != 0; }
     std::string Decode(std::string_view text) const;
 

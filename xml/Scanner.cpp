@@ -8,7 +8,6 @@ namespace {
 
     // Names are read for every step of every path search.
     constexpr ByteSet EndsTagName(" \t\n\r/>");
-    constexpr ByteSet IsNameDelimiter(" \t\n\r<>=\\/?!");
 
 }  // namespace
 
@@ -19,29 +18,12 @@ std::string_view NameToken(std::string_view text, size_t pos)
     if (pos >= text.size())
         return {};
     size_t end = pos;
-    if (IsNameDelimiter(text[end]))
+    if (NameDelimiter(text[end]))
         ++end;
     else
-        while (end < text.size() && !IsNameDelimiter(text[end]))
+        while (end < text.size() && !NameDelimiter(text[end]))
             ++end;
     return text.substr(pos, end - pos);
-}
-
-size_t NameTokenMatch(std::string_view text, size_t pos, std::string_view t)
-{
-    while (pos < text.size() && IsWhite(text[pos]))
-        ++pos;
-    if (pos >= text.size() || t.empty() || text[pos] != t[0])
-        return 0;
-    size_t n = 1;
-    if (!IsNameDelimiter(text[pos]))
-        for (; pos + n < text.size() && !IsNameDelimiter(text[pos + n]); ++n)
-            if (n >= t.size() || text[pos + n] != t[n])
-                return 0;
-    if (n == t.size())
-        return n;
-    const char c = t[n];
-    return c == ' ' || c == '=' || c == '/' || c == '[' || c == ']' ? n : 0;
 }
 
 std::string_view StartTagName(std::string_view text, size_t lt)

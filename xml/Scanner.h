@@ -51,9 +51,27 @@ inline bool NameMatches(std::string_view name, std::string_view t)
 // < > = \ / ? !; a leading delimiter is a token of its own.
 std::string_view NameToken(std::string_view text, size_t pos);
 
+// What ends a name token.
+inline constexpr ByteSet NameDelimiter(" \t\n\r<>=\\/?!");
+
 // The length of the name token at pos when it is not empty and matches t (NameMatches), else 0: in one pass
-// over the name, for the path search that asks it of every candidate.
-size_t NameTokenMatch(std::string_view text, size_t pos, std::string_view t);
+// over the name, for the path search that asks it of every candidate (here, so that the search takes it in).
+inline size_t NameTokenMatch(std::string_view text, size_t pos, std::string_view t)
+{
+    while (pos < text.size() && IsWhite(text[pos]))
+        ++pos;
+    if (pos >= text.size() || t.empty() || text[pos] != t[0])
+        return 0;
+    size_t n = 1;
+    if (!NameDelimiter(text[pos]))
+        for (; pos + n < text.size() && !NameDelimiter(text[pos + n]); ++n)
+            if (n >= t.size() || text[pos + n] != t[n])
+                return 0;
+    if (n == t.size())
+        return n;
+    const char c = t[n];
+    return c == ' ' || c == '=' || c == '/' || c == '[' || c == ']' ? n : 0;
+}
 
 // The name of the start tag whose "<" is at lt, as end tags are matched
 // against it: up to white space, "/" or ">".
