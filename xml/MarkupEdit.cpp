@@ -6,10 +6,12 @@
 #include "xml/TextCoding.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 using mavrost::xml::ElemFirstChild;
@@ -860,25 +862,26 @@ void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, con
         const Replacement& r = replacements[i];
         return r.from ? std::string_view(r.from->doc_) : r.markup;
     };
-    // Where no text before a place shrinks and the room holds the new text, every piece moves back or stays:
-    // the text grows in its own room from the end, without a second copy of the document. Else it is put
-    // together in a new room at once, each byte written once.
-    size_t groesse = doc_.size();
-    bool vonHinten = true;
-    for (size_t i = 0; i < replacements.size(); ++i) {
-        if (holders[i] == 0)
-            continue;
-        vonHinten = vonHinten && groesse + markup(i).size() >= doc_.size() + (bis[i] - at[i]);
-        groesse = groesse + markup(i).size() - (bis[i] - at[i]);
+    std::vector<size_t> orte;
+    orte.reserve(replacements.size());
+    for (size_t i = 0; i < replacements.size(); ++i)
+        if (holders[i] != 0)
+            orte.push_back(i);
+    // The text between one place and the next moves by what the places before it grew.
+    std::vector<std::ptrdiff_t> versatz(orte.size() + 1, 0);
+    for (size_t k = 0; k < orte.size(); ++k) {
+        const size_t i = orte[k];
+        versatz[k + 1] =
+            versatz[k] + static_cast<std::ptrdiff_t>(markup(i).size()) - static_cast<std::ptrdiff_t>(bis[i] - at[i]);
     }
-    if (!vonHinten || groesse > doc_.capacity()) {
+    const size_t alt = doc_.size();
+    const size_t groesse = static_cast<size_t>(static_cast<std::ptrdiff_t>(alt) + versatz.back());
+    if (groesse > doc_.capacity()) {
         std::string text;
         // Room to grow into: pages not written take no memory.
         text.reserve(groesse + groesse / 2);
         size_t lesen = 0;
-        for (size_t i = 0; i < replacements.size(); ++i) {
-            if (holders[i] == 0)
-                continue;
+        for (const size_t i : orte) {
             text.append(doc_, lesen, at[i] - lesen);
             text += markup(i);
             lesen = bis[i];
@@ -887,18 +890,32 @@ void CMarkupSTL::ReplaceRanges(const std::vector<Replacement>& replacements, con
         doc_ = std::move(text);
         return;
     }
-    size_t ende = doc_.size();
-    doc_.resize(groesse);
-    size_t ziel = groesse;
-    for (size_t i = replacements.size(); i-- > 0;) {
-        if (holders[i] == 0)
-            continue;
-        ziel -= ende - bis[i];
-        std::memmove(doc_.data() + ziel, doc_.data() + bis[i], ende - bis[i]);
-        ziel -= markup(i).size();
-        std::memcpy(doc_.data() + ziel, markup(i).data(), markup(i).size());
-        ende = at[i];
+    // In its own room, without a second copy of the document: the pieces that move to the front go first, in
+    // document order, then those that move back, from the end. Each lands where no piece still to move lies,
+    // since the pieces keep their order; the new markups go in last.
+    const auto stueck = [&](size_t k) {
+        const size_t von = k == 0 ? 0 : bis[orte[k - 1]];
+        const size_t ende = k == orte.size() ? alt : at[orte[k]];
+        return std::pair {von, ende - von};
+    };
+    const auto verschieben = [&](size_t k) {
+        const auto [von, laenge] = stueck(k);
+        std::memmove(doc_.data() + (static_cast<std::ptrdiff_t>(von) + versatz[k]), doc_.data() + von, laenge);
+    };
+    for (size_t k = 1; k <= orte.size(); ++k)
+        if (versatz[k] < 0)
+            verschieben(k);
+    if (groesse > alt)
+        doc_.resize(groesse);
+    for (size_t k = orte.size(); k >= 1; --k)
+        if (versatz[k] > 0)
+            verschieben(k);
+    for (size_t k = 0; k < orte.size(); ++k) {
+        const std::string_view neu = markup(orte[k]);
+        std::memcpy(doc_.data() + (static_cast<std::ptrdiff_t>(at[orte[k]]) + versatz[k]), neu.data(), neu.size());
     }
+    if (groesse < alt)
+        doc_.resize(groesse);
 }
 
 bool CMarkupSTL::ReplaceElements(const std::vector<Replacement>& replacements, std::vector<size_t>* refused)

@@ -142,14 +142,17 @@ public:
     // After each position: once a sixteenth of them is written, the room for the rest and the document it is
     // put together with is taken at once, from what they took so far. Grown by doubling, the room would hold
     // up to twice its text, and both copies at its last step; room taken but not written is never touched.
-    // A text that goes into more than one element takes its room in the document once for each.
+    // A text that goes into more than one element takes its room in the document once for each. The check
+    // results go into the same text later: with room for half as much again, they go in where it stands
+    // instead of into a second copy beside it.
     void PositionGeschrieben(const XMLParser& doc)
     {
         if (++geschrieben_ != std::max<std::size_t>(positionen_ / 16, 1) || geschrieben_ >= positionen_)
             return;
         const std::size_t jePosition = (eingefuegt_ - vorPositionen_) / geschrieben_;
         const std::size_t rest = jePosition * (positionen_ - geschrieben_);
-        const std::size_t bedarf = doc.GetDocument().size() + eingefuegt_ + rest + rest / 4;
+        const std::size_t text = doc.GetDocument().size() + eingefuegt_ + rest + rest / 4;
+        const std::size_t bedarf = text + text / 2;
         if (bedarf <= raum_.capacity())
             return;
         std::string raum;

@@ -2,6 +2,7 @@
 #include "MarkupTestAccess.h"
 #include "xml/MarkupSTL.h"
 
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -601,31 +602,47 @@ TEST(EditReplaceElements, TheTextAndTheIndexAreThoseOfTheReplacedTextParsedAgain
         {"<r>\r\n<e id='1'/>\r\n  <f/>\r\n<e id='2'/>\r\n</r>",
          {{"/r/e", "<e>x</e>\r\n"}, {"/r/e[@id='2']", "<e/>"}},
          "<r>\r\n<e>x</e>\r\n<f/>\r\n<e/></r>"},
+        // Shorter, longer and shorter again: the text between them moves to the front, back and to the front.
+        {"<r><a id='1'/><b/><c/><d id='4'/><e/><f id='6'/><g/></r>",
+         {{"/r/a", "<a/>"}, {"/r/c", "<c><x>1234567890</x></c>"}, {"/r/d", "<d/>"}, {"/r/f", "<f/>"}},
+         "<r><a/><b/><c><x>1234567890</x></c><d/><e/><f/><g/></r>"},
+        {"<r><a id='1'/><b/><c id='3'/><d/></r>",
+         {{"/r/a", "<a><x/><x/></a>"}, {"/r/c", "<c/>"}},
+         "<r><a><x/><x/></a><b/><c/><d/></r>"},
     };
-    // Each markup as text, and as a document whose records are taken over.
-    for (const bool kopiert : {false, true})
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(f.dokument) + (kopiert ? " (copied records)" : ""));
-            CMarkupSTL doc;
-            ASSERT_TRUE(doc.SetDocument(f.dokument));
-            auto ersatz = Ersetzungen(doc, f.ersatz);
-            std::vector<CMarkupSTL> kopien(ersatz.size());
-            for (size_t i = 0; kopiert && i < ersatz.size(); ++i) {
-                ASSERT_TRUE(kopien[i].SetDocument(std::string(ersatz[i].markup).c_str()));
-                ersatz[i].from = &kopien[i];
+    // Each markup as text, and as a document whose records are taken over; the document's text in a room just
+    // its size, and in a room that holds the new text, where it is written in place.
+    for (const bool imRaum : {false, true})
+        for (const bool kopiert : {false, true})
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE(std::string(f.dokument) + (kopiert ? " (copied records)" : "") +
+                             (imRaum ? " (in its room)" : ""));
+                CMarkupSTL doc;
+                ASSERT_TRUE(doc.SetDocument(f.dokument));
+                if (imRaum)
+                    MarkupTestAccess::Room(doc, 2 * std::strlen(f.ergebnis));
+                const char* raum = doc.GetDocument().data();
+                auto ersatz = Ersetzungen(doc, f.ersatz);
+                std::vector<CMarkupSTL> kopien(ersatz.size());
+                for (size_t i = 0; kopiert && i < ersatz.size(); ++i) {
+                    ASSERT_TRUE(kopien[i].SetDocument(std::string(ersatz[i].markup).c_str()));
+                    ersatz[i].from = &kopien[i];
+                }
+                ASSERT_TRUE(doc.ReplaceElements(ersatz));
+                EXPECT_EQ(doc.GetDocument(), f.ergebnis);
+                if (imRaum) {
+                    EXPECT_EQ(doc.GetDocument().data(), raum);
+                }
+                EXPECT_INDEX_IN_STEP(doc);
+                // The indices stay: the replaced elements read as their new markup (with the line end after it).
+                for (const CMarkupSTL::Replacement& r : ersatz)
+                    EXPECT_EQ(doc.GetElemXmlAt(r.element), r.from ? r.from->GetDocument() : std::string(r.markup));
+                // And the records take further edits like parsed ones.
+                doc.ResetPosition();
+                ASSERT_TRUE(doc.FindElement("/r"));
+                ASSERT_TRUE(doc.AddElement("neu", "1", CMarkupSTL::InsertAsChild));
+                EXPECT_INDEX_IN_STEP(doc);
             }
-            ASSERT_TRUE(doc.ReplaceElements(ersatz));
-            EXPECT_EQ(doc.GetDocument(), f.ergebnis);
-            EXPECT_INDEX_IN_STEP(doc);
-            // The indices stay: the replaced elements read as their new markup (with the line end after it).
-            for (const CMarkupSTL::Replacement& r : ersatz)
-                EXPECT_EQ(doc.GetElemXmlAt(r.element), r.from ? r.from->GetDocument() : std::string(r.markup));
-            // And the records take further edits like parsed ones.
-            doc.ResetPosition();
-            ASSERT_TRUE(doc.FindElement("/r"));
-            ASSERT_TRUE(doc.AddElement("neu", "1", CMarkupSTL::InsertAsChild));
-            EXPECT_INDEX_IN_STEP(doc);
-        }
 }
 
 TEST(EditReplaceElements, TheRecordsOfAnEditedCopyGoInAsItsTextWouldParse)

@@ -16,4 +16,6 @@ struct MarkupTestAccess {
     static const mavrost::xml::ElementRecord& Record(const CMarkupSTL& doc, int32_t i) { return doc.Rec(i); }
     static const mavrost::xml::ElementIndex& Index(const CMarkupSTL& doc) { return doc.index_; }
     static const mavrost::xml::SavedPositions* Saved(const CMarkupSTL& doc) { return doc.saved_.get(); }
+    // Room for n characters of text, as a document written into a larger room has.
+    static void Room(CMarkupSTL& doc, size_t n) { doc.doc_.reserve(n); }
 };
