@@ -1,5 +1,7 @@
 #include "xml/ArbeitsXML.h"
 
+#include <utility>
+
 ArbeitsXML::ArbeitsXML()
 {
     IndexSections();
@@ -24,6 +26,12 @@ bool ArbeitsXML::SetDocument(const char* text)
 void ArbeitsXML::SetDocument(const CMarkupSTL& parsed)
 {
     CMarkupSTL::operator=(parsed);
+    IndexSections();
+}
+
+void ArbeitsXML::SetDocument(CMarkupSTL&& parsed)
+{
+    CMarkupSTL::operator=(std::move(parsed));
     IndexSections();
 }
 

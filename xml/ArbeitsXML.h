@@ -11,12 +11,15 @@ public:
     virtual ~ArbeitsXML() = default;
     ArbeitsXML(const ArbeitsXML&) = default;
     ArbeitsXML& operator=(const ArbeitsXML&) = default;
+    ArbeitsXML& operator=(ArbeitsXML&&) = default;
 
     virtual bool Load(const char* fileName);
     virtual bool SetDocument(const char* text);
     // Takes a parsed document over, index and bookmarks, without parsing
     // its text again.
     void SetDocument(const CMarkupSTL& parsed);
+    // The same, parsed left an empty document.
+    void SetDocument(CMarkupSTL&& parsed);
 
 private:
     void IndexSections();

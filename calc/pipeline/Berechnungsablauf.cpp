@@ -194,9 +194,12 @@ void Durchgang::FehlerSammeln(ArbeitsXML& pass)
 
 void Durchgang::Ausfuehren(ArbeitsXML& pass, int nummer, bool eingabeFehlt)
 {
-    // A copy of the base document, index and all: the same as parsing its
-    // text again, without the parse.
-    pass = basis_;
+    // The base document, index and all: the same as parsing its text again, without the parse. A search's
+    // next pass and the choice stage read it again; a run of one pass without a choice takes it over.
+    if (Hat("/mavrost/Analyse") || Hat("/mavrost/Wahldaten"))
+        pass = basis_;
+    else
+        pass = std::move(basis_);
     pass.RewindToStart();
     fehler_ = {};
     fehler_.Text(auftragsFehler_);
@@ -287,7 +290,7 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
         if (eingabeFehlt)
             basis.SetDocument(kLeeresBauteil);
         else
-            basis.SetDocument(eingabe);
+            basis.SetDocument(std::move(eingabe));  // the last pass's result takes its place
         std::vector<double> verlauf;
         // A job that does not read is refused as its input check refuses it.
         const Eingabebefund befund = eingabeFehlt ? Eingabebefund {} : Eingabestufe(ablauf, basis);
