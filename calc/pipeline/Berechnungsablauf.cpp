@@ -26,6 +26,7 @@
 #include "kernel/console.h"
 #include "kernel/heap.h"
 #include "kernel/iobuf.h"
+#include "platform/Laufspeicher.h"
 #include "platform/Logdatei.h"
 #include "platform/MessageQueue.h"
 #include "platform/Ordner.h"
@@ -325,6 +326,7 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
 
 int BerechnungsThread(BerJob* job)
 {
+    platform::LaufspeicherBereiten();
     XMLParser eingabe;
     XMLParser ablauf;
     std::string antwort;
@@ -343,6 +345,9 @@ int BerechnungsThread(BerJob* job)
                        "<Status><Fehler>" + FehlerElement("Die Berechnung wurde abgebrochen.") + "</Fehler></Status>");
     }
     job->Daten() = std::move(antwort);
+    // The thread's arena of the kernel heap serves the next run's thread: the pages of its free blocks go back
+    // now, since only the thread that holds the arena can give them (54 MB after 2 000 beam positions).
+    Heap.Trim();
     job->SendAnswer(hatFehler);
     platform::PostThreadMessage(job->Fenster(), kBerechnungFertig, reinterpret_cast<std::uintptr_t>(job), 0);
     return 0;

@@ -1,4 +1,4 @@
-// Start-up of the program: its folders, memory settings and message language.
+// Start-up of the program: its folders.
 #include "app/shell/Programmstart.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -38,38 +37,6 @@ TEST(Programmstart, TempFolderIsMadeAtStartAndRemovedAtNormalExit)
     EXPECT_EXIT(StartUndNormalesEnde(tmp), ::testing::ExitedWithCode(0), "");
     EXPECT_TRUE(fs::is_empty(tmp));
     fs::remove_all(basis);
-}
-
-// Exits 0 when after the start-up a part of the heap of at least 200 MB is advised for huge pages.
-[[noreturn]] void StartUndGrosseSeiten()
-{
-    ProgrammStart();
-    std::ifstream smaps("/proc/self/smaps");
-    bool imHeap = false;
-    long kb = 0;
-    for (std::string zeile; std::getline(smaps, zeile);) {
-        if (zeile.find(" [heap]") != std::string::npos)
-            imHeap = true;
-        else if (zeile.rfind("Size:", 0) == 0)
-            kb = std::atol(zeile.c_str() + 5);
-        else if (zeile.rfind("VmFlags:", 0) == 0) {
-            if (imHeap && kb >= (200 << 10) && zeile.find(" hg") != std::string::npos)
-                std::exit(0);
-            imHeap = false;
-        }
-    }
-    std::exit(3);
-}
-
-TEST(Programmstart, TheHeapsRoomIsAdvisedForHugePages)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
-#endif
-    if (!fs::exists("/sys/kernel/mm/transparent_hugepage"))
-        GTEST_SKIP() << "this system has no transparent huge pages";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(StartUndGrosseSeiten(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
