@@ -3,6 +3,7 @@
 // follow them take the room they leave when written, instead of fresh pages beside the C heap's.
 #pragma once
 
+#include "calc/common/Gemeinsam.h"
 #include "calc/common/HeapAllocator.h"
 #include "calc/statics/Groessenname.h"
 #include "kernel/text.h"
@@ -111,8 +112,7 @@ struct Quelle {
 
 // The sources of a value: nearly always one, held in place; from the second on all of them lie in one
 // block that copies share (an instant's associated values carry the same sources in every quantity). A
-// shared block is never changed: a list that grows takes a block of its own first. As a factor list, a list
-// stays on the statics' thread: the block's share count is a plain one.
+// shared block is never changed: a list that grows takes a block of its own first.
 class Quellenliste {
 public:
     Quellenliste() = default;
@@ -121,28 +121,19 @@ public:
         for (const Quelle& q : quellen)
             push_back(q);
     }
-    Quellenliste(const Quellenliste& andere) noexcept
-        : eine_(andere.eine_), viele_(andere.viele_), anzahl_(andere.anzahl_)
-    {
-        if (viele_)
-            ++viele_->teilhaber;
-    }
+    Quellenliste(const Quellenliste&) = default;
     Quellenliste(Quellenliste&& andere) noexcept
-        : eine_(andere.eine_), viele_(std::exchange(andere.viele_, nullptr)), anzahl_(std::exchange(andere.anzahl_, 0))
+        : eine_(andere.eine_), viele_(std::move(andere.viele_)), anzahl_(std::exchange(andere.anzahl_, 0))
     {
     }
-    Quellenliste& operator=(const Quellenliste& andere) noexcept
-    {
-        Quellenliste kopie(andere);
-        Tauschen(kopie);
-        return *this;
-    }
+    Quellenliste& operator=(const Quellenliste&) = default;
     Quellenliste& operator=(Quellenliste&& andere) noexcept
     {
-        Tauschen(andere);
+        eine_ = andere.eine_;
+        viele_ = std::move(andere.viele_);
+        anzahl_ = std::exchange(andere.anzahl_, 0);
         return *this;
     }
-    ~Quellenliste() { Loslassen(); }
 
     void push_back(const Quelle& q)
     {
@@ -151,7 +142,7 @@ public:
             anzahl_ = 1;
             return;
         }
-        HeapVector<Quelle>& viele = Eigene();
+        HeapVector<Quelle>& viele = viele_.Aendern();
         if (anzahl_ == 1)
             viele.assign(1, eine_);
         viele.push_back(q);
@@ -161,56 +152,24 @@ public:
     void reserve(std::size_t n)
     {
         if (n > 1)
-            Eigene().reserve(n);
+            viele_.Aendern().reserve(n);
     }
-    std::size_t size() const { return anzahl_ < 2 ? anzahl_ : viele_->quellen.size(); }
+    std::size_t size() const { return anzahl_ < 2 ? anzahl_ : viele_->size(); }
     bool empty() const { return anzahl_ == 0; }
-    const Quelle* begin() const { return anzahl_ < 2 ? &eine_ : viele_->quellen.data(); }
+    const Quelle* begin() const { return anzahl_ < 2 ? &eine_ : viele_->data(); }
     const Quelle* end() const { return begin() + size(); }
     const Quelle& operator[](std::size_t i) const { return begin()[i]; }
     const Quelle& front() const { return *begin(); }
     const Quelle& back() const { return end()[-1]; }
     // Copies of one list: the same sources without comparing them.
-    bool Teilt(const Quellenliste& andere) const { return anzahl_ == 2 && viele_ == andere.viele_; }
+    bool Teilt(const Quellenliste& andere) const { return anzahl_ == 2 && viele_.Teilt(andere.viele_); }
 
 private:
-    struct Block {
-        HeapVector<Quelle> quellen;
-        std::size_t teilhaber = 1;
-    };
-
-    // A block of the list's own, the sources of a shared one copied.
-    HeapVector<Quelle>& Eigene()
-    {
-        if (!viele_ || viele_->teilhaber > 1) {
-            void* platz = Heap.malloc(sizeof(Block));
-            if (!platz)
-                throw SEH_TYPE {SEH_MISSING};
-            Block* eigen = viele_ ? new (platz) Block {viele_->quellen} : new (platz) Block {};
-            Loslassen();
-            viele_ = eigen;
-        }
-        return viele_->quellen;
-    }
-    void Loslassen() noexcept
-    {
-        if (viele_ && --viele_->teilhaber == 0) {
-            viele_->~Block();
-            Heap.free(viele_);
-        }
-        viele_ = nullptr;
-    }
-    void Tauschen(Quellenliste& andere) noexcept
-    {
-        std::swap(eine_, andere.eine_);
-        std::swap(viele_, andere.viele_);
-        std::swap(anzahl_, andere.anzahl_);
-    }
-
     Quelle eine_;
-    Block* viele_ = nullptr;
+    Gemeinsam<HeapVector<Quelle>> viele_;
     unsigned char anzahl_ = 0;  // 0, 1, or 2 for "in viele_"
 };
+
 // Millions of these make a slab's envelopes: the marks are static texts,
 // "" for none, so that a value needs no block for them.
 struct Extremwert {
