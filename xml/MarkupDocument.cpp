@@ -256,23 +256,21 @@ int32_t CMarkupSTL::Start(int32_t i) const
 {
     // The walk up ends at the cursor's parent where its start is known (0 never stops it: the loop ends there).
     const int32_t known = parentStart_ >= 0 ? parent_ : 0;
-    int32_t start = 0;
+    const auto walk = [&](const auto& record) {
+        int32_t start = 0;
+        for (; i != 0; i = record(i).parent) {
+            if (i == known)
+                return start + parentStart_;
+            start += record(i).start;
+        }
+        return start;
+    };
     if (index_.BlockCount() == 1) {
         // Every record in one block: the walk up reads them without finding each one's block.
         const Record* const records = &index_[0];
-        for (; i != 0; i = records[i].parent) {
-            if (i == known)
-                return start + parentStart_;
-            start += records[i].start;
-        }
-        return start;
+        return walk([records](int32_t j) -> const Record& { return records[j]; });
     }
-    for (; i != 0; i = Rec(i).parent) {
-        if (i == known)
-            return start + parentStart_;
-        start += Rec(i).start;
-    }
-    return start;
+    return walk([this](int32_t j) -> const Record& { return Rec(j); });
 }
 
 std::string_view CMarkupSTL::ElementName(int32_t i) const
