@@ -212,10 +212,7 @@ void CMarkupSTL::SetPositions(int32_t parent, int32_t current, int32_t child)
     } else {
         start = Start(parent);
     }
-    parent_ = parent;
-    current_ = current;
-    child_ = child;
-    parentStart_ = start;
+    SetPositions(parent, current, child, start);
 }
 
 bool CMarkupSTL::FindAt(int32_t parent, int32_t current, const char* path, const AttributeCondition* extra)
