@@ -290,6 +290,11 @@ std::size_t StcHeap::Trim()
     return a ? a->trim_free_pages() : 0;
 }
 
+void StcHeap::MakeSegmentsAhead()
+{
+    os::make_segments_ahead();
+}
+
 std::size_t StcHeap::msize(const void* p) const
 {
     if (!p)

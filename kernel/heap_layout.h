@@ -100,6 +100,8 @@ static_assert(offsetof(HeapSegment, committed) % kAlign == 0);
 namespace os {
     std::size_t page();
     HeapSegment* reserve_segment(std::size_t commit);  // kSegment aligned, null on failure
+    // From now on segments are made ahead, beside the threads that take them.
+    void make_segments_ahead();
     void release(void* at, std::size_t len);
     // The pages stay mapped and read as zero when touched again.
     void discard(void* at, std::size_t len);

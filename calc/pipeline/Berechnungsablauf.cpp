@@ -327,6 +327,8 @@ bool Berechnungsablauf(XMLParser& ablauf, XMLParser& eingabe, BerJob* job, const
 int BerechnungsThread(BerJob* job)
 {
     platform::LaufspeicherBereiten();
+    // The kernel heap's pages for the run are taken beside it, on a thread of the heap's own.
+    Heap.MakeSegmentsAhead();
     XMLParser eingabe;
     XMLParser ablauf;
     std::string antwort;

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -282,6 +285,74 @@ TEST_F(HeapTest, EmptiedLaterSegmentIsReleased)
     for (void* p : blocks)
         heap.free(p);
     EXPECT_EQ(count(H::Pool), 0);
+}
+
+long OwnPageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+// Blocks of 64 KB until the heap has reserved one segment more; the blocks go into blocks, which has room.
+void GrowBySegment(StcHeap& heap, std::vector<void*>& blocks)
+{
+    const long long reserved = heap.Count(H::SegmentsReserved);
+    while (heap.Count(H::SegmentsReserved) == reserved)
+        blocks.push_back(heap.malloc(0x10000));
+}
+
+// Once segments are made ahead, the thread that grows the heap takes none of their page faults (made where it
+// is taken, a segment costs it one fault at least); the thread that makes them may need a moment to start.
+TEST_F(HeapTest, SegmentsMadeAheadCostTheGrowingThreadNoPageFaults)
+{
+    heap.MakeSegmentsAhead();
+    std::vector<void*> blocks;
+    blocks.reserve(4096);
+    long faults = -1;
+    for (int attempt = 0; attempt < 50 && faults != 0; ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const long before = OwnPageFaults();
+        GrowBySegment(heap, blocks);
+        faults = OwnPageFaults() - before;
+    }
+    EXPECT_EQ(faults, 0);
+    for (void* p : blocks)
+        heap.free(p);
+    EXPECT_EQ(count(H::Pool), 0);
+}
+
+// A child forked while segments are made ahead has no such thread: it makes what it needs itself, and again
+// ahead when asked, and its blocks hold what it writes.
+TEST_F(HeapTest, AChildForkedWhileSegmentsAreMadeAheadGrowsItsHeap)
+{
+    heap.MakeSegmentsAhead();
+    std::vector<void*> blocks;
+    blocks.reserve(4096);
+    GrowBySegment(heap, blocks);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(20);
+        std::vector<void*> mine;
+        mine.reserve(4096);
+        for (int i = 0; i < 8; ++i) {
+            if (i == 4)
+                heap.MakeSegmentsAhead();
+            GrowBySegment(heap, mine);
+        }
+        bool ok = true;
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            std::memset(mine[i], static_cast<int>(i & 0x7f), 0x10000);
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            ok = ok && static_cast<unsigned char*>(mine[i])[0x10000 - 1] == (i & 0x7f);
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (void* p : blocks)
+        heap.free(p);
 }
 
 // Pages of the calling thread's free blocks go back to the system; live blocks keep their bytes and the free
