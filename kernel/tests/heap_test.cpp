@@ -306,6 +306,9 @@ void GrowBySegment(StcHeap& heap, std::vector<void*>& blocks)
 // is taken, a segment costs it one fault at least); the thread that makes them may need a moment to start.
 TEST_F(HeapTest, SegmentsMadeAheadCostTheGrowingThreadNoPageFaults)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow of a new segment faults in where the heap first writes it";
+#endif
     heap.MakeSegmentsAhead();
     std::vector<void*> blocks;
     blocks.reserve(4096);
