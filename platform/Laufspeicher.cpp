@@ -1,5 +1,7 @@
 #include "platform/Laufspeicher.h"
 
+#include "platform/Heapvorlauf.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
@@ -46,6 +48,7 @@ void LaufspeicherBereiten()
     const std::uintptr_t von = (vorher + kGrosseSeite - 1) & ~(kGrosseSeite - 1);
     if (nachher > von)
         madvise(reinterpret_cast<void*>(von), nachher - von, MADV_HUGEPAGE);
+    HeapVorlaufen(vorher, nachher);
 #endif
 }
 

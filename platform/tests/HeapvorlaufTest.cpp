@@ -1,0 +1,128 @@
+// The C heap's room for a run taken ahead of its top: the allocating thread takes no page faults as the heap grows,
+// a large block keeps its untouched pages, and an allocation still fails as the standard says.
+#include "platform/Laufspeicher.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <thread>
+#include <vector>
+
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OHNE_VORLAUF 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define OHNE_VORLAUF 1
+#endif
+
+long EigeneSeitenfehler()
+{
+    rusage r {};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_minflt;
+}
+
+bool SeitenNehmbar()
+{
+    const std::size_t n = 1 << 16;
+    void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const bool geht = p != MAP_FAILED && madvise(p, n, MADV_POPULATE_WRITE) == 0;
+    if (p != MAP_FAILED)
+        munmap(p, n);
+    return geht;
+}
+
+bool Resident(const void* p)
+{
+    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    unsigned char drin = 0;
+    const auto at = reinterpret_cast<std::uintptr_t>(p) & ~(seite - 1);
+    return mincore(reinterpret_cast<void*>(at), seite, &drin) == 0 && (drin & 1) != 0;
+}
+
+// 40 MB in blocks of 64 KB, written, with a pause after every 2 MB such as a run's work between its allocations.
+// Exits 0 when the last 30 MB cost this thread at most two page faults (a block of 2 MB written where it was
+// not taken ahead costs one at least).
+[[noreturn]] void Wachsen()
+{
+    platform::SpeicherHalten();
+    platform::LaufspeicherBereiten();
+    std::vector<char*> bloecke;
+    bloecke.reserve(1024);
+    long fehler = 0;
+    for (int mb = 0; mb < 40; mb += 2) {
+        const long vorher = EigeneSeitenfehler();
+        for (int i = 0; i < 32; ++i)
+            bloecke.push_back(static_cast<char*>(std::memset(new char[1 << 16], 1, 1 << 16)));
+        if (mb >= 10)
+            fehler += EigeneSeitenfehler() - vorher;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::exit(fehler <= 2 ? 0 : 3);
+}
+
+// A block of 16 MB left unwritten, then small blocks above it: exits 0 when the middle of the large block is
+// still not resident.
+[[noreturn]] void GrosserBlock()
+{
+    platform::SpeicherHalten();
+    platform::LaufspeicherBereiten();
+    char* gross = new char[16 << 20];
+    std::vector<char*> bloecke;
+    bloecke.reserve(256);
+    for (int i = 0; i < 64; ++i) {
+        bloecke.push_back(static_cast<char*>(std::memset(new char[1 << 16], 1, 1 << 16)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::exit(!Resident(gross + (4 << 20)) && !Resident(gross + (8 << 20)) ? 0 : 3);
+}
+
+TEST(Heapvorlauf, TheAllocatingThreadTakesNoPageFaultsAsTheHeapGrows)
+{
+#if defined(OHNE_VORLAUF)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
+#endif
+    if (!SeitenNehmbar())
+        GTEST_SKIP() << "this system cannot take a range's pages in one call";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(Wachsen(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Heapvorlauf, ALargeBlockKeepsItsUnwrittenPagesUntouched)
+{
+#if defined(OHNE_VORLAUF)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(GrosserBlock(), ::testing::ExitedWithCode(0), "");
+}
+
+int handlerAufrufe = 0;
+
+TEST(Heapvorlauf, AnImpossibleAllocationCallsTheNewHandlerThenThrows)
+{
+#if defined(OHNE_VORLAUF)
+    GTEST_SKIP() << "the sanitizer's allocator takes every allocation and stops at an impossible one";
+#endif
+    handlerAufrufe = 0;
+    std::set_new_handler([] {
+        ++handlerAufrufe;
+        std::set_new_handler(nullptr);
+    });
+    EXPECT_THROW(static_cast<void>(::operator new(SIZE_MAX / 2)), std::bad_alloc);
+    EXPECT_EQ(handlerAufrufe, 1);
+    std::set_new_handler(nullptr);
+}
+
+}  // namespace
