@@ -75,8 +75,9 @@ public:
     // Gives the whole pages inside the calling thread's free blocks back to the system, for a step that has
     // freed much and goes on to need memory elsewhere; they come back zeroed when used again. The bytes given.
     std::size_t Trim();
-    // From now on new segments are made ahead by a thread of the heap's own, so that a thread that grows the
-    // heap does not wait for their pages: for a process that is about to take much memory.
+    // From now on, once two more segments have been made where they were needed, new ones are made ahead by a
+    // thread of the heap's own, so that a thread that grows the heap does not wait for their pages: for a process
+    // that may take much memory, and nothing for one that takes little.
     void MakeSegmentsAhead();
 
     void Reset();

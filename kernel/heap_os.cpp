@@ -55,20 +55,31 @@ namespace os {
         // Segments made ahead by a thread of their own. Taking a segment's pages costs a fault for each, and a
         // host that backs a guest's memory page by page takes milliseconds for a segment: a large run grew by
         // seventy segments and spent a third of a second on them. Made ahead, that time passes beside the
-        // calculation. Two are kept, more than a run takes in the time one is made. Without locks, so that a
-        // child forked at any moment takes and makes segments as before.
+        // calculation. Two are kept, more than a run takes in the time one is made, and only once a run has
+        // made two itself: a small run needs no more, and none are made for it. Without locks, so that a child
+        // forked at any moment takes and makes segments as before.
         class SegmentStock {
         public:
             // A segment made ahead, or null when none is ready.
             void* take();
-            void start();
+            // From now on the second segment the callers make themselves starts the thread.
+            void arm() { until_start_.store(kMadeByCallers, std::memory_order_relaxed); }
+            void made_by_caller()
+            {
+                if (until_start_.load(std::memory_order_relaxed) > 0 &&
+                    until_start_.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                    start();
+            }
             // The forked child has the segments made but not the thread.
             void forget_thread() { started_.store(false, std::memory_order_relaxed); }
 
         private:
+            static constexpr int kMadeByCallers = 2;
+            void start();
             void fill();
 
             std::atomic<void*> slots_[2] {};
+            std::atomic<int> until_start_ {0};
             std::atomic<unsigned> taken_ {0};
             std::atomic<bool> started_ {false};
         };
@@ -119,7 +130,7 @@ namespace os {
 
     void make_segments_ahead()
     {
-        stock.start();
+        stock.arm();
     }
 
     HeapSegment* reserve_segment(std::size_t commit_len)
@@ -127,10 +138,12 @@ namespace os {
         if (commit_len > kSegment)
             return nullptr;
         void* made = stock.take();
-        if (!made)
+        if (!made) {
             made = make_segment();
-        if (!made)
-            return nullptr;
+            if (!made)
+                return nullptr;
+            stock.made_by_caller();
+        }
         auto* seg = static_cast<HeapSegment*>(made);
         seg->committed = round_up(commit_len, page());
         return seg;

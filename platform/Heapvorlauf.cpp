@@ -28,6 +28,8 @@ constexpr std::uintptr_t kBlock = std::uintptr_t {2} << 20;
 // How far ahead of the top the pages are taken: more than a run allocates while one block is taken (a host
 // that backs a guest's memory page by page takes some milliseconds for one).
 constexpr std::uintptr_t kVorlauf = 2 * kBlock;
+// What a run's heap grows by before its pages are taken ahead: a small run needs no more, and none are taken for it.
+constexpr std::uintptr_t kAnlauf = 4 * kBlock;
 constexpr std::uintptr_t kNie = UINTPTR_MAX;
 
 std::uintptr_t Abrunden(std::uintptr_t a)
@@ -74,10 +76,10 @@ void Vorlaufen()
         const std::uintptr_t bis = vorlauf.bis.load(std::memory_order_relaxed);
         if (raum != meinRaum) {
             meinRaum = raum;
-            genommen = von;
+            genommen = von + kAnlauf;
         }
         const std::uintptr_t ende = vorlauf.gesehen.load(std::memory_order_relaxed);
-        if (ende >= von && ende <= bis) {
+        if (ende >= genommen - kBlock && ende <= bis) {
             // Room below the block of the top is not taken: a large block keeps its pages untouched.
             const std::uintptr_t ab = std::max(genommen, Abrunden(ende));
             const std::uintptr_t ziel = std::min(bis, Aufrunden(ende + kVorlauf));
@@ -86,7 +88,7 @@ void Vorlaufen()
             genommen = std::max(genommen, ziel);
         }
         // Woken again once the top is less than a block from the end of the pages taken.
-        vorlauf.schwelle.store(genommen > von + kBlock ? genommen - kBlock : von, std::memory_order_relaxed);
+        vorlauf.schwelle.store(genommen - kBlock, std::memory_order_relaxed);
         vorlauf.weckrufe.wait(rufe, std::memory_order_acquire);
     }
 }
@@ -123,10 +125,14 @@ namespace platform {
 void HeapVorlaufen(std::uintptr_t von, std::uintptr_t bis)
 {
     const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t anfang = (von + seite - 1) & ~(seite - 1);
     vorlauf.gesehen.store(0, std::memory_order_relaxed);
-    vorlauf.von.store((von + seite - 1) & ~(seite - 1), std::memory_order_relaxed);
+    vorlauf.von.store(anfang, std::memory_order_relaxed);
     vorlauf.bis.store(bis, std::memory_order_relaxed);
     vorlauf.raum.fetch_add(1, std::memory_order_release);
+    // The thread learns of the room when the heap first reaches the threshold: woken at every run's start, it
+    // cost a small run a fifth of a millisecond.
+    vorlauf.schwelle.store(anfang + kAnlauf - kBlock, std::memory_order_relaxed);
     if (!vorlauf.gestartet.exchange(true, std::memory_order_acq_rel)) {
         try {
             std::thread(Vorlaufen).detach();
@@ -134,7 +140,6 @@ void HeapVorlaufen(std::uintptr_t von, std::uintptr_t bis)
             // Without the thread the heap's pages are taken where they are first written.
         }
     }
-    Wecken();
 }
 
 }  // namespace platform

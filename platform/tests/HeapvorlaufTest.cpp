@@ -1,5 +1,6 @@
 // The C heap's room for a run taken ahead of its top: the allocating thread takes no page faults as the heap grows,
-// a large block keeps its untouched pages, and an allocation still fails as the standard says.
+// a large block keeps its untouched pages, a small run has none taken, and an allocation still fails as the
+// standard says.
 #include "platform/Laufspeicher.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,19 @@ bool Resident(const void* p)
     std::exit(!Resident(gross + (4 << 20)) && !Resident(gross + (8 << 20)) ? 0 : 3);
 }
 
+// 4 MB in blocks of 64 KB, written: exits 0 when the pages 2.5 and 3.5 MB beyond the last block are not resident
+// (beyond the huge page that block's end lies in), since a run that small has none taken ahead.
+[[noreturn]] void KleinerLauf()
+{
+    platform::SpeicherHalten();
+    platform::LaufspeicherBereiten();
+    char* ende = nullptr;
+    for (int i = 0; i < 64; ++i)
+        ende = static_cast<char*>(std::memset(new char[1 << 16], 1, 1 << 16)) + (1 << 16);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::exit(!Resident(ende + (5 << 19)) && !Resident(ende + (7 << 19)) ? 0 : 3);
+}
+
 TEST(Heapvorlauf, TheAllocatingThreadTakesNoPageFaultsAsTheHeapGrows)
 {
 #if defined(OHNE_VORLAUF)
@@ -123,6 +137,15 @@ TEST(Heapvorlauf, AnImpossibleAllocationCallsTheNewHandlerThenThrows)
     EXPECT_THROW(static_cast<void>(::operator new(SIZE_MAX / 2)), std::bad_alloc);
     EXPECT_EQ(handlerAufrufe, 1);
     std::set_new_handler(nullptr);
+}
+
+TEST(Heapvorlauf, ASmallRunHasNoPagesTakenAhead)
+{
+#if defined(OHNE_VORLAUF)
+    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(KleinerLauf(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
