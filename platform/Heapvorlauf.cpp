@@ -57,6 +57,36 @@ struct Vorlauf {
 
 constinit Vorlauf vorlauf;
 
+// What is left of the room asked for, taken from its front. Without a lock: a child forked while the thread took
+// a piece must still be able to start a run.
+struct Raumauftrag {
+    std::atomic<std::uintptr_t> von {0};
+    std::atomic<std::uintptr_t> bis {0};
+};
+
+constinit Raumauftrag raumauftrag;
+
+// The next piece of the room asked for taken; false when none is left.
+bool RaumStueck()
+{
+    std::uintptr_t von = raumauftrag.von.load(std::memory_order_acquire);
+    const std::uintptr_t bis = std::min(raumauftrag.bis.load(std::memory_order_acquire), von + kVorlauf);
+    if (von >= bis)
+        return false;
+    // A room asked for meanwhile moved the front: the piece is not taken, the new room is looked at again.
+    if (raumauftrag.von.compare_exchange_strong(von, bis, std::memory_order_acq_rel))
+        madvise(reinterpret_cast<void*>(von), bis - von, MADV_POPULATE_WRITE);
+    return true;
+}
+
+// The room from von to bis; its end is cleared first, so that no piece runs from the new front to the old end.
+void RaumSetzen(std::uintptr_t von, std::uintptr_t bis)
+{
+    raumauftrag.bis.store(0, std::memory_order_release);
+    raumauftrag.von.store(von, std::memory_order_release);
+    raumauftrag.bis.store(bis, std::memory_order_release);
+}
+
 void Wecken()
 {
     vorlauf.weckrufe.fetch_add(1, std::memory_order_release);
@@ -89,7 +119,8 @@ void Vorlaufen()
         }
         // Woken again once the top is less than a block from the end of the pages taken.
         vorlauf.schwelle.store(genommen - kBlock, std::memory_order_relaxed);
-        vorlauf.weckrufe.wait(rufe, std::memory_order_acquire);
+        if (!RaumStueck())
+            vorlauf.weckrufe.wait(rufe, std::memory_order_acquire);
     }
 }
 
@@ -101,6 +132,17 @@ void Gesehen(const void* p, std::size_t n)
     std::uintptr_t bisher = vorlauf.gesehen.load(std::memory_order_relaxed);
     while (bisher < ende && !vorlauf.gesehen.compare_exchange_weak(bisher, ende, std::memory_order_relaxed)) { }
     Wecken();
+}
+
+void Starten()
+{
+    if (!vorlauf.gestartet.exchange(true, std::memory_order_acq_rel)) {
+        try {
+            std::thread(Vorlaufen).detach();
+        } catch (const std::system_error&) {
+            // Without the thread the pages are taken where they are first written.
+        }
+    }
 }
 
 }  // namespace
@@ -133,13 +175,20 @@ void HeapVorlaufen(std::uintptr_t von, std::uintptr_t bis)
     // The thread learns of the room when the heap first reaches the threshold: woken at every run's start, it
     // cost a small run a fifth of a millisecond.
     vorlauf.schwelle.store(anfang + kAnlauf - kBlock, std::memory_order_relaxed);
-    if (!vorlauf.gestartet.exchange(true, std::memory_order_acq_rel)) {
-        try {
-            std::thread(Vorlaufen).detach();
-        } catch (const std::system_error&) {
-            // Without the thread the heap's pages are taken where they are first written.
-        }
-    }
+    // A room the run before asked for may be gone.
+    RaumSetzen(0, 0);
+    Starten();
+}
+
+void RaumVorausnehmen(const void* anfang, std::size_t laenge)
+{
+    if (laenge < kAnlauf)
+        return;
+    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto von = reinterpret_cast<std::uintptr_t>(anfang);
+    RaumSetzen(von & ~(seite - 1), von + laenge);
+    Starten();
+    Wecken();
 }
 
 }  // namespace platform
@@ -149,6 +198,8 @@ void HeapVorlaufen(std::uintptr_t von, std::uintptr_t bis)
 namespace platform {
 
 void HeapVorlaufen(std::uintptr_t, std::uintptr_t) { }
+
+void RaumVorausnehmen(const void*, std::size_t) { }
 
 }  // namespace platform
 

@@ -3,6 +3,7 @@
 #include "calc/statics/ErgebnisText.h"
 #include "calc/statics/StatikZahlen.h"
 #include "calc/statics/Toleranzen.h"
+#include "platform/Heapvorlauf.h"
 #include "xml/TextCoding.h"
 #include "xml/XMLParser.h"
 
@@ -159,6 +160,11 @@ public:
         raum.reserve(bedarf);
         raum.append(raum_);
         raum_.swap(raum);
+        // The texts still to come and the document put together with them fill it from the front: their pages
+        // are taken ahead of the writers, the margins' are not.
+        const std::size_t dokument = doc.GetDocument().size() + eingefuegt_ + rest;
+        if (dokument > raum_.size())
+            platform::RaumVorausnehmen(raum_.data() + raum_.size(), dokument - raum_.size());
     }
     // The room's text from anfang on with the records of its elements (their places counted in the room), as
     // the first (vorne) or last children of each of the elements, written for that node or position element;

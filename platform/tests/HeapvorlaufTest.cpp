@@ -1,6 +1,7 @@
 // The C heap's room for a run taken ahead of its top: the allocating thread takes no page faults as the heap grows,
 // a large block keeps its untouched pages, a small run has none taken, and an allocation still fails as the
-// standard says.
+// standard says. A room asked for is taken, and nothing beside it.
+#include "platform/Heapvorlauf.h"
 #include "platform/Laufspeicher.h"
 
 #include <gtest/gtest.h>
@@ -102,15 +103,50 @@ bool Resident(const void* p)
     std::exit(!Resident(ende + (5 << 19)) && !Resident(ende + (7 << 19)) ? 0 : 3);
 }
 
-TEST(Heapvorlauf, TheAllocatingThreadTakesNoPageFaultsAsTheHeapGrows)
+// A run that expects pages taken ahead, in a process of its own.
+void MitSeitenVoraus(void (*lauf)())
 {
 #if defined(OHNE_VORLAUF)
-    GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
+    GTEST_SKIP() << "nothing is taken ahead under the sanitizer";
 #endif
     if (!SeitenNehmbar())
         GTEST_SKIP() << "this system cannot take a range's pages in one call";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(Wachsen(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(lauf(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(Heapvorlauf, TheAllocatingThreadTakesNoPageFaultsAsTheHeapGrows)
+{
+    MitSeitenVoraus(Wachsen);
+}
+
+// 16 MB of a mapping of 24 MB asked for while the taking thread waits: exits 0 when they become resident within
+// 5 s, the 8 MB behind them not.
+[[noreturn]] void RaumNehmen()
+{
+    constexpr std::size_t kMB = 1 << 20;
+    platform::SpeicherHalten();
+    platform::LaufspeicherBereiten();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto* raum =
+        static_cast<char*>(mmap(nullptr, 24 * kMB, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (raum == MAP_FAILED)
+        std::exit(4);
+    // Page by page, so that a page beside the room is not resident as part of a huge one.
+    madvise(raum, 24 * kMB, MADV_NOHUGEPAGE);
+    platform::RaumVorausnehmen(raum, 16 * kMB);
+    const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Resident(raum + 16 * kMB - 1) && std::chrono::steady_clock::now() < bis)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool alle = true;
+    for (std::size_t at = 0; at < 16 * kMB; at += kMB / 4)
+        alle = alle && Resident(raum + at);
+    std::exit(alle && !Resident(raum + 16 * kMB) && !Resident(raum + 20 * kMB) ? 0 : 3);
+}
+
+TEST(Heapvorlauf, ARoomAskedForIsTakenAndNothingBesideIt)
+{
+    MitSeitenVoraus(RaumNehmen);
 }
 
 TEST(Heapvorlauf, ALargeBlockKeepsItsUnwrittenPagesUntouched)
