@@ -1,14 +1,5 @@
 #include "platform/Heapvorlauf.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MAVROST_OHNE_VORLAUF 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define MAVROST_OHNE_VORLAUF 1
-#endif
-
 #if !defined(MAVROST_OHNE_VORLAUF)
 
 #include <sys/mman.h>

@@ -152,7 +152,9 @@ public:
             return;
         const std::size_t jePosition = (eingefuegt_ - vorPositionen_) / geschrieben_;
         const std::size_t rest = jePosition * (positionen_ - geschrieben_);
-        const std::size_t text = doc.GetDocument().size() + eingefuegt_ + rest + rest / 4;
+        // The document once the statics are in, and that with a margin of a quarter of the rest.
+        const std::size_t dokument = doc.GetDocument().size() + eingefuegt_ + rest;
+        const std::size_t text = dokument + rest / 4;
         const std::size_t bedarf = text + text / 2;
         if (bedarf <= raum_.capacity())
             return;
@@ -162,7 +164,6 @@ public:
         raum_.swap(raum);
         // The texts still to come and the document put together with them fill it from the front: their pages
         // are taken ahead of the writers, the margins' are not.
-        const std::size_t dokument = doc.GetDocument().size() + eingefuegt_ + rest;
         if (dokument > raum_.size())
             platform::RaumVorausnehmen(raum_.data() + raum_.size(), dokument - raum_.size());
     }

@@ -19,15 +19,6 @@
 
 namespace {
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define OHNE_VORLAUF 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define OHNE_VORLAUF 1
-#endif
-
 long EigeneSeitenfehler()
 {
     rusage r {};
@@ -106,7 +97,7 @@ bool Resident(const void* p)
 // A run that expects pages taken ahead, in a process of its own.
 void MitSeitenVoraus(void (*lauf)())
 {
-#if defined(OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_VORLAUF)
     GTEST_SKIP() << "nothing is taken ahead under the sanitizer";
 #endif
     if (!SeitenNehmbar())
@@ -151,7 +142,7 @@ TEST(Heapvorlauf, ARoomAskedForIsTakenAndNothingBesideIt)
 
 TEST(Heapvorlauf, ALargeBlockKeepsItsUnwrittenPagesUntouched)
 {
-#if defined(OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_VORLAUF)
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -162,7 +153,7 @@ int handlerAufrufe = 0;
 
 TEST(Heapvorlauf, AnImpossibleAllocationCallsTheNewHandlerThenThrows)
 {
-#if defined(OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_VORLAUF)
     GTEST_SKIP() << "the sanitizer's allocator takes every allocation and stops at an impossible one";
 #endif
     handlerAufrufe = 0;
@@ -177,7 +168,7 @@ TEST(Heapvorlauf, AnImpossibleAllocationCallsTheNewHandlerThenThrows)
 
 TEST(Heapvorlauf, ASmallRunHasNoPagesTakenAhead)
 {
-#if defined(OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_VORLAUF)
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
