@@ -30,16 +30,36 @@ if(MAVROST_FUZZ)
   add_custom_target(fuzzers)
 endif()
 
+# GoogleTest's header is about a second of every test file's compile. One
+# precompiled copy serves all test binaries of a kind: a copy per binary took
+# 65-88 MB each, gigabytes per build tree. Its owner is an empty test binary
+# with no definitions of its own, which would spoil the header for the others.
+function(mavrost_test_pch_owner kind out)
+  set(_owner mavrost_test_pch_${kind})
+  if(NOT TARGET ${_owner})
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${_owner}.cpp CONTENT "")
+    add_executable(${_owner} ${CMAKE_BINARY_DIR}/${_owner}.cpp)
+    target_link_libraries(${_owner} PRIVATE GTest::gtest GTest::gtest_main ${ARGN})
+    target_precompile_headers(${_owner} PRIVATE <gtest/gtest.h>)
+  endif()
+  set(${out} ${_owner} PARENT_SCOPE)
+endfunction()
+
 # One GoogleTest binary per subsystem, registered with CTest as one test.
+# QT marks a binary that links Qt, which compiles everything with -fPIC.
 function(mavrost_add_tests name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS" ${ARGN})
   if(MAVROST_FUZZ)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
-  # GoogleTest's header is about a second of every test file's compile.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+  if(T_QT)
+    mavrost_test_pch_owner(qt _owner Qt6::Core)
+  else()
+    mavrost_test_pch_owner(plain _owner)
+  endif()
+  target_precompile_headers(${name} REUSE_FROM ${_owner})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit)
 endfunction()
