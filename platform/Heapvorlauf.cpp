@@ -1,6 +1,8 @@
 #include "platform/Heapvorlauf.h"
 
-#if !defined(MAVROST_OHNE_VORLAUF)
+#include "platform/OhneCHeap.h"
+
+#if !defined(MAVROST_OHNE_C_HEAP)
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -6,17 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Set where nothing is taken ahead: under the address sanitizer (gcc names it one way, clang the other), whose
-// heap is not the C library's.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MAVROST_OHNE_VORLAUF 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define MAVROST_OHNE_VORLAUF 1
-#endif
-
 namespace platform {
 
 // From now on, until the next call, the pages of [von, bis) are taken a few megabytes ahead of the heap's top

@@ -1,6 +1,7 @@
 #include "platform/Laufspeicher.h"
 
 #include "platform/Heapvorlauf.h"
+#include "platform/OhneCHeap.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,7 +31,7 @@ void SpeicherHalten()
 // grown page by page during the run; where the system has no huge pages the advice does nothing.
 void LaufspeicherBereiten()
 {
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(MAVROST_OHNE_C_HEAP)
     constexpr std::size_t kVorrat = 256 << 20;
     constexpr std::uintptr_t kGrosseSeite = 2 << 20;
     constexpr int kAbbildungenUeblich = 65536;

@@ -3,6 +3,7 @@
 // standard says. A room asked for is taken, and nothing beside it.
 #include "platform/Heapvorlauf.h"
 #include "platform/Laufspeicher.h"
+#include "platform/OhneCHeap.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -97,7 +98,7 @@ bool Resident(const void* p)
 // A run that expects pages taken ahead, in a process of its own.
 void MitSeitenVoraus(void (*lauf)())
 {
-#if defined(MAVROST_OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_C_HEAP)
     GTEST_SKIP() << "nothing is taken ahead under the sanitizer";
 #endif
     if (!SeitenNehmbar())
@@ -142,7 +143,7 @@ TEST(Heapvorlauf, ARoomAskedForIsTakenAndNothingBesideIt)
 
 TEST(Heapvorlauf, ALargeBlockKeepsItsUnwrittenPagesUntouched)
 {
-#if defined(MAVROST_OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_C_HEAP)
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -153,7 +154,7 @@ int handlerAufrufe = 0;
 
 TEST(Heapvorlauf, AnImpossibleAllocationCallsTheNewHandlerThenThrows)
 {
-#if defined(MAVROST_OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_C_HEAP)
     GTEST_SKIP() << "the sanitizer's allocator takes every allocation and stops at an impossible one";
 #endif
     handlerAufrufe = 0;
@@ -168,7 +169,7 @@ TEST(Heapvorlauf, AnImpossibleAllocationCallsTheNewHandlerThenThrows)
 
 TEST(Heapvorlauf, ASmallRunHasNoPagesTakenAhead)
 {
-#if defined(MAVROST_OHNE_VORLAUF)
+#if defined(MAVROST_OHNE_C_HEAP)
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -1,6 +1,7 @@
 // The C heap's memory at the start of a run: the free pages of earlier runs given back, the room advised for
 // huge pages.
 #include "platform/Laufspeicher.h"
+#include "platform/OhneCHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ Heapbild HeapAnsehen()
 
 TEST(Laufspeicher, ARunStartsWithoutTheFreePagesOfTheRunBeforeAndItsRoomAdvisedForHugePages)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(MAVROST_OHNE_C_HEAP)
     GTEST_SKIP() << "the sanitizer's allocator keeps no heap of the C library";
 #endif
     if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
